@@ -1,0 +1,80 @@
+#pragma once
+// The program's logging statement, checked connect and failed-precondition macros.
+// Every file of the program logs and connects through these; nothing re-writes them.
+
+#include "qor/core/logging/apache_logger.h"
+
+#include <QByteArray>
+#include <QObject>
+
+namespace Utils {
+namespace Logging {
+
+// "bool QML::Window::loadQML(const QUrl&, bool)" -> "Window::loadQML": class and method.
+QByteArray functionName(const char* prettyFunction);
+
+void logConnectFailure(const char* file, int line, const char* function, const char* callText, bool nullReceiver);
+
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+QMetaObject::Connection checkedConnect(const char* file, int line, const char* function, const char* callText,
+                                       Sender sender, Signal signal, Receiver receiver, Slot slot,
+                                       Qt::ConnectionType type = Qt::AutoConnection)
+{
+    if (!receiver) {
+        logConnectFailure(file, line, function, callText, true);
+        return {};
+    }
+    QMetaObject::Connection connection = QObject::connect(sender, signal, receiver, slot, type);
+    if (!connection)
+        logConnectFailure(file, line, function, callText, false);
+    return connection;
+}
+
+} // namespace Logging
+} // namespace Utils
+
+#define KELO_LOG_AT(level, loggerName)                                                                    \
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__,                                                  \
+                                     Utils::Logging::functionName(__PRETTY_FUNCTION__).constData(),       \
+                                     (level), (loggerName))                                               \
+        .stream()
+
+#define LOG_OTHER KELO_LOG_AT(Qor::Core::Logging::LevelOther, "AppLogger")
+#define LOG_DEBUG KELO_LOG_AT(Qor::Core::Logging::LevelDebug, "AppLogger")
+#define LOG_INFO KELO_LOG_AT(Qor::Core::Logging::LevelInfo, "AppLogger")
+#define LOG_WARNING KELO_LOG_AT(Qor::Core::Logging::LevelWarning, "AppLogger")
+#define LOG_ERROR KELO_LOG_AT(Qor::Core::Logging::LevelError, "AppLogger")
+#define LOG_FATAL KELO_LOG_AT(Qor::Core::Logging::LevelFatal, "AppLogger")
+
+// CHECKED_CONNECT(sender, signal, receiver, slot[, connection type])
+// A null receiver is logged and the connection skipped; a failed connect is logged with its text.
+#define CHECKED_CONNECT(sender, signal, receiver, slot, ...)                                               \
+    Utils::Logging::checkedConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__,                                \
+                                   "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot \
+                                   ") )",                                                                  \
+                                   sender, signal, receiver, slot, ##__VA_ARGS__)
+
+// Failed preconditions never abort: they log the condition and leave the function or loop step.
+#define ASSERT_RETURN(condition)                                                                           \
+    if (!(condition)) {                                                                                    \
+        LOG_ERROR << #condition " failed. Returning from failed assertion";                               \
+        return;                                                                                            \
+    }
+
+#define ASSERT_RETURN_VALUE(condition, value)                                                              \
+    if (!(condition)) {                                                                                    \
+        LOG_ERROR << #condition " failed. Returning from failed assertion with return value";             \
+        return (value);                                                                                    \
+    }
+
+#define ASSERT_CONTINUE(condition)                                                                         \
+    if (!(condition)) {                                                                                    \
+        LOG_ERROR << #condition " failed. continue with failed assertion";                                \
+        continue;                                                                                          \
+    }
+
+#define ASSERT_BREAK(condition)                                                                            \
+    if (!(condition)) {                                                                                    \
+        LOG_ERROR << #condition " failed. break with failed assertion";                                   \
+        break;                                                                                             \
+    }
