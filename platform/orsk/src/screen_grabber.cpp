@@ -1,0 +1,99 @@
+#include "screen_grabber.h"
+
+#include "orsk_log.h"
+#include "own_windows.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+namespace OrskClient {
+
+bool ScreenGrabber::onGuiThread()
+{
+    return qGuiApp && QThread::currentThread() == qGuiApp->thread();
+}
+
+QImage ScreenGrabber::grab(ScrapingObject::SourceType type, qint64 id)
+{
+    if (!onGuiThread()) {
+        ORSK_LOG(LevelError, "ScreenGrabber::grab") << "capture refused off the GUI thread";
+        return QImage();
+    }
+    switch (type) {
+    case ScrapingObject::Display:
+        return grabDisplay(id);
+    case ScrapingObject::Application:
+        return grabApplication(id);
+    case ScrapingObject::Window:
+        return grabWindow(id);
+    }
+    return QImage();
+}
+
+QImage ScreenGrabber::grabDisplay(qint64 displayId)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (displayId < 0 || displayId >= screens.size()) {
+        ORSK_LOG(LevelWarning, "ScreenGrabber::grabDisplay") << "no display " << displayId;
+        return QImage();
+    }
+    const QImage picture = screens.at(static_cast<int>(displayId))->grabWindow(0).toImage();
+    if (picture.isNull())
+        ORSK_LOG(LevelInfo, "ScreenGrabber::grabDisplay") << "display " << displayId << " gave no picture";
+    return picture;
+}
+
+QImage ScreenGrabber::grabWindow(qint64 windowId)
+{
+    QWindow* window = OwnWindows::find(windowId);
+    if (!window) {
+        ORSK_LOG(LevelWarning, "ScreenGrabber::grabWindow") << "no capturable window " << windowId;
+        return QImage();
+    }
+    if (!OwnWindows::isShowing(window) || !window->screen()) {
+        ORSK_LOG(LevelInfo, "ScreenGrabber::grabWindow") << "window " << windowId << " is not showing";
+        return QImage();
+    }
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+QImage ScreenGrabber::grabApplication(qint64 processId)
+{
+    if (processId != QCoreApplication::applicationPid()) {
+        ORSK_LOG(LevelWarning, "ScreenGrabber::grabApplication") << "no capturable application " << processId;
+        return QImage();
+    }
+    // The application is the union of its showing windows, each drawn where it stands.
+    QList<QWindow*> windows;
+    QRect bounds;
+    for (QWindow* window : OwnWindows::capturable()) {
+        if (!OwnWindows::isShowing(window) || !window->screen())
+            continue;
+        windows.append(window);
+        bounds |= window->geometry();
+    }
+    if (windows.isEmpty() || bounds.isEmpty()) {
+        ORSK_LOG(LevelInfo, "ScreenGrabber::grabApplication") << "application " << processId << " shows no window";
+        return QImage();
+    }
+    QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    bool drewAny = false;
+    QPainter painter(&picture);
+    for (QWindow* window : windows) {
+        const QImage part = window->screen()->grabWindow(window->winId()).toImage();
+        if (part.isNull())
+            continue;
+        painter.drawImage(QRect(window->geometry().topLeft() - bounds.topLeft(), window->geometry().size()), part);
+        drewAny = true;
+    }
+    painter.end();
+    return drewAny ? picture : QImage();
+}
+
+} // namespace OrskClient
