@@ -1,10 +1,12 @@
 #include "qor/core/logging/apache_logger.h"
 
+#include "log_sink.h"
+#include "qor/bytes.h"
+
 #include <QByteArray>
+#include <QDir>
 #include <QStringList>
 #include <QUrl>
-
-#include <cstdio>
 
 namespace Qor {
 namespace Core {
@@ -13,6 +15,7 @@ namespace Logging {
 Logger& Logger::operator<<(const char* text) { m_Text += QString::fromUtf8(text); return *this; }
 Logger& Logger::operator<<(const QString& text) { m_Text += text; return *this; }
 Logger& Logger::operator<<(const QByteArray& bytes) { m_Text += QString::fromUtf8(bytes); return *this; }
+Logger& Logger::operator<<(const Qor::Bytes& bytes) { m_Text += bytes.toQString(); return *this; }
 Logger& Logger::operator<<(const QStringList& list) { m_Text += list.join(QStringLiteral(", ")); return *this; }
 Logger& Logger::operator<<(const QUrl& url) { m_Text += url.toString(); return *this; }
 Logger& Logger::operator<<(QChar c) { m_Text += c; return *this; }
@@ -41,12 +44,51 @@ ApacheLogger::ApacheLogger(const char* file, int line, const char* function, Lev
 
 ApacheLogger::~ApacheLogger()
 {
-    // Placeholder sink until the rotating file sink exists.
-    const QByteArray line = QStringLiteral("%1 [%2] %3:%4 %5 - %6\n")
-                                .arg(m_Level).arg(m_LoggerName, m_File).arg(m_Line).arg(m_Function, m_Stream.text())
-                                .toUtf8();
-    std::fputs(line.constData(), stderr);
+    LogSink::instance().write(m_File, m_Line, m_Function, m_Level, m_LoggerName, m_Stream.text());
 }
+
+int thresholdOfLevel(Level level)
+{
+    switch (level) {
+    case LevelDebug: return ThresholdDebug;
+    case LevelInfo: return ThresholdInfo;
+    case LevelWarning: return ThresholdWarning;
+    case LevelError: return ThresholdError;
+    case LevelFatal: return ThresholdFatal;
+    default: return ThresholdTrace;
+    }
+}
+
+int ApacheLogger::getLevel(const QString& loggerName) { return LogSink::instance().threshold(loggerName); }
+
+bool ApacheLogger::isEnabled(const QString& loggerName, Level level)
+{
+    return thresholdOfLevel(level) >= getLevel(loggerName);
+}
+
+bool ApacheLogger::Stop() { return LogSink::instance().stop(); }
+void ApacheLogger::ReStart() { LogSink::instance().restart(); }
+bool ApacheLogger::isStarted() { return LogSink::instance().isStarted(); }
+bool ApacheLogger::clearLogs(bool restart) { return LogSink::instance().clearLogs(restart); }
+
+bool ApacheLogger::CopyLogConfiguration(const QString& fromFolder, const QString& toFolder)
+{
+    return LogSink::instance().copyConfiguration(fromFolder, toFolder);
+}
+
+void ApacheLogger::setDataFolder(const QString& folder) { LogSink::instance().setDataFolder(folder); }
+QString ApacheLogger::dataFolder() { return LogSink::instance().dataFolder(); }
+QString ApacheLogger::logFolder() { return QDir(dataFolder()).filePath(QStringLiteral("logs")); }
+QString ApacheLogger::logFilePath() { return QDir(logFolder()).filePath(LogSink::logFileName()); }
+
+QString ApacheLogger::configurationFilePath()
+{
+    return QDir(dataFolder()).filePath(LogSink::configurationFileName());
+}
+
+QString ApacheLogger::configurationFileName() { return LogSink::configurationFileName(); }
+void ApacheLogger::setMirrorToStderr(bool mirror) { LogSink::instance().setMirror(mirror); }
+bool ApacheLogger::mirrorsToStderr() { return LogSink::instance().mirror(); }
 
 } // namespace Logging
 } // namespace Core
