@@ -49,7 +49,7 @@ class TestInstanceMutex : public QObject
 
     static QStringList childArgs(const char* mode, const char* name)
     {
-        return {QStringLiteral("--mutex-child"), QString::fromLatin1(mode), QString::fromUtf8(name)};
+        return { QStringLiteral("--mutex-child"), QString::fromLatin1(mode), QString::fromUtf8(name) };
     }
 
     static QByteArray readLine(QProcess& process)

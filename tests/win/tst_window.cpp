@@ -114,12 +114,16 @@ private slots:
         const QRect geometry = window.geometry();
         const HWND hwnd = window.winId();
 
-        struct Call { HWND after; unsigned int flags; };
+        struct Call
+        {
+            HWND after;
+            unsigned int flags;
+        };
         const QList<Call> refused = {
-            {HWND_TOPMOST, SWP_NOSIZE | SWP_NOACTIVATE},  // would move
-            {HWND_TOPMOST, SWP_NOMOVE | SWP_NOACTIVATE},  // would resize
-            {HWND_TOP, SWP_NOSIZE | SWP_NOMOVE},          // plain z-order
-            {HWND_BOTTOM, SWP_NOSIZE | SWP_NOMOVE},
+            { HWND_TOPMOST, SWP_NOSIZE | SWP_NOACTIVATE }, // would move
+            { HWND_TOPMOST, SWP_NOMOVE | SWP_NOACTIVATE }, // would resize
+            { HWND_TOP, SWP_NOSIZE | SWP_NOMOVE }, // plain z-order
+            { HWND_BOTTOM, SWP_NOSIZE | SWP_NOMOVE },
         };
         for (const Call& call : refused) {
             SetLastError(ERROR_SUCCESS);
@@ -201,7 +205,8 @@ private slots:
     void frameMetrics()
     {
         // Title bar and frame as the window placement adds them up.
-        const int titleBar = GetSystemMetrics(SM_CXPADDEDBORDER) + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION);
+        const int titleBar
+            = GetSystemMetrics(SM_CXPADDEDBORDER) + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION);
         const int frameWidth = 2 * (GetSystemMetrics(SM_CXPADDEDBORDER) + GetSystemMetrics(SM_CXFRAME));
         QCOMPARE(titleBar, 31);
         QCOMPARE(frameWidth, 16);

@@ -42,8 +42,8 @@ QString lockPath(const char* name)
     QString safe;
     for (const char c : QByteArray(name)) {
         const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '.' ||
-            u == '-' || u == '{' || u == '}')
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '.'
+            || u == '-' || u == '{' || u == '}')
             safe += QLatin1Char(c);
         else
             safe += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();

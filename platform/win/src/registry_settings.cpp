@@ -55,8 +55,8 @@ QVariant RegistrySettings::value(const QString& key, const QVariant& defaultValu
     if (!isValid() || names.isEmpty())
         return defaultValue;
     Store store(fileName());
-    return store.settings().value(store.resolveValue(currentPath() + names.mid(0, names.size() - 1), names.last()),
-                                  defaultValue);
+    return store.settings().value(
+        store.resolveValue(currentPath() + names.mid(0, names.size() - 1), names.last()), defaultValue);
 }
 
 bool RegistrySettings::contains(const QString& key) const
@@ -65,8 +65,7 @@ bool RegistrySettings::contains(const QString& key) const
     if (!isValid() || names.isEmpty())
         return false;
     Store store(fileName());
-    return store.settings().contains(
-        store.resolveValue(currentPath() + names.mid(0, names.size() - 1), names.last()));
+    return store.settings().contains(store.resolveValue(currentPath() + names.mid(0, names.size() - 1), names.last()));
 }
 
 QStringList RegistrySettings::allKeys() const
@@ -129,8 +128,7 @@ bool RegistrySettings::remove(const QString& key)
     for (const QString& entry : qAsConst(entries)) {
         if (!store.removeTree(entry)) {
             WINAPI_LOG(LevelWarning, "RegistrySettings::remove")
-                << "Removing '" << key << "' under " << keyPath() << " failed: store " << fileName()
-                << " not writable";
+                << "Removing '" << key << "' under " << keyPath() << " failed: store " << fileName() << " not writable";
             return false;
         }
     }
@@ -159,8 +157,8 @@ QString RegistrySettings::group() const
     return m_Groups.join(QLatin1Char('/'));
 }
 
-bool RegistrySettings::writeToBothViewsInLocalMachine(const QString& keyPath, const QString& name,
-                                                      const QVariant& value)
+bool RegistrySettings::writeToBothViewsInLocalMachine(
+    const QString& keyPath, const QString& name, const QVariant& value)
 {
     const auto refuse = [&](const char* why) {
         WINAPI_LOG(LevelWarning, "RegistrySettings::writeToBothViewsInLocalMachine")

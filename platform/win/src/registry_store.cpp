@@ -33,11 +33,11 @@ QStringList splitKey(const QString& key)
 QString canonicalHive(const QString& name)
 {
     static const QList<QPair<QString, QString>> hives = {
-        {QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("HKCU")},
-        {QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("HKLM")},
-        {QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral("HKCR")},
-        {QStringLiteral("HKEY_USERS"), QStringLiteral("HKU")},
-        {QStringLiteral("HKEY_CURRENT_CONFIG"), QStringLiteral("HKCC")},
+        { QStringLiteral("HKEY_CURRENT_USER"), QStringLiteral("HKCU") },
+        { QStringLiteral("HKEY_LOCAL_MACHINE"), QStringLiteral("HKLM") },
+        { QStringLiteral("HKEY_CLASSES_ROOT"), QStringLiteral("HKCR") },
+        { QStringLiteral("HKEY_USERS"), QStringLiteral("HKU") },
+        { QStringLiteral("HKEY_CURRENT_CONFIG"), QStringLiteral("HKCC") },
     };
     for (const auto& hive : hives) {
         if (name.compare(hive.first, Qt::CaseInsensitive) == 0 || name.compare(hive.second, Qt::CaseInsensitive) == 0)
@@ -51,9 +51,9 @@ QString storedValueName(const QString& name)
     return name == QLatin1String("Default") ? QStringLiteral(".") : name;
 }
 
-Store::Store(const QString& fileName) : m_Settings(fileName, QSettings::IniFormat)
-{
-}
+Store::Store(const QString& fileName)
+    : m_Settings(fileName, QSettings::IniFormat)
+{ }
 
 QString Store::resolveKey(const QStringList& path)
 {

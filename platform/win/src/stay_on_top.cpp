@@ -44,8 +44,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int, int, int, int, unsigned int 
         return false;
     }
     const bool zOrder = !(flags & SWP_NOZORDER);
-    if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
-        (zOrder && insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST)) {
+    if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)
+        || (zOrder && insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }

@@ -3,6 +3,5 @@
 
 #include "qor/core/logging/apache_logger.h"
 
-#define WINAPI_LOG(level, function)                                                                          \
-    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, (function), Qor::Core::Logging::level, "AppLogger") \
-        .stream()
+#define WINAPI_LOG(level, function)                                                                                    \
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, (function), Qor::Core::Logging::level, "AppLogger").stream()

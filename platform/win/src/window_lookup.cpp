@@ -58,7 +58,7 @@ DWORD GetCurrentThreadId()
 DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId)
 {
     // Windows live on the GUI thread; its id is learnt the first time it calls here.
-    static std::atomic<DWORD> guiThreadId{0};
+    static std::atomic<DWORD> guiThreadId { 0 };
     QCoreApplication* application = QCoreApplication::instance();
     if (application && QThread::currentThread() == application->thread())
         guiThreadId = GetCurrentThreadId();

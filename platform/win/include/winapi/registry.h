@@ -58,8 +58,8 @@ public:
 private:
     QStringList currentPath() const;
 
-    QStringList m_Path;        // hive first; empty when the key path is invalid
-    QList<int> m_GroupSizes;   // components added by each beginGroup
+    QStringList m_Path; // hive first; empty when the key path is invalid
+    QList<int> m_GroupSizes; // components added by each beginGroup
     QStringList m_Groups;
 };
 
