@@ -1,49 +1,90 @@
 #include "qtsingleapplication.h"
 
+#include "qor/core/logging/apache_logger.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
+#define SINGLEAPP_LOG(level, function)                                                                                 \
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, (function), Qor::Core::Logging::level, "AppLogger").stream()
+
 namespace {
+
+constexpr QDataStream::Version streamVersion = QDataStream::Qt_5_15;
 
 // The server name is private to the user: it is derived from the identifier and the user id,
 // and the socket lives in the user's runtime folder.
 QString serverName(const QString& id)
 {
     const QByteArray key = id.toUtf8() + '-' + QByteArray::number(static_cast<qulonglong>(::getuid()));
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
+    const QString hash
+        = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     return QDir(folder).filePath(QStringLiteral("qtsingleapp-") + hash);
 }
 
-bool writeMessage(QLocalSocket& socket, const QString& message, int timeout)
+// The other end of a connected local socket runs as this user.
+bool peerIsThisUser(const QLocalSocket& socket)
+{
+#ifdef SO_PEERCRED
+    struct ucred credentials = {};
+    socklen_t size = sizeof(credentials);
+    if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+        return false;
+    return credentials.uid == ::getuid();
+#else
+    Q_UNUSED(socket)
+    return true;
+#endif
+}
+
+int remaining(const QDeadlineTimer& deadline)
+{
+    return static_cast<int>(deadline.remainingTime());
+}
+
+bool writeMessage(QLocalSocket& socket, const QString& message, const QDeadlineTimer& deadline)
 {
     QByteArray frame;
     QDataStream out(&frame, QIODevice::WriteOnly);
+    out.setVersion(streamVersion);
     out << message;
     socket.write(frame);
-    if (!socket.waitForBytesWritten(timeout))
-        return false;
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(remaining(deadline)))
+            return false;
+    }
     // The receiver answers with one byte once it has the whole message.
-    return socket.waitForReadyRead(timeout) && socket.read(1) == "1";
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(remaining(deadline)))
+            return false;
+    }
+    return socket.read(1) == "1";
 }
 
 } // namespace
 
 QtSingleApplication::QtSingleApplication(const QString& id, int& argc, char** argv)
-    : QApplication(argc, argv), m_Id(id)
-{
-}
+    : QApplication(argc, argv)
+    , m_Id(id)
+{ }
 
-QtSingleApplication::~QtSingleApplication() = default;
+QtSingleApplication::~QtSingleApplication()
+{
+    // Closing the server removes its socket, while the application object still exists.
+    delete m_Server;
+}
 
 QString QtSingleApplication::id() const
 {
@@ -56,51 +97,86 @@ bool QtSingleApplication::isRunning()
         return false;
     const QString name = serverName(m_Id);
 
-    // The lock serialises two starts racing for the server name.
+    // The lock serialises two starts racing for the server name. A lock that cannot be made at
+    // all (runtime folder not writable) must not stop the program from starting.
     QLockFile lock(name + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(5000))
-        return true;
+    if (!lock.tryLock(5000)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            return true;
+        SINGLEAPP_LOG(LevelWarning, "QtSingleApplication::isRunning")
+            << "Cannot lock " << lock.error() << ": " << name << ".lock";
+    }
 
     QLocalSocket probe;
     probe.connectToServer(name);
-    if (probe.waitForConnected(1000))
-        return true;
+    if (probe.waitForConnected(1000)) {
+        if (peerIsThisUser(probe))
+            return true;
+        SINGLEAPP_LOG(LevelError, "QtSingleApplication::isRunning")
+            << "The instance socket belongs to another user: " << name;
+        return false;
+    }
 
+    // Nobody answers: a socket file left by an instance that died is removed.
     QLocalServer::removeServer(name);
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(name)) {
+        SINGLEAPP_LOG(LevelError, "QtSingleApplication::isRunning")
+            << "Cannot listen on " << name << ": " << server->errorString();
         delete server;
         return false;
     }
     m_Server = server;
-    connect(server, &QLocalServer::newConnection, this, [this]() {
-        while (QLocalSocket* socket = m_Server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket]() {
-                QDataStream in(socket);
-                in.startTransaction();
-                QString message;
-                in >> message;
-                if (!in.commitTransaction())
-                    return; // wait for the rest
-                socket->write("1");
-                socket->flush();
-                emit messageReceived(message);
-            });
-        }
-    });
+    connect(server, &QLocalServer::newConnection, this, &QtSingleApplication::onNewConnection);
     return false;
+}
+
+void QtSingleApplication::onNewConnection()
+{
+    while (QLocalSocket* socket = m_Server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsThisUser(*socket)) {
+            SINGLEAPP_LOG(LevelWarning, "QtSingleApplication::onNewConnection")
+                << "Dropped a connection from another user";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() {
+            QDataStream in(socket);
+            in.setVersion(streamVersion);
+            in.startTransaction();
+            QString message;
+            in >> message;
+            if (!in.commitTransaction()) {
+                if (in.status() == QDataStream::ReadPastEnd)
+                    return; // wait for the rest
+                SINGLEAPP_LOG(LevelWarning, "QtSingleApplication::onNewConnection")
+                    << "Dropped a connection with a malformed message";
+                socket->abort();
+                return;
+            }
+            socket->write("1");
+            socket->flush();
+            emit messageReceived(message);
+        });
+    }
 }
 
 bool QtSingleApplication::sendMessage(const QString& message, int timeout)
 {
+    const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
     socket.connectToServer(serverName(m_Id));
-    if (!socket.waitForConnected(timeout))
+    if (!socket.waitForConnected(remaining(deadline)))
         return false;
-    const bool delivered = writeMessage(socket, message, timeout);
+    if (!peerIsThisUser(socket)) {
+        SINGLEAPP_LOG(LevelError, "QtSingleApplication::sendMessage") << "The instance socket belongs to another user";
+        return false;
+    }
+    const bool delivered = writeMessage(socket, message, deadline);
     socket.disconnectFromServer();
     return delivered;
 }

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QLockFile>
-#include <QRegularExpression>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <memory>
@@ -10,25 +11,43 @@
 namespace WinApi {
 namespace {
 
-thread_local DWORD lastError = ERROR_SUCCESS;
-
-constexpr DWORD ERROR_INVALID_HANDLE = 6;
-constexpr DWORD ERROR_ACCESS_DENIED = 5;
-constexpr DWORD ERROR_INVALID_NAME = 123;
-
 struct NamedMutex
 {
     std::unique_ptr<QLockFile> lock;
     bool owned = false;
 };
 
+// Open handles, so that a stale or foreign pointer is answered with ERROR_INVALID_HANDLE
+// instead of being dereferenced.
+QMutex handlesLock;
+QSet<NamedMutex*>& openHandles()
+{
+    static QSet<NamedMutex*> handles;
+    return handles;
+}
+
+bool isOpen(NamedMutex* mutex)
+{
+    QMutexLocker locker(&handlesLock);
+    return mutex && openHandles().contains(mutex);
+}
+
+// One file per name: characters that are not safe in a file name are written as %XX of their
+// UTF-8 bytes, so two different names never share a file.
 QString lockPath(const char* name)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    QString safe = QString::fromUtf8(name);
-    safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.{}-]")), QStringLiteral("_"));
+    QString safe;
+    for (const char c : QByteArray(name)) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '.'
+            || u == '-' || u == '{' || u == '}')
+            safe += QLatin1Char(c);
+        else
+            safe += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0')).toUpper();
+    }
     return QDir(folder).filePath(QStringLiteral("mutex-") + safe + QStringLiteral(".lock"));
 }
 
@@ -37,57 +56,63 @@ QString lockPath(const char* name)
 HANDLE CreateMutexA(void*, bool initialOwner, const char* name)
 {
     if (!name || !*name) {
-        lastError = ERROR_INVALID_NAME;
+        SetLastError(ERROR_INVALID_NAME);
         return nullptr;
     }
-    auto* mutex = new NamedMutex;
+    auto mutex = std::make_unique<NamedMutex>();
     mutex->lock = std::make_unique<QLockFile>(lockPath(name));
+    // Never stale by age: only a lock whose process is gone is taken over.
     mutex->lock->setStaleLockTime(0);
+
+    DWORD result = ERROR_SUCCESS;
     if (mutex->lock->tryLock(0)) {
-        lastError = ERROR_SUCCESS;
         if (initialOwner)
             mutex->owned = true;
         else
             mutex->lock->unlock();
-        return mutex;
+    } else if (mutex->lock->error() == QLockFile::LockFailedError) {
+        result = ERROR_ALREADY_EXISTS;
+    } else {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
     }
-    if (mutex->lock->error() == QLockFile::LockFailedError) {
-        lastError = ERROR_ALREADY_EXISTS;
-        return mutex;
-    }
-    lastError = ERROR_ACCESS_DENIED;
-    delete mutex;
-    return nullptr;
+
+    QMutexLocker locker(&handlesLock);
+    openHandles().insert(mutex.get());
+    SetLastError(result);
+    return mutex.release();
 }
 
 bool ReleaseMutex(HANDLE handle)
 {
     auto* mutex = static_cast<NamedMutex*>(handle);
-    if (!mutex || !mutex->owned) {
-        lastError = ERROR_INVALID_HANDLE;
+    if (!isOpen(mutex)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    if (!mutex->owned) {
+        SetLastError(ERROR_NOT_OWNER);
         return false;
     }
     mutex->lock->unlock();
     mutex->owned = false;
-    lastError = ERROR_SUCCESS;
+    SetLastError(ERROR_SUCCESS);
     return true;
 }
 
 bool CloseHandle(HANDLE handle)
 {
     auto* mutex = static_cast<NamedMutex*>(handle);
-    if (!mutex) {
-        lastError = ERROR_INVALID_HANDLE;
-        return false;
+    {
+        QMutexLocker locker(&handlesLock);
+        if (!mutex || !openHandles().remove(mutex)) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return false;
+        }
     }
     delete mutex;
-    lastError = ERROR_SUCCESS;
+    SetLastError(ERROR_SUCCESS);
     return true;
-}
-
-DWORD GetLastError()
-{
-    return lastError;
 }
 
 } // namespace WinApi

@@ -1,0 +1,7 @@
+#pragma once
+// Log records of the Windows layer go to the base library's logger like the program's own.
+
+#include "qor/core/logging/apache_logger.h"
+
+#define WINAPI_LOG(level, function)                                                                                    \
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, (function), Qor::Core::Logging::level, "AppLogger").stream()
