@@ -3,6 +3,7 @@
 #include "zelcor_logging.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace Zelcor {
@@ -11,17 +12,22 @@ namespace {
 
 QString ensureFolder(const QString& folder)
 {
-    if (!QDir().mkpath(folder))
+    if (QFileInfo(folder).isDir())
+        return folder;
+    if (QDir().mkpath(folder))
+        ZELCOR_LOG_INFO("Path::ensureFolder") << "Created folder " << folder;
+    else
         ZELCOR_LOG_ERROR("Path::ensureFolder") << "Cannot create folder " << folder;
     return folder;
 }
 
 } // namespace
 
-QString Path::writableDataPath()
+QString Path::writableDataPath(bool createIfMissing)
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return ensureFolder(QDir(base).filePath(QStringLiteral("Velmora")));
+    const QString folder = QDir(base).filePath(QStringLiteral("Velmora"));
+    return createIfMissing ? ensureFolder(folder) : folder;
 }
 
 QString Path::confRoomAppDataPath()
