@@ -15,6 +15,31 @@
 namespace Zelcor {
 namespace Setting {
 
+namespace {
+
+// QSettings reports a broken file only to the first reader of the process, so the store checks
+// the lines itself: blank, comment, "[section]", "key=value", or the continuation of a value.
+bool isWellFormedIni(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    bool continuation = false;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        const bool continued = continuation;
+        continuation = line.endsWith('\\');
+        if (continued || line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.contains('='))
+            continue;
+        if (line.startsWith('[') && line.endsWith(']'))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 SettingsStore& SettingsStore::instance()
 {
     static SettingsStore store;
@@ -54,8 +79,11 @@ QSettings* SettingsStore::open(int group)
     if (found != m_Files.end())
         return found->get();
 
+    const QFileInfo info(path);
     auto settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
-    if (settings->status() == QSettings::FormatError) {
+    if (info.exists() && (!info.isFile() || !info.isReadable())) {
+        ZELCOR_LOG_ERROR("SettingsStore::open") << "Settings file " << path << " cannot be read; defaults are used.";
+    } else if (info.exists() && (settings->status() == QSettings::FormatError || !isWellFormedIni(path))) {
         // A write would silently drop the lines that do not parse: keep the file as it was, then
         // go on with a clean file holding what could be read.
         const QString backup =
@@ -79,8 +107,6 @@ QSettings* SettingsStore::open(int group)
                                                     << " is not a valid INI file and cannot be copied; it is left "
                                                        "untouched and changes are not stored.";
         }
-    } else if (settings->status() == QSettings::AccessError) {
-        ZELCOR_LOG_ERROR("SettingsStore::open") << "Settings file " << path << " cannot be read; defaults are used.";
     }
     m_Files.insert(path, settings);
     return settings.get();
