@@ -55,7 +55,9 @@ class TestApplication : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestApplication(KELOApplication* application) : m_Application(application) {}
+    explicit TestApplication(KELOApplication* application)
+        : m_Application(application)
+    { }
 
 private slots:
     void constructionPreparedEverything()
@@ -70,7 +72,7 @@ private slots:
         QVERIFY(!m_Application->isLyncLocalizationRun());
         QVERIFY(QMetaType::type("Zelcor::Sessions::SessionModel*") != QMetaType::UnknownType);
         QCOMPARE(Zelcor::Setting::Settings::filePath(1),
-                 QDir(Zelcor::Utils::Path::writableDataPath()).filePath(QStringLiteral("application_setting.ini")));
+            QDir(Zelcor::Utils::Path::writableDataPath()).filePath(QStringLiteral("application_setting.ini")));
     }
 
     void initializeBuildsTheSignInSide()
@@ -90,7 +92,7 @@ private slots:
         // The language was chosen and stored.
         const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
         QCOMPARE(settings.value(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(51))),
-                 QVariant(QStringLiteral("en")));
+            QVariant(QStringLiteral("en")));
 
         // The sign-in window is shown once the proxy initialiser has finished.
         QML::LoginWindow* window = loginWindow();
@@ -129,7 +131,7 @@ private slots:
         QCoreApplication::sendEvent(m_Application, &change);
         QCOMPARE(quit->text(), QStringLiteral("Exit"));
         QCOMPARE(m_Application->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionAbout)->text(),
-                 QStringLiteral("&About Velmora"));
+            QStringLiteral("&About Velmora"));
         QTRY_COMPARE(windowSpy.count(), 1);
 
         // A translator change reaches subscribers through the hidden widget.
@@ -147,9 +149,9 @@ private slots:
         m_Application->onMessageReceived(QStringLiteral("ACTIVATE!"));
         QVERIFY(!window->isVisible());
         window->show();
-        for (const QString& message : {QString(), QStringLiteral("--"), QStringLiteral("x --kelo:"),
-                                       QStringLiteral("/lync --kelo:abc"), QStringLiteral("tel:"),
-                                       QStringLiteral("--dalvio:"), QString(5000, QLatin1Char('-'))})
+        for (const QString& message :
+            { QString(), QStringLiteral("--"), QStringLiteral("x --kelo:"), QStringLiteral("/lync --kelo:abc"),
+                QStringLiteral("tel:"), QStringLiteral("--dalvio:"), QString(5000, QLatin1Char('-')) })
             m_Application->onMessageReceived(message);
         QVERIFY(window->isVisible());
     }
@@ -188,7 +190,7 @@ int main(int argc, char** argv)
 {
     char program[] = "velmora";
     char disableBreakpad[] = "--disable-breakpad";
-    char* appArgv[] = {program, disableBreakpad, nullptr};
+    char* appArgv[] = { program, disableBreakpad, nullptr };
     int appArgc = 2;
     Startup::applyCommandLineOptions(Startup::argumentsFromArgv(appArgc, appArgv));
     Startup::chooseSceneGraphBackend();
@@ -200,8 +202,8 @@ int main(int argc, char** argv)
     }
     delete application;
     // Teardown removed the windows, the shared engine and the style with the application.
-    if (Utils::SharedQmlEngineHelper::getSharedQmlEngine() || QML::Style::instance() ||
-        Utils::QObjectLanguageChange::instance()) {
+    if (Utils::SharedQmlEngineHelper::getSharedQmlEngine() || QML::Style::instance()
+        || Utils::QObjectLanguageChange::instance()) {
         std::fprintf(stderr, "FAIL: teardown left the shared engine, the style or the subscriptions\n");
         return 1;
     }

@@ -48,23 +48,23 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QVariantMap>("after");
         const QString connectors = QStringLiteral("settings/api_provider_allow_connectors");
-        QTest::newRow("enabled becomes all")
-            << QByteArray("[security]\napi_provider_enabled=true\n")
-            << QVariantMap{{connectors, QStringLiteral("all")}};
+        QTest::newRow("enabled becomes all") << QByteArray("[security]\napi_provider_enabled=true\n")
+                                             << QVariantMap { { connectors, QStringLiteral("all") } };
         QTest::newRow("disabled becomes first-party")
             << QByteArray("[security]\napi_provider_enabled=false\n[settings]\nlanguage=en\n")
-            << QVariantMap{{connectors, QStringLiteral("first-party")}, {QStringLiteral("settings/language"), "en"}};
+            << QVariantMap { { connectors, QStringLiteral("first-party") },
+                   { QStringLiteral("settings/language"), "en" } };
         QTest::newRow("new key present: old key only removed")
             << QByteArray("[security]\napi_provider_enabled=true\n[settings]\napi_provider_allow_connectors=none\n")
-            << QVariantMap{{connectors, QStringLiteral("none")}};
+            << QVariantMap { { connectors, QStringLiteral("none") } };
         QTest::newRow("no confirmations")
             << QByteArray("[settings]\napi_provider_noconfirmations=true\n")
-            << QVariantMap{{QStringLiteral("settings/api_connection_no_confirmation"), QStringLiteral("true")}};
+            << QVariantMap { { QStringLiteral("settings/api_connection_no_confirmation"), QStringLiteral("true") } };
         QTest::newRow("accept by default")
             << QByteArray("[settings]\napi_provider_confirmations_accept=false\n")
-            << QVariantMap{{QStringLiteral("settings/api_connection_accept_by_default"), QStringLiteral("false")}};
-        QTest::newRow("nothing to migrate") << QByteArray("[settings]\nlanguage=de\n")
-                                            << QVariantMap{{QStringLiteral("settings/language"), "de"}};
+            << QVariantMap { { QStringLiteral("settings/api_connection_accept_by_default"), QStringLiteral("false") } };
+        QTest::newRow("nothing to migrate")
+            << QByteArray("[settings]\nlanguage=de\n") << QVariantMap { { QStringLiteral("settings/language"), "de" } };
     }
     void keyMigration()
     {
@@ -109,8 +109,9 @@ private slots:
         // An existing file only takes the managed-defaults flag, and only when it has none.
         writeFile(ini, "[settings]\nlanguage=de\n");
         SettingsFilePreparation::seedFromTemplate(data, ini, deployment);
-        QCOMPARE(readIni(ini), (QVariantMap{{QStringLiteral("settings/language"), "de"},
-                                            {QStringLiteral("settings/managed_defaults"), "true"}}));
+        QCOMPARE(readIni(ini),
+            (QVariantMap { { QStringLiteral("settings/language"), "de" },
+                { QStringLiteral("settings/managed_defaults"), "true" } }));
         writeFile(ini, "[settings]\nmanaged_defaults=false\n");
         SettingsFilePreparation::seedFromTemplate(data, ini, deployment);
         QCOMPARE(readIni(ini).value(QStringLiteral("settings/managed_defaults")).toString(), QStringLiteral("false"));
@@ -129,8 +130,8 @@ private slots:
         writeFile(oldFolder + QStringLiteral("/application_setting.ini"), "[settings]\nlanguage=en\n");
         writeFile(oldFolder + QStringLiteral("/logs/one.log"), "log");
         QVERIFY(DataFolderMigration::migrate(newFolder, oldFolder));
-        QCOMPARE(readFile(newFolder + QStringLiteral("/application_setting.ini")),
-                 QByteArray("[settings]\nlanguage=en\n"));
+        QCOMPARE(
+            readFile(newFolder + QStringLiteral("/application_setting.ini")), QByteArray("[settings]\nlanguage=en\n"));
         QCOMPARE(readFile(newFolder + QStringLiteral("/logs/one.log")), QByteArray("log"));
         QVERIFY(!QFileInfo::exists(oldFolder));
 

@@ -41,7 +41,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        VelmoraRun link(folders.environment(), {QStringLiteral("--kelo:abc")});
+        VelmoraRun link(folders.environment(), { QStringLiteral("--kelo:abc") });
         QVERIFY(link.waitForFinished(1000));
         QCOMPARE(link.exitStatus(), QProcess::NormalExit);
         QCOMPARE(link.exitCode(), 0);
@@ -58,15 +58,15 @@ private slots:
     void malformedSecondStartsAreHarmless_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("empty link") << QStringList{QStringLiteral("--kelo:")};
-        QTest::newRow("bare hyphens") << QStringList{QStringLiteral("--"), QStringLiteral("----")};
-        QTest::newRow("meeting link outside its variant") << QStringList{QStringLiteral("--dalvio:x")};
-        QTest::newRow("telephone link signed out") << QStringList{QStringLiteral("tel:"), QStringLiteral("callto:")};
-        QTest::newRow("lync message") << QStringList{QStringLiteral("/lync"), QStringLiteral("--kelo:abc")};
-        QTest::newRow("unknown options") << QStringList{QStringLiteral("--no-such-option"), QStringLiteral("-x")};
+        QTest::newRow("empty link") << QStringList { QStringLiteral("--kelo:") };
+        QTest::newRow("bare hyphens") << QStringList { QStringLiteral("--"), QStringLiteral("----") };
+        QTest::newRow("meeting link outside its variant") << QStringList { QStringLiteral("--dalvio:x") };
+        QTest::newRow("telephone link signed out") << QStringList { QStringLiteral("tel:"), QStringLiteral("callto:") };
+        QTest::newRow("lync message") << QStringList { QStringLiteral("/lync"), QStringLiteral("--kelo:abc") };
+        QTest::newRow("unknown options") << QStringList { QStringLiteral("--no-such-option"), QStringLiteral("-x") };
         QTest::newRow("long and odd text")
-            << QStringList{QString(20000, QLatin1Char('a')), QString::fromUtf8("--kelo:\xc3\xa9\xe2\x82\xac \t")};
-        QTest::newRow("activate with more") << QStringList{QStringLiteral("ACTIVATE!now")};
+            << QStringList { QString(20000, QLatin1Char('a')), QString::fromUtf8("--kelo:\xc3\xa9\xe2\x82\xac \t") };
+        QTest::newRow("activate with more") << QStringList { QStringLiteral("ACTIVATE!now") };
     }
     void malformedSecondStartsAreHarmless()
     {
@@ -85,8 +85,8 @@ private slots:
     void unknownArgumentsOnFirstStart()
     {
         VelmoraFolders folders;
-        VelmoraRun run(folders.environment(), {QStringLiteral("--whatever"), QStringLiteral("tel:"),
-                                               QStringLiteral("--dalvio:")});
+        VelmoraRun run(folders.environment(),
+            { QStringLiteral("--whatever"), QStringLiteral("tel:"), QStringLiteral("--dalvio:") });
         QVERIFY2(run.waitForLog(initialized), qPrintable(run.log()));
         QVERIFY(run.waitForLog(QStringLiteral("dalvio urls can be opened only with LiveMeeting application")));
         QVERIFY(run.isRunning());
@@ -97,17 +97,17 @@ private slots:
         QTest::addColumn<QString>("runMode");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("records");
-        QTest::newRow("conference room")
-            << QStringLiteral("2") << 1
-            << QStringList{QStringLiteral("Run mode 2: ConferenceRoomApplication"),
-                           QStringLiteral("Web engine not started in the conference-room variant")};
+        QTest::newRow("conference room") << QStringLiteral("2") << 1
+                                         << QStringList { QStringLiteral("Run mode 2: ConferenceRoomApplication"),
+                                                QStringLiteral(
+                                                    "Web engine not started in the conference-room variant") };
         QTest::newRow("conference room UCaaS")
-            << QStringLiteral("3") << 1 << QStringList{QStringLiteral("Run mode 3: ConferenceRoomApplication")};
+            << QStringLiteral("3") << 1 << QStringList { QStringLiteral("Run mode 3: ConferenceRoomApplication") };
         QTest::newRow("live meeting") << QStringLiteral("4") << 1
-                                      << QStringList{QStringLiteral("Run mode 4: LiveMeetingApplication")};
-        QTest::newRow("unknown") << QStringLiteral("9") << 2 << QStringList{QStringLiteral("Unknown run mode 9")};
+                                      << QStringList { QStringLiteral("Run mode 4: LiveMeetingApplication") };
+        QTest::newRow("unknown") << QStringLiteral("9") << 2 << QStringList { QStringLiteral("Unknown run mode 9") };
         QTest::newRow("not a number") << QStringLiteral("desk") << 2
-                                      << QStringList{QStringLiteral("Unknown run mode -1")};
+                                      << QStringList { QStringLiteral("Unknown run mode -1") };
     }
     void runModes()
     {
@@ -131,9 +131,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("usageError");
-        QTest::newRow("without its arguments") << QStringList{QStringLiteral("/lync-menu-item-localization")} << true;
+        QTest::newRow("without its arguments")
+            << QStringList { QStringLiteral("/lync-menu-item-localization") } << true;
         QTest::newRow("with a registry path")
-            << QStringList{QStringLiteral("/lync-menu-item-localization"), QStringLiteral("SOFTWARE\\Velmora")}
+            << QStringList { QStringLiteral("/lync-menu-item-localization"), QStringLiteral("SOFTWARE\\Velmora") }
             << false;
     }
     void lyncLocalizationRun()
@@ -147,7 +148,7 @@ private slots:
         const QString log = run.log();
         QCOMPARE(log.contains(QStringLiteral("Too few arguments. Localization of lync menu item needs arguments in the "
                                              "format, /lync-menu-item-localization <LCID-in-decimal> <registry-path>")),
-                 usageError);
+            usageError);
         QVERIFY(!log.contains(QStringLiteral("Loading QML")));
         QVERIFY(!log.contains(initialized));
     }
@@ -180,8 +181,9 @@ private slots:
         QVERIFY2(run.log().contains(expected), qPrintable(run.log()));
         QVERIFY(run.isRunning());
         if (damage == QLatin1String("corrupt")) {
-            const QStringList kept = QDir(folders.dataFolder())
-                                         .entryList({QStringLiteral("application_setting.ini.corrupt-*")}, QDir::Files);
+            const QStringList kept
+                = QDir(folders.dataFolder())
+                      .entryList({ QStringLiteral("application_setting.ini.corrupt-*") }, QDir::Files);
             QCOMPARE(kept.size(), 1);
             QFile backup(folders.dataFolder() + QLatin1Char('/') + kept.first());
             QVERIFY(backup.open(QIODevice::ReadOnly));

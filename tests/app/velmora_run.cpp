@@ -6,10 +6,10 @@
 
 VelmoraFolders::VelmoraFolders()
 {
-    for (const char* folder : {"home", "config", "data", "cache", "runtime"})
+    for (const char* folder : { "home", "config", "data", "cache", "runtime" })
         QDir(m_Root.path()).mkpath(QString::fromLatin1(folder));
-    QFile::setPermissions(m_Root.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(
+        m_Root.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QProcessEnvironment VelmoraFolders::environment() const

@@ -57,7 +57,7 @@ private slots:
 
         // Another process reads what this one stored and stores a value this one then reads.
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), m_Folder->path()});
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--child"), m_Folder->path() });
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("fr"));
@@ -85,8 +85,8 @@ private slots:
         settings.setValue(appKey(51), QStringLiteral("de"));
         settings.setValue(appKey(51), QStringLiteral("de"));
         QCOMPARE(spy.count(), 3);
-        QCOMPARE(spy.at(0), (QVariantList{int(SettingKey::Application), 44, QVariant(false)}));
-        QCOMPARE(spy.at(1), (QVariantList{int(SettingKey::Application), 51, QVariant(QStringLiteral("de"))}));
+        QCOMPARE(spy.at(0), (QVariantList { int(SettingKey::Application), 44, QVariant(false) }));
+        QCOMPARE(spy.at(1), (QVariantList { int(SettingKey::Application), 51, QVariant(QStringLiteral("de")) }));
         // Reads and refused writes announce nothing.
         settings.value(appKey(44));
         settings.setValue(SettingKey(SettingKey::UserKey(1)), 1);
@@ -107,8 +107,8 @@ private slots:
         QVERIFY(proxy.setValue(SettingKey(SettingKey::ProxyKey(2)), QStringLiteral("port")));
         QCOMPARE(proxy.value(SettingKey(SettingKey::ProxyKey(1))).toString(), QStringLiteral("host"));
 
-        const QStringList backups =
-            QDir(m_Folder->path()).entryList({QStringLiteral("proxy_setting.ini.corrupt-*")}, QDir::Files);
+        const QStringList backups
+            = QDir(m_Folder->path()).entryList({ QStringLiteral("proxy_setting.ini.corrupt-*") }, QDir::Files);
         QCOMPARE(backups.size(), 1);
         QFile backup(m_Folder->filePath(backups.first()));
         QVERIFY(backup.open(QIODevice::ReadOnly));

@@ -39,7 +39,7 @@ private slots:
         delete object;
         QCOMPARE(destroyed.count(), 1);
         for (const Zelcor::Utils::DestructionObserver* handle :
-             std::initializer_list<const Zelcor::Utils::DestructionObserver*>{&first, &copy, &assigned, &readOnly})
+            std::initializer_list<const Zelcor::Utils::DestructionObserver*> { &first, &copy, &assigned, &readOnly })
             QVERIFY(handle->isNull());
         QVERIFY(!first);
         QCOMPARE(copy.data(), nullptr);

@@ -1,7 +1,7 @@
 #include "application.h"
 
-#include "Providers/default_call_action_provider.h"
 #include "Providers/branded_image_provider.h"
+#include "Providers/default_call_action_provider.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/Settings/settings_model.h"
@@ -84,15 +84,15 @@ Application::Application(int& argc, char** argv, bool forceLogging)
     auto* style = new QML::Style(this);
     auto* brandingParser = new Zelcor::Utils::OnTheFlyBrandingParser(this);
     CHECKED_CONNECT(brandingParser, &Zelcor::Utils::OnTheFlyBrandingParser::colorsParsed, style,
-                    &QML::Style::setOnTheFlyBrandingColors);
+        &QML::Style::setOnTheFlyBrandingColors);
     if (Zelcor::Setting::Settings::isDesktopUCaaSMode()) {
         auto* cache = new Zelcor::Utils::OnTheFlyBrandingCacheHelper(this);
         CHECKED_CONNECT(brandingParser, &Zelcor::Utils::OnTheFlyBrandingParser::imagesSourceParsed, cache,
-                        &Zelcor::Utils::OnTheFlyBrandingCacheHelper::saveImagesToCache);
+            &Zelcor::Utils::OnTheFlyBrandingCacheHelper::saveImagesToCache);
         CHECKED_CONNECT(cache, &Zelcor::Utils::OnTheFlyBrandingCacheHelper::imageAddedToCache, style,
-                        &QML::Style::logoSourceChanged);
+            &QML::Style::logoSourceChanged);
         CHECKED_CONNECT(cache, &Zelcor::Utils::OnTheFlyBrandingCacheHelper::imageDownloadingFinished, brandingParser,
-                        &Zelcor::Utils::OnTheFlyBrandingParser::imageDownloadingFinished);
+            &Zelcor::Utils::OnTheFlyBrandingParser::imageDownloadingFinished);
     }
     if (QQmlEngine* engine = Utils::SharedQmlEngineHelper::getSharedQmlEngine())
         engine->addImageProvider(QStringLiteral("branded_imgs"), Providers::BrandedImageProvider::instance());
@@ -115,10 +115,10 @@ Application::Application(int& argc, char** argv, bool forceLogging)
 
     LOG_INFO << "QT_LOGGING_RULES is set to: " << qgetenv("QT_LOGGING_RULES");
     qRegisterMetaType<Zelcor::Sessions::SessionModel*>("Zelcor::Sessions::SessionModel*");
-    CHECKED_CONNECT(this, &QGuiApplication::commitDataRequest, this, &Application::handleCommitData,
-                    Qt::DirectConnection);
+    CHECKED_CONNECT(
+        this, &QGuiApplication::commitDataRequest, this, &Application::handleCommitData, Qt::DirectConnection);
     CHECKED_CONNECT(this, &Application::aboutToShutdown,
-                    m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit), &QAction::trigger);
+        m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit), &QAction::trigger);
     Zelcor::Models::CommsSessionParticipants::setStringProvider(m_StringHelper);
 }
 
@@ -208,9 +208,9 @@ bool Application::initialize()
 
     m_ShortcutHandler = new Utils::ShortcutHandler(this);
     CHECKED_CONNECT(m_ShortcutHandler.data(), &Utils::ShortcutHandler::showXmppDebugConsole, this,
-                    &Application::showXmppDebugConsole);
+        &Application::showXmppDebugConsole);
     CHECKED_CONNECT(m_ShortcutHandler.data(), &Utils::ShortcutHandler::showSessionDebugWindow, this,
-                    &Application::showSessionDebugWindow);
+        &Application::showSessionDebugWindow);
 
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -223,15 +223,15 @@ bool Application::initialize()
 
     m_UpdateRequestDialogHelper = new Utils::VersionUpdateUIHelper(this);
     CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::automaticUpdateAccepted, this,
-                    &Application::onAutomaticUpdateAccepted);
+        &Application::onAutomaticUpdateAccepted);
     CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::closeApplication, this,
-                    &Application::onCloseApplication);
+        &Application::onCloseApplication);
     CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::updateRejected, this,
-                    &Application::updateRejected);
+        &Application::updateRejected);
     CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::versionUpdateSkipped, this,
-                    &Application::updateVersionSkipped);
-    CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::versionUpdateDialogClosed,
-                    this, &Application::versionUpdateDialogClosed);
+        &Application::updateVersionSkipped);
+    CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::versionUpdateDialogClosed, this,
+        &Application::versionUpdateDialogClosed);
 
     if (!createClient())
         return false;
@@ -261,9 +261,9 @@ bool Application::initialize()
     const bool result = createInitialWindow();
     if (result) {
         m_Tray = new Tray(m_MenuActionProvider->getAction(Providers::MenuActionId::ActionSignOut),
-                          m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit),
-                          m_MenuActionProvider->getAction(Providers::MenuActionId::ActionAbout),
-                          m_MenuActionProvider->getAction(Providers::MenuActionId::ActionOpenApplication), this);
+            m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit),
+            m_MenuActionProvider->getAction(Providers::MenuActionId::ActionAbout),
+            m_MenuActionProvider->getAction(Providers::MenuActionId::ActionOpenApplication), this);
         m_Client->createProxyInitializer();
     }
 

@@ -137,8 +137,8 @@ public slots:
     virtual void cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session);
     virtual void cbSessionClosed(Zelcor::Sessions::SessionManagerBase& session);
     virtual void startingLogout();
-    virtual void newVersionFound(bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate,
-                                 bool triggeredByMenu, const QUrl& url);
+    virtual void newVersionFound(
+        bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu, const QUrl& url);
     virtual void forceQuit();
 
 protected:
@@ -194,8 +194,7 @@ public slots:
     void ensureCommunicationControlsAreVisible(int callId);
     void showAndActivateWindow();
     void cbSessionError(Zelcor::Sessions::SessionManagerBase* session,
-                        Zelcor::Sessions::SessionManagerBase::State state,
-                        Zelcor::Sessions::SessionManagerBase::Error error);
+        Zelcor::Sessions::SessionManagerBase::State state, Zelcor::Sessions::SessionManagerBase::Error error);
     void onMessageReceived(const QString& message);
     void cbKeloLinkClicked(const QString& link);
     void cbQuit();

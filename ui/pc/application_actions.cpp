@@ -34,17 +34,16 @@ bool Application::createClient()
 {
     using Providers::MenuActionId;
     m_Client = new Zelcor::Client(m_MenuActionProvider->getAction(MenuActionId::ActionSignOut),
-                                  m_MenuActionProvider->getAction(MenuActionId::ActionQuit));
+        m_MenuActionProvider->getAction(MenuActionId::ActionQuit));
     CHECKED_CONNECT(this, &Application::loggingOut, m_Client, &Zelcor::Client::cbActionSignout, Qt::QueuedConnection);
     CHECKED_CONNECT(this, &Application::quitting, m_Client, &Zelcor::Client::cbActionQuit, Qt::QueuedConnection);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::proxyInitializerFinished, this,
-                    &Application::onProxyInitializerFinished);
+    CHECKED_CONNECT(
+        m_Client, &Zelcor::Client::proxyInitializerFinished, this, &Application::onProxyInitializerFinished);
 
     const QString data = Zelcor::Utils::Path::writableDataPath();
     if (!m_Client->Initialize(data + QStringLiteral("/credentials_encrypted.db"),
-                              data + QStringLiteral("/credentials.dat"), m_ConferenceRoomHelper)) {
-        Dialogs::MessageWindow::execMessage(
-            QCoreApplication::applicationName() + QStringLiteral(": ") +
+            data + QStringLiteral("/credentials.dat"), m_ConferenceRoomHelper)) {
+        Dialogs::MessageWindow::execMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +
                 //: ERROR TITLE for Initialization of the application failed!
                 tr("Initialization Error"),
             //: ERROR DESCRIPTION Initialization of the application failed!
@@ -59,11 +58,10 @@ bool Application::createClient()
     CHECKED_CONNECT(this, &Application::updateTriggered, m_Client, &Zelcor::Client::updateTriggered);
     CHECKED_CONNECT(this, &Application::updateRejected, m_Client, &Zelcor::Client::updateRejected);
     CHECKED_CONNECT(this, &Application::updateVersionSkipped, m_Client, &Zelcor::Client::updateVersionSkipped);
-    CHECKED_CONNECT(this, &Application::versionUpdateDialogClosed, m_Client,
-                    &Zelcor::Client::versionUpdateDialogClosed);
+    CHECKED_CONNECT(
+        this, &Application::versionUpdateDialogClosed, m_Client, &Zelcor::Client::versionUpdateDialogClosed);
     CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, this, &Application::cbSessionClosed);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, &m_WindowManager,
-                    &Utils::WindowManager::cbSessionClosed);
+    CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, &m_WindowManager, &Utils::WindowManager::cbSessionClosed);
     CHECKED_CONNECT(m_Client, &Zelcor::Client::quit, this, &Application::cbQuit);
     CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionOpened, this, &Application::cbSessionOpened);
     CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionError, this, &Application::cbSessionError);
@@ -71,14 +69,14 @@ bool Application::createClient()
     CHECKED_CONNECT(m_Client, &Zelcor::Client::closeApplication, this, &Application::onCloseApplication);
     Utils::VersionUpdateUIHelper* updates = m_UpdateRequestDialogHelper.data();
     CHECKED_CONNECT(m_Client, &Zelcor::Client::noNewUpdate, updates, &Utils::VersionUpdateUIHelper::onNoNewUpdate);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::downloadInProgress, updates,
-                    &Utils::VersionUpdateUIHelper::onDownloadInProgress);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::updateDownloadError, updates,
-                    &Utils::VersionUpdateUIHelper::onUpdateDownloadError);
+    CHECKED_CONNECT(
+        m_Client, &Zelcor::Client::downloadInProgress, updates, &Utils::VersionUpdateUIHelper::onDownloadInProgress);
+    CHECKED_CONNECT(
+        m_Client, &Zelcor::Client::updateDownloadError, updates, &Utils::VersionUpdateUIHelper::onUpdateDownloadError);
     CHECKED_CONNECT(m_Client, &Zelcor::Client::updateDownloadStarted, updates,
-                    &Utils::VersionUpdateUIHelper::onUpdateDownloadStarted);
+        &Utils::VersionUpdateUIHelper::onUpdateDownloadStarted);
     CHECKED_CONNECT(m_Client, &Zelcor::Client::errorInStartingUpdater, updates,
-                    &Utils::VersionUpdateUIHelper::onErrorInStartingUpdater);
+        &Utils::VersionUpdateUIHelper::onErrorInStartingUpdater);
     return true;
 }
 
@@ -87,30 +85,31 @@ void Application::createMenuProviderAndActions()
     using Providers::MenuActionId;
     m_MenuActionProvider = Providers::MenuActionProvider::create(this);
     CHECKED_CONNECT(m_MenuActionProvider->getAction(MenuActionId::ActionAbout), &QAction::triggered, this,
-                    &Application::cbActionAbout);
+        &Application::cbActionAbout);
     CHECKED_CONNECT(m_MenuActionProvider->getAction(MenuActionId::ActionHelp), &QAction::triggered, this,
-                    &Application::cbActionHelp, Qt::QueuedConnection);
+        &Application::cbActionHelp, Qt::QueuedConnection);
     CHECKED_CONNECT(m_MenuActionProvider->getAction(MenuActionId::ActionSignOut), &QAction::triggered, this,
-                    &Application::startingLogout, Qt::QueuedConnection);
+        &Application::startingLogout, Qt::QueuedConnection);
     CHECKED_CONNECT(m_MenuActionProvider->getAction(MenuActionId::ActionQuit), &QAction::triggered, this,
-                    &Application::startingLogout, Qt::QueuedConnection);
+        &Application::startingLogout, Qt::QueuedConnection);
     CHECKED_CONNECT(m_MenuActionProvider->getAction(MenuActionId::ActionPreferences), &QAction::triggered, this,
-                    &Application::cbActionPreferences);
+        &Application::cbActionPreferences);
     CHECKED_CONNECT(m_MenuActionProvider->getAction(MenuActionId::ActionUpdateEmergencyAddress), &QAction::triggered,
-                    this, &Application::cbActionUpdateEmergencyAddress, Qt::QueuedConnection);
+        this, &Application::cbActionUpdateEmergencyAddress, Qt::QueuedConnection);
     CHECKED_CONNECT(m_MenuActionProvider->getAction(MenuActionId::ActionOpenApplication), &QAction::triggered, this,
-                    &Application::applicationActivated);
+        &Application::applicationActivated);
 }
 
 Zelcor::Services::ShortcutDialController* Application::createShortcutDialController()
 {
     auto* controller = new Zelcor::Services::ShortcutDialController(this);
     CHECKED_CONNECT(controller, &Zelcor::Services::ShortcutDialController::callToAddress, this,
-                    &Application::onShortcutCallTriggered);
+        &Application::onShortcutCallTriggered);
     return controller;
 }
 
-void Application::onShortcutCallTriggered(const QString&, bool&, bool) {}
+void Application::onShortcutCallTriggered(const QString&, bool&, bool)
+{ }
 
 Zelcor::Configuration::Config* Application::getConfig() const
 {
@@ -157,7 +156,7 @@ void Application::cbActionPreferences()
 {
     ASSERT_RETURN(m_SettingsModel);
     int page = Zelcor::Setting::Settings::isLiveMeetingVariant() ? Utils::Settings::SettingsPageType::Media
-                                                                  : Utils::Settings::SettingsPageType::General;
+                                                                 : Utils::Settings::SettingsPageType::General;
     if (m_SettingsModel->getActivePage())
         page = m_SettingsModel->activePageType();
     int section = -1;
@@ -175,7 +174,7 @@ void Application::cbActionPreferences()
         const int requestedItem = source->property(itemProperty).toInt(&ok);
         if (ok)
             item = requestedItem;
-        for (const char* name : {pageProperty, sectionProperty, itemProperty})
+        for (const char* name : { pageProperty, sectionProperty, itemProperty })
             source->setProperty(name, QVariant());
     }
     m_SettingsModel->activatePage(page, section, item);
@@ -221,7 +220,8 @@ void Application::startDrag(const QString& mimeType, const QByteArray& data, con
         return;
     dragInProgress = true;
     if (!m_MainWindow)
-        LOG_ERROR << "m_MainWindow" << " failed";
+        LOG_ERROR << "m_MainWindow"
+                  << " failed";
     auto* drag = new QDrag(m_MainWindow.data());
     auto* mimeData = new QMimeData;
     mimeData->setData(mimeType, data);

@@ -33,9 +33,9 @@ void Application::cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session)
 {
     LOG_DEBUG << "Session opened";
     CHECKED_CONNECT(&session, &Zelcor::Sessions::SessionManagerBase::forceLogout, this,
-                    &Application::showForcedLogoutDialog, Qt::QueuedConnection);
+        &Application::showForcedLogoutDialog, Qt::QueuedConnection);
     CHECKED_CONNECT(&session, &Zelcor::Sessions::SessionManagerBase::qviAuthorizationFailed, m_LoginUiHelper,
-                    &Utils::LoginUiHelper::onAuthorizationFailed, Qt::QueuedConnection);
+        &Utils::LoginUiHelper::onAuthorizationFailed, Qt::QueuedConnection);
     if (session.config() && session.config()->value(0).toBool()) {
         if (m_LoginWindow)
             m_LoginWindow->close();
@@ -45,7 +45,7 @@ void Application::cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session)
     if (m_ShortcutDialController)
         m_ShortcutDialController->init(&session);
     CHECKED_CONNECT(&session, &Zelcor::Sessions::SessionManagerBase::callStarting, this,
-                    qOverload<int, bool>(&Application::ensureCommunicationControlsAreVisible));
+        qOverload<int, bool>(&Application::ensureCommunicationControlsAreVisible));
 
     m_CommWindowManager = createCommunicationsWindowManager();
     setupCallHelper();
@@ -64,7 +64,7 @@ void Application::cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session)
 
     createSessionWindows();
     CHECKED_CONNECT(m_MenuActionProvider->getAction(Providers::MenuActionId::ActionAlwaysOnTop), &QAction::triggered,
-                    this, &Application::cbAlwaysOnTop);
+        this, &Application::cbAlwaysOnTop);
     if (m_KeloUrlHandler)
         m_KeloUrlHandler->initialize(&session);
     setupDefaultCallAction(session);
@@ -104,8 +104,7 @@ void Application::cbSessionClosed(Zelcor::Sessions::SessionManagerBase&)
 }
 
 void Application::cbSessionError(Zelcor::Sessions::SessionManagerBase* session,
-                                 Zelcor::Sessions::SessionManagerBase::State state,
-                                 Zelcor::Sessions::SessionManagerBase::Error error)
+    Zelcor::Sessions::SessionManagerBase::State state, Zelcor::Sessions::SessionManagerBase::Error error)
 {
     if (m_CurrentSession && session != m_CurrentSession)
         return;
@@ -119,8 +118,8 @@ void Application::cbQuit()
 {
     auto& analytics = Zelcor::Utils::GoogleAnalyticsHelper::getInstance();
     if (analytics.isEnabled() && analytics.getNumberOfPostRemainingToFinish() > 0) {
-        CHECKED_CONNECT(&analytics, &Zelcor::Utils::GoogleAnalyticsHelper::postingFinished, this,
-                        &Application::cbQuit, Qt::UniqueConnection);
+        CHECKED_CONNECT(&analytics, &Zelcor::Utils::GoogleAnalyticsHelper::postingFinished, this, &Application::cbQuit,
+            Qt::UniqueConnection);
         return;
     }
     QCoreApplication::quit();
@@ -138,7 +137,8 @@ void Application::forceQuit()
         quit->trigger();
 }
 
-void Application::startingLogout() {}
+void Application::startingLogout()
+{ }
 
 void Application::handleCommitData(QSessionManager& sessionManager)
 {
@@ -149,11 +149,10 @@ void Application::handleCommitData(QSessionManager& sessionManager)
 
 void Application::showForcedLogoutDialog(bool isFromHalvane)
 {
-    const QString text = isFromHalvane
-                             ? tr("You have been signed out due to signing in from another %1 client.")
-                                   .arg(QCoreApplication::applicationName())
-                             //: DO NOT TRANSLATE
-                             : tr("expiredUserError");
+    const QString text = isFromHalvane ? tr("You have been signed out due to signing in from another %1 client.")
+                                             .arg(QCoreApplication::applicationName())
+                                       //: DO NOT TRANSLATE
+                                       : tr("expiredUserError");
     Dialogs::MessageWindow::showMessage(tr("Forced Logout"), text, isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
@@ -174,8 +173,8 @@ void Application::cbUpdateEmergencyAddressFailed()
 void Application::ensureCommunicationControlsAreVisible(int callId, bool accepted)
 {
     LOG_DEBUG << "callId: " << callId << ", accepted: " << accepted;
-    if (m_CommWindowManager && !m_CommWindowManager->ensureCommunicationControlsAreVisible(callId, accepted) &&
-        accepted && m_MainWindow)
+    if (m_CommWindowManager && !m_CommWindowManager->ensureCommunicationControlsAreVisible(callId, accepted) && accepted
+        && m_MainWindow)
         m_MainWindow->doShowAndActivate(true);
 }
 
@@ -204,8 +203,8 @@ void Application::onKeyGenerationError(Zelcor::Utils::KeyStorage::KeyType keyTyp
     default:
         return;
     }
-    Dialogs::MessageWindow::showMessage(QCoreApplication::applicationName(), text, isAlwaysOnTop(),
-                                        QDialogButtonBox::Ok);
+    Dialogs::MessageWindow::showMessage(
+        QCoreApplication::applicationName(), text, isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 void Application::showSessionDebugWindow()
@@ -238,8 +237,11 @@ bool Application::initializeCommunicationsWindowManager()
     return false;
 }
 
-void Application::setupCallHelper() {}
+void Application::setupCallHelper()
+{ }
 
-void Application::setupDefaultCallAction(Zelcor::Sessions::SessionManagerBase&) {}
+void Application::setupDefaultCallAction(Zelcor::Sessions::SessionManagerBase&)
+{ }
 
-void Application::createSessionWindows() {}
+void Application::createSessionWindows()
+{ }

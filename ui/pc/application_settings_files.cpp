@@ -12,8 +12,8 @@
 
 void Application::migrateDataFolder()
 {
-    Utils::DataFolderMigration::migrate(Zelcor::Utils::Path::writableDataPath(false),
-                                        QStandardPaths::writableLocation(QStandardPaths::DataLocation));
+    Utils::DataFolderMigration::migrate(
+        Zelcor::Utils::Path::writableDataPath(false), QStandardPaths::writableLocation(QStandardPaths::DataLocation));
 }
 
 void Application::createSettingsPaths()

@@ -92,15 +92,15 @@ void Application::setTranslatorToLyncLanguage(bool)
 void Application::fillLyncMenuStrings()
 {
     setTranslatorToLyncLanguage(false);
-    const QList<QPair<const char*, const char*>> texts{
-        {"No User Found", QT_TR_NOOP("No User Found")},
-        {"Select only one contact", QT_TR_NOOP("Select only one contact")},
-        {"No available numbers", QT_TR_NOOP("No available numbers")},
-        {"HomePhone", QT_TR_NOOP("Home")},
-        {"MobilePhone", QT_TR_NOOP("Mobile")},
-        {"WorkPhone", QT_TR_NOOP("Work")},
-        {"OtherPhone", QT_TR_NOOP("Other")},
-        {"Initializing, please wait", QT_TR_NOOP("Initializing, please wait")},
+    const QList<QPair<const char*, const char*>> texts {
+        { "No User Found", QT_TR_NOOP("No User Found") },
+        { "Select only one contact", QT_TR_NOOP("Select only one contact") },
+        { "No available numbers", QT_TR_NOOP("No available numbers") },
+        { "HomePhone", QT_TR_NOOP("Home") },
+        { "MobilePhone", QT_TR_NOOP("Mobile") },
+        { "WorkPhone", QT_TR_NOOP("Work") },
+        { "OtherPhone", QT_TR_NOOP("Other") },
+        { "Initializing, please wait", QT_TR_NOOP("Initializing, please wait") },
     };
     for (const auto& text : texts)
         m_LyncMenuStrings[QString::fromLatin1(text.first).toStdWString()] = tr(text.second).toStdWString();

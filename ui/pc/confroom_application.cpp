@@ -4,7 +4,9 @@
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/conference_room_helper.h"
 
-ConferenceRoomApplication::ConferenceRoomApplication(int& argc, char** argv) : Application(argc, argv, true) {}
+ConferenceRoomApplication::ConferenceRoomApplication(int& argc, char** argv)
+    : Application(argc, argv, true)
+{ }
 
 QString ConferenceRoomApplication::getLanguage()
 {
@@ -32,8 +34,11 @@ bool ConferenceRoomApplication::createInitialWindow()
     return false;
 }
 
-void ConferenceRoomApplication::applicationActivated() {}
+void ConferenceRoomApplication::applicationActivated()
+{ }
 
-void ConferenceRoomApplication::showLoginWindow() {}
+void ConferenceRoomApplication::showLoginWindow()
+{ }
 
-void ConferenceRoomApplication::afterProxyInitialized() {}
+void ConferenceRoomApplication::afterProxyInitialized()
+{ }

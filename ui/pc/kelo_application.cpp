@@ -13,7 +13,9 @@
 #include "zelcor/login_handler.h"
 #include "zelcor/utils/on_the_fly_branding_parser.h"
 
-KELOApplication::KELOApplication(int& argc, char** argv) : Application(argc, argv, false) {}
+KELOApplication::KELOApplication(int& argc, char** argv)
+    : Application(argc, argv, false)
+{ }
 
 KELOApplication::~KELOApplication()
 {
@@ -23,21 +25,20 @@ KELOApplication::~KELOApplication()
 
 bool KELOApplication::createInitialWindow()
 {
-    CHECKED_CONNECT(this, &Application::loggingOut, &m_WindowManager, &Utils::WindowManager::cbSigningOut,
-                    Qt::QueuedConnection);
-    CHECKED_CONNECT(this, &Application::quitting, &m_WindowManager, &Utils::WindowManager::cbSigningOut,
-                    Qt::QueuedConnection);
+    CHECKED_CONNECT(
+        this, &Application::loggingOut, &m_WindowManager, &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
+    CHECKED_CONNECT(
+        this, &Application::quitting, &m_WindowManager, &Utils::WindowManager::cbSigningOut, Qt::QueuedConnection);
     if (m_ApiProviderController) {
         CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
-                        &Zelcor::ApiProvider::Controller::preferencesChanged);
+            &Zelcor::ApiProvider::Controller::preferencesChanged);
         // No add-ins model is offered, so there is no add-ins window to create.
         m_ApiProviderController->getModel(1);
     }
 
     m_LoginWindow = createLoginWindow();
     if (!m_LoginWindow) {
-        Dialogs::MessageWindow::execMessage(
-            QCoreApplication::applicationName() + QStringLiteral(": ") +
+        Dialogs::MessageWindow::execMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +
                 //: ERROR TITLE for Unable to initialize login window!
                 tr("Initialization error"),
             //: ERROR DESCRIPTION Unable to initialize login window!
@@ -48,11 +49,11 @@ bool KELOApplication::createInitialWindow()
 
     m_NotificationManager = new NotificationManager;
     CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, m_NotificationManager,
-                    &NotificationManager::removeNotifications, Qt::DirectConnection);
+        &NotificationManager::removeNotifications, Qt::DirectConnection);
     CHECKED_CONNECT(this, &Application::loggingOut, m_NotificationManager, &NotificationManager::removeNotifications,
-                    Qt::DirectConnection);
+        Qt::DirectConnection);
     CHECKED_CONNECT(this, &Application::quitting, m_NotificationManager, &NotificationManager::removeNotifications,
-                    Qt::DirectConnection);
+        Qt::DirectConnection);
     return true;
 }
 
@@ -67,15 +68,15 @@ QML::LoginWindow* KELOApplication::createLoginWindow()
     CHECKED_CONNECT(window, &QML::LoginWindow::windowClosed, m_Client, &Zelcor::Client::maybeQuit);
     CHECKED_CONNECT(window, &QML::LoginWindow::showHelpClicked, this, &Application::cbActionHelp);
     CHECKED_CONNECT(window, &QML::LoginWindow::raiseDialogs, this, &Application::raiseDialogs);
-    CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, window,
-                    &QML::LoginWindow::preferencesChanged);
+    CHECKED_CONNECT(
+        m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, window, &QML::LoginWindow::preferencesChanged);
     if (m_ApiProviderController)
         CHECKED_CONNECT(m_ApiProviderController, &Zelcor::ApiProvider::Controller::showClientWindowCommand, window,
-                        &QML::LoginWindow::showAndActivate);
+            &QML::LoginWindow::showAndActivate);
     if (!m_LoginTokenFailureConnected) {
         m_LoginTokenFailureConnected = true;
         CHECKED_CONNECT(m_Client->getLoginHandler(), &Zelcor::LoginHandler::failedToFetchLoginToken, this,
-                        &KELOApplication::onFailedToFetchLoginToken);
+            &KELOApplication::onFailedToFetchLoginToken);
     }
     return window;
 }
@@ -95,10 +96,10 @@ void KELOApplication::showAndInitLoginWindow(bool isStartup, bool showingOnSessi
     }
     LOG_DEBUG << "Login window will be shown when image downloading is finished or velk discovery is failed";
     CHECKED_CONNECT(Zelcor::Utils::OnTheFlyBrandingParser::instance(),
-                    &Zelcor::Utils::OnTheFlyBrandingParser::imageDownloadingFinished, this,
-                    &KELOApplication::onLoginInitializationFinished);
-    CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::velkDiscoverFailed, this,
-                    &KELOApplication::onLoginInitializationFinished);
+        &Zelcor::Utils::OnTheFlyBrandingParser::imageDownloadingFinished, this,
+        &KELOApplication::onLoginInitializationFinished);
+    CHECKED_CONNECT(
+        loginHandler, &Zelcor::LoginHandler::velkDiscoverFailed, this, &KELOApplication::onLoginInitializationFinished);
 }
 
 void KELOApplication::onLoginInitializationFinished()
@@ -106,7 +107,7 @@ void KELOApplication::onLoginInitializationFinished()
     LOG_INFO << "";
     if (auto* parser = qobject_cast<Zelcor::Utils::OnTheFlyBrandingParser*>(sender()))
         disconnect(parser, &Zelcor::Utils::OnTheFlyBrandingParser::imageDownloadingFinished, this,
-                   &KELOApplication::onLoginInitializationFinished);
+            &KELOApplication::onLoginInitializationFinished);
     if (!m_LoginWindow)
         return;
     if (!m_LoginWindow->isVisible())

@@ -7,7 +7,9 @@
 
 #include <QLocale>
 
-LiveMeetingApplication::LiveMeetingApplication(int& argc, char** argv) : Application(argc, argv, false) {}
+LiveMeetingApplication::LiveMeetingApplication(int& argc, char** argv)
+    : Application(argc, argv, false)
+{ }
 
 bool LiveMeetingApplication::initialize()
 {
@@ -22,7 +24,7 @@ QString LiveMeetingApplication::getLanguage()
     LOG_INFO << "systemLocale: " << systemLocale;
     const QMap<QString, QString> languages = I18N::languageNames();
     QString language = QStringLiteral("en");
-    for (const QString& candidate : {systemLocale, systemLocale.left(2)}) {
+    for (const QString& candidate : { systemLocale, systemLocale.left(2) }) {
         if (languages.contains(candidate)) {
             language = candidate;
             break;
@@ -45,9 +47,11 @@ void LiveMeetingApplication::applicationActivated()
         m_MeetingLoginWindow->showAndActivate();
 }
 
-void LiveMeetingApplication::showLoginWindow() {}
+void LiveMeetingApplication::showLoginWindow()
+{ }
 
-void LiveMeetingApplication::afterProxyInitialized() {}
+void LiveMeetingApplication::afterProxyInitialized()
+{ }
 
 void LiveMeetingApplication::handleDalvioUrl(const QUrl& url)
 {

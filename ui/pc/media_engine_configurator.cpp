@@ -3,6 +3,6 @@
 #include "Utils/preferences_watcher.h"
 
 MediaEngineConfigurator::MediaEngineConfigurator(Preferences::Watcher* watcher, QObject* parent)
-    : QObject(parent), m_Watcher(watcher)
-{
-}
+    : QObject(parent)
+    , m_Watcher(watcher)
+{ }

@@ -28,8 +28,8 @@ void setDpiAwareness()
 {
     using SetProcessDpiAwarenessInternal = long (*)(int);
     QLibrary user32(QStringLiteral("user32.dll"));
-    if (auto function = reinterpret_cast<SetProcessDpiAwarenessInternal>(
-            user32.resolve("SetProcessDpiAwarenessInternal")))
+    if (auto function
+        = reinterpret_cast<SetProcessDpiAwarenessInternal>(user32.resolve("SetProcessDpiAwarenessInternal")))
         function(0);
 }
 
@@ -92,7 +92,9 @@ void initializeSharedOpenGLContext()
     auto* context = new QOpenGLContext;
     context->create();
     qt_gl_set_global_share_context(context);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+    // Normally set before the application object already (prepareBeforeApplication).
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
 }
 
 void initializeWebEngine()

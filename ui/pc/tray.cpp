@@ -8,8 +8,13 @@
 #include <QMenu>
 
 Tray::Tray(QAction* signOut, QAction* quit, QAction* about, QAction* openApplication, QObject* parent)
-    : QObject(parent), m_TrayIcon(new QSystemTrayIcon(this)), m_Menu(new QMenu(QStringLiteral("Testing"))),
-      m_SignOut(signOut), m_Quit(quit), m_About(about), m_OpenApplication(openApplication)
+    : QObject(parent)
+    , m_TrayIcon(new QSystemTrayIcon(this))
+    , m_Menu(new QMenu(QStringLiteral("Testing")))
+    , m_SignOut(signOut)
+    , m_Quit(quit)
+    , m_About(about)
+    , m_OpenApplication(openApplication)
 {
     rebuildMenu();
     updateToolTip();
@@ -66,7 +71,7 @@ void Tray::rebuildMenu()
         m_Menu->addMenu(subMenu);
         m_Menu->addSeparator();
     }
-    for (const QPointer<QAction>& action : {m_OpenApplication, m_About}) {
+    for (const QPointer<QAction>& action : { m_OpenApplication, m_About }) {
         if (action) {
             m_Menu->addAction(action);
             m_Menu->addSeparator();

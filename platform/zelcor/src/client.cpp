@@ -13,14 +13,15 @@
 namespace Zelcor {
 
 Client::Client(QAction* signOutAction, QAction* quitAction, QObject* parent)
-    : QObject(parent), m_SignOutAction(signOutAction), m_QuitAction(quitAction)
-{
-}
+    : QObject(parent)
+    , m_SignOutAction(signOutAction)
+    , m_QuitAction(quitAction)
+{ }
 
 Client::~Client() = default;
 
 bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& credentialsPath,
-                        Utils::ConferenceRoomHelper* conferenceRoomHelper)
+    Utils::ConferenceRoomHelper* conferenceRoomHelper)
 {
     if (isInitialized()) {
         ZELCOR_LOG_WARNING("Client::Initialize") << "Client is already initialized";
@@ -30,7 +31,7 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
         ZELCOR_LOG_ERROR("Client::Initialize") << "Credential file paths are missing";
         return false;
     }
-    for (const QString& path : {encryptedCredentialsPath, credentialsPath}) {
+    for (const QString& path : { encryptedCredentialsPath, credentialsPath }) {
         const QString folder = QFileInfo(path).absolutePath();
         if (!QDir().mkpath(folder)) {
             ZELCOR_LOG_ERROR("Client::Initialize") << "Cannot create the credentials folder " << folder;
@@ -101,22 +102,28 @@ void Client::advancedLoggingEnabled(bool enable)
     ZELCOR_LOG_INFO("Client::advancedLoggingEnabled") << enable;
 }
 
-void Client::clearLogs() {}
+void Client::clearLogs()
+{ }
 
 void Client::updateTriggered()
 {
     ZELCOR_LOG_INFO("Client::updateTriggered") << "No update is pending";
 }
 
-void Client::updateRejected() {}
+void Client::updateRejected()
+{ }
 
-void Client::updateVersionSkipped() {}
+void Client::updateVersionSkipped()
+{ }
 
-void Client::versionUpdateDialogClosed() {}
+void Client::versionUpdateDialogClosed()
+{ }
 
-void Client::disclaimerAccepted() {}
+void Client::disclaimerAccepted()
+{ }
 
-void Client::disclaimerRejected() {}
+void Client::disclaimerRejected()
+{ }
 
 void Client::sendCredentials(const QString&, const QString&)
 {
@@ -124,8 +131,10 @@ void Client::sendCredentials(const QString&, const QString&)
     emit pwdUpdateNetworkError();
 }
 
-void Client::pwdUpdateFailedOrCancelled(bool) {}
+void Client::pwdUpdateFailedOrCancelled(bool)
+{ }
 
-void Client::pwdUpdateSuccessful() {}
+void Client::pwdUpdateSuccessful()
+{ }
 
 } // namespace Zelcor

@@ -4,7 +4,9 @@
 
 namespace Zelcor {
 
-LoginHandler::LoginHandler(QObject* parent) : QObject(parent) {}
+LoginHandler::LoginHandler(QObject* parent)
+    : QObject(parent)
+{ }
 
 void LoginHandler::setLoginState(LoginState state)
 {

@@ -3,7 +3,7 @@
 
 #include "qor/core/logging/apache_logger.h"
 
-#define ZELCOR_LOG(level, function)                                                                        \
+#define ZELCOR_LOG(level, function)                                                                                    \
     Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, (function), (level), "ZelcorLogger").stream()
 
 #define ZELCOR_LOG_DEBUG(function) ZELCOR_LOG(Qor::Core::Logging::LevelDebug, function)

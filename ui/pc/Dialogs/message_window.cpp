@@ -10,8 +10,10 @@
 namespace Dialogs {
 
 MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QString& text,
-                             QDialogButtonBox::StandardButtons buttons, bool stayOnTop, bool modal)
-    : QDialog(parent), m_Text(new QLabel(text, this)), m_Buttons(new QDialogButtonBox(buttons, this))
+    QDialogButtonBox::StandardButtons buttons, bool stayOnTop, bool modal)
+    : QDialog(parent)
+    , m_Text(new QLabel(text, this))
+    , m_Buttons(new QDialogButtonBox(buttons, this))
 {
     setObjectName(QStringLiteral("messageWindowDialog"));
     setWindowTitle(title);
@@ -43,7 +45,7 @@ MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QStrin
 }
 
 MessageWindow* MessageWindow::showMessage(const QString& title, const QString& text, bool stayOnTop,
-                                          QDialogButtonBox::StandardButtons buttons, QWidget* parent)
+    QDialogButtonBox::StandardButtons buttons, QWidget* parent)
 {
     auto* window = new MessageWindow(parent, title, text, buttons, stayOnTop, false);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -54,8 +56,7 @@ MessageWindow* MessageWindow::showMessage(const QString& title, const QString& t
 }
 
 int MessageWindow::execMessage(const QString& title, const QString& text, bool stayOnTop,
-                               QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked,
-                               QWidget* parent)
+    QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked, QWidget* parent)
 {
     QPointer<MessageWindow> window = new MessageWindow(parent, title, text, buttons, stayOnTop, true);
     const int result = window->exec();

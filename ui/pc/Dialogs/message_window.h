@@ -13,16 +13,16 @@ class MessageWindow : public QDialog
 {
     Q_OBJECT
 public:
-    MessageWindow(QWidget* parent, const QString& title, const QString& text,
-                  QDialogButtonBox::StandardButtons buttons, bool stayOnTop, bool modal);
+    MessageWindow(QWidget* parent, const QString& title, const QString& text, QDialogButtonBox::StandardButtons buttons,
+        bool stayOnTop, bool modal);
 
     // Non-blocking; the window deletes itself when closed.
     static MessageWindow* showMessage(const QString& title, const QString& text, bool stayOnTop,
-                                      QDialogButtonBox::StandardButtons buttons, QWidget* parent = nullptr);
+        QDialogButtonBox::StandardButtons buttons, QWidget* parent = nullptr);
     // Blocking; returns QDialog::Accepted or QDialog::Rejected and, when asked, the button pressed.
     static int execMessage(const QString& title, const QString& text, bool stayOnTop,
-                           QDialogButtonBox::StandardButtons buttons,
-                           QDialogButtonBox::StandardButton* clicked = nullptr, QWidget* parent = nullptr);
+        QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked = nullptr,
+        QWidget* parent = nullptr);
 
     QString messageText() const;
     QDialogButtonBox::StandardButton clickedButton() const { return m_Clicked; }

@@ -11,7 +11,9 @@ BrandedImageProvider* current = nullptr;
 
 } // namespace
 
-BrandedImageProvider::BrandedImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+BrandedImageProvider::BrandedImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image)
+{ }
 
 BrandedImageProvider::~BrandedImageProvider()
 {

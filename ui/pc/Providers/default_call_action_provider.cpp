@@ -4,13 +4,16 @@
 
 namespace Providers {
 
-DefaultCallActionProvider::DefaultCallActionProvider(QObject* parent) : QObject(parent) {}
+DefaultCallActionProvider::DefaultCallActionProvider(QObject* parent)
+    : QObject(parent)
+{ }
 
 void DefaultCallActionProvider::initialize(Factory* factory)
 {
     m_Factory = factory;
 }
 
-void DefaultCallActionProvider::updateTexts() {}
+void DefaultCallActionProvider::updateTexts()
+{ }
 
 } // namespace Providers

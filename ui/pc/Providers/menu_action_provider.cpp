@@ -15,7 +15,8 @@ MenuActionProvider* MenuActionProvider::create(Application* application)
     return new MenuActionProviderWin(application);
 }
 
-MenuActionProvider::MenuActionProvider(QObject* parent) : QObject(parent)
+MenuActionProvider::MenuActionProvider(QObject* parent)
+    : QObject(parent)
 {
     for (int id = 0; id < static_cast<int>(MenuActionId::MenuActionCount); ++id)
         addAction(static_cast<MenuActionId>(id), new QAction(this));
@@ -139,7 +140,8 @@ void MenuActionProvider::updateActionTexts()
         it.value()->setText(getActionText(it.key()));
 }
 
-void MenuActionProvider::setSessionActive(bool) {}
+void MenuActionProvider::setSessionActive(bool)
+{ }
 
 void MenuActionProvider::languageChanged()
 {

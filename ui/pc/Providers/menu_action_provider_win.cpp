@@ -6,13 +6,15 @@
 
 namespace Providers {
 
-MenuActionProviderWin::MenuActionProviderWin(QObject* parent) : MenuActionProvider(parent) {}
+MenuActionProviderWin::MenuActionProviderWin(QObject* parent)
+    : MenuActionProvider(parent)
+{ }
 
 void MenuActionProviderWin::addCommonTail(QMenu* menu) const
 {
-    for (MenuActionId id : {MenuActionId::ActionSettingsIncomingCalls, MenuActionId::ActionSettingsOutgoingCalls,
-                            MenuActionId::ActionPreferences, MenuActionId::ActionCallCenterQueues,
-                            MenuActionId::ActionUpdateEmergencyAddress})
+    for (MenuActionId id : { MenuActionId::ActionSettingsIncomingCalls, MenuActionId::ActionSettingsOutgoingCalls,
+             MenuActionId::ActionPreferences, MenuActionId::ActionCallCenterQueues,
+             MenuActionId::ActionUpdateEmergencyAddress })
         addActionIfPresent(menu, id);
     if (getAction(MenuActionId::ActionAlwaysOnTop)) {
         menu->addSeparator();

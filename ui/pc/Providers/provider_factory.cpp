@@ -6,11 +6,13 @@
 namespace Providers {
 
 Factory::Factory(Zelcor::Sessions::SessionManagerBase* session,
-                 Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts,
-                 Utils::CommunicationsWindowManager* windowManager, QObject* parent)
-    : QObject(parent), m_Session(session), m_Contacts(contacts), m_WindowManager(windowManager)
-{
-}
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts,
+    Utils::CommunicationsWindowManager* windowManager, QObject* parent)
+    : QObject(parent)
+    , m_Session(session)
+    , m_Contacts(contacts)
+    , m_WindowManager(windowManager)
+{ }
 
 bool Factory::isWindowAlwaysOnTop() const
 {

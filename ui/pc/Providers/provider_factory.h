@@ -23,8 +23,8 @@ class Factory : public QObject
     Q_OBJECT
 public:
     Factory(Zelcor::Sessions::SessionManagerBase* session,
-            Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts,
-            Utils::CommunicationsWindowManager* windowManager, QObject* parent);
+        Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts,
+        Utils::CommunicationsWindowManager* windowManager, QObject* parent);
 
     // False when the window manager is gone.
     bool isWindowAlwaysOnTop() const;

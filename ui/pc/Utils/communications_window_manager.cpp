@@ -6,12 +6,12 @@
 
 namespace Utils {
 
-CommunicationsWindowManager::CommunicationsWindowManager(
-    NotificationManager* notificationManager, Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts,
-    Preferences::Watcher* watcher)
-    : m_NotificationManager(notificationManager), m_Contacts(contacts), m_Watcher(watcher)
-{
-}
+CommunicationsWindowManager::CommunicationsWindowManager(NotificationManager* notificationManager,
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts, Preferences::Watcher* watcher)
+    : m_NotificationManager(notificationManager)
+    , m_Contacts(contacts)
+    , m_Watcher(watcher)
+{ }
 
 bool CommunicationsWindowManager::Initialize(Zelcor::Sessions::SessionManagerBase* session, Providers::Factory*)
 {

@@ -28,8 +28,7 @@ class CommunicationsWindowManager : public QObject
     Q_OBJECT
 public:
     CommunicationsWindowManager(NotificationManager* notificationManager,
-                                Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts,
-                                Preferences::Watcher* watcher);
+        Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts, Preferences::Watcher* watcher);
 
     // Second-stage set-up after sign-in; false without a session.
     bool Initialize(Zelcor::Sessions::SessionManagerBase* session, Providers::Factory* factory);

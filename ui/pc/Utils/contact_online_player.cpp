@@ -6,9 +6,9 @@ namespace Utils {
 namespace ContactNotification {
 
 ContactOnlinePlayer::ContactOnlinePlayer(Zelcor::Sessions::SessionManagerBase* session, QObject* parent)
-    : QObject(parent), m_Session(session)
-{
-}
+    : QObject(parent)
+    , m_Session(session)
+{ }
 
 } // namespace ContactNotification
 } // namespace Utils

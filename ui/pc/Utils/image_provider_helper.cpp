@@ -7,7 +7,9 @@
 
 namespace Utils {
 
-ImageProviderHelper::ImageProviderHelper(QObject* parent) : QObject(parent) {}
+ImageProviderHelper::ImageProviderHelper(QObject* parent)
+    : QObject(parent)
+{ }
 
 void ImageProviderHelper::addSessionImageProviders(Providers::Factory* factory)
 {
@@ -23,7 +25,7 @@ void ImageProviderHelper::removeSessionImageProviders()
     QQmlEngine* engine = SharedQmlEngineHelper::getSharedQmlEngine();
     if (!engine)
         return;
-    for (const char* id : {"avatars", "previews", "flipped"})
+    for (const char* id : { "avatars", "previews", "flipped" })
         engine->removeImageProvider(QString::fromLatin1(id));
 }
 

@@ -5,7 +5,9 @@
 
 namespace Utils {
 
-KeloUrlHandler::KeloUrlHandler(const QString& url) : m_Url(url) {}
+KeloUrlHandler::KeloUrlHandler(const QString& url)
+    : m_Url(url)
+{ }
 
 void KeloUrlHandler::initialize(Zelcor::Sessions::SessionManagerBase* session)
 {

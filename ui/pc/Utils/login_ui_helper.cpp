@@ -6,11 +6,12 @@
 namespace Utils {
 
 LoginUiHelper::LoginUiHelper(Zelcor::LoginHandler* loginHandler, QObject* parent)
-    : QObject(parent), m_LoginHandler(loginHandler)
-{
-}
+    : QObject(parent)
+    , m_LoginHandler(loginHandler)
+{ }
 
-void LoginUiHelper::sessionClosed() {}
+void LoginUiHelper::sessionClosed()
+{ }
 
 void LoginUiHelper::onAuthorizationFailed()
 {

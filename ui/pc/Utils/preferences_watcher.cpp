@@ -7,13 +7,15 @@
 
 namespace Preferences {
 
-Watcher::Watcher(QObject* parent) : QObject(parent) {}
+Watcher::Watcher(QObject* parent)
+    : QObject(parent)
+{ }
 
 Watcher* Watcher::Instance(QObject* parent)
 {
     auto* watcher = new WatcherImpl(parent);
     CHECKED_CONNECT(Zelcor::Setting::Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged,
-                    watcher, &Watcher::changed);
+        watcher, &Watcher::changed);
     return watcher;
 }
 

@@ -6,7 +6,8 @@
 
 namespace Preferences {
 
-WatcherImpl::WatcherImpl(QObject* parent) : Watcher(parent)
+WatcherImpl::WatcherImpl(QObject* parent)
+    : Watcher(parent)
 {
     CHECKED_CONNECT(this, &WatcherImpl::scheduleChanged, this, &WatcherImpl::scheduledChange, Qt::QueuedConnection);
 }

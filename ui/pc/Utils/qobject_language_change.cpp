@@ -12,7 +12,9 @@ namespace {
 class PocketWidget : public QWidget
 {
 public:
-    explicit PocketWidget(QObjectLanguageChange* owner) : m_Owner(owner) {}
+    explicit PocketWidget(QObjectLanguageChange* owner)
+        : m_Owner(owner)
+    { }
 
 protected:
     void changeEvent(QEvent* event) override
@@ -30,7 +32,9 @@ private:
 
 QObjectLanguageChange* QObjectLanguageChange::m_This = nullptr;
 
-QObjectLanguageChange::QObjectLanguageChange() : m_Pocket(new PocketWidget(this)) {}
+QObjectLanguageChange::QObjectLanguageChange()
+    : m_Pocket(new PocketWidget(this))
+{ }
 
 QObjectLanguageChange::~QObjectLanguageChange()
 {

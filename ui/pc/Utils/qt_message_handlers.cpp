@@ -31,8 +31,8 @@ void qtLoggerMessageHandler(QtMsgType type, const QMessageLogContext& context, c
 {
     {
         const QByteArray function = context.function ? Utils::Logging::functionName(context.function) : QByteArray();
-        Qor::Core::Logging::ApacheLogger record(context.file ? context.file : "", context.line, function.constData(),
-                                                levelOf(type), "QtLogger");
+        Qor::Core::Logging::ApacheLogger record(
+            context.file ? context.file : "", context.line, function.constData(), levelOf(type), "QtLogger");
         record.stream() << message;
     }
     if (type == QtFatalMsg)

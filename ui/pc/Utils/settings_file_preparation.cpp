@@ -39,8 +39,8 @@ void migrateKey(QSettings& settings, const QString& oldKey, bool oldDefault, con
 
 } // namespace
 
-void SettingsFilePreparation::seedFromTemplate(const QString& dataFolder, const QString& iniPath,
-                                               const QString& templatePath)
+void SettingsFilePreparation::seedFromTemplate(
+    const QString& dataFolder, const QString& iniPath, const QString& templatePath)
 {
     if (!QFile::exists(templatePath))
         return;
@@ -74,11 +74,11 @@ void SettingsFilePreparation::migrateKeys(const QString& iniPath)
     if (!writable(settings))
         return;
     migrateKey(settings, QStringLiteral("security/api_provider_enabled"), false,
-               QStringLiteral("settings/api_provider_allow_connectors"), true);
+        QStringLiteral("settings/api_provider_allow_connectors"), true);
     migrateKey(settings, QStringLiteral("settings/api_provider_noconfirmations"), false,
-               QStringLiteral("settings/api_connection_no_confirmation"), false);
+        QStringLiteral("settings/api_connection_no_confirmation"), false);
     migrateKey(settings, QStringLiteral("settings/api_provider_confirmations_accept"), true,
-               QStringLiteral("settings/api_connection_accept_by_default"), false);
+        QStringLiteral("settings/api_connection_accept_by_default"), false);
     settings.sync();
     if (settings.status() != QSettings::NoError)
         LOG_ERROR << "Cannot write the migrated settings to " << iniPath;

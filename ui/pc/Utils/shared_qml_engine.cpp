@@ -7,10 +7,12 @@
 namespace Utils {
 QQmlEngine* SharedQmlEngineHelper::m_QmlEngine = nullptr;
 
-SharedQmlEngineHelper::SharedQmlEngineHelper(QObject* parent) : QObject(parent)
+SharedQmlEngineHelper::SharedQmlEngineHelper(QObject* parent)
+    : QObject(parent)
 {
     if (m_QmlEngine)
-        LOG_ERROR << "!m_QmlEngine" << " failed";
+        LOG_ERROR << "!m_QmlEngine"
+                  << " failed";
     m_QmlEngine = new QQmlEngine(this);
     m_QmlEngine->addImportPath(QStringLiteral("qrc:/modules"));
     CHECKED_CONNECT(m_QmlEngine, &QObject::destroyed, this, &SharedQmlEngineHelper::engineDestroyed);

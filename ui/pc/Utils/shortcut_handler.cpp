@@ -2,7 +2,9 @@
 
 namespace Utils {
 
-ShortcutHandler::ShortcutHandler(QObject* parent) : QObject(parent) {}
+ShortcutHandler::ShortcutHandler(QObject* parent)
+    : QObject(parent)
+{ }
 
 void ShortcutHandler::enableSessionShortcuts(QObject* settings)
 {

@@ -30,7 +30,7 @@ public:
 
     // Prepares the client with its credential files; false when it cannot work.
     bool Initialize(const QString& encryptedCredentialsPath, const QString& credentialsPath,
-                    Utils::ConferenceRoomHelper* conferenceRoomHelper);
+        Utils::ConferenceRoomHelper* conferenceRoomHelper);
     bool isInitialized() const { return m_LoginHandler != nullptr; }
 
     // The open session, null outside one.
@@ -69,12 +69,12 @@ signals:
     void startingLogout();
     void sessionClosed(Zelcor::Sessions::SessionManagerBase& session);
     void sessionError(Zelcor::Sessions::SessionManagerBase* session, Zelcor::Sessions::SessionManagerBase::State state,
-                      Zelcor::Sessions::SessionManagerBase::Error error);
+        Zelcor::Sessions::SessionManagerBase::Error error);
     void quit();
     void closeApplication();
     void proxyInitializerFinished();
-    void newVersionFound(bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu,
-                         const QUrl& url);
+    void newVersionFound(
+        bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu, const QUrl& url);
     void noNewUpdate();
     void downloadInProgress(qint64 received, qint64 total);
     void updateDownloadError(bool retry);

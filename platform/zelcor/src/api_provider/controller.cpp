@@ -5,25 +5,31 @@
 namespace Zelcor {
 namespace ApiProvider {
 
-Controller::Controller(QObject* parent) : QObject(parent) {}
+Controller::Controller(QObject* parent)
+    : QObject(parent)
+{ }
 
 void Controller::InitializeController()
 {
     ZELCOR_LOG_INFO("Controller::InitializeController") << "No connector servers are configured";
 }
 
-void Controller::Uninitialize() {}
+void Controller::Uninitialize()
+{ }
 
 QAbstractItemModel* Controller::getModel(int) const
 {
     return nullptr;
 }
 
-void Controller::languageChanged() {}
+void Controller::languageChanged()
+{ }
 
-void Controller::clearLogs() {}
+void Controller::clearLogs()
+{ }
 
-void Controller::preferencesChanged() {}
+void Controller::preferencesChanged()
+{ }
 
 } // namespace ApiProvider
 } // namespace Zelcor

@@ -3,7 +3,10 @@
 namespace Zelcor {
 namespace Configuration {
 
-Config::Config(const QMap<int, QVariant>& values, QObject* parent) : QObject(parent), m_Values(values) {}
+Config::Config(const QMap<int, QVariant>& values, QObject* parent)
+    : QObject(parent)
+    , m_Values(values)
+{ }
 
 } // namespace Configuration
 } // namespace Zelcor

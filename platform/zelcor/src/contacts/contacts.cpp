@@ -3,7 +3,9 @@
 namespace Zelcor {
 namespace Contacts {
 
-Contacts::Contacts(QObject* parent) : QObject(parent) {}
+Contacts::Contacts(QObject* parent)
+    : QObject(parent)
+{ }
 
 } // namespace Contacts
 } // namespace Zelcor

@@ -17,7 +17,9 @@ bool languageWantsFurigana(const QString& language)
 
 } // namespace
 
-IContact::IContact(QObject* parent) : QObject(parent) {}
+IContact::IContact(QObject* parent)
+    : QObject(parent)
+{ }
 
 void IContact::initializeFuriganaSelected(const QVariant& language)
 {
@@ -27,8 +29,8 @@ void IContact::initializeFuriganaSelected(const QVariant& language)
 void IContact::updateFuriganaSelected()
 {
     const Setting::Settings settings(Setting::SettingKey::Application);
-    const QString language =
-        settings.value(Setting::SettingKey(Setting::SettingKey::ApplicationKey(51)), QStringLiteral("en")).toString();
+    const QString language
+        = settings.value(Setting::SettingKey(Setting::SettingKey::ApplicationKey(51)), QStringLiteral("en")).toString();
     selected.storeRelease(languageWantsFurigana(language) ? 1 : 0);
 }
 

@@ -8,7 +8,9 @@ Utils::StringProvider* provider = nullptr;
 
 } // namespace
 
-CommsSessionParticipants::CommsSessionParticipants(QObject* parent) : QObject(parent) {}
+CommsSessionParticipants::CommsSessionParticipants(QObject* parent)
+    : QObject(parent)
+{ }
 
 void CommsSessionParticipants::setStringProvider(Utils::StringProvider* stringProvider)
 {

@@ -3,7 +3,9 @@
 namespace Zelcor {
 namespace Services {
 
-ShortcutDialController::ShortcutDialController(QObject* parent) : QObject(parent) {}
+ShortcutDialController::ShortcutDialController(QObject* parent)
+    : QObject(parent)
+{ }
 
 void ShortcutDialController::init(Sessions::SessionManagerBase* session)
 {

@@ -8,7 +8,9 @@ QWebEngineCookieStore* sharedCookieStore = nullptr;
 
 } // namespace
 
-OstrelLogin::OstrelLogin(QObject* parent) : QObject(parent) {}
+OstrelLogin::OstrelLogin(QObject* parent)
+    : QObject(parent)
+{ }
 
 void OstrelLogin::setCookieStore(QWebEngineCookieStore* store)
 {

@@ -5,7 +5,9 @@
 namespace Zelcor {
 namespace Sessions {
 
-SessionManagerBase::SessionManagerBase(QObject* parent) : QObject(parent) {}
+SessionManagerBase::SessionManagerBase(QObject* parent)
+    : QObject(parent)
+{ }
 
 QString SessionManagerBase::enumToString(State state)
 {

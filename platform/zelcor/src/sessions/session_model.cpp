@@ -3,7 +3,9 @@
 namespace Zelcor {
 namespace Sessions {
 
-SessionModel::SessionModel(QObject* parent) : QAbstractListModel(parent) {}
+SessionModel::SessionModel(QObject* parent)
+    : QAbstractListModel(parent)
+{ }
 
 int SessionModel::rowCount(const QModelIndex& parent) const
 {
@@ -21,7 +23,7 @@ QVariant SessionModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> SessionModel::roleNames() const
 {
-    return {{SubSessionRole, QByteArrayLiteral("subSession")}};
+    return { { SubSessionRole, QByteArrayLiteral("subSession") } };
 }
 
 } // namespace Sessions

@@ -9,30 +9,30 @@ namespace {
 // Keys with a name of their own; every other key is stored as "<group>/key_<id>".
 const QHash<int, QString>& applicationKeyNames()
 {
-    static const QHash<int, QString> names{
-        {24, QStringLiteral("settings/auto_login")},
-        {25, QStringLiteral("settings/remember_password")},
-        {37, QStringLiteral("settings/output_volume")},
-        {44, QStringLiteral("logging/basic_logging")},
-        {45, QStringLiteral("logging/advanced_logging")},
-        {48, QStringLiteral("settings/managed_defaults")},
-        {49, QStringLiteral("settings/api_provider_connectors_enabled")},
-        {50, QStringLiteral("settings/api_provider_allow_connectors")},
-        {51, QStringLiteral("settings/language")},
-        {53, QStringLiteral("settings/qml_menus")},
-        {76, QStringLiteral("update/automatic_update")},
-        {78, QStringLiteral("update/update_channel")},
-        {80, QStringLiteral("settings/stay_on_top")},
+    static const QHash<int, QString> names {
+        { 24, QStringLiteral("settings/auto_login") },
+        { 25, QStringLiteral("settings/remember_password") },
+        { 37, QStringLiteral("settings/output_volume") },
+        { 44, QStringLiteral("logging/basic_logging") },
+        { 45, QStringLiteral("logging/advanced_logging") },
+        { 48, QStringLiteral("settings/managed_defaults") },
+        { 49, QStringLiteral("settings/api_provider_connectors_enabled") },
+        { 50, QStringLiteral("settings/api_provider_allow_connectors") },
+        { 51, QStringLiteral("settings/language") },
+        { 53, QStringLiteral("settings/qml_menus") },
+        { 76, QStringLiteral("update/automatic_update") },
+        { 78, QStringLiteral("update/update_channel") },
+        { 80, QStringLiteral("settings/stay_on_top") },
     };
     return names;
 }
 
 const QHash<int, QString>& userKeyNames()
 {
-    static const QHash<int, QString> names{
-        {2, QStringLiteral("contacts/show_profile_pictures")},
-        {36, QStringLiteral("settings/confirm_close_active_session")},
-        {38, QStringLiteral("settings/tooltips")},
+    static const QHash<int, QString> names {
+        { 2, QStringLiteral("contacts/show_profile_pictures") },
+        { 36, QStringLiteral("settings/confirm_close_active_session") },
+        { 38, QStringLiteral("settings/tooltips") },
     };
     return names;
 }

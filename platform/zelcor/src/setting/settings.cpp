@@ -15,7 +15,10 @@ QAtomicInt renderer2d(1);
 
 } // namespace
 
-Settings::Settings(SettingKey::SettingType type, QObject* parent) : QObject(parent), m_Type(type) {}
+Settings::Settings(SettingKey::SettingType type, QObject* parent)
+    : QObject(parent)
+    , m_Type(type)
+{ }
 
 bool Settings::acceptsKey(const SettingKey& key, const char* function) const
 {

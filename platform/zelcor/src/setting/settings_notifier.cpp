@@ -3,7 +3,9 @@
 namespace Zelcor {
 namespace Setting {
 
-SettingsNotifier::SettingsNotifier(QObject* parent) : QObject(parent) {}
+SettingsNotifier::SettingsNotifier(QObject* parent)
+    : QObject(parent)
+{ }
 
 } // namespace Setting
 } // namespace Zelcor

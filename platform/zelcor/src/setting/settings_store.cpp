@@ -86,8 +86,8 @@ QSettings* SettingsStore::open(int group)
     } else if (info.exists() && (settings->status() == QSettings::FormatError || !isWellFormedIni(path))) {
         // A write would silently drop the lines that do not parse: keep the file as it was, then
         // go on with a clean file holding what could be read.
-        const QString backup =
-            path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        const QString backup = path + QStringLiteral(".corrupt-")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
         if (QFile::copy(path, backup)) {
             QVariantMap readable;
             for (const QString& key : settings->allKeys())
@@ -98,9 +98,9 @@ QSettings* SettingsStore::open(int group)
             for (auto it = readable.constBegin(); it != readable.constEnd(); ++it)
                 settings->setValue(it.key(), it.value());
             settings->sync();
-            ZELCOR_LOG_ERROR("SettingsStore::open") << "Settings file " << path
-                                                    << " is not a valid INI file; its content was kept in " << backup
-                                                    << " and the readable values stay in use.";
+            ZELCOR_LOG_ERROR("SettingsStore::open")
+                << "Settings file " << path << " is not a valid INI file; its content was kept in " << backup
+                << " and the readable values stay in use.";
         } else {
             m_ReadOnly.insert(settings.get());
             ZELCOR_LOG_ERROR("SettingsStore::open") << "Settings file " << path
@@ -129,8 +129,8 @@ bool SettingsStore::setValue(int group, const QString& key, const QVariant& valu
     QMutexLocker lock(&m_Mutex);
     QSettings* settings = open(group);
     if (m_ReadOnly.contains(settings)) {
-        ZELCOR_LOG_ERROR("SettingsStore::setValue") << "Not storing " << key << ": " << settings->fileName()
-                                                    << " is kept untouched";
+        ZELCOR_LOG_ERROR("SettingsStore::setValue")
+            << "Not storing " << key << ": " << settings->fileName() << " is kept untouched";
         return false;
     }
     const QString folder = QFileInfo(settings->fileName()).absolutePath();

@@ -3,7 +3,9 @@
 namespace Zelcor {
 namespace Utils {
 
-ConferenceRoomHelper::ConferenceRoomHelper(QObject* parent) : QObject(parent) {}
+ConferenceRoomHelper::ConferenceRoomHelper(QObject* parent)
+    : QObject(parent)
+{ }
 
 } // namespace Utils
 } // namespace Zelcor

@@ -8,7 +8,8 @@ DestructionObserver::DestructionObserver(QObject* object)
     observe(object);
 }
 
-DestructionObserver::DestructionObserver(const DestructionObserver& other) : QObject()
+DestructionObserver::DestructionObserver(const DestructionObserver& other)
+    : QObject()
 {
     observe(other.observed());
 }
@@ -31,8 +32,8 @@ void DestructionObserver::observe(QObject* object)
     m_Object = object;
     if (object) {
         // Direct: the handle must read null at once, even when the object dies on another thread.
-        m_Connection = connect(object, &QObject::destroyed, this, &DestructionObserver::observedDestroyed,
-                               Qt::DirectConnection);
+        m_Connection
+            = connect(object, &QObject::destroyed, this, &DestructionObserver::observedDestroyed, Qt::DirectConnection);
     }
 }
 

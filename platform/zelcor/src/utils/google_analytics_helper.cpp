@@ -9,14 +9,16 @@ GoogleAnalyticsHelper& GoogleAnalyticsHelper::getInstance()
     return *helper;
 }
 
-void GoogleAnalyticsHelper::start() {}
+void GoogleAnalyticsHelper::start()
+{ }
 
 void GoogleAnalyticsHelper::setApplicationLanguage(const QString& language)
 {
     m_Language = language;
 }
 
-void GoogleAnalyticsHelper::communicationFeatureFound(int) {}
+void GoogleAnalyticsHelper::communicationFeatureFound(int)
+{ }
 
 } // namespace Utils
 } // namespace Zelcor

@@ -3,7 +3,9 @@
 namespace Zelcor {
 namespace Utils {
 
-NativeEventObserver::NativeEventObserver(QObject* parent) : QObject(parent) {}
+NativeEventObserver::NativeEventObserver(QObject* parent)
+    : QObject(parent)
+{ }
 
 } // namespace Utils
 } // namespace Zelcor

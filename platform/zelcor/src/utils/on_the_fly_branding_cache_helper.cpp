@@ -10,7 +10,9 @@
 namespace Zelcor {
 namespace Utils {
 
-OnTheFlyBrandingCacheHelper::OnTheFlyBrandingCacheHelper(QObject* parent) : QObject(parent) {}
+OnTheFlyBrandingCacheHelper::OnTheFlyBrandingCacheHelper(QObject* parent)
+    : QObject(parent)
+{ }
 
 QString OnTheFlyBrandingCacheHelper::cacheFolder()
 {

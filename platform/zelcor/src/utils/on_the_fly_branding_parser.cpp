@@ -8,7 +8,8 @@ OnTheFlyBrandingParser* current = nullptr;
 
 } // namespace
 
-OnTheFlyBrandingParser::OnTheFlyBrandingParser(QObject* parent) : QObject(parent)
+OnTheFlyBrandingParser::OnTheFlyBrandingParser(QObject* parent)
+    : QObject(parent)
 {
     current = this;
 }

@@ -3,9 +3,12 @@
 namespace Zelcor {
 namespace Utils {
 
-OnTheFlyBrandingTranslator::OnTheFlyBrandingTranslator(QObject* parent) : QTranslator(parent) {}
+OnTheFlyBrandingTranslator::OnTheFlyBrandingTranslator(QObject* parent)
+    : QTranslator(parent)
+{ }
 
-void OnTheFlyBrandingTranslator::resetActiveLanguage() {}
+void OnTheFlyBrandingTranslator::resetActiveLanguage()
+{ }
 
 } // namespace Utils
 } // namespace Zelcor

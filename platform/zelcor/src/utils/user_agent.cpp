@@ -16,7 +16,7 @@ QString userAgent()
         version = QStringLiteral("22.5.2.99");
     return QStringLiteral("%1/%2 (%3 %4; %5) Qt/%6")
         .arg(name, version, QSysInfo::productType(), QSysInfo::productVersion(), QSysInfo::currentCpuArchitecture(),
-             QString::fromLatin1(qVersion()));
+            QString::fromLatin1(qVersion()));
 }
 
 } // namespace Utils

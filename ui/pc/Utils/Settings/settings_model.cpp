@@ -8,7 +8,8 @@ namespace Utils {
 namespace Settings {
 
 SettingsModel::SettingsModel(QObject* addInController, QObject* parent)
-    : QAbstractListModel(parent), m_AddInController(addInController)
+    : QAbstractListModel(parent)
+    , m_AddInController(addInController)
 {
     qRegisterMetaType<SettingsPageType::Value>("Utils::Settings::SettingsPageType::Value");
 }
@@ -25,9 +26,9 @@ void SettingsModel::createPages(const SettingsConfig& config, bool showLogin)
     m_Pages.clear();
     endResetModel();
     // Pages are built by their own page classes; each type the configuration offers is added here.
-    const QList<SettingsPageType::Value> types =
-        config.mode() == 2 ? QList<SettingsPageType::Value>{SettingsPageType::Media, SettingsPageType::Advanced}
-                           : QList<SettingsPageType::Value>{SettingsPageType::General, SettingsPageType::Advanced};
+    const QList<SettingsPageType::Value> types = config.mode() == 2
+        ? QList<SettingsPageType::Value> { SettingsPageType::Media, SettingsPageType::Advanced }
+        : QList<SettingsPageType::Value> { SettingsPageType::General, SettingsPageType::Advanced };
     for (SettingsPageType::Value type : types)
         addPage(config, type, showLogin);
 }
@@ -91,14 +92,15 @@ QVariant SettingsModel::data(const QModelIndex& index, int role) const
     case ActiveRole:
         return page == m_ActivePage;
     default:
-        LOG_ERROR << "false" << " failed";
+        LOG_ERROR << "false"
+                  << " failed";
         return QVariant();
     }
 }
 
 QHash<int, QByteArray> SettingsModel::roleNames() const
 {
-    return {{TitleRole, "title"}, {IconBaseRole, "iconBase"}, {TypeRole, "type"}, {ActiveRole, "active"}};
+    return { { TitleRole, "title" }, { IconBaseRole, "iconBase" }, { TypeRole, "type" }, { ActiveRole, "active" } };
 }
 
 } // namespace Settings

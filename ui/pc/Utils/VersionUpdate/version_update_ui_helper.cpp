@@ -4,9 +4,12 @@
 
 namespace Utils {
 
-VersionUpdateUIHelper::VersionUpdateUIHelper(QObject* parent) : QObject(parent) {}
+VersionUpdateUIHelper::VersionUpdateUIHelper(QObject* parent)
+    : QObject(parent)
+{ }
 
-void VersionUpdateUIHelper::uninitialize() {}
+void VersionUpdateUIHelper::uninitialize()
+{ }
 
 void VersionUpdateUIHelper::onNoNewUpdate()
 {

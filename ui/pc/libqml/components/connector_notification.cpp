@@ -3,8 +3,8 @@
 namespace QML {
 
 ConnectorNotification::ConnectorNotification(QAbstractItemModel* model, QWindow* parent)
-    : Window(true, true, parent), m_Model(model)
-{
-}
+    : Window(true, true, parent)
+    , m_Model(model)
+{ }
 
 } // namespace QML

@@ -11,16 +11,17 @@
 namespace QML {
 
 LoginWindow::LoginWindow(Zelcor::LoginHandler* loginHandler, Utils::Settings::SettingsModel* settingsModel,
-                         Utils::LoginUiHelper* loginUiHelper, QWindow* parent)
-    : Window(false, false, parent), m_LoginHandler(loginHandler), m_SettingsModel(settingsModel),
-      m_LoginUiHelper(loginUiHelper)
+    Utils::LoginUiHelper* loginUiHelper, QWindow* parent)
+    : Window(false, false, parent)
+    , m_LoginHandler(loginHandler)
+    , m_SettingsModel(settingsModel)
+    , m_LoginUiHelper(loginUiHelper)
 {
     setTitle(QCoreApplication::applicationName());
     rootContext()->setContextProperty(QStringLiteral("loginHandler"), loginHandler);
     CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::loginStateChanged, this, &LoginWindow::onLoginStateChanged);
     CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::showLoginUI, this, &LoginWindow::showAndActivate);
-    CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::loginDataUpdated, this,
-                    &LoginWindow::showAndInitLoginDialog);
+    CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::loginDataUpdated, this, &LoginWindow::showAndInitLoginDialog);
 }
 
 bool LoginWindow::loadView()
@@ -66,7 +67,8 @@ void LoginWindow::cbActionSignout()
     show();
 }
 
-void LoginWindow::preferencesChanged() {}
+void LoginWindow::preferencesChanged()
+{ }
 
 void LoginWindow::showSettings()
 {
@@ -87,7 +89,8 @@ void LoginWindow::hideSettings()
     emit settingsVisibleChanged(false);
 }
 
-void LoginWindow::onLoginStateChanged(Zelcor::LoginHandler::LoginState) {}
+void LoginWindow::onLoginStateChanged(Zelcor::LoginHandler::LoginState)
+{ }
 
 void LoginWindow::triggerPreferencesAction()
 {

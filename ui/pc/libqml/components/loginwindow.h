@@ -25,7 +25,7 @@ class LoginWindow : public Window
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
 public:
     LoginWindow(Zelcor::LoginHandler* loginHandler, Utils::Settings::SettingsModel* settingsModel,
-                Utils::LoginUiHelper* loginUiHelper, QWindow* parent);
+        Utils::LoginUiHelper* loginUiHelper, QWindow* parent);
 
     // Loads the document; the creator calls it once after construction.
     bool loadView();

@@ -1,19 +1,22 @@
 #include "libqml/components/main_window.h"
 
 #include "Utils/Settings/settings_model.h"
-#include "Utils/communications_window_manager.h"
 #include "Utils/app_logging.h"
+#include "Utils/communications_window_manager.h"
 
 #include <QCoreApplication>
 
 namespace QML {
 
 MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
-                       Providers::MenuActionProvider* menuActionProvider,
-                       Utils::CommunicationsWindowManager* windowManager,
-                       Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent)
-    : Window(alwaysOnTop, true, parent), m_Client(client), m_Factory(factory),
-      m_MenuActionProvider(menuActionProvider), m_WindowManager(windowManager), m_SettingsModel(settingsModel)
+    Providers::MenuActionProvider* menuActionProvider, Utils::CommunicationsWindowManager* windowManager,
+    Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent)
+    : Window(alwaysOnTop, true, parent)
+    , m_Client(client)
+    , m_Factory(factory)
+    , m_MenuActionProvider(menuActionProvider)
+    , m_WindowManager(windowManager)
+    , m_SettingsModel(settingsModel)
 {
     setTitle(QCoreApplication::applicationName());
 }
@@ -28,10 +31,13 @@ void MainWindow::cbSessionClosed()
     deleteLater();
 }
 
-void MainWindow::showSettings() {}
+void MainWindow::showSettings()
+{ }
 
-void MainWindow::showDialpad() {}
+void MainWindow::showDialpad()
+{ }
 
-void MainWindow::preferencesChanged() {}
+void MainWindow::preferencesChanged()
+{ }
 
 } // namespace QML

@@ -26,8 +26,8 @@ class MainWindow : public Window
     Q_OBJECT
 public:
     MainWindow(Zelcor::Client* client, Providers::Factory* factory, Providers::MenuActionProvider* menuActionProvider,
-               Utils::CommunicationsWindowManager* windowManager, Utils::Settings::SettingsModel* settingsModel,
-               bool alwaysOnTop, QWindow* parent);
+        Utils::CommunicationsWindowManager* windowManager, Utils::Settings::SettingsModel* settingsModel,
+        bool alwaysOnTop, QWindow* parent);
 
     // Publishes the context properties and loads the document; does not show the window.
     void activate();

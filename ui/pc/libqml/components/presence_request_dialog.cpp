@@ -2,10 +2,11 @@
 
 namespace QML {
 
-PresenceRequestDialog::PresenceRequestDialog(Zelcor::Sessions::SessionManagerBase* session, QAbstractItemModel* model,
-                                             bool alwaysOnTop)
-    : Window(alwaysOnTop, true, nullptr), m_Session(session), m_Model(model)
-{
-}
+PresenceRequestDialog::PresenceRequestDialog(
+    Zelcor::Sessions::SessionManagerBase* session, QAbstractItemModel* model, bool alwaysOnTop)
+    : Window(alwaysOnTop, true, nullptr)
+    , m_Session(session)
+    , m_Model(model)
+{ }
 
 } // namespace QML

@@ -4,7 +4,9 @@ namespace QML {
 
 QmlLoggerWindow* QmlLoggerWindow::m_Instance = nullptr;
 
-QmlLoggerWindow::QmlLoggerWindow() : Window(false, true, nullptr) {}
+QmlLoggerWindow::QmlLoggerWindow()
+    : Window(false, true, nullptr)
+{ }
 
 QmlLoggerWindow::~QmlLoggerWindow()
 {

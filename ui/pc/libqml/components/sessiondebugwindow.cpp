@@ -2,6 +2,8 @@
 
 namespace QML {
 
-SessionDebugWindow::SessionDebugWindow(QWindow* parent) : Window(false, true, parent) {}
+SessionDebugWindow::SessionDebugWindow(QWindow* parent)
+    : Window(false, true, parent)
+{ }
 
 } // namespace QML

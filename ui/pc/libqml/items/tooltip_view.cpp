@@ -4,7 +4,8 @@ namespace QML {
 
 ToolTipView* ToolTipView::m_Instance = nullptr;
 
-ToolTipView::ToolTipView() : Window(true, false, nullptr)
+ToolTipView::ToolTipView()
+    : Window(true, false, nullptr)
 {
     setFlag(Qt::ToolTip, true);
 }

@@ -7,7 +7,8 @@ Style* current = nullptr;
 
 } // namespace
 
-Style::Style(QObject* parent) : QObject(parent)
+Style::Style(QObject* parent)
+    : QObject(parent)
 {
     current = this;
 }

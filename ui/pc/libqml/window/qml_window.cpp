@@ -9,8 +9,9 @@
 namespace QML {
 
 Window::Window(bool alwaysOnTop, bool registerShortcuts, QWindow* parent)
-    : QQuickView(Utils::SharedQmlEngineHelper::getSharedQmlEngine(), parent), m_AlwaysOnTop(alwaysOnTop),
-      m_RegisterShortcuts(registerShortcuts)
+    : QQuickView(Utils::SharedQmlEngineHelper::getSharedQmlEngine(), parent)
+    , m_AlwaysOnTop(alwaysOnTop)
+    , m_RegisterShortcuts(registerShortcuts)
 {
     if (!Utils::SharedQmlEngineHelper::getSharedQmlEngine())
         LOG_ERROR << "No shared QML engine; the window uses an engine of its own";

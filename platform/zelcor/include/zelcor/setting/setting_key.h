@@ -19,11 +19,26 @@ public:
     enum class ConfRoomAppKey : int {};
     enum class InstallKey : int {};
 
-    SettingKey(ApplicationKey key) : m_Type(Application), m_Id(static_cast<int>(key)) {}
-    SettingKey(UserKey key) : m_Type(User), m_Id(static_cast<int>(key)) {}
-    SettingKey(ProxyKey key) : m_Type(Proxy), m_Id(static_cast<int>(key)) {}
-    SettingKey(ConfRoomAppKey key) : m_Type(ConfRoomApp), m_Id(static_cast<int>(key)) {}
-    SettingKey(InstallKey key) : m_Type(Install), m_Id(static_cast<int>(key)) {}
+    SettingKey(ApplicationKey key)
+        : m_Type(Application)
+        , m_Id(static_cast<int>(key))
+    { }
+    SettingKey(UserKey key)
+        : m_Type(User)
+        , m_Id(static_cast<int>(key))
+    { }
+    SettingKey(ProxyKey key)
+        : m_Type(Proxy)
+        , m_Id(static_cast<int>(key))
+    { }
+    SettingKey(ConfRoomAppKey key)
+        : m_Type(ConfRoomApp)
+        , m_Id(static_cast<int>(key))
+    { }
+    SettingKey(InstallKey key)
+        : m_Type(Install)
+        , m_Id(static_cast<int>(key))
+    { }
 
     SettingType type() const { return m_Type; }
     int id() const { return m_Id; }

@@ -7,13 +7,18 @@ namespace Zelcor {
 namespace Utils {
 namespace Const {
 
-template <typename T>
-class SharedPointer : public DestructionObserver
+template <typename T> class SharedPointer : public DestructionObserver
 {
 public:
-    SharedPointer(const T* object = nullptr) : DestructionObserver(const_cast<T*>(object)) {}
-    SharedPointer(const Utils::SharedPointer<T>& other) : DestructionObserver(other) {}
-    SharedPointer(const SharedPointer& other) : DestructionObserver(other) {}
+    SharedPointer(const T* object = nullptr)
+        : DestructionObserver(const_cast<T*>(object))
+    { }
+    SharedPointer(const Utils::SharedPointer<T>& other)
+        : DestructionObserver(other)
+    { }
+    SharedPointer(const SharedPointer& other)
+        : DestructionObserver(other)
+    { }
     SharedPointer& operator=(const SharedPointer& other)
     {
         DestructionObserver::operator=(other);

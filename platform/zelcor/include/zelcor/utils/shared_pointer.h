@@ -7,12 +7,15 @@
 namespace Zelcor {
 namespace Utils {
 
-template <typename T>
-class SharedPointer : public DestructionObserver
+template <typename T> class SharedPointer : public DestructionObserver
 {
 public:
-    SharedPointer(T* object = nullptr) : DestructionObserver(object) {}
-    SharedPointer(const SharedPointer& other) : DestructionObserver(other) {}
+    SharedPointer(T* object = nullptr)
+        : DestructionObserver(object)
+    { }
+    SharedPointer(const SharedPointer& other)
+        : DestructionObserver(other)
+    { }
     SharedPointer& operator=(const SharedPointer& other)
     {
         DestructionObserver::operator=(other);

@@ -8,7 +8,9 @@ namespace Zelcor {
 namespace Utils {
 namespace CrashHandling {
 
-CrashReporter::CrashReporter(QObject* parent) : QObject(parent) {}
+CrashReporter::CrashReporter(QObject* parent)
+    : QObject(parent)
+{ }
 
 void CrashReporter::setRestartOptions(const QString& program, const QStringList& arguments)
 {
@@ -23,8 +25,7 @@ bool CrashReporter::installExceptionHandler(const QString& crashService, const Q
         ZELCOR_LOG_ERROR("CrashReporter::installExceptionHandler") << "Crash service not found: " << crashService;
         return false;
     }
-    ZELCOR_LOG_ERROR("CrashReporter::installExceptionHandler")
-        << "No exception handler is available on this platform";
+    ZELCOR_LOG_ERROR("CrashReporter::installExceptionHandler") << "No exception handler is available on this platform";
     return false;
 }
 
