@@ -104,6 +104,10 @@ public:
     Zelcor::Client* getClient() const { return m_Client; }
     bool isLyncLocalizationRun() const { return m_IsLyncLocalizationRun; }
     const std::map<std::wstring, std::wstring>& lyncMenuStrings() const { return m_LyncMenuStrings; }
+    // True when the server allows add-in connectors without servers and none is configured.
+    bool isApiEnabledWithoutServers() const;
+    // Asks the session's version update handler again; false without one.
+    bool checkForUpdate();
 
     // Loads one of the four translators (created and installed at first use).
     bool setTranslator(TranslatorType type, const QString& fileName, const QString& directory);

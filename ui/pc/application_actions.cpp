@@ -12,7 +12,9 @@
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
+#include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
+#include "zelcor/configuration/config.h"
 #include "zelcor/services/shortcut_dial_controller.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/path.h"
@@ -119,6 +121,19 @@ Zelcor::Configuration::Config* Application::getConfig() const
 Zelcor::Utils::NativeEventObserver* Application::getNativeEventObserver() const
 {
     return m_Client ? m_Client->getNativeEventObserver() : nullptr;
+}
+
+bool Application::isApiEnabledWithoutServers() const
+{
+    const Zelcor::Configuration::Config* config = getConfig();
+    return config && config->value(346).toBool() && m_ApiProviderController
+        && m_ApiProviderController->serverCount() == 0;
+}
+
+bool Application::checkForUpdate()
+{
+    // Sessions offer no version update handler yet, so there is nothing to ask.
+    return false;
 }
 
 void Application::cbActionAbout()
