@@ -1,0 +1,33 @@
+#pragma once
+// Watches one object and reads as null once that object is destroyed. A copy watches the same
+// object. The watched object is never owned.
+
+#include <QObject>
+#include <QPointer>
+
+namespace Zelcor {
+namespace Utils {
+
+class DestructionObserver : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DestructionObserver(QObject* object = nullptr);
+    DestructionObserver(const DestructionObserver& other);
+    DestructionObserver& operator=(const DestructionObserver& other);
+    ~DestructionObserver() override;
+
+    QObject* observed() const { return m_Object.data(); }
+    bool isNull() const { return m_Object.isNull(); }
+    void observe(QObject* object);
+
+signals:
+    void observedDestroyed();
+
+private:
+    QPointer<QObject> m_Object;
+    QMetaObject::Connection m_Connection;
+};
+
+} // namespace Utils
+} // namespace Zelcor

@@ -1,0 +1,34 @@
+#pragma once
+// Usage statistics. This build records nothing and sends nothing: every call is accepted and
+// kept on the machine, and there is never a post waiting.
+
+#include <QObject>
+#include <QString>
+
+namespace Zelcor {
+namespace Utils {
+
+class GoogleAnalyticsHelper : public QObject
+{
+    Q_OBJECT
+public:
+    static GoogleAnalyticsHelper& getInstance();
+
+    void start();
+    bool isEnabled() const { return false; }
+    int getNumberOfPostRemainingToFinish() const { return 0; }
+    void setApplicationLanguage(const QString& language);
+    QString applicationLanguage() const { return m_Language; }
+    void communicationFeatureFound(int feature);
+
+signals:
+    void postingFinished();
+
+private:
+    GoogleAnalyticsHelper() = default;
+
+    QString m_Language;
+};
+
+} // namespace Utils
+} // namespace Zelcor

@@ -1,0 +1,43 @@
+#include "zelcor/contacts/icontact.h"
+
+#include "zelcor/setting/settings.h"
+
+#include <QAtomicInt>
+
+namespace Zelcor {
+namespace Contacts {
+namespace {
+
+QAtomicInt selected(0);
+
+bool languageWantsFurigana(const QString& language)
+{
+    return language.startsWith(QLatin1String("ja"));
+}
+
+} // namespace
+
+IContact::IContact(QObject* parent)
+    : QObject(parent)
+{ }
+
+void IContact::initializeFuriganaSelected(const QVariant& language)
+{
+    selected.storeRelease(languageWantsFurigana(language.toString()) ? 1 : 0);
+}
+
+void IContact::updateFuriganaSelected()
+{
+    const Setting::Settings settings(Setting::SettingKey::Application);
+    const QString language
+        = settings.value(Setting::SettingKey(Setting::SettingKey::ApplicationKey(51)), QStringLiteral("en")).toString();
+    selected.storeRelease(languageWantsFurigana(language) ? 1 : 0);
+}
+
+bool IContact::furiganaSelected()
+{
+    return selected.loadAcquire() != 0;
+}
+
+} // namespace Contacts
+} // namespace Zelcor

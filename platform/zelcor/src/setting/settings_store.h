@@ -1,0 +1,40 @@
+#pragma once
+// The files behind the settings groups, shared by every Settings accessor of the process.
+
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QSettings;
+
+namespace Zelcor {
+namespace Setting {
+
+class SettingsStore
+{
+public:
+    static SettingsStore& instance();
+
+    void setFolder(int group, const QString& folder);
+    QString filePath(int group);
+
+    QVariant value(int group, const QString& key, const QVariant& defaultValue, bool* found);
+    bool setValue(int group, const QString& key, const QVariant& value);
+
+private:
+    SettingsStore() = default;
+    QSettings* open(int group);
+    static QString defaultFolder(int group);
+
+    QMutex m_Mutex;
+    QHash<int, QString> m_Folders;
+    QHash<QString, std::shared_ptr<QSettings>> m_Files;
+    QSet<const QSettings*> m_ReadOnly;
+};
+
+} // namespace Setting
+} // namespace Zelcor

@@ -1,0 +1,24 @@
+#include "zelcor/utils/google_analytics_helper.h"
+
+namespace Zelcor {
+namespace Utils {
+
+GoogleAnalyticsHelper& GoogleAnalyticsHelper::getInstance()
+{
+    static GoogleAnalyticsHelper* helper = new GoogleAnalyticsHelper;
+    return *helper;
+}
+
+void GoogleAnalyticsHelper::start()
+{ }
+
+void GoogleAnalyticsHelper::setApplicationLanguage(const QString& language)
+{
+    m_Language = language;
+}
+
+void GoogleAnalyticsHelper::communicationFeatureFound(int)
+{ }
+
+} // namespace Utils
+} // namespace Zelcor

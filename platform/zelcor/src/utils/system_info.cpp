@@ -1,0 +1,29 @@
+#include "zelcor/utils/system_info.h"
+
+#include "zelcor_logging.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSysInfo>
+#include <QThread>
+
+namespace Zelcor {
+namespace Utils {
+
+void SystemInfo::logSystemData()
+{
+    ZELCOR_LOG_INFO("SystemInfo::logSystemData")
+        << "System: " << QSysInfo::prettyProductName() << ", kernel " << QSysInfo::kernelType() << " "
+        << QSysInfo::kernelVersion() << ", cpu " << QSysInfo::currentCpuArchitecture() << " x "
+        << QThread::idealThreadCount() << ", Qt " << qVersion();
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        ZELCOR_LOG_INFO("SystemInfo::logSystemData")
+            << "Screen " << screen->name() << ": " << screen->geometry().width() << "x" << screen->geometry().height()
+            << " at " << screen->logicalDotsPerInch() << " dpi, ratio " << screen->devicePixelRatio();
+    }
+}
+
+} // namespace Utils
+} // namespace Zelcor

@@ -1,0 +1,196 @@
+// The built program as a user starts it: one instance per user, second starts hand over their
+// command line, run modes choose the application class, and bad input never stops a start.
+
+#include "velmora_run.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QString initialized = QStringLiteral("Application initialization is complete");
+const QString received = QStringLiteral("Message from a second start: ");
+const QString program = QStringLiteral(KELO_VELMORA_BINARY);
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class TestVelmoraStart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstStartStaysAndSecondStartsHandOver()
+    {
+        VelmoraFolders folders;
+        VelmoraRun first(folders.environment(), {});
+        QVERIFY(first.started());
+        QVERIFY2(first.waitForLog(initialized), qPrintable(first.log()));
+        QVERIFY(first.waitForLog(QStringLiteral("Loading QML")));
+        QVERIFY(!first.log().contains(QStringLiteral("LoginWindow.qml:")));
+        QTest::qWait(500);
+        QVERIFY(first.isRunning());
+
+        QElapsedTimer clock;
+        clock.start();
+        VelmoraRun link(folders.environment(), { QStringLiteral("--kelo:abc") });
+        QVERIFY(link.waitForFinished(1000));
+        QCOMPARE(link.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(link.exitCode(), 0);
+        QVERIFY(!link.log().contains(QStringLiteral("Loading QML")));
+        QVERIFY2(first.waitForLog(received + program + QStringLiteral(" --kelo:abc\n")), qPrintable(first.log()));
+
+        VelmoraRun plain(folders.environment(), {});
+        QVERIFY(plain.waitForFinished(5000));
+        QCOMPARE(plain.exitCode(), 0);
+        QVERIFY(first.waitForLog(received + QStringLiteral("activate!\n")));
+        QVERIFY(first.isRunning());
+    }
+
+    void malformedSecondStartsAreHarmless_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("empty link") << QStringList { QStringLiteral("--kelo:") };
+        QTest::newRow("bare hyphens") << QStringList { QStringLiteral("--"), QStringLiteral("----") };
+        QTest::newRow("meeting link outside its variant") << QStringList { QStringLiteral("--dalvio:x") };
+        QTest::newRow("telephone link signed out") << QStringList { QStringLiteral("tel:"), QStringLiteral("callto:") };
+        QTest::newRow("lync message") << QStringList { QStringLiteral("/lync"), QStringLiteral("--kelo:abc") };
+        QTest::newRow("unknown options") << QStringList { QStringLiteral("--no-such-option"), QStringLiteral("-x") };
+        QTest::newRow("long and odd text")
+            << QStringList { QString(20000, QLatin1Char('a')), QString::fromUtf8("--kelo:\xc3\xa9\xe2\x82\xac \t") };
+        QTest::newRow("activate with more") << QStringList { QStringLiteral("ACTIVATE!now") };
+    }
+    void malformedSecondStartsAreHarmless()
+    {
+        QFETCH(QStringList, arguments);
+        VelmoraFolders folders;
+        VelmoraRun first(folders.environment(), {});
+        QVERIFY(first.waitForLog(initialized));
+        VelmoraRun second(folders.environment(), arguments);
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(first.waitForLog(received));
+        QTest::qWait(300);
+        QVERIFY2(first.isRunning(), qPrintable(first.log()));
+    }
+
+    void unknownArgumentsOnFirstStart()
+    {
+        VelmoraFolders folders;
+        VelmoraRun run(folders.environment(),
+            { QStringLiteral("--whatever"), QStringLiteral("tel:"), QStringLiteral("--dalvio:") });
+        QVERIFY2(run.waitForLog(initialized), qPrintable(run.log()));
+        QVERIFY(run.waitForLog(QStringLiteral("dalvio urls can be opened only with LiveMeeting application")));
+        QVERIFY(run.isRunning());
+    }
+
+    void runModes_data()
+    {
+        QTest::addColumn<QString>("runMode");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("conference room") << QStringLiteral("2") << 1
+                                         << QStringList { QStringLiteral("Run mode 2: ConferenceRoomApplication"),
+                                                QStringLiteral(
+                                                    "Web engine not started in the conference-room variant") };
+        QTest::newRow("conference room UCaaS")
+            << QStringLiteral("3") << 1 << QStringList { QStringLiteral("Run mode 3: ConferenceRoomApplication") };
+        QTest::newRow("live meeting") << QStringLiteral("4") << 1
+                                      << QStringList { QStringLiteral("Run mode 4: LiveMeetingApplication") };
+        QTest::newRow("unknown") << QStringLiteral("9") << 2 << QStringList { QStringLiteral("Unknown run mode 9") };
+        QTest::newRow("not a number") << QStringLiteral("desk") << 2
+                                      << QStringList { QStringLiteral("Unknown run mode -1") };
+    }
+    void runModes()
+    {
+        QFETCH(QString, runMode);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, records);
+        VelmoraFolders folders;
+        QProcessEnvironment environment = folders.environment();
+        environment.insert(QStringLiteral("ZELCOR_RUN_MODE"), runMode);
+        VelmoraRun run(environment, {});
+        QVERIFY(run.waitForFinished());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), exitCode);
+        for (const QString& record : qAsConst(records))
+            QVERIFY2(run.log().contains(record), qPrintable(run.log()));
+        if (runMode == QLatin1String("2"))
+            QVERIFY(!run.log().contains(QStringLiteral("KELOApplication")));
+    }
+
+    void lyncLocalizationRun_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("usageError");
+        QTest::newRow("without its arguments")
+            << QStringList { QStringLiteral("/lync-menu-item-localization") } << true;
+        QTest::newRow("with a registry path")
+            << QStringList { QStringLiteral("/lync-menu-item-localization"), QStringLiteral("SOFTWARE\\Velmora") }
+            << false;
+    }
+    void lyncLocalizationRun()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, usageError);
+        VelmoraFolders folders;
+        VelmoraRun run(folders.environment(), arguments);
+        QVERIFY(run.waitForFinished());
+        QCOMPARE(run.exitCode(), 1);
+        const QString log = run.log();
+        QCOMPARE(log.contains(QStringLiteral("Too few arguments. Localization of lync menu item needs arguments in the "
+                                             "format, /lync-menu-item-localization <LCID-in-decimal> <registry-path>")),
+            usageError);
+        QVERIFY(!log.contains(QStringLiteral("Loading QML")));
+        QVERIFY(!log.contains(initialized));
+    }
+
+    void badSettingsAndDataFolder_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("corrupt settings file") << QStringLiteral("corrupt");
+        QTest::newRow("unreadable settings file") << QStringLiteral("unreadable");
+        QTest::newRow("missing data folder") << QStringLiteral("missing");
+    }
+    void badSettingsAndDataFolder()
+    {
+        QFETCH(QString, damage);
+        VelmoraFolders folders;
+        const QString ini = folders.dataFolder() + QStringLiteral("/application_setting.ini");
+        const QByteArray corrupt("[settings]\nlanguage=en\n\x01\x02 stray line\n[logging\nbasic_logging=true\n");
+        QString expected;
+        if (damage == QLatin1String("corrupt")) {
+            writeFile(ini, corrupt);
+            expected = QStringLiteral("is not a valid INI file");
+        } else if (damage == QLatin1String("unreadable")) {
+            QVERIFY(QDir().mkpath(ini));
+            expected = QStringLiteral("application_setting.ini cannot be read; defaults are used.");
+        } else {
+            expected = QStringLiteral("Created folder ") + folders.dataFolder();
+        }
+        VelmoraRun run(folders.environment(), {});
+        QVERIFY2(run.waitForLog(initialized), qPrintable(run.log()));
+        QVERIFY2(run.log().contains(expected), qPrintable(run.log()));
+        QVERIFY(run.isRunning());
+        if (damage == QLatin1String("corrupt")) {
+            const QStringList kept
+                = QDir(folders.dataFolder())
+                      .entryList({ QStringLiteral("application_setting.ini.corrupt-*") }, QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            QFile backup(folders.dataFolder() + QLatin1Char('/') + kept.first());
+            QVERIFY(backup.open(QIODevice::ReadOnly));
+            QCOMPARE(backup.readAll(), corrupt);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVelmoraStart)
+#include "tst_velmora_start.moc"

@@ -1,0 +1,192 @@
+// The settings store: values persist at once in the group's INI file, are seen by other accessors
+// and other processes, every stored change is announced once, and a broken file is never lost.
+
+#include "zelcor/setting/settings.h"
+#include "zelcor/setting/settings_notifier.h"
+#include "zelcor/utils/path.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Zelcor::Setting::SettingKey;
+using Zelcor::Setting::Settings;
+
+namespace {
+
+SettingKey appKey(int id)
+{
+    return SettingKey(SettingKey::ApplicationKey(id));
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_Folder.reset(new QTemporaryDir);
+        for (int group = SettingKey::User; group <= SettingKey::Install; ++group)
+            Settings::setPath(group, m_Folder->path());
+    }
+
+    void roundTripAcrossAccessorsAndProcesses()
+    {
+        Settings writer(SettingKey::Application);
+        QVERIFY(!writer.contains(appKey(51)));
+        QCOMPARE(writer.value(appKey(51), QStringLiteral("en")).toString(), QStringLiteral("en"));
+        QVERIFY(writer.setValue(appKey(51), QStringLiteral("fr")));
+
+        Settings reader(SettingKey::Application);
+        QVERIFY(reader.contains(appKey(51)));
+        QCOMPARE(reader.value(appKey(51)).toString(), QStringLiteral("fr"));
+        QVERIFY(readFile(m_Folder->filePath(QStringLiteral("application_setting.ini")))
+                    .contains(SettingKey::getKeyStr(appKey(51)).section('/', 1)));
+
+        // Another process reads what this one stored and stores a value this one then reads.
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--child"), m_Folder->path() });
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("fr"));
+        QCOMPARE(reader.value(appKey(44)).toBool(), false);
+        QCOMPARE(reader.value(appKey(45)).toString(), QStringLiteral("from child"));
+    }
+
+    void groupsAreSeparateFiles()
+    {
+        Settings application(SettingKey::Application);
+        Settings user(SettingKey::User);
+        QVERIFY(application.setValue(appKey(2), 1));
+        QVERIFY(!user.contains(SettingKey(SettingKey::UserKey(2))));
+        // A key of another group is refused, not stored under the wrong file.
+        QVERIFY(!user.setValue(appKey(3), 1));
+        QCOMPARE(user.value(appKey(2), 7).toInt(), 7);
+        QVERIFY(!QFile::exists(m_Folder->filePath(QStringLiteral("user_setting.ini"))));
+    }
+
+    void notifierFollowsEveryStoredChangeOnce()
+    {
+        QSignalSpy spy(Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged);
+        Settings settings(SettingKey::Application);
+        settings.setValue(appKey(44), false);
+        settings.setValue(appKey(51), QStringLiteral("de"));
+        settings.setValue(appKey(51), QStringLiteral("de"));
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.at(0), (QVariantList { int(SettingKey::Application), 44, QVariant(false) }));
+        QCOMPARE(spy.at(1), (QVariantList { int(SettingKey::Application), 51, QVariant(QStringLiteral("de")) }));
+        // Reads and refused writes announce nothing.
+        settings.value(appKey(44));
+        settings.setValue(SettingKey(SettingKey::UserKey(1)), 1);
+        QCOMPARE(spy.count(), 3);
+    }
+
+    void corruptFileIsKeptAndReadableValuesStay()
+    {
+        const QString path = m_Folder->filePath(QStringLiteral("proxy_setting.ini"));
+        const QByteArray broken("[proxy]\nkey_1=host\n\x01\x02 no equals sign\n[broken\nkey_9=1\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(broken);
+        }
+        Settings proxy(SettingKey::Proxy);
+        QCOMPARE(proxy.value(SettingKey(SettingKey::ProxyKey(1))).toString(), QStringLiteral("host"));
+        QVERIFY(proxy.setValue(SettingKey(SettingKey::ProxyKey(2)), QStringLiteral("port")));
+        QCOMPARE(proxy.value(SettingKey(SettingKey::ProxyKey(1))).toString(), QStringLiteral("host"));
+
+        const QStringList backups
+            = QDir(m_Folder->path()).entryList({ QStringLiteral("proxy_setting.ini.corrupt-*") }, QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QFile backup(m_Folder->filePath(backups.first()));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), broken);
+    }
+
+    void unreadableFileGivesDefaultsAndFailedWrites()
+    {
+        // A folder where the file should be cannot be read or replaced, whoever runs the test.
+        QVERIFY(QDir(m_Folder->path()).mkdir(QStringLiteral("confroom_setting.ini")));
+        Settings confRoom(SettingKey::ConfRoomApp);
+        const SettingKey key(SettingKey::ConfRoomAppKey(4));
+        QCOMPARE(confRoom.value(key, QStringLiteral("en")).toString(), QStringLiteral("en"));
+        QSignalSpy spy(Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged);
+        QVERIFY(!confRoom.setValue(key, QStringLiteral("fr")));
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!confRoom.contains(key));
+        QVERIFY(QFileInfo(m_Folder->filePath(QStringLiteral("confroom_setting.ini"))).isDir());
+    }
+
+    void runModeFromEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("environment");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("unset follows setRunMode") << QByteArray() << 1;
+        QTest::newRow("conference room") << QByteArray("2") << 2;
+        QTest::newRow("live meeting") << QByteArray(" 4 ") << 4;
+        QTest::newRow("out of range stays") << QByteArray("7") << 7;
+        QTest::newRow("not a number") << QByteArray("desktop") << -1;
+    }
+    void runModeFromEnvironment()
+    {
+        QFETCH(QByteArray, environment);
+        QFETCH(int, expected);
+        Settings::setRunMode(1);
+        if (environment.isNull())
+            qunsetenv("ZELCOR_RUN_MODE");
+        else
+            qputenv("ZELCOR_RUN_MODE", environment);
+        QCOMPARE(Settings::getRunMode(), expected);
+        QCOMPARE(Settings::isConferenceRoomVariant(), expected == 2 || expected == 3);
+        QCOMPARE(Settings::isLiveMeetingVariant(), expected == 4);
+        QCOMPARE(Settings::isDesktopVariant(), expected == 0 || expected == 1);
+        qunsetenv("ZELCOR_RUN_MODE");
+        Settings::setRunMode(0);
+    }
+
+    void writableDataPathIsCreatedOnDemand()
+    {
+        const QString path = Zelcor::Utils::Path::writableDataPath();
+        QVERIFY(path.endsWith(QStringLiteral("/Velmora")));
+        QVERIFY(QDir(path).removeRecursively());
+        QVERIFY(QFileInfo(Zelcor::Utils::Path::writableDataPath()).isDir());
+        QVERIFY(Zelcor::Utils::Path::confRoomAppDataPath().startsWith(path));
+    }
+
+private:
+    QScopedPointer<QTemporaryDir> m_Folder;
+};
+
+// "--child <folder>": the second process of the round trip.
+static int runChild(const QString& folder)
+{
+    Settings::setPath(SettingKey::Application, folder);
+    Settings settings(SettingKey::Application);
+    QTextStream(stdout) << settings.value(appKey(51)).toString() << '\n';
+    settings.setValue(appKey(44), false);
+    settings.setValue(appKey(45), QStringLiteral("from child"));
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return runChild(QString::fromLocal8Bit(argv[2]));
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settings.moc"

@@ -1,0 +1,23 @@
+#pragma once
+// The Windows menu action provider: the actions menu and the settings menu.
+
+#include "Providers/menu_action_provider.h"
+
+namespace Providers {
+
+class MenuActionProviderWin : public MenuActionProvider
+{
+    Q_OBJECT
+public:
+    explicit MenuActionProviderWin(QObject* parent = nullptr);
+
+    // A new menu that deletes itself when hidden.
+    QMenu* getActionsMenu() override;
+    // A new menu owned by the caller.
+    QMenu* getSettingsMenu() override;
+
+private:
+    void addCommonTail(QMenu* menu) const;
+};
+
+} // namespace Providers

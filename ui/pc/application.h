@@ -1,0 +1,259 @@
+#pragma once
+// The process's one application object and the owner of everything that lives as long as the
+// process. Never built directly: main builds one of the run-mode classes, which fill in the
+// virtual operations called at fixed points of start-up, session and teardown.
+
+#include "Utils/windowmanager.h"
+#include "qtsingleapplication.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/utils/key_storage.h"
+
+#include <QMap>
+#include <QPixmap>
+#include <QPointer>
+#include <QUrl>
+
+#include <map>
+#include <string>
+
+class MediaEngineConfigurator;
+class QSessionManager;
+class QTranslator;
+class Tray;
+
+namespace Zelcor {
+class Client;
+namespace ApiProvider {
+class Controller;
+}
+namespace Configuration {
+class Config;
+}
+namespace Services {
+class ShortcutDialController;
+}
+namespace Utils {
+class ConferenceRoomHelper;
+class NativeEventObserver;
+} // namespace Utils
+} // namespace Zelcor
+
+namespace QML {
+class About;
+class ConnectorNotification;
+class LoginWindow;
+class MainWindow;
+class PresenceRequestDialog;
+class SessionDebugWindow;
+class XmppDebugConsole;
+} // namespace QML
+
+namespace Utils {
+class CommunicationsWindowManager;
+class ImageProviderHelper;
+class KeloUrlHandler;
+class LoginUiHelper;
+class ShortcutHandler;
+class StringHelper;
+class VersionUpdateUIHelper;
+namespace ContactNotification {
+class ContactOnlinePlayer;
+}
+namespace Settings {
+class SettingsModel;
+}
+} // namespace Utils
+
+namespace Providers {
+class DefaultCallActionProvider;
+class Factory;
+class MenuActionProvider;
+} // namespace Providers
+
+namespace Preferences {
+class Watcher;
+}
+
+namespace Dialogs {
+class MessageWindow;
+}
+
+class Application : public QtSingleApplication
+{
+    Q_OBJECT
+public:
+    enum TranslatorType { Ui = 0, Qt = 1, UiCustom = 2, OnTheFlyBranding = 3 };
+
+    // Name of the named instance mutex; programs of the installation look for it too.
+    static const char* const InstanceMutexName;
+
+    Application(int& argc, char** argv, bool forceLogging);
+    ~Application() override;
+
+    // Start-up after construction; false ends the process with exit code 1.
+    virtual bool initialize();
+    virtual bool isAlwaysOnTop();
+    virtual QString getLanguage();
+
+    // Accessors used across the program.
+    Zelcor::Configuration::Config* getConfig() const;
+    Providers::MenuActionProvider* getMenuActionProvider() const { return m_MenuActionProvider; }
+    Zelcor::Utils::NativeEventObserver* getNativeEventObserver() const;
+    Providers::DefaultCallActionProvider* getDefaultCallActionProvider() const { return m_DefaultCallProvider; }
+    QPointer<QML::MainWindow> getMainWindow() const { return m_MainWindow; }
+    Zelcor::Client* getClient() const { return m_Client; }
+    bool isLyncLocalizationRun() const { return m_IsLyncLocalizationRun; }
+    const std::map<std::wstring, std::wstring>& lyncMenuStrings() const { return m_LyncMenuStrings; }
+    // True when the server allows add-in connectors without servers and none is configured.
+    bool isApiEnabledWithoutServers() const;
+    // Asks the session's version update handler again; false without one.
+    bool checkForUpdate();
+
+    // Loads one of the four translators (created and installed at first use).
+    bool setTranslator(TranslatorType type, const QString& fileName, const QString& directory);
+    void setTranslatorToLyncLanguage(bool useLoggedInUserHive);
+    void handleLyncMenuItemLocalization(const QString& registryPath);
+
+    static void log_SSL_TLS_SupportedCiphers();
+
+    Utils::WindowManager m_WindowManager;
+
+protected:
+    virtual Zelcor::Utils::ConferenceRoomHelper* createConferenceRoomHelper();
+    virtual Zelcor::Services::ShortcutDialController* createShortcutDialController();
+    virtual Utils::Settings::SettingsModel* createSettingsModel();
+    virtual bool createInitialWindow() = 0;
+
+public:
+    virtual void applicationActivated() = 0;
+
+protected:
+    virtual void showLoginWindow() = 0;
+    virtual void setApplicationIcon();
+    virtual Utils::CommunicationsWindowManager* createCommunicationsWindowManager();
+    virtual bool initializeCommunicationsWindowManager();
+    virtual void setupCallHelper();
+    virtual void setupDefaultCallAction(Zelcor::Sessions::SessionManagerBase& session);
+    virtual void createSessionWindows();
+    virtual void afterProxyInitialized() = 0;
+
+public slots:
+    virtual void cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session);
+    virtual void cbSessionClosed(Zelcor::Sessions::SessionManagerBase& session);
+    virtual void startingLogout();
+    virtual void newVersionFound(
+        bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu, const QUrl& url);
+    virtual void forceQuit();
+
+protected:
+    virtual void registerUrlHandlers(bool enable);
+    virtual void handleDalvioUrl(const QUrl& url);
+    virtual void showSettings();
+
+    bool event(QEvent* event) override;
+
+    // Start-up steps (application.cpp, application_settings_files.cpp, application_logging.cpp).
+    void initApplicationIdentity();
+    void fillLyncMenuStrings();
+    void migrateDataFolder();
+    void createSettingsPaths();
+    void copyLogConfiguration(const QString& dataFolder);
+    void applyLoggingDefaults(bool forceLogging);
+    void setupBreakpad();
+    bool createClient();
+    void createMenuProviderAndActions();
+    void processCommandLineArguments();
+    void openKeloLink(const QString& link);
+
+signals:
+    void basicLoggingEnabled(bool enable);
+    void advancedLoggingEnabled(bool enable);
+    void clearLogs();
+    void customOstrelUrlClicked(const QString& url);
+    void raiseDialogs();
+    void drop(const QVariant& data);
+    void updateWindows();
+    void aboutToShutdown();
+    void updateTriggered();
+    void mandatoryUpdateStarted();
+    void loggingOut();
+    void quitting();
+    void proxyAuthenticationProvided(const QString& username, const QString& password, const QString& host);
+    void versionUpdateReady();
+    void updateRejected();
+    void updateVersionSkipped();
+    void versionUpdateDialogClosed();
+
+public slots:
+    void openPreferences(int page, int section, int item);
+    void openPreferences(int page, int section);
+    void openPreferences(int page);
+    void handleTelAndCalltoUrl();
+    void startDrag(const QString& mimeType, const QByteArray& data, const QPixmap& pixmap);
+    void enableBasicLogging(bool enable);
+    void enableAdvancedLogging(bool enable);
+    void openLogFolder();
+    void deleteLogFiles();
+    void ensureCommunicationControlsAreVisible(int callId, bool accepted);
+    void ensureCommunicationControlsAreVisible(int callId);
+    void showAndActivateWindow();
+    void cbSessionError(Zelcor::Sessions::SessionManagerBase* session,
+        Zelcor::Sessions::SessionManagerBase::State state, Zelcor::Sessions::SessionManagerBase::Error error);
+    void onMessageReceived(const QString& message);
+    void cbKeloLinkClicked(const QString& link);
+    void cbQuit();
+    void cbActionAbout();
+    void cbActionPreferences();
+    void cbActionUpdateEmergencyAddress();
+    void cbUpdateEmergencyAddressFailed();
+    void cbActionHelp();
+    void cbAlwaysOnTop();
+    void showForcedLogoutDialog(bool isFromHalvane);
+    void showSessionDebugWindow();
+    void showXmppDebugConsole();
+    void onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired);
+    void handleCommitData(QSessionManager& sessionManager);
+    void onKeyGenerationError(Zelcor::Utils::KeyStorage::KeyType keyType);
+    void onAutomaticUpdateAccepted();
+    void setDalvioUrl(const QUrl& url);
+    void onProxyInitializerFinished();
+    void onCloseApplication();
+    void showTelAndCalltoUriError();
+
+protected:
+    Tray* m_Tray = nullptr;
+    QPointer<Zelcor::Sessions::SessionManagerBase> m_CurrentSession;
+    QPointer<QML::LoginWindow> m_LoginWindow;
+    QPointer<QML::MainWindow> m_MainWindow;
+    QPointer<QML::SessionDebugWindow> m_SessionDebugWindow;
+    QPointer<QML::XmppDebugConsole> m_XmppDebugConsole;
+    QPointer<QML::About> m_AboutWindow;
+    QPointer<QML::PresenceRequestDialog> m_PresenceRequestDialog;
+    QPointer<Utils::VersionUpdateUIHelper> m_UpdateRequestDialogHelper;
+    QPointer<QML::ConnectorNotification> m_ConnectorNotification;
+    Preferences::Watcher* m_PreferencesWatcher = nullptr;
+    MediaEngineConfigurator* m_MediaEngineConfigurator = nullptr;
+    Utils::ContactNotification::ContactOnlinePlayer* m_ContactOnlinePlayer = nullptr;
+    Zelcor::Client* m_Client = nullptr;
+    Utils::ImageProviderHelper* m_ImageProviderHelper = nullptr;
+    QMap<TranslatorType, QPointer<QTranslator>> m_Translators;
+    Utils::CommunicationsWindowManager* m_CommWindowManager = nullptr;
+    Utils::KeloUrlHandler* m_KeloUrlHandler = nullptr;
+    Providers::Factory* m_ProvidersFactory = nullptr;
+    Zelcor::ApiProvider::Controller* m_ApiProviderController = nullptr;
+    Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
+    Providers::DefaultCallActionProvider* m_DefaultCallProvider = nullptr;
+    bool m_EmergencyUpdateStartedByUser = false;
+    Utils::Settings::SettingsModel* m_SettingsModel = nullptr;
+    Zelcor::Services::ShortcutDialController* m_ShortcutDialController = nullptr;
+    Zelcor::Utils::ConferenceRoomHelper* m_ConferenceRoomHelper = nullptr;
+    QPointer<Utils::ShortcutHandler> m_ShortcutHandler;
+    bool m_IsLyncLocalizationRun = false;
+    Utils::LoginUiHelper* m_LoginUiHelper = nullptr;
+    void* m_InstanceMutex = nullptr;
+    QUrl m_DalvioUrl;
+    QString m_TelAndCalltoUrl;
+    QPointer<Dialogs::MessageWindow> m_InvalidLinkDialog;
+    Utils::StringHelper* m_StringHelper = nullptr;
+    std::map<std::wstring, std::wstring> m_LyncMenuStrings;
+};

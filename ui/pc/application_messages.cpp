@@ -1,0 +1,138 @@
+// Application: second-start messages, the process's own command line and the links they carry.
+
+#include "application.h"
+
+#include "Dialogs/message_window.h"
+#include "Utils/app_logging.h"
+#include "Utils/kelo_url_handler.h"
+#include "zelcor/client.h"
+#include "zelcor/login_handler.h"
+
+namespace {
+
+const QString keloPrefix = QStringLiteral("--kelo:");
+const QString dalvioPrefix = QStringLiteral("--dalvio:");
+const QString telPrefix = QStringLiteral("tel:");
+const QString calltoPrefix = QStringLiteral("callto:");
+
+// The pieces of a message: the text before the first "--", then each "--" up to the next one.
+QStringList splitAtDoubleHyphens(const QString& message)
+{
+    QStringList pieces;
+    int start = 0;
+    int next = message.indexOf(QLatin1String("--"));
+    while (next != -1) {
+        pieces.append(message.mid(start, next - start));
+        start = next;
+        next = message.indexOf(QLatin1String("--"), start + 2);
+    }
+    pieces.append(message.mid(start));
+    return pieces;
+}
+
+} // namespace
+
+void Application::onMessageReceived(const QString& message)
+{
+    LOG_INFO << "Message from a second start: " << message;
+    if (message.isEmpty())
+        return;
+    if (message.startsWith(QLatin1String("activate!"), Qt::CaseInsensitive)) {
+        applicationActivated();
+        return;
+    }
+    if (message.contains(QLatin1String("/lync")))
+        return;
+    for (const QString& piece : splitAtDoubleHyphens(message)) {
+        if (piece.startsWith(keloPrefix, Qt::CaseInsensitive)) {
+            openKeloLink(piece.mid(keloPrefix.size()).trimmed());
+        } else if (piece.startsWith(dalvioPrefix, Qt::CaseInsensitive)) {
+            handleDalvioUrl(QUrl::fromUserInput(piece.mid(2).trimmed()));
+        } else if (piece.contains(telPrefix)) {
+            m_TelAndCalltoUrl = message.mid(message.indexOf(telPrefix)).trimmed();
+            handleTelAndCalltoUrl();
+        } else if (piece.contains(calltoPrefix)) {
+            m_TelAndCalltoUrl = message.mid(message.indexOf(calltoPrefix)).trimmed();
+            handleTelAndCalltoUrl();
+        }
+    }
+}
+
+void Application::onProxyInitializerFinished()
+{
+    disconnect(m_Client, &Zelcor::Client::proxyInitializerFinished, this, &Application::onProxyInitializerFinished);
+    processCommandLineArguments();
+    afterProxyInitialized();
+}
+
+void Application::processCommandLineArguments()
+{
+    for (const QString& argument : QCoreApplication::arguments()) {
+        if (argument.startsWith(keloPrefix)) {
+            openKeloLink(argument.mid(keloPrefix.size()).trimmed());
+        } else if (argument.startsWith(dalvioPrefix)) {
+            m_DalvioUrl = QUrl::fromUserInput(argument.mid(2).trimmed());
+            handleDalvioUrl(m_DalvioUrl);
+        } else if (argument.startsWith(calltoPrefix) || argument.startsWith(telPrefix)) {
+            m_TelAndCalltoUrl = argument;
+            handleTelAndCalltoUrl();
+        }
+    }
+}
+
+void Application::openKeloLink(const QString& link)
+{
+    auto* handler = new Utils::KeloUrlHandler(link);
+    delete m_KeloUrlHandler;
+    m_KeloUrlHandler = handler;
+    m_KeloUrlHandler->initialize(m_CurrentSession.data());
+}
+
+void Application::cbKeloLinkClicked(const QString&)
+{
+    LOG_WARNING << "Links inside the program need the personal meeting room of a session";
+}
+
+void Application::handleDalvioUrl(const QUrl& url)
+{
+    LOG_ERROR << "dalvio urls can be opened only with LiveMeeting application: " << url;
+}
+
+void Application::setDalvioUrl(const QUrl& url)
+{
+    m_DalvioUrl = url;
+}
+
+void Application::handleTelAndCalltoUrl()
+{
+    if (m_TelAndCalltoUrl.isEmpty())
+        return;
+    if (m_CurrentSession) {
+        // The session offers no tel/callto handler: the link waits.
+        LOG_WARNING << "The session has no handler for telephone links; the link waits";
+        return;
+    }
+    const Zelcor::LoginHandler* loginHandler = m_Client ? m_Client->getLoginHandler() : nullptr;
+    if (loginHandler && loginHandler->isAutoLoginEnabled())
+        return;
+    LOG_INFO << "Telephone link dropped: not signed in";
+    m_TelAndCalltoUrl.clear();
+}
+
+void Application::showTelAndCalltoUriError()
+{
+    if (m_InvalidLinkDialog) {
+        m_InvalidLinkDialog->activateWindow();
+        return;
+    }
+    m_InvalidLinkDialog = Dialogs::MessageWindow::showMessage(
+        //: ERROR TITLE for the call could not be made to the selected link.
+        tr("Invalid Link"), tr("The call could not be made to the selected link."), isAlwaysOnTop(),
+        QDialogButtonBox::Ok);
+}
+
+void Application::registerUrlHandlers(bool enable)
+{
+    // The "kelo" link scheme is registered in the registry store.
+    LOG_DEBUG << "Link scheme registration requested: " << enable << "; no registry store on this build";
+}

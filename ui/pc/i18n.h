@@ -1,0 +1,22 @@
+#pragma once
+// The languages the build offers, read once from ":/languages.json".
+
+#include <QMap>
+#include <QString>
+
+class I18N
+{
+public:
+    // Fills the maps from the resource; a missing or unreadable file leaves them empty.
+    static void loadLanguages();
+    // Language code to display name ("en" to "English").
+    static QMap<QString, QString> languageNames();
+    // Language code to the Windows locale id in decimal text ("en" to "1033").
+    static QMap<QString, QString> languageLcids();
+    // The language the installer recorded; empty when there is none.
+    static QString getInstallerLanguage();
+
+private:
+    static QMap<QString, QString> s_LanguageNames;
+    static QMap<QString, QString> s_LanguageLcids;
+};

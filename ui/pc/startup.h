@@ -1,0 +1,33 @@
+#pragma once
+// The steps of the entry function, kept here so tests run the same code as the program.
+
+#include <QString>
+#include <QStringList>
+
+class Application;
+
+namespace Startup {
+
+// Every argument converted with QString::fromLocal8Bit, the program path first.
+QStringList argumentsFromArgv(int argc, char** argv);
+// DPI awareness through user32 when it is there; skipped silently elsewhere.
+void setDpiAwareness();
+// Sets QT_LOGGING_RULES to "qt.scenegraph.info.debug=true" when it is empty.
+void applyLoggingRulesDefault();
+// Run mode 0, then the software (2D) renderer unless an argument equals "--opengl" in any case.
+void applyCommandLineOptions(const QStringList& arguments);
+// The scene-graph back end of the renderer choice; before any window exists.
+void chooseSceneGraphBackend();
+// What Qt 5.15 wants before the application object: shared OpenGL contexts and, except in the
+// conference-room variant, the web engine.
+void prepareBeforeApplication();
+// The application class of a run mode; null for a run mode outside 0 to 4.
+Application* createApplication(int runMode, int& argc, char** argv);
+// What a second start hands to the running instance.
+QString secondStartMessage(const QStringList& arguments);
+// The global shared OpenGL context, when Qt has none yet.
+void initializeSharedOpenGLContext();
+// Hands the web engine's cookie store to the core library (not in the conference-room variant).
+void initializeWebEngine();
+
+} // namespace Startup
