@@ -621,8 +621,14 @@ QList<Room> Server::rooms(const QString& account) const
 
 Room Server::room(const QString& account, const QString& roomId) const
 {
-    Room* found = const_cast<Server*>(this)->findRoom(const_cast<Server*>(this)->accountData(account), roomId);
-    return found ? *found : Room();
+    const AccountData* data = accountData(account);
+    if (data) {
+        for (const Room& room : data->rooms) {
+            if (room.id == roomId)
+                return room;
+        }
+    }
+    return Room();
 }
 
 QString Server::createRoom(const QString& account, Room room, const QString& password, QString* error)
