@@ -60,9 +60,9 @@ private slots:
         QVERIFY(!server.rooms(QStringLiteral("demo")).isEmpty());
         QVERIFY(server.hasDirectoryUser(server.echoContactId()));
         // The session's configuration has every id the sign-in and session road reads.
-        for (int id : { 0, 4, 8, 10, 84, 85, 86, 92, 94, 100, 107, 111, 112, 139, 143, 146, 158, 161, 177, 178, 179,
-                 246, 247, 339, 346, 364, 382, 399, 400, 401, 402, 405, 406, 443, 445, 446, 456, 457, 458, 459, 460,
-                 476, 484 })
+        for (int id :
+            { 0, 4, 8, 10, 84, 85, 86, 92, 94, 100, 107, 111, 112, 139, 143, 146, 158, 161, 177, 178, 179, 246, 247,
+                339, 346, 364, 382, 399, 400, 401, 402, 405, 406, 443, 445, 446, 456, 457, 458, 459, 460, 476, 484 })
             QVERIFY2(server.hasConfigValue(id), qPrintable(QString::number(id)));
         // A session whose id 0 reads true never becomes current: the default must be false.
         QCOMPARE(server.configValue(0), QVariant(false));
@@ -86,18 +86,18 @@ private slots:
                                        << "version: expected 1, found 2";
         QTest::newRow("version as text") << mutated([](QJsonObject& r) { r.insert("version", "1"); })
                                          << "version: expected 1, found a non-number";
-        QTest::newRow("missing directory") << mutated([](QJsonObject& r) { r.remove("directory"); })
-                                           << "directory: missing section";
-        QTest::newRow("missing accounts") << mutated([](QJsonObject& r) { r.remove("accounts"); })
-                                          << "accounts: missing section";
-        QTest::newRow("missing configuration") << mutated([](QJsonObject& r) { r.remove("configuration"); })
-                                               << "configuration: missing section";
-        QTest::newRow("missing sub-sessions") << mutated([](QJsonObject& r) { r.remove("subSessions"); })
-                                              << "subSessions: missing section";
+        QTest::newRow("missing directory")
+            << mutated([](QJsonObject& r) { r.remove("directory"); }) << "directory: missing section";
+        QTest::newRow("missing accounts")
+            << mutated([](QJsonObject& r) { r.remove("accounts"); }) << "accounts: missing section";
+        QTest::newRow("missing configuration")
+            << mutated([](QJsonObject& r) { r.remove("configuration"); }) << "configuration: missing section";
+        QTest::newRow("missing sub-sessions")
+            << mutated([](QJsonObject& r) { r.remove("subSessions"); }) << "subSessions: missing section";
         QTest::newRow("no account") << mutated([](QJsonObject& r) { r.insert("accounts", QJsonArray()); })
                                     << "accounts: at least one account is needed";
-        QTest::newRow("section of wrong type") << mutated([](QJsonObject& r) { r.insert("accounts", QJsonObject()); })
-                                               << "accounts: expected a list";
+        QTest::newRow("section of wrong type")
+            << mutated([](QJsonObject& r) { r.insert("accounts", QJsonObject()); }) << "accounts: expected a list";
         QTest::newRow("name of wrong type")
             << mutated([](QJsonObject& r) { setIn(r, "directory", 1, "displayName", 5); })
             << "directory[1].displayName: expected a string";
@@ -119,48 +119,41 @@ private slots:
         QTest::newRow("unknown sign-in error")
             << mutated([](QJsonObject& r) { setIn(r, "accounts", 1, "signInError", "sometimes"); })
             << "accounts[1].signInError: expected one of";
-        QTest::newRow("data of no account")
-            << mutated([](QJsonObject& r) {
-                   QJsonObject data = r.value("accountData").toObject();
-                   data.insert("zed", QJsonObject());
-                   r.insert("accountData", data);
-               })
-            << "accountData.zed: no such account";
-        QTest::newRow("contact in no group")
-            << mutated([](QJsonObject& r) {
-                   QJsonObject data = r.value("accountData").toObject();
-                   QJsonObject ann = data.value("ann").toObject();
-                   QJsonArray contacts = ann.value("contacts").toArray();
-                   QJsonObject contact = contacts.at(0).toObject();
-                   contact.insert("groups", QJsonArray { 7 });
-                   contacts.replace(0, contact);
-                   ann.insert("contacts", contacts);
-                   data.insert("ann", ann);
-                   r.insert("accountData", data);
-               })
-            << "accountData.ann.contacts[0].groups[0]: no group 7";
-        QTest::newRow("configuration id not a number")
-            << mutated([](QJsonObject& r) {
-                   QJsonObject configuration = r.value("configuration").toObject();
-                   configuration.insert("abc", true);
-                   r.insert("configuration", configuration);
-               })
-            << "configuration.abc: a configuration id is a whole number from 0";
-        QTest::newRow("configuration value of wrong type")
-            << mutated([](QJsonObject& r) {
-                   QJsonObject configuration = r.value("configuration").toObject();
-                   configuration.insert("5", QJsonObject());
-                   r.insert("configuration", configuration);
-               })
-            << "configuration.5: expected true, false, a number";
-        QTest::newRow("unknown sub-session") << mutated([](QJsonObject& r) { r.insert("subSessions", QJsonArray { "FAX" }); })
-                                             << "subSessions[0]: expected one of";
-        QTest::newRow("unknown feature")
-            << mutated([](QJsonObject& r) { r.insert("features", QJsonObject { { "teleport", true } }); })
-            << "features.teleport: unknown feature";
-        QTest::newRow("echo contact not in directory")
-            << mutated([](QJsonObject& r) { r.insert("behaviour", QJsonObject { { "echoContact", "nobody" } }); })
-            << "behaviour.echoContact: no directory user 'nobody'";
+        QTest::newRow("data of no account") << mutated([](QJsonObject& r) {
+            QJsonObject data = r.value("accountData").toObject();
+            data.insert("zed", QJsonObject());
+            r.insert("accountData", data);
+        }) << "accountData.zed: no such account";
+        QTest::newRow("contact in no group") << mutated([](QJsonObject& r) {
+            QJsonObject data = r.value("accountData").toObject();
+            QJsonObject ann = data.value("ann").toObject();
+            QJsonArray contacts = ann.value("contacts").toArray();
+            QJsonObject contact = contacts.at(0).toObject();
+            contact.insert("groups", QJsonArray { 7 });
+            contacts.replace(0, contact);
+            ann.insert("contacts", contacts);
+            data.insert("ann", ann);
+            r.insert("accountData", data);
+        }) << "accountData.ann.contacts[0].groups[0]: no group 7";
+        QTest::newRow("configuration id not a number") << mutated([](QJsonObject& r) {
+            QJsonObject configuration = r.value("configuration").toObject();
+            configuration.insert("abc", true);
+            r.insert("configuration", configuration);
+        }) << "configuration.abc: a configuration id is a whole number from 0";
+        QTest::newRow("configuration value of wrong type") << mutated([](QJsonObject& r) {
+            QJsonObject configuration = r.value("configuration").toObject();
+            configuration.insert("5", QJsonObject());
+            r.insert("configuration", configuration);
+        }) << "configuration.5: expected true, false, a number";
+        QTest::newRow("unknown sub-session")
+            << mutated([](QJsonObject& r) { r.insert("subSessions", QJsonArray { "FAX" }); })
+            << "subSessions[0]: expected one of";
+        QTest::newRow("unknown feature") << mutated([](QJsonObject& r) {
+            r.insert("features", QJsonObject { { "teleport", true } });
+        }) << "features.teleport: unknown feature";
+        QTest::newRow("echo contact not in directory") << mutated([](QJsonObject& r) {
+            r.insert("behaviour", QJsonObject { { "echoContact", "nobody" } });
+        }) << "behaviour.echoContact: no directory user 'nobody'";
     }
 
     void refusedFile()
@@ -197,8 +190,8 @@ private slots:
 
     void chosenFile()
     {
-        const QString path =
-            Fixture::writeFile(m_Dir.path(), QStringLiteral("chosen.json"), Fixture::toJson(Fixture::minimalData()));
+        const QString path
+            = Fixture::writeFile(m_Dir.path(), QStringLiteral("chosen.json"), Fixture::toJson(Fixture::minimalData()));
         const QString other = m_Dir.filePath(QStringLiteral("other.json"));
         QFile::copy(path, other);
 
@@ -224,8 +217,8 @@ private slots:
         QCOMPARE(data.accounts.at(1).signInError, SignInError::DeviceNotRegistered);
         QVERIFY(data.features.contains(Feature::BusyLamps));
         QVERIFY(!data.features.contains(Feature::Executive));
-        QCOMPARE(data.accountData.value("ann").voicemail.first().time,
-            QDateTime(QDate(2026, 1, 2), QTime(10, 0), Qt::UTC));
+        QCOMPARE(
+            data.accountData.value("ann").voicemail.first().time, QDateTime(QDate(2026, 1, 2), QTime(10, 0), Qt::UTC));
         QVERIFY(data.accountData.contains("bob")); // an account without sections gets empty ones
     }
 

@@ -45,17 +45,18 @@ QStringList* record(Driver* driver, QObject* context)
         [seen](int kind, int state) { *seen << QStringLiteral("sub-session %1 %2").arg(kind).arg(state); });
     QObject::connect(driver, &Driver::forcedSignOut, context, note(QStringLiteral("forced sign-out")));
     QObject::connect(driver, &Driver::proxyChallenge, context, note(QStringLiteral("proxy")));
-    QObject::connect(driver, &Driver::updateOffered, context,
-        [seen](const QString& version, bool mandatory) { *seen << QStringLiteral("update %1 %2").arg(version).arg(mandatory); });
-    QObject::connect(driver, &Driver::updateProgress, context, [seen](qint64 received, qint64 total) {
-        *seen << QStringLiteral("progress %1/%2").arg(received).arg(total);
+    QObject::connect(driver, &Driver::updateOffered, context, [seen](const QString& version, bool mandatory) {
+        *seen << QStringLiteral("update %1 %2").arg(version).arg(mandatory);
     });
+    QObject::connect(driver, &Driver::updateProgress, context,
+        [seen](qint64 received, qint64 total) { *seen << QStringLiteral("progress %1/%2").arg(received).arg(total); });
     QObject::connect(driver, &Driver::passwordExpiring, context,
         [seen](int days) { *seen << QStringLiteral("password %1").arg(days); });
     QObject::connect(driver->server(), &Server::presenceChanged, context,
         [seen](const QString& id) { *seen << QStringLiteral("presence %1").arg(id); });
-    QObject::connect(driver->server(), &Server::configurationChanged, context,
-        [seen](int id, const QVariant& value) { *seen << QStringLiteral("config %1=%2").arg(id).arg(value.toString()); });
+    QObject::connect(driver->server(), &Server::configurationChanged, context, [seen](int id, const QVariant& value) {
+        *seen << QStringLiteral("config %1=%2").arg(id).arg(value.toString());
+    });
     return seen;
 }
 
@@ -94,8 +95,9 @@ private slots:
         m_Driver->changeConfiguration(100, QStringLiteral("blind"));
         m_Driver->raiseSessionError(3);
         m_Driver->changeSubSessionState(SubSessionKind::Xmpp, 3);
-        QCOMPARE(*seen, QStringList({ "call bob video", "chat cy: hello", "presence bob", "config 100=blind",
-                            "session error 3", "sub-session 1 3" }));
+        QCOMPARE(*seen,
+            QStringList({ "call bob video", "chat cy: hello", "presence bob", "config 100=blind", "session error 3",
+                "sub-session 1 3" }));
         QCOMPARE(m_Server->presence(QStringLiteral("bob")).state, 19);
         QCOMPARE(m_Server->configValue(100).toString(), QStringLiteral("blind"));
 
@@ -142,8 +144,9 @@ private slots:
         runner.start();
         QVERIFY(seen->isEmpty());
         QTRY_COMPARE(finished.count(), 1);
-        QCOMPARE(*seen, QStringList({ "chat bob: first", "presence cy", "config 5=api", "sub-session 0 3",
-                            "update 23.1.0 1", "progress 50/100", "password 2", "dropped" }));
+        QCOMPARE(*seen,
+            QStringList({ "chat bob: first", "presence cy", "config 5=api", "sub-session 0 3", "update 23.1.0 1",
+                "progress 50/100", "password 2", "dropped" }));
     }
 
     void badScript_data()
@@ -175,8 +178,7 @@ private slots:
     {
         QCOMPARE(ScriptRunner::startFromEnvironment(m_Driver.get()), nullptr);
 
-        const QString good = Fixture::writeFile(m_Dir.path(), QStringLiteral("good.json"),
-            Fixture::callScript());
+        const QString good = Fixture::writeFile(m_Dir.path(), QStringLiteral("good.json"), Fixture::callScript());
         qputenv(ScriptRunner::environmentVariable(), good.toUtf8());
         QSignalSpy calls(m_Driver.get(), &Driver::incomingCall);
         std::unique_ptr<ScriptRunner> runner(ScriptRunner::startFromEnvironment(m_Driver.get()));

@@ -46,13 +46,20 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<SignInError>("error");
-        QTest::newRow("right") << "ann" << "Ann-Pass-4711" << SignInError::None;
-        QTest::newRow("wrong password") << "ann" << "ann-pass-4711" << SignInError::Authentication;
-        QTest::newRow("empty password") << "ann" << "" << SignInError::Authentication;
-        QTest::newRow("unknown user") << "zed" << "Ann-Pass-4711" << SignInError::Authentication;
-        QTest::newRow("another account's password") << "ann" << "Bob-Pass-0815" << SignInError::Authentication;
-        QTest::newRow("scripted error") << "bob" << "Bob-Pass-0815" << SignInError::DeviceNotRegistered;
-        QTest::newRow("scripted error, wrong password") << "bob" << "x" << SignInError::Authentication;
+        QTest::newRow("right") << "ann"
+                               << "Ann-Pass-4711" << SignInError::None;
+        QTest::newRow("wrong password") << "ann"
+                                        << "ann-pass-4711" << SignInError::Authentication;
+        QTest::newRow("empty password") << "ann"
+                                        << "" << SignInError::Authentication;
+        QTest::newRow("unknown user") << "zed"
+                                      << "Ann-Pass-4711" << SignInError::Authentication;
+        QTest::newRow("another account's password") << "ann"
+                                                    << "Bob-Pass-0815" << SignInError::Authentication;
+        QTest::newRow("scripted error") << "bob"
+                                        << "Bob-Pass-0815" << SignInError::DeviceNotRegistered;
+        QTest::newRow("scripted error, wrong password") << "bob"
+                                                        << "x" << SignInError::Authentication;
     }
 
     void authenticate()
@@ -159,8 +166,8 @@ private slots:
         QCOMPARE(server.room(ann, annRoom).memberIds, QStringList { QStringLiteral("cy") });
 
         QSignalSpy added(&server, &Server::roomAdded);
-        const QString id = server.createRoom(ann, Room { QString(), QStringLiteral("Quiet Corner!") },
-            QStringLiteral("Room-Secret-77"));
+        const QString id = server.createRoom(
+            ann, Room { QString(), QStringLiteral("Quiet Corner!") }, QStringLiteral("Room-Secret-77"));
         QCOMPARE(id, QStringLiteral("quiet-corner@conference.test.local"));
         QCOMPARE(added.count(), 1);
         QVERIFY(server.createRoom(ann, Room { QString(), QStringLiteral("Quiet corner") }).isEmpty()); // same address
@@ -223,8 +230,9 @@ private slots:
             always.active = true;
             always.forwardTo = QStringLiteral("+555");
             QVERIFY(server.changeCallService(ann, always).accepted);
-            QVERIFY(!server.createRoom(ann, Room { QString(), QStringLiteral("Vault") }, QStringLiteral("Room-Secret-77"))
-                         .isEmpty());
+            QVERIFY(
+                !server.createRoom(ann, Room { QString(), QStringLiteral("Vault") }, QStringLiteral("Room-Secret-77"))
+                     .isEmpty());
             QVERIFY(server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1")).accepted);
         }
         const QByteArray state = readAll(path);
@@ -265,8 +273,9 @@ private slots:
             Server server(fixtureData(), folder.path());
             path = server.stateFilePath();
         }
-        Fixture::writeFile(folder.path(), QFileInfo(path).fileName(), "{ \"version\": 1, \"accounts\": { \"ann\": "
-                                                                     "{ \"contacts\": [ { \"id\": \"x\" } ] } } }");
+        Fixture::writeFile(folder.path(), QFileInfo(path).fileName(),
+            "{ \"version\": 1, \"accounts\": { \"ann\": "
+            "{ \"contacts\": [ { \"id\": \"x\" } ] } } }");
         LogCapture log;
         Server server(fixtureData(), folder.path());
         QCOMPARE(log.records().size(), 1);

@@ -86,14 +86,19 @@ void Clock::later(QObject* receiver, int delay, std::function<void()> answer)
     }
     QPointer<QObject> guard(receiver);
     const bool hasReceiver = receiver != nullptr;
-    QMetaObject::invokeMethod(clock, [clock, guard, hasReceiver, delay, answer] {
-        if (hasReceiver && !guard)
-            return;
-        clock->enqueue(guard.data(), delay, answer);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        clock,
+        [clock, guard, hasReceiver, delay, answer] {
+            if (hasReceiver && !guard)
+                return;
+            clock->enqueue(guard.data(), delay, answer);
+        },
+        Qt::QueuedConnection);
 }
 
-Clock::Clock(QObject* parent) : QObject(parent), m_Timer(new QTimer(this))
+Clock::Clock(QObject* parent)
+    : QObject(parent)
+    , m_Timer(new QTimer(this))
 {
     m_Elapsed.start();
     m_Timer->setSingleShot(true);
@@ -106,8 +111,8 @@ void Clock::enqueue(QObject* receiver, int delay, std::function<void()> answer)
     Entry entry { m_Elapsed.elapsed() + std::max(0, delay), m_NextSequence++, receiver, receiver != nullptr,
         std::move(answer) };
     // Insert after every entry due at the same time or earlier: first asked, first answered.
-    const auto position = std::upper_bound(m_Queue.begin(), m_Queue.end(), entry.due,
-        [](qint64 due, const Entry& other) { return due < other.due; });
+    const auto position = std::upper_bound(
+        m_Queue.begin(), m_Queue.end(), entry.due, [](qint64 due, const Entry& other) { return due < other.due; });
     m_Queue.insert(position, std::move(entry));
     arm();
 }

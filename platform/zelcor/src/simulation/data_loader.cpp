@@ -83,8 +83,8 @@ ServiceData DataLoader::loadFile(const QString& path)
         SIMULATION_LOG(Error, "DataLoader::loadFile") << "Built-in simulated service data refused: " << error;
         return ServiceData();
     }
-    SIMULATION_LOG(Warning, "DataLoader::loadFile") << "Simulated service data file \"" << path << "\" refused: " << error
-                            << "; using the built-in data";
+    SIMULATION_LOG(Warning, "DataLoader::loadFile")
+        << "Simulated service data file \"" << path << "\" refused: " << error << "; using the built-in data";
     return builtIn();
 }
 

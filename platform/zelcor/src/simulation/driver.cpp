@@ -18,7 +18,9 @@ QList<Driver*>& drivers()
 }
 } // namespace
 
-Driver::Driver(Server* server, QObject* parent) : QObject(parent), m_Server(server)
+Driver::Driver(Server* server, QObject* parent)
+    : QObject(parent)
+    , m_Server(server)
 {
     drivers().append(this);
 }

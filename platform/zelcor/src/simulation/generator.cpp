@@ -14,16 +14,15 @@ namespace Simulation {
 
 namespace {
 
-const char* const firstNames[] = { "Ada", "Bela", "Cyril", "Dana", "Emil", "Fenna", "Gus", "Hale", "Ines", "Jonas",
-    "Kira", "Luc", "Mira", "Nils", "Oda", "Pavel", "Quinn", "Rosa", "Sven", "Tilda", "Udo", "Vera", "Wim", "Xenia",
-    "Yann", "Zora" };
+const char* const firstNames[]
+    = { "Ada", "Bela", "Cyril", "Dana", "Emil", "Fenna", "Gus", "Hale", "Ines", "Jonas", "Kira", "Luc", "Mira", "Nils",
+          "Oda", "Pavel", "Quinn", "Rosa", "Sven", "Tilda", "Udo", "Vera", "Wim", "Xenia", "Yann", "Zora" };
 const char* const lastNames[] = { "Abbot", "Brandt", "Castell", "Dorn", "Eklund", "Falk", "Grau", "Hollis", "Ibsen",
     "Jovic", "Kessler", "Lind", "Moreau", "Nagy", "Ortiz", "Pohl", "Quist", "Roth", "Stein", "Toft", "Ulm", "Vogel",
     "Wendt", "Yildiz", "Zeller" };
 const char* const departments[] = { "Sales", "Support", "Engineering", "Finance", "Operations", "Marketing" };
 
-template <typename T, size_t N>
-QString pick(const T (&list)[N], int i)
+template <typename T, size_t N> QString pick(const T (&list)[N], int i)
 {
     return QString::fromLatin1(list[static_cast<size_t>(i) % N]);
 }
@@ -108,7 +107,8 @@ QByteArray generateServiceData(const GeneratorOptions& options)
         Room room;
         room.id = QStringLiteral("room-%1@conference.%2").arg(r).arg(data.domain);
         room.name = QStringLiteral("Room %1").arg(r);
-        room.ownerId = r % 2 ? owner.directoryId : generatedIds.value(r % std::max(1, generatedIds.size()), owner.directoryId);
+        room.ownerId
+            = r % 2 ? owner.directoryId : generatedIds.value(r % std::max(1, generatedIds.size()), owner.directoryId);
         for (int m = 0; m < 5 && m < generatedIds.size(); ++m)
             room.memberIds << generatedIds.at((r * 5 + m) % generatedIds.size());
         room.memberIds.removeDuplicates();

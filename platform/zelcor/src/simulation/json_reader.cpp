@@ -23,8 +23,8 @@ QString JsonReader::index(const QString& path, int i)
     return path + QLatin1Char('[') + QString::number(i) + QLatin1Char(']');
 }
 
-QString JsonReader::string(const QJsonObject& object, const QString& key, const QString& path, bool required,
-    const QString& fallback)
+QString JsonReader::string(
+    const QJsonObject& object, const QString& key, const QString& path, bool required, const QString& fallback)
 {
     const QJsonValue value = object.value(key);
     if (value.isUndefined() || value.isNull()) {

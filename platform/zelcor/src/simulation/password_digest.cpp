@@ -23,8 +23,9 @@ QString newSalt()
 
 QString digest(const QString& password, const QString& salt)
 {
-    return QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-        QByteArray::fromHex(salt.toLatin1()), Iterations, DigestLength).toHex());
+    return QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), QByteArray::fromHex(salt.toLatin1()), Iterations, DigestLength)
+                                   .toHex());
 }
 
 bool matches(const QString& password, const QString& salt, const QString& expected)

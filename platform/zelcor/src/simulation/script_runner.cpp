@@ -44,9 +44,10 @@ ScriptRunner* ScriptRunner::startFromEnvironment(Driver* driver, QObject* parent
     return runner;
 }
 
-ScriptRunner::ScriptRunner(Driver* driver, QObject* parent) : QObject(parent), m_Driver(driver)
-{
-}
+ScriptRunner::ScriptRunner(Driver* driver, QObject* parent)
+    : QObject(parent)
+    , m_Driver(driver)
+{ }
 
 bool ScriptRunner::loadFile(const QString& path)
 {
@@ -54,7 +55,8 @@ bool ScriptRunner::loadFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         m_Error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
         m_Events.clear();
-        SIMULATION_LOG(Warning, "ScriptRunner::loadFile") << "Simulation script \"" << path << "\" refused: " << m_Error;
+        SIMULATION_LOG(Warning, "ScriptRunner::loadFile")
+            << "Simulation script \"" << path << "\" refused: " << m_Error;
         return false;
     }
     return load(file.readAll(), path);
@@ -69,14 +71,16 @@ bool ScriptRunner::load(const QByteArray& content, const QString& source)
     JsonReader reader;
     QList<Event> events;
     if (parseError.error != QJsonParseError::NoError) {
-        reader.fail(QString(), QStringLiteral("not JSON (%1 at offset %2)").arg(parseError.errorString()).arg(parseError.offset));
+        reader.fail(QString(),
+            QStringLiteral("not JSON (%1 at offset %2)").arg(parseError.errorString()).arg(parseError.offset));
     } else if (!document.isObject()) {
         reader.fail(QString(), QStringLiteral("expected a JSON object at the top"));
     } else {
         const QJsonObject root = document.object();
         const int version = reader.integer(root, QStringLiteral("version"), QString(), 0, INT_MIN, INT_MAX, true);
         if (reader.ok() && version != ScriptVersion)
-            reader.fail(QStringLiteral("version"), QStringLiteral("expected %1, found %2").arg(ScriptVersion).arg(version));
+            reader.fail(
+                QStringLiteral("version"), QStringLiteral("expected %1, found %2").arg(ScriptVersion).arg(version));
         const QJsonArray list = reader.array(root, QStringLiteral("events"), QString(), true);
         for (int i = 0; i < list.size() && reader.ok(); ++i) {
             const QString path = JsonReader::index(QStringLiteral("events"), i);
@@ -91,7 +95,8 @@ bool ScriptRunner::load(const QByteArray& content, const QString& source)
                 [&event](const char* name) { return event.name == QLatin1String(name); });
             QString error;
             if (!known)
-                reader.fail(JsonReader::join(path, QStringLiteral("event")), QStringLiteral("unknown event '%1'").arg(event.name));
+                reader.fail(JsonReader::join(path, QStringLiteral("event")),
+                    QStringLiteral("unknown event '%1'").arg(event.name));
             else if (!apply(event, nullptr, &error))
                 reader.fail(QString(), error);
             events.append(event);
@@ -119,8 +124,9 @@ void ScriptRunner::start()
         Clock::later(this, Clock::scaled(event.at), [this, event, i] {
             QString error;
             if (!m_Driver || !apply(event, m_Driver, &error))
-                SIMULATION_LOG(Warning, "ScriptRunner::start") << "Simulation script event " << event.path
-                                                               << " not run: " << (m_Driver ? error : QStringLiteral("no driver"));
+                SIMULATION_LOG(Warning, "ScriptRunner::start")
+                    << "Simulation script event " << event.path
+                    << " not run: " << (m_Driver ? error : QStringLiteral("no driver"));
             emit eventRun(i, event.name);
             if (--m_Remaining == 0)
                 emit finished();
@@ -219,7 +225,8 @@ bool ScriptRunner::apply(const Event& event, Driver* driver, QString* error) con
         SubSessionKind kind = SubSessionKind::Sip;
         const QString kindName = text("kind", true);
         if (reader.ok() && !ServiceDataJson::subSessionOf(kindName, &kind))
-            reader.fail(JsonReader::join(p, QStringLiteral("kind")), QStringLiteral("expected \"SIP\", \"XMPP\" or \"QVI\""));
+            reader.fail(
+                JsonReader::join(p, QStringLiteral("kind")), QStringLiteral("expected \"SIP\", \"XMPP\" or \"QVI\""));
         const int state = number("state", 0, 10);
         if (run && reader.ok())
             driver->changeSubSessionState(kind, state);
@@ -268,7 +275,8 @@ bool ScriptRunner::apply(const Event& event, Driver* driver, QString* error) con
         QString serviceName;
         if (service.isDouble() && service.toInt() >= 1 && service.toInt() <= 12)
             serviceName = QString::number(service.toInt());
-        else if (service.toString() == QLatin1String("callCentre") || service.toString() == QLatin1String("voicemailSettings"))
+        else if (service.toString() == QLatin1String("callCentre")
+            || service.toString() == QLatin1String("voicemailSettings"))
             serviceName = service.toString();
         else
             reader.fail(JsonReader::join(p, QStringLiteral("service")),

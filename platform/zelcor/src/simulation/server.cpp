@@ -37,8 +37,7 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-template <typename T>
-int indexOfId(const QList<T>& list, int id)
+template <typename T> int indexOfId(const QList<T>& list, int id)
 {
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i).id == id)
@@ -61,7 +60,9 @@ bool isForwarding(CallServiceType type)
 } // namespace
 
 Server::Server(const ServiceData& data, const QString& dataFolder, QObject* parent)
-    : QObject(parent), m_Data(data), m_DataFolder(dataFolder)
+    : QObject(parent)
+    , m_Data(data)
+    , m_DataFolder(dataFolder)
 {
     for (Account& account : m_Data.accounts) {
         m_Passwords.insert(account.userName, account.password);
@@ -826,7 +827,8 @@ ChangeResult Server::changeCallService(const QString& account, const CallService
         return result;
     if (service.active && isForwarding(service.type) && service.forwardTo.trimmed().isEmpty())
         return refused(ErrorBadRequest, QStringLiteral("A number to forward to is needed."));
-    if (service.active && service.type == CallServiceType::RemoteOffice && service.remoteOfficeNumber.trimmed().isEmpty())
+    if (service.active && service.type == CallServiceType::RemoteOffice
+        && service.remoteOfficeNumber.trimmed().isEmpty())
         return refused(ErrorBadRequest, QStringLiteral("A remote office number is needed."));
     data->callServices[index] = service;
     saveState();
@@ -963,8 +965,7 @@ bool Server::isUnanswered(const QString& address) const
 
 bool Server::isEchoContact(const QString& address) const
 {
-    return !m_Data.behaviour.echoContactId.isEmpty()
-        && findDirectoryUser(address).id == m_Data.behaviour.echoContactId;
+    return !m_Data.behaviour.echoContactId.isEmpty() && findDirectoryUser(address).id == m_Data.behaviour.echoContactId;
 }
 
 } // namespace Simulation

@@ -22,8 +22,8 @@ QString Server::stateFilePath() const
 {
     if (m_DataFolder.isEmpty())
         return QString();
-    return QDir(m_DataFolder).filePath(
-        QStringLiteral("simulated_service_state-%1.json").arg(m_Data.fingerprint.left(16)));
+    return QDir(m_DataFolder)
+        .filePath(QStringLiteral("simulated_service_state-%1.json").arg(m_Data.fingerprint.left(16)));
 }
 
 void Server::loadState()
@@ -91,8 +91,8 @@ void Server::saveState()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0
         || !file.commit()) {
-        SIMULATION_LOG(Error, "Server::saveState") << "Simulated service state \"" << path
-                                                   << "\" not written: " << file.errorString();
+        SIMULATION_LOG(Error, "Server::saveState")
+            << "Simulated service state \"" << path << "\" not written: " << file.errorString();
     }
 }
 

@@ -14,8 +14,7 @@ namespace ServiceDataJson {
 
 namespace {
 
-template <typename T>
-struct Name
+template <typename T> struct Name
 {
     T value;
     const char* text;
@@ -60,8 +59,7 @@ const Name<Direction> directionNames[] = { { Direction::Incoming, "incoming" }, 
 
 const char* const callCentreStates[] = { "SignIn", "Available", "Unavailable", "WrapUp", "SignOut" };
 
-template <typename T, size_t N>
-QString nameOf(const Name<T> (&names)[N], T value)
+template <typename T, size_t N> QString nameOf(const Name<T> (&names)[N], T value)
 {
     for (const Name<T>& name : names) {
         if (name.value == value)
@@ -70,8 +68,7 @@ QString nameOf(const Name<T> (&names)[N], T value)
     return QString();
 }
 
-template <typename T, size_t N>
-bool valueOf(const Name<T> (&names)[N], const QString& text, T* value)
+template <typename T, size_t N> bool valueOf(const Name<T> (&names)[N], const QString& text, T* value)
 {
     for (const Name<T>& name : names) {
         if (text == QLatin1String(name.text)) {
@@ -82,8 +79,7 @@ bool valueOf(const Name<T> (&names)[N], const QString& text, T* value)
     return false;
 }
 
-template <typename T, size_t N>
-QString choices(const Name<T> (&names)[N])
+template <typename T, size_t N> QString choices(const Name<T> (&names)[N])
 {
     QStringList result;
     for (const Name<T>& name : names)
@@ -134,8 +130,8 @@ void checkDirectoryId(JsonReader& reader, const QSet<QString>& directoryIds, con
         reader.fail(path, QStringLiteral("no directory user '%1'").arg(id));
 }
 
-void checkDirectoryIds(JsonReader& reader, const QSet<QString>& directoryIds, const QStringList& ids,
-    const QString& path)
+void checkDirectoryIds(
+    JsonReader& reader, const QSet<QString>& directoryIds, const QStringList& ids, const QString& path)
 {
     for (int i = 0; i < ids.size(); ++i)
         checkDirectoryId(reader, directoryIds, ids.at(i), JsonReader::index(path, i));
@@ -194,8 +190,8 @@ Account readAccount(JsonReader& reader, const QJsonObject& object, const QString
     account.password = reader.string(object, QStringLiteral("password"), path, true);
     account.displayName = reader.string(object, QStringLiteral("displayName"), path, true);
     account.directoryId = reader.string(object, QStringLiteral("directoryId"), path, true);
-    account.signInError =
-        readName(reader, object, QStringLiteral("signInError"), path, signInErrorNames, SignInError::None);
+    account.signInError
+        = readName(reader, object, QStringLiteral("signInError"), path, signInErrorNames, SignInError::None);
     account.passwordExpiryDays = reader.integer(object, QStringLiteral("passwordExpiryDays"), path, -1, -1, 100000);
     return account;
 }
@@ -268,10 +264,11 @@ void readContacts(JsonReader& reader, const QJsonArray& list, const QString& pat
         contact.email = reader.string(object, QStringLiteral("email"), at);
         contact.groupIds = reader.integerList(object, QStringLiteral("groups"), at);
         contact.favourite = reader.boolean(object, QStringLiteral("favourite"), at);
-        checkDirectoryId(reader, directoryIds, contact.directoryId, JsonReader::join(at, QStringLiteral("directoryId")));
+        checkDirectoryId(
+            reader, directoryIds, contact.directoryId, JsonReader::join(at, QStringLiteral("directoryId")));
         if (ids.contains(contact.id))
-            reader.fail(JsonReader::join(at, QStringLiteral("id")),
-                QStringLiteral("duplicate contact %1").arg(contact.id));
+            reader.fail(
+                JsonReader::join(at, QStringLiteral("id")), QStringLiteral("duplicate contact %1").arg(contact.id));
         if (!contact.directoryId.isEmpty() && users.contains(contact.directoryId))
             reader.fail(JsonReader::join(at, QStringLiteral("directoryId")),
                 QStringLiteral("duplicate contact for '%1'").arg(contact.directoryId));
@@ -314,7 +311,8 @@ void readHistory(JsonReader& reader, const QJsonArray& list, const QString& path
         HistoryEntry entry;
         entry.id = reader.integer(object, QStringLiteral("id"), at, 0, 1, INT_MAX, true);
         entry.kind = readName(reader, object, QStringLiteral("kind"), at, historyKindNames, HistoryKind::Call);
-        entry.direction = readName(reader, object, QStringLiteral("direction"), at, directionNames, Direction::Incoming);
+        entry.direction
+            = readName(reader, object, QStringLiteral("direction"), at, directionNames, Direction::Incoming);
         entry.peerId = reader.string(object, QStringLiteral("peer"), at);
         entry.address = reader.string(object, QStringLiteral("address"), at);
         entry.time = reader.time(object, QStringLiteral("time"), at, true);
@@ -369,8 +367,8 @@ void readVoicemail(JsonReader& reader, const QJsonArray& list, const QString& pa
         message.read = reader.boolean(object, QStringLiteral("read"), at);
         checkDirectoryId(reader, directoryIds, message.fromId, JsonReader::join(at, QStringLiteral("from")));
         if (ids.contains(message.id))
-            reader.fail(JsonReader::join(at, QStringLiteral("id")),
-                QStringLiteral("duplicate message %1").arg(message.id));
+            reader.fail(
+                JsonReader::join(at, QStringLiteral("id")), QStringLiteral("duplicate message %1").arg(message.id));
         ids.insert(message.id);
         voicemail->append(message);
     }
@@ -574,7 +572,8 @@ QVariantMap readScalars(JsonReader& reader, const QJsonObject& object, const QSt
         else if (value.isDouble() && std::floor(value.toDouble()) == value.toDouble())
             result.insert(it.key(), value.toInt());
         else
-            reader.fail(JsonReader::join(path, it.key()), QStringLiteral("expected true, false, a whole number or a string"));
+            reader.fail(
+                JsonReader::join(path, it.key()), QStringLiteral("expected true, false, a whole number or a string"));
     }
     return result;
 }
@@ -609,7 +608,8 @@ QVariant configurationValue(JsonReader& reader, const QJsonValue& value, const Q
             return result;
         }
     }
-    reader.fail(path, QStringLiteral("expected true, false, a number, a string, a list of strings or a list of string pairs"));
+    reader.fail(
+        path, QStringLiteral("expected true, false, a number, a string, a list of strings or a list of string pairs"));
     return QVariant();
 }
 
@@ -620,7 +620,8 @@ QMap<int, QVariant> readConfiguration(JsonReader& reader, const QJsonObject& obj
         bool isNumber = false;
         const int id = it.key().toInt(&isNumber);
         if (!isNumber || id < 0 || QString::number(id) != it.key()) {
-            reader.fail(JsonReader::join(path, it.key()), QStringLiteral("a configuration id is a whole number from 0"));
+            reader.fail(
+                JsonReader::join(path, it.key()), QStringLiteral("a configuration id is a whole number from 0"));
             break;
         }
         result.insert(id, configurationValue(reader, it.value(), JsonReader::join(path, it.key())));
@@ -628,12 +629,12 @@ QMap<int, QVariant> readConfiguration(JsonReader& reader, const QJsonObject& obj
     return result;
 }
 
-Behaviour readBehaviour(JsonReader& reader, const QJsonObject& object, const QString& path,
-    const QSet<QString>& directoryIds)
+Behaviour readBehaviour(
+    JsonReader& reader, const QJsonObject& object, const QString& path, const QSet<QString>& directoryIds)
 {
     Behaviour behaviour;
-    behaviour.answerDelayMs = reader.integer(object, QStringLiteral("answerDelayMs"), path, behaviour.answerDelayMs, 0,
-        600000);
+    behaviour.answerDelayMs
+        = reader.integer(object, QStringLiteral("answerDelayMs"), path, behaviour.answerDelayMs, 0, 600000);
     const QString delaysPath = JsonReader::join(path, QStringLiteral("answerDelays"));
     const QJsonObject delays = reader.object(object, QStringLiteral("answerDelays"), path);
     for (auto it = delays.begin(); it != delays.end(); ++it)
@@ -641,9 +642,10 @@ Behaviour readBehaviour(JsonReader& reader, const QJsonObject& object, const QSt
     behaviour.busyNumbers = reader.stringList(object, QStringLiteral("busyNumbers"), path);
     behaviour.unansweredNumbers = reader.stringList(object, QStringLiteral("unansweredNumbers"), path);
     behaviour.echoContactId = reader.string(object, QStringLiteral("echoContact"), path);
-    checkDirectoryId(reader, directoryIds, behaviour.echoContactId, JsonReader::join(path, QStringLiteral("echoContact")));
-    behaviour.echoReplyDelayMs = reader.integer(object, QStringLiteral("echoReplyDelayMs"), path,
-        behaviour.echoReplyDelayMs, 0, 600000);
+    checkDirectoryId(
+        reader, directoryIds, behaviour.echoContactId, JsonReader::join(path, QStringLiteral("echoContact")));
+    behaviour.echoReplyDelayMs
+        = reader.integer(object, QStringLiteral("echoReplyDelayMs"), path, behaviour.echoReplyDelayMs, 0, 600000);
     behaviour.echoPrefix = reader.string(object, QStringLiteral("echoPrefix"), path, false, behaviour.echoPrefix);
     const QString refusedPath = JsonReader::join(path, QStringLiteral("refusedChanges"));
     const QJsonArray refused = reader.array(object, QStringLiteral("refusedChanges"), path);
@@ -652,9 +654,11 @@ Behaviour readBehaviour(JsonReader& reader, const QJsonObject& object, const QSt
         const QJsonObject entry = reader.element(refused, i, refusedPath);
         RefusedChange change;
         const QJsonValue service = entry.value(QStringLiteral("service"));
-        if (service.isDouble() && service.toInt() >= 1 && service.toInt() <= 12 && service.toDouble() == service.toInt())
+        if (service.isDouble() && service.toInt() >= 1 && service.toInt() <= 12
+            && service.toDouble() == service.toInt())
             change.service = QString::number(service.toInt());
-        else if (service.toString() == QLatin1String("callCentre") || service.toString() == QLatin1String("voicemailSettings"))
+        else if (service.toString() == QLatin1String("callCentre")
+            || service.toString() == QLatin1String("voicemailSettings"))
             change.service = service.toString();
         else
             reader.fail(JsonReader::join(at, QStringLiteral("service")),
@@ -705,16 +709,16 @@ void stripPassword(QJsonObject& object)
 void readAccountData(JsonReader& reader, const QJsonObject& object, const QString& path,
     const QSet<QString>& directoryIds, AccountData* data)
 {
-    readGroups(reader, reader.array(object, QStringLiteral("groups"), path), JsonReader::join(path, QStringLiteral("groups")),
-        &data->groups);
+    readGroups(reader, reader.array(object, QStringLiteral("groups"), path),
+        JsonReader::join(path, QStringLiteral("groups")), &data->groups);
     readContacts(reader, reader.array(object, QStringLiteral("contacts"), path),
         JsonReader::join(path, QStringLiteral("contacts")), directoryIds, data->groups, &data->contacts);
     readHistory(reader, reader.array(object, QStringLiteral("history"), path),
         JsonReader::join(path, QStringLiteral("history")), directoryIds, &data->history);
     readVoicemail(reader, reader.array(object, QStringLiteral("voicemail"), path),
         JsonReader::join(path, QStringLiteral("voicemail")), directoryIds, &data->voicemail);
-    readRooms(reader, reader.array(object, QStringLiteral("rooms"), path), JsonReader::join(path, QStringLiteral("rooms")),
-        directoryIds, &data->rooms);
+    readRooms(reader, reader.array(object, QStringLiteral("rooms"), path),
+        JsonReader::join(path, QStringLiteral("rooms")), directoryIds, &data->rooms);
     readCallServices(reader, reader.array(object, QStringLiteral("callServices"), path),
         JsonReader::join(path, QStringLiteral("callServices")), &data->callServices);
     data->busyLampIds = reader.stringList(object, QStringLiteral("busyLamps"), path);
@@ -823,7 +827,8 @@ QString fingerprint(const QJsonObject& root)
     }
     copy.insert(QStringLiteral("accountData"), accountData);
     return QString::fromLatin1(
-        QCryptographicHash::hash(QJsonDocument(copy).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256).toHex());
+        QCryptographicHash::hash(QJsonDocument(copy).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256)
+            .toHex());
 }
 
 bool read(const QJsonDocument& document, ServiceData* data, QString* error)
@@ -848,17 +853,18 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
     }
 
     const QJsonObject server = reader.object(root, QStringLiteral("server"), QString());
-    result.serverName = reader.string(server, QStringLiteral("name"), QStringLiteral("server"), false,
-        QStringLiteral("Simulated service"));
-    result.domain = reader.string(server, QStringLiteral("domain"), QStringLiteral("server"), false,
-        QStringLiteral("velmora.test"));
+    result.serverName = reader.string(
+        server, QStringLiteral("name"), QStringLiteral("server"), false, QStringLiteral("Simulated service"));
+    result.domain = reader.string(
+        server, QStringLiteral("domain"), QStringLiteral("server"), false, QStringLiteral("velmora.test"));
 
     // Directory first: everything else refers to it.
     const QJsonArray directory = reader.array(root, QStringLiteral("directory"), QString(), true);
     QSet<QString> directoryIds;
     for (int i = 0; i < directory.size() && reader.ok(); ++i) {
         const QString at = JsonReader::index(QStringLiteral("directory"), i);
-        const DirectoryUser user = readDirectoryUser(reader, reader.element(directory, i, QStringLiteral("directory")), at);
+        const DirectoryUser user
+            = readDirectoryUser(reader, reader.element(directory, i, QStringLiteral("directory")), at);
         if (directoryIds.contains(user.id))
             reader.fail(JsonReader::join(at, QStringLiteral("id")), QStringLiteral("duplicate user '%1'").arg(user.id));
         directoryIds.insert(user.id);
@@ -872,7 +878,8 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
     for (int i = 0; i < accounts.size() && reader.ok(); ++i) {
         const QString at = JsonReader::index(QStringLiteral("accounts"), i);
         const Account account = readAccount(reader, reader.element(accounts, i, QStringLiteral("accounts")), at);
-        checkDirectoryId(reader, directoryIds, account.directoryId, JsonReader::join(at, QStringLiteral("directoryId")));
+        checkDirectoryId(
+            reader, directoryIds, account.directoryId, JsonReader::join(at, QStringLiteral("directoryId")));
         if (userNames.contains(account.userName))
             reader.fail(JsonReader::join(at, QStringLiteral("userName")),
                 QStringLiteral("duplicate user '%1'").arg(account.userName));
@@ -927,8 +934,8 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
             result.features.insert(feature);
     }
 
-    result.behaviour = readBehaviour(reader, reader.object(root, QStringLiteral("behaviour"), QString()),
-        QStringLiteral("behaviour"), directoryIds);
+    result.behaviour = readBehaviour(
+        reader, reader.object(root, QStringLiteral("behaviour"), QString()), QStringLiteral("behaviour"), directoryIds);
 
     if (!reader.ok()) {
         *error = reader.error();

@@ -3,6 +3,6 @@
 
 #include "qor/core/logging/apache_logger.h"
 
-#define SIMULATION_LOG(level, function)                                                                               \
-    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::Level##level, "ZelcorLogger")  \
+#define SIMULATION_LOG(level, function)                                                                                \
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::Level##level, "ZelcorLogger")   \
         .stream()

@@ -35,8 +35,8 @@ public:
     // ---- calls, chats, rooms
     bool offerIncomingCall(const QString& fromId, bool video = false);
     bool sendChat(const QString& fromId, const QString& text);
-    bool inviteToRoom(const QString& account, const QString& roomId, const QString& fromId,
-        const QString& reason = QString());
+    bool inviteToRoom(
+        const QString& account, const QString& roomId, const QString& fromId, const QString& reason = QString());
 
     // ---- data pushed through the server
     bool changePresence(const QString& userId, int state, const QString& statusText = QString());

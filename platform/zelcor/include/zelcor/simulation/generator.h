@@ -22,8 +22,8 @@ struct GeneratorOptions
 // The content of a valid data file of that size. The same options give the same content.
 QByteArray generateServiceData(const GeneratorOptions& options = GeneratorOptions());
 // Writes it to `path` atomically; false with the reason in `error`.
-bool writeGeneratedServiceData(const QString& path, const GeneratorOptions& options = GeneratorOptions(),
-    QString* error = nullptr);
+bool writeGeneratedServiceData(
+    const QString& path, const GeneratorOptions& options = GeneratorOptions(), QString* error = nullptr);
 
 } // namespace Simulation
 } // namespace Zelcor

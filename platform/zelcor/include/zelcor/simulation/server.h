@@ -118,8 +118,8 @@ public:
     Room room(const QString& account, const QString& roomId) const; // empty id when there is none
     // The new room's id (made from the name and the domain when `room.id` is empty); empty when
     // refused. `password` protects the room when not empty; only its digest is kept.
-    QString createRoom(const QString& account, Room room, const QString& password = QString(),
-        QString* error = nullptr);
+    QString createRoom(
+        const QString& account, Room room, const QString& password = QString(), QString* error = nullptr);
     ChangeResult configureRoom(const QString& account, const Room& room);
     ChangeResult setRoomPassword(const QString& account, const QString& roomId, const QString& password);
     bool checkRoomPassword(const QString& account, const QString& roomId, const QString& password) const;
