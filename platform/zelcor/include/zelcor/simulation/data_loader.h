@@ -1,0 +1,71 @@
+#pragma once
+// Loads the simulated service's data file.
+//
+// The file is JSON (every key below is optional unless marked required):
+//   version       required, 1
+//   server        {name, domain}
+//   directory     required, list of users {id (required, unique), displayName (required), firstName,
+//                 lastName, jid, sipUri, workPhone, mobilePhone, homePhone, extension, email, title,
+//                 department, location, presence (state 0-30), statusText}
+//   accounts      required, at least one {userName (required, unique), password (required),
+//                 displayName (required), directoryId (required; the account's own user),
+//                 signInError ("none", "connect", "authentication", "connectionFailed",
+//                 "serverUnreachable", "expiredUser", "deviceNotRegistered", "configuration"),
+//                 passwordExpiryDays}
+//   accountData   by user name: {groups [{id, name}], contacts [{id, directoryId | displayName, ...,
+//                 groups [ids], favourite}], history [{id, kind "call"|"chat", direction
+//                 "incoming"|"outgoing", peer, address, time (ISO 8601), durationSeconds, missed, video,
+//                 seen, text}], voicemail [{id, from, number, time, durationSeconds, video, fax, read}],
+//                 rooms [{id, name, subject, owner, members, persistent, membersOnly, public,
+//                 maxHistoryFetch, password}], callServices [{type 1-12, active, forwardTo,
+//                 remoteOfficeNumber, rings, alertAll, doNotRingWhenBusy, locations [{number,
+//                 description, active}]}], busyLamps, executives, assistants [directory ids],
+//                 callCentre {status, unavailableCode, unavailableCodes, codesRequired,
+//                 defaultUnavailableCode, basicAgent, queues [...]}, voicemailSettings {name: value},
+//                 myRoom {roomId, bridgeId, dialInNumber, conferenceId, moderatorPin, securityPin}}
+//   configuration required, configuration id (as text) -> true/false, number, text, list of texts or
+//                 list of text pairs
+//   subSessions   required, list of "SIP", "QVI", "XMPP"
+//   features      name -> true/false; a server object the program treats as optional exists only
+//                 when its feature is true
+//   behaviour     {answerDelayMs, answerDelays {number: ms}, busyNumbers, unansweredNumbers,
+//                 echoContact, echoReplyDelayMs, echoPrefix, refusedChanges [{service, code, text}]}
+//
+// A file that is missing or wrong is refused with one log record naming what is wrong, and the
+// built-in data is used in its place. Passwords are never logged.
+
+#include "zelcor/simulation/service_data.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace Zelcor {
+namespace Simulation {
+
+class DataLoader
+{
+public:
+    // Resource path of the built-in data.
+    static QString builtInPath();
+    // Environment variable naming another data file; it wins over the setting.
+    static const char* environmentVariable();
+
+    // The data file the client chose in its own setting (empty for the built-in data).
+    static void setDataFilePath(const QString& path);
+    static QString dataFilePath();
+    // The file that load() reads: the environment's, else the setting's, else the built-in one.
+    static QString effectivePath();
+
+    // Loads the effective file; a refused file gives the built-in data after one log record.
+    static ServiceData load();
+    // Loads one file the same way.
+    static ServiceData loadFile(const QString& path);
+    // The built-in data.
+    static ServiceData builtIn();
+
+    // Parses without logging or falling back: false with what is wrong in `error`.
+    static bool parse(const QByteArray& content, ServiceData* data, QString* error);
+};
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,75 @@
+#pragma once
+// Runs a timed list of server events through a Driver, for manual and Xvfb demos. The script is
+// JSON:
+//
+//   { "version": 1,
+//     "events": [ { "at": 1500, "event": "incomingChat", "from": "alice.martin", "text": "Hello" },
+//                 { "at": 4000, "event": "incomingCall", "from": "bruno.keller", "video": true } ] }
+//
+// "at" is milliseconds from start() (0 for every event when the simulation delay is 0); events at
+// the same time run in file order. Events and their fields:
+//   incomingCall {from, video}, incomingChat {from, text}, roomInvitation {account, room, from,
+//   reason}, presence {user, state, text}, busyLamp {user, state}, configuration {id, value},
+//   voicemail {account, from, video}, failNextSignIn {error}, sessionError {error}, sessionDrop,
+//   subSessionState {kind "SIP"|"XMPP"|"QVI", state}, reconnecting {on}, forcedSignOut
+//   {fromServer}, proxyChallenge {host, port, realm}, updateOffer {version, mandatory, automatic,
+//   url}, updateProgress {received, total}, updateFailed {mandatory}, noUpdate, passwordExpiry
+//   {days, onlyNotify}, refuseNextServiceChange {service, code, text}.
+// A script that is wrong anywhere is refused whole with one log record; nothing of it runs.
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace Zelcor {
+namespace Simulation {
+
+class Driver;
+
+class ScriptRunner : public QObject
+{
+    Q_OBJECT
+public:
+    // Environment variable naming a script file to run once the client's driver exists.
+    static const char* environmentVariable();
+    // A runner started on the script the environment names; null when none is named or the
+    // script is refused.
+    static ScriptRunner* startFromEnvironment(Driver* driver, QObject* parent = nullptr);
+
+    explicit ScriptRunner(Driver* driver, QObject* parent = nullptr);
+
+    // Reads and checks a script; false (after one log record) when it is refused.
+    bool loadFile(const QString& path);
+    bool load(const QByteArray& content, const QString& source);
+    // What is wrong with the script last refused.
+    QString error() const { return m_Error; }
+    int eventCount() const { return m_Events.size(); }
+
+    // Schedules every event; `finished` follows the last one.
+    void start();
+
+signals:
+    void eventRun(int index, const QString& name);
+    void finished();
+
+private:
+    struct Event
+    {
+        int at;
+        QString name;
+        QJsonObject fields;
+        QString path;
+    };
+
+    bool apply(const Event& event, Driver* driver, QString* error) const;
+
+    QPointer<Driver> m_Driver;
+    QList<Event> m_Events;
+    QString m_Error;
+    int m_Remaining = 0;
+};
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,205 @@
+#pragma once
+// The simulated server: one plain model of what the server holds and the rules it answers by.
+//
+// Every call answers at once; the client side puts the answer on the event loop with Clock so a
+// request returns before its answer. Changes a user makes (contacts, groups, history, voicemail,
+// rooms, call services) are kept in a state file in the data folder, written atomically, so the
+// next server over the same folder finds them. The state file never holds a password.
+
+#include "zelcor/simulation/service_data.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace Zelcor {
+namespace Simulation {
+
+struct SignInResult
+{
+    SignInError error = SignInError::Authentication;
+    QString userName;
+    QString displayName;
+    QString directoryId;
+    int passwordExpiryDays = -1;
+    bool succeeded() const { return error == SignInError::None; }
+};
+
+struct ChangeResult
+{
+    bool accepted = false;
+    int code = 0; // server error code of a refusal
+    QString text; // server text of a refusal
+};
+
+class Server : public QObject
+{
+    Q_OBJECT
+public:
+    // `dataFolder` holds the state file; with an empty folder nothing is kept across restarts.
+    Server(const ServiceData& data, const QString& dataFolder, QObject* parent = nullptr);
+    ~Server() override;
+
+    // "<data folder>/simulated_service_state-<digest of the data>.json": each data file has its
+    // own state, so switching files loses nothing. Empty without a data folder.
+    QString stateFilePath() const;
+    QString source() const { return m_Data.source; }
+    QString serverName() const { return m_Data.serverName; }
+    QString domain() const { return m_Data.domain; }
+
+    // ---- sign-in
+    QStringList accountNames() const;
+    bool hasAccount(const QString& userName) const;
+    // The account with its password left out.
+    Account account(const QString& userName) const;
+    // Right user and password give the account's scripted error (none by default); anything else
+    // is an authentication error. A one-shot error set by failNextSignIn() comes first.
+    SignInResult authenticate(const QString& userName, const QString& password);
+    void failNextSignIn(SignInError error);
+    // Replaces an account's password after the current one is given (the password-change road).
+    ChangeResult changePassword(const QString& userName, const QString& current, const QString& replacement);
+
+    // ---- what the server offers
+    QList<SubSessionKind> subSessions() const { return m_Data.subSessions; }
+    bool offersSubSession(SubSessionKind kind) const { return m_Data.subSessions.contains(kind); }
+    bool offers(Feature feature) const { return m_Data.features.contains(feature); }
+
+    // ---- configuration
+    QVariant configValue(int id) const { return m_Data.configuration.value(id); }
+    bool hasConfigValue(int id) const { return m_Data.configuration.contains(id); }
+    QMap<int, QVariant> configuration() const { return m_Data.configuration; }
+    void setConfigValue(int id, const QVariant& value);
+
+    // ---- directory and presence
+    QList<DirectoryUser> directory() const { return m_Data.directory; }
+    int directorySize() const { return m_Data.directory.size(); }
+    bool hasDirectoryUser(const QString& id) const { return m_DirectoryIndex.contains(id); }
+    DirectoryUser directoryUser(const QString& id) const;
+    // The user whose id, chat address, SIP address or a number is `address`; empty id when none.
+    DirectoryUser findDirectoryUser(const QString& address) const;
+    // Users whose names, id, addresses or numbers contain `text` (case-insensitive), at most
+    // `limit` of them (no limit when negative), in directory order.
+    QList<DirectoryUser> searchDirectory(const QString& text, int limit = -1) const;
+    Presence presence(const QString& id) const;
+    bool setPresence(const QString& id, int state, const QString& statusText);
+    int busyLampState(const QString& id) const; // 1 offline, 2 available, 3 ringing, 5 in call
+    bool setBusyLampState(const QString& id, int state);
+
+    // ---- per account: contacts and groups
+    QList<Group> groups(const QString& account) const;
+    QList<Contact> contacts(const QString& account) const;
+    Contact contact(const QString& account, int id) const; // id 0 when there is none
+    // The new contact's id; 0 when refused (unknown account, group or directory user, empty
+    // name, or the directory user is a contact already).
+    int addContact(const QString& account, const Contact& contact, QString* error = nullptr);
+    bool updateContact(const QString& account, const Contact& contact, QString* error = nullptr);
+    bool removeContact(const QString& account, int id);
+    bool setFavourite(const QString& account, int contactId, bool favourite);
+    int addGroup(const QString& account, const QString& name, QString* error = nullptr);
+    bool renameGroup(const QString& account, int id, const QString& name, QString* error = nullptr);
+    bool removeGroup(const QString& account, int id);
+    bool addContactToGroup(const QString& account, int contactId, int groupId);
+    bool removeContactFromGroup(const QString& account, int contactId, int groupId);
+
+    // ---- per account: history and voicemail
+    QList<HistoryEntry> history(const QString& account) const;
+    int addHistoryEntry(const QString& account, const HistoryEntry& entry);
+    bool setHistorySeen(const QString& account, int id, bool seen);
+    bool removeHistoryEntry(const QString& account, int id);
+    QList<Voicemail> voicemails(const QString& account) const;
+    int unreadVoicemailCount(const QString& account) const;
+    int addVoicemail(const QString& account, const Voicemail& message);
+    bool setVoicemailRead(const QString& account, int id, bool read);
+    bool deleteVoicemail(const QString& account, int id);
+
+    // ---- per account: chat rooms. Only the owner configures, deletes or changes members.
+    QList<Room> rooms(const QString& account) const;
+    Room room(const QString& account, const QString& roomId) const; // empty id when there is none
+    // The new room's id (made from the name and the domain when `room.id` is empty); empty when
+    // refused. `password` protects the room when not empty; only its digest is kept.
+    QString createRoom(
+        const QString& account, Room room, const QString& password = QString(), QString* error = nullptr);
+    ChangeResult configureRoom(const QString& account, const Room& room);
+    ChangeResult setRoomPassword(const QString& account, const QString& roomId, const QString& password);
+    bool checkRoomPassword(const QString& account, const QString& roomId, const QString& password) const;
+    ChangeResult deleteRoom(const QString& account, const QString& roomId);
+    ChangeResult addRoomMembers(const QString& account, const QString& roomId, const QStringList& memberIds);
+    ChangeResult removeRoomMembers(const QString& account, const QString& roomId, const QStringList& memberIds);
+
+    // ---- per account: call services and the other server-side settings
+    QList<CallService> callServices(const QString& account) const;
+    bool hasCallService(const QString& account, CallServiceType type) const;
+    CallService callService(const QString& account, CallServiceType type) const;
+    // Accepted unless the account lacks the service or the data (or refuseNextChange) refuses it.
+    ChangeResult changeCallService(const QString& account, const CallService& service);
+    bool hasCallCentre(const QString& account) const;
+    CallCentre callCentre(const QString& account) const;
+    ChangeResult changeCallCentre(const QString& account, const CallCentre& centre);
+    QVariantMap voicemailSettings(const QString& account) const;
+    ChangeResult changeVoicemailSettings(const QString& account, const QVariantMap& settings);
+    // The next change of `service` (a call-service type number, "callCentre" or
+    // "voicemailSettings") is refused with this code and text, once.
+    void refuseNextChange(const QString& service, int code, const QString& text);
+    QStringList busyLampIds(const QString& account) const;
+    QStringList executiveIds(const QString& account) const;
+    QStringList assistantIds(const QString& account) const;
+    bool hasMyRoom(const QString& account) const;
+    MyRoom myRoom(const QString& account) const;
+
+    // ---- scripted behaviour
+    int answerDelayMs(const QString& address) const;
+    bool isBusy(const QString& address) const;
+    bool isUnanswered(const QString& address) const;
+    QString echoContactId() const { return m_Data.behaviour.echoContactId; }
+    bool isEchoContact(const QString& address) const;
+    int echoReplyDelayMs() const { return m_Data.behaviour.echoReplyDelayMs; }
+    QString echoReply(const QString& text) const { return m_Data.behaviour.echoPrefix + text; }
+
+signals:
+    void configurationChanged(int id, const QVariant& value);
+    void presenceChanged(const QString& directoryId);
+    void busyLampStateChanged(const QString& directoryId, int state);
+    void contactAdded(const QString& account, int id);
+    void contactChanged(const QString& account, int id);
+    void contactRemoved(const QString& account, int id);
+    void groupAdded(const QString& account, int id);
+    void groupChanged(const QString& account, int id);
+    void groupRemoved(const QString& account, int id);
+    void historyEntryAdded(const QString& account, int id);
+    void historyEntryChanged(const QString& account, int id);
+    void historyEntryRemoved(const QString& account, int id);
+    void voicemailAdded(const QString& account, int id);
+    void voicemailChanged(const QString& account, int id);
+    void voicemailRemoved(const QString& account, int id);
+    void roomAdded(const QString& account, const QString& roomId);
+    void roomChanged(const QString& account, const QString& roomId);
+    void roomRemoved(const QString& account, const QString& roomId);
+    void callServiceChanged(const QString& account, int type);
+    void callCentreChanged(const QString& account);
+    void voicemailSettingsChanged(const QString& account);
+
+private:
+    AccountData* accountData(const QString& account);
+    const AccountData* accountData(const QString& account) const;
+    ChangeResult refusal(const QString& service);
+    ChangeResult ownerCheck(const QString& account, const Room* room) const;
+    Room* findRoom(AccountData* data, const QString& roomId);
+    int nextId(const QString& account, const char* kind);
+    bool matches(const QString& address, const QStringList& list) const;
+    void loadState();
+    void saveState();
+
+    ServiceData m_Data;
+    QString m_DataFolder;
+    QHash<QString, QString> m_Passwords; // by user name; kept out of m_Data so no copy carries them
+    QHash<QString, int> m_DirectoryIndex;
+    QHash<QString, Presence> m_Presence;
+    QHash<QString, int> m_BusyLamps;
+    QHash<QString, int> m_NextIds; // "<account>/<kind>" -> next free id
+    QHash<QString, ChangeResult> m_NextRefusals;
+    SignInError m_NextSignInError = SignInError::None;
+};
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,282 @@
+#pragma once
+// The content of a simulated-service data file, as plain values. The loader fills it from JSON
+// (see data_loader.h for the format); the server keeps it and answers from it.
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace Zelcor {
+namespace Simulation {
+
+// Session errors the server answers a sign-in with. The numbers are those the session reports.
+enum class SignInError : int {
+    None = 0,
+    Connect = 1,
+    Authentication = 2,
+    ConnectionFailed = 3,
+    ServerUnreachable = 4,
+    ExpiredUser = 6,
+    DeviceNotRegistered = 7,
+    Configuration = 8
+};
+
+// Sub-sessions a server may offer; the numbers are the sub-session kinds.
+enum class SubSessionKind : int { Sip = 0, Xmpp = 1, Qvi = 2 };
+
+// Server objects the program treats as optional. They exist only when the data file offers them.
+enum class Feature : int {
+    Lync,
+    Outlook,
+    BusyLamps,
+    Executive,
+    CallCentreAgent,
+    MyRoom,
+    WebCollaboration,
+    PresenceOnDemand,
+    CallSettings,
+    VoicemailSettings,
+    QviCallHistory,
+    PersonalAssistant,
+    VersionUpdate,
+    GuestLinks
+};
+
+// Call-service types; the numbers are the call-settings object types.
+enum class CallServiceType : int {
+    DoNotDisturb = 1,
+    ForwardAlways = 2,
+    ForwardBusy = 3,
+    ForwardNotReachable = 4,
+    ForwardNoAnswer = 5,
+    RemoteOffice = 6,
+    Anywhere = 7,
+    SimultaneousRing = 8,
+    HideNumber = 9,
+    CallWaiting = 10,
+    AnonymousRejection = 11,
+    AutomaticCallback = 12
+};
+
+struct Account
+{
+    QString userName;
+    QString password; // only ever held by the loader and the server; never logged or stored
+    QString displayName;
+    QString directoryId; // the account's own entry in the directory
+    SignInError signInError = SignInError::None; // answered after a correct password
+    int passwordExpiryDays = -1; // days until the password expires; -1 when it does not
+};
+
+struct DirectoryUser
+{
+    QString id;
+    QString displayName;
+    QString firstName;
+    QString lastName;
+    QString jid;
+    QString sipUri;
+    QString workPhone;
+    QString mobilePhone;
+    QString homePhone;
+    QString extension;
+    QString email;
+    QString title;
+    QString department;
+    QString location;
+    int presence = 12; // presence state number; 12 available, 7 away, 19 busy, 2 offline
+    QString statusText;
+};
+
+struct Presence
+{
+    int state = 2;
+    QString statusText;
+};
+
+struct Group
+{
+    int id = 0;
+    QString name;
+};
+
+struct Contact
+{
+    int id = 0;
+    QString directoryId; // empty for a personal contact that is not in the directory
+    QString displayName;
+    QString firstName;
+    QString lastName;
+    QString jid;
+    QString workPhone;
+    QString mobilePhone;
+    QString email;
+    QList<int> groupIds;
+    bool favourite = false;
+};
+
+enum class HistoryKind : int { Chat = 0, Call = 1 };
+enum class Direction : int { Outgoing = 0, Incoming = 1 };
+
+struct HistoryEntry
+{
+    int id = 0;
+    HistoryKind kind = HistoryKind::Call;
+    Direction direction = Direction::Incoming;
+    QString peerId; // directory id, empty for an outside number
+    QString address; // number or chat address
+    QDateTime time; // UTC
+    int durationSeconds = 0;
+    bool missed = false;
+    bool video = false;
+    bool seen = true;
+    QString text; // last message of a chat entry
+};
+
+struct Voicemail
+{
+    int id = 0;
+    QString fromId; // directory id, empty for an outside caller
+    QString number;
+    QDateTime time; // UTC
+    int durationSeconds = 0;
+    bool video = false;
+    bool fax = false;
+    bool read = false;
+};
+
+struct Room
+{
+    QString id; // the room's chat address
+    QString name;
+    QString subject;
+    QString ownerId; // directory id of the owner
+    QStringList memberIds;
+    bool persistent = true;
+    bool membersOnly = false;
+    bool publicRoom = true;
+    int maxHistoryFetch = 50;
+    // A protected room keeps only a salted PBKDF2 digest of its password (hex), never the text.
+    QString passwordSalt;
+    QString passwordDigest;
+    bool isPasswordProtected() const { return !passwordDigest.isEmpty(); }
+};
+
+struct RingLocation
+{
+    QString number;
+    QString description;
+    bool active = false;
+};
+
+struct CallService
+{
+    CallServiceType type = CallServiceType::DoNotDisturb;
+    bool active = false;
+    QString forwardTo;
+    QString remoteOfficeNumber;
+    int rings = -1; // -1: the service has no ring count
+    QList<RingLocation> locations; // anywhere and simultaneous-ring locations
+    bool alertAll = false; // anywhere
+    bool doNotRingWhenBusy = false; // simultaneous ring
+};
+
+struct CallCentreQueue
+{
+    QString serviceUserId;
+    QString name;
+    QString number;
+    bool available = false;
+    bool logOffAllowed = true;
+};
+
+struct CallCentre
+{
+    QString status = QStringLiteral("SignIn"); // SignIn, Available, Unavailable, WrapUp, SignOut
+    QString unavailableCode;
+    QMap<QString, QString> unavailableCodes; // code -> text
+    bool codesRequired = false;
+    QString defaultUnavailableCode;
+    bool basicAgent = false;
+    QList<CallCentreQueue> queues;
+};
+
+struct MyRoom
+{
+    QString roomId;
+    QString bridgeId;
+    QString dialInNumber;
+    QString conferenceId;
+    QString moderatorPin;
+    QString securityPin;
+};
+
+// Everything one account owns on the server.
+struct AccountData
+{
+    QList<Group> groups;
+    QList<Contact> contacts;
+    QList<HistoryEntry> history;
+    QList<Voicemail> voicemail;
+    QList<Room> rooms;
+    QList<CallService> callServices;
+    QStringList busyLampIds; // directory ids whose lines the account watches
+    QStringList executiveIds; // executives this account assists
+    QStringList assistantIds; // assistants of this account
+    bool hasCallCentre = false;
+    CallCentre callCentre;
+    QVariantMap voicemailSettings; // empty when the account has no voicemail settings
+    bool hasMyRoom = false;
+    MyRoom myRoom;
+};
+
+// A service change the server refuses. `service` is a call-service type number, or "callCentre"
+// or "voicemailSettings".
+struct RefusedChange
+{
+    QString service;
+    int code = 0;
+    QString text;
+};
+
+struct Behaviour
+{
+    int answerDelayMs = 2000; // until an outgoing call is answered
+    QMap<QString, int> answerDelays; // per number or directory id
+    QStringList busyNumbers; // numbers or directory ids that answer busy
+    QStringList unansweredNumbers; // numbers or directory ids that ring and never answer
+    QString echoContactId; // directory id that replies to every chat
+    int echoReplyDelayMs = 800;
+    QString echoPrefix = QStringLiteral("Echo: ");
+    QList<RefusedChange> refusedChanges;
+};
+
+struct ServiceData
+{
+    static constexpr int Version = 1;
+
+    QString source; // path of the file it came from
+    QString fingerprint; // digest of the file's content without its passwords
+    QString serverName;
+    QString domain;
+    QList<Account> accounts;
+    QList<DirectoryUser> directory;
+    QMap<QString, AccountData> accountData; // by user name
+    QMap<int, QVariant> configuration;
+    QList<SubSessionKind> subSessions;
+    QSet<Feature> features;
+    Behaviour behaviour;
+};
+
+inline uint qHash(Feature feature, uint seed = 0)
+{
+    return ::qHash(static_cast<int>(feature), seed);
+}
+
+} // namespace Simulation
+} // namespace Zelcor

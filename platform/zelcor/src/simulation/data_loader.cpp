@@ -1,0 +1,116 @@
+#include "zelcor/simulation/data_loader.h"
+
+#include "simulation/service_data_json.h"
+#include "simulation/simulation_log.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace Zelcor {
+namespace Simulation {
+
+namespace {
+
+QMutex settingMutex;
+QString settingPath;
+
+bool readFile(const QString& path, QByteArray* content, QString* error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        *error = QStringLiteral("the file does not exist");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        return false;
+    }
+    *content = file.readAll();
+    return true;
+}
+
+} // namespace
+
+QString DataLoader::builtInPath()
+{
+    return QStringLiteral(":/zelcor/default_service.json");
+}
+
+const char* DataLoader::environmentVariable()
+{
+    return "ZELCOR_SERVICE_DATA";
+}
+
+void DataLoader::setDataFilePath(const QString& path)
+{
+    QMutexLocker lock(&settingMutex);
+    settingPath = path;
+}
+
+QString DataLoader::dataFilePath()
+{
+    QMutexLocker lock(&settingMutex);
+    return settingPath;
+}
+
+QString DataLoader::effectivePath()
+{
+    const QString fromEnvironment = qEnvironmentVariable(environmentVariable());
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString fromSetting = dataFilePath();
+    return fromSetting.isEmpty() ? builtInPath() : fromSetting;
+}
+
+ServiceData DataLoader::load()
+{
+    return loadFile(effectivePath());
+}
+
+ServiceData DataLoader::loadFile(const QString& path)
+{
+    QByteArray content;
+    QString error;
+    ServiceData data;
+    if (readFile(path, &content, &error) && parse(content, &data, &error)) {
+        data.source = path;
+        return data;
+    }
+    if (path == builtInPath()) {
+        SIMULATION_LOG(Error, "DataLoader::loadFile") << "Built-in simulated service data refused: " << error;
+        return ServiceData();
+    }
+    SIMULATION_LOG(Warning, "DataLoader::loadFile")
+        << "Simulated service data file \"" << path << "\" refused: " << error << "; using the built-in data";
+    return builtIn();
+}
+
+ServiceData DataLoader::builtIn()
+{
+    QByteArray content;
+    QString error;
+    ServiceData data;
+    if (readFile(builtInPath(), &content, &error) && parse(content, &data, &error)) {
+        data.source = builtInPath();
+        return data;
+    }
+    SIMULATION_LOG(Error, "DataLoader::builtIn") << "Built-in simulated service data refused: " << error;
+    return ServiceData();
+}
+
+bool DataLoader::parse(const QByteArray& content, ServiceData* data, QString* error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not JSON (%1 at offset %2)").arg(parseError.errorString()).arg(parseError.offset);
+        return false;
+    }
+    return ServiceDataJson::read(document, data, error);
+}
+
+} // namespace Simulation
+} // namespace Zelcor

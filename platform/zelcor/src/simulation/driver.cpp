@@ -1,0 +1,186 @@
+#include "zelcor/simulation/driver.h"
+
+#include "zelcor/simulation/server.h"
+
+#include "simulation/simulation_log.h"
+
+#include <QList>
+
+namespace Zelcor {
+namespace Simulation {
+
+namespace {
+// Drivers alive, newest last.
+QList<Driver*>& drivers()
+{
+    static QList<Driver*> list;
+    return list;
+}
+} // namespace
+
+Driver::Driver(Server* server, QObject* parent)
+    : QObject(parent)
+    , m_Server(server)
+{
+    drivers().append(this);
+}
+
+Driver::~Driver()
+{
+    drivers().removeAll(this);
+}
+
+Driver* Driver::instance()
+{
+    return drivers().isEmpty() ? nullptr : drivers().last();
+}
+
+bool Driver::knownUser(const QString& id, const char* function)
+{
+    if (m_Server && m_Server->hasDirectoryUser(id))
+        return true;
+    SIMULATION_LOG(Warning, function) << "Not sent: no directory user '" << id << "'";
+    return false;
+}
+
+bool Driver::offerIncomingCall(const QString& fromId, bool video)
+{
+    if (!knownUser(fromId, "Driver::offerIncomingCall"))
+        return false;
+    emit incomingCall(fromId, video);
+    return true;
+}
+
+bool Driver::sendChat(const QString& fromId, const QString& text)
+{
+    if (!knownUser(fromId, "Driver::sendChat"))
+        return false;
+    emit incomingChat(fromId, text);
+    return true;
+}
+
+bool Driver::inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason)
+{
+    if (!knownUser(fromId, "Driver::inviteToRoom"))
+        return false;
+    if (!m_Server->hasAccount(account) || roomId.trimmed().isEmpty()) {
+        SIMULATION_LOG(Warning, "Driver::inviteToRoom") << "Not sent: no account '" << account << "' or no room";
+        return false;
+    }
+    emit roomInvitation(account, roomId, fromId, reason);
+    return true;
+}
+
+bool Driver::changePresence(const QString& userId, int state, const QString& statusText)
+{
+    if (!knownUser(userId, "Driver::changePresence"))
+        return false;
+    if (!m_Server->setPresence(userId, state, statusText)) {
+        SIMULATION_LOG(Warning, "Driver::changePresence") << "Not sent: presence state " << state << " is not 0 to 30";
+        return false;
+    }
+    return true;
+}
+
+bool Driver::changeBusyLamp(const QString& userId, int state)
+{
+    if (!knownUser(userId, "Driver::changeBusyLamp"))
+        return false;
+    if (!m_Server->setBusyLampState(userId, state)) {
+        SIMULATION_LOG(Warning, "Driver::changeBusyLamp") << "Not sent: busy-lamp state " << state << " is not 1 to 5";
+        return false;
+    }
+    return true;
+}
+
+void Driver::changeConfiguration(int id, const QVariant& value)
+{
+    if (m_Server)
+        m_Server->setConfigValue(id, value);
+}
+
+bool Driver::leaveVoicemail(const QString& account, const QString& fromId, bool video)
+{
+    if (!knownUser(fromId, "Driver::leaveVoicemail"))
+        return false;
+    Voicemail message;
+    message.fromId = fromId;
+    message.number = m_Server->directoryUser(fromId).workPhone;
+    message.durationSeconds = 20;
+    message.video = video;
+    if (m_Server->addVoicemail(account, message) == 0) {
+        SIMULATION_LOG(Warning, "Driver::leaveVoicemail") << "Not sent: no account '" << account << "'";
+        return false;
+    }
+    return true;
+}
+
+void Driver::failNextSignIn(SignInError error)
+{
+    if (m_Server)
+        m_Server->failNextSignIn(error);
+}
+
+void Driver::raiseSessionError(int error)
+{
+    emit sessionError(error);
+}
+
+void Driver::dropSession()
+{
+    emit sessionDropped();
+}
+
+void Driver::changeSubSessionState(SubSessionKind kind, int state)
+{
+    emit subSessionStateChanged(static_cast<int>(kind), state);
+}
+
+void Driver::changeReconnecting(bool reconnecting)
+{
+    emit reconnectionStateChanged(reconnecting);
+}
+
+void Driver::forceSignOut(bool fromServer)
+{
+    emit forcedSignOut(fromServer);
+}
+
+void Driver::challengeProxy(const QString& host, int port, const QString& realm)
+{
+    emit proxyChallenge(host, port, realm);
+}
+
+void Driver::offerUpdate(const QString& version, bool mandatory, bool automatic, const QUrl& url)
+{
+    emit updateOffered(version, mandatory, automatic, url);
+}
+
+void Driver::reportUpdateProgress(qint64 received, qint64 total)
+{
+    emit updateProgress(received, total);
+}
+
+void Driver::failUpdateDownload(bool mandatory)
+{
+    emit updateDownloadFailed(mandatory);
+}
+
+void Driver::reportNoUpdate()
+{
+    emit noUpdate();
+}
+
+void Driver::announcePasswordExpiry(int days, bool onlyNotify)
+{
+    emit passwordExpiring(days, onlyNotify);
+}
+
+void Driver::refuseNextServiceChange(const QString& service, int code, const QString& text)
+{
+    if (m_Server)
+        m_Server->refuseNextChange(service, code, text);
+}
+
+} // namespace Simulation
+} // namespace Zelcor
