@@ -39,10 +39,9 @@ private slots:
         QTest::qWait(500);
         QVERIFY(first.isRunning());
 
-        QElapsedTimer clock;
-        clock.start();
+        // The hand-over's speed is measured by bench_second_start; here only a hang is a failure.
         VelmoraRun link(folders.environment(), { QStringLiteral("--kelo:abc") });
-        QVERIFY(link.waitForFinished(1000));
+        QVERIFY(link.waitForFinished(10000));
         QCOMPARE(link.exitStatus(), QProcess::NormalExit);
         QCOMPARE(link.exitCode(), 0);
         QVERIFY(!link.log().contains(QStringLiteral("Loading QML")));
