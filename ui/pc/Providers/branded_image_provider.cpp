@@ -44,6 +44,21 @@ void BrandedImageProvider::updateNumber()
     m_Number = (m_Number + 1) % 10000;
 }
 
+QImage BrandedImageProvider::recolor(QImage image, const QColor& color)
+{
+    if (image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb paint = color.rgb() & 0x00ffffffu;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0x00ffffffu) == 0)
+                line[x] = (line[x] & 0xff000000u) | paint;
+        }
+    }
+    return image;
+}
+
 QImage BrandedImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     // The first part of the id is the palette number that only makes the address new.
@@ -55,18 +70,7 @@ QImage BrandedImageProvider::requestImage(const QString& id, QSize* size, const 
 
     QImage img(QStringLiteral(":/png_input_images/") + style->getOriginalImagePath(imagePath));
     ASSERT_RETURN_VALUE(!img.isNull(), img);
-    const QColor color = style->getImageColor(imagePath);
-    // Only pure black takes the colour, keeping the pixel's own alpha.
-    if (img.format() != QImage::Format_ARGB32)
-        img = img.convertToFormat(QImage::Format_ARGB32);
-    const QRgb paint = color.rgb() & 0x00ffffffu;
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            if ((line[x] & 0x00ffffffu) == 0)
-                line[x] = (line[x] & 0xff000000u) | paint;
-        }
-    }
+    img = recolor(img, style->getImageColor(imagePath));
     if (requestedSize.width() > 0 && requestedSize.height() > 0)
         img = img.scaled(requestedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (size)

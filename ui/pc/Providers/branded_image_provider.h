@@ -25,6 +25,10 @@ public:
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
+    // Pure black pixels (any alpha) take the colour's red, green and blue and keep their own
+    // alpha; every other pixel stays. The colour's alpha is not used.
+    static QImage recolor(QImage image, const QColor& color);
+
 public slots:
     // The number counts modulo 10000.
     void updateNumber();
