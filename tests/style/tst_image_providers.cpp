@@ -105,10 +105,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("colorId");
-        QTest::newRow("hover") << "windows/MainWindow/call_hover.png" << "SelectedIcon";
-        QTest::newRow("normal") << "windows/MainWindow/call_normal.png" << "Icon";
-        QTest::newRow("dial pad active") << "windows/MainWindow/Dialpad/dialpad_5_active.png" << "PrimaryText";
-        QTest::newRow("end call") << "windows/MainWindow/call_end_active.png" << "SymbolicRed";
+        QTest::newRow("hover") << "windows/MainWindow/call_hover.png"
+                               << "SelectedIcon";
+        QTest::newRow("normal") << "windows/MainWindow/call_normal.png"
+                                << "Icon";
+        QTest::newRow("dial pad active") << "windows/MainWindow/Dialpad/dialpad_5_active.png"
+                                         << "PrimaryText";
+        QTest::newRow("end call") << "windows/MainWindow/call_end_active.png"
+                                  << "SymbolicRed";
     }
     void brandedPictureTakesItsStateColour()
     {
@@ -224,15 +228,24 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("avatar") << "default/avatar" << "presence/avatar.png";
-        QTest::newRow("small") << "default/small" << "presence/avatar_small.png";
-        QTest::newRow("call") << "default/call" << "presence/avatar_callonly.png";
-        QTest::newRow("small call") << "default/small/call" << "presence/avatar_callonly_small.png";
-        QTest::newRow("group") << "default/group" << "presence/avatar_group.png";
-        QTest::newRow("small group") << "default/small/group" << "presence/avatar_group_small.png";
-        QTest::newRow("small public room") << "default/small/publicroom" << "presence/avatar_publicroom.png";
-        QTest::newRow("public room without small") << "default/publicroom" << "presence/avatar.png";
-        QTest::newRow("unknown contact") << "nobody@example.com/small" << "presence/avatar_small.png";
+        QTest::newRow("avatar") << "default/avatar"
+                                << "presence/avatar.png";
+        QTest::newRow("small") << "default/small"
+                               << "presence/avatar_small.png";
+        QTest::newRow("call") << "default/call"
+                              << "presence/avatar_callonly.png";
+        QTest::newRow("small call") << "default/small/call"
+                                    << "presence/avatar_callonly_small.png";
+        QTest::newRow("group") << "default/group"
+                               << "presence/avatar_group.png";
+        QTest::newRow("small group") << "default/small/group"
+                                     << "presence/avatar_group_small.png";
+        QTest::newRow("small public room") << "default/small/publicroom"
+                                           << "presence/avatar_publicroom.png";
+        QTest::newRow("public room without small") << "default/publicroom"
+                                                   << "presence/avatar.png";
+        QTest::newRow("unknown contact") << "nobody@example.com/small"
+                                         << "presence/avatar_small.png";
     }
     void defaultAvatars()
     {
@@ -324,17 +337,28 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("record");
-        QTest::newRow("one part") << "windows" << "s.size() >= 2 failed";
-        QTest::newRow("empty") << "" << "s.size() >= 2 failed";
-        QTest::newRow("not a number") << "windows/abc" << "ok failed";
-        QTest::newRow("negative") << "applications/-4" << "ok failed";
-        QTest::newRow("window 0") << "windows/0" << "targetId != 0 failed";
-        QTest::newRow("application 0") << "applications/0" << "targetId != 0 failed";
-        QTest::newRow("share without number") << "sharepreview/abc/" << "ok failed";
-        QTest::newRow("unknown kind") << "printers/3" << "";
-        QTest::newRow("unknown window") << "windows/123456789" << "";
-        QTest::newRow("icon without store") << "appicons/42/9" << "";
-        QTest::newRow("unknown share") << "sharepreview/nobody/1" << "";
+        QTest::newRow("one part") << "windows"
+                                  << "s.size() >= 2 failed";
+        QTest::newRow("empty") << ""
+                               << "s.size() >= 2 failed";
+        QTest::newRow("not a number") << "windows/abc"
+                                      << "ok failed";
+        QTest::newRow("negative") << "applications/-4"
+                                  << "ok failed";
+        QTest::newRow("window 0") << "windows/0"
+                                  << "targetId != 0 failed";
+        QTest::newRow("application 0") << "applications/0"
+                                       << "targetId != 0 failed";
+        QTest::newRow("share without number") << "sharepreview/abc/"
+                                              << "ok failed";
+        QTest::newRow("unknown kind") << "printers/3"
+                                      << "";
+        QTest::newRow("unknown window") << "windows/123456789"
+                                        << "";
+        QTest::newRow("icon without store") << "appicons/42/9"
+                                            << "";
+        QTest::newRow("unknown share") << "sharepreview/nobody/1"
+                                       << "";
     }
     void malformedPreviewIds()
     {
@@ -365,7 +389,8 @@ private slots:
         QCOMPARE(provider.requestImage(QStringLiteral("appicons/42"), &size, QSize()).size(), QSize(32, 16));
         QCOMPARE(provider.requestImage(QStringLiteral("appicons/42/777"), &size, QSize(16, 16)).size(), QSize(16, 8));
         QCOMPARE(size, QSize(16, 8));
-        QCOMPARE(provider.requestImage(QStringLiteral("sharepreview/room%2Fshare%201/3"), &size, QSize(200, 200)).size(),
+        QCOMPARE(
+            provider.requestImage(QStringLiteral("sharepreview/room%2Fshare%201/3"), &size, QSize(200, 200)).size(),
             QSize(200, 50));
         // Display 0 is allowed: the capture library is asked for it.
         QCOMPARE(provider.requestImage(QStringLiteral("displays/0"), &size, QSize()),

@@ -95,7 +95,8 @@ private slots:
             QLocale::system().dayName(tomorrow.date().dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ")
                 + m_Helper->formatTime(tomorrow));
         for (const QDateTime& far : { now.addDays(8), now.addDays(-1) })
-            QCOMPARE(m_Helper->formatPresenceExpirationTime(far), QLocale::system().toString(far, QLocale::NarrowFormat));
+            QCOMPARE(
+                m_Helper->formatPresenceExpirationTime(far), QLocale::system().toString(far, QLocale::NarrowFormat));
         QVERIFY(m_Helper->formatPresenceExpirationTime(QDateTime()).isEmpty());
         QVERIFY(m_Helper->formatDateTime(QDateTime()).isEmpty());
         QVERIFY(m_Helper->formatHistoryEntryTime(now).startsWith(QLatin1String("Today, ")));
@@ -110,8 +111,8 @@ private slots:
             span.arg(QStringLiteral("Ana")) + QStringLiteral(" and ") + span.arg(QStringLiteral("Ana"))
                 + QStringLiteral("stasia"));
         // Escaped before searching: a less-than sign finds its entity.
-        QCOMPARE(m_Helper->modifyStyle(QStringLiteral("a<b"), QStringLiteral("<"), QStringLiteral("x"), QString(), 12,
-                     10000),
+        QCOMPARE(m_Helper->modifyStyle(
+                     QStringLiteral("a<b"), QStringLiteral("<"), QStringLiteral("x"), QString(), 12, 10000),
             QStringLiteral("a<span style=\"x\">&lt;</span>b"));
         // Nothing to find, or no search: the escaped text.
         QCOMPARE(m_Helper->modifyStyle(QStringLiteral("a&b"), QString(), QStringLiteral("x"), QString(), 12, 10000),
@@ -125,7 +126,8 @@ private slots:
         QVERIFY(elided.size() < text.size());
         const QString result
             = m_Helper->modifyStyle(text, QStringLiteral("end"), QStringLiteral("s"), QStringLiteral("Roboto"), 12, 60);
-        QCOMPARE(result, elided.left(elided.size() - 1) + QStringLiteral("<span style=\"s\">") + elided.right(1)
+        QCOMPARE(result,
+            elided.left(elided.size() - 1) + QStringLiteral("<span style=\"s\">") + elided.right(1)
                 + QStringLiteral("</span>"));
     }
 
@@ -135,8 +137,8 @@ private slots:
         QCOMPARE(m_Helper->toHtmlEscaped(QStringLiteral("<a href=\"x\">&</a>")),
             QStringLiteral("&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;"));
         QCOMPARE(m_Helper->toPlainText(QStringLiteral("<b>bold</b> text")), QStringLiteral("bold text"));
-        QCOMPARE(m_Helper->formatXmlToTree(QStringLiteral("<a><b>1</b></a>")),
-            QStringLiteral("<a>\n    <b>1</b>\n</a>\n"));
+        QCOMPARE(
+            m_Helper->formatXmlToTree(QStringLiteral("<a><b>1</b></a>")), QStringLiteral("<a>\n    <b>1</b>\n</a>\n"));
         QVERIFY(m_Helper->formatXmlToTree(QStringLiteral("<a>")).isEmpty());
     }
 
@@ -164,7 +166,8 @@ private slots:
         Zelcor::Contacts::IGroup own(12, QStringLiteral("Team"));
         QCOMPARE(m_Helper->getGroupName(QVariant::fromValue<QObject*>(&favourites)), QStringLiteral("Favorites"));
         QCOMPARE(m_Helper->getGroupName(QVariant::fromValue<QObject*>(&joined)), QStringLiteral("joined"));
-        QCOMPARE(m_Helper->getParticipantListHeaderName(QVariant::fromValue<QObject*>(&joined)), QStringLiteral("Joined"));
+        QCOMPARE(
+            m_Helper->getParticipantListHeaderName(QVariant::fromValue<QObject*>(&joined)), QStringLiteral("Joined"));
         QCOMPARE(m_Helper->getParticipantListHeaderName(QVariant::fromValue<QObject*>(&own)), QStringLiteral("Team"));
         QVERIFY(m_Helper->getGroupName(QVariant::fromValue<QObject*>(&contact)).isEmpty());
 
@@ -218,12 +221,13 @@ private slots:
         const QString agent = m_Helper->createWebEngineUserAgent(QStringLiteral("Mozilla/5.0"));
         QVERIFY(agent.startsWith(QLatin1String("Mozilla/5.0 ")));
         QCOMPARE(m_Helper->createWebEngineUserAgent(agent), agent);
-        QCOMPARE(m_Helper->formatCalendarEventDateTime(QDateTime(QDate(2024, 3, 1), QTime(9, 0)),
-                     QDateTime(QDate(2024, 3, 1), QTime(10, 30))),
+        QCOMPARE(m_Helper->formatCalendarEventDateTime(
+                     QDateTime(QDate(2024, 3, 1), QTime(9, 0)), QDateTime(QDate(2024, 3, 1), QTime(10, 30))),
             m_Helper->formatTime(QDateTime(QDate(2024, 3, 1), QTime(9, 0))) + QStringLiteral(" - ")
                 + m_Helper->formatTime(QDateTime(QDate(2024, 3, 1), QTime(10, 30))));
-        QVERIFY(!m_Helper->formatCalendarEventDateTime(QDateTime(QDate(2024, 3, 1), QTime(9, 0)),
-                               QDateTime(QDate(2024, 3, 2), QTime(9, 0)))
+        QVERIFY(!m_Helper
+                     ->formatCalendarEventDateTime(
+                         QDateTime(QDate(2024, 3, 1), QTime(9, 0)), QDateTime(QDate(2024, 3, 2), QTime(9, 0)))
                      .contains(QLatin1String("2024")));
     }
 };

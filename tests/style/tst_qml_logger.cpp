@@ -78,8 +78,10 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("encoded");
-        QTest::newRow("info") << int(Logger::EInfo) << "abc" << "5SKawX38bP{\"Level\":2,\"Message\":\"abc\"}";
-        QTest::newRow("empty warning") << int(Logger::EWarning) << "" << "5SKawX38bP{\"Level\":3,\"Message\":\"\"}";
+        QTest::newRow("info") << int(Logger::EInfo) << "abc"
+                              << "5SKawX38bP{\"Level\":2,\"Message\":\"abc\"}";
+        QTest::newRow("empty warning") << int(Logger::EWarning) << ""
+                                       << "5SKawX38bP{\"Level\":3,\"Message\":\"\"}";
         QTest::newRow("quotes") << int(Logger::EError) << "say \"hi\"\n"
                                 << "5SKawX38bP{\"Level\":4,\"Message\":\"say \\\"hi\\\"\\n\"}";
     }
@@ -119,8 +121,8 @@ private slots:
 
     void qmlConsoleGoesThroughTheBridge()
     {
-        qmlRegisterSingletonType<Logger>("LoggerTest", 1, 0, "Logger",
-            [](QQmlEngine*, QJSEngine*) -> QObject* { return new Logger; });
+        qmlRegisterSingletonType<Logger>(
+            "LoggerTest", 1, 0, "Logger", [](QQmlEngine*, QJSEngine*) -> QObject* { return new Logger; });
         QQmlEngine* engine = Utils::SharedQmlEngineHelper::getSharedQmlEngine();
         QQmlComponent component(engine);
         component.setData("import QtQml 2.15\nimport LoggerTest 1.0\n"
@@ -132,7 +134,8 @@ private slots:
         QVERIFY2(object, qPrintable(component.errorString()));
         const QStringList qml = m_Log->records(QStringLiteral("QmlLogger"));
         QCOMPARE(qml.size(), 1);
-        QVERIFY2(qml.first().contains(QLatin1String("WARN")) && qml.first().contains(QLatin1String("LoggerDocument.qml:3"))
+        QVERIFY2(qml.first().contains(QLatin1String("WARN"))
+                && qml.first().contains(QLatin1String("LoggerDocument.qml:3"))
                 && qml.first().endsWith(QLatin1String(" - hello")),
             qPrintable(qml.first()));
     }
@@ -157,7 +160,8 @@ private slots:
         QFETCH(QList<bool>, enabled);
         m_Log->configure("default = ALL\nQmlLogger = " + configured + "\n");
         for (int level = Logger::ETrace; level <= Logger::EFatal; ++level)
-            QVERIFY2(m_Logger->isEnabled(Logger::Level(level)) == enabled.at(level), qPrintable(QString::number(level)));
+            QVERIFY2(
+                m_Logger->isEnabled(Logger::Level(level)) == enabled.at(level), qPrintable(QString::number(level)));
         if (configured == "25000")
             QVERIFY(m_Log->contains(QStringLiteral("false failed"), QStringLiteral("AppLogger")));
         setAppSetting(44, false);
@@ -191,10 +195,10 @@ private slots:
         QTest::newRow("pwd") << QUrl("https://host.example/?username=ann&pwd=p%26w")
                              << QUrl("https://host.example/?username=ann&pwd=" + hashed("p&w"));
         QTest::newRow("other tokens") << QUrl("https://host.example/?access_token=abc&HVToken=def")
-                                      << QUrl("https://host.example/?access_token=" + hashed("abc") + "&HVToken="
-                                             + hashed("def"));
-        QTest::newRow("user-info password") << QUrl("https://ann:pa55@host.example/")
-                                            << QUrl("https://ann:" + hashed("pa55") + "@host.example/");
+                                      << QUrl("https://host.example/?access_token=" + hashed("abc")
+                                             + "&HVToken=" + hashed("def"));
+        QTest::newRow("user-info password")
+            << QUrl("https://ann:pa55@host.example/") << QUrl("https://ann:" + hashed("pa55") + "@host.example/");
         QTest::newRow("nothing secret") << QUrl("https://ann@host.example/path?a=1&b=2#frag")
                                         << QUrl("https://ann@host.example/path?a=1&b=2#frag");
     }
@@ -208,7 +212,8 @@ private slots:
 
     void nonUrlValuesPassUnchanged()
     {
-        QCOMPARE(m_Logger->toLoggable(QVariant(QStringLiteral("password=abc"))), QVariant(QStringLiteral("password=abc")));
+        QCOMPARE(
+            m_Logger->toLoggable(QVariant(QStringLiteral("password=abc"))), QVariant(QStringLiteral("password=abc")));
         QCOMPARE(m_Logger->toLoggable(QVariant(42)), QVariant(42));
     }
 

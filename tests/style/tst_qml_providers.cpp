@@ -26,7 +26,10 @@ public:
     explicit ConfiguredSession(const QMap<int, QVariant>& values)
         : m_Config(values)
     { }
-    Zelcor::Configuration::Config* config() const override { return const_cast<Zelcor::Configuration::Config*>(&m_Config); }
+    Zelcor::Configuration::Config* config() const override
+    {
+        return const_cast<Zelcor::Configuration::Config*>(&m_Config);
+    }
 
 private:
     Zelcor::Configuration::Config m_Config;

@@ -45,8 +45,8 @@ private slots:
         QTest::newRow("-1") << -1 << "Your password expired 1 day(s) ago. Please update your password.";
         QTest::newRow("0") << 0 << "Your password expires today. Please update your password.";
         QTest::newRow("1") << 1 << "Your password expires in 1 day(s). Please update your password.";
-        QTest::newRow("largest int")
-            << INT_MAX << "Your password expires in 2147483647 day(s). Please update your password.";
+        QTest::newRow("largest int") << INT_MAX
+                                     << "Your password expires in 2147483647 day(s). Please update your password.";
     }
     void passwordExpiry()
     {
@@ -59,10 +59,14 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("12 hour") << "h:mm:ss AP" << "h:mm AP";
-        QTest::newRow("24 hour") << "HH:mm:ss" << "HH:mm";
-        QTest::newRow("no seconds") << "HH:mm" << "HH:mm";
-        QTest::newRow("single s") << "h.mm.s" << "h.mm";
+        QTest::newRow("12 hour") << "h:mm:ss AP"
+                                 << "h:mm AP";
+        QTest::newRow("24 hour") << "HH:mm:ss"
+                                 << "HH:mm";
+        QTest::newRow("no seconds") << "HH:mm"
+                                    << "HH:mm";
+        QTest::newRow("single s") << "h.mm.s"
+                                  << "h.mm";
     }
     void timeFormatWithoutSeconds()
     {
@@ -107,12 +111,18 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("distance");
-        QTest::newRow("empty and abc") << "" << "abc" << 3;
-        QTest::newRow("abc and empty") << "abc" << "" << 3;
-        QTest::newRow("flaw lawn") << "flaw" << "lawn" << 2;
-        QTest::newRow("kitten sitting") << "kitten" << "sitting" << 3;
-        QTest::newRow("same") << "same" << "same" << 0;
-        QTest::newRow("case counts") << "A" << "a" << 1;
+        QTest::newRow("empty and abc") << ""
+                                       << "abc" << 3;
+        QTest::newRow("abc and empty") << "abc"
+                                       << "" << 3;
+        QTest::newRow("flaw lawn") << "flaw"
+                                   << "lawn" << 2;
+        QTest::newRow("kitten sitting") << "kitten"
+                                        << "sitting" << 3;
+        QTest::newRow("same") << "same"
+                              << "same" << 0;
+        QTest::newRow("case counts") << "A"
+                                     << "a" << 1;
     }
     void editDistance()
     {

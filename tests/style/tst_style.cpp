@@ -295,17 +295,24 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("colorId");
         QTest::addColumn<QString>("source");
-        QTest::newRow("hover") << "windows/MainWindow/call_hover.png" << "SelectedIcon"
+        QTest::newRow("hover") << "windows/MainWindow/call_hover.png"
+                               << "SelectedIcon"
                                << "windows/MainWindow/call_normal.png";
-        QTest::newRow("normal") << "windows/MainWindow/call_normal.png" << "Icon"
+        QTest::newRow("normal") << "windows/MainWindow/call_normal.png"
+                                << "Icon"
                                 << "windows/MainWindow/call_normal.png";
-        QTest::newRow("active group 8") << "windows/MainWindow/Tabs/tab_overflow_down_active.png" << "SymbolicRed"
+        QTest::newRow("active group 8") << "windows/MainWindow/Tabs/tab_overflow_down_active.png"
+                                        << "SymbolicRed"
                                         << "windows/MainWindow/Tabs/tab_overflow_down_normal.png";
-        QTest::newRow("hover group 8") << "windows/MainWindow/Tabs/tab_overflow_down_hover.png" << "SelectedIcon"
+        QTest::newRow("hover group 8") << "windows/MainWindow/Tabs/tab_overflow_down_hover.png"
+                                       << "SelectedIcon"
                                        << "windows/MainWindow/Tabs/tab_overflow_down_normal.png";
-        QTest::newRow("no suffix") << "windows/MainWindow/new_tab_small.png" << "SelectedIcon"
+        QTest::newRow("no suffix") << "windows/MainWindow/new_tab_small.png"
+                                   << "SelectedIcon"
                                    << "windows/MainWindow/new_tab_small.png";
-        QTest::newRow("avatar") << "presence/avatar_small.png" << "PrimaryButton" << "presence/avatar_small.png";
+        QTest::newRow("avatar") << "presence/avatar_small.png"
+                                << "PrimaryButton"
+                                << "presence/avatar_small.png";
     }
     void pictureTable()
     {

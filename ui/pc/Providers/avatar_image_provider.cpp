@@ -83,8 +83,7 @@ QPixmap AvatarImageProvider::requestPixmap(const QString& id, QSize* size, const
             painter.setOpacity(1.0);
             painter.drawPixmap(0, 0, avatar);
             painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.drawPixmap(
-                0, 0, m_AvatarMask.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            painter.drawPixmap(0, 0, m_AvatarMask.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             painter.end();
             avatar = masked;
         }

@@ -66,7 +66,10 @@ QImage BrandedImageProvider::requestImage(const QString& id, QSize* size, const 
     const QString imagePath = slash < 0 ? id : id.mid(slash + 1);
     const QML::Style* style = QML::Style::instance();
     ASSERT_RETURN_VALUE(style, QImage());
+    // The condition text is the logged record.
+    // clang-format off
     ASSERT_RETURN_VALUE(style->isBrandedImage( imagePath ), QImage());
+    // clang-format on
 
     QImage img(QStringLiteral(":/png_input_images/") + style->getOriginalImagePath(imagePath));
     ASSERT_RETURN_VALUE(!img.isNull(), img);

@@ -53,8 +53,8 @@ void ConfigXML::readConfiguration(const Zelcor::Configuration::Config& config)
     m_ChatImSyncEnabled = config.value(158).toBool();
     // Only the web-services interface is left when chat, calls (111), presence (10) and 339 are
     // all off.
-    m_IsQviOnly = !m_ChatEnabled && !config.value(111).toBool() && !config.value(10).toBool()
-        && !config.value(339).toBool();
+    m_IsQviOnly
+        = !m_ChatEnabled && !config.value(111).toBool() && !config.value(10).toBool() && !config.value(339).toBool();
 
     m_PlayingFileIntoCall = config.value(112).toBool();
     m_OfflineMsgIndicatorEnabled = config.value(146).toBool();

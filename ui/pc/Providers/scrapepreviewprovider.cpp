@@ -22,15 +22,15 @@ QImage ScrapePreviewProvider::requestImage(const QString& id, QSize* size, const
     const QString& kind = s.at(0);
     const bool isSharePreview = kind == QLatin1String("sharepreview");
     bool ok = false;
-    const qint64 targetId
-        = static_cast<qint64>(s.at(isSharePreview && s.size() >= 3 ? 2 : 1).toUInt(&ok, 10));
+    const qint64 targetId = static_cast<qint64>(s.at(isSharePreview && s.size() >= 3 ? 2 : 1).toUInt(&ok, 10));
     ASSERT_RETURN_VALUE(ok, QImage());
 
     QImage image;
     if (kind == QLatin1String("windows") || kind == QLatin1String("applications")) {
         ASSERT_RETURN_VALUE(targetId != 0, QImage());
-        image = kind == QLatin1String("windows") ? OrskClient::ScrapingObjectManager::getWindowImage(targetId).value()
-                                                 : OrskClient::ScrapingObjectManager::getApplicationImage(targetId).value();
+        image = kind == QLatin1String("windows")
+            ? OrskClient::ScrapingObjectManager::getWindowImage(targetId).value()
+            : OrskClient::ScrapingObjectManager::getApplicationImage(targetId).value();
     } else if (kind == QLatin1String("appicons")) {
         if (m_Controller && m_Controller->getApplicationIcons())
             image = m_Controller->getApplicationIcons()->getApplicationIcon(targetId);

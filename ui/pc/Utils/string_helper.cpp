@@ -147,15 +147,14 @@ QString StringHelper::qviErrorText(int code)
     case 4:
         return QObject::tr("Network error", "ERROR DESCRIPTION GENERIC ERROR for QVI call");
     case 7:
-        return QObject::tr("Field is empty. Please enter a valid email address.",
-            "ERROR DESCRIPTION GENERIC ERROR for voicemail");
+        return QObject::tr(
+            "Field is empty. Please enter a valid email address.", "ERROR DESCRIPTION GENERIC ERROR for voicemail");
     case 100019:
         return QObject::tr(
             "Client encountered an error when trying to add participant. Maximum active call count reached.",
             "ERROR DESCRIPTION GENERIC ERROR for QVI call");
     case 101002:
-        return QObject::tr(
-            "Client encountered an error when trying locate participant. Call/Participant not found.",
+        return QObject::tr("Client encountered an error when trying locate participant. Call/Participant not found.",
             "ERROR DESCRIPTION GENERIC ERROR for QVI call");
     case 110649:
         return QObject::tr(

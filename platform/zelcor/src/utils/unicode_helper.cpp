@@ -8,8 +8,8 @@ namespace {
 
 bool isEmoji(uint c)
 {
-    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B05 && c <= 0x2B55)
-        || c == 0x200D || c == 0xFE0F;
+    return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B05 && c <= 0x2B55) || c == 0x200D
+        || c == 0xFE0F;
 }
 
 } // namespace

@@ -111,7 +111,10 @@ bool Logger::canDecode(const QString& text)
 Logger::Context Logger::decode(const QString& message)
 {
     Context context;
+    // The condition text is the logged record.
+    // clang-format off
     ASSERT_RETURN_VALUE(canDecode( message ), context);
+    // clang-format on
     const Zelcor::Utils::JsonHelper json(message.toUtf8().mid(static_cast<int>(qstrlen(encodingTagText))));
     if (!json.isValid())
         return context;
@@ -209,7 +212,8 @@ QString Logger::enumToString(QObject* item, const QString& propertyName)
         return QString();
     const QMetaEnum enumerator = property.enumerator();
     const int value = property.read(item).toInt();
-    const QByteArray key = enumerator.isFlag() ? enumerator.valueToKeys(value) : QByteArray(enumerator.valueToKey(value));
+    const QByteArray key
+        = enumerator.isFlag() ? enumerator.valueToKeys(value) : QByteArray(enumerator.valueToKey(value));
     return QStringLiteral("%1::%2").arg(QLatin1String(enumerator.scope()), QString::fromLatin1(key));
 }
 

@@ -229,8 +229,8 @@ QString QmlHelper::formatPresenceExpirationTime(const QDateTime& dateTime) const
     if (days == 0)
         return formatTime(dateTime);
     if (days >= 1 && days <= 6)
-        return tr("%1, %2")
-            .arg(QLocale::system().dayName(dateTime.date().dayOfWeek(), QLocale::ShortFormat), formatTime(dateTime));
+        return tr("%1, %2").arg(
+            QLocale::system().dayName(dateTime.date().dayOfWeek(), QLocale::ShortFormat), formatTime(dateTime));
     return QLocale::system().toString(dateTime, QLocale::NarrowFormat);
 }
 

@@ -112,14 +112,20 @@ bool Style::isBrandedImage(const QString& imagePath) const
 
 QColor Style::getImageColor(const QString& imagePath) const
 {
+    // The condition text is the logged record.
+    // clang-format off
     ASSERT_RETURN_VALUE(isBrandedImage( imagePath ), QColor(Qt::black));
+    // clang-format on
     return getColor(PngColorTable::stateColorId(m_ImageColors.value(PngColorTable::baseName(imagePath)), imagePath));
 }
 
 QString Style::getOriginalImagePath(const QString& imagePath) const
 {
     const QString imageBase = PngColorTable::baseName(imagePath);
+    // The condition text is the logged record.
+    // clang-format off
     ASSERT_RETURN_VALUE(isBrandedImage( imageBase ), QString());
+    // clang-format on
     return m_ImageColors.value(imageBase).sourcePath;
 }
 
@@ -200,8 +206,7 @@ void Style::setColor(const QString& id, const QString& value, Level level, bool 
 
 void Style::applyColor(const QString& to, const QString& from, double factor)
 {
-    if (!(m_Colors.contains(to)
-            && (from.isEmpty() || QColor(from).isValid() || m_Colors.value(from).color.isValid())))
+    if (!(m_Colors.contains(to) && (from.isEmpty() || QColor(from).isValid() || m_Colors.value(from).color.isValid())))
         LOG_ERROR << "m_Colors.contains( to ) && ( from.isEmpty() || QColor( from ).isValid() || "
                      "m_Colors.value( from ).color.isValid() ) failed";
     ColorEntry entry = m_Colors.value(to);
