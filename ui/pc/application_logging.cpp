@@ -64,7 +64,7 @@ void Application::enableBasicLogging(bool enable)
         LOG_WARNING << "Basic logging cannot be switched off";
         return;
     }
-    qInstallMessageHandler(Utils::qtLoggerMessageHandler);
+    qInstallMessageHandler(Utils::qmlAwareMessageHandler);
     emit basicLoggingEnabled(true);
 }
 

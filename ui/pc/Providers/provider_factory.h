@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QQmlImageProviderBase;
+
 namespace Utils {
 class CommunicationsWindowManager;
 }
@@ -29,6 +31,12 @@ public:
     // False when the window manager is gone.
     bool isWindowAlwaysOnTop() const;
     void setWindowAlwaysOnTop(bool alwaysOnTop);
+
+    // The session's image providers (provider_factory_images.cpp); the engine they are added to
+    // owns them. The preview provider is null without a web-collaboration controller.
+    QQmlImageProviderBase* createAvatarImageProvider();
+    QQmlImageProviderBase* createPreviewImageProvider();
+    QQmlImageProviderBase* createFlippedImageProvider();
 
 private:
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;

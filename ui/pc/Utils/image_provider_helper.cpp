@@ -1,7 +1,9 @@
 #include "Utils/image_provider_helper.h"
 
+#include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/shared_qml_engine.h"
+#include "zelcor/setting/settings.h"
 
 #include <QQmlEngine>
 
@@ -16,17 +18,22 @@ void ImageProviderHelper::addSessionImageProviders(Providers::Factory* factory)
     QQmlEngine* engine = SharedQmlEngineHelper::getSharedQmlEngine();
     ASSERT_RETURN(engine);
     ASSERT_RETURN(factory);
-    // The factory creates the avatar, preview and flipped providers together with the session's
-    // picture sources; until it offers them there is nothing to add.
+    engine->addImageProvider(QStringLiteral("avatars"), factory->createAvatarImageProvider());
+    // Without a web-collaboration controller there is no preview provider.
+    if (QQmlImageProviderBase* previews = factory->createPreviewImageProvider())
+        engine->addImageProvider(QStringLiteral("previews"), previews);
+    if (Zelcor::Setting::Settings::is2dRendererEnabled())
+        engine->addImageProvider(QStringLiteral("flipped"), factory->createFlippedImageProvider());
 }
 
 void ImageProviderHelper::removeSessionImageProviders()
 {
     QQmlEngine* engine = SharedQmlEngineHelper::getSharedQmlEngine();
-    if (!engine)
-        return;
-    for (const char* id : { "avatars", "previews", "flipped" })
-        engine->removeImageProvider(QString::fromLatin1(id));
+    ASSERT_RETURN(engine);
+    engine->removeImageProvider(QStringLiteral("previews"));
+    engine->removeImageProvider(QStringLiteral("avatars"));
+    if (Zelcor::Setting::Settings::is2dRendererEnabled())
+        engine->removeImageProvider(QStringLiteral("flipped"));
 }
 
 } // namespace Utils

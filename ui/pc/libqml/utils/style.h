@@ -1,10 +1,18 @@
 #pragma once
-// The program's style: fonts, colours by id and branded pictures. One instance, created by the
-// application; QML reaches it as "newKeloStyle".
+// The look of the program: a palette of named colours, the font family, the sign-in background
+// picture and the table of recolourable pictures. One instance, created by the application;
+// QML reaches it as "newKeloStyle" and binds to getColor(id), fontFamily and logoSource.
+// Every palette change ends in colorsChanged.
 
+#include "libqml/utils/png_color_table.h"
+
+#include <QColor>
 #include <QMap>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
 namespace QML {
@@ -12,26 +20,84 @@ namespace QML {
 class Style : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamilyProperty NOTIFY fontFamilyChanged)
+    Q_PROPERTY(QString logoSource READ logoSource NOTIFY logoSourceChanged)
+    Q_PROPERTY(QString segoeFont READ segoeFont CONSTANT)
 public:
-    explicit Style(QObject* parent = nullptr);
+    // A tool or colour file working at level n touches the colours whose level is at most n.
+    enum Level { Basic = 0, Standard = 1, Advanced = 2 };
+    Q_ENUM(Level)
+
+    struct ColorEntry
+    {
+        QColor color;
+        QString defaultColor; // the colour text setDefaults restores
+        Level level = Advanced;
+    };
+
+    explicit Style(bool readImageTable = true, QObject* parent = nullptr);
+    explicit Style(QObject* parent);
     ~Style() override;
 
+    // The style, or null (with a log record) while none exists.
     static Style* instance();
 
-    QString fontFamily() const;
-    // The colours the server's branding set, by name.
+    QString fontFamily() const { return m_FontFamily; }
+    // Emits fontFamilyChanged when the family differs, or always when forced.
+    void setFontFamily(const QString& family, bool force);
+    QString logoSource() const;
+    QString segoeFont() const { return QStringLiteral("Segoe UI Emoji"); }
+
+    // Every id with its colour as #rrggbb.
     QVariantMap colorsToVariantMap() const;
+    // Drops the server branding and its cache and goes back to the built-in palette.
+    void refreshBranding();
+
+    // The picture colour table.
+    bool isBrandedImage(const QString& imagePath) const;
+    // The colour of the picture in the state its suffix names; opaque black for a path without a
+    // record.
+    QColor getImageColor(const QString& imagePath) const;
+    // The source file below ":/png_input_images/" of the picture; empty without a record.
+    QString getOriginalImagePath(const QString& imagePath) const;
+    void readImageColors();
+
+    Q_INVOKABLE QColor getColor(const QString& id) const;
+    Q_INVOKABLE QStringList colorNames(int level) const;
+    Q_INVOKABLE void changeColor(const QString& colorId, const QString& color);
+    Q_INVOKABLE void invertAll(int level);
+    Q_INVOKABLE void randomizeAll(int level);
+    Q_INVOKABLE void setDefaults(int level, bool signalChange);
+    Q_INVOKABLE void setDefaults(int level);
+    Q_INVOKABLE void importCsv(const QUrl& filename, int level);
+    // False (with a log record) when the file cannot be written.
+    Q_INVOKABLE bool exportCsv(const QUrl& filename, bool exportFont, int level);
 
 public slots:
+    void colorsCsvFilePathChanged(const QUrl& filename);
     void setOnTheFlyBrandingColors(const QMap<QString, QString>& colors);
 
 signals:
     void colorsChanged();
+    void fontFamilyChanged();
     void logoSourceChanged();
 
 private:
-    QMap<QString, QString> m_BrandingColors;
+    void setFontFamilyProperty(const QString& family) { setFontFamily(family, false); }
+    void initColors();
+    void setColor(const QString& id, const QString& value, Level level, bool notify);
+    void applyColor(const QString& to, const QString& from, double factor);
+    void applyDerivedColors(bool emitSignal);
+    void notifyColorsChanged();
+    Level levelOf(const QString& id, Level missing) const;
+
+    QMap<QString, ColorEntry> m_Colors;
+    QString m_FontFamily;
+    bool m_Initializing = true;
+    ImageColorTable m_ImageColors;
+    QRandomGenerator m_Random;
+
+    static Style* m_self;
 };
 
 } // namespace QML

@@ -48,6 +48,7 @@ public:
     static bool isConferenceRoomVariant();
     static bool isLiveMeetingVariant();
     static bool isUCaaSVariant();
+    static QString getAccessCode(); // settings_access_code.cpp
 
     static SettingsNotifier* getNotifier();
 

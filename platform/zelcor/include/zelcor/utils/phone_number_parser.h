@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace Zelcor {
+namespace Utils {
+
+class PhoneNumberParser
+{
+public:
+    // The number without blanks and the separators "-", ".", "/", "(" and ")"; a leading "00"
+    // becomes "+". Other characters stay.
+    static QString normalizePhoneNumber(const QString& number);
+};
+
+} // namespace Utils
+} // namespace Zelcor

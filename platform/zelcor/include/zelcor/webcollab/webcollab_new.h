@@ -1,0 +1,32 @@
+#pragma once
+// One web collaboration (screen share) of a session.
+
+#include <QImage>
+#include <QObject>
+#include <QReadWriteLock>
+
+namespace Zelcor {
+namespace Webcollab {
+
+class WebcollabNew : public QObject
+{
+    Q_OBJECT
+public:
+    WebcollabNew(const QString& shareId, QObject* parent = nullptr);
+
+    QString shareId() const { return m_ShareId; }
+    // The latest picture of the shared content; null before the first one.
+    QImage getSharePreview() const;
+    void setSharePreview(const QImage& preview);
+
+signals:
+    void sharePreviewChanged();
+
+private:
+    QString m_ShareId;
+    mutable QReadWriteLock m_Lock;
+    QImage m_Preview;
+};
+
+} // namespace Webcollab
+} // namespace Zelcor
