@@ -158,8 +158,9 @@ void registerUncreatableTypes()
     registerUncreatable<Zelcor::Services::WebButtonLink>("WebButtonLink");
     registerUncreatable<Zelcor::Services::PresenceRulesHandler>("PresenceRulesHandler");
     registerUncreatable<OrskClient::ScrapingObject>("ScrapingObject");
-    registerUncreatable<OrskClient::WindowInformationObject>(
-        "windowInformation", QStringLiteral("WindowInformationObject cannot be created from QML"));
+    // "windowInformation" is no valid QML type name (type names begin with a capital), so QML
+    // knows the window information objects only as object values.
+    qRegisterMetaType<OrskClient::WindowInformationObject*>("OrskClient::WindowInformationObject*");
     registerUncreatable<Utils::ConferenceRoomSizeHelper>(
         "SizeHelper", QStringLiteral("ConferenceRoomSizeHelper cannot be created from QML"));
     registerUncreatable<Zelcor::Utils::ConferenceRoomHelper>("ConferenceRoomHelper");
