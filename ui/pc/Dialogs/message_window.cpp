@@ -2,6 +2,7 @@
 
 #include "Utils/app_logging.h"
 #include "application.h"
+#include "ui_message_window.h"
 
 #include <QCloseEvent>
 #include <QHash>
@@ -25,6 +26,7 @@ MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QStrin
     QDialogButtonBox::StandardButtons buttons, bool stayOnTop, bool showNeverAskAgain, bool modal,
     bool registerWindow)
     : PopupWindow(stayOnTop, registerWindow, parent)
+    , ui_message_window_dialog(new Ui::messageWindowDialog)
     , m_Modal(modal)
 {
     // A window that once stood at this address may have left an answer nobody read.
@@ -35,28 +37,28 @@ MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QStrin
         setWindowModality(Qt::ApplicationModal);
 
     m_Dialog = new QDialog;
-    ui_message_window_dialog.setupUi(m_Dialog);
-    ui_message_window_dialog.messageText->setText(text);
+    ui_message_window_dialog->setupUi(m_Dialog);
+    ui_message_window_dialog->messageText->setText(text);
     m_Dialog->setMinimumSize(350, 0);
-    ui_message_window_dialog.buttonBox->setStandardButtons(buttons);
-    ui_message_window_dialog.newerAskAgain->setVisible(showNeverAskAgain);
-    ui_message_window_dialog.newerAskAgain->setChecked(false);
-    ui_message_window_dialog.newerAskAgain->setText(tr("Never ask again"));
+    ui_message_window_dialog->buttonBox->setStandardButtons(buttons);
+    ui_message_window_dialog->newerAskAgain->setVisible(showNeverAskAgain);
+    ui_message_window_dialog->newerAskAgain->setChecked(false);
+    ui_message_window_dialog->newerAskAgain->setText(tr("Never ask again"));
 
     setAttribute(Qt::WA_DeleteOnClose);
-    if (QPushButton* noButton = ui_message_window_dialog.buttonBox->button(QDialogButtonBox::No))
+    if (QPushButton* noButton = ui_message_window_dialog->buttonBox->button(QDialogButtonBox::No))
         noButton->setObjectName(QStringLiteral("noButton"));
-    if (QPushButton* cancelButton = ui_message_window_dialog.buttonBox->button(QDialogButtonBox::Cancel))
+    if (QPushButton* cancelButton = ui_message_window_dialog->buttonBox->button(QDialogButtonBox::Cancel))
         cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    if (QPushButton* okButton = ui_message_window_dialog.buttonBox->button(QDialogButtonBox::Ok))
+    if (QPushButton* okButton = ui_message_window_dialog->buttonBox->button(QDialogButtonBox::Ok))
         okButton->setAccessibleName(text + QLatin1Char(' ') + okButton->text());
 
     setPopupTitle(title);
     setContent(m_Dialog, 0);
     setResizable(false);
 
-    CHECKED_CONNECT(ui_message_window_dialog.buttonBox, &QDialogButtonBox::accepted, m_Dialog, &QDialog::accept);
-    CHECKED_CONNECT(ui_message_window_dialog.buttonBox, &QDialogButtonBox::rejected, m_Dialog, &QDialog::reject);
+    CHECKED_CONNECT(ui_message_window_dialog->buttonBox, &QDialogButtonBox::accepted, m_Dialog, &QDialog::accept);
+    CHECKED_CONNECT(ui_message_window_dialog->buttonBox, &QDialogButtonBox::rejected, m_Dialog, &QDialog::reject);
     CHECKED_CONNECT(m_Dialog, &QDialog::accepted, this, &MessageWindow::dialogAccepted);
     CHECKED_CONNECT(m_Dialog, &QDialog::rejected, this, &MessageWindow::dialogRejected);
     CHECKED_CONNECT(m_Dialog, &QDialog::accepted, this, &MessageWindow::close);
@@ -64,15 +66,18 @@ MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QStrin
     if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
         CHECKED_CONNECT(app, &Application::raiseDialogs, this, &QWidget::raise);
     if (connectClicked)
-        CHECKED_CONNECT(ui_message_window_dialog.buttonBox, &QDialogButtonBox::clicked, this, &MessageWindow::clicked);
-    CHECKED_CONNECT(ui_message_window_dialog.newerAskAgain, &QCheckBox::stateChanged, this,
+        CHECKED_CONNECT(ui_message_window_dialog->buttonBox, &QDialogButtonBox::clicked, this, &MessageWindow::clicked);
+    CHECKED_CONNECT(ui_message_window_dialog->newerAskAgain, &QCheckBox::stateChanged, this,
         &MessageWindow::newerAskAgainStateChanged);
 
     adjustSize();
     applyButtonTexts();
 }
 
-MessageWindow::~MessageWindow() = default;
+MessageWindow::~MessageWindow()
+{
+    delete ui_message_window_dialog;
+}
 
 MessageWindow* MessageWindow::showMessage(const QString& title, const QString& text, bool stayOnTop,
     QDialogButtonBox::StandardButtons buttons, QWidget* parent)
@@ -140,7 +145,7 @@ int MessageWindow::runBlocking(MessageWindow* window, QDialogButtonBox::Standard
 
 QPushButton* MessageWindow::addButton(const QString& text, QDialogButtonBox::ButtonRole role, bool isDefault)
 {
-    QPushButton* button = ui_message_window_dialog.buttonBox->addButton(text, role);
+    QPushButton* button = ui_message_window_dialog->buttonBox->addButton(text, role);
     if (isDefault) {
         button->setDefault(true);
         button->setFocus(Qt::OtherFocusReason);
@@ -150,7 +155,7 @@ QPushButton* MessageWindow::addButton(const QString& text, QDialogButtonBox::But
 
 QPushButton* MessageWindow::defaultButton() const
 {
-    const QList<QAbstractButton*> buttons = ui_message_window_dialog.buttonBox->buttons();
+    const QList<QAbstractButton*> buttons = ui_message_window_dialog->buttonBox->buttons();
     for (QAbstractButton* button : buttons) {
         auto* pushButton = qobject_cast<QPushButton*>(button);
         if (pushButton && pushButton->isDefault())
@@ -161,17 +166,17 @@ QPushButton* MessageWindow::defaultButton() const
 
 QLabel* MessageWindow::messageLabel() const
 {
-    return ui_message_window_dialog.messageText;
+    return ui_message_window_dialog->messageText;
 }
 
 void MessageWindow::setMessageText(const QString& text)
 {
-    ui_message_window_dialog.messageText->setText(text);
+    ui_message_window_dialog->messageText->setText(text);
 }
 
 bool MessageWindow::focusButton(QDialogButtonBox::StandardButton button)
 {
-    QPushButton* pushButton = ui_message_window_dialog.buttonBox->button(button);
+    QPushButton* pushButton = ui_message_window_dialog->buttonBox->button(button);
     if (!pushButton)
         return false;
     pushButton->setFocus(Qt::OtherFocusReason);
@@ -201,7 +206,7 @@ void MessageWindow::emitMessageAccepted()
 void MessageWindow::clicked(QAbstractButton* button)
 {
     m_Answered = true;
-    answers().insert(this, ui_message_window_dialog.buttonBox->standardButton(button));
+    answers().insert(this, ui_message_window_dialog->buttonBox->standardButton(button));
 }
 
 void MessageWindow::closeMessage()
@@ -243,8 +248,11 @@ void MessageWindow::closeEvent(QCloseEvent* event)
 void MessageWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        ui_message_window_dialog.newerAskAgain->setText(tr("Never ask again"));
+        ui_message_window_dialog->newerAskAgain->setText(tr("Never ask again"));
         applyButtonTexts();
+        // The button box retranslates its standard buttons to Qt's own texts when the event
+        // reaches it after us; the program's texts are set again once it has.
+        QMetaObject::invokeMethod(this, &MessageWindow::applyButtonTexts, Qt::QueuedConnection);
     }
     PopupWindow::changeEvent(event);
 }
@@ -256,7 +264,7 @@ void MessageWindow::recordEscapeButton()
         QDialogButtonBox::Abort, QDialogButtonBox::NoToAll, QDialogButtonBox::Discard };
     m_Answered = true;
     for (QDialogButtonBox::StandardButton button : escapeOrder) {
-        if (ui_message_window_dialog.buttonBox->button(button)) {
+        if (ui_message_window_dialog->buttonBox->button(button)) {
             answers().insert(this, button);
             return;
         }
@@ -286,7 +294,7 @@ void MessageWindow::applyButtonTexts()
         { QDialogButtonBox::Ignore, tr("Ignore") },
     };
     for (const auto& text : texts) {
-        if (QPushButton* button = ui_message_window_dialog.buttonBox->button(text.first))
+        if (QPushButton* button = ui_message_window_dialog->buttonBox->button(text.first))
             button->setText(text.second);
     }
 }

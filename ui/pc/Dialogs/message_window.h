@@ -5,8 +5,6 @@
 
 #include "Widgets/popup_window.h"
 
-#include "ui_message_window.h"
-
 #include <QDialogButtonBox>
 #include <QVariant>
 
@@ -14,6 +12,10 @@ class QAbstractButton;
 class QDialog;
 class QLabel;
 class QPushButton;
+
+namespace Ui {
+class messageWindowDialog;
+}
 
 namespace Dialogs {
 
@@ -80,7 +82,7 @@ private:
     void recordEscapeButton();
     static int runBlocking(MessageWindow* window, QDialogButtonBox::StandardButton* clicked);
 
-    Ui::messageWindowDialog ui_message_window_dialog;
+    Ui::messageWindowDialog* ui_message_window_dialog;
     QVariant m_Data;
     QDialog* m_Dialog = nullptr;
     bool m_NeverAskAgain = false;

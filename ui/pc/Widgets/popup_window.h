@@ -3,9 +3,13 @@
 
 #include "Widgets/window.h"
 
-#include "ui_popup_window.h"
+class QVBoxLayout;
 
-class PopupWindow : public Widgets::Window, protected Ui::PopupWindow
+namespace Ui {
+class PopupWindow;
+}
+
+class PopupWindow : public Widgets::Window
 {
     Q_OBJECT
 public:
@@ -18,4 +22,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    Ui::PopupWindow* m_Form;
 };
