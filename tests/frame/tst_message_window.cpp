@@ -85,8 +85,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("No") << int(QDialogButtonBox::No) << false
                             << QStringList { "messageRejected(0)", "accepted(0,0)", "closed" };
-        QTest::newRow("No, never ask again") << int(QDialogButtonBox::No) << true
-                                             << QStringList { "messageRejected(1)", "accepted(0,1)", "closed" };
+        QTest::newRow("No, never ask again")
+            << int(QDialogButtonBox::No) << true << QStringList { "messageRejected(1)", "accepted(0,1)", "closed" };
         QTest::newRow("Yes") << int(QDialogButtonBox::Yes) << false
                              << QStringList { "messageAccepted(0)", "accepted(1,0)", "closed" };
     }
@@ -96,8 +96,8 @@ private slots:
         QFETCH(int, pressed);
         QFETCH(bool, tick);
         QFETCH(QStringList, expected);
-        QPointer<MessageWindow> window = MessageWindow::showMessage(QStringLiteral("Title"),
-            QStringLiteral("Text"), false, QDialogButtonBox::Yes | QDialogButtonBox::No, true, false);
+        QPointer<MessageWindow> window = MessageWindow::showMessage(QStringLiteral("Title"), QStringLiteral("Text"),
+            false, QDialogButtonBox::Yes | QDialogButtonBox::No, true, false);
         QStringList* events = recordSignals(window);
         QTRY_VERIFY(window->isVisible());
         if (tick)
@@ -201,8 +201,8 @@ private slots:
     void textsFollowTheProgram()
     {
         QPointer<MessageWindow> window = MessageWindow::showMessage(QStringLiteral("Title"), QStringLiteral("Text"),
-            false, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No,
-            true, false);
+            false, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No, true,
+            false);
         QDialogButtonBox reference(QDialogButtonBox::Ok);
         const QString okText = reference.button(QDialogButtonBox::Ok)->text();
         QCOMPARE(button(window, QDialogButtonBox::Ok)->accessibleName(), QStringLiteral("Text ") + okText);
@@ -217,16 +217,16 @@ private slots:
         QCOMPARE(button(window, QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
         QCOMPARE(button(window, QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
         QCOMPARE(button(window, QDialogButtonBox::Yes)->text(), QStringLiteral("Yes"));
-        QCOMPARE(window->findChild<QCheckBox*>(QStringLiteral("newerAskAgain"))->text(),
-            QStringLiteral("Never ask again"));
+        QCOMPARE(
+            window->findChild<QCheckBox*>(QStringLiteral("newerAskAgain"))->text(), QStringLiteral("Never ask again"));
         window->closeMessage();
         QTRY_VERIFY(!window);
     }
 
     void delayedBoxShowsAfterItsDelay()
     {
-        QPointer<MessageWindow> window = MessageWindow::showMessageDelayed(QStringLiteral("Title"),
-            QStringLiteral("Text"), false, 300, QDialogButtonBox::Ok, false, true);
+        QPointer<MessageWindow> window = MessageWindow::showMessageDelayed(
+            QStringLiteral("Title"), QStringLiteral("Text"), false, 300, QDialogButtonBox::Ok, false, true);
         QTest::qWait(100);
         QVERIFY(!window->isVisible());
         QTRY_VERIFY(window->isVisible());

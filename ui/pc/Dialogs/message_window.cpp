@@ -23,8 +23,7 @@ QHash<const MessageWindow*, QDialogButtonBox::StandardButton>& answers()
 } // namespace
 
 MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QString& text, bool connectClicked,
-    QDialogButtonBox::StandardButtons buttons, bool stayOnTop, bool showNeverAskAgain, bool modal,
-    bool registerWindow)
+    QDialogButtonBox::StandardButtons buttons, bool stayOnTop, bool showNeverAskAgain, bool modal, bool registerWindow)
     : PopupWindow(stayOnTop, registerWindow, parent)
     , ui_message_window_dialog(new Ui::messageWindowDialog)
     , m_Modal(modal)
@@ -93,12 +92,11 @@ MessageWindow* MessageWindow::showMessage(const QString& title, const QString& t
     return window;
 }
 
-MessageWindow* MessageWindow::showMessageDelayed(const QString& title, const QString& text, bool stayOnTop,
-    int delayMs, QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool registerWindow,
-    QWidget* parent)
+MessageWindow* MessageWindow::showMessageDelayed(const QString& title, const QString& text, bool stayOnTop, int delayMs,
+    QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool registerWindow, QWidget* parent)
 {
-    auto* window =
-        new MessageWindow(parent, title, text, false, buttons, stayOnTop, showNeverAskAgain, false, registerWindow);
+    auto* window
+        = new MessageWindow(parent, title, text, false, buttons, stayOnTop, showNeverAskAgain, false, registerWindow);
     QTimer::singleShot(delayMs, window, &MessageWindow::showAndActivate);
     return window;
 }
@@ -259,9 +257,9 @@ void MessageWindow::changeEvent(QEvent* event)
 
 void MessageWindow::recordEscapeButton()
 {
-    static const QDialogButtonBox::StandardButton escapeOrder[] = { QDialogButtonBox::Cancel,
-        QDialogButtonBox::Ignore, QDialogButtonBox::No, QDialogButtonBox::Ok, QDialogButtonBox::Close,
-        QDialogButtonBox::Abort, QDialogButtonBox::NoToAll, QDialogButtonBox::Discard };
+    static const QDialogButtonBox::StandardButton escapeOrder[]
+        = { QDialogButtonBox::Cancel, QDialogButtonBox::Ignore, QDialogButtonBox::No, QDialogButtonBox::Ok,
+              QDialogButtonBox::Close, QDialogButtonBox::Abort, QDialogButtonBox::NoToAll, QDialogButtonBox::Discard };
     m_Answered = true;
     for (QDialogButtonBox::StandardButton button : escapeOrder) {
         if (ui_message_window_dialog->buttonBox->button(button)) {

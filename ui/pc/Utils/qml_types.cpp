@@ -89,11 +89,10 @@ bool registered = false;
 
 // QML reads most uncreatable types only for their enumerators; enumeration holders without a
 // QObject base are registered by their meta-object.
-template <typename T>
-void registerUncreatable(const char* qmlName, const QString& reason = QString())
+template <typename T> void registerUncreatable(const char* qmlName, const QString& reason = QString())
 {
-    const QString text = reason.isEmpty() ? QString::fromLatin1(qmlName) + QStringLiteral(" cannot be created from QML")
-                                          : reason;
+    const QString text
+        = reason.isEmpty() ? QString::fromLatin1(qmlName) + QStringLiteral(" cannot be created from QML") : reason;
     if constexpr (std::is_base_of<QObject, T>::value)
         qmlRegisterUncreatableType<T>(uri, majorVersion, minorVersion, qmlName, text);
     else

@@ -107,8 +107,8 @@ void WindowManager::positionCascadingWindow(QWindow* window)
         const QList<QPoint> scan = positions;
         for (const QPoint& position : scan) {
             LOG_OTHER << "Point of Window: " << position.x() << ", " << position.y();
-            LOG_OTHER << "Robust area: " << robustArea.left() << ", " << robustArea.top() << ", "
-                      << robustArea.right() << ", " << robustArea.bottom();
+            LOG_OTHER << "Robust area: " << robustArea.left() << ", " << robustArea.top() << ", " << robustArea.right()
+                      << ", " << robustArea.bottom();
             if (!robustArea.contains(position))
                 continue;
             LOG_OTHER << "Window position inside ranges.";

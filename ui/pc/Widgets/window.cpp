@@ -64,8 +64,8 @@ Window::Window(QWidget* parent, bool stayOnTop, bool registerWindow)
             app->m_WindowManager.registerWindow(this);
     }
 
-    auto* closeShortcut =
-        new QShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sCloseWindow), this);
+    auto* closeShortcut
+        = new QShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sCloseWindow), this);
     CHECKED_CONNECT(closeShortcut, &QShortcut::activated, this, &QWidget::close);
     Utils::WindowManager::centerWindow(this);
 }

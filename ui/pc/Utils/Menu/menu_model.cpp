@@ -53,7 +53,8 @@ MenuItem* MenuModel::addMenuItem(MenuItem* item, int index)
     if (index < 0 || index > m_Items.size())
         index = m_Items.size();
     if (!m_Items.contains(item)) {
-        CHECKED_CONNECT(item, &MenuItem::aboutToBeDestroyed, this, &MenuModel::onMenuItemDestroyed, Qt::UniqueConnection);
+        CHECKED_CONNECT(
+            item, &MenuItem::aboutToBeDestroyed, this, &MenuModel::onMenuItemDestroyed, Qt::UniqueConnection);
         if (!item->isSeparator())
             CHECKED_CONNECT(item, &MenuItem::triggered, this, &MenuModel::onMenuItemTriggered, Qt::UniqueConnection);
         if (MenuModel* subModel = item->menuModel()) {

@@ -102,11 +102,13 @@ void Window::registerApplicationShortcuts()
     };
     for (const auto& pair : pairs) {
         QPointer<QAction> action = provider->getAction(pair.first);
-        addShortcut(Shortcuts::getShortcut(pair.second), new Utils::Functor([action]() {
-            if (action)
-                action->activate(QAction::Trigger);
-        },
-                                                             this));
+        addShortcut(Shortcuts::getShortcut(pair.second),
+            new Utils::Functor(
+                [action]() {
+                    if (action)
+                        action->activate(QAction::Trigger);
+                },
+                this));
     }
 }
 

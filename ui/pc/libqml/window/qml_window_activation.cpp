@@ -179,10 +179,10 @@ void Window::onActiveChanged()
     Zelcor::Utils::NativeEventObserver* observer = app->getNativeEventObserver();
     if (!observer)
         return;
-    disconnect(observer, &Zelcor::Utils::NativeEventObserver::desktopVisibleChanged, this,
-        &Window::onDesktopVisibleChanged);
-    CHECKED_CONNECT(observer, &Zelcor::Utils::NativeEventObserver::desktopVisibleChanged, this,
-        &Window::onDesktopVisibleChanged);
+    disconnect(
+        observer, &Zelcor::Utils::NativeEventObserver::desktopVisibleChanged, this, &Window::onDesktopVisibleChanged);
+    CHECKED_CONNECT(
+        observer, &Zelcor::Utils::NativeEventObserver::desktopVisibleChanged, this, &Window::onDesktopVisibleChanged);
 }
 
 } // namespace QML
