@@ -1,7 +1,10 @@
 #pragma once
-// The application's own menu actions.
+// The application's own menu actions; QML names them as MenuActionId.ActionQuit, ...
+
+#include <QObject>
 
 namespace Providers {
+Q_NAMESPACE
 
 enum class MenuActionId : int {
     ActionAbout = 0,
@@ -35,5 +38,6 @@ enum class MenuActionId : int {
     ActionTestCall = 28,
     MenuActionCount = 29
 };
+Q_ENUM_NS(MenuActionId)
 
 } // namespace Providers

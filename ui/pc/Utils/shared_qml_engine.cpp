@@ -18,6 +18,14 @@ SharedQmlEngineHelper::SharedQmlEngineHelper(QObject* parent)
     CHECKED_CONNECT(m_QmlEngine, &QObject::destroyed, this, &SharedQmlEngineHelper::engineDestroyed);
 }
 
+SharedQmlEngineHelper::~SharedQmlEngineHelper()
+{
+    // The engine is our child and goes with us, after our slots are disconnected: clear the
+    // pointer here so that it never outlives the engine.
+    if (m_QmlEngine && m_QmlEngine->parent() == this)
+        m_QmlEngine = nullptr;
+}
+
 QQmlEngine* SharedQmlEngineHelper::getSharedQmlEngine()
 {
     return m_QmlEngine;

@@ -12,6 +12,7 @@ class SharedQmlEngineHelper : public QObject
     Q_OBJECT
 public:
     explicit SharedQmlEngineHelper(QObject* parent = nullptr);
+    ~SharedQmlEngineHelper() override;
 
     // The shared engine, or null before the helper exists and after the engine was destroyed.
     static QQmlEngine* getSharedQmlEngine();

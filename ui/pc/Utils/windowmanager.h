@@ -1,10 +1,16 @@
 #pragma once
-// Registry of the widget windows: one emission hides, closes or deletes all of them when the
-// user signs out or the session closes.
+// Registry of the widget windows (one emission hides, closes or deletes all of them when the
+// user signs out or the session closes) and the placement operations of all top-level windows.
 
+#include <QList>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
+class QScreen;
 class QWidget;
+class QWindow;
 
 namespace Utils {
 
@@ -17,6 +23,28 @@ public:
     // Ties a top-level widget to the three signals; other widgets are ignored.
     void registerWindow(QWidget* window);
 
+    // Available geometry of the main window's screen, else of the primary screen; empty without
+    // any screen. The screen used goes to *screen when asked.
+    static QRect mainWindowAvailableGeometry(QScreen** screen = nullptr);
+    // The centred position of a window at least a third of the area wide and high (and at least
+    // the requested size); that size goes to defaultSize.
+    static QPoint defaultWindowPosition(
+        const QRect& available, const QSize& frameSize, const QRect& requested, QSize& defaultSize);
+    // Places a window at the default position, stepping 20 pixels down and right past each
+    // window of the same kind already there.
+    static void positionCascadingWindow(QWindow* window);
+    static void restoreWindowGeometry(QWindow* window, const QRect& saved);
+    // Shifts a visible, not maximised window about to get this client size back onto its screen.
+    static void keepWindowOnScreen(QWindow* window, int width, int height);
+    static void centerWindow(QWindow* window);
+    static void centerWindow(QWidget* window);
+    // Puts this one window in the foreground.
+    static void forceRaiseAllWindowsInFront(QWindow* window);
+    static void requestActivate(QWindow* window);
+    static int titleBarHeight();
+    static int horizontalFrameWidth();
+    static int menuBarHeight();
+
 signals:
     void hideWindows();
     void closeWindows();
@@ -26,5 +54,9 @@ public slots:
     void cbSessionClosed();
     void cbSigningOut();
 };
+
+// Positions of the other windows of the same class as window on that screen; frameMargins
+// (in-out) takes the frame margins of the first one while it is still null or empty.
+QList<QPoint> windowPositions(QWindow* window, QScreen* screen, QSize& frameMargins);
 
 } // namespace Utils

@@ -1,43 +1,283 @@
 #include "libqml/window/qml_window.h"
 
+#include "Providers/branded_image_provider.h"
+#include "Providers/menu_action_provider.h"
+#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/property_notifier_11.h"
 #include "Utils/shared_qml_engine.h"
+#include "Utils/textfield_actions_handler.h"
+#include "application.h"
+#include "libqml/utils/qml_helper.h"
+#include "libqml/utils/style.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/utils/native_event_observer.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QScreen>
 
 namespace QML {
+namespace {
+
+const Zelcor::Setting::SettingKey stayOnTopKey(Zelcor::Setting::SettingKey::ApplicationKey(80));
+
+Application* application()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+} // namespace
+
+QPointer<QMenu> Window::s_LastMenu;
 
 Window::Window(bool alwaysOnTop, bool registerShortcuts, QWindow* parent)
-    : QQuickView(Utils::SharedQmlEngineHelper::getSharedQmlEngine(), parent)
+    : Utils::QmlHelpInterface(parent)
     , m_AlwaysOnTop(alwaysOnTop)
-    , m_RegisterShortcuts(registerShortcuts)
 {
     if (!Utils::SharedQmlEngineHelper::getSharedQmlEngine())
         LOG_ERROR << "No shared QML engine; the window uses an engine of its own";
-    rootContext()->setContextObject(this);
-    rootContext()->setContextProperty(QStringLiteral("rootWindow"), this);
-    setAlwaysOnTop(alwaysOnTop);
+    m_Context = new QQmlContext(rootContext());
+    m_QmlHelper = new QML::QmlHelper(this);
+    installEventFilter(this);
+
+    if (registerShortcuts)
+        registerApplicationShortcuts();
+    addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sCloseWindow),
+        new Utils::Functor([this]() { close(); }, this));
+
+    bool onTop = alwaysOnTop;
+    if (!onTop) {
+        const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+        onTop = settings.value(stayOnTopKey, false).toBool();
+    }
+    if (onTop)
+        setAlwaysOnTop(true);
+
+    setIcon(QGuiApplication::windowIcon());
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    m_Context->setContextObject(this);
+    QTimer::singleShot(0, this, &Window::setMinMaxSizes);
+    connectSignals();
+
+    m_FullScreenTimer.setSingleShot(true);
+    m_FullScreenTimer.setInterval(200);
+    CHECKED_CONNECT(&m_FullScreenTimer, &QTimer::timeout, this, &Window::changeFullScreenState);
 }
 
-Window::~Window() = default;
-
-bool Window::loadQML(const QUrl& url, bool resizeToRoot)
+Window::~Window()
 {
-    setResizeMode(resizeToRoot ? QQuickView::SizeViewToRootObject : QQuickView::SizeRootObjectToView);
-    setSource(url);
-    if (status() != QQuickView::Ready) {
-        for (const QQmlError& error : errors())
-            LOG_ERROR << "Cannot load " << url << ": " << error.toString();
+    emit closing();
+    closeCurrentMenu();
+    if (QQmlEngine* qmlEngine = engine()) {
+        for (const QString& id : qAsConst(m_ImageProviders))
+            qmlEngine->removeImageProvider(id);
+    }
+    if (m_Context)
+        m_Context->deleteLater();
+}
+
+void Window::registerApplicationShortcuts()
+{
+    Application* app = application();
+    Providers::MenuActionProvider* provider = app ? app->getMenuActionProvider() : nullptr;
+    if (!provider) {
+        LOG_DEBUG << "No menu actions yet; the window has no Quit, Sign out and Help shortcuts";
+        return;
+    }
+    using Shortcuts = Utils::KeyboardShortcuts;
+    const QList<QPair<Providers::MenuActionId, Shortcuts::Shortcut>> pairs = {
+        { Providers::MenuActionId::ActionQuit, Shortcuts::sQuit },
+        { Providers::MenuActionId::ActionSignOut, Shortcuts::sSignOut },
+        { Providers::MenuActionId::ActionHelp, Shortcuts::sHelp },
+    };
+    for (const auto& pair : pairs) {
+        QPointer<QAction> action = provider->getAction(pair.first);
+        addShortcut(Shortcuts::getShortcut(pair.second),
+            new Utils::Functor(
+                [action]() {
+                    if (action)
+                        action->activate(QAction::Trigger);
+                },
+                this));
+    }
+}
+
+void Window::connectSignals()
+{
+    CHECKED_CONNECT(QML::Style::instance(), &QML::Style::colorsChanged, this, &Window::keloStyleChanged);
+    if (QScreen* current = screen())
+        CHECKED_CONNECT(current, &QScreen::availableGeometryChanged, this, &Window::setMinMaxSizes);
+    CHECKED_CONNECT(this, &QQuickWindow::sceneGraphError, this, &Window::onSceneGraphError);
+    auto* guiApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    CHECKED_CONNECT(guiApplication, &QGuiApplication::screenAdded, this, &Window::windowScreenChanged);
+    CHECKED_CONNECT(guiApplication, &QGuiApplication::screenRemoved, this, &Window::windowScreenChanged);
+    CHECKED_CONNECT(this, &QWindow::screenChanged, this, &Window::windowScreenChanged);
+    CHECKED_CONNECT(this, &QWindow::screenChanged, this, &Window::setMinMaxSizes);
+    CHECKED_CONNECT(this, &Window::isFullscreenChanged, this, &Window::setMinMaxSizes);
+    CHECKED_CONNECT(this, &QWindow::windowStateChanged, this, &Window::onWindowStateChanged);
+    Application* app = application();
+    if (Zelcor::Utils::NativeEventObserver* observer = app ? app->getNativeEventObserver() : nullptr) {
+        CHECKED_CONNECT(
+            observer, &Zelcor::Utils::NativeEventObserver::windowNCAreaClicked, this, &Window::onNCAreaClicked);
+    }
+}
+
+bool Window::loadQML(const QString& url, bool resizeToRoot)
+{
+    auto* component = new QQmlComponent(engine(), QUrl::fromUserInput(url), this);
+    if (component->isError()) {
+        LOG_ERROR << component->errorString();
+        for (const QQmlError& error : component->errors())
+            LOG_ERROR << error.toString();
+        delete component;
         return false;
     }
+    QObject* object = component->create(m_Context ? m_Context.data() : nullptr);
+    if (!object) {
+        // A document that cannot be built is a failed load, not an empty window.
+        for (const QQmlError& error : component->errors())
+            LOG_ERROR << error.toString();
+        delete component;
+        return false;
+    }
+    object->setParent(this);
+    setContent(QUrl::fromUserInput(url), component, object);
+    if (!resizeToRoot)
+        return true;
+    ASSERT_RETURN_VALUE(rootObject(), false);
+
+    QSize size(int(rootObject()->width()), int(rootObject()->height()));
+    const QSize minimum = minimumWindowSize();
+    if (size.isEmpty())
+        size = minimum;
+    else
+        size = size.expandedTo(minimum);
+    resize(size);
+    setMinMaxSizes();
     return true;
 }
 
-void Window::setAlwaysOnTop(bool alwaysOnTop)
+void Window::setContextProperty(const QString& name, QObject* value)
 {
-    m_AlwaysOnTop = alwaysOnTop;
-    setFlag(Qt::WindowStaysOnTopHint, alwaysOnTop);
+    if (m_Context)
+        m_Context->setContextProperty(name, value);
+}
+
+void Window::addImageProvider(const QString& id, QQmlImageProviderBase* provider)
+{
+    if (QQmlEngine* qmlEngine = engine()) {
+        qmlEngine->addImageProvider(id, provider);
+        m_ImageProviders.append(id);
+    }
+}
+
+Utils::TextFieldActionsHandler* Window::setTextFieldActionsHandler(Utils::TextFieldActionsHandler* handler)
+{
+    m_TextFieldActionsHandler = handler ? handler : new Utils::TextFieldActionsHandler(this);
+    return m_TextFieldActionsHandler;
+}
+
+void Window::addShortcut(const QKeySequence& shortcut, QObject* functor)
+{
+    if (m_Sequences.contains(shortcut)) {
+        LOG_ERROR << "condition: ( !m_Sequences.contains( shortcut ) ) failed";
+        return;
+    }
+    m_Sequences.insert(shortcut, functor);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const QKeySequence sequence(keyEvent->key() | int(keyEvent->modifiers()));
+        const QPointer<QObject> functor = m_Sequences.value(sequence);
+        if (functor && !QMetaObject::invokeMethod(functor.data(), "exec", Qt::QueuedConnection))
+            LOG_ERROR << "QMetaObject::invokeMethod( functor, \"exec\", Qt::QueuedConnection )"
+                      << " failed";
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool Window::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowStateChange:
+        closeCurrentMenu();
+        break;
+    case QEvent::Leave:
+        emit leaveEvent();
+        break;
+    case QEvent::Close:
+        if (canClose()) {
+            event->accept();
+            deleteLater();
+        } else {
+            event->ignore();
+        }
+        break;
+    case QEvent::LanguageChange:
+        emit languageChanged();
+        event->accept();
+        break;
+    default:
+        break;
+    }
+    return QQuickView::event(event);
+}
+
+void Window::exposeEvent(QExposeEvent* event)
+{
+    if (m_FirstExpose && isExposed()) {
+        m_FirstExpose = false;
+        // One pixel down and back: makes the window system lay the first frame out again.
+        QTimer::singleShot(0, this, [this]() {
+            const QPoint position = this->position();
+            setPosition(position.x(), position.y() + 1);
+            setPosition(position);
+        });
+    }
+    QQuickView::exposeEvent(event);
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QQuickView::resizeEvent(event);
+    emit sizeChanged();
+}
+
+void Window::focusOutEvent(QFocusEvent* event)
+{
+    QQuickView::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        emit menuBarFocusOut(Qt::OtherFocusReason);
+}
+
+void Window::mousePressEvent(QMouseEvent* event)
+{
+    QQuickView::mousePressEvent(event);
+    emit menuBarFocusOut(Qt::MouseFocusReason);
+}
+
+void Window::setWindowTitle(const QString& title)
+{
+    setTitle(title);
+}
+
+QString Window::windowTitle() const
+{
+    return title();
 }
 
 void Window::showAndActivate()
@@ -45,32 +285,108 @@ void Window::showAndActivate()
     doShowAndActivate(false);
 }
 
-void Window::doShowAndActivate(bool)
+bool Window::canClose()
 {
-    if (windowState() & Qt::WindowMinimized)
-        showNormal();
-    else
-        show();
-    raise();
-    requestActivate();
+    return true;
 }
 
-bool Window::event(QEvent* event)
+QSize Window::minimumWindowSize()
 {
-    switch (event->type()) {
-    case QEvent::LanguageChange:
-        emit languageChanged();
-        break;
-    case QEvent::Close:
-        if (!canClose()) {
-            event->ignore();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QQuickView::event(event);
+    return QSize();
+}
+
+QSize Window::maximumWindowSize()
+{
+    // The largest size a window may have.
+    return QSize(16777215, 16777215);
+}
+
+QObject* Window::rootObjectProperty() const
+{
+    return rootObject();
+}
+
+QObject* Window::keloStyle() const
+{
+    return QML::Style::instance();
+}
+
+QObject* Window::brandedImages() const
+{
+    return dynamic_cast<QObject*>(Providers::BrandedImageProvider::instance());
+}
+
+QObject* Window::flippedImages() const
+{
+    // The flipped-image provider stands on the engine while a session is open.
+    QQmlEngine* qmlEngine = engine();
+    return qmlEngine ? dynamic_cast<QObject*>(qmlEngine->imageProvider(QStringLiteral("flipped"))) : nullptr;
+}
+
+QObject* Window::qmlHelper() const
+{
+    return m_QmlHelper;
+}
+
+QObject* Window::textFieldActionsHandler() const
+{
+    return m_TextFieldActionsHandler;
+}
+
+void Window::setAltPressed(bool pressed)
+{
+    if (pressed == m_AltPressed)
+        return;
+    m_AltPressed = pressed;
+    emit altPressedChanged();
+}
+
+Utils::Menu::MenuModel* Window::menuModel() const
+{
+    return m_MenuModel.data();
+}
+
+int Window::calcTextWidth(const QString& text, const QFont& font)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+QSize Window::boundSizeToLimit(QSize original, QSize limit)
+{
+    return original.scaled(limit, Qt::KeepAspectRatio);
+}
+
+QString Window::elideToFitWithOtherText(const QString& textToElide, const QFont& font, int elideMode,
+    const QString& otherText, const QFont& otherFont, int totalWidth)
+{
+    const int available = totalWidth - QFontMetrics(otherFont).horizontalAdvance(otherText);
+    return QFontMetrics(font).elidedText(textToElide, Qt::TextElideMode(elideMode), available);
+}
+
+void Window::notifyAccessibility(QObject* obj)
+{
+    if (!obj || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(obj, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent nameChanged(obj, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+}
+
+void Window::onNCAreaClicked(WId id)
+{
+    if (id == winId())
+        emit ncAreaClicked();
+}
+
+void Window::onSceneGraphError(QQuickWindow::SceneGraphError error, const QString& message)
+{
+    LOG_ERROR << "Error rendering window content: " << message;
+    if (error != QQuickWindow::ContextNotAvailable)
+        return;
+    Application* app = application();
+    if (!app || !QMetaObject::invokeMethod(app, "handleSceneGraphError"))
+        LOG_ERROR << "The application cannot handle the missing rendering context";
 }
 
 } // namespace QML

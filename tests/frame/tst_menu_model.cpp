@@ -1,0 +1,152 @@
+// The menu model the window base publishes to QML, the native adapter, the shortcut table, and
+// the list models the QML registration names.
+
+#include "Models/Chat/message_model.h"
+#include "Models/creation_ui_modes.h"
+#include "Models/left_pane_buttons_model.h"
+#include "Models/tabbed_communications_model.h"
+#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/menu_adapter.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Utils::Menu::MenuItem;
+using Utils::Menu::MenuModel;
+
+class TestMenuModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsFollowChanges()
+    {
+        MenuModel model(nullptr, -1);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(model.isEmpty(true));
+        QVERIFY(model.isEmpty(false));
+        QSignalSpy count(&model, &MenuModel::countChanged);
+
+        MenuItem* first = model.addMenuItem(model.createMenuItem(QStringLiteral("first")));
+        model.addSeparator();
+        MenuItem* inserted = model.addMenuItem(model.createMenuItem(QStringLiteral("inserted")), 0);
+        model.addMenuItem(model.createMenuItem(QStringLiteral("appended")), 99);
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.getItemAt(0), inserted);
+        QCOMPARE(model.getItemAt(1), first);
+        QCOMPARE(model.getItemAt(2)->itemType(), int(Utils::Menu::ItemType::ESeparator));
+        QCOMPARE(model.getItemAt(3)->text(), QStringLiteral("appended"));
+        QVERIFY(!model.getItemAt(4));
+        QCOMPARE(model.data(model.index(1), MenuModel::MenuItemRole).value<MenuItem*>(), first);
+        QCOMPARE(model.roleNames().value(MenuModel::MenuItemRole), QByteArray("menuItem"));
+        QCOMPARE(count.count(), 4);
+
+        QPointer<MenuItem> removed = inserted;
+        model.removeMenuItem(0);
+        QTRY_VERIFY(!removed); // the model's own item goes with its row
+        model.removeMenuItem(7); // refused
+        QCOMPARE(model.rowCount(), 3);
+
+        // An item destroyed elsewhere leaves its row.
+        delete model.getItemAt(2);
+        QCOMPARE(model.rowCount(), 2);
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void separatorsAloneAreEmptyButNotStrictly()
+    {
+        MenuModel model(nullptr, -1);
+        model.addSeparator();
+        QVERIFY(model.isEmpty(false));
+        QVERIFY(!model.isEmpty(true));
+    }
+
+    void modelMirrorsAWidgetMenu()
+    {
+        QMenu menu;
+        QAction* call = menu.addAction(QStringLiteral("Call"));
+        call->setCheckable(true);
+        menu.addSeparator();
+        QMenu* more = menu.addMenu(QStringLiteral("More"));
+        QAction* chat = more->addAction(QStringLiteral("Chat"));
+        chat->setEnabled(false);
+        QSignalSpy chatTriggered(chat, &QAction::triggered);
+
+        std::unique_ptr<MenuModel> model(MenuModel::createModelFromQMenu(&menu, nullptr));
+        QVERIFY(model);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 3);
+        QVERIFY(model->getItemAt(0)->isCheckable());
+        MenuItem* moreItem = model->getItemAt(2);
+        QCOMPARE(moreItem->itemType(), int(Utils::Menu::ItemType::EMenu));
+        MenuItem* chatItem = moreItem->menuModel()->getItemAt(0);
+        QVERIFY(!chatItem->isEnabled());
+
+        // An entry two levels down reaches the root model and the widget action.
+        QSignalSpy rootTriggered(model.get(), &MenuModel::triggered);
+        chatItem->trigger();
+        QCOMPARE(rootTriggered.count(), 1);
+        QCOMPARE(rootTriggered.at(0).at(0).value<MenuItem*>(), chatItem);
+        QCOMPARE(chatTriggered.count(), 1);
+        QVERIFY(!MenuModel::createModelFromQMenu(nullptr, nullptr));
+    }
+
+    void adapterBuildsANativeMenu()
+    {
+        MenuModel model(nullptr, -1);
+        MenuItem* call = model.addMenuItem(model.createMenuItem(QStringLiteral("Call")));
+        model.addSeparator();
+        QSignalSpy triggered(call, &MenuItem::triggered);
+        QMenu menu;
+        new Utils::Menu::MenuAdapter(&model, &menu, -1);
+        QCOMPARE(menu.actions().size(), 2);
+        QCOMPARE(menu.actions().at(0)->text(), QStringLiteral("Call"));
+        QVERIFY(menu.actions().at(1)->isSeparator());
+        menu.actions().at(0)->trigger();
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    void shortcutTable_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("close window") << 11 << QKeySequence(Qt::CTRL | Qt::Key_W);
+        QTest::newRow("sign out") << 19 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+        QTest::newRow("help") << 21 << QKeySequence(QKeySequence::HelpContents);
+        QTest::newRow("quit") << 22 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q);
+        QTest::newRow("mute") << 46 << QKeySequence(Qt::CTRL | Qt::Key_Space);
+        QTest::newRow("no keys") << 43 << QKeySequence();
+        QTest::newRow("edit access code") << 86 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12);
+        QTest::newRow("beyond the table") << 87 << QKeySequence();
+        QTest::newRow("negative") << -1 << QKeySequence();
+    }
+
+    void shortcutTable()
+    {
+        QFETCH(int, value);
+        QFETCH(QKeySequence, keys);
+        QCOMPARE(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::Shortcut(value)), keys);
+    }
+
+    void registeredListModelsAreWellFormed()
+    {
+        Models::Chat::MessageModel messages;
+        Models::CreationUiModes modes;
+        Models::LeftPaneButtonsModel buttons;
+        Models::TabbedCommunicationsModel tabs;
+        for (QAbstractItemModel* model :
+            std::initializer_list<QAbstractItemModel*> { &messages, &modes, &buttons, &tabs })
+            QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+};
+
+QTEST_MAIN(TestMenuModel)
+#include "tst_menu_model.moc"

@@ -1,0 +1,56 @@
+// Every QML document of the program's resources loads in the shared engine, with the program's
+// native types, as the document of a real QML window, without a QML warning or error.
+
+#include "qml_test_window.h"
+#include "qml_warning_guard.h"
+
+#include <QDirIterator>
+#include <QtTest>
+
+#include <memory>
+
+class TestQmlDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>(); }
+    void cleanupTestCase() { m_Engine.reset(); }
+
+    void documentLoadsWithoutWarnings_data()
+    {
+        QTest::addColumn<QString>("url");
+        int count = 0;
+        for (const QString& root : { QStringLiteral(":/windows"), QStringLiteral(":/modules") }) {
+            QDirIterator it(root, { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                QTest::newRow(qPrintable(path)) << QStringLiteral("qrc") + path;
+                ++count;
+            }
+        }
+        // Guards against a resource tree that went missing from the build.
+        QVERIFY(count > 0);
+    }
+
+    void documentLoadsWithoutWarnings()
+    {
+        QFETCH(QString, url);
+        TestSupport::QmlWarningGuard guard;
+        {
+            TestSupport::QmlTestWindow window;
+            QVERIFY(window.loadDocument(url));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+private:
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+};
+
+QTEST_MAIN(TestQmlDocuments)
+#include "tst_qml_documents.moc"

@@ -1,0 +1,18 @@
+#pragma once
+// The sections of the settings pages by type.
+
+#include <QObject>
+
+namespace Utils {
+namespace Settings {
+
+class SettingsSectionType
+{
+    Q_GADGET
+public:
+    enum Value { Invalid = -1, Login = 1 };
+    Q_ENUM(Value)
+};
+
+} // namespace Settings
+} // namespace Utils

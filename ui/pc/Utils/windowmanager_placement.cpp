@@ -1,0 +1,287 @@
+// Utils::WindowManager: where top-level windows open and how they are kept on screen.
+
+#include "Utils/windowmanager.h"
+
+#include "Utils/app_logging.h"
+#include "application.h"
+#include "libqml/components/main_window.h"
+#include "winapi/system_metrics.h"
+#include "winapi/window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace Utils {
+namespace {
+
+constexpr int cascadeStep = 20;
+
+QWindow* mainWindow()
+{
+    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+    return app ? app->getMainWindow().data() : nullptr;
+}
+
+QString kindOf(const QObject* window)
+{
+    return QString::fromLatin1(window->metaObject()->className()).remove(QStringLiteral("QML::"));
+}
+
+QSize frameMarginsOf(const QWindow* window)
+{
+    return window->frameGeometry().size() - window->geometry().size();
+}
+
+} // namespace
+
+QList<QPoint> windowPositions(QWindow* window, QScreen* screen, QSize& frameMargins)
+{
+    QList<QPoint> positions;
+    if (!window)
+        return positions;
+    const QString kind = kindOf(window);
+    if (kind.isEmpty())
+        return positions;
+    QWindow* main = mainWindow();
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow* other : windows) {
+        if (!other || other == window || other == main || other->screen() != screen)
+            continue;
+        const QString otherKind = kindOf(other);
+        LOG_OTHER << "Class: " << otherKind << ", Wnd: " << kind;
+        if (otherKind != kind)
+            continue;
+        positions.append(other->position());
+        if (frameMargins.isNull() || frameMargins.isEmpty())
+            frameMargins = frameMarginsOf(other);
+    }
+    return positions;
+}
+
+QRect WindowManager::mainWindowAvailableGeometry(QScreen** screen)
+{
+    QScreen* used = nullptr;
+    if (QWindow* main = mainWindow())
+        used = main->screen();
+    if (!used)
+        used = QGuiApplication::primaryScreen();
+    if (screen)
+        *screen = used;
+    return used ? used->availableGeometry() : QRect();
+}
+
+QPoint WindowManager::defaultWindowPosition(
+    const QRect& available, const QSize& frameSize, const QRect& requested, QSize& defaultSize)
+{
+    int width = qMax(available.width() / 3, frameSize.width());
+    int height = qMax(available.height() / 3, frameSize.height());
+    if (!requested.isNull()) {
+        width = qMax(width, requested.width());
+        height = qMax(height, requested.height());
+    }
+    defaultSize = QSize(width, height);
+    return available.center() - QPoint(width / 2, height / 2);
+}
+
+void WindowManager::positionCascadingWindow(QWindow* window)
+{
+    if (!window)
+        return;
+    QScreen* screen = nullptr;
+    const QRect available = mainWindowAvailableGeometry(&screen);
+    QSize frameMargins(-1, -1);
+    QList<QPoint> positions = windowPositions(window, screen, frameMargins);
+    QSize defaultSize;
+    const QPoint point = defaultWindowPosition(available, window->frameGeometry().size(), QRect(), defaultSize);
+
+    QRect candidate(point, defaultSize + frameMargins);
+    QRect robustArea(point.x() - 5, point.y() - 5, 10, 10);
+    int rowOffset = cascadeStep;
+    int columnOffset = cascadeStep;
+
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        const QList<QPoint> scan = positions;
+        for (const QPoint& position : scan) {
+            LOG_OTHER << "Point of Window: " << position.x() << ", " << position.y();
+            LOG_OTHER << "Robust area: " << robustArea.left() << ", " << robustArea.top() << ", " << robustArea.right()
+                      << ", " << robustArea.bottom();
+            if (!robustArea.contains(position))
+                continue;
+            LOG_OTHER << "Window position inside ranges.";
+            positions.removeAll(position);
+            candidate.translate(cascadeStep, cascadeStep);
+            if (available.contains(candidate, true)) {
+                LOG_OTHER << "Did not meet border, moving on...";
+                robustArea.translate(cascadeStep, cascadeStep);
+            } else {
+                LOG_OTHER << "Desktop does not contain next expected.";
+                int x = candidate.left();
+                int y = candidate.top();
+                if (candidate.right() >= available.right()) {
+                    LOG_OTHER << "Outside to the right.";
+                    y = available.top() + rowOffset;
+                    rowOffset += cascadeStep;
+                    x = available.left() + columnOffset;
+                }
+                if (candidate.bottom() >= available.bottom()) {
+                    LOG_OTHER << "Outside to the bottom.";
+                    x = available.left() + columnOffset;
+                    columnOffset += cascadeStep;
+                    y = available.top() + rowOffset;
+                }
+                LOG_OTHER << "Using x: " << x << ", y: " << y;
+                robustArea.moveTopLeft(QPoint(x - 5, y - 5));
+                candidate.moveTopLeft(QPoint(x, y));
+            }
+            moved = true;
+            break;
+        }
+    }
+    LOG_OTHER << "Found possible position: " << robustArea.center().x() << " and " << robustArea.center().y();
+    window->setPosition(robustArea.center());
+}
+
+void WindowManager::restoreWindowGeometry(QWindow* window, const QRect& saved)
+{
+    if (!window)
+        return;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        if (!screen->availableGeometry().contains(saved, true))
+            continue;
+        int overlap = 0;
+        if (saved.x() != 0 || saved.y() != 0) {
+            QPoint position = saved.topLeft();
+            if (position.y() >= 0 && position.y() < titleBarHeight()) {
+                overlap = titleBarHeight() - position.y();
+                position.setY(titleBarHeight());
+            }
+            window->setPosition(position);
+        }
+        if (!saved.isNull())
+            window->resize(saved.width(), saved.height() - overlap);
+        return;
+    }
+
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect available = primary ? primary->availableGeometry() : QRect();
+    QSize defaultSize;
+    QPoint position = defaultWindowPosition(available, window->frameGeometry().size(), saved, defaultSize);
+    const int minimumTop = titleBarHeight() + menuBarHeight();
+    if (position.y() >= 0 && position.y() < minimumTop)
+        position.setY(minimumTop);
+    window->setPosition(position);
+
+    if (saved.isNull())
+        return;
+    if (available.contains(QRect(position, saved.size()), true)) {
+        window->resize(saved.size());
+        return;
+    }
+    if (screens.size() != 1)
+        return;
+    if (saved.height() > available.height() - minimumTop)
+        window->setHeight(available.height() - minimumTop);
+    if (saved.width() > available.width() - horizontalFrameWidth())
+        window->setWidth(available.width() - horizontalFrameWidth());
+    window->show();
+    keepWindowOnScreen(window, window->width(), window->height());
+}
+
+void WindowManager::keepWindowOnScreen(QWindow* window, int width, int height)
+{
+    if (!window || !window->isVisible() || (window->windowStates() & Qt::WindowMaximized))
+        return;
+    const QRect area = window->screen() ? window->screen()->availableGeometry() : QRect();
+    QRect frame = window->frameGeometry();
+    frame.setSize(QSize(width, height) + frameMarginsOf(window));
+    if (frame.size() == area.size() || area.contains(frame, true))
+        return;
+
+    int x = frame.left();
+    if (x < area.left())
+        x = area.left();
+    else if (frame.right() > area.right())
+        x -= frame.right() - area.right();
+    int y = frame.top();
+    if (y < area.top())
+        y = area.top();
+    else if (frame.bottom() > area.bottom())
+        y -= frame.bottom() - area.bottom();
+    if (QPoint(x, y) != frame.topLeft())
+        window->setFramePosition(QPoint(x, y));
+}
+
+void WindowManager::centerWindow(QWindow* window)
+{
+    if (!window)
+        return;
+    QSize defaultSize;
+    window->setPosition(
+        defaultWindowPosition(mainWindowAvailableGeometry(), window->frameGeometry().size(), QRect(), defaultSize));
+}
+
+void WindowManager::centerWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    QSize defaultSize;
+    window->move(
+        defaultWindowPosition(mainWindowAvailableGeometry(), window->frameGeometry().size(), QRect(), defaultSize));
+}
+
+void WindowManager::forceRaiseAllWindowsInFront(QWindow* window)
+{
+    if (!window)
+        return;
+    const WinApi::HWND hwnd = window->winId();
+    if (!hwnd || !WinApi::IsWindow(hwnd))
+        return;
+    const WinApi::HWND foregroundWindow = WinApi::GetForegroundWindow();
+    const WinApi::DWORD threadId = WinApi::GetCurrentThreadId();
+    const WinApi::DWORD foregroundThreadId = WinApi::GetWindowThreadProcessId(foregroundWindow, nullptr);
+    if (foregroundWindow && foregroundThreadId != threadId) {
+        const bool attached = WinApi::AttachThreadInput(threadId, foregroundThreadId, true);
+        LOG_OTHER << (attached ? "Attached" : "Failed to attach") << " thread " << qulonglong(threadId) << " to "
+                  << qulonglong(foregroundThreadId);
+        if (!attached)
+            return;
+        WinApi::ShowWindow(hwnd, WinApi::SW_SHOWNORMAL);
+        WinApi::SetForegroundWindow(hwnd);
+        const bool detached = WinApi::AttachThreadInput(threadId, foregroundThreadId, false);
+        LOG_OTHER << (detached ? "Detached" : "Failed to detach") << " thread " << qulonglong(threadId) << " to "
+                  << qulonglong(foregroundThreadId);
+        return;
+    }
+    LOG_OTHER << "Own thread is running as current and foreground windows thread matches that.";
+    WinApi::ShowWindow(hwnd, WinApi::SW_SHOWNORMAL);
+    WinApi::SetForegroundWindow(hwnd);
+}
+
+void WindowManager::requestActivate(QWindow* window)
+{
+    if (window)
+        window->requestActivate();
+}
+
+int WindowManager::titleBarHeight()
+{
+    return WinApi::GetSystemMetrics(WinApi::SM_CXPADDEDBORDER) + WinApi::GetSystemMetrics(WinApi::SM_CYFRAME)
+        + WinApi::GetSystemMetrics(WinApi::SM_CYCAPTION);
+}
+
+int WindowManager::horizontalFrameWidth()
+{
+    return 2 * (WinApi::GetSystemMetrics(WinApi::SM_CXPADDEDBORDER) + WinApi::GetSystemMetrics(WinApi::SM_CXFRAME));
+}
+
+int WindowManager::menuBarHeight()
+{
+    return WinApi::GetSystemMetrics(WinApi::SM_CYMENU);
+}
+
+} // namespace Utils

@@ -1,0 +1,40 @@
+#include "libqml/window/help_interface.h"
+
+#include "Utils/app_logging.h"
+#include "zelcor/setting/settings.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace Utils {
+namespace {
+
+const Zelcor::Setting::SettingKey languageKey(Zelcor::Setting::SettingKey::ApplicationKey(51));
+
+// The help address the core library was configured with. The core library stand-in has no help
+// address yet, so help stays closed until it offers one.
+QString helpFileUrl()
+{
+    return QString();
+}
+
+} // namespace
+
+void HelpInterface::openHelp(const QString& context)
+{
+    const QString address = helpFileUrl();
+    if (address.isEmpty()) {
+        LOG_INFO << "No help address configured";
+        return;
+    }
+    QUrl url = QUrl::fromUserInput(address);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("context"), context);
+    const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+    query.addQueryItem(QStringLiteral("lang"), settings.value(languageKey, QString()).toString());
+    url.setQuery(query);
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace Utils
