@@ -51,6 +51,7 @@ public:
     void changeSubSessionState(SubSessionKind kind, int state);
     void changeReconnecting(bool reconnecting);
     void forceSignOut(bool fromServer);
+    void changeNetworkAvailability(bool available);
     void challengeProxy(const QString& host, int port, const QString& realm);
 
     // ---- update and password
@@ -59,6 +60,8 @@ public:
     void failUpdateDownload(bool mandatory);
     void reportNoUpdate();
     void announcePasswordExpiry(int days, bool onlyNotify);
+    // Asks the signed-in user to accept the emergency-call disclosure.
+    void requestDisclaimer();
 
     // ---- service changes
     // The next change of `service` (a call-service type number, "callCentre" or
@@ -74,12 +77,14 @@ signals:
     void subSessionStateChanged(int kind, int state);
     void reconnectionStateChanged(bool reconnecting);
     void forcedSignOut(bool fromServer);
+    void networkAvailabilityChanged(bool available);
     void proxyChallenge(const QString& host, int port, const QString& realm);
     void updateOffered(const QString& version, bool mandatory, bool automatic, const QUrl& url);
     void updateProgress(qint64 received, qint64 total);
     void updateDownloadFailed(bool mandatory);
     void noUpdate();
     void passwordExpiring(int days, bool onlyNotify);
+    void disclaimerRequested();
 
 private:
     bool knownUser(const QString& id, const char* function);
