@@ -8,6 +8,7 @@
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
+#include "zelcor/utils/network_interface_monitor.h"
 #include "zelcor/utils/on_the_fly_branding_parser.h"
 #include "zelcor_logging.h"
 
@@ -88,6 +89,8 @@ bool LoginHandler::initLoginUi(bool isStartup, bool showingOnSessionClosed)
         return true;
     if (m_QviAddress.isEmpty() && !hasDefaultDmUrl())
         return true; // the user gives the address first
+    if (!Utils::NetworkInterfaceMonitor::instance()->isNetworkAvailable())
+        return true; // nothing can be fetched; the window shows the network notice
     m_AutoLoginPending = isStartup && !m_Quitting && isAutoLoginEnabled();
     discover(false);
     // The window waits for the branded pictures only when there are some to fetch.

@@ -36,7 +36,9 @@ QString fileName(KeyStorage::KeyType type)
 
 KeyStorage::KeyStorage(QObject* parent)
     : QObject(parent)
-{ }
+{
+    qRegisterMetaType<KeyStorage::KeyType>("Zelcor::Utils::KeyStorage::KeyType");
+}
 
 KeyStorage* KeyStorage::instance()
 {

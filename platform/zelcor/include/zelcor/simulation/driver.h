@@ -8,6 +8,7 @@
 // Everything else is a signal here. Each call checks its input against the server and refuses,
 // with a log record, what the server could not send (an unknown user, an unknown room).
 
+#include "zelcor/simulation/server.h"
 #include "zelcor/simulation/service_data.h"
 
 #include <QObject>
@@ -19,7 +20,6 @@
 namespace Zelcor {
 namespace Simulation {
 
-class Server;
 
 class Driver : public QObject
 {
