@@ -174,4 +174,28 @@ QByteArray smallServiceData()
     })";
 }
 
+// A server the user finds by typing its address or choosing a region, with two identity
+// providers and branding.
+QByteArray discoveryServiceData(const QString& picture)
+{
+    return QStringLiteral(R"({
+        "version": 1,
+        "server": { "name": "Regional service", "domain": "regional.test" },
+        "signIn": { "address": "https://login.regional.test", "builtInAddress": false, "accessCode": "ORG-42",
+                    "regions": [ { "name": "Europe", "host": "eu.regional.test" },
+                                 { "name": "Americas", "host": "us.regional.test" } ],
+                    "identityProviders": [ { "loginMode": 6, "url": "https://idp.regional.test/google" },
+                                           { "loginMode": 7, "url": "https://idp.regional.test/microsoft" } ] },
+        "branding": { "colors": { "LoginBackground": "#102030", "Broken": "not a colour" },
+                      "images": { "login_background.png": "%1" } },
+        "directory": [ { "id": "eve", "displayName": "Eve Example" } ],
+        "accounts": [ { "userName": "eve", "password": "Eve-Secret-77", "displayName": "Eve Example", "directoryId": "eve" } ],
+        "configuration": { "0": false },
+        "subSessions": [ "XMPP" ]
+    })")
+        .arg(picture)
+        .toUtf8();
+}
+
+
 } // namespace Fixture

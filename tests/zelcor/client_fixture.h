@@ -48,4 +48,8 @@ private:
 // second account "bob", configuration ids 0, 4, 100 and 161, SIP and XMPP, busy lamps only.
 QByteArray smallServiceData();
 
+// A server found by its address, a region or the access code "ORG-42", with two identity
+// providers (Google, Microsoft) and branding: a colour and the login background `picture`.
+QByteArray discoveryServiceData(const QString& picture);
+
 } // namespace Fixture

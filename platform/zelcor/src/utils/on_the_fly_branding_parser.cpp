@@ -17,6 +17,7 @@ OnTheFlyBrandingParser* current = nullptr;
 OnTheFlyBrandingParser::OnTheFlyBrandingParser(QObject* parent)
     : QObject(parent)
 {
+    qRegisterMetaType<QMap<QString, QString>>("QMap<QString,QString>");
     current = this;
 }
 
