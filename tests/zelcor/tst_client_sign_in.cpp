@@ -13,6 +13,7 @@
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/setting/settings_notifier.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
@@ -274,6 +275,25 @@ private slots:
         QCOMPARE(fixture.client()->getLoginHandler()->getPassword(), QString());
         QVERIFY(!fixture.client()->getCredentialsManager()->hasRememberedPassword("ann"));
         QCOMPARE(fixture.client()->getLoginHandler()->usernames(), (QStringList { "ann" }));
+    }
+
+    void rememberChoicesAreStoredOncePerChange()
+    {
+        ClientFixture fixture(Fixture::smallServiceData());
+        QVERIFY(fixture.initialize());
+        QVERIFY(fixture.reachSignedOut());
+        QList<QVariantList> changes;
+        QObject context;
+        connect(Zelcor::Setting::Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged, &context,
+            [&changes](int group, int key, const QVariant& value) { changes.append({ group, key, value }); });
+        QVERIFY(fixture.signIn("ann", "Ann-Secret-4711", true));
+        fixture.client()->getLoginHandler()->setAutoLogin(true);
+        fixture.client()->getLoginHandler()->setAutoLogin(true);
+        QVERIFY(fixture.signOut());
+        QVERIFY(fixture.signIn("ann", "Ann-Secret-4711", true));
+        QCOMPARE(changes, (QList<QVariantList> { { 1, 25, true }, { 1, 24, true } }));
+        const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+        QVERIFY(settings.value(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(25))).toBool());
     }
 
     void damagedCredentialFilesAreSetAside_data()

@@ -66,7 +66,7 @@ void Client::openSession(const QString& userName, const QString& password, int p
                 type == ServiceId && passwordExpiryDays >= 0 ? passwordExpiryDays : CredentialsData::NoExpiry));
     }
     m_Credentials->setUserCredentials(credentials);
-    m_Credentials->setRememberPasswords(m_LoginHandler->getRememberPassword());
+    m_LoginHandler->storeChoices();
     if (m_LoginHandler->getRememberPassword())
         m_Credentials->rememberPassword(userName, password);
     else

@@ -405,9 +405,13 @@ void LoginHandler::signInFailed(int error)
     setLoginState(SignedOut);
 }
 
-void LoginHandler::signedIn()
+void LoginHandler::storeChoices()
 {
     storeFlag(RememberPasswordKey, m_RememberPassword);
+}
+
+void LoginHandler::signedIn()
+{
     m_Reconfigure = false;
     setLoginState(SignedIn);
 }

@@ -169,6 +169,8 @@ private:
     void loadUserData();
     // Called by the client with the answers of the server.
     void signInFailed(int error);
+    // Stores the remember-password choice (application setting 25) of a successful sign-in.
+    void storeChoices();
     void signedIn();
     void sessionEnded();
 

@@ -2,6 +2,7 @@
 
 #include "utils/credentials/private_file.h"
 #include "utils/credentials/sealed_box.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/utils/key_storage.h"
 #include "zelcor_logging.h"
 
@@ -143,9 +144,15 @@ void CredentialsManager::clearUserCredentials()
     emit credentialsChanged();
 }
 
+bool CredentialsManager::remembersPasswords()
+{
+    const Setting::Settings settings(Setting::SettingKey::Application);
+    return settings.value(Setting::SettingKey(Setting::SettingKey::ApplicationKey(25)), false).toBool();
+}
+
 bool CredentialsManager::rememberPassword(const QString& user, const QString& password)
 {
-    if (!m_RememberPasswords || user.isEmpty())
+    if (!remembersPasswords() || user.isEmpty())
         return false;
     if (m_Passwords.value(user) == password && m_Passwords.contains(user))
         return true;
@@ -186,7 +193,7 @@ void CredentialsManager::addCredentials(const UserCredentials& credentials)
     m_Current = credentials;
     const CredentialsData service = credentials.getCredentials(ServiceId);
     if (!service.getUsername().isEmpty()) {
-        if (m_RememberPasswords)
+        if (remembersPasswords())
             rememberPassword(service.getUsername(), service.getPassword());
         else
             forgetPassword(service.getUsername());

@@ -6,8 +6,8 @@
 //   "lastUser": "...", "users": ["...", ...]}, the user names signed in with, newest first;
 // - credentials_encrypted.db: the remembered passwords, {"passwords": {"<user>": "<password>"}}
 //   as JSON sealed with AES-256-GCM under the key storage's Options key (see sealed_box.h).
-// A password is remembered only while remember-password is on; it is never written in clear
-// and never logged. A file that cannot be read or opened is set aside and starts empty.
+// A password is remembered only while remember-password (application setting 25) is on; it is
+// never written in clear and never logged. A file that cannot be read or opened is set aside and starts empty.
 
 #include "zelcor/utils/credentials/user_credentials.h"
 
@@ -39,9 +39,9 @@ public:
     void clearUserCredentials();
 
     // ---- remembered between runs
-    // Whether addCredentials and rememberPassword may keep passwords (the remember-password choice).
-    void setRememberPasswords(bool remember) { m_RememberPasswords = remember; }
-    bool remembersPasswords() const { return m_RememberPasswords; }
+    // Whether addCredentials and rememberPassword may keep passwords: the user's
+    // remember-password choice (application setting 25) as it stands now.
+    static bool remembersPasswords();
     QString rememberedPassword(const QString& user) const { return m_Passwords.value(user); }
     bool hasRememberedPassword(const QString& user) const { return m_Passwords.contains(user); }
     // Keeps the password of a user; refused (false) while remember-password is off.
@@ -74,7 +74,6 @@ private:
     QString m_EncryptedPath;
     QString m_PlainPath;
     UserCredentials m_Current;
-    bool m_RememberPasswords = false;
     QHash<QString, QString> m_Passwords;
     QStringList m_UserNames;
     QString m_ServerAddress;
