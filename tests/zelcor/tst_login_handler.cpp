@@ -7,6 +7,7 @@
 #include "zelcor/models/certificate_data_model.h"
 #include "zelcor/models/idp_list_model.h"
 #include "zelcor/qv_smart_card.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
 #include "zelcor/utils/on_the_fly_branding_cache_helper.h"
 #include "zelcor/utils/on_the_fly_branding_parser.h"
@@ -91,6 +92,7 @@ private slots:
         handler->startVelkDiscovery();
         QTRY_COMPARE(handler->getLoginState(), LoginHandler::SignedOut);
         QCOMPARE(handler->qviAddress(), QStringLiteral("https://login.regional.test"));
+        QCOMPARE(Zelcor::Setting::Settings::getAccessCode(), QStringLiteral("org-42"));
     }
 
     void identityProvidersAndBranding()

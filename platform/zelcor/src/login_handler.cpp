@@ -74,6 +74,7 @@ void LoginHandler::loadUserData()
     m_Username = credentials->lastUserName();
     m_Password = m_RememberPassword ? credentials->rememberedPassword(m_Username) : QString();
     m_QviAddress = credentials->serverAddress();
+    m_AccessCode = Setting::Settings::getAccessCode();
     if (m_QviAddress.isEmpty() && hasDefaultDmUrl())
         m_QviAddress = m_Client->server()->signInSetup().address;
     connect(credentials, &Utils::Credentials::CredentialsManager::userNamesChanged, this,
@@ -321,8 +322,10 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
         return;
     }
     m_ServerKnown = true;
-    if (byAccessCode)
+    if (byAccessCode) {
+        Setting::Settings::setAccessCode(m_AccessCode.trimmed());
         setQviAddress(server.signInSetup().address);
+    }
     if (Utils::Credentials::CredentialsManager* credentials = m_Client->getCredentialsManager())
         credentials->setServerAddress(m_QviAddress);
 
