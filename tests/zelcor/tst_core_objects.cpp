@@ -9,6 +9,12 @@
 #include "zelcor/services/xmpp/xmpp_jid_validator.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/registry_handling/registry_writer.h"
+#include "zelcor/utils/error_helpers.h"
+#include "zelcor/utils/json_builder.h"
+#include "zelcor/utils/json_helper.h"
+#include "zelcor/utils/web_button_helper.h"
+#include "winapi/registry.h"
 
 #include <QSignalSpy>
 #include <QXmppVCardIq.h>
@@ -122,6 +128,58 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, room);
         QCOMPARE(XmppJidValidator::getRoomJidPart(address, type), room);
+    }
+
+    void jsonReadAndWrite()
+    {
+        // (No raw string here: moc reads the two slashes of an address in one as a comment.)
+        const Zelcor::Utils::JsonHelper reader("{\"redirect_url\": \"https://x.test/?a=1\", \"inner\": {\"n\": [1, 2]}}");
+        QVERIFY(reader.isValid());
+        QVERIFY(reader.contains("redirect_url"));
+        QCOMPARE(reader["redirect_url"].toString(), QStringLiteral("https://x.test/?a=1"));
+        QCOMPARE(reader.search({ "inner", "n" }).toList().size(), 2);
+        QVERIFY(!reader.search({ "inner", "n", "deeper" }).isValid());
+        QVERIFY(!reader["missing"].isValid());
+        for (const QByteArray& bad : { QByteArray(), QByteArray("[1, 2]"), QByteArray("{\"a\": ") })
+            QVERIFY(!Zelcor::Utils::JsonHelper(bad).isValid());
+
+        QVariantMap root { { "version", 1 } };
+        {
+            Zelcor::Utils::JsonBuilder builder(root);
+            builder.set("version", 1);
+            QVERIFY(!builder.hasChanges());
+            builder.set(QStringList { "ctx", "call", "state" }, 3);
+            QVERIFY(builder.hasChanges());
+        }
+        QCOMPARE(root.value("ctx").toMap().value("call").toMap().value("state").toInt(), 3);
+        const Zelcor::Utils::JsonHelper back(Zelcor::Utils::JsonBuilder::toString(root, false).toUtf8());
+        QCOMPARE(back.search({ "ctx", "call", "state" }).toInt(), 3);
+        const Zelcor::Utils::JsonBuilder copy(static_cast<const QVariantMap&>(root));
+        QVERIFY(!copy.toString(true).isEmpty());
+
+        QCOMPARE(Zelcor::Utils::toHashedHex("secret"),
+            QStringLiteral("2bb80d537b1da3e38bd30361aa855686bde0eacd7162fef6a25fe97bf527a25b"));
+    }
+
+    void webButtonPlaceholders()
+    {
+        QString url = QStringLiteral("https://panel.test/?lang={language}&t={token}&c={contact:email}");
+        QVERIFY(Zelcor::Utils::WebButtonHelper::containsHVToken(url));
+        QVERIFY(Zelcor::Utils::WebButtonHelper::containsContactToken(url));
+        Zelcor::Utils::WebButtonHelper::resolveUrl({}, nullptr, url, QStringLiteral("en"), QStringLiteral("a&b=c"));
+        QCOMPARE(url, QStringLiteral("https://panel.test/?lang=en&t=a%26b%3Dc&c={contact:email}"));
+    }
+
+    void machineWideRegistryWritesAndErrorTexts()
+    {
+        using Zelcor::RegistryHandling::RegistryWriter;
+        QVERIFY(RegistryWriter::writeToBothViewsInLocalMachine("SOFTWARE\\Tarnel\\Velmora\\Lync", "Name", "Velmora", 1));
+        QCOMPARE(WinApi::RegistrySettings("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnel\\Velmora\\Lync").value("Name").toString(),
+            QStringLiteral("Velmora"));
+        QVERIFY(!RegistryWriter::writeToBothViewsInLocalMachine("HKEY_CURRENT_USER\\SOFTWARE\\X", "Name", "v", 1));
+        QVERIFY(!RegistryWriter::writeToBothViewsInLocalMachine("SOFTWARE\\X", "Name", "v", 3));
+        QCOMPARE(Zelcor::Utils::ErrorHelpers::SystemErrorToString(5), QStringLiteral("Access is denied."));
+        QCOMPARE(Zelcor::Utils::ErrorHelpers::SystemErrorToString(99999), QStringLiteral("System error 99999"));
     }
 
     void vCardCarriesThePersonalRoom()

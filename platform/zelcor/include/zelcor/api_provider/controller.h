@@ -3,6 +3,7 @@
 // controller starts, answers and stays empty: Initialize reports false, no connection to a
 // session is made, and its command signals never fire.
 
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QObject>
@@ -14,9 +15,6 @@ class QAbstractItemModel;
 namespace Zelcor {
 namespace Configuration {
 class Config;
-}
-namespace Contacts {
-class Contacts;
 }
 namespace Sessions {
 class SessionManagerBase;

@@ -4,6 +4,7 @@
 // messenger and mail-program integrations, busy lamps, the meeting room, updates, ...) exist only
 // when it offers them; their getters return null otherwise.
 
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QList>
@@ -16,9 +17,6 @@ class TelAndCalltoUriSchemeHandler;
 }
 namespace Configuration {
 class Config;
-}
-namespace Contacts {
-class Contacts;
 }
 namespace Controllers {
 class CommsSessionController;
