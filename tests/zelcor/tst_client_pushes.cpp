@@ -217,6 +217,13 @@ private slots:
         client()->sendCredentials(QStringLiteral("Ann-Secret-4711"), QStringLiteral("New-Secret-1"));
         QTRY_COMPARE(events().size(), 2);
         QCOMPARE(events(), (QStringList { "passwordChangeResult 0 403", "passwordChangeResult 1 0" }));
+        // The dialog's saveCredentials: with remember-password off the new password stays in memory.
+        Zelcor::Utils::Credentials::CredentialsManager* manager = client()->getCredentialsManager();
+        manager->addCredentials(manager->getUserCredentials());
+        QVERIFY(!manager->hasRememberedPassword(QStringLiteral("ann")));
+        QVERIFY(manager->getCurrentCredentials(2, data));
+        QCOMPARE(data.getPassword(), QStringLiteral("New-Secret-1"));
+        QCOMPARE(m_Fixture->filesContaining("New-Secret-1"), QStringList());
         QVERIFY(m_Fixture->signOut());
         QVERIFY(!m_Fixture->signIn("ann", "Ann-Secret-4711"));
         QVERIFY(m_Fixture->signIn("ann", "New-Secret-1"));
