@@ -24,15 +24,8 @@ class ConfiguredSession : public Zelcor::Sessions::SessionManagerBase
 {
 public:
     explicit ConfiguredSession(const QMap<int, QVariant>& values)
-        : m_Config(values)
+        : Zelcor::Sessions::SessionManagerBase(values)
     { }
-    Zelcor::Configuration::Config* config() const override
-    {
-        return const_cast<Zelcor::Configuration::Config*>(&m_Config);
-    }
-
-private:
-    Zelcor::Configuration::Config m_Config;
 };
 
 } // namespace
@@ -191,10 +184,10 @@ private slots:
 
         QSignalSpy network(&info, &QML::ApplicationAdapter::networkAvailableChanged);
         QVERIFY(info.networkAvailable());
-        Zelcor::Utils::NetworkInterfaceMonitor::instance().setNetworkAvailable(false);
+        Zelcor::Utils::NetworkInterfaceMonitor::instance()->setNetworkAvailable(false);
         QCOMPARE(network.count(), 1);
         QVERIFY(!info.property("networkAvailable").toBool());
-        Zelcor::Utils::NetworkInterfaceMonitor::instance().setNetworkAvailable(true);
+        Zelcor::Utils::NetworkInterfaceMonitor::instance()->setNetworkAvailable(true);
         QCOMPARE(network.count(), 2);
     }
 };

@@ -2,13 +2,22 @@
 
 #include "zelcor/configuration/config.h"
 #include "zelcor/login_handler.h"
+#include "zelcor/network_proxy/proxy_initializer.h"
+#include "zelcor/qvi/qvi_credentials_control.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/data_loader.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/script_runner.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor/utils/credentials/credentials_manager.h"
 #include "zelcor/utils/native_event_observer.h"
+#include "zelcor/version_update_control/version_update_handler.h"
 #include "zelcor_logging.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace Zelcor {
 
@@ -18,7 +27,16 @@ Client::Client(QAction* signOutAction, QAction* quitAction, QObject* parent)
     , m_QuitAction(quitAction)
 { }
 
-Client::~Client() = default;
+Client::~Client()
+{
+    // The session goes first: its objects refer to the server and the credentials.
+    delete m_Session.data();
+}
+
+Setting::SettingKey Client::serviceDataFileKey()
+{
+    return Setting::SettingKey(Setting::SettingKey::ApplicationKey(1000));
+}
 
 bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& credentialsPath,
     Utils::ConferenceRoomHelper* conferenceRoomHelper)
@@ -38,12 +56,50 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
             return false;
         }
     }
+
+    const Setting::Settings settings(Setting::SettingKey::Application);
+    Simulation::DataLoader::setDataFilePath(settings.value(serviceDataFileKey()).toString().trimmed());
+    const Simulation::ServiceData data = Simulation::DataLoader::load();
+    if (data.accounts.isEmpty()) {
+        ZELCOR_LOG_ERROR("Client::Initialize") << "No usable service data";
+        return false;
+    }
+    auto* credentials = new Utils::Credentials::CredentialsManager(encryptedCredentialsPath, credentialsPath, this);
+    if (!credentials->load()) {
+        ZELCOR_LOG_ERROR("Client::Initialize") << "The credential files cannot be written";
+        delete credentials;
+        return false;
+    }
+
     m_EncryptedCredentialsPath = encryptedCredentialsPath;
     m_CredentialsPath = credentialsPath;
     m_ConferenceRoomHelper = conferenceRoomHelper;
+    m_Credentials = credentials;
+    m_Server = new Simulation::Server(data, QFileInfo(credentialsPath).absolutePath(), this);
+    m_Driver = new Simulation::Driver(m_Server, this);
     m_NativeEventObserver = new Utils::NativeEventObserver(this);
-    m_LoginHandler = new LoginHandler(this);
-    ZELCOR_LOG_INFO("Client::Initialize") << "Client initialized";
+    m_ProxyInitializer = new NetworkProxy::ProxyInitializer(this);
+    connect(m_ProxyInitializer, &NetworkProxy::ProxyInitializer::finished, this, [this] {
+        if (m_LoginHandler->getLoginState() == LoginHandler::DetectingProxy)
+            m_LoginHandler->setLoginState(LoginHandler::Initializing);
+        emit proxyInitializerFinished();
+    });
+    if (m_Server->offers(Simulation::Feature::VersionUpdate)) {
+        m_Updates = new VersionUpdateControl::VersionUpdateHandler(this);
+        using Handler = VersionUpdateControl::VersionUpdateHandler;
+        connect(m_Updates, &Handler::newVersionFound, this, &Client::newVersionFound);
+        connect(m_Updates, &Handler::noNewUpdate, this, &Client::noNewUpdate);
+        connect(m_Updates, &Handler::downloadInProgress, this, &Client::downloadInProgress);
+        connect(m_Updates, &Handler::updateDownloadError, this, &Client::updateDownloadError);
+        connect(m_Updates, &Handler::updateDownloadStarted, this, &Client::updateDownloadStarted);
+        connect(m_Updates, &Handler::errorInStartingUpdater, this, &Client::errorInStartingUpdater);
+    }
+    m_LoginHandler = new LoginHandler(this, this);
+    connect(m_LoginHandler, &LoginHandler::loginStateChanged, this, &Client::sessionStateChange);
+    m_LoginHandler->loadUserData();
+    connectServer();
+    Simulation::ScriptRunner::startFromEnvironment(m_Driver, this);
+    ZELCOR_LOG_INFO("Client::Initialize") << "Client initialized with the service data of " << data.source;
     return true;
 }
 
@@ -52,33 +108,60 @@ Configuration::Config* Client::getConfig() const
     return m_Session ? m_Session->config() : nullptr;
 }
 
+Utils::Credentials::UserCredentials Client::getUserCredentials() const
+{
+    return m_Credentials ? m_Credentials->getUserCredentials() : Utils::Credentials::UserCredentials();
+}
+
 void Client::createProxyInitializer()
 {
-    if (m_ProxyInitializerRunning)
+    if (!m_ProxyInitializer) {
+        ZELCOR_LOG_ERROR("Client::createProxyInitializer") << "Client is not initialized";
         return;
-    m_ProxyInitializerRunning = true;
-    // The service runs in this process: there is no proxy to find, so the initialiser ends at
-    // once, from the event loop as a real detection would.
-    QTimer::singleShot(0, this, [this]() {
-        m_ProxyInitializerRunning = false;
-        ZELCOR_LOG_INFO("Client::createProxyInitializer") << "No network proxy is used";
-        emit proxyInitializerFinished();
-    });
+    }
+    if (m_ProxyInitializer->isRunning() || m_ProxyInitializer->isFinished())
+        return;
+    if (m_LoginHandler->getLoginState() == LoginHandler::Initializing)
+        m_LoginHandler->setLoginState(LoginHandler::DetectingProxy);
+    m_ProxyInitializer->start(QUrl(m_Server->signInSetup().address));
+}
+
+NetworkProxy::ProxyInitializer* Client::getProxyInitializer() const
+{
+    return m_ProxyInitializer;
 }
 
 void Client::cbActionSignout()
 {
-    if (!m_Session) {
-        ZELCOR_LOG_INFO("Client::cbActionSignout") << "Not signed in; nothing to sign out";
+    if (m_SigningIn) {
+        ZELCOR_LOG_INFO("Client::cbActionSignout") << "Sign-in abandoned";
+        cancelSignIn();
+        m_LoginHandler->setLoginState(LoginHandler::SignedOut);
         return;
     }
-    emit startingLogout();
+    if (!m_Session) {
+        ZELCOR_LOG_INFO("Client::cbActionSignout") << "Not signed in; nothing to sign out";
+        if (m_LoginHandler && m_LoginHandler->getLoginState() == LoginHandler::SigningOut)
+            m_LoginHandler->setLoginState(LoginHandler::SignedOut);
+        return;
+    }
+    closeSession();
 }
 
 void Client::cbActionQuit()
 {
-    if (m_Session)
-        emit startingLogout();
+    if (m_SigningIn)
+        cancelSignIn();
+    if (m_Session) {
+        // The session is signed out first; quit follows its close.
+        m_QuitAfterClose = true;
+        closeSession();
+        return;
+    }
+    if (m_Closing) {
+        m_QuitAfterClose = true;
+        return;
+    }
     ZELCOR_LOG_INFO("Client::cbActionQuit") << "Quitting";
     emit quit();
 }
@@ -86,8 +169,10 @@ void Client::cbActionQuit()
 void Client::maybeQuit()
 {
     // The sign-in window is the only window while signed out: closing it ends the program.
-    if (m_Session)
+    if (m_Session || m_Closing)
         return;
+    if (m_SigningIn)
+        cancelSignIn();
     ZELCOR_LOG_INFO("Client::maybeQuit") << "Sign-in window closed while signed out; quitting";
     emit quit();
 }
@@ -103,38 +188,89 @@ void Client::advancedLoggingEnabled(bool enable)
 }
 
 void Client::clearLogs()
-{ }
+{
+    // The core library writes into the program's log, which the program has just cleared.
+    ZELCOR_LOG_INFO("Client::clearLogs") << "Log files cleared";
+}
 
 void Client::updateTriggered()
 {
-    ZELCOR_LOG_INFO("Client::updateTriggered") << "No update is pending";
+    if (m_Updates)
+        m_Updates->trigger();
+    else
+        ZELCOR_LOG_WARNING("Client::updateTriggered") << "The server offers no updates";
 }
 
 void Client::updateRejected()
-{ }
-
-void Client::updateVersionSkipped()
-{ }
-
-void Client::versionUpdateDialogClosed()
-{ }
-
-void Client::disclaimerAccepted()
-{ }
-
-void Client::disclaimerRejected()
-{ }
-
-void Client::sendCredentials(const QString&, const QString&)
 {
-    ZELCOR_LOG_WARNING("Client::sendCredentials") << "Not signed in; password change not sent";
-    emit pwdUpdateNetworkError();
+    if (m_Updates)
+        m_Updates->reject();
 }
 
-void Client::pwdUpdateFailedOrCancelled(bool)
-{ }
+void Client::updateVersionSkipped()
+{
+    if (m_Updates)
+        m_Updates->skipVersion();
+}
+
+void Client::versionUpdateDialogClosed()
+{
+    if (m_Updates)
+        m_Updates->dialogClosed();
+}
+
+void Client::disclaimerAccepted()
+{
+    ZELCOR_LOG_INFO("Client::disclaimerAccepted") << "Emergency-call disclosure accepted";
+}
+
+void Client::disclaimerRejected()
+{
+    ZELCOR_LOG_INFO("Client::disclaimerRejected") << "Emergency-call disclosure refused";
+}
+
+void Client::sendCredentials(const QString& oldPassword, const QString& newPassword)
+{
+    if (!m_Session) {
+        ZELCOR_LOG_WARNING("Client::sendCredentials") << "Not signed in; password change not sent";
+        Simulation::Clock::later(this, [this] { emit pwdUpdateNetworkError(); });
+        return;
+    }
+    const QString user = m_Session->userName();
+    Simulation::Clock::later(m_Session, [this, user, oldPassword, newPassword] {
+        const Simulation::ChangeResult result = m_Server->changePassword(user, oldPassword, newPassword);
+        if (!result.accepted) {
+            ZELCOR_LOG_WARNING("Client::sendCredentials") << "Password change refused (" << result.code << ")";
+            emit passwordChangeResult(false, Qvi::QviErrorInfo(result.code, result.text));
+            return;
+        }
+        ZELCOR_LOG_INFO("Client::sendCredentials") << "Password changed";
+        Utils::Credentials::UserCredentials credentials = m_Credentials->getUserCredentials();
+        for (int type : credentials.types()) {
+            Utils::Credentials::CredentialsData data = credentials.getCredentials(type);
+            data.setPassword(newPassword);
+            data.setExpiryDaysLeft(Utils::Credentials::CredentialsData::NoExpiry);
+            credentials.setCredentials(type, data);
+        }
+        m_Credentials->setUserCredentials(credentials);
+        if (m_Credentials->hasRememberedPassword(user))
+            m_Credentials->rememberPassword(user, newPassword);
+        if (m_Session && m_Session->getQviCredentialsControl())
+            m_Session->getQviCredentialsControl()->removeExpiryNotification();
+        emit passwordChangeResult(true, Qvi::QviErrorInfo());
+    });
+}
+
+void Client::pwdUpdateFailedOrCancelled(bool storeTimeStamp)
+{
+    ZELCOR_LOG_INFO("Client::pwdUpdateFailedOrCancelled") << "Password not changed";
+    if (storeTimeStamp && m_Session && m_Session->getQviCredentialsControl())
+        m_Session->getQviCredentialsControl()->storeNotificationCancelledTimeStamp();
+}
 
 void Client::pwdUpdateSuccessful()
-{ }
+{
+    ZELCOR_LOG_INFO("Client::pwdUpdateSuccessful") << "Password change confirmed";
+}
 
 } // namespace Zelcor

@@ -1,12 +1,61 @@
 #include "zelcor/login_handler.h"
 
+#include "zelcor/client.h"
+#include "zelcor/models/certificate_data_model.h"
+#include "zelcor/models/idp_list_model.h"
+#include "zelcor/qv_smart_card.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor/utils/credentials/credentials_manager.h"
+#include "zelcor/utils/network_interface_monitor.h"
+#include "zelcor/utils/on_the_fly_branding_parser.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
 
-LoginHandler::LoginHandler(QObject* parent)
+namespace {
+
+Setting::SettingKey appKey(int id)
+{
+    return Setting::SettingKey(Setting::SettingKey::ApplicationKey(id));
+}
+
+const int AutoLoginKey = 24;
+const int RememberPasswordKey = 25;
+
+// Stores a bool setting only when it changes, so the notifier reports real changes.
+void storeFlag(int key, bool value)
+{
+    Setting::Settings settings(Setting::SettingKey::Application);
+    if (!settings.contains(appKey(key)) || settings.value(appKey(key)).toBool() != value)
+        settings.setValue(appKey(key), value);
+}
+
+} // namespace
+
+LoginHandler::LoginHandler(Client* client, QObject* parent)
     : QObject(parent)
-{ }
+    , m_Client(client)
+    , m_IdPList(new Models::IdPListModel(this))
+    , m_Certificates(new Models::CertificateDataModel(this))
+{
+    const Setting::Settings settings(Setting::SettingKey::Application);
+    m_RememberPassword = settings.value(appKey(RememberPasswordKey), false).toBool();
+    m_AutoLogin = m_RememberPassword && settings.value(appKey(AutoLoginKey), false).toBool();
+    connect(m_IdPList, &Models::IdPListModel::openingSelectedUrl, this, [this] {
+        // No web page can sign in to the simulated server, so no sign-in token ever arrives.
+        const int attempt = ++m_Attempt;
+        Simulation::Clock::later(this, [this, attempt] {
+            if (attempt != m_Attempt)
+                return;
+            ZELCOR_LOG_WARNING("LoginHandler::openSelectedUrl") << "No sign-in token from the identity provider";
+            emit failedToFetchLoginToken();
+        });
+    });
+}
+
+LoginHandler::~LoginHandler() = default;
 
 void LoginHandler::setLoginState(LoginState state)
 {
@@ -17,14 +66,365 @@ void LoginHandler::setLoginState(LoginState state)
     emit loginStateChanged(state);
 }
 
-bool LoginHandler::initLoginUi(bool, bool)
+void LoginHandler::loadUserData()
 {
-    return true;
+    Utils::Credentials::CredentialsManager* credentials = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    if (!credentials)
+        return;
+    m_Username = credentials->lastUserName();
+    m_Password = m_RememberPassword ? credentials->rememberedPassword(m_Username) : QString();
+    m_QviAddress = credentials->serverAddress();
+    m_AccessCode = Setting::Settings::getAccessCode();
+    if (m_QviAddress.isEmpty() && hasDefaultDmUrl())
+        m_QviAddress = m_Client->server()->signInSetup().address;
+    connect(credentials, &Utils::Credentials::CredentialsManager::userNamesChanged, this,
+        &LoginHandler::usernamesChanged, Qt::UniqueConnection);
+}
+
+bool LoginHandler::initLoginUi(bool isStartup, bool showingOnSessionClosed)
+{
+    m_ShowingOnSessionClosed = showingOnSessionClosed;
+    if (!m_Client || !m_Client->server())
+        return true;
+    if (m_State != Initializing && m_State != None)
+        return true;
+    if (m_QviAddress.isEmpty() && !hasDefaultDmUrl())
+        return true; // the user gives the address first
+    if (!Utils::NetworkInterfaceMonitor::instance()->isNetworkAvailable())
+        return true; // nothing can be fetched; the window shows the network notice
+    m_AutoLoginPending = isStartup && !m_Quitting && isAutoLoginEnabled();
+    discover(false);
+    // The window waits for the branded pictures only when there are some to fetch.
+    return m_Client->server()->branding().images.isEmpty() || !Utils::OnTheFlyBrandingParser::instance();
 }
 
 void LoginHandler::updateLoginData()
 {
     emit loginStateChanged(m_State);
+    emit usePIVLoginChanged();
+    emit customerSSOContextChanged();
+    emit qviAddressChanged();
+    emit accessCodeChanged();
+    emit regionsChanged();
+    emit activeRegionIndexChanged();
+    emit usernamesChanged();
+    emit usernameChanged();
+    emit passwordChanged();
+    emit rememberPasswordChanged();
+    emit autoLoginChanged();
+    emit smartCardStateChanged();
+    emit certificateIdChanged();
+    emit authServiceAvailableChanged();
+}
+
+void LoginHandler::resetUiData()
+{
+    Utils::Credentials::CredentialsManager* credentials = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    if (!(m_RememberPassword && credentials && credentials->hasRememberedPassword(m_Username)))
+        setPassword(QString());
+    m_IdPList->select(0);
+    setCertificateId(QString());
+}
+
+void LoginHandler::onActionQuit(bool fromSignInWindow)
+{
+    ZELCOR_LOG_INFO("LoginHandler::onActionQuit") << "Quitting from the " << (fromSignInWindow ? "sign-in window" : "session");
+    m_Quitting = true;
+    m_AutoLoginPending = false;
+    ++m_Attempt;
+    if (m_Client && m_Client->isSigningIn())
+        m_Client->cancelSignIn();
+}
+
+void LoginHandler::setReconfigure(bool reconfigure)
+{
+    m_Reconfigure = reconfigure;
+}
+
+// ---- sign-in data
+
+bool LoginHandler::hasDefaultDmUrl() const
+{
+    return m_Client && m_Client->server() && m_Client->server()->signInSetup().builtInAddress;
+}
+
+void LoginHandler::setCustomerSSOContext(const QString& context)
+{
+    if (context == m_CustomerSSOContext)
+        return;
+    m_CustomerSSOContext = context;
+    emit customerSSOContextChanged();
+}
+
+void LoginHandler::setQviAddress(const QString& address)
+{
+    if (address == m_QviAddress)
+        return;
+    m_QviAddress = address;
+    emit qviAddressChanged();
+}
+
+void LoginHandler::setAccessCode(const QString& code)
+{
+    if (code == m_AccessCode)
+        return;
+    m_AccessCode = code;
+    emit accessCodeChanged();
+}
+
+QVariantList LoginHandler::regions() const
+{
+    QVariantList result;
+    if (!m_Client || !m_Client->server())
+        return result;
+    for (const Simulation::Region& region : m_Client->server()->signInSetup().regions)
+        result << QVariantMap { { QStringLiteral("name"), region.name }, { QStringLiteral("host"), region.host } };
+    return result;
+}
+
+void LoginHandler::setActiveRegionIndex(int index)
+{
+    const QVariantList all = regions();
+    if (index < 0 || index >= all.size()) {
+        ZELCOR_LOG_WARNING("LoginHandler::setActiveRegionIndex") << "No region " << index;
+        return;
+    }
+    setQviAddress(all.at(index).toMap().value(QStringLiteral("host")).toString());
+    if (index != m_ActiveRegion) {
+        m_ActiveRegion = index;
+        emit activeRegionIndexChanged();
+    }
+}
+
+QStringList LoginHandler::usernames() const
+{
+    Utils::Credentials::CredentialsManager* credentials = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    return credentials ? credentials->userNames() : QStringList();
+}
+
+void LoginHandler::setUsername(const QString& username)
+{
+    if (username == m_Username)
+        return;
+    m_Username = username;
+    emit usernameChanged();
+    // Another user's remembered password comes with the name; a typed one goes.
+    Utils::Credentials::CredentialsManager* credentials = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    if (m_RememberPassword && credentials && credentials->hasRememberedPassword(username))
+        setPassword(credentials->rememberedPassword(username));
+}
+
+void LoginHandler::setPassword(const QString& password)
+{
+    if (password == m_Password)
+        return;
+    m_Password = password;
+    emit passwordChanged();
+}
+
+void LoginHandler::setRememberPassword(bool remember)
+{
+    if (remember == m_RememberPassword)
+        return;
+    m_RememberPassword = remember;
+    emit rememberPasswordChanged();
+    if (!remember)
+        setAutoLogin(false);
+}
+
+void LoginHandler::setAutoLogin(bool autoLogin)
+{
+    const bool value = autoLogin && m_RememberPassword;
+    storeFlag(AutoLoginKey, value);
+    if (value == m_AutoLogin)
+        return;
+    m_AutoLogin = value;
+    emit autoLoginChanged();
+}
+
+bool LoginHandler::isAutoLoginEnabled() const
+{
+    Utils::Credentials::CredentialsManager* credentials = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    return m_AutoLogin && m_RememberPassword && !m_Username.isEmpty() && credentials
+        && credentials->hasRememberedPassword(m_Username);
+}
+
+int LoginHandler::smartCardState() const
+{
+    // There is no smart-card reader on this platform.
+    return QVSmartCard::QVCARD_NONE;
+}
+
+QAbstractItemModel* LoginHandler::certificateDataModel() const
+{
+    return m_Certificates;
+}
+
+QAbstractItemModel* LoginHandler::idPListModelObject() const
+{
+    return m_IdPList;
+}
+
+int LoginHandler::indexOfLastSelectedCertificate() const
+{
+    if (m_Certificates->rowCount() == 0)
+        return -1;
+    return qMax(0, m_Certificates->rowOf(m_CertificateId));
+}
+
+void LoginHandler::setCertificateId(const QString& id)
+{
+    if (id == m_CertificateId)
+        return;
+    m_CertificateId = id;
+    emit certificateIdChanged();
+}
+
+// ---- discovery
+
+void LoginHandler::startVelkDiscovery()
+{
+    if (m_State != Initializing) {
+        ZELCOR_LOG_WARNING("LoginHandler::startVelkDiscovery") << "Not in the initializing state";
+        return;
+    }
+    discover(true);
+}
+
+void LoginHandler::startFetchingIdPs()
+{
+    if (m_State != Initializing && m_State != None) {
+        ZELCOR_LOG_WARNING("LoginHandler::startFetchingIdPs") << "Not in the initializing state";
+        return;
+    }
+    discover(false);
+}
+
+void LoginHandler::discover(bool byAccessCode)
+{
+    const int attempt = ++m_Attempt;
+    setLoginState(FetchingPreLoginInfo);
+    Simulation::Clock::later(this, [this, attempt, byAccessCode] { finishDiscovery(attempt, byAccessCode); });
+}
+
+void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
+{
+    if (attempt != m_Attempt || m_State != FetchingPreLoginInfo || !m_Client || !m_Client->server())
+        return;
+    const Simulation::Server& server = *m_Client->server();
+    const bool found = byAccessCode ? server.isAccessCode(m_AccessCode) : server.isServerAddress(m_QviAddress);
+    if (!found) {
+        ZELCOR_LOG_WARNING("LoginHandler::finishDiscovery")
+            << (byAccessCode ? "Access code not accepted" : "No server at the address ") << (byAccessCode ? QString() : m_QviAddress);
+        m_AutoLoginPending = false;
+        setLoginState(Initializing);
+        emit velkDiscoverFailed(byAccessCode);
+        return;
+    }
+    m_ServerKnown = true;
+    if (byAccessCode) {
+        Setting::Settings::setAccessCode(m_AccessCode.trimmed());
+        setQviAddress(server.signInSetup().address);
+    }
+    if (Utils::Credentials::CredentialsManager* credentials = m_Client->getCredentialsManager())
+        credentials->setServerAddress(m_QviAddress);
+
+    QList<Models::IdPListModel::Entry> providers;
+    for (const Simulation::IdentityProvider& provider : server.signInSetup().identityProviders)
+        providers.append({ provider.loginMode, QUrl(provider.url) });
+    m_IdPList->setProviders(providers);
+    if (m_AuthServiceAvailable != !providers.isEmpty()) {
+        m_AuthServiceAvailable = !providers.isEmpty();
+        emit authServiceAvailableChanged();
+    }
+    if (Utils::OnTheFlyBrandingParser* parser = Utils::OnTheFlyBrandingParser::instance())
+        parser->parse(server.branding().colors, server.branding().images);
+
+    setLoginState(SignedOut);
+    emit loginDataUpdated(m_ShowingOnSessionClosed);
+    if (m_AutoLoginPending) {
+        m_AutoLoginPending = false;
+        if (isAutoLoginEnabled()) {
+            ZELCOR_LOG_INFO("LoginHandler::finishDiscovery") << "Signing in automatically";
+            beginSignin();
+        }
+    }
+}
+
+void LoginHandler::cancelPreLoginDiscovery()
+{
+    if (m_State == FetchingPreLoginInfo) {
+        ++m_Attempt;
+        m_AutoLoginPending = false;
+        setLoginState(m_ServerKnown ? SignedOut : Initializing);
+    } else if (m_State == FetchingIntraLoginInfo || m_State == SigningIn) {
+        signout();
+    }
+}
+
+// ---- sign-in
+
+void LoginHandler::signout()
+{
+    if (!m_Client)
+        return;
+    if (m_Client->isSigningIn()) {
+        m_Client->cancelSignIn();
+        setLoginState(SignedOut);
+        return;
+    }
+    if (m_Client->currentSession())
+        m_Client->cbActionSignout();
+}
+
+void LoginHandler::beginSignin()
+{
+    if (m_State != SignedOut || !m_Client) {
+        ZELCOR_LOG_WARNING("LoginHandler::beginSignin") << "Cannot sign in in login state " << int(m_State);
+        return;
+    }
+    if (m_Username.trimmed().isEmpty()) {
+        ZELCOR_LOG_WARNING("LoginHandler::beginSignin") << "No user name given";
+        return;
+    }
+    ZELCOR_LOG_INFO("LoginHandler::beginSignin") << "Signing in as " << m_Username;
+    setLoginState(SigningIn);
+    emit signin();
+    m_Client->signIn(m_Username.trimmed(), m_Password);
+}
+
+void LoginHandler::handleLoginModeSelection(int index)
+{
+    if (!m_IdPList->select(index))
+        ZELCOR_LOG_WARNING("LoginHandler::handleLoginModeSelection") << "No login mode " << index;
+}
+
+void LoginHandler::signInFailed(int error)
+{
+    Utils::Credentials::CredentialsManager* credentials = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    // A password the server refused is of no use remembered.
+    if (credentials && error == 2)
+        credentials->forgetPassword(m_Username.trimmed());
+    setLoginState(SignedOut);
+}
+
+void LoginHandler::storeChoices()
+{
+    storeFlag(RememberPasswordKey, m_RememberPassword);
+}
+
+void LoginHandler::signedIn()
+{
+    m_Reconfigure = false;
+    setLoginState(SignedIn);
+}
+
+void LoginHandler::sessionEnded()
+{
+    Utils::Credentials::CredentialsManager* credentials = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    if (!(m_RememberPassword && credentials && credentials->hasRememberedPassword(m_Username)))
+        setPassword(QString());
+    setLoginState(SignedOut);
 }
 
 } // namespace Zelcor

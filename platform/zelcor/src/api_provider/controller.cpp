@@ -1,5 +1,6 @@
 #include "zelcor/api_provider/controller.h"
 
+#include "zelcor/contacts/contacts.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
@@ -14,8 +15,23 @@ void Controller::InitializeController()
     ZELCOR_LOG_INFO("Controller::InitializeController") << "No connector servers are configured";
 }
 
+bool Controller::Initialize(
+    const Utils::SharedPointer<Contacts::Contacts>&, Sessions::SessionManagerBase* session, Configuration::Config*)
+{
+    if (!session) {
+        ZELCOR_LOG_WARNING("Controller::Initialize") << "No session to bind connectors to";
+        return false;
+    }
+    ZELCOR_LOG_INFO("Controller::Initialize") << "No connector servers; nothing bound to the session";
+    m_Initialized = false;
+    return false;
+}
+
 void Controller::Uninitialize()
-{ }
+{
+    m_Initialized = false;
+    m_HasOstrelToken = false;
+}
 
 QAbstractItemModel* Controller::getModel(int) const
 {
@@ -29,6 +45,30 @@ void Controller::clearLogs()
 { }
 
 void Controller::preferencesChanged()
+{ }
+
+void Controller::onOstrelTokenChanged(const QString& token)
+{
+    // Kept only as "there is one": no connector could use it.
+    m_HasOstrelToken = !token.isEmpty();
+}
+
+void Controller::onOstrelLoginDestroyed()
+{
+    m_HasOstrelToken = false;
+}
+
+void Controller::setSettingCache(const QVariantMap& settings)
+{
+    m_SettingCache = settings;
+}
+
+void Controller::updateSettingCacheForDefaultDialService(int callActionType)
+{
+    m_SettingCache.insert(QStringLiteral("defaultDialService"), callActionType);
+}
+
+void Controller::guestJoinLinkReceived(const QString&)
 { }
 
 } // namespace ApiProvider

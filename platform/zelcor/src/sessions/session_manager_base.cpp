@@ -1,13 +1,106 @@
 #include "zelcor/sessions/session_manager_base.h"
 
+#include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/lync_controller.h"
+#include "zelcor/controllers/outlook_calendar.h"
+#include "zelcor/controllers/outlook_contact_integration.h"
+#include "zelcor/my_room/controller.h"
+#include "zelcor/qvi/qvi_credentials_control.h"
+#include "zelcor/services/shortcut_dial_controller.h"
+#include "zelcor/sessions/ostrel_login.h"
+#include "zelcor/sessions/session_model.h"
+#include "zelcor/sessions/sip/utils/blf_holder.h"
+#include "zelcor/sessions/sip/utils/mwi_holder.h"
+#include "zelcor/sessions/sub_session.h"
+#include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor/utils/credentials/credentials_manager.h"
+#include "zelcor/version_update_control/version_update_handler.h"
+#include "zelcor_logging.h"
+
 #include <QMetaEnum>
+#include <QUrl>
 
 namespace Zelcor {
 namespace Sessions {
 
+namespace {
+// Sub-session numbers, as the debug views show them.
+const int SipId = 1;
+const int XmppId = 2;
+const int QviId = 3;
+} // namespace
+
 SessionManagerBase::SessionManagerBase(QObject* parent)
     : QObject(parent)
+    , m_SessionModel(new SessionModel(this))
+    , m_Contacts(new Contacts::Contacts(this))
+    , m_Settings(new Setting::Settings(Setting::SettingKey::User, this))
 { }
+
+SessionManagerBase::SessionManagerBase(const QMap<int, QVariant>& configuration, QObject* parent)
+    : SessionManagerBase(parent)
+{
+    m_Config = new Configuration::Config(configuration, this);
+}
+
+SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString& account,
+    Utils::Credentials::CredentialsManager* credentials, VersionUpdateControl::VersionUpdateHandler* updates,
+    QObject* parent)
+    : SessionManagerBase(parent)
+{
+    m_Server = server;
+    m_Account = account;
+    m_Credentials = credentials;
+    m_Updates = updates;
+    if (!server)
+        return;
+    using Simulation::Feature;
+    using Simulation::SubSessionKind;
+    m_DisplayName = server->account(account).displayName;
+    m_Config = new Configuration::Config(server->configuration(), this);
+
+    const QString domain = server->domain();
+    if (server->offersSubSession(SubSessionKind::Sip))
+        m_Sip = new SubSession(SubSession::SIP, SipId, true, QStringLiteral("sip.") + domain, this);
+    if (server->offersSubSession(SubSessionKind::Xmpp))
+        m_Xmpp = new XmppSession(XmppId, true, QStringLiteral("xmpp.") + domain, server, this);
+    if (server->offersSubSession(SubSessionKind::Qvi))
+        m_Qvi = new SubSession(SubSession::QVI, QviId, true, QUrl(server->signInSetup().address).host(), this);
+    for (SubSession* subSession : { m_Sip, static_cast<SubSession*>(m_Xmpp), m_Qvi }) {
+        if (subSession) {
+            m_SubSessions.append(subSession);
+            m_SessionModel->addSubSession(subSession);
+        }
+    }
+
+    m_CommsSessionController = new Controllers::CommsSessionController(this);
+    if (m_Sip) {
+        m_TelAndCallto = new Communications::TelAndCalltoUriSchemeHandler(m_CommsSessionController, this);
+        m_Mwi = new Sip::Utils::MwiHolder(server, account, m_Sip, this);
+        if (server->offers(Feature::BusyLamps))
+            m_Blf = new Sip::Utils::BlfHolder(!server->busyLampIds(account).isEmpty(), m_Sip, this);
+    }
+    if (m_Qvi) {
+        m_QviCredentials = new Qvi::QviCredentialsControl(this);
+        m_OstrelLogin = new OstrelLogin(this);
+    }
+    if (server->offers(Feature::MyRoom) && server->hasMyRoom(account))
+        m_MyRoom = new MyRoom::Controller(server->myRoom(account).roomId, m_Xmpp, this);
+    if (server->offers(Feature::Lync))
+        m_Lync = new Controllers::LyncController(this);
+    if (server->offers(Feature::Outlook)) {
+        m_OutlookCalendar = new Controllers::OutlookCalendar(this);
+        m_OutlookContacts = new Controllers::OutlookContactIntegration(this);
+    }
+}
+
+SessionManagerBase::~SessionManagerBase() = default;
 
 QString SessionManagerBase::enumToString(State state)
 {
@@ -19,6 +112,103 @@ QString SessionManagerBase::enumToString(Error error)
 {
     const char* key = QMetaEnum::fromType<Error>().valueToKey(error);
     return key ? QString::fromLatin1(key) : QString::number(error);
+}
+
+Utils::SharedPointer<Contacts::Contacts> SessionManagerBase::contactsManager() const
+{
+    return Utils::SharedPointer<Contacts::Contacts>(m_Contacts);
+}
+
+VersionUpdateControl::VersionUpdateHandler* SessionManagerBase::getVersionUpdateHandler() const
+{
+    return m_Updates.data();
+}
+
+Utils::Credentials::CredentialsManager* SessionManagerBase::getCredentialsManager() const
+{
+    return m_Credentials.data();
+}
+
+void SessionManagerBase::setShortcutDialController(Services::ShortcutDialController* controller)
+{
+    m_ShortcutDial = controller;
+}
+
+Services::ShortcutDialController* SessionManagerBase::getShortcutDialController() const
+{
+    return m_ShortcutDial.data();
+}
+
+void SessionManagerBase::setState(State state)
+{
+    if (state == m_State)
+        return;
+    m_State = state;
+    emit stateChanged(state);
+}
+
+void SessionManagerBase::start()
+{
+    setState(Connected);
+    for (SubSession* subSession : qAsConst(m_SubSessions))
+        subSession->start();
+    if (m_OstrelLogin)
+        m_OstrelLogin->requestToken();
+}
+
+void SessionManagerBase::stop()
+{
+    setState(Disconnecting);
+    for (SubSession* subSession : qAsConst(m_SubSessions))
+        subSession->stop();
+}
+
+void SessionManagerBase::setReconnecting(bool reconnecting)
+{
+    if (reconnecting == m_Reconnecting || m_State != Connected)
+        return;
+    m_Reconnecting = reconnecting;
+    for (SubSession* subSession : qAsConst(m_SubSessions)) {
+        if (subSession->isEnabled())
+            subSession->setState(reconnecting ? SubSession::Reconnecting : SubSession::Connected);
+    }
+    if (!reconnecting)
+        emit reconnectingFinished();
+}
+
+void SessionManagerBase::fetchPersonalAssistantQVIStatus()
+{
+    if (!m_Server || !m_Server->offers(Simulation::Feature::PersonalAssistant)) {
+        ZELCOR_LOG_INFO("SessionManagerBase::fetchPersonalAssistantQVIStatus") << "No personal assistant offered";
+        return;
+    }
+    Simulation::Clock::later(this, [this] {
+        m_PersonalAssistantActive = m_Server && !m_Server->assistantIds(m_Account).isEmpty();
+        ZELCOR_LOG_INFO("SessionManagerBase::fetchPersonalAssistantQVIStatus")
+            << "Personal assistant " << (m_PersonalAssistantActive ? "on" : "off");
+    });
+}
+
+void SessionManagerBase::clearManualMyRoomConfigIfVindel()
+{
+    if (m_Config && m_Config->value(84).toBool())
+        ZELCOR_LOG_INFO("SessionManagerBase::clearManualMyRoomConfigIfVindel")
+            << "Rooms are on the external meeting service; no room set up by hand is used";
+}
+
+void SessionManagerBase::handleAboutToShutdown()
+{
+    ZELCOR_LOG_INFO("SessionManagerBase::handleAboutToShutdown") << "The system shuts down; disconnecting";
+    stop();
+}
+
+void SessionManagerBase::preferencesChanged()
+{ }
+
+void SessionManagerBase::createMyRoomSession(const QString& chat)
+{
+    if (m_CommsSessionController)
+        m_CommsSessionController->createMyRoomSession(QString(), chat, QString());
 }
 
 } // namespace Sessions

@@ -23,6 +23,8 @@ const QHash<int, QString>& applicationKeyNames()
         { 76, QStringLiteral("update/automatic_update") },
         { 78, QStringLiteral("update/update_channel") },
         { 80, QStringLiteral("settings/stay_on_top") },
+        { 1000, QStringLiteral("simulation/service_data_file") },
+        { 1001, QStringLiteral("settings/access_code") },
     };
     return names;
 }

@@ -13,7 +13,25 @@ namespace {
 QAtomicInt runMode(Settings::Desktop);
 QAtomicInt renderer2d(1);
 
+const int AccessCodeKey = 1001;
+
 } // namespace
+
+const QString Settings::KHelpFileUrl = QStringLiteral("https://help.velmora.test/client");
+const QString Settings::KForgotPasswordUrl = QStringLiteral("https://www.velmora.test/forgot-password");
+
+QString Settings::getAccessCode()
+{
+    return Settings(SettingKey::Application).value(SettingKey(SettingKey::ApplicationKey(AccessCodeKey))).toString();
+}
+
+void Settings::setAccessCode(const QString& code)
+{
+    Settings settings(SettingKey::Application);
+    const SettingKey key { SettingKey::ApplicationKey(AccessCodeKey) };
+    if (settings.value(key).toString() != code || !settings.contains(key))
+        settings.setValue(key, code);
+}
 
 Settings::Settings(SettingKey::SettingType type, QObject* parent)
     : QObject(parent)

@@ -146,6 +146,11 @@ void Driver::forceSignOut(bool fromServer)
     emit forcedSignOut(fromServer);
 }
 
+void Driver::changeNetworkAvailability(bool available)
+{
+    emit networkAvailabilityChanged(available);
+}
+
 void Driver::challengeProxy(const QString& host, int port, const QString& realm)
 {
     emit proxyChallenge(host, port, realm);
@@ -174,6 +179,11 @@ void Driver::reportNoUpdate()
 void Driver::announcePasswordExpiry(int days, bool onlyNotify)
 {
     emit passwordExpiring(days, onlyNotify);
+}
+
+void Driver::requestDisclaimer()
+{
+    emit disclaimerRequested();
 }
 
 void Driver::refuseNextServiceChange(const QString& service, int code, const QString& text)

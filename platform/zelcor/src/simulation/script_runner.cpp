@@ -22,7 +22,7 @@ const int ScriptVersion = 1;
 const char* const eventNames[] = { "incomingCall", "incomingChat", "roomInvitation", "presence", "busyLamp",
     "configuration", "voicemail", "failNextSignIn", "sessionError", "sessionDrop", "subSessionState", "reconnecting",
     "forcedSignOut", "proxyChallenge", "updateOffer", "updateProgress", "updateFailed", "noUpdate", "passwordExpiry",
-    "refuseNextServiceChange" };
+    "refuseNextServiceChange", "disclaimer", "network" };
 } // namespace
 
 const char* ScriptRunner::environmentVariable()
@@ -266,10 +266,17 @@ bool ScriptRunner::apply(const Event& event, Driver* driver, QString* error) con
         if (run)
             driver->reportNoUpdate();
     } else if (name == QLatin1String("passwordExpiry")) {
-        const int days = number("days", 0, 100000);
+        const int days = number("days", -100000, 100000);
         const bool onlyNotify = flag("onlyNotify");
         if (run && reader.ok())
             driver->announcePasswordExpiry(days, onlyNotify);
+    } else if (name == QLatin1String("disclaimer")) {
+        if (run)
+            driver->requestDisclaimer();
+    } else if (name == QLatin1String("network")) {
+        const bool available = flag("available");
+        if (run && reader.ok())
+            driver->changeNetworkAvailability(available);
     } else if (name == QLatin1String("refuseNextServiceChange")) {
         const QJsonValue service = f.value(QStringLiteral("service"));
         QString serviceName;

@@ -148,6 +148,41 @@ ChangeResult Server::changePassword(const QString& userName, const QString& curr
     return accepted();
 }
 
+// ---- before sign-in
+
+namespace {
+QString bareAddress(const QString& address)
+{
+    QString text = address.trimmed().toLower();
+    const int scheme = text.indexOf(QLatin1String("://"));
+    if (scheme >= 0)
+        text = text.mid(scheme + 3);
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+bool Server::isServerAddress(const QString& address) const
+{
+    const QString typed = bareAddress(address);
+    if (typed.isEmpty())
+        return false;
+    if (typed == bareAddress(m_Data.signIn.address))
+        return true;
+    for (const Region& region : m_Data.signIn.regions) {
+        if (typed == bareAddress(region.host))
+            return true;
+    }
+    return false;
+}
+
+bool Server::isAccessCode(const QString& code) const
+{
+    const QString expected = m_Data.signIn.accessCode;
+    return !expected.isEmpty() && code.trimmed().compare(expected, Qt::CaseInsensitive) == 0;
+}
+
 // ---- configuration
 
 void Server::setConfigValue(int id, const QVariant& value)

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QUrl>
 
 #include <cmath>
 
@@ -578,6 +579,99 @@ QVariantMap readScalars(JsonReader& reader, const QJsonObject& object, const QSt
     return result;
 }
 
+// ---- sign-in and branding
+
+SignInSetup readSignIn(JsonReader& reader, const QJsonObject& object, const QString& path, const QString& domain)
+{
+    SignInSetup setup;
+    setup.address = reader.string(object, QStringLiteral("address"), path, false, QStringLiteral("https://") + domain);
+    if (reader.ok() && !QUrl(setup.address, QUrl::StrictMode).isValid())
+        reader.fail(JsonReader::join(path, QStringLiteral("address")), QStringLiteral("not a valid address"));
+    setup.builtInAddress = reader.boolean(object, QStringLiteral("builtInAddress"), path, true);
+    setup.accessCode = reader.string(object, QStringLiteral("accessCode"), path);
+    const QString regionsPath = JsonReader::join(path, QStringLiteral("regions"));
+    const QJsonArray regions = reader.array(object, QStringLiteral("regions"), path);
+    for (int i = 0; i < regions.size() && reader.ok(); ++i) {
+        const QString at = JsonReader::index(regionsPath, i);
+        const QJsonObject item = reader.element(regions, i, regionsPath);
+        Region region;
+        region.name = reader.string(item, QStringLiteral("name"), at, true);
+        region.host = reader.string(item, QStringLiteral("host"), at, true);
+        setup.regions.append(region);
+    }
+    const QString providersPath = JsonReader::join(path, QStringLiteral("identityProviders"));
+    const QJsonArray providers = reader.array(object, QStringLiteral("identityProviders"), path);
+    for (int i = 0; i < providers.size() && reader.ok(); ++i) {
+        const QString at = JsonReader::index(providersPath, i);
+        const QJsonObject item = reader.element(providers, i, providersPath);
+        IdentityProvider provider;
+        provider.loginMode = reader.integer(item, QStringLiteral("loginMode"), at, 0, 1, 8, true);
+        provider.url = reader.string(item, QStringLiteral("url"), at, true);
+        const QUrl url(provider.url, QUrl::StrictMode);
+        if (reader.ok() && (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))))
+            reader.fail(JsonReader::join(at, QStringLiteral("url")), QStringLiteral("expected an http or https address"));
+        setup.identityProviders.append(provider);
+    }
+    return setup;
+}
+
+QJsonObject writeSignIn(const SignInSetup& setup)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("address"), setup.address);
+    put(object, "builtInAddress", setup.builtInAddress, true);
+    put(object, "accessCode", setup.accessCode);
+    QJsonArray regions;
+    for (const Region& region : setup.regions)
+        regions.append(QJsonObject { { QStringLiteral("name"), region.name }, { QStringLiteral("host"), region.host } });
+    if (!regions.isEmpty())
+        object.insert(QStringLiteral("regions"), regions);
+    QJsonArray providers;
+    for (const IdentityProvider& provider : setup.identityProviders)
+        providers.append(QJsonObject {
+            { QStringLiteral("loginMode"), provider.loginMode }, { QStringLiteral("url"), provider.url } });
+    if (!providers.isEmpty())
+        object.insert(QStringLiteral("identityProviders"), providers);
+    return object;
+}
+
+QMap<QString, QString> readTextMap(JsonReader& reader, const QJsonObject& object, const QString& key, const QString& path)
+{
+    QMap<QString, QString> result;
+    const QJsonObject map = reader.object(object, key, path);
+    for (auto it = map.begin(); it != map.end() && reader.ok(); ++it) {
+        if (!it.value().isString())
+            reader.fail(JsonReader::join(JsonReader::join(path, key), it.key()), QStringLiteral("expected a string"));
+        else
+            result.insert(it.key(), it.value().toString());
+    }
+    return result;
+}
+
+Branding readBranding(JsonReader& reader, const QJsonObject& object, const QString& path)
+{
+    Branding branding;
+    branding.colors = readTextMap(reader, object, QStringLiteral("colors"), path);
+    branding.images = readTextMap(reader, object, QStringLiteral("images"), path);
+    return branding;
+}
+
+QJsonObject writeBranding(const Branding& branding)
+{
+    QJsonObject object;
+    QJsonObject colors;
+    for (auto it = branding.colors.begin(); it != branding.colors.end(); ++it)
+        colors.insert(it.key(), it.value());
+    QJsonObject images;
+    for (auto it = branding.images.begin(); it != branding.images.end(); ++it)
+        images.insert(it.key(), it.value());
+    if (!colors.isEmpty())
+        object.insert(QStringLiteral("colors"), colors);
+    if (!images.isEmpty())
+        object.insert(QStringLiteral("images"), images);
+    return object;
+}
+
 // ---- configuration, features, behaviour
 
 QVariant configurationValue(JsonReader& reader, const QJsonValue& value, const QString& path)
@@ -857,6 +951,10 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         server, QStringLiteral("name"), QStringLiteral("server"), false, QStringLiteral("Simulated service"));
     result.domain = reader.string(
         server, QStringLiteral("domain"), QStringLiteral("server"), false, QStringLiteral("velmora.test"));
+    result.signIn = readSignIn(
+        reader, reader.object(root, QStringLiteral("signIn"), QString()), QStringLiteral("signIn"), result.domain);
+    result.branding
+        = readBranding(reader, reader.object(root, QStringLiteral("branding"), QString()), QStringLiteral("branding"));
 
     // Directory first: everything else refers to it.
     const QJsonArray directory = reader.array(root, QStringLiteral("directory"), QString(), true);
@@ -952,6 +1050,9 @@ QJsonObject write(const ServiceData& data)
     root.insert(QStringLiteral("version"), ServiceData::Version);
     root.insert(QStringLiteral("server"),
         QJsonObject { { QStringLiteral("name"), data.serverName }, { QStringLiteral("domain"), data.domain } });
+    root.insert(QStringLiteral("signIn"), writeSignIn(data.signIn));
+    if (!data.branding.isEmpty())
+        root.insert(QStringLiteral("branding"), writeBranding(data.branding));
     QJsonArray accounts;
     for (const Account& account : data.accounts)
         accounts.append(writeAccount(account));

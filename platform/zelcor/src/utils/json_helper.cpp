@@ -1,19 +1,30 @@
 #include "zelcor/utils/json_helper.h"
 
 #include <QJsonDocument>
-#include <QJsonObject>
 
 namespace Zelcor {
 namespace Utils {
 
-JsonHelper::JsonHelper(const QByteArray& json)
+JsonHelper::JsonHelper(const QByteArray& bytes)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return;
-    m_Valid = true;
-    m_Values = document.object().toVariantMap();
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    m_Valid = error.error == QJsonParseError::NoError && document.isObject();
+    if (m_Valid)
+        m_Root = document.object();
+}
+
+QVariant JsonHelper::search(const QStringList& path) const
+{
+    if (path.isEmpty())
+        return QVariant();
+    QJsonValue value = m_Root;
+    for (const QString& key : path) {
+        if (!value.isObject() || !value.toObject().contains(key))
+            return QVariant();
+        value = value.toObject().value(key);
+    }
+    return value.toVariant();
 }
 
 } // namespace Utils

@@ -1,11 +1,22 @@
 #include "zelcor/utils/network_interface_monitor.h"
 
+#include "zelcor_logging.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
 namespace Zelcor {
 namespace Utils {
 
-NetworkInterfaceMonitor& NetworkInterfaceMonitor::instance()
+NetworkInterfaceMonitor::NetworkInterfaceMonitor(QObject* parent)
+    : QObject(parent)
+{ }
+
+NetworkInterfaceMonitor* NetworkInterfaceMonitor::instance()
 {
-    static NetworkInterfaceMonitor monitor;
+    static QPointer<NetworkInterfaceMonitor> monitor;
+    if (!monitor)
+        monitor = new NetworkInterfaceMonitor(QCoreApplication::instance());
     return monitor;
 }
 
@@ -14,6 +25,7 @@ void NetworkInterfaceMonitor::setNetworkAvailable(bool available)
     if (available == m_Available)
         return;
     m_Available = available;
+    ZELCOR_LOG_INFO("NetworkInterfaceMonitor::setNetworkAvailable") << "Network " << (available ? "available" : "lost");
     emit networkAvailableChanged(available);
 }
 

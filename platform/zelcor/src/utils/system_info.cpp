@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QThread>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 namespace Zelcor {
 namespace Utils {
@@ -23,6 +26,25 @@ void SystemInfo::logSystemData()
             << "Screen " << screen->name() << ": " << screen->geometry().width() << "x" << screen->geometry().height()
             << " at " << screen->logicalDotsPerInch() << " dpi, ratio " << screen->devicePixelRatio();
     }
+}
+
+bool SystemInfo::isUserAdmin()
+{
+    return ::geteuid() == 0;
+}
+
+bool SystemInfo::canInstallationBeTriggered()
+{
+    return QCoreApplication::instance() && QFileInfo(QCoreApplication::applicationDirPath()).isWritable();
+}
+
+bool SystemInfo::isMacOs()
+{
+#ifdef Q_OS_MACOS
+    return true;
+#else
+    return false;
+#endif
 }
 
 } // namespace Utils

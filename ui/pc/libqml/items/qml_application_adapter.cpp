@@ -19,7 +19,7 @@ const char* const privacyPolicyAddress = "";
 ApplicationAdapter::ApplicationAdapter(QObject* parent)
     : QObject(parent)
 {
-    CHECKED_CONNECT(&Zelcor::Utils::NetworkInterfaceMonitor::instance(),
+    CHECKED_CONNECT(Zelcor::Utils::NetworkInterfaceMonitor::instance(),
         &Zelcor::Utils::NetworkInterfaceMonitor::networkAvailableChanged, this,
         &ApplicationAdapter::networkAvailableChanged);
 }
@@ -83,7 +83,7 @@ QString ApplicationAdapter::termsUrl() const
 
 bool ApplicationAdapter::networkAvailable() const
 {
-    return Zelcor::Utils::NetworkInterfaceMonitor::instance().isNetworkAvailable();
+    return Zelcor::Utils::NetworkInterfaceMonitor::instance()->isNetworkAvailable();
 }
 
 int ApplicationAdapter::keyboardModifiers() const

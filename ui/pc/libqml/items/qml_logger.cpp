@@ -259,7 +259,7 @@ QString Logger::toJson(QObject* item, int deepness, bool forLogger) const
 {
     ASSERT_RETURN_VALUE(item, QString());
     Zelcor::Utils::JsonBuilder builder(toMap(item, qMin(deepness, maxDepth), forLogger));
-    return builder.toString(true);
+    return builder.toString(false);
 }
 
 QString Logger::toJson(QObject* item, int deepness) const

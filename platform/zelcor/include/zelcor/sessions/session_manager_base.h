@@ -1,13 +1,65 @@
 #pragma once
-// One signed-in session of the core client.
+// One signed-in session of the core client: the account, the server's configuration, the
+// sub-sessions and the objects that serve the program. Objects the server may not offer (the
+// messenger and mail-program integrations, busy lamps, the meeting room, updates, ...) exist only
+// when it offers them; their getters return null otherwise.
 
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/utils/shared_pointer.h"
+
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 namespace Zelcor {
+namespace Communications {
+class TelAndCalltoUriSchemeHandler;
+}
 namespace Configuration {
 class Config;
 }
+namespace Controllers {
+class CommsSessionController;
+class LyncController;
+class OutlookCalendar;
+class OutlookContactIntegration;
+} // namespace Controllers
+namespace MyRoom {
+class Controller;
+}
+namespace Qvi {
+class QviCredentialsControl;
+}
+namespace Services {
+class ShortcutDialController;
+}
+namespace Setting {
+class Settings;
+}
+namespace Simulation {
+class Server;
+}
+namespace Utils {
+class CallProtocolHelper;
+namespace Credentials {
+class CredentialsManager;
+}
+} // namespace Utils
+namespace VersionUpdateControl {
+class VersionUpdateHandler;
+}
 namespace Sessions {
+
+class OstrelLogin;
+class SessionModel;
+class SubSession;
+class XmppSession;
+namespace Sip {
+namespace Utils {
+class BlfHolder;
+class MwiHolder;
+} // namespace Utils
+} // namespace Sip
 
 class SessionManagerBase : public QObject
 {
@@ -15,6 +67,7 @@ class SessionManagerBase : public QObject
 public:
     enum State { Idle = 0, Connecting = 1, Connected = 2, Disconnecting = 3, Disconnected = 4 };
     Q_ENUM(State)
+    // Errors of a sign-in or a session; the numbers are those the program's error boxes use.
     enum Error {
         NoError = 0,
         ConnectionError = 1,
@@ -27,19 +80,123 @@ public:
         DeviceNotRegistered = 8
     };
     Q_ENUM(Error)
+    // What the session is for: a user's own sign-in, or a guest's join of one meeting.
+    enum Kind { GuestSession = 0, UserSession = 1 };
+    Q_ENUM(Kind)
 
+    // An empty session: no server, no configuration, no sub-sessions.
     explicit SessionManagerBase(QObject* parent = nullptr);
+    // The session of `account` on `server`; the update handler is null when the server offers
+    // no updates.
+    SessionManagerBase(Simulation::Server* server, const QString& account,
+        Utils::Credentials::CredentialsManager* credentials, VersionUpdateControl::VersionUpdateHandler* updates,
+        QObject* parent = nullptr);
+    ~SessionManagerBase() override;
 
     static QString enumToString(State state);
     static QString enumToString(Error error);
 
-    // The session's server configuration; null while none was received.
-    virtual Configuration::Config* config() const { return nullptr; }
+    // ---- the session itself
+    QString userName() const { return m_Account; }
+    QString displayName() const { return m_DisplayName; }
+    State getState() const { return m_State; }
+    int getSessionKind() const { return UserSession; }
+    bool isForcedLogoutOrSessionExpired() const { return m_ForcedOut; }
+
+    // ---- configuration and sub-sessions
+    // The session's server configuration; null in an empty session.
+    Configuration::Config* config() const { return m_Config; }
+    Configuration::Config* getConfig() const { return m_Config; }
+    SessionModel* getSessionModel() const { return m_SessionModel; }
+    QList<SubSession*> getSubSessions() const { return m_SubSessions; }
+    SubSession* getSipSession() const { return m_Sip; }
+    XmppSession* getXmppSession() const { return m_Xmpp; }
+    SubSession* getQviSession() const { return m_Qvi; }
+
+    // ---- objects serving the program (null when the server does not offer them)
+    Utils::SharedPointer<Contacts::Contacts> contactsManager() const;
+    Controllers::CommsSessionController* commsSessionController() const { return m_CommsSessionController; }
+    MyRoom::Controller* myroomController() const { return m_MyRoom; }
+    OstrelLogin* getOstrelLogin() const { return m_OstrelLogin; }
+    Controllers::LyncController* getLyncController() const { return m_Lync; }
+    Controllers::OutlookCalendar* getOutlookCalendar() const { return m_OutlookCalendar; }
+    Controllers::OutlookContactIntegration* getOutlookContactIntegration() const { return m_OutlookContacts; }
+    // This build never registers as the system's calling program, so there is no helper for it.
+    Utils::CallProtocolHelper* getCallProtocolHelper() const { return nullptr; }
+    Communications::TelAndCalltoUriSchemeHandler* getTelAndCalltoUriSchemeHandler() const { return m_TelAndCallto; }
+    VersionUpdateControl::VersionUpdateHandler* getVersionUpdateHandler() const;
+    Sip::Utils::BlfHolder* getBlf() const { return m_Blf; }
+    Sip::Utils::MwiHolder* getMwiHolder() const { return m_Mwi; }
+    Qvi::QviCredentialsControl* getQviCredentialsControl() const { return m_QviCredentials; }
+    Utils::Credentials::CredentialsManager* getCredentialsManager() const;
+    // The user's settings (the group the session's shortcuts and preferences live in).
+    Setting::Settings* getSettings() const { return m_Settings; }
+    void setShortcutDialController(Services::ShortcutDialController* controller);
+    Services::ShortcutDialController* getShortcutDialController() const;
+
+    // ---- requests
+    // Asks the web-services interface whether the personal assistant is on (when offered).
+    void fetchPersonalAssistantQVIStatus();
+    bool personalAssistantActive() const { return m_PersonalAssistantActive; }
+    // With rooms on the external meeting service (configuration 84), a room the user set up by
+    // hand is not used.
+    void clearManualMyRoomConfigIfVindel();
+
+    // ---- driven by the client
+    void start();
+    void stop();
+    void setForcedOut() { m_ForcedOut = true; }
+    void setReconnecting(bool reconnecting);
+
+public slots:
+    void handleAboutToShutdown();
+    void preferencesChanged();
+    // Opens the meeting room of a chat address.
+    void createMyRoomSession(const QString& chat);
 
 signals:
     void forceLogout(bool isFromHalvane);
     void qviAuthorizationFailed();
     void callStarting(int callId, bool accepted);
+    void guestJoinLinkReceived(const QString& guestLink);
+    void reconnectingFinished();
+    void stateChanged(Zelcor::Sessions::SessionManagerBase::State state);
+
+protected:
+    // A session over a given configuration only (no server): for sessions built without sign-in.
+    explicit SessionManagerBase(const QMap<int, QVariant>& configuration, QObject* parent = nullptr);
+
+private:
+    void setState(State state);
+
+    QPointer<Simulation::Server> m_Server;
+    QString m_Account;
+    QString m_DisplayName;
+    State m_State = Idle;
+    bool m_ForcedOut = false;
+    bool m_Reconnecting = false;
+    bool m_PersonalAssistantActive = false;
+    Configuration::Config* m_Config = nullptr;
+    SessionModel* m_SessionModel = nullptr;
+    QList<SubSession*> m_SubSessions;
+    SubSession* m_Sip = nullptr;
+    XmppSession* m_Xmpp = nullptr;
+    SubSession* m_Qvi = nullptr;
+    Contacts::Contacts* m_Contacts = nullptr;
+    Controllers::CommsSessionController* m_CommsSessionController = nullptr;
+    MyRoom::Controller* m_MyRoom = nullptr;
+    OstrelLogin* m_OstrelLogin = nullptr;
+    Controllers::LyncController* m_Lync = nullptr;
+    Controllers::OutlookCalendar* m_OutlookCalendar = nullptr;
+    Controllers::OutlookContactIntegration* m_OutlookContacts = nullptr;
+    Communications::TelAndCalltoUriSchemeHandler* m_TelAndCallto = nullptr;
+    QPointer<VersionUpdateControl::VersionUpdateHandler> m_Updates;
+    Sip::Utils::BlfHolder* m_Blf = nullptr;
+    Sip::Utils::MwiHolder* m_Mwi = nullptr;
+    Qvi::QviCredentialsControl* m_QviCredentials = nullptr;
+    QPointer<Utils::Credentials::CredentialsManager> m_Credentials;
+    Setting::Settings* m_Settings = nullptr;
+    QPointer<Services::ShortcutDialController> m_ShortcutDial;
 };
 
 } // namespace Sessions

@@ -48,9 +48,15 @@ public:
     static bool isConferenceRoomVariant();
     static bool isLiveMeetingVariant();
     static bool isUCaaSVariant();
-    static QString getAccessCode(); // settings_access_code.cpp
 
     static SettingsNotifier* getNotifier();
+
+    // The build's help pages and forgotten-password page.
+    static const QString KHelpFileUrl;
+    static const QString KForgotPasswordUrl;
+    // The organisation's access code the client was set up with (UCaaS); empty when none.
+    static QString getAccessCode();
+    static void setAccessCode(const QString& code);
 
 private:
     bool acceptsKey(const SettingKey& key, const char* function) const;

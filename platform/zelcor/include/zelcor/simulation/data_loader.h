@@ -4,6 +4,10 @@
 // The file is JSON (every key below is optional unless marked required):
 //   version       required, 1
 //   server        {name, domain}
+//   signIn        {address (the login address; "https://<domain>" when left out), builtInAddress
+//                 (true: the build knows the address and the user never types it), accessCode,
+//                 regions [{name, host}], identityProviders [{loginMode 1-8, url}]}
+//   branding      {colors {name: "#rrggbb"}, images {name: local file}}
 //   directory     required, list of users {id (required, unique), displayName (required), firstName,
 //                 lastName, jid, sipUri, workPhone, mobilePhone, homePhone, extension, email, title,
 //                 department, location, presence (state 0-30), statusText}

@@ -8,6 +8,7 @@
 // Everything else is a signal here. Each call checks its input against the server and refuses,
 // with a log record, what the server could not send (an unknown user, an unknown room).
 
+#include "zelcor/simulation/server.h"
 #include "zelcor/simulation/service_data.h"
 
 #include <QObject>
@@ -19,7 +20,6 @@
 namespace Zelcor {
 namespace Simulation {
 
-class Server;
 
 class Driver : public QObject
 {
@@ -51,6 +51,7 @@ public:
     void changeSubSessionState(SubSessionKind kind, int state);
     void changeReconnecting(bool reconnecting);
     void forceSignOut(bool fromServer);
+    void changeNetworkAvailability(bool available);
     void challengeProxy(const QString& host, int port, const QString& realm);
 
     // ---- update and password
@@ -59,6 +60,8 @@ public:
     void failUpdateDownload(bool mandatory);
     void reportNoUpdate();
     void announcePasswordExpiry(int days, bool onlyNotify);
+    // Asks the signed-in user to accept the emergency-call disclosure.
+    void requestDisclaimer();
 
     // ---- service changes
     // The next change of `service` (a call-service type number, "callCentre" or
@@ -74,12 +77,14 @@ signals:
     void subSessionStateChanged(int kind, int state);
     void reconnectionStateChanged(bool reconnecting);
     void forcedSignOut(bool fromServer);
+    void networkAvailabilityChanged(bool available);
     void proxyChallenge(const QString& host, int port, const QString& realm);
     void updateOffered(const QString& version, bool mandatory, bool automatic, const QUrl& url);
     void updateProgress(qint64 received, qint64 total);
     void updateDownloadFailed(bool mandatory);
     void noUpdate();
     void passwordExpiring(int days, bool onlyNotify);
+    void disclaimerRequested();
 
 private:
     bool knownUser(const QString& id, const char* function);

@@ -14,7 +14,8 @@
 //   subSessionState {kind "SIP"|"XMPP"|"QVI", state}, reconnecting {on}, forcedSignOut
 //   {fromServer}, proxyChallenge {host, port, realm}, updateOffer {version, mandatory, automatic,
 //   url}, updateProgress {received, total}, updateFailed {mandatory}, noUpdate, passwordExpiry
-//   {days, onlyNotify}, refuseNextServiceChange {service, code, text}.
+//   {days (below 0: expired), onlyNotify}, refuseNextServiceChange {service, code, text},
+//   disclaimer, network {available}.
 // A script that is wrong anywhere is refused whole with one log record; nothing of it runs.
 
 #include <QJsonObject>

@@ -47,6 +47,13 @@ public:
     QString source() const { return m_Data.source; }
     QString serverName() const { return m_Data.serverName; }
     QString domain() const { return m_Data.domain; }
+    const SignInSetup& signInSetup() const { return m_Data.signIn; }
+    const Branding& branding() const { return m_Data.branding; }
+    // Whether an address the user typed (with or without scheme, any letter case, a trailing
+    // slash) or a region's host reaches this server.
+    bool isServerAddress(const QString& address) const;
+    // Whether the access code is the organisation's; false when the server accepts none.
+    bool isAccessCode(const QString& code) const;
 
     // ---- sign-in
     QStringList accountNames() const;

@@ -22,8 +22,8 @@ enum class SignInError : int {
     ConnectionFailed = 3,
     ServerUnreachable = 4,
     ExpiredUser = 6,
-    DeviceNotRegistered = 7,
-    Configuration = 8
+    Configuration = 7,
+    DeviceNotRegistered = 8
 };
 
 // Sub-sessions a server may offer; the numbers are the sub-session kinds.
@@ -256,6 +256,40 @@ struct Behaviour
     QList<RefusedChange> refusedChanges;
 };
 
+// One region the sign-in window offers: choosing it points the client at its host.
+struct Region
+{
+    QString name;
+    QString host;
+};
+
+// An identity provider a user may sign in with instead of a user name and password. The login
+// modes are those of the identity-provider list (1-8; 0 is the user-name sign-in).
+struct IdentityProvider
+{
+    int loginMode = 0;
+    QString url;
+};
+
+// How the server is reached before sign-in.
+struct SignInSetup
+{
+    QString address; // the server's login address
+    bool builtInAddress = true; // the build knows the address, so the user never types it
+    QString accessCode; // the organisation's access code (UCaaS discovery); empty: none accepted
+    QList<Region> regions;
+    QList<IdentityProvider> identityProviders; // none: the server has no authentication service
+};
+
+// The branding the server hands out before sign-in: colour names to "#rrggbb", picture names to
+// local picture files.
+struct Branding
+{
+    QMap<QString, QString> colors;
+    QMap<QString, QString> images;
+    bool isEmpty() const { return colors.isEmpty() && images.isEmpty(); }
+};
+
 struct ServiceData
 {
     static constexpr int Version = 1;
@@ -264,6 +298,8 @@ struct ServiceData
     QString fingerprint; // digest of the file's content without its passwords
     QString serverName;
     QString domain;
+    SignInSetup signIn;
+    Branding branding;
     QList<Account> accounts;
     QList<DirectoryUser> directory;
     QMap<QString, AccountData> accountData; // by user name

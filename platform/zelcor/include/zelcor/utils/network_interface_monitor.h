@@ -1,6 +1,6 @@
 #pragma once
-// Whether the network can be used. The simulated service has no network of its own: it is
-// available until the simulation reports otherwise.
+// Whether the network the client needs is there. The simulated server lives in this process, so
+// the network is available until the simulation says otherwise.
 
 #include <QObject>
 
@@ -10,18 +10,19 @@ namespace Utils {
 class NetworkInterfaceMonitor : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool networkAvailable READ isNetworkAvailable NOTIFY networkAvailableChanged)
 public:
-    static NetworkInterfaceMonitor& instance();
+    static NetworkInterfaceMonitor* instance();
 
     bool isNetworkAvailable() const { return m_Available; }
-    // Called by the simulation; networkAvailableChanged follows a change.
+    // The server's word on the network; networkAvailableChanged follows a change.
     void setNetworkAvailable(bool available);
 
 signals:
     void networkAvailableChanged(bool available);
 
 private:
-    NetworkInterfaceMonitor() = default;
+    explicit NetworkInterfaceMonitor(QObject* parent = nullptr);
 
     bool m_Available = true;
 };

@@ -1,0 +1,84 @@
+#pragma once
+// The user's credentials: those of the signed-in user, and what is remembered between runs.
+//
+// Two files in the data folder, both owner-only (0600):
+// - credentials.dat (JSON, nothing secret): {"version": 1, "serverAddress": "...",
+//   "lastUser": "...", "users": ["...", ...]}, the user names signed in with, newest first;
+// - credentials_encrypted.db: the remembered passwords, {"passwords": {"<user>": "<password>"}}
+//   as JSON sealed with AES-256-GCM under the key storage's Options key (see sealed_box.h).
+// A password is remembered only while remember-password (application setting 25) is on; it is
+// never written in clear and never logged. A file that cannot be read or opened is set aside and starts empty.
+
+#include "zelcor/utils/credentials/user_credentials.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+namespace Zelcor {
+namespace Utils {
+namespace Credentials {
+
+class CredentialsManager : public QObject
+{
+    Q_OBJECT
+public:
+    // How many user names are kept for the sign-in window's list.
+    static const int MaximumUserNames = 10;
+
+    CredentialsManager(const QString& encryptedPath, const QString& plainPath, QObject* parent = nullptr);
+
+    // Reads both files. False only when the files cannot be written at all.
+    bool load();
+
+    // ---- the signed-in user
+    UserCredentials getUserCredentials() const { return m_Current; }
+    void setUserCredentials(const UserCredentials& credentials);
+    // False (and `data` unchanged) when no credentials of that type are known.
+    bool getCurrentCredentials(int type, CredentialsData& data) const;
+    void clearUserCredentials();
+
+    // ---- remembered between runs
+    // Whether addCredentials and rememberPassword may keep passwords: the user's
+    // remember-password choice (application setting 25) as it stands now.
+    static bool remembersPasswords();
+    QString rememberedPassword(const QString& user) const { return m_Passwords.value(user); }
+    bool hasRememberedPassword(const QString& user) const { return m_Passwords.contains(user); }
+    // Keeps the password of a user; refused (false) while remember-password is off.
+    bool rememberPassword(const QString& user, const QString& password);
+    bool forgetPassword(const QString& user);
+
+    QStringList userNames() const { return m_UserNames; }
+    QString lastUserName() const { return m_UserNames.value(0); }
+    // Puts the user first in the list of user names.
+    void noteUserName(const QString& user);
+    QString serverAddress() const { return m_ServerAddress; }
+    void setServerAddress(const QString& address);
+
+public slots:
+    // New credentials of the signed-in user (a changed password): they replace the current ones;
+    // the service password is remembered only while remember-password is on.
+    void addCredentials(const Zelcor::Utils::Credentials::UserCredentials& credentials);
+
+signals:
+    void credentialsChanged();
+    void userNamesChanged();
+
+private:
+    void readPlainFile();
+    void readEncryptedFile();
+    bool savePlainFile();
+    bool saveEncryptedFile();
+    void setAside(const QString& path, const char* reason);
+
+    QString m_EncryptedPath;
+    QString m_PlainPath;
+    UserCredentials m_Current;
+    QHash<QString, QString> m_Passwords;
+    QStringList m_UserNames;
+    QString m_ServerAddress;
+};
+
+} // namespace Credentials
+} // namespace Utils
+} // namespace Zelcor

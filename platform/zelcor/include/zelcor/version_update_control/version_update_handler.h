@@ -1,0 +1,74 @@
+#pragma once
+// New versions of the program offered by the server: the pending offer, its download and the
+// start of the updater. The updater program is not part of this build, so starting it always
+// ends in errorInStartingUpdater.
+
+#include "qor/xml/element.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+namespace Zelcor {
+namespace VersionUpdateControl {
+
+class VersionUpdateHandler : public QObject
+{
+    Q_OBJECT
+public:
+    // What the updater does after installing: 0 relaunches the program.
+    enum ApplicationState { Relaunch = 0, NoRelaunch = 1 };
+
+    explicit VersionUpdateHandler(QObject* parent = nullptr);
+
+    bool getUpdateAvailable() const { return m_Available; }
+    QString offeredVersion() const { return m_Version; }
+    bool isMandatory() const { return m_Mandatory; }
+    bool isDownloaded() const { return m_Downloaded; }
+    int getApplicationState() const { return Relaunch; }
+
+    // Looks for a new version: the pending offer is announced again (newVersionFound), else
+    // noNewUpdate follows unless `silent`.
+    void checkForUpdate(bool triggeredByMenu, bool silent, int source);
+    // Announces the pending offer again; `xml` may describe the update and is not needed here.
+    void initializeXmlRoot(const Qor::Xml::Element& xml, bool triggeredByMenu);
+    void setArgumentsForUpdater(const QString& arguments);
+    QString argumentsForUpdater() const { return m_UpdaterArguments; }
+
+    // ---- what the server says
+    void offer(const QString& version, bool mandatory, bool automatic, const QUrl& url);
+    void downloadProgress(qint64 received, qint64 total);
+    void downloadFailed(bool mandatory);
+    void noUpdate();
+
+    // ---- what the user answered
+    void trigger();
+    void reject();
+    void skipVersion();
+    void dialogClosed();
+
+signals:
+    void newVersionFound(
+        bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu, const QUrl& url);
+    void noNewUpdate();
+    void downloadInProgress(qint64 received, qint64 total);
+    void updateDownloadError(bool mandatory);
+    void updateDownloadStarted();
+    void errorInStartingUpdater();
+
+private:
+    void announce(bool triggeredByMenu);
+    void startUpdater();
+
+    bool m_Available = false;
+    QString m_Version;
+    bool m_Mandatory = false;
+    bool m_Automatic = false;
+    QUrl m_Url;
+    bool m_Downloaded = false;
+    bool m_Triggered = false;
+    QString m_UpdaterArguments;
+};
+
+} // namespace VersionUpdateControl
+} // namespace Zelcor

@@ -1,0 +1,42 @@
+#include "zelcor/network_proxy/session_proxy_factory.h"
+
+#include "zelcor_logging.h"
+
+#include <QAuthenticator>
+
+namespace Zelcor {
+namespace NetworkProxy {
+
+SessionProxyFactory::SessionProxyFactory(QObject* parent)
+    : QObject(parent)
+    , m_Proxy(QNetworkProxy::NoProxy)
+{ }
+
+bool SessionProxyFactory::authenticate(const QString& host, int port, const QString& realm)
+{
+    const QNetworkProxy challenger(QNetworkProxy::HttpProxy, host, static_cast<quint16>(port));
+    QAuthenticator authenticator;
+    authenticator.setOption(QStringLiteral("realm"), realm);
+    ZELCOR_LOG_INFO("SessionProxyFactory::authenticate") << "Proxy " << host << ":" << port << " asks for credentials";
+    emit proxyAuthenticationRequired(challenger, &authenticator);
+    if (authenticator.user().isEmpty()) {
+        ZELCOR_LOG_INFO("SessionProxyFactory::authenticate") << "No proxy credentials given for " << host;
+        return false;
+    }
+    setCredentials(authenticator.user(), authenticator.password(), host);
+    return true;
+}
+
+void SessionProxyFactory::setCredentials(const QString& username, const QString& password, const QString& host)
+{
+    // A cancelled prompt hands over empty credentials: that is a refusal, not a user.
+    if (username.isEmpty()) {
+        ZELCOR_LOG_INFO("SessionProxyFactory::setCredentials") << "Proxy credentials for " << host << " refused";
+        return;
+    }
+    m_Credentials.insert(host.toLower(), qMakePair(username, password));
+    ZELCOR_LOG_INFO("SessionProxyFactory::setCredentials") << "Proxy credentials for " << host << " kept for this run";
+}
+
+} // namespace NetworkProxy
+} // namespace Zelcor

@@ -1,0 +1,90 @@
+#include "zelcor/services/xmpp/xmpp_contact_data_service.h"
+
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor_logging.h"
+
+#include <QXmppElement.h>
+#include <QXmppVCardIq.h>
+
+namespace Zelcor {
+namespace Services {
+namespace Xmpp {
+
+namespace {
+
+QString bare(const QString& jid)
+{
+    QString result = jid.trimmed();
+    if (result.startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive))
+        result = result.mid(5);
+    return result.section(QLatin1Char('/'), 0, 0).toLower();
+}
+
+// The personal-room chat address of the directory user with this JID, when an account of the
+// server is that user and has a room.
+QString confChatFor(const Simulation::Server& server, const QString& userId)
+{
+    for (const QString& account : server.accountNames()) {
+        if (server.account(account).directoryId == userId && server.hasMyRoom(account))
+            return server.myRoom(account).roomId;
+    }
+    return QString();
+}
+
+} // namespace
+
+const char* XmppContactDataService::confChatNamespace()
+{
+    return "urn:velmora:vcard:confchat";
+}
+
+QString XmppContactDataService::confChatOf(const QXmppVCardIq& vcard)
+{
+    for (const QXmppElement& extension : vcard.extensions()) {
+        if (extension.tagName() == QLatin1String("x")
+            && extension.attribute(QStringLiteral("xmlns")) == QLatin1String(confChatNamespace()))
+            return extension.firstChildElement(QStringLiteral("confchat")).value();
+    }
+    return QString();
+}
+
+XmppContactDataService::XmppContactDataService(Simulation::Server* server, QObject* parent)
+    : QObject(parent)
+    , m_Server(server)
+{ }
+
+void XmppContactDataService::requestVCard(const QString& jid, bool)
+{
+    const QString bareJid = bare(jid);
+    Simulation::Clock::later(this, [this, bareJid] {
+        QXmppVCardIq vcard(bareJid);
+        vcard.setType(QXmppIq::Result);
+        vcard.setFrom(bareJid);
+        const Simulation::DirectoryUser user = m_Server ? m_Server->findDirectoryUser(bareJid) : Simulation::DirectoryUser();
+        if (user.id.isEmpty()) {
+            ZELCOR_LOG_INFO("XmppContactDataService::requestVCard") << "No vCard for " << bareJid;
+        } else {
+            vcard.setFullName(user.displayName);
+            vcard.setFirstName(user.firstName);
+            vcard.setLastName(user.lastName);
+            vcard.setEmail(user.email);
+            const QString room = confChatFor(*m_Server, user.id);
+            if (!room.isEmpty()) {
+                QXmppElement confChat;
+                confChat.setTagName(QStringLiteral("confchat"));
+                confChat.setValue(room);
+                QXmppElement extension;
+                extension.setTagName(QStringLiteral("x"));
+                extension.setAttribute(QStringLiteral("xmlns"), QLatin1String(confChatNamespace()));
+                extension.appendChild(confChat);
+                vcard.setExtensions({ extension });
+            }
+        }
+        emit vCardReceivedForJid(vcard, bareJid);
+    });
+}
+
+} // namespace Xmpp
+} // namespace Services
+} // namespace Zelcor

@@ -1,0 +1,26 @@
+#include "zelcor/services/xmpp/xmpp_jid_validator.h"
+
+namespace Zelcor {
+namespace Services {
+namespace Xmpp {
+
+QString XmppJidValidator::getRoomJidPart(const QString& address, int roomType)
+{
+    QString bare = address.trimmed();
+    if (bare.startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive))
+        bare = bare.mid(5);
+    bare = bare.section(QLatin1Char('/'), 0, 0).toLower();
+    const int at = bare.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at != bare.lastIndexOf(QLatin1Char('@')))
+        return QString();
+    const QString domain = bare.mid(at + 1);
+    const QLatin1String prefix
+        = roomType == Room ? QLatin1String("conference.") : roomType == GroupChat ? QLatin1String("groupchat.") : QLatin1String();
+    if (prefix.size() == 0 || !domain.startsWith(prefix) || domain.size() == prefix.size())
+        return QString();
+    return bare;
+}
+
+} // namespace Xmpp
+} // namespace Services
+} // namespace Zelcor

@@ -1,0 +1,206 @@
+#include "zelcor/utils/credentials/credentials_manager.h"
+
+#include "utils/credentials/private_file.h"
+#include "utils/credentials/sealed_box.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/utils/key_storage.h"
+#include "zelcor_logging.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Zelcor {
+namespace Utils {
+namespace Credentials {
+
+namespace {
+const int FileVersion = 1;
+}
+
+CredentialsManager::CredentialsManager(const QString& encryptedPath, const QString& plainPath, QObject* parent)
+    : QObject(parent)
+    , m_EncryptedPath(encryptedPath)
+    , m_PlainPath(plainPath)
+{ }
+
+bool CredentialsManager::load()
+{
+    readPlainFile();
+    readEncryptedFile();
+    // Both files exist from here on, so a later failure to write shows at once.
+    return (QFile::exists(m_PlainPath) || savePlainFile()) && (QFile::exists(m_EncryptedPath) || saveEncryptedFile());
+}
+
+void CredentialsManager::setAside(const QString& path, const char* reason)
+{
+    const QString aside = path + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QFile::remove(aside);
+    QFile::rename(path, aside);
+    ZELCOR_LOG_WARNING("CredentialsManager::setAside") << path << " " << reason << "; kept as " << aside;
+}
+
+void CredentialsManager::readPlainFile()
+{
+    QByteArray content;
+    if (!PrivateFile::read(m_PlainPath, &content))
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(content);
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(QStringLiteral("version")).toInt() != FileVersion) {
+        setAside(m_PlainPath, "is not a credentials file of this version");
+        return;
+    }
+    m_ServerAddress = root.value(QStringLiteral("serverAddress")).toString();
+    for (const QJsonValue& user : root.value(QStringLiteral("users")).toArray()) {
+        const QString name = user.toString().trimmed();
+        if (!name.isEmpty() && !m_UserNames.contains(name) && m_UserNames.size() < MaximumUserNames)
+            m_UserNames << name;
+    }
+    const QString last = root.value(QStringLiteral("lastUser")).toString();
+    if (!last.isEmpty()) {
+        m_UserNames.removeAll(last);
+        m_UserNames.prepend(last);
+    }
+}
+
+void CredentialsManager::readEncryptedFile()
+{
+    const QString folder = QFileInfo(m_EncryptedPath).absolutePath();
+    QByteArray box;
+    const bool exists = PrivateFile::read(m_EncryptedPath, &box);
+    bool created = false;
+    const QByteArray key = KeyStorage::instance()->key(KeyStorage::Options, folder, &created);
+    if (!exists)
+        return;
+    QByteArray plaintext;
+    if (key.isEmpty() || !SealedBox::open(key, box, &plaintext)) {
+        setAside(m_EncryptedPath, created ? "was sealed with a key that is gone" : "cannot be opened");
+        KeyStorage::instance()->reportDataLost(KeyStorage::Options);
+        return;
+    }
+    const QJsonObject passwords
+        = QJsonDocument::fromJson(plaintext).object().value(QStringLiteral("passwords")).toObject();
+    plaintext.fill('\0');
+    for (auto it = passwords.begin(); it != passwords.end(); ++it) {
+        if (!it.key().isEmpty() && it.value().isString())
+            m_Passwords.insert(it.key(), it.value().toString());
+    }
+}
+
+bool CredentialsManager::savePlainFile()
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("version"), FileVersion);
+    root.insert(QStringLiteral("serverAddress"), m_ServerAddress);
+    root.insert(QStringLiteral("lastUser"), lastUserName());
+    root.insert(QStringLiteral("users"), QJsonArray::fromStringList(m_UserNames));
+    QString error;
+    if (PrivateFile::write(m_PlainPath, QJsonDocument(root).toJson(), &error))
+        return true;
+    ZELCOR_LOG_ERROR("CredentialsManager::savePlainFile") << "Cannot write " << m_PlainPath << ": " << error;
+    return false;
+}
+
+bool CredentialsManager::saveEncryptedFile()
+{
+    const QByteArray key
+        = KeyStorage::instance()->key(KeyStorage::Options, QFileInfo(m_EncryptedPath).absolutePath());
+    QJsonObject passwords;
+    for (auto it = m_Passwords.constBegin(); it != m_Passwords.constEnd(); ++it)
+        passwords.insert(it.key(), it.value());
+    QByteArray plaintext = QJsonDocument(QJsonObject { { QStringLiteral("passwords"), passwords } }).toJson(
+        QJsonDocument::Compact);
+    const QByteArray box = SealedBox::seal(key, plaintext);
+    plaintext.fill('\0');
+    QString error = QStringLiteral("no key to seal with");
+    if (!box.isEmpty() && PrivateFile::write(m_EncryptedPath, box, &error))
+        return true;
+    ZELCOR_LOG_ERROR("CredentialsManager::saveEncryptedFile") << "Cannot write " << m_EncryptedPath << ": " << error;
+    return false;
+}
+
+void CredentialsManager::setUserCredentials(const UserCredentials& credentials)
+{
+    m_Current = credentials;
+    emit credentialsChanged();
+}
+
+bool CredentialsManager::getCurrentCredentials(int type, CredentialsData& data) const
+{
+    if (!m_Current.hasCredentials(type))
+        return false;
+    data = m_Current.getCredentials(type);
+    return true;
+}
+
+void CredentialsManager::clearUserCredentials()
+{
+    m_Current.clear();
+    emit credentialsChanged();
+}
+
+bool CredentialsManager::remembersPasswords()
+{
+    const Setting::Settings settings(Setting::SettingKey::Application);
+    return settings.value(Setting::SettingKey(Setting::SettingKey::ApplicationKey(25)), false).toBool();
+}
+
+bool CredentialsManager::rememberPassword(const QString& user, const QString& password)
+{
+    if (!remembersPasswords() || user.isEmpty())
+        return false;
+    if (m_Passwords.value(user) == password && m_Passwords.contains(user))
+        return true;
+    m_Passwords.insert(user, password);
+    return saveEncryptedFile();
+}
+
+bool CredentialsManager::forgetPassword(const QString& user)
+{
+    if (!m_Passwords.remove(user))
+        return true;
+    return saveEncryptedFile();
+}
+
+void CredentialsManager::noteUserName(const QString& user)
+{
+    const QString name = user.trimmed();
+    if (name.isEmpty() || lastUserName() == name)
+        return;
+    m_UserNames.removeAll(name);
+    m_UserNames.prepend(name);
+    while (m_UserNames.size() > MaximumUserNames)
+        m_UserNames.removeLast();
+    savePlainFile();
+    emit userNamesChanged();
+}
+
+void CredentialsManager::setServerAddress(const QString& address)
+{
+    if (address == m_ServerAddress)
+        return;
+    m_ServerAddress = address;
+    savePlainFile();
+}
+
+void CredentialsManager::addCredentials(const UserCredentials& credentials)
+{
+    m_Current = credentials;
+    const CredentialsData service = credentials.getCredentials(ServiceId);
+    if (!service.getUsername().isEmpty()) {
+        if (remembersPasswords())
+            rememberPassword(service.getUsername(), service.getPassword());
+        else
+            forgetPassword(service.getUsername());
+    }
+    emit credentialsChanged();
+}
+
+} // namespace Credentials
+} // namespace Utils
+} // namespace Zelcor

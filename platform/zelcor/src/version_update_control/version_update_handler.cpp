@@ -1,0 +1,123 @@
+#include "zelcor/version_update_control/version_update_handler.h"
+
+#include "zelcor/simulation/clock.h"
+#include "zelcor_logging.h"
+
+namespace Zelcor {
+namespace VersionUpdateControl {
+
+VersionUpdateHandler::VersionUpdateHandler(QObject* parent)
+    : QObject(parent)
+{ }
+
+void VersionUpdateHandler::announce(bool triggeredByMenu)
+{
+    emit newVersionFound(m_Downloaded, m_Mandatory, m_Automatic, triggeredByMenu, m_Url);
+}
+
+void VersionUpdateHandler::checkForUpdate(bool triggeredByMenu, bool silent, int source)
+{
+    ZELCOR_LOG_INFO("VersionUpdateHandler::checkForUpdate") << "Checking for a new version (source " << source << ")";
+    Simulation::Clock::later(this, [this, triggeredByMenu, silent] {
+        if (m_Available)
+            announce(triggeredByMenu);
+        else if (!silent)
+            emit noNewUpdate();
+    });
+}
+
+void VersionUpdateHandler::initializeXmlRoot(const Qor::Xml::Element&, bool triggeredByMenu)
+{
+    if (!m_Available) {
+        ZELCOR_LOG_INFO("VersionUpdateHandler::initializeXmlRoot") << "No new version is offered";
+        return;
+    }
+    announce(triggeredByMenu);
+}
+
+void VersionUpdateHandler::setArgumentsForUpdater(const QString& arguments)
+{
+    m_UpdaterArguments = arguments;
+}
+
+void VersionUpdateHandler::offer(const QString& version, bool mandatory, bool automatic, const QUrl& url)
+{
+    ZELCOR_LOG_INFO("VersionUpdateHandler::offer")
+        << "Version " << version << " offered" << (mandatory ? " (mandatory)" : "") << (automatic ? ", automatic" : ", manual");
+    m_Available = true;
+    m_Version = version;
+    m_Mandatory = mandatory;
+    m_Automatic = automatic;
+    m_Url = url;
+    m_Downloaded = false;
+    m_Triggered = false;
+    announce(false);
+}
+
+void VersionUpdateHandler::downloadProgress(qint64 received, qint64 total)
+{
+    if (!m_Available) {
+        ZELCOR_LOG_WARNING("VersionUpdateHandler::downloadProgress") << "Progress without an offer ignored";
+        return;
+    }
+    emit downloadInProgress(received, total);
+    if (total > 0 && received >= total && !m_Downloaded) {
+        m_Downloaded = true;
+        if (m_Triggered)
+            startUpdater();
+    }
+}
+
+void VersionUpdateHandler::downloadFailed(bool mandatory)
+{
+    m_Downloaded = false;
+    m_Triggered = false;
+    emit updateDownloadError(mandatory);
+}
+
+void VersionUpdateHandler::noUpdate()
+{
+    m_Available = false;
+    emit noNewUpdate();
+}
+
+void VersionUpdateHandler::trigger()
+{
+    if (!m_Available) {
+        ZELCOR_LOG_WARNING("VersionUpdateHandler::trigger") << "Update triggered with no version offered";
+        return;
+    }
+    m_Triggered = true;
+    if (m_Downloaded) {
+        startUpdater();
+        return;
+    }
+    emit updateDownloadStarted();
+}
+
+void VersionUpdateHandler::startUpdater()
+{
+    ZELCOR_LOG_ERROR("VersionUpdateHandler::startUpdater")
+        << "Version " << m_Version << " is downloaded, but this build has no updater program to install it";
+    Simulation::Clock::later(this, [this] { emit errorInStartingUpdater(); });
+}
+
+void VersionUpdateHandler::reject()
+{
+    ZELCOR_LOG_INFO("VersionUpdateHandler::reject") << "Version " << m_Version << " refused";
+}
+
+void VersionUpdateHandler::skipVersion()
+{
+    ZELCOR_LOG_INFO("VersionUpdateHandler::skipVersion") << "Version " << m_Version << " skipped";
+    if (!m_Mandatory)
+        m_Available = false;
+}
+
+void VersionUpdateHandler::dialogClosed()
+{
+    ZELCOR_LOG_DEBUG("VersionUpdateHandler::dialogClosed") << "Update prompt closed";
+}
+
+} // namespace VersionUpdateControl
+} // namespace Zelcor
