@@ -61,13 +61,11 @@ private slots:
             << QStringLiteral("SOFTWARE\\Tarnel\\Velmora\\LyncMenu") << QString()
             << QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnel\\Velmora\\LyncMenu") << english;
         QTest::newRow("hive named, German Lync")
-            << QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\Lync\\Apps\\{5B0E7D41}")
-            << QStringLiteral("1031") << QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\Lync\\Apps\\{5B0E7D41}")
-            << german;
-        QTest::newRow("Lync language without files") << QStringLiteral("HKLM\\SOFTWARE\\Vendor\\Menu")
-                                                     << QStringLiteral("1036")
-                                                     << QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\Menu")
-                                                     << english;
+            << QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\Lync\\Apps\\{5B0E7D41}") << QStringLiteral("1031")
+            << QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\Lync\\Apps\\{5B0E7D41}") << german;
+        QTest::newRow("Lync language without files")
+            << QStringLiteral("HKLM\\SOFTWARE\\Vendor\\Menu") << QStringLiteral("1036")
+            << QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\Menu") << english;
     }
     void entryIsWrittenInLyncLanguage()
     {
@@ -81,7 +79,8 @@ private slots:
         QString log;
         QCOMPARE(run(path, &log), 1);
         QCOMPARE(WinApi::RegistrySettings(key).value(QStringLiteral("Name")).toString(), entry);
-        QVERIFY2(log.contains(QStringLiteral("Writing key \"Name\" and value \"") + entry + QStringLiteral("\" to registry")),
+        QVERIFY2(log.contains(
+                     QStringLiteral("Writing key \"Name\" and value \"") + entry + QStringLiteral("\" to registry")),
             qPrintable(log));
         QVERIFY(!log.contains(QStringLiteral("Could not write the localized Lync menu item")));
         QVERIFY(!log.contains(QStringLiteral("Loading QML")));

@@ -14,10 +14,7 @@ QStringList calls;
 class Subscriber : public QObject
 {
 public:
-    explicit Subscriber(const QString& name)
-    {
-        setObjectName(name);
-    }
+    explicit Subscriber(const QString& name) { setObjectName(name); }
     // Deleted by this subscriber when it hears of the change.
     QPointer<QObject> victim;
 
@@ -58,8 +55,7 @@ private slots:
         QVERIFY(!Utils::QObjectLanguageChange::instance());
         for (QObject* subscriber : { &first, &second, &first, &third, &second })
             Utils::QObjectLanguageChange::Subscribe(subscriber);
-        QCOMPARE(Utils::QObjectLanguageChange::instance()->subscribers(),
-            QList<QObject*>({ &first, &second, &third }));
+        QCOMPARE(Utils::QObjectLanguageChange::instance()->subscribers(), QList<QObject*>({ &first, &second, &third }));
 
         changeLanguage();
         QCOMPARE(calls, QStringList({ QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third") }));

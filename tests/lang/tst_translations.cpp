@@ -121,8 +121,8 @@ private slots:
     {
         // Construction loaded the Lync texts in English, which needed no custom wording.
         const int before = translatorCount();
-        QVERIFY(!m_Application->setTranslator(Application::UiCustom, QStringLiteral("ui_custom_xx"),
-            QStringLiteral(":/translations")));
+        QVERIFY(!m_Application->setTranslator(
+            Application::UiCustom, QStringLiteral("ui_custom_xx"), QStringLiteral(":/translations")));
         QCOMPARE(translatorCount(), before);
     }
 
@@ -145,8 +145,7 @@ private slots:
         QCOMPARE(storedLanguage(), QVariant(QStringLiteral("en")));
         QCOMPARE(translate("Providers::MenuActionProvider", "Exit"), QStringLiteral("Exit"));
         // Loading the translators is the language change that gives the actions their texts.
-        QTRY_COMPARE(
-            m_Application->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionQuit)->text(),
+        QTRY_COMPARE(m_Application->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionQuit)->text(),
             QStringLiteral("Exit"));
     }
 
@@ -162,14 +161,14 @@ private slots:
         QTest::newRow("installer German over stored English") << QVariant(QStringLiteral("1031")) << QVariant(en) << de;
         QTest::newRow("no installer value: the setting") << missing << QVariant(de) << de;
         QTest::newRow("empty installer value: the setting") << QVariant(QString()) << QVariant(de) << de;
-        QTest::newRow("installer language not offered: the setting") << QVariant(QStringLiteral("1036")) << QVariant(de)
-                                                                     << de;
-        QTest::newRow("installer value not a locale id: the setting") << QVariant(QStringLiteral("German"))
-                                                                      << QVariant(de) << de;
+        QTest::newRow("installer language not offered: the setting")
+            << QVariant(QStringLiteral("1036")) << QVariant(de) << de;
+        QTest::newRow("installer value not a locale id: the setting")
+            << QVariant(QStringLiteral("German")) << QVariant(de) << de;
         // The system speaks French here (set before the application was built), which is not offered.
         QTest::newRow("nothing recorded: system language falls back") << missing << missing << en;
-        QTest::newRow("setting not offered: system language falls back") << missing << QVariant(QStringLiteral("xx"))
-                                                                         << en;
+        QTest::newRow("setting not offered: system language falls back")
+            << missing << QVariant(QStringLiteral("xx")) << en;
     }
     void languageChoice()
     {
@@ -177,7 +176,8 @@ private slots:
         QFETCH(QVariant, setting);
         QFETCH(QString, expected);
         if (installer.isValid())
-            QVERIFY(WinApi::RegistrySettings(QLatin1String(installerKey)).setValue(QLatin1String(installerValue), installer));
+            QVERIFY(WinApi::RegistrySettings(QLatin1String(installerKey))
+                        .setValue(QLatin1String(installerValue), installer));
         setStoredLanguage(setting);
 
         QCOMPARE(m_Application->getLanguage(), expected);
@@ -234,19 +234,17 @@ private slots:
         const QString shared = QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Shared");
         const QString ui = QStringLiteral("CurrentUILanguage");
         QTest::newRow("nothing recorded") << QStringList() << QStringLiteral("1033");
-        QTest::newRow("Office 16 before 15")
-            << QStringList { office15, ui, QStringLiteral("1036"), office16, ui, QStringLiteral("1031") }
-            << QStringLiteral("1031");
+        QTest::newRow("Office 16 before 15") << QStringList { office15, ui, QStringLiteral("1036"), office16, ui,
+            QStringLiteral("1031") } << QStringLiteral("1031");
         QTest::newRow("Office 15") << QStringList { office15, ui, QStringLiteral("1036") } << QStringLiteral("1036");
-        QTest::newRow("messenger before the system")
-            << QStringList { system, QStringLiteral("Default"), QStringLiteral("1033"), messenger,
-                   QStringLiteral("Language"), QStringLiteral("3084") }
-            << QStringLiteral("3084");
+        QTest::newRow("messenger before the system") << QStringList { system, QStringLiteral("Default"),
+            QStringLiteral("1033"), messenger, QStringLiteral("Language"), QStringLiteral("3084") }
+                                                     << QStringLiteral("3084");
         QTest::newRow("system default") << QStringList { system, QStringLiteral("Default"), QStringLiteral("1031") }
                                         << QStringLiteral("1031");
-        QTest::newRow("empty values are passed over")
-            << QStringList { office16, ui, QString(), shared, QStringLiteral("OfficeUILanguage"), QStringLiteral("2057") }
-            << QStringLiteral("2057");
+        QTest::newRow("empty values are passed over") << QStringList { office16, ui, QString(), shared,
+            QStringLiteral("OfficeUILanguage"), QStringLiteral("2057") }
+                                                      << QStringLiteral("2057");
     }
     void lyncLanguage()
     {
@@ -270,9 +268,9 @@ private slots:
         QTest::newRow("English (US)") << 1033 << true
                                       << QStringList { QStringLiteral("Translator set to language en_US") }
                                       << QStringLiteral("Call with %1");
-        QTest::newRow("German in Germany is de") << 1031 << true
-                                                 << QStringList { QStringLiteral("Translator set to language de") }
-                                                 << QStringLiteral("Anrufen mit %1");
+        QTest::newRow("German in Germany is de")
+            << 1031 << true << QStringList { QStringLiteral("Translator set to language de") }
+            << QStringLiteral("Anrufen mit %1");
         QTest::newRow("Swiss German") << 2055 << true
                                       << QStringList { QStringLiteral("Translator set to language de_CH") }
                                       << QStringLiteral("Anrufen mit %1");
@@ -285,8 +283,8 @@ private slots:
             << QStringLiteral("Call with %1");
         QTest::newRow("unknown locale id")
             << 99999 << false
-            << QStringList { QStringLiteral(
-                   "Failed to get size for storing language code from LCID 99999. Error 87 (The parameter is incorrect.)") }
+            << QStringList { QStringLiteral("Failed to get size for storing language code from LCID 99999. Error 87 "
+                                            "(The parameter is incorrect.)") }
             << QStringLiteral("Call with %1");
     }
     void translatorFollowsLocale()
@@ -298,7 +296,8 @@ private slots:
         LogTail log;
         QCOMPARE(m_Application->updateTranslatorBasedOnLocale(lcid), result);
         for (const QString& record : qAsConst(records))
-            QVERIFY2(log.hasRecordEndingWith(record), qPrintable(record + QStringLiteral("\n") + log.records().join('\n')));
+            QVERIFY2(
+                log.hasRecordEndingWith(record), qPrintable(record + QStringLiteral("\n") + log.records().join('\n')));
         QCOMPARE(translate("Application", "Call with %1"), callWith);
         switchLanguage(QStringLiteral("en"));
     }
@@ -337,9 +336,11 @@ private slots:
         Utils::QObjectLanguageChange::Subscribe(&subscriber);
 
         const QStringList english { QStringLiteral("Open Application"), QStringLiteral("-"),
-            QStringLiteral("&About Velmora"), QStringLiteral("-"), QStringLiteral("&Sign Out"), QStringLiteral("Exit") };
+            QStringLiteral("&About Velmora"), QStringLiteral("-"), QStringLiteral("&Sign Out"),
+            QStringLiteral("Exit") };
         const QStringList german { QStringLiteral("Anwendung öffnen"), QStringLiteral("-"),
-            QStringLiteral("&Über Velmora"), QStringLiteral("-"), QStringLiteral("&Abmelden"), QStringLiteral("Beenden") };
+            QStringLiteral("&Über Velmora"), QStringLiteral("-"), QStringLiteral("&Abmelden"),
+            QStringLiteral("Beenden") };
         QCOMPARE(menuEntries(tray->contextMenu()), english);
         QCOMPARE(label->property("text").toString(), QStringLiteral("Sign in"));
         QCOMPARE(subscriber.text, QStringLiteral("Exit"));

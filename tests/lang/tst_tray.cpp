@@ -129,7 +129,8 @@ private slots:
         // A destroyed submenu is passed over at the next rebuild.
         delete availability;
         m_Tray->addSubMenu(&call);
-        QCOMPARE(menuEntries(m_Tray->contextMenu()), QStringList({ QStringLiteral("menu:Call"), QStringLiteral("-") }) + fixedEntries);
+        QCOMPARE(menuEntries(m_Tray->contextMenu()),
+            QStringList({ QStringLiteral("menu:Call"), QStringLiteral("-") }) + fixedEntries);
     }
 
     void destroyedActionsAreLeftOut()

@@ -197,8 +197,8 @@ bool Application::updateTranslatorBasedOnLocale(int lcid)
         break;
     case LocaleQuery::SizeFailed: {
         const WinApi::DWORD error = WinApi::GetLastError();
-        LOG_ERROR << "Failed to get size for storing language region from LCID " << lcid << ". Error " << error
-                  << " (" << systemErrorText(error) << ")";
+        LOG_ERROR << "Failed to get size for storing language region from LCID " << lcid << ". Error " << error << " ("
+                  << systemErrorText(error) << ")";
         region.clear();
         break;
     }
@@ -248,8 +248,7 @@ void Application::fillLyncMenuStrings()
 void Application::handleLyncMenuItemLocalization(const QString& registryPath)
 {
     setTranslatorToLyncLanguage(true);
-    const QString value =
-        tr("Call with %1").arg(QLatin1String(productName)) + QStringLiteral("    ") + QChar(0x00BB);
+    const QString value = tr("Call with %1").arg(QLatin1String(productName)) + QStringLiteral("    ") + QChar(0x00BB);
     LOG_INFO << "Writing key \"Name\" and value \"" << value << "\" to registry";
     // The key path comes from the command line: the registry layer writes only below
     // HKEY_LOCAL_MACHINE\SOFTWARE and refuses anything else.

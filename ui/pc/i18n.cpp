@@ -19,8 +19,8 @@ const char* const installerLanguageValue = "Installer Language";
 // The installer keeps its values under the product's own key of the current user.
 QString installerKeyPath()
 {
-    return QStringLiteral("HKEY_CURRENT_USER\\Software\\") + QCoreApplication::organizationName()
-        + QLatin1Char('\\') + QCoreApplication::applicationName();
+    return QStringLiteral("HKEY_CURRENT_USER\\Software\\") + QCoreApplication::organizationName() + QLatin1Char('\\')
+        + QCoreApplication::applicationName();
 }
 
 } // namespace
@@ -36,7 +36,11 @@ void I18N::loadLanguages()
         LOG_ERROR << "Cannot read the language list " << file.fileName();
         return;
     }
-    const QVariantMap languages = QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject())
+        LOG_ERROR << "The language list " << file.fileName() << " is not a JSON object: " << error.errorString();
+    const QVariantMap languages = document.object().toVariantMap();
     for (auto it = languages.constBegin(); it != languages.constEnd(); ++it) {
         if (!supported.contains(it.key()))
             continue;
@@ -75,8 +79,7 @@ void I18N::setInstallerLanguage(const QString& language)
 {
     WinApi::RegistrySettings registry(installerKeyPath());
     const QString lcid = s_LanguageLcids.value(language);
-    LOG_INFO << "Registry path for installer is: " << registry.keyPath() << " lang: " << language
-             << " code: " << lcid;
+    LOG_INFO << "Registry path for installer is: " << registry.keyPath() << " lang: " << language << " code: " << lcid;
     if (lcid.isEmpty())
         return;
     if (!registry.setValue(QLatin1String(installerLanguageValue), lcid))
