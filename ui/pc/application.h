@@ -111,7 +111,12 @@ public:
 
     // Loads one of the four translators (created and installed at first use).
     bool setTranslator(TranslatorType type, const QString& fileName, const QString& directory);
+    // Lync's interface language as a Windows locale id in decimal text ("1033" when none is found).
+    QString readLyncLanguage(bool useLoggedInUserHive);
+    // Points the Ui translator (or else UiCustom) at Lync's language; "en" when that has no files.
     void setTranslatorToLyncLanguage(bool useLoggedInUserHive);
+    // Loads the files of the locale id's language, with its region first; false when none loads.
+    bool updateTranslatorBasedOnLocale(int lcid);
     void handleLyncMenuItemLocalization(const QString& registryPath);
 
     static void log_SSL_TLS_SupportedCiphers();

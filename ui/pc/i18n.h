@@ -1,5 +1,6 @@
 #pragma once
-// The languages the build offers, read once from ":/languages.json".
+// The languages the build offers, read once from ":/languages.json", and the installer's record of
+// the chosen language in the registry.
 
 #include <QMap>
 #include <QString>
@@ -13,8 +14,12 @@ public:
     static QMap<QString, QString> languageNames();
     // Language code to the Windows locale id in decimal text ("en" to "1033").
     static QMap<QString, QString> languageLcids();
-    // The language the installer recorded; empty when there is none.
+
+    // The code whose locale id the installer recorded; empty when there is none or it matches no
+    // offered language.
     static QString getInstallerLanguage();
+    // Records the code's locale id for the installer; a code that is not offered writes nothing.
+    static void setInstallerLanguage(const QString& language);
 
 private:
     static QMap<QString, QString> s_LanguageNames;

@@ -1,0 +1,46 @@
+#include "log_tail.h"
+
+#include "qor/core/logging/apache_logger.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray logContent()
+{
+    QFile file(Qor::Core::Logging::ApacheLogger::logFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void LogTail::mark()
+{
+    m_Mark = logContent().size();
+}
+
+QStringList LogTail::records() const
+{
+    const QByteArray content = logContent();
+    // A rotated log starts again from the beginning.
+    const QByteArray fresh = content.size() >= m_Mark ? content.mid(static_cast<int>(m_Mark)) : content;
+    return QString::fromUtf8(fresh).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool LogTail::contains(const QString& text) const
+{
+    for (const QString& record : records()) {
+        if (record.contains(text))
+            return true;
+    }
+    return false;
+}
+
+bool LogTail::hasRecordEndingWith(const QString& text) const
+{
+    for (const QString& record : records()) {
+        if (record.endsWith(text))
+            return true;
+    }
+    return false;
+}
