@@ -3,6 +3,7 @@
 // reaches menus and QML windows; teardown removes the windows and the shared engine.
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/app_logging.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/qobject_language_change.h"
@@ -10,6 +11,7 @@
 #include "kelo_application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
+#include "qor/core/logging/apache_logger.h"
 #include "startup.h"
 #include "zelcor/client.h"
 #include "zelcor/setting/settings.h"
@@ -20,6 +22,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+
 #include <QtTest>
 
 namespace {
@@ -171,6 +174,28 @@ private slots:
         QCOMPARE(spy.first().first().toBool(), true);
         QTest::qWait(50);
         QCOMPARE(spy.count(), 1);
+    }
+
+    void logsLiveInTheDataFolderAndCanBeSwitchedAndCleared()
+    {
+        using Qor::Core::Logging::ApacheLogger;
+        const QString logs = QDir(Zelcor::Utils::Path::writableDataPath()).filePath(QStringLiteral("logs"));
+        QCOMPARE(QDir::cleanPath(ApacheLogger::logFolder()), QDir::cleanPath(logs));
+        LOG_INFO << "a record before the logs are cleared";
+        QVERIFY(QFile::exists(ApacheLogger::logFilePath()));
+
+        QSignalSpy switched(m_Application, &Application::basicLoggingEnabled);
+        m_Application->enableBasicLogging(false);
+        QCOMPARE(switched.count(), 1);
+        QCOMPARE(switched.first().first().toBool(), false);
+        QVERIFY(!ApacheLogger::isStarted());
+        m_Application->enableBasicLogging(true);
+        QVERIFY(ApacheLogger::isStarted());
+
+        QSignalSpy cleared(m_Application, &Application::clearLogs);
+        m_Application->deleteLogFiles();
+        QCOMPARE(cleared.count(), 1);
+        QVERIFY(QFile(ApacheLogger::logFilePath()).size() < 4096);
     }
 
 private:

@@ -4,9 +4,14 @@
 
 #include "Utils/app_logging.h"
 #include "Utils/qt_message_handlers.h"
+#include "qor/core/logging/apache_logger.h"
+#include "zelcor/api_provider/controller.h"
+#include "zelcor/client.h"
+#include "zelcor/configuration/config.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/crash_handling/crash_reporter.h"
 #include "zelcor/utils/path.h"
+#include "zelcor/utils/system_info.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -19,6 +24,11 @@ const char* const buildVersion = "22.5.2.99";
 Zelcor::Setting::SettingKey appKey(int id)
 {
     return Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(id));
+}
+
+QString withTrailingSlash(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
 } // namespace
@@ -44,7 +54,9 @@ void Application::copyLogConfiguration(const QString& dataFolder)
 {
     if (!QDir::setCurrent(dataFolder))
         LOG_ERROR << "Cannot make " << dataFolder << " the current folder";
-    // The base logger keeps its configuration in the data folder itself.
+    // Also makes the data folder the base logger's folder, so the logs land in <data>/logs.
+    Qor::Core::Logging::ApacheLogger::CopyLogConfiguration(
+        withTrailingSlash(QCoreApplication::applicationDirPath()), withTrailingSlash(dataFolder));
 }
 
 void Application::applyLoggingDefaults(bool forceLogging)
@@ -59,13 +71,17 @@ void Application::applyLoggingDefaults(bool forceLogging)
 
 void Application::enableBasicLogging(bool enable)
 {
-    if (!enable) {
-        // The base logger cannot be stopped here, so Qt's messages keep going to the log.
+    if (enable) {
+        Qor::Core::Logging::ApacheLogger::ReStart();
+        qInstallMessageHandler(Utils::qmlAwareMessageHandler);
+    } else if (Qor::Core::Logging::ApacheLogger::Stop()) {
+        qInstallMessageHandler(Utils::fatalOnlyMessageHandler);
+    } else {
+        // Reporting "off" while records are still written would be a false answer.
         LOG_WARNING << "Basic logging cannot be switched off";
         return;
     }
-    qInstallMessageHandler(Utils::qmlAwareMessageHandler);
-    emit basicLoggingEnabled(true);
+    emit basicLoggingEnabled(enable);
 }
 
 void Application::enableAdvancedLogging(bool enable)
@@ -82,6 +98,26 @@ void Application::openLogFolder()
 
 void Application::deleteLogFiles()
 {
-    LOG_WARNING << "The base logger offers no removal of its files";
+    const QString dataFolder = Zelcor::Utils::Path::writableDataPath();
+    if (!dataFolder.isEmpty()) {
+        if (!QDir(dataFolder).exists()) {
+            LOG_ERROR << "Failed to locate directory " << dataFolder;
+        } else {
+            QDir::setCurrent(dataFolder);
+            const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+            const bool logging
+                = settings.value(appKey(44), true).toBool() || settings.value(appKey(45), false).toBool();
+            Qor::Core::Logging::ApacheLogger::clearLogs(logging);
+            LOG_INFO << "Log files removed. Starting over.";
+            Zelcor::Utils::SystemInfo::logSystemData();
+            Zelcor::Configuration::Config* config = getConfig();
+            if (config)
+                Zelcor::Configuration::Config(config->getXml(), QString(), true, false);
+            else
+                LOG_INFO << "no config available to print out";
+            if (m_ApiProviderController)
+                m_ApiProviderController->clearLogs();
+        }
+    }
     emit clearLogs();
 }
