@@ -1,0 +1,351 @@
+import QtQuick 2.3
+import Quorvel 2.0
+import "shareHelper.js" as ShareHelper
+
+// Votes the menu items of one communications area: which are visible and enabled, two texts,
+// and what some items do when triggered. It reads the area's context property
+// commsSessionUiData; each vote has the item's id name as objectName.
+Item {
+    id: actionsEnabler
+
+    readonly property var uiData: typeof commsSessionUiData !== "undefined" ? commsSessionUiData : null
+    readonly property var session: uiData ? uiData.session : null
+    readonly property var store: uiData ? uiData.menuBarHandler : null
+    readonly property var chat: session ? session.chat : null
+    readonly property var call: session ? session.call : null
+    readonly property var webcollab: session ? session.webcollab : null
+    readonly property var shareHandler: session ? session.shareHandler : null
+
+    readonly property bool shownInWindow: !!uiData && uiData.uiShowMode === CommsUIDefs.ShownInWindow
+    readonly property bool chatActive: !!chat && !!chat.active
+    readonly property bool sessionOwner: shareHandler ? !!shareHandler.isOwner : !!session && !!session.isOwner
+    readonly property bool groupSession: !!session && !!session.isGroup
+    readonly property bool groupMessagingSession: !!chat && !!chat.isBroadcast
+    readonly property bool myRoomOwner: !!session && !!session.isOwnMyRoom
+    readonly property bool groupSessionRoomOwnerOrModerator: groupSession
+        && (myRoomOwner || (sessionOwner && !!uiData.configXML && !!uiData.configXML.conferenceModeratorControls))
+    readonly property bool inActiveCall: !!call && Call.InACall !== undefined && call.state === Call.InACall
+    readonly property bool inVideoCall: !!call && Call.Video !== undefined && call.type === Call.Video
+    readonly property bool viewingShare: !!webcollab && WebcollabNew.ViewingShare !== undefined
+        && webcollab.state === WebcollabNew.ViewingShare
+    readonly property bool wcActive: !!webcollab && webcollab.state !== WebcollabNew.None
+        && webcollab.state !== WebcollabNew.Error
+    readonly property bool isLMSessionOwner: !!session && !!session.isLiveMeeting && !!session.ownParticipant
+        && !!session.ownParticipant.isOwner
+    readonly property bool dialInStarted: !!session && !!session.dialInConferenceStarted
+    readonly property bool dialInLocked: !!session && !!session.dialInConferenceLocked
+    readonly property string floorHolderName: ShareHelper.getFloorHolderName(session,
+        uiData ? uiData.commsSessionUiHelper : null, AppInfo.isUCaaSVariant)
+    readonly property var audioCallAction: !!uiData && !!uiData.actionsProvider && Action.Call !== undefined
+        ? uiData.actionsProvider.getActionById(Action.Call) : null
+    readonly property bool audioCallEnabled: !!audioCallAction && !!audioCallAction.enabled
+    readonly property bool shareScaleKnown: viewingShare && webcollab.scale !== undefined
+
+    readonly property alias shareEnabler: shareEnabler
+
+    ShareEnabler {
+        id: shareEnabler
+        session: actionsEnabler.session
+    }
+
+    property list<Item> votes: [
+        MenuVote {
+            objectName: "EShowCommsWindow"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EShowCommsWindow
+            votedVisible: actionsEnabler.shownInWindow
+        },
+        MenuVote {
+            objectName: "EHideCommsWindow"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EHideCommsWindow
+            votedVisible: actionsEnabler.shownInWindow
+            votedEnabled: !!actionsEnabler.uiData && !!actionsEnabler.uiData.uiVisible
+        },
+        MenuVote {
+            objectName: "EOpenCommsTab"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EOpenCommsTab
+            votedEnabled: !actionsEnabler.uiData || !actionsEnabler.uiData.isActiveTab
+            votedVisible: !actionsEnabler.shownInWindow
+        },
+        MenuVote {
+            objectName: "ESendFile"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.ESendFile
+            votedVisible: !!actionsEnabler.session && !actionsEnabler.groupSession && actionsEnabler.chatActive
+        },
+        MenuVote {
+            objectName: "EStartShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EStartShare
+            votedVisible: shareEnabler.canShare
+            votedEnabled: shareEnabler.connected && (!!actionsEnabler.session && !!actionsEnabler.session.externalWebcollab
+                || (!shareEnabler.shareOngoing && !shareEnabler.isBroadcastChat))
+        },
+        MenuVote {
+            objectName: "EPauseShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EPauseShare
+            votedVisible: shareEnabler.canPause
+        },
+        MenuVote {
+            objectName: "EResumeShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EResumeShare
+            votedVisible: shareEnabler.canResume
+        },
+        MenuVote {
+            objectName: "EStopShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EStopShare
+            votedVisible: shareEnabler.canStop
+        },
+        MenuVote {
+            objectName: "EStopParticipantShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EStopParticipantShare
+            votedVisible: shareEnabler.canStopParticipant
+            votedText: qsTranslate("In ../Sharing/ menu", "&End %1's Share").arg(actionsEnabler.floorHolderName)
+                + rootWindow.languageChangeProperty
+        },
+        MenuVote {
+            objectName: "EShowAppWhenSharing"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EShowAppWhenSharing
+            votedVisible: shareEnabler.canShare
+        },
+        MenuVote {
+            objectName: "EAllowParticipantShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EAllowParticipantShare
+            votedVisible: shareEnabler.canEnableParticipantShare
+        },
+        MenuVote {
+            objectName: "EFitToScreenShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EFitToScreenShare
+            votedEnabled: actionsEnabler.viewingShare && !actionsEnabler.webcollab.fitToScreen
+        },
+        MenuVote {
+            objectName: "E50PercentShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.E50PercentShare
+            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale !== 50
+        },
+        MenuVote {
+            objectName: "E100PercentShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.E100PercentShare
+            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale !== 100
+        },
+        MenuVote {
+            objectName: "E200PercentShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.E200PercentShare
+            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale !== 200
+        },
+        MenuVote {
+            objectName: "EZoomInShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EZoomInShare
+            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale < actionsEnabler.webcollab.maxScale
+        },
+        MenuVote {
+            objectName: "EZoomOutShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EZoomOutShare
+            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale > actionsEnabler.webcollab.minScale
+        },
+        MenuVote {
+            objectName: "ELockAudioConference"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.ELockAudioConference
+            votedVisible: actionsEnabler.dialInStarted && !actionsEnabler.dialInLocked
+        },
+        MenuVote {
+            objectName: "EUnlockAudioConference"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EUnlockAudioConference
+            votedVisible: actionsEnabler.dialInStarted && actionsEnabler.dialInLocked
+        },
+        MenuVote {
+            objectName: "EViewParticipants"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EViewParticipants
+            votedVisible: actionsEnabler.groupSession && !actionsEnabler.uiData.infoPaneVisible
+        },
+        MenuVote {
+            objectName: "EHideParticipants"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EHideParticipants
+            votedVisible: actionsEnabler.groupSession && !!actionsEnabler.uiData.infoPaneVisible
+        },
+        MenuVote {
+            objectName: "EDismissAllParticipants"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EDismissAllParticipants
+            votedVisible: actionsEnabler.groupSessionRoomOwnerOrModerator && !!actionsEnabler.session.hasParticipants
+                && (actionsEnabler.chatActive || actionsEnabler.wcActive || actionsEnabler.dialInStarted)
+        },
+        MenuVote {
+            objectName: "ECopyMyRoomAttendees"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.ECopyMyRoomAttendees
+            votedVisible: actionsEnabler.myRoomOwner
+        },
+        MenuVote {
+            objectName: "EMuteAllParticipants"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EMuteAllParticipants
+            votedVisible: actionsEnabler.dialInStarted && actionsEnabler.groupSessionRoomOwnerOrModerator
+        },
+        MenuVote {
+            objectName: "EUnmuteAllParticipants"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EUnmuteAllParticipants
+            votedVisible: actionsEnabler.dialInStarted && actionsEnabler.groupSessionRoomOwnerOrModerator
+        },
+        MenuVote {
+            objectName: "MenuBarTextId.EParticipants"
+            store: actionsEnabler.store
+            itemId: MenuBarTextId.EParticipants
+            votedText: qsTranslate("In ../any_communication/ menu", "Participants") + rootWindow.languageChangeProperty
+            votedVisible: actionsEnabler.groupSession || actionsEnabler.groupMessagingSession
+        },
+        MenuVote {
+            objectName: "EShowInCallDialpad"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EShowInCallDialpad
+            votedVisible: !actionsEnabler.groupMessagingSession
+        },
+        MenuVote {
+            objectName: "Action.Call"
+            store: actionsEnabler.store
+            itemId: Action.Call
+            votedVisible: !actionsEnabler.groupMessagingSession
+        },
+        MenuVote {
+            objectName: "Action.QviCall"
+            store: actionsEnabler.store
+            itemId: Action.QviCall
+            votedVisible: !actionsEnabler.groupMessagingSession
+        },
+        MenuVote {
+            objectName: "Action.VideoCall"
+            store: actionsEnabler.store
+            itemId: Action.VideoCall
+            votedVisible: !actionsEnabler.groupMessagingSession
+        },
+        MenuVote {
+            objectName: "MenuBarMenuId.ECallSecurity"
+            store: actionsEnabler.store
+            itemId: MenuBarMenuId.ECallSecurity
+            votedVisible: !actionsEnabler.groupMessagingSession
+        },
+        MenuVote {
+            objectName: "MenuBarMenuId.ESharing"
+            store: actionsEnabler.store
+            itemId: MenuBarMenuId.ESharing
+            votedVisible: !actionsEnabler.groupMessagingSession
+        },
+        MenuVote {
+            objectName: "Action.Chat"
+            store: actionsEnabler.store
+            itemId: Action.Chat
+            votedVisible: !actionsEnabler.chatActive
+        },
+        MenuVote {
+            objectName: "Action.ViewOstrel"
+            store: actionsEnabler.store
+            itemId: Action.ViewOstrel
+            votedVisible: !!actionsEnabler.session && (!actionsEnabler.session.isOwnContact || actionsEnabler.groupSession)
+                && !!actionsEnabler.uiData.ostrelUrlLoader && !actionsEnabler.uiData.ostrelVisible
+        },
+        MenuVote {
+            objectName: "Action.HideOstrel"
+            store: actionsEnabler.store
+            itemId: Action.HideOstrel
+            votedVisible: !!actionsEnabler.uiData && !!actionsEnabler.uiData.ostrelVisible
+        },
+        MenuVote {
+            objectName: "EEnterFullScreen"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EEnterFullScreen
+            votedVisible: !rootWindow.isFullscreen
+            forwardsTrigger: true
+            onTriggered: rootWindow.setFullscreen(true)
+        },
+        MenuVote {
+            objectName: "EExitFullScreen"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EExitFullScreen
+            votedVisible: !!rootWindow.isFullscreen
+            forwardsTrigger: true
+            onTriggered: rootWindow.setFullscreen(false)
+        },
+        MenuVote {
+            objectName: "EConnectAudioCall"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EConnectAudioCall
+            votedEnabled: actionsEnabler.audioCallEnabled
+            votedVisible: !actionsEnabler.call
+            forwardsTrigger: true
+            onTriggered: actionsEnabler.triggerAudioCall()
+        },
+        MenuVote {
+            objectName: "EDisconnectAudioCall"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EDisconnectAudioCall
+            votedVisible: !!actionsEnabler.call && actionsEnabler.audioCallEnabled
+            forwardsTrigger: true
+            onTriggered: actionsEnabler.triggerAudioCall()
+        },
+        MenuVote {
+            objectName: "EShowVideoPreview"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EShowVideoPreview
+            votedVisible: actionsEnabler.inVideoCall && !actionsEnabler.uiData.previewing
+            votedEnabled: actionsEnabler.inActiveCall
+            forwardsTrigger: true
+            onTriggered: actionsEnabler.uiData.previewing = true
+        },
+        MenuVote {
+            objectName: "EHideVideoPreview"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EHideVideoPreview
+            votedVisible: actionsEnabler.inVideoCall && !!actionsEnabler.uiData.previewing
+            votedEnabled: actionsEnabler.inActiveCall
+            forwardsTrigger: true
+            onTriggered: actionsEnabler.uiData.previewing = false
+        },
+        MenuVote {
+            objectName: "EEndMeeting"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EEndMeeting
+            votedVisible: actionsEnabler.isLMSessionOwner
+            forwardsTrigger: true
+            onTriggered: actionsEnabler.session.closeConference()
+        },
+        MenuVote {
+            objectName: "EShowLMCommsWindow"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EShowLMCommsWindow
+            votedText: actionsEnabler.uiData && actionsEnabler.uiData.title !== undefined ? actionsEnabler.uiData.title : ""
+        }
+    ]
+
+    // The vote with that objectName (an item id's name), or null.
+    function vote(name) {
+        for (var i = 0; i < votes.length; ++i) {
+            if (votes[i].objectName === name)
+                return votes[i];
+        }
+        return null;
+    }
+
+    function triggerAudioCall() {
+        if (audioCallAction)
+            audioCallAction.trigger();
+    }
+}
