@@ -22,8 +22,10 @@ Item {
     readonly property bool groupSession: !!session && !!session.isGroup
     readonly property bool groupMessagingSession: !!chat && !!chat.isBroadcast
     readonly property bool myRoomOwner: !!session && !!session.isOwnMyRoom
+    readonly property bool moderatorControls: !!uiData && !!uiData.configXML
+        && !!uiData.configXML.conferenceModeratorControls
     readonly property bool groupSessionRoomOwnerOrModerator: groupSession
-        && (myRoomOwner || (sessionOwner && !!uiData.configXML && !!uiData.configXML.conferenceModeratorControls))
+        && (myRoomOwner || (sessionOwner && moderatorControls))
     readonly property bool inActiveCall: !!call && Call.InACall !== undefined && call.state === Call.InACall
     readonly property bool inVideoCall: !!call && Call.Video !== undefined && call.type === Call.Video
     readonly property bool viewingShare: !!webcollab && WebcollabNew.ViewingShare !== undefined
@@ -39,7 +41,18 @@ Item {
     readonly property var audioCallAction: !!uiData && !!uiData.actionsProvider && Action.Call !== undefined
         ? uiData.actionsProvider.getActionById(Action.Call) : null
     readonly property bool audioCallEnabled: !!audioCallAction && !!audioCallAction.enabled
-    readonly property bool shareScaleKnown: viewingShare && webcollab.scale !== undefined
+    readonly property bool hasParticipants: !!session && !!session.hasParticipants
+    readonly property bool ownContactSession: !!session && !!session.isOwnContact
+    readonly property bool infoPaneVisible: !!uiData && !!uiData.infoPaneVisible
+    readonly property bool ostrelAvailable: !!uiData && !!uiData.ostrelUrlLoader
+    readonly property bool ostrelVisible: !!uiData && !!uiData.ostrelVisible
+    readonly property bool previewing: !!uiData && !!uiData.previewing
+    // The shared screen's scale and its limits, in per cent; -1 while no share is viewed.
+    readonly property real shareScale: viewingShare && !!webcollab && webcollab.scale !== undefined
+        ? webcollab.scale : -1
+    readonly property real shareMinScale: shareScale >= 0 && !!webcollab && webcollab.minScale !== undefined ? webcollab.minScale : 0
+    readonly property real shareMaxScale: shareScale >= 0 && !!webcollab && webcollab.maxScale !== undefined ? webcollab.maxScale : 0
+    readonly property bool shareFitted: viewingShare && !!webcollab && !!webcollab.fitToScreen
 
     readonly property alias shareEnabler: shareEnabler
 
@@ -125,37 +138,37 @@ Item {
             objectName: "EFitToScreenShare"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EFitToScreenShare
-            votedEnabled: actionsEnabler.viewingShare && !actionsEnabler.webcollab.fitToScreen
+            votedEnabled: actionsEnabler.viewingShare && !actionsEnabler.shareFitted
         },
         MenuVote {
             objectName: "E50PercentShare"
             store: actionsEnabler.store
             itemId: MenuBarActionId.E50PercentShare
-            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale !== 50
+            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale !== 50
         },
         MenuVote {
             objectName: "E100PercentShare"
             store: actionsEnabler.store
             itemId: MenuBarActionId.E100PercentShare
-            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale !== 100
+            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale !== 100
         },
         MenuVote {
             objectName: "E200PercentShare"
             store: actionsEnabler.store
             itemId: MenuBarActionId.E200PercentShare
-            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale !== 200
+            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale !== 200
         },
         MenuVote {
             objectName: "EZoomInShare"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EZoomInShare
-            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale < actionsEnabler.webcollab.maxScale
+            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale < actionsEnabler.shareMaxScale
         },
         MenuVote {
             objectName: "EZoomOutShare"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EZoomOutShare
-            votedEnabled: actionsEnabler.shareScaleKnown && actionsEnabler.webcollab.scale > actionsEnabler.webcollab.minScale
+            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale > actionsEnabler.shareMinScale
         },
         MenuVote {
             objectName: "ELockAudioConference"
@@ -173,19 +186,19 @@ Item {
             objectName: "EViewParticipants"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EViewParticipants
-            votedVisible: actionsEnabler.groupSession && !actionsEnabler.uiData.infoPaneVisible
+            votedVisible: actionsEnabler.groupSession && !actionsEnabler.infoPaneVisible
         },
         MenuVote {
             objectName: "EHideParticipants"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EHideParticipants
-            votedVisible: actionsEnabler.groupSession && !!actionsEnabler.uiData.infoPaneVisible
+            votedVisible: actionsEnabler.groupSession && actionsEnabler.infoPaneVisible
         },
         MenuVote {
             objectName: "EDismissAllParticipants"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EDismissAllParticipants
-            votedVisible: actionsEnabler.groupSessionRoomOwnerOrModerator && !!actionsEnabler.session.hasParticipants
+            votedVisible: actionsEnabler.groupSessionRoomOwnerOrModerator && actionsEnabler.hasParticipants
                 && (actionsEnabler.chatActive || actionsEnabler.wcActive || actionsEnabler.dialInStarted)
         },
         MenuVote {
@@ -259,14 +272,14 @@ Item {
             objectName: "Action.ViewOstrel"
             store: actionsEnabler.store
             itemId: Action.ViewOstrel
-            votedVisible: !!actionsEnabler.session && (!actionsEnabler.session.isOwnContact || actionsEnabler.groupSession)
-                && !!actionsEnabler.uiData.ostrelUrlLoader && !actionsEnabler.uiData.ostrelVisible
+            votedVisible: !!actionsEnabler.session && (!actionsEnabler.ownContactSession || actionsEnabler.groupSession)
+                && actionsEnabler.ostrelAvailable && !actionsEnabler.ostrelVisible
         },
         MenuVote {
             objectName: "Action.HideOstrel"
             store: actionsEnabler.store
             itemId: Action.HideOstrel
-            votedVisible: !!actionsEnabler.uiData && !!actionsEnabler.uiData.ostrelVisible
+            votedVisible: actionsEnabler.ostrelVisible
         },
         MenuVote {
             objectName: "EEnterFullScreen"
@@ -305,19 +318,19 @@ Item {
             objectName: "EShowVideoPreview"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EShowVideoPreview
-            votedVisible: actionsEnabler.inVideoCall && !actionsEnabler.uiData.previewing
+            votedVisible: actionsEnabler.inVideoCall && !actionsEnabler.previewing
             votedEnabled: actionsEnabler.inActiveCall
             forwardsTrigger: true
-            onTriggered: actionsEnabler.uiData.previewing = true
+            onTriggered: actionsEnabler.setPreviewing(true)
         },
         MenuVote {
             objectName: "EHideVideoPreview"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EHideVideoPreview
-            votedVisible: actionsEnabler.inVideoCall && !!actionsEnabler.uiData.previewing
+            votedVisible: actionsEnabler.inVideoCall && actionsEnabler.previewing
             votedEnabled: actionsEnabler.inActiveCall
             forwardsTrigger: true
-            onTriggered: actionsEnabler.uiData.previewing = false
+            onTriggered: actionsEnabler.setPreviewing(false)
         },
         MenuVote {
             objectName: "EEndMeeting"
@@ -325,7 +338,7 @@ Item {
             itemId: MenuBarActionId.EEndMeeting
             votedVisible: actionsEnabler.isLMSessionOwner
             forwardsTrigger: true
-            onTriggered: actionsEnabler.session.closeConference()
+            onTriggered: actionsEnabler.closeConference()
         },
         MenuVote {
             objectName: "EShowLMCommsWindow"
@@ -342,6 +355,16 @@ Item {
                 return votes[i];
         }
         return null;
+    }
+
+    function setPreviewing(previewing) {
+        if (uiData)
+            uiData.previewing = previewing;
+    }
+
+    function closeConference() {
+        if (session)
+            session.closeConference();
     }
 
     function triggerAudioCall() {

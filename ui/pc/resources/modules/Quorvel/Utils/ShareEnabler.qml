@@ -31,8 +31,12 @@ Item {
             console.log(Logger.encode(Logger.ETrace, text));
     }
 
+    // Changes while the enabler is being built are covered by the completion line.
+    property bool completed: false
+
     function traceResult(name, value) {
-        trace(name + ": " + value);
+        if (completed)
+            trace(name + ": " + value);
     }
 
     onCanShareChanged: traceResult("canShare", canShare)
@@ -43,6 +47,7 @@ Item {
     onCanEnableParticipantShareChanged: traceResult("canEnableParticipantShare", canEnableParticipantShare)
 
     Component.onCompleted: {
+        completed = true;
         if (!Logger.isEnabled(Logger.ETrace))
             return;
         trace("onCompleted:\n" + [
