@@ -7,150 +7,99 @@ import QtQuick.Controls.Styles 1.4
 Item {
     id: controlStyles
 
-    // A text field in the style's colours and font: a framed box, or only an underline.
-    component TextFieldStyleBase: TextFieldStyle {
-        id: fieldStyle
-
-        property int fieldHeight: 25
-        property real fieldRadius: 2
-        property bool underlined: false
-        property string backgroundColorId: "ContentBackground"
-        property string borderColorId: "OutlineInputField"
-        property string focusBorderColorId: "FocusRing"
-
-        textColor: newKeloStyle.getColor("PrimaryContentText")
-        selectionColor: newKeloStyle.getColor("HighlightBackground")
-        selectedTextColor: newKeloStyle.getColor("HighlightText")
-        placeholderTextColor: newKeloStyle.getColor("DimmedText")
-        renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
-        font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
-
-        background: Rectangle {
-            implicitWidth: 100
-            implicitHeight: fieldStyle.fieldHeight
-            radius: fieldStyle.underlined ? 0 : fieldStyle.fieldRadius
-            color: fieldStyle.underlined ? "transparent" : newKeloStyle.getColor(fieldStyle.backgroundColorId)
-            border.width: fieldStyle.underlined ? 0 : (control.activeFocus ? 2 : 1)
-            border.color: newKeloStyle.getColor(control.activeFocus ? fieldStyle.focusBorderColorId
-                                                                    : fieldStyle.borderColorId)
-
-            Rectangle {
-                visible: fieldStyle.underlined
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: control.activeFocus ? 2 : 1
-                color: newKeloStyle.getColor(control.activeFocus ? fieldStyle.focusBorderColorId
-                                                                 : fieldStyle.borderColorId)
-            }
-        }
-    }
-
-    // A combo box in the style's colours and font with a recoloured arrow picture.
-    component ComboBoxStyleBase: ComboBoxStyle {
-        id: boxStyle
-
-        property int boxWidth: 0
-        property int boxHeight: 25
-        // Below the branded pictures.
-        property string arrowPath: "ar6.png"
-
-        renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
-        font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
-        textColor: newKeloStyle.getColor("DropdownText")
-        selectionColor: newKeloStyle.getColor("HighlightBackground")
-        selectedTextColor: newKeloStyle.getColor("HighlightText")
-        dropDownButtonWidth: 20
-
-        background: Rectangle {
-            implicitWidth: boxStyle.boxWidth > 0 ? boxStyle.boxWidth : 100
-            implicitHeight: boxStyle.boxHeight
-            radius: 2
-            color: newKeloStyle.getColor("DropdownBackground")
-            border.width: control.activeFocus ? 2 : 1
-            border.color: newKeloStyle.getColor(control.activeFocus ? "FocusRing" : "OutlineInputField")
-
-            Image {
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                source: brandedImgs.pathPrefix() + boxStyle.arrowPath
-            }
-        }
-    }
-
-    // A radio button with a round indicator of the given size and a label in the style's font.
-    component RadioButtonStyleBase: RadioButtonStyle {
-        id: radioStyle
-
-        property int indicatorSize: 11
-
-        spacing: 6
-
-        indicator: Rectangle {
-            implicitWidth: radioStyle.indicatorSize
-            implicitHeight: radioStyle.indicatorSize
-            radius: width / 2
-            color: "transparent"
-            border.width: 1
-            border.color: newKeloStyle.getColor(control.checked ? "RadioButtonOn" : "RadioButtonOff")
-            opacity: control.enabled ? 1 : 0.5
-
-            Rectangle {
-                anchors.centerIn: parent
-                visible: control.checked
-                width: Math.round(parent.width / 2)
-                height: width
-                radius: width / 2
-                color: newKeloStyle.getColor("RadioButtonOn")
-            }
-        }
-
-        label: Text {
-            text: control.text
-            font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
-            color: newKeloStyle.getColor("PrimaryText")
-            renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
-        }
-    }
-
     // The check box label takes the sign-in window's text colour.
     property bool loginWindow: false
 
     readonly property int nativeRenderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
+    readonly property font textFont: Qt.font({ "family": newKeloStyle.fontFamily, "pixelSize": 12 })
 
-    property Component presenceRuleForwardEditStyle: TextFieldStyleBase {}
-    property Component dmUrlEditStyle: TextFieldStyleBase {}
-    property Component passwordEditStyle: TextFieldStyleBase {
-        underlined: true
-        passwordCharacter: "\u25CF"
+    function color(id) {
+        return newKeloStyle.getColor(id);
     }
-    property Component textFieldStyle: TextFieldStyleBase {}
-    property Component loginWindowTextFieldStyle: TextFieldStyleBase {
-        underlined: true
-        fieldHeight: 30
-        textColor: newKeloStyle.getColor("LoginText")
+
+    property Component presenceRuleForwardEditStyle: TextFieldStyle {
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        background: FieldBackground {
+            target: control
+        }
+    }
+    property Component dmUrlEditStyle: TextFieldStyle {
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        background: FieldBackground {
+            target: control
+        }
+    }
+    property Component passwordEditStyle: TextFieldStyle {
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        passwordCharacter: "\u25CF"
+        background: FieldBackground {
+            target: control
+            underlined: true
+        }
+    }
+    property Component textFieldStyle: TextFieldStyle {
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        background: FieldBackground {
+            target: control
+        }
+    }
+    property Component loginWindowTextFieldStyle: TextFieldStyle {
+        textColor: controlStyles.color("LoginText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        background: FieldBackground {
+            target: control
+            underlined: true
+            fieldHeight: 30
+        }
     }
     property Component nativeTextFieldStyle: TextFieldStyle {
         renderType: controlStyles.nativeRenderType
-        font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font: controlStyles.textFont
     }
-    property Component materialDesignTextFieldStyle: TextFieldStyleBase {
-        underlined: true
-        fieldHeight: 30
+    property Component materialDesignTextFieldStyle: TextFieldStyle {
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        background: FieldBackground {
+            target: control
+            underlined: true
+            fieldHeight: 30
+        }
     }
     property Component textAreaStyle: TextAreaStyle {
         transientScrollBars: true
         renderType: controlStyles.nativeRenderType
-        font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
-        textColor: newKeloStyle.getColor("PrimaryContentText")
-        selectionColor: newKeloStyle.getColor("HighlightBackground")
-        selectedTextColor: newKeloStyle.getColor("HighlightText")
+        font: controlStyles.textFont
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
         backgroundColor: "transparent"
         frame: Item {}
         corner: Item {}
@@ -164,11 +113,31 @@ Item {
             implicitWidth: 6
             implicitHeight: 6
             radius: 3
-            color: newKeloStyle.getColor("ScrollBar")
+            color: controlStyles.color("ScrollBar")
         }
     }
-    property Component contactSelectionComboBoxStyle: ComboBoxStyleBase {}
-    property Component loginWindowComboBoxStyle: ComboBoxStyleBase {}
+    property Component contactSelectionComboBoxStyle: ComboBoxStyle {
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        textColor: controlStyles.color("DropdownText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        dropDownButtonWidth: 20
+        background: DropdownBackground {
+            target: control
+        }
+    }
+    property Component loginWindowComboBoxStyle: ComboBoxStyle {
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        textColor: controlStyles.color("DropdownText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        dropDownButtonWidth: 20
+        background: DropdownBackground {
+            target: control
+        }
+    }
     property Component scrollViewStyle: ScrollViewStyle {
         transientScrollBars: true
         frame: Item {}
@@ -183,7 +152,7 @@ Item {
             implicitWidth: 6
             implicitHeight: 6
             radius: 3
-            color: newKeloStyle.getColor("ScrollBar")
+            color: controlStyles.color("ScrollBar")
         }
     }
     property Component settingsSwitchStyle: SwitchStyle {
@@ -191,18 +160,27 @@ Item {
             implicitWidth: 25
             implicitHeight: 10
             radius: 5
-            color: newKeloStyle.getColor(control.checked ? "SwitchLineOn" : "SwitchLineOff")
+            color: controlStyles.color(control.checked ? "SwitchLineOn" : "SwitchLineOff")
         }
         handle: Rectangle {
             implicitWidth: 10
             implicitHeight: 10
             radius: 5
-            color: newKeloStyle.getColor(control.checked ? "SwitchIndicatorOn" : "SwitchIndicatorOff")
+            color: controlStyles.color(control.checked ? "SwitchIndicatorOn" : "SwitchIndicatorOff")
         }
     }
-    property Component settingsComboBoxStyle: ComboBoxStyleBase {
-        boxWidth: 125
-        arrowPath: "windows/MainWindow/settings_dropdown_arrow.png"
+    property Component settingsComboBoxStyle: ComboBoxStyle {
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        textColor: controlStyles.color("DropdownText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        dropDownButtonWidth: 20
+        background: DropdownBackground {
+            target: control
+            boxWidth: 125
+            arrowPath: "windows/MainWindow/settings_dropdown_arrow.png"
+        }
     }
     property Component checkBoxStyle: CheckBoxStyle {
         spacing: 6
@@ -210,9 +188,9 @@ Item {
             implicitWidth: 14
             implicitHeight: 14
             radius: 4
-            color: control.checked ? newKeloStyle.getColor("PrimaryButton") : "transparent"
+            color: control.checked ? controlStyles.color("PrimaryButton") : "transparent"
             border.width: 1
-            border.color: newKeloStyle.getColor(control.checked ? "PrimaryButton" : "Separators")
+            border.color: controlStyles.color(control.checked ? "PrimaryButton" : "Separators")
             opacity: control.enabled ? 1 : 0.5
 
             Text {
@@ -220,39 +198,85 @@ Item {
                 visible: control.checked
                 text: "\u2713"
                 font.pixelSize: 11
-                color: newKeloStyle.getColor("PrimaryButtonReverse")
+                color: controlStyles.color("PrimaryButtonReverse")
             }
         }
         label: Text {
             text: control.text
-            font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
-            color: newKeloStyle.getColor(controlStyles.loginWindow ? "LoginText" : "PrimaryText")
+            font: controlStyles.textFont
+            color: controlStyles.color(controlStyles.loginWindow ? "LoginText" : "PrimaryText")
             renderType: controlStyles.nativeRenderType
         }
     }
-    property Component settingsRadioButtonStyle: RadioButtonStyleBase {
-        indicatorSize: 11
+    property Component settingsRadioButtonStyle: RadioButtonStyle {
+        spacing: 6
+        indicator: RadioIndicator {
+            target: control
+            size: 11
+        }
+        label: Text {
+            text: control.text
+            font: controlStyles.textFont
+            color: controlStyles.color("PrimaryText")
+            renderType: controlStyles.nativeRenderType
+        }
     }
-    property Component callParkRadioButtonStyle: RadioButtonStyleBase {
-        indicatorSize: 14
+    property Component callParkRadioButtonStyle: RadioButtonStyle {
+        spacing: 6
+        indicator: RadioIndicator {
+            target: control
+            size: 14
+        }
+        label: Text {
+            text: control.text
+            font: controlStyles.textFont
+            color: controlStyles.color("PrimaryText")
+            renderType: controlStyles.nativeRenderType
+        }
     }
-    property Component callParkTextFieldStyle: TextFieldStyleBase {}
-    property Component settingsTextFieldStyle: TextFieldStyleBase {
-        fieldHeight: 20
-        fieldRadius: 10
+    property Component callParkTextFieldStyle: TextFieldStyle {
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        background: FieldBackground {
+            target: control
+        }
     }
-    property Component settingsCallForwardingTextFieldStyle: TextFieldStyleBase {
-        fieldHeight: 20
-        fieldRadius: 10
+    property Component settingsTextFieldStyle: TextFieldStyle {
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        background: FieldBackground {
+            target: control
+            fieldHeight: 20
+            fieldRadius: 10
+        }
+    }
+    property Component settingsCallForwardingTextFieldStyle: TextFieldStyle {
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        background: FieldBackground {
+            target: control
+            fieldHeight: 20
+            fieldRadius: 10
+        }
     }
     property Component settingsSelectableLabelStyle: TextFieldStyle {
         renderType: controlStyles.nativeRenderType
-        font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
-        textColor: newKeloStyle.getColor("PrimaryText")
-        selectionColor: newKeloStyle.getColor("HighlightBackground")
-        selectedTextColor: newKeloStyle.getColor("HighlightText")
+        font: controlStyles.textFont
+        textColor: controlStyles.color("PrimaryText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
         padding.left: 0
         padding.right: 0
         background: Item {}
@@ -271,7 +295,16 @@ Item {
             fraction: control.maximumValue > 0 ? control.value / control.maximumValue : 0
         }
     }
-    property Component liveMeetingGuestEditStyle: TextFieldStyleBase {
-        fieldHeight: 30
+    property Component liveMeetingGuestEditStyle: TextFieldStyle {
+        textColor: controlStyles.color("PrimaryContentText")
+        selectionColor: controlStyles.color("HighlightBackground")
+        selectedTextColor: controlStyles.color("HighlightText")
+        placeholderTextColor: controlStyles.color("DimmedText")
+        renderType: controlStyles.nativeRenderType
+        font: controlStyles.textFont
+        background: FieldBackground {
+            target: control
+            fieldHeight: 30
+        }
     }
 }
