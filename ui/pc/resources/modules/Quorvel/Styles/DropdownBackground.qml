@@ -21,6 +21,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        source: brandedImgs.pathPrefix() + parent.arrowPath
+        // Only under a control: the branded pictures are served once the application set up
+        // the engine.
+        source: parent.target ? brandedImgs.pathPrefix() + parent.arrowPath : ""
     }
 }
