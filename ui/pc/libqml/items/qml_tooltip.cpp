@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtMath>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,8 +109,11 @@ void QmlToolTip::showTimerTimeout()
     QScreen* screen = QGuiApplication::screenAt(cursor);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), m_View->size());
-    m_View->setPosition(toolTipPosition(cursor, area, m_View->size()));
+    // The content has its new size at once; the window takes it when the platform confirms.
+    const QQuickItem* content = m_View->rootObject();
+    const QSize size = content ? QSize(qCeil(content->width()), qCeil(content->height())) : m_View->size();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    m_View->setPosition(toolTipPosition(cursor, area, size));
     m_View->show();
     m_View->raise();
     m_HideTimer->start(displayTime(m_View->text(), m_MsecDisplayTime));
