@@ -8,8 +8,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtMath>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 
