@@ -205,7 +205,8 @@ Item {
         function test_controlStyles_data() {
             return styledControls({
                 "presenceRuleForwardEditStyle": "TextField", "dmUrlEditStyle": "TextField",
-                "passwordEditStyle": "TextField", "textFieldStyle": "TextField", "loginWindowTextFieldStyle": "TextField",
+                "passwordEditStyle": "TextField", "textFieldStyle": "TextField",
+                "loginWindowTextFieldStyle": "TextField",
                 "nativeTextFieldStyle": "TextField", "materialDesignTextFieldStyle": "TextField",
                 "textAreaStyle": "TextArea", "contactSelectionComboBoxStyle": "ComboBox",
                 "loginWindowComboBoxStyle": "ComboBox", "scrollViewStyle": "ScrollView",

@@ -41,6 +41,8 @@ Item {
     readonly property var audioCallAction: !!uiData && !!uiData.actionsProvider && Action.Call !== undefined
         ? uiData.actionsProvider.getActionById(Action.Call) : null
     readonly property bool audioCallEnabled: !!audioCallAction && !!audioCallAction.enabled
+    readonly property bool externalSharing: !!session && !!session.externalWebcollab
+    readonly property string title: !!uiData && uiData.title !== undefined ? uiData.title : ""
     readonly property bool hasParticipants: !!session && !!session.hasParticipants
     readonly property bool ownContactSession: !!session && !!session.isOwnContact
     readonly property bool infoPaneVisible: !!uiData && !!uiData.infoPaneVisible
@@ -50,8 +52,10 @@ Item {
     // The shared screen's scale and its limits, in per cent; -1 while no share is viewed.
     readonly property real shareScale: viewingShare && !!webcollab && webcollab.scale !== undefined
         ? webcollab.scale : -1
-    readonly property real shareMinScale: shareScale >= 0 && !!webcollab && webcollab.minScale !== undefined ? webcollab.minScale : 0
-    readonly property real shareMaxScale: shareScale >= 0 && !!webcollab && webcollab.maxScale !== undefined ? webcollab.maxScale : 0
+    readonly property real shareMinScale: shareScale >= 0 && !!webcollab && webcollab.minScale !== undefined
+        ? webcollab.minScale : 0
+    readonly property real shareMaxScale: shareScale >= 0 && !!webcollab && webcollab.maxScale !== undefined
+        ? webcollab.maxScale : 0
     readonly property bool shareFitted: viewingShare && !!webcollab && !!webcollab.fitToScreen
 
     readonly property alias shareEnabler: shareEnabler
@@ -93,8 +97,8 @@ Item {
             store: actionsEnabler.store
             itemId: MenuBarActionId.EStartShare
             votedVisible: shareEnabler.canShare
-            votedEnabled: shareEnabler.connected && (!!actionsEnabler.session && !!actionsEnabler.session.externalWebcollab
-                || (!shareEnabler.shareOngoing && !shareEnabler.isBroadcastChat))
+            votedEnabled: shareEnabler.connected
+                && (actionsEnabler.externalSharing || (!shareEnabler.shareOngoing && !shareEnabler.isBroadcastChat))
         },
         MenuVote {
             objectName: "EPauseShare"
@@ -344,7 +348,7 @@ Item {
             objectName: "EShowLMCommsWindow"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EShowLMCommsWindow
-            votedText: actionsEnabler.uiData && actionsEnabler.uiData.title !== undefined ? actionsEnabler.uiData.title : ""
+            votedText: actionsEnabler.title
         }
     ]
 
