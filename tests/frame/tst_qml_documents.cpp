@@ -25,6 +25,10 @@ private slots:
             QDirIterator it(root, { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString path = it.next();
+                // QQmlComponent cannot build a singleton document; its module's import does.
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly) && file.readAll().startsWith("pragma Singleton"))
+                    continue;
                 QTest::newRow(qPrintable(path)) << QStringLiteral("qrc") + path;
                 ++count;
             }
