@@ -25,6 +25,12 @@ SimpleCredentialsDialog::SimpleCredentialsDialog(
 
     m_Ui->setupUi(m_Contents);
     m_Ui->titleLabel->setText(text);
+    // Return is handled by the two fields alone: in the user name it only moves on, so no button
+    // of the inner dialog may answer it as the default one.
+    for (QPushButton* button : { m_Ui->okButton, m_Ui->cancelButton }) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     setContent(m_Contents, 0);
     applyButtonTexts();
 

@@ -43,7 +43,8 @@ void LoginUiHelper::connectSessionProxyFactory(Zelcor::NetworkProxy::SessionProx
 
 void LoginUiHelper::onRequestProxyCredentials(const QNetworkProxy& proxy, QAuthenticator* authenticator)
 {
-    if (m_ProxyCredsDialog) {
+    // A prompt that was answered may still wait for its deferred deletion: it no longer counts.
+    if (m_ProxyCredsDialog && m_ProxyCredsDialog->isVisible()) {
         // One prompt at a time; this request is not waited on.
         m_ProxyCredsDialog->showAndActivate();
         return;
@@ -51,6 +52,8 @@ void LoginUiHelper::onRequestProxyCredentials(const QNetworkProxy& proxy, QAuthe
     const QString title = tr("Proxy Authentication");
     const QString text
         = tr("Proxy authentication required for server: %1:%2").arg(proxy.hostName()).arg(int(proxy.port()));
+    if (m_ProxyCredsDialog)
+        m_ProxyCredsDialog->deleteLater();
     m_ProxyCredsDialog = new Dialogs::SimpleCredentialsDialog(title, text, QString(), QString(), false);
     CHECKED_CONNECT(
         this, &LoginUiHelper::sessionClosed, m_ProxyCredsDialog, &Dialogs::SimpleCredentialsDialog::onAbortExecution);
