@@ -22,6 +22,8 @@
 #include <QDialog>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 // Configuration ids: the web-services profile path, the disclosure mode and its address.
@@ -104,6 +106,20 @@ QML::LoginWindow* KELOApplication::createLoginWindow()
         m_SettingsModel->createPages(Utils::Settings::SettingsConfig(), false);
     auto* window = new QML::LoginWindow(m_Client->getLoginHandler(), m_SettingsModel, m_LoginUiHelper, nullptr);
     window->loadView();
+    // The start-up benchmark reads this record: the first frame of the process's first window.
+    static bool firstWindow = true;
+    if (firstWindow) {
+        firstWindow = false;
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection]() {
+            // A second frame may already be queued from the render thread.
+            if (!*connection)
+                return;
+            QObject::disconnect(*connection);
+            *connection = QMetaObject::Connection();
+            LOG_INFO << "First frame of the first window shown";
+        });
+    }
 
     CHECKED_CONNECT(window, &QML::LoginWindow::windowClosed, m_Client, &Zelcor::Client::maybeQuit);
     CHECKED_CONNECT(window, &QML::LoginWindow::showHelpClicked, this, &Application::cbActionHelp);
