@@ -145,17 +145,16 @@ int main(int argc, char** argv)
     if (display.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         // A display number of our own; -nolisten tcp keeps it local.
         display = QStringLiteral(":%1").arg(90 + QCoreApplication::applicationPid() % 9);
-        xvfb.start(QStringLiteral("Xvfb"), { display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp") });
+        xvfb.start(QStringLiteral("Xvfb"),
+            { display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                QStringLiteral("-nolisten"), QStringLiteral("tcp") });
         if (!xvfb.waitForStarted(5000))
             display.clear();
         else
             QThread::sleep(1);
     }
     std::printf("display: %s; %d runs each, memory read %d s after the first frame\n",
-        display.isEmpty() ? "offscreen platform" : qPrintable(display + QStringLiteral(" (xcb)")), runs,
-        settleSeconds);
+        display.isEmpty() ? "offscreen platform" : qPrintable(display + QStringLiteral(" (xcb)")), runs, settleSeconds);
 
     QList<qint64> programTimes, programMemory, minimalTimes, minimalMemory;
     for (int i = 0; i < runs; ++i) {

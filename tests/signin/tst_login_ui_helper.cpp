@@ -245,10 +245,10 @@ private slots:
         QTest::addColumn<bool>("isCodeIncorrect");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("wrong access code")
-            << true << "Incorrect Access Code" << "Incorrect access code. Please try again.";
-        QTest::newRow("server not reached")
-            << false << "Server Error" << "Error occurred while connecting to server.\nPlease try again later.";
+        QTest::newRow("wrong access code") << true << "Incorrect Access Code"
+                                           << "Incorrect access code. Please try again.";
+        QTest::newRow("server not reached") << false << "Server Error"
+                                            << "Error occurred while connecting to server.\nPlease try again later.";
     }
 
     void failedDiscoveryBox()

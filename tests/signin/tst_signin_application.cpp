@@ -6,6 +6,7 @@
 #include "Dialogs/message_window.h"
 #include "Dialogs/password_change_notification.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/Settings/settings_model.h"
 #include "kelo_application.h"
 #include "libqml/components/loginwindow.h"
 #include "startup.h"
@@ -136,6 +137,23 @@ private slots:
         QTRY_VERIFY(window->isVisible());
     }
 
+    void preferencesOpenAtTheAskedOrTheLastPage()
+    {
+        auto* model = m_Application->findChild<Utils::Settings::SettingsModel*>();
+        QVERIFY(model);
+        QAction* preferences = m_Application->getMenuActionProvider()->getAction(MenuActionId::ActionPreferences);
+        m_Application->openPreferences(Utils::Settings::SettingsPageType::Advanced);
+        QCOMPARE(model->activePageType(), Utils::Settings::SettingsPageType::Advanced);
+        QVERIFY(!preferences->property("SettingsPageTypeProperty").isValid());
+        // A value that is no page leaves the active page; so does the menu entry without a page.
+        m_Application->openPreferences(42, 9999, 9999);
+        QCOMPARE(model->activePageType(), Utils::Settings::SettingsPageType::Advanced);
+        preferences->trigger();
+        QCOMPARE(model->activePageType(), Utils::Settings::SettingsPageType::Advanced);
+        QTRY_VERIFY(loginWindow()->settingsVisible());
+        loginWindow()->hideSettings();
+    }
+
     void oneLoginFailedBoxHoweverManySignInWindows()
     {
         for (int i = 0; i < 3; ++i)
@@ -145,7 +163,8 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(Fixture::visibleTopLevels<MessageWindow>().size(), 1);
         auto* box = qobject_cast<MessageWindow*>(boxTitled(QStringLiteral("Login Failed")));
-        QCOMPARE(Fixture::messageText(box), QStringLiteral("Configuration error, please contact your service provider."));
+        QCOMPARE(
+            Fixture::messageText(box), QStringLiteral("Configuration error, please contact your service provider."));
         QCOMPARE(buttonsOf(box), QList<QDialogButtonBox::StandardButton>({ QDialogButtonBox::Ok }));
     }
 
@@ -206,9 +225,10 @@ private slots:
         QTest::newRow("enabled, Cancel") << "" << page << int(QDialogButtonBox::Cancel) << true << false << true;
         // Only web pages are opened from the server's address.
         QTest::newRow("local file refused")
-            << "" << "file:///etc/passwd" << int(QDialogButtonBox::Cancel) << true << false << false;
-        QTest::newRow("program link refused")
-            << "" << "kelo:run" << int(QDialogButtonBox::Cancel) << true << false << false;
+            << ""
+            << "file:///etc/passwd" << int(QDialogButtonBox::Cancel) << true << false << false;
+        QTest::newRow("program link refused") << ""
+                                              << "kelo:run" << int(QDialogButtonBox::Cancel) << true << false << false;
     }
 
     void disclosure()

@@ -208,7 +208,8 @@ void Application::cbActionPreferences()
     ASSERT_RETURN(m_SettingsModel);
     int page = Zelcor::Setting::Settings::isLiveMeetingVariant() ? Utils::Settings::SettingsPageType::Media
                                                                  : Utils::Settings::SettingsPageType::General;
-    if (m_SettingsModel->getActivePage())
+    // The page last opened, also while its page object is not built (before sign-in).
+    if (m_SettingsModel->activePageType() != Utils::Settings::SettingsPageType::Invalid)
         page = m_SettingsModel->activePageType();
     int section = -1;
     int item = -1;

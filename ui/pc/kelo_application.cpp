@@ -94,8 +94,8 @@ bool KELOApplication::createInitialWindow()
         Qt::QueuedConnection);
     CHECKED_CONNECT(this, &KELOApplication::disclaimerAccepted, m_Client, &Zelcor::Client::disclaimerAccepted);
     CHECKED_CONNECT(this, &KELOApplication::disclaimerRejected, m_Client, &Zelcor::Client::disclaimerRejected);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::credentialsUpdateNeeded, this,
-        &KELOApplication::checkIfPasswordUpdateNeeded);
+    CHECKED_CONNECT(
+        m_Client, &Zelcor::Client::credentialsUpdateNeeded, this, &KELOApplication::checkIfPasswordUpdateNeeded);
     return true;
 }
 

@@ -40,8 +40,8 @@ SimpleCredentialsDialog::SimpleCredentialsDialog(
     CHECKED_CONNECT(m_Ui->cancelButton, &QPushButton::clicked, this, &SimpleCredentialsDialog::onClicked);
     CHECKED_CONNECT(m_Ui->usernameEdit, &QLineEdit::returnPressed, m_Ui->passwordEdit,
         [this]() { m_Ui->passwordEdit->setFocus(Qt::OtherFocusReason); });
-    CHECKED_CONNECT(m_Ui->passwordEdit, &QLineEdit::returnPressed, this,
-        &SimpleCredentialsDialog::returnPressedOnPassword);
+    CHECKED_CONNECT(
+        m_Ui->passwordEdit, &QLineEdit::returnPressed, this, &SimpleCredentialsDialog::returnPressedOnPassword);
     // Escape rejects the inner dialog: that is a cancel of the whole prompt.
     CHECKED_CONNECT(m_Contents, &QDialog::rejected, this, [this]() {
         if (!m_Aborted)

@@ -19,9 +19,10 @@ LoginUiHelper::LoginUiHelper(Zelcor::LoginHandler* loginHandler, QObject* parent
 {
     if (!loginHandler)
         return;
-    CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::velkDiscoverFailed, this, &LoginUiHelper::onVelkDiscoverFailed);
-    CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::requestProxyCredentials, this,
-        &LoginUiHelper::onRequestProxyCredentials);
+    CHECKED_CONNECT(
+        loginHandler, &Zelcor::LoginHandler::velkDiscoverFailed, this, &LoginUiHelper::onVelkDiscoverFailed);
+    CHECKED_CONNECT(
+        loginHandler, &Zelcor::LoginHandler::requestProxyCredentials, this, &LoginUiHelper::onRequestProxyCredentials);
 }
 
 LoginUiHelper::~LoginUiHelper()
@@ -59,15 +60,15 @@ void LoginUiHelper::onRequestProxyCredentials(const QNetworkProxy& proxy, QAuthe
         this, &LoginUiHelper::sessionClosed, m_ProxyCredsDialog, &Dialogs::SimpleCredentialsDialog::onAbortExecution);
 
     const QString host = proxy.hostName();
-    const QMetaObject::Connection answer = CHECKED_CONNECT(m_ProxyCredsDialog.data(),
-        &Dialogs::SimpleCredentialsDialog::credentialsProvided, this,
-        [this, authenticator, host](const QString& username, const QString& password) {
-            if (authenticator) {
-                authenticator->setUser(username);
-                authenticator->setPassword(password);
-            }
-            emit proxyAuthenticationProvided(username, password, host);
-        });
+    const QMetaObject::Connection answer
+        = CHECKED_CONNECT(m_ProxyCredsDialog.data(), &Dialogs::SimpleCredentialsDialog::credentialsProvided, this,
+            [this, authenticator, host](const QString& username, const QString& password) {
+                if (authenticator) {
+                    authenticator->setUser(username);
+                    authenticator->setPassword(password);
+                }
+                emit proxyAuthenticationProvided(username, password, host);
+            });
 
     QPointer<LoginUiHelper> self(this);
     m_ProxyCredsDialog->showAndWait();
@@ -95,8 +96,8 @@ void LoginUiHelper::onAuthorizationFailed()
     const QString title = tr("Signed Out");
     auto* application = qobject_cast<Application*>(QCoreApplication::instance());
     const bool onTop = application && application->isAlwaysOnTop();
-    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessageDelayed(
-        title, text, onTop, 0, QDialogButtonBox::Ok, false, true, nullptr);
+    Dialogs::MessageWindow* box
+        = Dialogs::MessageWindow::showMessageDelayed(title, text, onTop, 0, QDialogButtonBox::Ok, false, true, nullptr);
     // Only a confirmation reopens the provider's page; closing the box does not.
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageAccepted, this, &LoginUiHelper::onSessionExpired);
     CHECKED_CONNECT(this, &QObject::destroyed, box, &QWidget::close);
