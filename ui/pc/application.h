@@ -108,6 +108,7 @@ public:
     bool isApiEnabledWithoutServers() const;
     // Asks the session's version update handler again; false without one.
     bool checkForUpdate();
+    void resolveWebButtonUrl(QString& url);
 
     // Loads one of the four translators (created and installed at first use).
     bool setTranslator(TranslatorType type, const QString& fileName, const QString& directory);

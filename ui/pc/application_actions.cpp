@@ -6,20 +6,28 @@
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
+#include "Utils/Settings/settings_item_text_id.h"
 #include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_section_type.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
+#include "libqml/window/qml_help_interface.h"
+#include "libqml/window/widget_help_interface.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/services/shortcut_dial_controller.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/utils/key_storage.h"
 #include "zelcor/utils/path.h"
+#include "zelcor/utils/web_button_helper.h"
+#include "zelcor/version_update_control/version_update_handler.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDrag>
 #include <QMetaEnum>
 #include <QMimeData>
@@ -41,6 +49,9 @@ bool Application::createClient()
     CHECKED_CONNECT(this, &Application::quitting, m_Client, &Zelcor::Client::cbActionQuit, Qt::QueuedConnection);
     CHECKED_CONNECT(
         m_Client, &Zelcor::Client::proxyInitializerFinished, this, &Application::onProxyInitializerFinished);
+    // Keys lost while the credential files are read are reported after Initialize returns.
+    CHECKED_CONNECT(Zelcor::Utils::KeyStorage::instance(), &Zelcor::Utils::KeyStorage::keyGenerationError, this,
+        &Application::onKeyGenerationError);
 
     const QString data = Zelcor::Utils::Path::writableDataPath();
     if (!m_Client->Initialize(data + QStringLiteral("/credentials_encrypted.db"),
@@ -132,18 +143,43 @@ bool Application::isApiEnabledWithoutServers() const
 
 bool Application::checkForUpdate()
 {
-    // Sessions offer no version update handler yet, so there is nothing to ask.
-    return false;
+    Zelcor::Sessions::SessionManagerBase* session = m_CurrentSession.data();
+    if (!session && m_Client)
+        session = m_Client->currentSession();
+    Zelcor::VersionUpdateControl::VersionUpdateHandler* updates
+        = session ? session->getVersionUpdateHandler() : nullptr;
+    if (!updates || !updates->getUpdateAvailable())
+        return false;
+    if (Zelcor::Setting::Settings::isLiveMeetingVariant())
+        updates->checkForUpdate(false, false, 1);
+    else
+        updates->initializeXmlRoot(Qor::Xml::Element(), false);
+    return true;
+}
+
+void Application::resolveWebButtonUrl(QString& url)
+{
+    Zelcor::Sessions::SessionManagerBase* session = m_CurrentSession.data();
+    const Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts
+        = session ? session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    Zelcor::Utils::WebButtonHelper::resolveUrl(
+        contacts, session ? session->getConfig() : nullptr, url, getLanguage(), QString());
 }
 
 void Application::cbActionAbout()
 {
-    LOG_WARNING << "The About window is not part of this build yet";
+    // The About window is not part of this build yet; one About at a time once it is.
+    LOG_INFO << "About requested; no About window in this build";
 }
 
 void Application::cbActionHelp()
 {
-    LOG_WARNING << "Help pages are not part of this build yet";
+    if (auto* qmlWindow = dynamic_cast<Utils::QmlHelpInterface*>(QGuiApplication::focusWindow())) {
+        Utils::HelpInterface::openHelp(qmlWindow->getHelpContext());
+        return;
+    }
+    if (auto* widgetWindow = dynamic_cast<Utils::WidgetHelpInterface*>(QApplication::activeWindow()))
+        Utils::HelpInterface::openHelp(widgetWindow->getHelpContext());
 }
 
 void Application::openPreferences(int page, int section, int item)
@@ -172,25 +208,23 @@ void Application::cbActionPreferences()
     ASSERT_RETURN(m_SettingsModel);
     int page = Zelcor::Setting::Settings::isLiveMeetingVariant() ? Utils::Settings::SettingsPageType::Media
                                                                  : Utils::Settings::SettingsPageType::General;
-    if (m_SettingsModel->getActivePage())
+    // The page last opened, also while its page object is not built (before sign-in).
+    if (m_SettingsModel->activePageType() != Utils::Settings::SettingsPageType::Invalid)
         page = m_SettingsModel->activePageType();
     int section = -1;
     int item = -1;
     if (QObject* source = sender()) {
-        const QMetaEnum pageTypes = QMetaEnum::fromType<Utils::Settings::SettingsPageType::Value>();
-        bool ok = false;
-        const int requestedPage = source->property(pageProperty).toInt(&ok);
-        if (ok && pageTypes.valueToKey(requestedPage))
-            page = requestedPage;
-        // Sections and items are checked by the page that receives them.
-        const int requestedSection = source->property(sectionProperty).toInt(&ok);
-        if (ok)
-            section = requestedSection;
-        const int requestedItem = source->property(itemProperty).toInt(&ok);
-        if (ok)
-            item = requestedItem;
-        for (const char* name : { pageProperty, sectionProperty, itemProperty })
+        // A value replaces the default only when it names a value of its enumeration.
+        const auto take = [source](const char* name, const QMetaEnum& values, int& target) {
+            bool ok = false;
+            const int value = source->property(name).toInt(&ok);
             source->setProperty(name, QVariant());
+            if (ok && values.valueToKey(value))
+                target = value;
+        };
+        take(pageProperty, QMetaEnum::fromType<Utils::Settings::SettingsPageType::Value>(), page);
+        take(sectionProperty, QMetaEnum::fromType<Utils::Settings::SettingsSectionType::Value>(), section);
+        take(itemProperty, QMetaEnum::fromType<Utils::Settings::SettingsItemTextId::Value>(), item);
     }
     m_SettingsModel->activatePage(page, section, item);
     showSettings();

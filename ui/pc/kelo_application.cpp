@@ -1,17 +1,52 @@
 #include "kelo_application.h"
 
 #include "Dialogs/message_window.h"
+#include "Dialogs/password_change_notification.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
+#include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "notificationmanager.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
+#include "zelcor/configuration/config.h"
 #include "zelcor/login_handler.h"
+#include "zelcor/qvi/qvi_credentials_control.h"
+#include "zelcor/utils/credentials/credentials_manager.h"
 #include "zelcor/utils/on_the_fly_branding_parser.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// Configuration ids: the web-services profile path, the disclosure mode and its address.
+constexpr int qviProfilePathId = 382;
+constexpr int disclosureModeId = 405;
+constexpr int disclosureUrlId = 406;
+// The server platform's own credentials.
+constexpr int serviceCredentialType = 2;
+
+// Addresses from the server open in the browser only when they are web pages: any other scheme
+// could start a program or open a local file.
+void openWebAddress(const QString& address)
+{
+    const QUrl url(address.trimmed());
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        LOG_WARNING << "Not opening an address that is not a web page: " << address;
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace
 
 KELOApplication::KELOApplication(int& argc, char** argv)
     : Application(argc, argv, false)
@@ -32,8 +67,8 @@ bool KELOApplication::createInitialWindow()
     if (m_ApiProviderController) {
         CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
             &Zelcor::ApiProvider::Controller::preferencesChanged);
-        // No add-ins model is offered, so there is no add-ins window to create.
-        m_ApiProviderController->getModel(1);
+        if (QAbstractItemModel* addIns = m_ApiProviderController->getModel(1))
+            m_ConnectorNotification = new QML::ConnectorNotification(addIns, nullptr);
     }
 
     m_LoginWindow = createLoginWindow();
@@ -54,6 +89,13 @@ bool KELOApplication::createInitialWindow()
         Qt::DirectConnection);
     CHECKED_CONNECT(this, &Application::quitting, m_NotificationManager, &NotificationManager::removeNotifications,
         Qt::DirectConnection);
+
+    CHECKED_CONNECT(m_Client, &Zelcor::Client::showDisclaimerDialog, this, &KELOApplication::onShowDisclaimerDialog,
+        Qt::QueuedConnection);
+    CHECKED_CONNECT(this, &KELOApplication::disclaimerAccepted, m_Client, &Zelcor::Client::disclaimerAccepted);
+    CHECKED_CONNECT(this, &KELOApplication::disclaimerRejected, m_Client, &Zelcor::Client::disclaimerRejected);
+    CHECKED_CONNECT(
+        m_Client, &Zelcor::Client::credentialsUpdateNeeded, this, &KELOApplication::checkIfPasswordUpdateNeeded);
     return true;
 }
 
@@ -64,6 +106,20 @@ QML::LoginWindow* KELOApplication::createLoginWindow()
         m_SettingsModel->createPages(Utils::Settings::SettingsConfig(), false);
     auto* window = new QML::LoginWindow(m_Client->getLoginHandler(), m_SettingsModel, m_LoginUiHelper, nullptr);
     window->loadView();
+    // The start-up benchmark reads this record: the first frame of the process's first window.
+    static bool firstWindow = true;
+    if (firstWindow) {
+        firstWindow = false;
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(window, &QQuickWindow::frameSwapped, this, [connection]() {
+            // A second frame may already be queued from the render thread.
+            if (!*connection)
+                return;
+            QObject::disconnect(*connection);
+            *connection = QMetaObject::Connection();
+            LOG_INFO << "First frame of the first window shown";
+        });
+    }
 
     CHECKED_CONNECT(window, &QML::LoginWindow::windowClosed, m_Client, &Zelcor::Client::maybeQuit);
     CHECKED_CONNECT(window, &QML::LoginWindow::showHelpClicked, this, &Application::cbActionHelp);
@@ -153,4 +209,79 @@ void KELOApplication::onFailedToFetchLoginToken()
         tr("Login Failed"),
         //: ERROR DESCRIPTION Configuration error, please contact your service provider.
         tr("Configuration error, please contact your service provider."), isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
+void KELOApplication::onShowDisclaimerDialog()
+{
+    const Zelcor::Configuration::Config* config = getConfig();
+    QString mode;
+    if (config)
+        mode = config->value(disclosureModeId).toString();
+    else
+        LOG_INFO << "Config is NULL";
+    const QDialogButtonBox::StandardButtons buttons = mode == QLatin1String("disabled")
+        ? QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok)
+        : QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
+    const int result = Dialogs::MessageWindow::execMessageFocused(tr("E911 Disclosure"),
+        tr("WARNING: Do not use your soft phone to dial 911 except from your registered physical location. Use at a "
+           "location other than the registered physical location may route 911 calls to an incorrect 911 dispatch "
+           "center, potentially delaying or preventing emergency services. It is recommended that you maintain "
+           "alternative access to 911 services."),
+        true, isAlwaysOnTop(), buttons, nullptr, QDialogButtonBox::NoButton);
+    if (result == QDialog::Accepted) {
+        emit disclaimerAccepted();
+        return;
+    }
+    // The configuration may have gone with a session that closed while the box was open.
+    if (const Zelcor::Configuration::Config* current = getConfig())
+        openWebAddress(current->value(disclosureUrlId).toString());
+    if (mode == QLatin1String("exit"))
+        QCoreApplication::quit();
+    else
+        emit disclaimerRejected();
+}
+
+void KELOApplication::checkIfPasswordUpdateNeeded(int days, bool onlyNotify)
+{
+    const Zelcor::Configuration::Config* config = getConfig();
+    if (!config || config->value(qviProfilePathId).toString().isEmpty()) {
+        LOG_ERROR << "Qvi profile path not configured";
+        return;
+    }
+    Zelcor::Utils::Credentials::CredentialsManager* credentials = m_Client->getCredentialsManager();
+    if (!credentials)
+        return;
+    if (m_PwdChangeDialog) {
+        m_PwdChangeDialog->showAndActivate();
+        return;
+    }
+    Zelcor::Sessions::SessionManagerBase* session = m_Client->currentSession();
+    m_PwdChangeDialog = new Dialogs::PasswordChangeNotification(
+        m_Client->getUserCredentials(), serviceCredentialType, session != nullptr, isAlwaysOnTop(), false);
+    Dialogs::PasswordChangeNotification* dialog = m_PwdChangeDialog.data();
+    CHECKED_CONNECT(dialog, &Dialogs::PasswordChangeNotification::saveCredentials, credentials,
+        &Zelcor::Utils::Credentials::CredentialsManager::addCredentials);
+    CHECKED_CONNECT(
+        dialog, &Dialogs::PasswordChangeNotification::sendCredentials, m_Client, &Zelcor::Client::sendCredentials);
+    CHECKED_CONNECT(dialog, &Dialogs::PasswordChangeNotification::pwdUpdateFailedOrCancelled, m_Client,
+        &Zelcor::Client::pwdUpdateFailedOrCancelled);
+    CHECKED_CONNECT(dialog, &Dialogs::PasswordChangeNotification::pwdUpdateSuccessful, m_Client,
+        &Zelcor::Client::pwdUpdateSuccessful);
+    CHECKED_CONNECT(dialog, &Dialogs::PasswordChangeNotification::openSettings, this,
+        qOverload<int, int, int>(&Application::openPreferences));
+    CHECKED_CONNECT(m_Client, &Zelcor::Client::passwordChangeResult, dialog,
+        &Dialogs::PasswordChangeNotification::passwordChangeResult);
+    CHECKED_CONNECT(m_Client, &Zelcor::Client::pwdUpdateNetworkError, dialog,
+        &Dialogs::PasswordChangeNotification::pwdUpdateNetworkError);
+    if (session && session->getQviCredentialsControl()) {
+        Zelcor::Qvi::QviCredentialsControl* control = session->getQviCredentialsControl();
+        CHECKED_CONNECT(dialog, &Dialogs::PasswordChangeNotification::expiryNotifyCancelled, control,
+            &Zelcor::Qvi::QviCredentialsControl::storeNotificationCancelledTimeStamp);
+        CHECKED_CONNECT(dialog, &Dialogs::PasswordChangeNotification::expiryNotifyCancelled, control,
+            &Zelcor::Qvi::QviCredentialsControl::removeExpiryNotification);
+    }
+    if (onlyNotify || days >= 0)
+        dialog->showNotice();
+    else
+        dialog->showForEntry();
 }

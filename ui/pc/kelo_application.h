@@ -4,7 +4,13 @@
 
 #include "application.h"
 
+#include <QPointer>
+
 class NotificationManager;
+
+namespace Dialogs {
+class PasswordChangeNotification;
+}
 
 class KELOApplication : public Application
 {
@@ -15,7 +21,14 @@ public:
 
     void applicationActivated() override;
 
+signals:
+    void disclaimerAccepted();
+    void disclaimerRejected();
+
 public slots:
+    // Sign-in side: the dialogs the core library asks for around sign-in.
+    void onShowDisclaimerDialog();
+    void checkIfPasswordUpdateNeeded(int days, bool onlyNotify);
     void onFailedToFetchLoginToken();
     void onLoginInitializationFinished();
 
@@ -30,6 +43,8 @@ protected:
     void setLoginWindowPreferencesAction();
 
 private:
+    // Sign-in side members.
     NotificationManager* m_NotificationManager = nullptr;
+    QPointer<Dialogs::PasswordChangeNotification> m_PwdChangeDialog;
     bool m_LoginTokenFailureConnected = false;
 };

@@ -58,6 +58,7 @@
 #include "zelcor/models/chat_model.h"
 #include "zelcor/models/chat_rooms_model.h"
 #include "zelcor/models/groups.h"
+#include "zelcor/models/idp_list_model.h"
 #include "zelcor/models/timeline_entry.h"
 #include "zelcor/models/timeline_entry_voice_mail.h"
 #include "zelcor/models/timeline_filter.h"
@@ -65,8 +66,10 @@
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/presence/presence_duration.h"
 #include "zelcor/presence/presence_state.h"
+#include "zelcor/qv_smart_card.h"
 #include "zelcor/services/presence_rules_handler.h"
 #include "zelcor/services/web_button_link.h"
+#include "zelcor/sessions/sub_session.h"
 #include "zelcor/utils/conference_room_helper.h"
 #include "zelcor/utils/contact_card_modes.h"
 #include "zelcor/utils/settings_value_bool.h"
@@ -116,8 +119,7 @@ void registerCreatableTypes()
     qmlRegisterType<QML::Window>(uri, majorVersion, minorVersion, "QmlWindow");
 }
 
-// The core library's sub-session, live-meeting and identity-provider types join this list when
-// the core library stand-in has them.
+// The core library's live-meeting types join this list when the core library stand-in has them.
 void registerUncreatableTypes()
 {
     registerUncreatable<QXmppLogger>("QXmppLogger");
@@ -149,10 +151,12 @@ void registerUncreatableTypes()
     registerUncreatable<Zelcor::Models::TimelineEntry>("TimelineEntry");
     registerUncreatable<Zelcor::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
     registerUncreatable<Zelcor::Models::TimelineFilter>("TimelineFilter");
+    registerUncreatable<Zelcor::Models::IdPListModel>("IdPListModel");
     registerUncreatable<Models::FieldData>("FieldData");
     registerUncreatable<Zelcor::ApiProvider::ConnectorData>("ConnectorData");
     registerUncreatable<Zelcor::Contacts::IContact>("Contact");
     registerUncreatable<Zelcor::Contacts::Properties>("ContactProperties");
+    registerUncreatable<Zelcor::Sessions::SubSession>("SubSession");
     registerUncreatable<Zelcor::Models::WebButtonGroups>("WebGroupsModel");
     registerUncreatable<Zelcor::Services::WebButtonLink>("WebButtonLink");
     registerUncreatable<Zelcor::Services::PresenceRulesHandler>("PresenceRulesHandler");
@@ -192,6 +196,8 @@ void registerUncreatableTypes()
     registerUncreatable<Utils::Settings::SettingsSection>("SettingsSection");
     registerUncreatable<QML::ConferenceRoom::ConferenceRoomAdminUi>("ConferenceRoomAdminUi");
     registerUncreatable<QML::LogsUploaderDialog>("LogsUploaderDialog");
+    // The sign-in window compares the smart-card reader's state by name (QVSmartCard.QVCARD_IN).
+    registerUncreatable<Zelcor::QVSmartCard>("QVSmartCard");
 }
 
 } // namespace
