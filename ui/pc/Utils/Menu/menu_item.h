@@ -30,6 +30,8 @@ class MenuItem : public QObject
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY isEnabledChanged)
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY isVisibleChanged)
     Q_PROPERTY(QKeySequence shortcut READ shortcut WRITE setShortcut NOTIFY shortcutChanged)
+    // The shortcut as QML menus take it; QML cannot turn a key sequence into text.
+    Q_PROPERTY(QString shortcutText READ shortcutText NOTIFY shortcutChanged)
     Q_PROPERTY(Utils::Menu::MenuModel* menuModel READ menuModel NOTIFY menuModelChanged)
     Q_PROPERTY(int itemType READ itemType NOTIFY itemTypeChanged)
     // Bit sets of window kinds: the shortcut applies in windowContext, the entry shows in
@@ -54,6 +56,7 @@ public:
     bool isVisible() const { return m_Visible; }
     void setVisible(bool visible);
     QKeySequence shortcut() const { return m_Shortcut; }
+    QString shortcutText() const { return m_Shortcut.toString(QKeySequence::PortableText); }
     void setShortcut(const QKeySequence& shortcut);
     bool isSeparator() const { return m_Separator; }
     void setSeparator(bool separator);

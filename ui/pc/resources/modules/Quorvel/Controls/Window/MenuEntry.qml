@@ -28,7 +28,7 @@ QC1.MenuItem {
     checked: menuItem ? menuItem.checked : false
     iconSource: menuItem ? menuItem.iconSource : ""
     visible: MenuFiller.isEntryVisible(menuItem, windowContext, useWindowContext)
-    shortcut: MenuFiller.isShortcutShown(menuItem, windowContext, useWindowContext) ? String(menuItem.shortcut) : ""
+    shortcut: MenuFiller.isShortcutShown(menuItem, windowContext, useWindowContext) ? menuItem.shortcutText : ""
 
     onTriggered: {
         if (!menuItem)
