@@ -24,11 +24,18 @@ Inputs.TextArea {
     wrapMode: TextEdit.Wrap
     menu: Component { ContextMenu.TextFieldMenu { control: edit } }
 
+    // Cut after the edit that made the text too long has finished: cutting within it would
+    // leave the edit a cursor position past the new end.
     onTextChanged: {
+        if (maxMessageLength > 0 && length > maxMessageLength)
+            Qt.callLater(__applyLengthLimit)
+    }
+
+    function __applyLengthLimit() {
         if (maxMessageLength <= 0 || length <= maxMessageLength)
             return
         var position = cursorPosition
-        text = text.substring(0, maxMessageLength)
+        remove(maxMessageLength, length)
         cursorPosition = position > maxMessageLength ? maxMessageLength : Math.max(0, position - 1)
     }
 
