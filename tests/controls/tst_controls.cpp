@@ -74,14 +74,15 @@ private slots:
         QTest::addColumn<QString>("lastName");
         QTest::addColumn<QString>("initials");
 
-        QTest::newRow("two words") << QStringLiteral("Ada Lovelace") << QString() << QString() << QStringLiteral(" al ");
+        QTest::newRow("two words") << QStringLiteral("Ada Lovelace") << QString() << QString()
+                                   << QStringLiteral(" al ");
         QTest::newRow("extra blanks") << QStringLiteral("  Ada   Byron  King ") << QString() << QString()
                                       << QStringLiteral(" ab ");
         QTest::newRow("one word") << QStringLiteral("Cher") << QString() << QString() << QStringLiteral(" c ");
         QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("Ada") << QStringLiteral("Lovelace")
                                      << QString();
-        QTest::newRow("first and last names") << QString() << QStringLiteral("Émile") << QStringLiteral("Zola")
-                                              << QStringLiteral(" éz ");
+        QTest::newRow("first and last names")
+            << QString() << QStringLiteral("Émile") << QStringLiteral("Zola") << QStringLiteral(" éz ");
         // Signs between the letter ranges are no initials.
         QTest::newRow("sign dropped") << QStringLiteral("{team} Ops") << QString() << QString()
                                       << QStringLiteral(" o ");
@@ -196,7 +197,8 @@ private slots:
         QQuickItem* handle = window.findItem(QStringLiteral("handle"));
         const qreal handleSize = handle->width();
         // Track x of a volume: the track starts half a handle in.
-        auto at = [&](qreal x) { return track->mapToScene(QPointF(handleSize / 2 + x, track->height() / 2)).toPoint(); };
+        auto at
+            = [&](qreal x) { return track->mapToScene(QPointF(handleSize / 2 + x, track->height() / 2)).toPoint(); };
         QCOMPARE(handle->x(), 20.0); // volume 50 of 100 on 40 pixels
 
         QTest::mouseClick(&window, Qt::LeftButton, {}, at(10));

@@ -188,7 +188,8 @@ private slots:
         sub->addMenuItem(sub->createMenuItem(QStringLiteral("Inserted")), 1);
         sub->addSeparator();
         QCOMPARE(entryTexts(menu),
-            QStringList({ QStringLiteral("Entry 0"), QStringLiteral("Inserted"), QStringLiteral("Entry 1"), QString() }));
+            QStringList(
+                { QStringLiteral("Entry 0"), QStringLiteral("Inserted"), QStringLiteral("Entry 1"), QString() }));
         QCOMPARE(entryType(entryAt(menu, 3)), separatorType);
 
         sub->removeMenuItem(0);

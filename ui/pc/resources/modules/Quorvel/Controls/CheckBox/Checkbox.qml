@@ -46,7 +46,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         font.family: newKeloStyle.fontFamily
         font.pixelSize: 12
-        color: newKeloStyle.getColor("PrimaryText")
+        color: newKeloStyle.getColor("PrimaryContentText")
         renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
     }
 

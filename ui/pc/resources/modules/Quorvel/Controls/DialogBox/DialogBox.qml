@@ -12,16 +12,31 @@ Item {
     readonly property bool softwareRendering: AppInfo.is2dRendererEnabled || GraphicsInfo.api === GraphicsInfo.Software
     default property alias content: contentArea.data
 
+    Rectangle {
+        id: panelMask
+        anchors.fill: parent
+        radius: 4
+        visible: false
+    }
+
+    // The shadow of the panel's shape, drawn below the panel.
+    DropShadow {
+        anchors.fill: panelMask
+        visible: !dialog.softwareRendering
+        source: panelMask
+        transparentBorder: true
+        verticalOffset: 6
+        radius: 12
+        samples: 24
+        color: "#1D000000"
+    }
+
     Item {
         id: panel
         anchors.fill: parent
         layer.enabled: !dialog.softwareRendering
         layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: panel.width
-                height: panel.height
-                radius: 4
-            }
+            maskSource: panelMask
         }
 
         Rectangle {
@@ -53,16 +68,5 @@ Item {
         height: 8
         rotation: 45
         color: newKeloStyle.getColor("DialogHeaderBackground")
-    }
-
-    DropShadow {
-        anchors.fill: panel
-        z: -1
-        visible: !dialog.softwareRendering
-        source: panel
-        verticalOffset: 6
-        radius: 12
-        samples: 24
-        color: "#1D000000"
     }
 }

@@ -76,6 +76,7 @@ Item {
         anchors.fill: frame
         visible: !bubble.softwareRendering
         source: frame
+        transparentBorder: true
         horizontalOffset: 2
         verticalOffset: 2
         radius: 10

@@ -25,7 +25,7 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Audio Device") + rootWindow.languageChangeProperty
-        color: newKeloStyle.getColor("PrimaryText")
+        color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
         font.pixelSize: 12
     }
