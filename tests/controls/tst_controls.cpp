@@ -332,6 +332,30 @@ private slots:
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
+    void textBubbleComesBackWhenItsTextChangesWhileFading()
+    {
+        TestSupport::QmlWarningGuard guard;
+        TestSupport::QmlTestWindow window;
+        QVERIFY(window.loadDocument(documents + QStringLiteral("Bubbles.qml")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickItem* bubble = window.findItem(QStringLiteral("bubble"));
+        QTRY_COMPARE(bubble->opacity(), 1.0);
+
+        // 3200 ms after the fade-in it starts fading out; a new text then brings it back.
+        QTRY_VERIFY_WITH_TIMEOUT(bubble->property("fadingOut").toBool(), 4000);
+        bubble->setProperty("text", QStringLiteral("Saved again"));
+        QVERIFY(!bubble->property("fadingOut").toBool());
+        QTRY_COMPARE(bubble->opacity(), 1.0);
+        QTest::qWait(2500);
+        QCOMPARE(bubble->opacity(), 1.0);
+        QVERIFY(bubble->isVisible());
+
+        // Left alone it fades out and hides itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!bubble->isVisible(), 3000);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
 private:
     std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
 };

@@ -15,6 +15,8 @@ Row {
     readonly property int buttonSize: 32
 
     function pictureName(actionId) {
+        if (actionId === undefined)
+            return ""
         switch (actionId) {
         case Action.Call: return "call"
         case Action.QviCall: return "qvi_call"
@@ -27,7 +29,7 @@ Row {
     }
 
     function isShown(action) {
-        return !!action && actionsToShow.indexOf(action.id) >= 0
+        return !!action && action.id !== undefined && actionsToShow.indexOf(action.id) >= 0
     }
 
     ToolTip {
