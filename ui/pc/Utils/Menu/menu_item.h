@@ -30,10 +30,14 @@ class MenuItem : public QObject
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY isEnabledChanged)
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY isVisibleChanged)
     Q_PROPERTY(QKeySequence shortcut READ shortcut WRITE setShortcut NOTIFY shortcutChanged)
+    // The shortcut as QML menus take it; QML cannot turn a key sequence into text.
+    Q_PROPERTY(QString shortcutText READ shortcutText NOTIFY shortcutChanged)
     Q_PROPERTY(Utils::Menu::MenuModel* menuModel READ menuModel NOTIFY menuModelChanged)
     Q_PROPERTY(int itemType READ itemType NOTIFY itemTypeChanged)
-    Q_PROPERTY(int windowContext READ windowContext CONSTANT)
-    Q_PROPERTY(int visibilityContext READ visibilityContext CONSTANT)
+    // Bit sets of window kinds: the shortcut applies in windowContext, the entry shows in
+    // visibilityContext (all kinds by default).
+    Q_PROPERTY(int windowContext READ windowContext WRITE setWindowContext NOTIFY windowContextChanged)
+    Q_PROPERTY(int visibilityContext READ visibilityContext WRITE setVisibilityContext NOTIFY visibilityContextChanged)
 public:
     MenuItem(const QString& text, QObject* parent, int windowContext);
     MenuItem(QObject* parent, int windowContext);
@@ -52,11 +56,14 @@ public:
     bool isVisible() const { return m_Visible; }
     void setVisible(bool visible);
     QKeySequence shortcut() const { return m_Shortcut; }
+    QString shortcutText() const { return m_Shortcut.toString(QKeySequence::PortableText); }
     void setShortcut(const QKeySequence& shortcut);
     bool isSeparator() const { return m_Separator; }
     void setSeparator(bool separator);
     int windowContext() const { return m_WindowContext; }
+    void setWindowContext(int windowContext);
     int visibilityContext() const { return m_VisibilityContext; }
+    void setVisibilityContext(int visibilityContext);
     QVariant data() const { return m_Data; }
     void setData(const QVariant& data) { m_Data = data; }
 
@@ -84,6 +91,8 @@ signals:
     void isEnabledChanged(bool enabled);
     void isVisibleChanged(bool visible);
     void shortcutChanged();
+    void windowContextChanged();
+    void visibilityContextChanged();
 
 private:
     void updateItemType(int oldType);
