@@ -49,7 +49,7 @@ QString telephoneLink(const QString& piece, const QString& prefix)
 
 void Application::onMessageReceived(const QString& message)
 {
-    LOG_DEBUG << "Message from a second start: " << message;
+    LOG_INFO << "Message from a second start: " << message;
     if (message.isEmpty())
         return;
     if (message.startsWith(QLatin1String("activate!"), Qt::CaseInsensitive)) {
@@ -159,6 +159,9 @@ void Application::showTelAndCalltoUriError()
         //: ERROR TITLE for the call could not be made to the selected link.
         tr("Invalid Link"), tr("The call could not be made to the selected link."), isAlwaysOnTop(),
         QDialogButtonBox::Ok);
+    // A closed box is deleted later; the next invalid link gets a box of its own.
+    CHECKED_CONNECT(
+        m_InvalidLinkDialog.data(), &Dialogs::MessageWindow::closed, this, [this] { m_InvalidLinkDialog = nullptr; });
 }
 
 void Application::registerUrlHandlers(bool enable)

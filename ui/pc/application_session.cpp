@@ -124,7 +124,11 @@ void Application::cbSessionOpened(SessionManagerBase& session)
         delete m_ContactOnlinePlayer;
         m_ContactOnlinePlayer = new Utils::ContactNotification::ContactOnlinePlayer(&session, nullptr);
     }
-    delete m_ProvidersFactory;
+    if (m_ProvidersFactory) {
+        // The engine holds the previous factory's providers; they go before new ones come.
+        m_ImageProviderHelper->removeSessionImageProviders();
+        delete m_ProvidersFactory;
+    }
     m_ProvidersFactory = new Providers::Factory(&session, session.contactsManager(), m_CommWindowManager, &session);
 
     if (m_SettingsModel && m_ApiProviderController) {

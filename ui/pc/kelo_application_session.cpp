@@ -70,6 +70,9 @@ bool KELOApplication::initializeCommunicationsWindowManager()
 void KELOApplication::createSessionWindows()
 {
     delete m_LoginWindow.data();
+    // A session opened again without closing gets its windows anew, never a second set.
+    delete m_MainWindow.data();
+    delete m_PresenceRequestDialog.data();
     createAndShowMainWindow();
     // The core library keeps no list of pending availability requests yet: the window waits
     // without a model and never shows.
@@ -160,6 +163,8 @@ void KELOApplication::showConfigureUpdateDialog()
         tr("Configuration update is available. Please sign in again to apply changes"), true,
         QDialogButtonBox::NoButton, false, false);
     m_ConfigureUpdateDialog = box;
+    // A closed box is deleted later; until then a new request must not count on it.
+    CHECKED_CONNECT(box, &Dialogs::MessageWindow::closed, this, [this] { m_ConfigureUpdateDialog = nullptr; });
     box->addButton(tr("Ignore"), QDialogButtonBox::RejectRole, false);
     QPushButton* signOut = box->addButton(tr("Sign Out"), QDialogButtonBox::AcceptRole, true);
     CHECKED_CONNECT(signOut, &QPushButton::clicked, this, [this] {
