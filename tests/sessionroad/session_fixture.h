@@ -32,6 +32,7 @@ public:
     Utils::KeloUrlHandler* keloUrlHandler() const { return m_KeloUrlHandler; }
     Tray* tray() const { return m_Tray; }
     QString pendingTelephoneLink() const { return m_TelAndCalltoUrl; }
+    void clearPendingTelephoneLink() { m_TelAndCalltoUrl.clear(); }
     bool emergencyUpdateStartedByUser() const { return m_EmergencyUpdateStartedByUser; }
     void setEmergencyUpdateStartedByUser(bool started) { m_EmergencyUpdateStartedByUser = started; }
 };
