@@ -438,6 +438,37 @@ private slots:
         QVERIFY(signOut(m_App));
     }
 
+    void startingCallBringsItsControlsForward()
+    {
+        QVERIFY(signIn(m_App));
+        QML::MainWindow* window = m_App->mainWindow();
+        SessionManagerBase* session = m_App->currentSession();
+
+        // Calls have no windows of their own yet: an accepted call brings the main window forward.
+        window->showMinimized();
+        QTRY_VERIFY(window->windowStates() & Qt::WindowMinimized);
+        emit session->callStarting(8, false);
+        QTest::qWait(20);
+        QVERIFY(window->windowStates() & Qt::WindowMinimized);
+        emit session->callStarting(8, true);
+        QTRY_VERIFY(!(window->windowStates() & Qt::WindowMinimized));
+
+        // With the policy "always" (configuration 107) the main window shows the dial pad and
+        // keeps its minimise-after-call choice.
+        window->setNeedsToMinimize(true);
+        m_App->ensureCommunicationControlsAreVisible(9);
+        QCOMPARE(window->leftPane(), QStringLiteral("dialpad"));
+        QVERIFY(window->needsToMinimize());
+
+        // "api" only while an add-in starts the communication.
+        window->showSettings();
+        session->config()->setValue(107, QStringLiteral("api"));
+        m_App->ensureCommunicationControlsAreVisible(10);
+        QCOMPARE(window->leftPane(), QStringLiteral("settings"));
+        session->config()->setValue(107, QStringLiteral("always"));
+        QVERIFY(signOut(m_App));
+    }
+
     void renderingFailureWhileSignedInSignsOut()
     {
         QVERIFY(signIn(m_App));
