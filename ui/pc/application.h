@@ -225,6 +225,7 @@ public slots:
     void onProxyInitializerFinished();
     void onCloseApplication();
     void showTelAndCalltoUriError();
+    void handleSceneGraphError();
 
 protected:
     Tray* m_Tray = nullptr;

@@ -6,7 +6,10 @@
 #include "Utils/app_logging.h"
 #include "Utils/kelo_url_handler.h"
 #include "zelcor/client.h"
+#include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
 #include "zelcor/login_handler.h"
+#include "zelcor/my_room/controller.h"
+#include "zelcor/sessions/session_manager_base.h"
 
 namespace {
 
@@ -30,6 +33,18 @@ QStringList splitAtDoubleHyphens(const QString& message)
     return pieces;
 }
 
+// The telephone link of a piece: from its prefix to the end of its own argument. Arguments
+// are joined with blanks, so the link ends at the next white space; what follows is not part
+// of the number.
+QString telephoneLink(const QString& piece, const QString& prefix)
+{
+    const int start = piece.indexOf(prefix);
+    int end = start;
+    while (end < piece.size() && !piece.at(end).isSpace())
+        ++end;
+    return piece.mid(start, end - start);
+}
+
 } // namespace
 
 void Application::onMessageReceived(const QString& message)
@@ -49,10 +64,10 @@ void Application::onMessageReceived(const QString& message)
         } else if (piece.startsWith(dalvioPrefix, Qt::CaseInsensitive)) {
             handleDalvioUrl(QUrl::fromUserInput(piece.mid(2).trimmed()));
         } else if (piece.contains(telPrefix)) {
-            m_TelAndCalltoUrl = message.mid(message.indexOf(telPrefix)).trimmed();
+            m_TelAndCalltoUrl = telephoneLink(piece, telPrefix);
             handleTelAndCalltoUrl();
         } else if (piece.contains(calltoPrefix)) {
-            m_TelAndCalltoUrl = message.mid(message.indexOf(calltoPrefix)).trimmed();
+            m_TelAndCalltoUrl = telephoneLink(piece, calltoPrefix);
             handleTelAndCalltoUrl();
         }
     }
@@ -88,9 +103,14 @@ void Application::openKeloLink(const QString& link)
     m_KeloUrlHandler->initialize(m_CurrentSession.data());
 }
 
-void Application::cbKeloLinkClicked(const QString&)
+void Application::cbKeloLinkClicked(const QString& link)
 {
-    LOG_WARNING << "Links inside the program need the personal meeting room of a session";
+    const Zelcor::MyRoom::Controller* myRoom = m_CurrentSession ? m_CurrentSession->myroomController() : nullptr;
+    if (!myRoom || !myRoom->isReady()) {
+        LOG_INFO << "The personal meeting room is not ready; link not opened";
+        return;
+    }
+    openKeloLink(link);
 }
 
 void Application::handleDalvioUrl(const QUrl& url)
@@ -108,8 +128,18 @@ void Application::handleTelAndCalltoUrl()
     if (m_TelAndCalltoUrl.isEmpty())
         return;
     if (m_CurrentSession) {
-        // The session offers no tel/callto handler: the link waits.
-        LOG_WARNING << "The session has no handler for telephone links; the link waits";
+        Zelcor::Communications::TelAndCalltoUriSchemeHandler* handler
+            = m_CurrentSession->getTelAndCalltoUriSchemeHandler();
+        if (!handler) {
+            LOG_INFO << "The session has no handler for telephone links; the link waits";
+            return;
+        }
+        // Both ends exist, so a refused unique connect only means the connection is there already.
+        connect(handler, &Zelcor::Communications::TelAndCalltoUriSchemeHandler::invalidLinkError, this,
+            &Application::showTelAndCalltoUriError, Qt::UniqueConnection);
+        const QString link = m_TelAndCalltoUrl;
+        m_TelAndCalltoUrl.clear();
+        handler->setUri(link);
         return;
     }
     const Zelcor::LoginHandler* loginHandler = m_Client ? m_Client->getLoginHandler() : nullptr;
@@ -129,6 +159,9 @@ void Application::showTelAndCalltoUriError()
         //: ERROR TITLE for the call could not be made to the selected link.
         tr("Invalid Link"), tr("The call could not be made to the selected link."), isAlwaysOnTop(),
         QDialogButtonBox::Ok);
+    // A closed box is deleted later; the next invalid link gets a box of its own.
+    CHECKED_CONNECT(
+        m_InvalidLinkDialog.data(), &Dialogs::MessageWindow::closed, this, [this] { m_InvalidLinkDialog = nullptr; });
 }
 
 void Application::registerUrlHandlers(bool enable)

@@ -47,4 +47,28 @@ private:
     NotificationManager* m_NotificationManager = nullptr;
     QPointer<Dialogs::PasswordChangeNotification> m_PwdChangeDialog;
     bool m_LoginTokenFailureConnected = false;
+
+    // ---- Session side: session windows, sign-out and quit (kelo_application_session.cpp)
+public slots:
+    void startingLogout() override;
+    void forceQuit() override;
+    // Tears the session's windows down and shows the sign-in window (signing out or quitting).
+    void startLogout(bool isQuitting);
+    void showConfigureUpdateDialog();
+    void showLyncNoNumberError(const QString& contact);
+
+protected:
+    Utils::CommunicationsWindowManager* createCommunicationsWindowManager() override;
+    bool initializeCommunicationsWindowManager() override;
+    void createSessionWindows() override;
+    void setupDefaultCallAction(Zelcor::Sessions::SessionManagerBase& session) override;
+
+    void createAndShowMainWindow();
+    // False while a communication session would stop without the user agreeing.
+    bool canLogoutWithoutConfirmation() const;
+    void showActiveCommsDialog(bool isQuitting);
+
+private:
+    QPointer<Dialogs::MessageWindow> m_ConfigureUpdateDialog;
+    bool m_ConfigureUpdateConnected = false;
 };

@@ -1,5 +1,8 @@
 #include "Providers/provider_factory.h"
 
+#include "Providers/profile_picture_helper.h"
+#include "Providers/provider_configuration.h"
+#include "Utils/app_logging.h"
 #include "Utils/communications_window_manager.h"
 #include "zelcor/sessions/session_manager_base.h"
 
@@ -12,7 +15,15 @@ Factory::Factory(Zelcor::Sessions::SessionManagerBase* session,
     , m_Session(session)
     , m_Contacts(contacts)
     , m_WindowManager(windowManager)
-{ }
+{
+    m_ConfigXml = new ConfigXML(session, this);
+    m_ProfilePictureHelper = new ProfilePictureHelper(session, this);
+}
+
+Zelcor::Sessions::SessionManagerBase* Factory::session() const
+{
+    return m_Session.data();
+}
 
 bool Factory::isWindowAlwaysOnTop() const
 {
@@ -22,6 +33,22 @@ bool Factory::isWindowAlwaysOnTop() const
 void Factory::setWindowAlwaysOnTop(bool alwaysOnTop)
 {
     m_AlwaysOnTop = alwaysOnTop;
+}
+
+void Factory::showOutlookFirstRunDialog()
+{
+    // The question belongs to the mail-program integration's settings, which come later.
+    LOG_INFO << "Mail-program integration present; its first-run question is not asked in this build";
+}
+
+void Factory::showCallProtocolFirstRunDialog()
+{
+    LOG_INFO << "Calling-program helper present; its first-run question is not asked in this build";
+}
+
+void Factory::showProfilePhotosTriggered(bool show)
+{
+    m_ProfilePictureHelper->setShowProfilePictures(show);
 }
 
 } // namespace Providers

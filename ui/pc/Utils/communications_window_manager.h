@@ -4,6 +4,7 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/utils/shared_pointer.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -23,18 +24,35 @@ class SessionManagerBase;
 
 namespace Utils {
 
+class CommunicationSessionUiData;
+
 class CommunicationsWindowManager : public QObject
 {
     Q_OBJECT
 public:
     CommunicationsWindowManager(NotificationManager* notificationManager,
         Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts, Preferences::Watcher* watcher);
+    ~CommunicationsWindowManager() override;
 
     // Second-stage set-up after sign-in; false without a session.
     bool Initialize(Zelcor::Sessions::SessionManagerBase* session, Providers::Factory* factory);
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Session.data(); }
+
+    // True when the call's UI exists and is visible.
     bool areCommunicationControlsVisible(int callId) const;
+    // True when the call's UI is visible; brings it forward.
     bool ensureCommunicationControlsAreVisible(int callId, bool accepted);
+    // True when it made the call's dial pad visible.
     bool activateDialpad(int callId);
+
+    // The UI data of every communication session, in the order the sessions began.
+    QList<CommunicationSessionUiData*> getCommsUiDatas() const;
+    // Takes a session's UI data; it leaves the list when it is destroyed.
+    void addCommsUiData(CommunicationSessionUiData* data);
+
+public slots:
+    // The add-in interface announced new voice messages.
+    void checkVoiceMails();
 
 signals:
     void openPreferences(int page, int section, int item);
@@ -45,6 +63,8 @@ private:
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> m_Contacts;
     QPointer<Preferences::Watcher> m_Watcher;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
+    QPointer<Providers::Factory> m_Factory;
+    QList<QPointer<CommunicationSessionUiData>> m_UiDatas;
 };
 
 } // namespace Utils

@@ -1,12 +1,34 @@
 #include "libqml/components/main_window.h"
 
+#include "Providers/provider_configuration.h"
+#include "Providers/provider_factory.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/windowmanager.h"
+#include "zelcor/client.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/settings.h"
 
 #include <QCoreApplication>
 
 namespace QML {
+
+namespace {
+
+using Zelcor::Setting::SettingKey;
+
+// Position, size and maximised state of the window, kept between sessions.
+const SettingKey xKey { SettingKey::ApplicationKey(31) };
+const SettingKey yKey { SettingKey::ApplicationKey(32) };
+const SettingKey widthKey { SettingKey::ApplicationKey(33) };
+const SettingKey heightKey { SettingKey::ApplicationKey(34) };
+const SettingKey maximizedKey { SettingKey::ApplicationKey(35) };
+
+const char* const documentUrl = "qrc:/windows/MainWindow/MainWindow.qml";
+
+} // namespace
 
 MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     Providers::MenuActionProvider* menuActionProvider, Utils::CommunicationsWindowManager* windowManager,
@@ -18,12 +40,57 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     , m_WindowManager(windowManager)
     , m_SettingsModel(settingsModel)
 {
+    setObjectName(QStringLiteral("mainWindow"));
     setTitle(QCoreApplication::applicationName());
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_Activated)
+        saveGeometry();
 }
 
 void MainWindow::activate()
 {
-    loadQML(QUrl(QStringLiteral("qrc:/windows/MainWindow/MainWindow.qml")), false);
+    setContextProperty(QStringLiteral("mainWindow"), this);
+    setContextProperty(QStringLiteral("configXml"), m_Factory ? m_Factory->configXml() : nullptr);
+
+    const Zelcor::Setting::Settings settings(SettingKey::Application);
+    const int width = settings.value(widthKey, 0).toInt();
+    const int height = settings.value(heightKey, 0).toInt();
+    const bool hasSavedSize = width > 0 && height > 0;
+    if (!loadQML(QUrl(QLatin1String(documentUrl)), !hasSavedSize))
+        LOG_ERROR << "The main window's document did not load";
+
+    if (hasSavedSize) {
+        const QRect saved(settings.value(xKey, 0).toInt(), settings.value(yKey, 0).toInt(), width, height);
+        Utils::WindowManager::restoreWindowGeometry(this, saved);
+    } else {
+        Utils::WindowManager::positionCascadingWindow(this);
+    }
+    if (settings.value(maximizedKey, false).toBool())
+        setWindowState(Qt::WindowMaximized);
+    m_Activated = true;
+}
+
+void MainWindow::saveGeometry()
+{
+    Zelcor::Setting::Settings settings(SettingKey::Application);
+    const bool maximized = windowState() == Qt::WindowMaximized;
+    settings.setValue(maximizedKey, maximized);
+    // A maximised or minimised window keeps the normal geometry it had before.
+    if (maximized || windowState() == Qt::WindowMinimized || width() <= 0 || height() <= 0)
+        return;
+    settings.setValue(xKey, x());
+    settings.setValue(yKey, y());
+    settings.setValue(widthKey, width());
+    settings.setValue(heightKey, height());
+}
+
+QString MainWindow::displayName() const
+{
+    const Zelcor::Sessions::SessionManagerBase* session = m_Client ? m_Client->currentSession() : nullptr;
+    return session ? session->displayName() : QString();
 }
 
 void MainWindow::cbSessionClosed()
@@ -31,13 +98,93 @@ void MainWindow::cbSessionClosed()
     deleteLater();
 }
 
+void MainWindow::setLeftPane(const QString& pane)
+{
+    if (m_LeftPane == pane)
+        return;
+    m_LeftPane = pane;
+    emit leftPaneChanged();
+}
+
 void MainWindow::showSettings()
-{ }
+{
+    setLeftPane(QStringLiteral("settings"));
+}
 
 void MainWindow::showDialpad()
-{ }
+{
+    setLeftPane(QStringLiteral("dialpad"));
+}
 
 void MainWindow::preferencesChanged()
-{ }
+{
+    // Nothing the window shows yet depends on the preferences.
+}
+
+void MainWindow::onFuriganaSelectedChanged()
+{
+    // The contact lists that sort by furigana come with the window's contact views.
+}
+
+void MainWindow::onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired)
+{
+    accepted = false;
+    Zelcor::Sessions::SessionManagerBase* session = m_Client ? m_Client->currentSession() : nullptr;
+    Zelcor::Controllers::CommsSessionController* controller = session ? session->commsSessionController() : nullptr;
+    if (!controller) {
+        LOG_WARNING << "No communication sessions; shortcut call not placed";
+        return;
+    }
+    if (confirmationRequired) {
+        // Never place a call that asks for a confirmation this window cannot give yet.
+        LOG_INFO << "Shortcut call needs a confirmation; not placed";
+        return;
+    }
+    accepted = controller->createCall(addr, m_DefaultCallAction);
+}
+
+void MainWindow::customOstrelUrlClicked(const QString&)
+{
+    LOG_INFO << "Web-information pages are not shown in this window yet; link ignored";
+}
+
+void MainWindow::createBlfWindow(bool blfAvailable)
+{
+    if (!blfAvailable || m_BlfWindowRequested)
+        return;
+    m_BlfWindowRequested = true;
+    LOG_INFO << "Busy lamps available; their window comes with the busy-lamp views";
+}
+
+void MainWindow::myRoomReady()
+{
+    if (m_MyRoomReady)
+        return;
+    m_MyRoomReady = true;
+    emit myRoomReadyChanged();
+}
+
+void MainWindow::onMessages(const QVariant& voice, const QVariant& video)
+{
+    m_VoiceMessages = voice;
+    m_VideoMessages = video;
+    emit voiceMessagesChanged();
+}
+
+void MainWindow::setDefaultCallAction(int actionId)
+{
+    m_DefaultCallAction = actionId;
+}
+
+void MainWindow::handleAboutToMakeLyncCall(const QString& jid)
+{
+    m_LyncCallJid = jid;
+    m_WasMinimizedBeforeLyncCall = windowState() == Qt::WindowMinimized;
+}
+
+void MainWindow::getInvitation()
+{
+    LOG_INFO << "Guest invitations come with the meeting-room views; request ignored";
+}
 
 } // namespace QML

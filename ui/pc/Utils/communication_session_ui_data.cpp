@@ -1,0 +1,33 @@
+#include "Utils/communication_session_ui_data.h"
+
+#include "zelcor/setting/settings.h"
+
+namespace Utils {
+
+namespace {
+
+const Zelcor::Setting::SettingKey confirmCloseKey { Zelcor::Setting::SettingKey::UserKey(36) };
+
+} // namespace
+
+CommunicationSessionUiData::CommunicationSessionUiData(QObject* parent)
+    : QObject(parent)
+{ }
+
+void CommunicationSessionUiData::setCallActive(bool active)
+{
+    if (m_CallActive == active)
+        return;
+    m_CallActive = active;
+    emit callActiveChanged(active);
+}
+
+bool CommunicationSessionUiData::canCloseWithoutConfirmation() const
+{
+    const Zelcor::Setting::Settings userSettings(Zelcor::Setting::SettingKey::User);
+    if (!userSettings.value(confirmCloseKey, true).toBool())
+        return true;
+    return !m_CallActive;
+}
+
+} // namespace Utils

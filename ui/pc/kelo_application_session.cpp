@@ -1,0 +1,261 @@
+// KELOApplication: the session's windows, the default call action, sign-out and quit.
+
+#include "kelo_application.h"
+
+#include "Dialogs/message_window.h"
+#include "Providers/default_call_action_provider.h"
+#include "Providers/menu_action_provider.h"
+#include "Providers/provider_factory.h"
+#include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/preferences_watcher.h"
+#include "libqml/components/loginwindow.h"
+#include "libqml/components/main_window.h"
+#include "libqml/components/presence_request_dialog.h"
+#include "notificationmanager.h"
+#include "qor/core/logging/trace_scope.h"
+#include "tray.h"
+#include "zelcor/api_provider/controller.h"
+#include "zelcor/client.h"
+#include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/controllers/lync_controller.h"
+#include "zelcor/login_handler.h"
+#include "zelcor/my_room/controller.h"
+#include "zelcor/services/shortcut_dial_controller.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/sip/utils/blf_holder.h"
+#include "zelcor/sessions/sip/utils/mwi_holder.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+
+using Zelcor::Sessions::SessionManagerBase;
+
+bool configurationFlag(const SessionManagerBase* session, int id)
+{
+    const Zelcor::Configuration::Config* config = session ? session->config() : nullptr;
+    return config && config->value(id).toBool();
+}
+
+} // namespace
+
+Utils::CommunicationsWindowManager* KELOApplication::createCommunicationsWindowManager()
+{
+    ASSERT_RETURN_VALUE(m_CurrentSession, nullptr);
+    auto* manager = new Utils::CommunicationsWindowManager(
+        m_NotificationManager, m_CurrentSession->contactsManager(), m_PreferencesWatcher);
+    CHECKED_CONNECT(manager, &Utils::CommunicationsWindowManager::openPreferences, this,
+        qOverload<int, int, int>(&Application::openPreferences));
+    return manager;
+}
+
+bool KELOApplication::initializeCommunicationsWindowManager()
+{
+    if (m_NotificationManager)
+        m_NotificationManager->setProvidersFactory(m_ProvidersFactory);
+    // The core library has no watcher of the communication-session limit yet, so only a missing
+    // controller is worth a record.
+    if (!m_CurrentSession || !m_CurrentSession->commsSessionController())
+        Utils::Logging::logConnectFailure(__FILE__, __LINE__, __PRETTY_FUNCTION__,
+            "QObject::connect( (commsSessionWatcherEnabler), (commsSessionsLimitExceeded), "
+            "(m_CurrentSession->commsSessionController()), (closeLastSessionWithChatOnly) )",
+            true);
+    return m_CommWindowManager && m_CommWindowManager->Initialize(m_CurrentSession.data(), m_ProvidersFactory);
+}
+
+void KELOApplication::createSessionWindows()
+{
+    delete m_LoginWindow.data();
+    // A session opened again without closing gets its windows anew, never a second set.
+    delete m_MainWindow.data();
+    delete m_PresenceRequestDialog.data();
+    createAndShowMainWindow();
+    // The core library keeps no list of pending availability requests yet: the window waits
+    // without a model and never shows.
+    m_PresenceRequestDialog = new QML::PresenceRequestDialog(m_CurrentSession.data(), nullptr, isAlwaysOnTop());
+}
+
+void KELOApplication::createAndShowMainWindow()
+{
+    ASSERT_RETURN(m_CurrentSession);
+    SessionManagerBase* session = m_CurrentSession.data();
+    m_MainWindow = new QML::MainWindow(m_Client, m_ProvidersFactory, m_MenuActionProvider, m_CommWindowManager,
+        m_SettingsModel, isAlwaysOnTop(), nullptr);
+    QML::MainWindow* window = m_MainWindow.data();
+
+    if (m_ShortcutDialController)
+        CHECKED_CONNECT(m_ShortcutDialController, &Zelcor::Services::ShortcutDialController::callToAddress, window,
+            &QML::MainWindow::onShortcutCallTriggered);
+    CHECKED_CONNECT(
+        window, &QML::MainWindow::openSettingsPage, this, qOverload<int, int, int>(&Application::openPreferences));
+    CHECKED_CONNECT(window, &QML::MainWindow::keloLinkClicked, this, &Application::cbKeloLinkClicked);
+    if (m_PreferencesWatcher)
+        CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, window,
+            &QML::MainWindow::preferencesChanged);
+    CHECKED_CONNECT(this, &Application::customOstrelUrlClicked, window, &QML::MainWindow::customOstrelUrlClicked);
+
+    Zelcor::Sessions::Sip::Utils::BlfHolder* blf = session->getBlf();
+    if (blf && blf->enabled())
+        CHECKED_CONNECT(blf, &Zelcor::Sessions::Sip::Utils::BlfHolder::blfControllerAvailable, window,
+            &QML::MainWindow::createBlfWindow);
+    if (Zelcor::MyRoom::Controller* myRoom = session->myroomController()) {
+        CHECKED_CONNECT(window, &QML::MainWindow::startMyRoom, myRoom, &Zelcor::MyRoom::Controller::startMyRoom);
+        CHECKED_CONNECT(myRoom, &Zelcor::MyRoom::Controller::myRoomReady, window, &QML::MainWindow::myRoomReady);
+        if (myRoom->isReady())
+            window->myRoomReady();
+    }
+    if (Zelcor::Sessions::Sip::Utils::MwiHolder* mwi = session->getMwiHolder())
+        CHECKED_CONNECT(mwi, &Zelcor::Sessions::Sip::Utils::MwiHolder::messages, window, &QML::MainWindow::onMessages);
+    CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, window, &QML::MainWindow::cbSessionClosed);
+    if (!m_ConfigureUpdateConnected) {
+        m_ConfigureUpdateConnected = true;
+        CHECKED_CONNECT(
+            m_Client, &Zelcor::Client::showConfigureUpdateDialog, this, &KELOApplication::showConfigureUpdateDialog);
+    }
+
+    window->activate();
+    if (configurationFlag(session, 4))
+        window->showMinimized();
+    else
+        window->show();
+}
+
+void KELOApplication::setupDefaultCallAction(SessionManagerBase& session)
+{
+    if (!m_MainWindow)
+        return;
+    ASSERT_RETURN(m_DefaultCallProvider);
+    CHECKED_CONNECT(m_DefaultCallProvider, &Providers::DefaultCallActionProvider::defaultCallActionChanged,
+        m_MainWindow.data(), &QML::MainWindow::setDefaultCallAction);
+    const int choice = m_DefaultCallProvider->getSelectedAction();
+    m_MainWindow->setDefaultCallAction(choice);
+
+    Zelcor::Controllers::LyncController* lync = session.getLyncController();
+    if (configurationFlag(&session, 8) && lync) {
+        lync->SetCallActionType(choice);
+        CHECKED_CONNECT(m_DefaultCallProvider, &Providers::DefaultCallActionProvider::defaultCallActionChanged, lync,
+            &Zelcor::Controllers::LyncController::SetCallActionType);
+        CHECKED_CONNECT(lync, &Zelcor::Controllers::LyncController::aboutToCreateCall, m_MainWindow.data(),
+            &QML::MainWindow::handleAboutToMakeLyncCall);
+    }
+    if (Zelcor::Communications::TelAndCalltoUriSchemeHandler* links = session.getTelAndCalltoUriSchemeHandler()) {
+        links->setCallActionType(choice);
+        CHECKED_CONNECT(m_DefaultCallProvider, &Providers::DefaultCallActionProvider::defaultCallActionChanged, links,
+            &Zelcor::Communications::TelAndCalltoUriSchemeHandler::onDefaultCallActionChanged);
+    }
+    if (m_Tray) {
+        if (QMenu* menu = m_DefaultCallProvider->getMenu())
+            m_Tray->addSubMenu(menu);
+    }
+}
+
+void KELOApplication::showConfigureUpdateDialog()
+{
+    if (m_ConfigureUpdateDialog) {
+        m_ConfigureUpdateDialog->showAndActivate();
+        return;
+    }
+    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(tr("Configuration Update"),
+        tr("Configuration update is available. Please sign in again to apply changes"), true,
+        QDialogButtonBox::NoButton, false, false);
+    m_ConfigureUpdateDialog = box;
+    // A closed box is deleted later; until then a new request must not count on it.
+    CHECKED_CONNECT(box, &Dialogs::MessageWindow::closed, this, [this] { m_ConfigureUpdateDialog = nullptr; });
+    box->addButton(tr("Ignore"), QDialogButtonBox::RejectRole, false);
+    QPushButton* signOut = box->addButton(tr("Sign Out"), QDialogButtonBox::AcceptRole, true);
+    CHECKED_CONNECT(signOut, &QPushButton::clicked, this, [this] {
+        if (Zelcor::LoginHandler* loginHandler = m_Client ? m_Client->getLoginHandler() : nullptr)
+            loginHandler->setReconfigure(true);
+        startLogout(false);
+    });
+}
+
+void KELOApplication::showLyncNoNumberError(const QString& contact)
+{
+    Dialogs::MessageWindow::showMessage(
+        //: ERROR TITLE for no PSTN number for contact, %1 is application name.
+        tr("%1 Error").arg(QCoreApplication::applicationName()), tr("No PSTN number for %1").arg(contact),
+        isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
+void KELOApplication::startingLogout()
+{
+    const Qor::Core::Logging::CTraceScope trace("KELOApplication::startingLogout");
+    QAction* quit = m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit);
+    const bool isQuitting = quit && sender() == quit;
+    const SessionManagerBase* session = m_Client ? m_Client->currentSession() : nullptr;
+    // A session the server ended has nothing left to lose on sign-out; quitting may still stop calls.
+    const bool mayAsk = isQuitting || !session || !session->isForcedLogoutOrSessionExpired();
+    if (!mayAsk || canLogoutWithoutConfirmation())
+        startLogout(isQuitting);
+    else
+        showActiveCommsDialog(isQuitting);
+}
+
+bool KELOApplication::canLogoutWithoutConfirmation() const
+{
+    if (!m_CommWindowManager)
+        return true;
+    const QList<Utils::CommunicationSessionUiData*> datas = m_CommWindowManager->getCommsUiDatas();
+    for (const Utils::CommunicationSessionUiData* data : datas) {
+        if (!data->canCloseWithoutConfirmation())
+            return false;
+    }
+    return true;
+}
+
+void KELOApplication::showActiveCommsDialog(bool isQuitting)
+{
+    LOG_INFO << "Showing dialog about active comms sessions on logout" << (isQuitting ? " when quitting" : "");
+    const QString title = isQuitting ? tr("Exit") : tr("Sign Out");
+    const QString text = isQuitting
+        ? tr("Are you sure you want to exit? All active communications will stop on this device.")
+        : tr("Are you sure you want to sign out? All active communications will stop on this device.");
+    Dialogs::MessageWindow* box
+        = Dialogs::MessageWindow::showMessage(title, text, true, QDialogButtonBox::NoButton, false, false);
+    box->addButton(tr("Close"), QDialogButtonBox::RejectRole, false);
+    QPushButton* accept = box->addButton(title, QDialogButtonBox::AcceptRole, true);
+    CHECKED_CONNECT(accept, &QPushButton::clicked, this, [this, isQuitting] { startLogout(isQuitting); });
+}
+
+void KELOApplication::startLogout(bool isQuitting)
+{
+    LOG_INFO << "Starting logout. quitting: " << (isQuitting ? "yes" : "no");
+    if (m_Tray)
+        m_Tray->clearSubMenus();
+    delete m_MainWindow.data();
+
+    Zelcor::LoginHandler* loginHandler = m_Client ? m_Client->getLoginHandler() : nullptr;
+    if (loginHandler)
+        loginHandler->resetUiData();
+    const bool hadSignInWindow = !m_LoginWindow.isNull();
+    if (!m_LoginWindow)
+        m_LoginWindow = createLoginWindow();
+
+    if (isQuitting) {
+        if (loginHandler)
+            loginHandler->onActionQuit(hadSignInWindow);
+        emit quitting();
+    } else {
+        if (m_LoginWindow)
+            m_LoginWindow->cbActionSignout();
+        emit loggingOut();
+    }
+
+    if (m_ApiProviderController) {
+        LOG_INFO << "Uninitializing API provider controller";
+        m_ApiProviderController->Uninitialize();
+    }
+}
+
+void KELOApplication::forceQuit()
+{
+    LOG_INFO << "Force quitting the application";
+    // The quit path of startLogout ends the program through the core client. Triggering the Quit
+    // action as well would run its handler and so tear everything down a second time.
+    startLogout(true);
+}

@@ -1,0 +1,51 @@
+import QtQuick 2.3
+
+// The signed-in main window: the user's name heads it. Its panes come with the contact, history
+// and settings views.
+Rectangle {
+    id: mainRoot
+    objectName: "mainRoot"
+    width: 320
+    height: 560
+    color: "#F4F6F8"
+
+    // The window is the context object; a bare test window has no user.
+    readonly property string userName: rootWindow.displayName !== undefined ? rootWindow.displayName : ""
+    readonly property string pane: rootWindow.leftPane !== undefined ? rootWindow.leftPane : "contacts"
+
+    Rectangle {
+        id: header
+        objectName: "header"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 64
+        color: "#0C2C3E"
+
+        Text {
+            id: displayNameText
+            objectName: "displayName"
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            color: "white"
+            elide: Text.ElideRight
+            font.pixelSize: 18
+            text: mainRoot.userName
+        }
+    }
+
+    Text {
+        id: paneTitle
+        objectName: "paneTitle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: header.bottom
+        anchors.topMargin: 24
+        color: "#0C2C3E"
+        font.pixelSize: 14
+        text: (mainRoot.pane === "settings" ? qsTr("Settings")
+              : mainRoot.pane === "dialpad" ? qsTr("Dial Pad") : qsTr("Contacts")) + rootWindow.languageChangeProperty
+    }
+}
