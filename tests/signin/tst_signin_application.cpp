@@ -184,16 +184,11 @@ private slots:
 
         // The error box and the forgotten choices come with the session-error handling of the
         // application object.
-        QEXPECT_FAIL("", "session errors show no box in this build yet", Continue);
         QTRY_VERIFY_WITH_TIMEOUT(boxTitled(QStringLiteral("Unable to login")), 500);
         auto* box = qobject_cast<MessageWindow*>(boxTitled(QStringLiteral("Unable to login")));
-        QEXPECT_FAIL("", "session errors show no box in this build yet", Continue);
         QCOMPARE(Fixture::messageText(box), QStringLiteral("You've entered an incorrect username or password."));
-        QEXPECT_FAIL("", "session errors show no box in this build yet", Continue);
         QVERIFY(handler->getPassword().isEmpty());
-        QEXPECT_FAIL("", "session errors show no box in this build yet", Continue);
         QCOMPARE(settings.value(autoLoginKey, true).toBool(), false);
-        QEXPECT_FAIL("", "session errors show no box in this build yet", Continue);
         QCOMPARE(settings.value(rememberPasswordKey, true).toBool(), false);
         settings.setValue(autoLoginKey, false);
         settings.setValue(rememberPasswordKey, false);

@@ -5,10 +5,12 @@
 #include "Dialogs/message_window.h"
 #include "Utils/app_logging.h"
 #include "Utils/kelo_url_handler.h"
+#include "Utils/login_ui_helper.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/my_room/controller.h"
+#include "zelcor/network_proxy/proxy_initializer.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 namespace {
@@ -76,6 +78,9 @@ void Application::onMessageReceived(const QString& message)
 void Application::onProxyInitializerFinished()
 {
     disconnect(m_Client, &Zelcor::Client::proxyInitializerFinished, this, &Application::onProxyInitializerFinished);
+    Zelcor::NetworkProxy::ProxyInitializer* initializer = m_Client ? m_Client->getProxyInitializer() : nullptr;
+    if (initializer && initializer->getSessionProxyFactory() && m_LoginUiHelper)
+        m_LoginUiHelper->connectSessionProxyFactory(initializer->getSessionProxyFactory());
     processCommandLineArguments();
     afterProxyInitialized();
 }
