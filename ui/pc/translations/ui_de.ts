@@ -28,7 +28,7 @@
     <message>
         <source>expiredUserError</source>
         <extracomment>DO NOT TRANSLATE</extracomment>
-        <translation>expiredUserError</translation>
+        <translation>Ihr Konto ist abgelaufen. Wenden Sie sich an Ihren Administrator.</translation>
     </message>
     <message>
         <source>Forced Logout</source>
