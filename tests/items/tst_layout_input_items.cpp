@@ -70,23 +70,23 @@ private slots:
         QTest::addColumn<QList<int>>("y");
         QTest::addColumn<int>("implicitHeight");
         const QByteArray w70 = "width: 70";
-        QTest::newRow("third wraps") << QByteArray("width: 200;") << QList<QByteArray>{w70, w70, w70}
-                                     << QList<int>{25, 105, 65} << QList<int>{0, 0, 30} << 50;
+        QTest::newRow("third wraps") << QByteArray("width: 200;") << QList<QByteArray> { w70, w70, w70 }
+                                     << QList<int> { 25, 105, 65 } << QList<int> { 0, 0, 30 } << 50;
         QTest::newRow("three fit") << QByteArray("width: 200;")
-                                   << QList<QByteArray>{"width: 60", "width: 60", "width: 60"}
-                                   << QList<int>{0, 70, 140} << QList<int>{0, 0, 0} << 20;
+                                   << QList<QByteArray> { "width: 60", "width: 60", "width: 60" }
+                                   << QList<int> { 0, 70, 140 } << QList<int> { 0, 0, 0 } << 20;
         // Hidden by size or opacity takes no place; visible: false alone keeps its place.
         QTest::newRow("zero width and opacity")
-            << QByteArray("width: 200;") << QList<QByteArray>{w70, "width: 0", "width: 70; opacity: 0", w70}
-            << QList<int>{25, 0, 0, 105} << QList<int>{0, 0, 0, 0} << 20;
+            << QByteArray("width: 200;") << QList<QByteArray> { w70, "width: 0", "width: 70; opacity: 0", w70 }
+            << QList<int> { 25, 0, 0, 105 } << QList<int> { 0, 0, 0, 0 } << 20;
         QTest::newRow("invisible keeps place")
-            << QByteArray("width: 200;") << QList<QByteArray>{w70, "width: 70; visible: false", w70}
-            << QList<int>{25, 105, 65} << QList<int>{0, 0, 30} << 50;
-        QTest::newRow("first child wider") << QByteArray("width: 50;") << QList<QByteArray>{w70, w70}
-                                           << QList<int>{0, 0} << QList<int>{0, 30} << 50;
+            << QByteArray("width: 200;") << QList<QByteArray> { w70, "width: 70; visible: false", w70 }
+            << QList<int> { 25, 105, 65 } << QList<int> { 0, 0, 30 } << 50;
+        QTest::newRow("first child wider") << QByteArray("width: 50;") << QList<QByteArray> { w70, w70 }
+                                           << QList<int> { 0, 0 } << QList<int> { 0, 30 } << 50;
         // Without a width no row breaks; the shift still comes from the width, clamped at 0.
-        QTest::newRow("no width") << QByteArray() << QList<QByteArray>{w70, w70, w70} << QList<int>{0, 0, 45}
-                                  << QList<int>{0, 0, 0} << 20;
+        QTest::newRow("no width") << QByteArray() << QList<QByteArray> { w70, w70, w70 } << QList<int> { 0, 0, 45 }
+                                  << QList<int> { 0, 0, 0 } << 20;
     }
 
     void centeredFlowPositions()
@@ -111,26 +111,26 @@ private slots:
         TestSupport::SharedQmlEngineScope scope;
         TestSupport::QmlWarningGuard guard;
         std::unique_ptr<QQuickItem> flow
-            = create(scope.engine(), flowDocument("width: 200;", {"width: 70", "width: 70", "width: 70"}));
+            = create(scope.engine(), flowDocument("width: 200;", { "width: 70", "width: 70", "width: 70" }));
         QVERIFY(flow);
         QList<QQuickItem*> children = flow->childItems();
 
         // The flow grows: all three fit on one row.
         flow->setWidth(300);
-        QCOMPARE(xs(flow.get()), QList<int>({35, 115, 195}));
+        QCOMPARE(xs(flow.get()), QList<int>({ 35, 115, 195 }));
         // A child shrinks to nothing and keeps its old place.
         children[1]->setWidth(0);
-        QCOMPARE(xs(flow.get()), QList<int>({75, 115, 155}));
+        QCOMPARE(xs(flow.get()), QList<int>({ 75, 115, 155 }));
         children[1]->setWidth(70);
         flow->setProperty("spacing", 0);
-        QCOMPARE(xs(flow.get()), QList<int>({45, 115, 185}));
+        QCOMPARE(xs(flow.get()), QList<int>({ 45, 115, 185 }));
         // A child that leaves is no longer placed; a new one is.
         delete children[0];
-        QCOMPARE(xs(flow.get()), QList<int>({80, 150}));
+        QCOMPARE(xs(flow.get()), QList<int>({ 80, 150 }));
         auto* added = new QQuickItem;
         added->setSize(QSizeF(70, 40));
         added->setParentItem(flow.get());
-        QCOMPARE(xs(flow.get()), QList<int>({45, 115, 185}));
+        QCOMPARE(xs(flow.get()), QList<int>({ 45, 115, 185 }));
         QCOMPARE(qRound(flow->implicitHeight()), 40);
         QVERIFY_NO_QML_WARNINGS(guard);
     }
@@ -206,8 +206,8 @@ private slots:
 
         DeclarativeDragArea area;
         QSignalSpy changed(&area, &DeclarativeDragArea::contactsChanged);
-        area.setContacts({bob, alice});
-        QCOMPARE(area.contacts(), QList<QObject*>({alice, bob}));
+        area.setContacts({ bob, alice });
+        QCOMPARE(area.contacts(), QList<QObject*>({ alice, bob }));
         area.setContacts(area.contacts());
         QCOMPARE(changed.count(), 2);
 
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(DeclarativeDragArea::dragPicture({}, 1.0).isNull());
         // Entries that are no contacts take no row.
         QObject other;
-        QCOMPARE(DeclarativeDragArea::dragPicture({alice, &other}, 1.0).height(), 36);
+        QCOMPARE(DeclarativeDragArea::dragPicture({ alice, &other }, 1.0).height(), 36);
     }
 
     void outsidePressIsReportedAndPassedOn()

@@ -44,8 +44,8 @@ public:
     }
 
     QStandardItemModel model;
-    QItemSelectionModel selectionModel{&model};
-    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QItemSelectionModel selectionModel { &model };
+    QAbstractItemModelTester tester { &model, QAbstractItemModelTester::FailureReportingMode::QtTest };
 };
 
 QList<QObject*> makeObjects(QObject* parent, int count)
@@ -71,35 +71,35 @@ private slots:
         QSignalSpy currentChanged(&handler, &Utils::SelectionHandlerBase::currentIndexChanged);
 
         handler.select(2, 0);
-        QCOMPARE(list.selectedRows(), QList<int>({2}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 2 }));
         QCOMPARE(handler.currentIndex(), 2);
         QCOMPARE(currentChanged.count(), 1);
 
         // Shift extends from the anchor, which stays current.
         handler.select(5, Qt::ShiftModifier);
-        QCOMPARE(list.selectedRows(), QList<int>({2, 3, 4, 5}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 2, 3, 4, 5 }));
         QCOMPARE(handler.currentIndex(), 2);
         handler.select(0, Qt::ShiftModifier);
-        QCOMPARE(list.selectedRows(), QList<int>({0, 1, 2}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 0, 1, 2 }));
         QCOMPARE(handler.currentIndex(), 2);
         QCOMPARE(handler.lastModifiers(), static_cast<unsigned int>(Qt::ShiftModifier));
 
         // Shift on the anchor alone selects it alone.
         handler.select(2, Qt::ShiftModifier);
-        QCOMPARE(list.selectedRows(), QList<int>({2}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 2 }));
         QCOMPARE(handler.currentIndex(), 2);
 
         // Shift with Ctrl adds the range.
         handler.select(6, Qt::ControlModifier);
         handler.select(7, Qt::ShiftModifier | Qt::ControlModifier);
-        QCOMPARE(list.selectedRows(), QList<int>({2, 6, 7}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 2, 6, 7 }));
         QCOMPARE(handler.currentIndex(), 6);
 
         // Ctrl toggles and moves the current row.
         handler.select(5, Qt::ControlModifier);
-        QCOMPARE(list.selectedRows(), QList<int>({2, 5, 6, 7}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 2, 5, 6, 7 }));
         handler.select(5, Qt::ControlModifier);
-        QCOMPARE(list.selectedRows(), QList<int>({2, 6, 7}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 2, 6, 7 }));
         QCOMPARE(handler.currentIndex(), 5);
 
         // Shift with no current row starts at the top.
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(handler.currentIndex(), -1);
         QVERIFY(list.selectedRows().isEmpty());
         handler.select(1, Qt::ShiftModifier);
-        QCOMPARE(list.selectedRows(), QList<int>({0, 1}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 0, 1 }));
     }
 
     void currentIndexWrite_data()
@@ -133,7 +133,7 @@ private slots:
 
         handler.setProperty("currentIndex", row);
         QCOMPARE(handler.currentIndex(), taken ? row : 2);
-        QCOMPARE(list.selectedRows(), taken ? QList<int>({row}) : QList<int>({0, 2}));
+        QCOMPARE(list.selectedRows(), taken ? QList<int>({ row }) : QList<int>({ 0, 2 }));
     }
 
     void keyboardMovesSkipRowsWithoutObjects()
@@ -153,7 +153,7 @@ private slots:
         handler.moveCurrentIndex(false);
         handler.moveCurrentIndex(false);
         QCOMPARE(handler.currentIndex(), 4);
-        QCOMPARE(list.selectedRows(), QList<int>({4}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 4 }));
         handler.moveCurrentIndex(false);
         handler.moveCurrentIndex(false);
         QCOMPARE(handler.currentIndex(), 5);
@@ -186,7 +186,7 @@ private slots:
         handler.select(0, 0);
         handler.select(4, Qt::ShiftModifier);
         const QList<QObject*> selection = handler.property("selection").value<QList<QObject*>>();
-        QCOMPARE(selection, QList<QObject*>({objects[0], objects[1], objects[2]}));
+        QCOMPARE(selection, QList<QObject*>({ objects[0], objects[1], objects[2] }));
         QCOMPARE(handler.selectionAsParticipantsList(), selection);
         QCOMPARE(handler.selectionAsString(), QString());
 
@@ -210,13 +210,12 @@ private slots:
         auto* aliceChat = new Zelcor::Controllers::CommunicationSession(&owner);
         aliceChat->setContact(alice);
         auto* anonymous = new Zelcor::Controllers::CommunicationSession(&owner);
-        ListFixture list(
-            Utils::ActiveSelectionHandler::SessionRole, 2, {aliceCall, bobChat, aliceChat, anonymous});
+        ListFixture list(Utils::ActiveSelectionHandler::SessionRole, 2, { aliceCall, bobChat, aliceChat, anonymous });
         Utils::ActiveSelectionHandler handler(&list.model, &list.selectionModel);
 
         handler.select(0, 0);
         handler.select(3, Qt::ShiftModifier);
-        QCOMPARE(handler.selectionAsContacts(), QList<QObject*>({alice, bob}));
+        QCOMPARE(handler.selectionAsContacts(), QList<QObject*>({ alice, bob }));
         QCOMPARE(handler.selectionAsString(), QStringLiteral("17,4,17"));
     }
 
@@ -234,17 +233,17 @@ private slots:
         // Only an active call in state 3 takes the selection.
         call->setCallState(3);
         handler.activeSelectionSessionLookup();
-        QCOMPARE(list.selectedRows(), QList<int>({1}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 1 }));
         session->setCallActive(true);
         call->setCallState(2);
         handler.activeSelectionSessionLookup();
-        QCOMPARE(list.selectedRows(), QList<int>({1}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 1 }));
         call->setCallState(3);
         handler.activeSelectionSessionLookup();
-        QCOMPARE(list.selectedRows(), QList<int>({0}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 0 }));
         QCOMPARE(handler.currentIndex(), 0);
         handler.activeSelectionSessionLookup();
-        QCOMPARE(list.selectedRows(), QList<int>({0}));
+        QCOMPARE(list.selectedRows(), QList<int>({ 0 }));
     }
 
     void timelineMissedEntries()
@@ -253,7 +252,7 @@ private slots:
         auto* seen = new Zelcor::Models::TimelineEntry(0, 0, &owner);
         auto* missed = new Zelcor::Models::TimelineEntry(0, 0, &owner);
         missed->setHasNewComms(true);
-        ListFixture list(Utils::TimelineSelectionHandler::EntryRole, 4, {seen, missed});
+        ListFixture list(Utils::TimelineSelectionHandler::EntryRole, 4, { seen, missed });
         Utils::TimelineSelectionHandler handler(&list.model, &list.selectionModel);
 
         QVERIFY(!handler.selectionHasAnyMissedEntries());
@@ -282,14 +281,14 @@ private slots:
         auto* directory = new Zelcor::Contacts::IContact(&owner);
         directory->setKey(QStringLiteral("alice"));
         directory->setReadOnly(true);
-        ListFixture list(Utils::ContactSelectionHandler::ContactRole, 1, {found, unknown, directory});
-        Utils::ContactSelectionHandler handler(&list.model, &list.selectionModel,
-            Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>(&store));
+        ListFixture list(Utils::ContactSelectionHandler::ContactRole, 1, { found, unknown, directory });
+        Utils::ContactSelectionHandler handler(
+            &list.model, &list.selectionModel, Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>(&store));
 
         handler.select(0, 0);
         handler.select(2, Qt::ShiftModifier);
         QCOMPARE(handler.selectionAsString(), QStringLiteral("31,31"));
-        QCOMPARE(handler.selectedContacts(), QList<Zelcor::Contacts::IContact*>({found, unknown}));
+        QCOMPARE(handler.selectedContacts(), QList<Zelcor::Contacts::IContact*>({ found, unknown }));
 
         // Every row passes the contact list's row test.
         handler.clearSelection();

@@ -36,9 +36,9 @@ private slots:
     {
         Utils::TextSelectionHelper helper;
         const QDateTime stamp(QDate(2026, 3, 4), QTime(9, 5));
-        const QString header = QStringLiteral("[%1 %2]").arg(
-            QLocale::system().toString(stamp.date(), QLocale::ShortFormat),
-            Utils::StringHelper::localizedTimeFormat(stamp.time()));
+        const QString header
+            = QStringLiteral("[%1 %2]").arg(QLocale::system().toString(stamp.date(), QLocale::ShortFormat),
+                Utils::StringHelper::localizedTimeFormat(stamp.time()));
         // Selected bottom-up.
         helper.updateSelection(7, QStringLiteral("line\u2028two\uFFFC"), 0, 8, QStringLiteral("Bob"), stamp);
         helper.updateSelection(5, QStringLiteral("no time"), 0, 7, QStringLiteral("Alice"));
@@ -50,8 +50,8 @@ private slots:
         // A deselected message keeps its place with its header, and the headers stay on.
         helper.deselectIndex(5);
         QCOMPARE(helper.getSelection(5)->selectionStart(), -1);
-        QCOMPARE(helper.getFullSelection(),
-            QStringLiteral("bare\nAlice: \n%1 Bob: line\ntwo\n%1: no sender").arg(header));
+        QCOMPARE(
+            helper.getFullSelection(), QStringLiteral("bare\nAlice: \n%1 Bob: line\ntwo\n%1: no sender").arg(header));
         helper.deselectIndex(42);
         QVERIFY(!helper.getSelection(42));
 
@@ -134,12 +134,18 @@ private slots:
     {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("tel address") << "  tel:+1-555 123 " << "tel:+1-555123";
-        QTest::newRow("sip address") << "sip:alice@example.org;transport=tls" << "sip:alice@example.org;transport=tls";
-        QTest::newRow("number keeps hyphen") << "555-12" << "555-12";
-        QTest::newRow("upper case is no address") << "SIP:alice" << "";
-        QTest::newRow("number plus") << "+49 ++30 1#" << "+49301#";
-        QTest::newRow("address not at start") << "x sip:bob" << "";
+        QTest::newRow("tel address") << "  tel:+1-555 123 "
+                                     << "tel:+1-555123";
+        QTest::newRow("sip address") << "sip:alice@example.org;transport=tls"
+                                     << "sip:alice@example.org;transport=tls";
+        QTest::newRow("number keeps hyphen") << "555-12"
+                                             << "555-12";
+        QTest::newRow("upper case is no address") << "SIP:alice"
+                                                  << "";
+        QTest::newRow("number plus") << "+49 ++30 1#"
+                                     << "+49301#";
+        QTest::newRow("address not at start") << "x sip:bob"
+                                              << "";
     }
 
     void phoneNumberOrTelUri()
@@ -173,11 +179,21 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("cleaned");
         QTest::addColumn<int>("state");
-        QTest::newRow("digits with blanks") << "^[0-9]*$" << "12 34" << "1234" << int(QValidator::Acceptable);
-        QTest::newRow("only blanks") << "^[0-9]*$" << "   " << "" << int(QValidator::Acceptable);
-        QTest::newRow("letter") << "^[0-9]*$" << "1 a" << "1a" << int(QValidator::Invalid);
-        QTest::newRow("dial pad") << "[\\d+*#,]*" << "+1 *2 #," << "+1*2#," << int(QValidator::Acceptable);
-        QTest::newRow("tab stays") << "[\\d]*" << "1\t2" << "1\t2" << int(QValidator::Invalid);
+        QTest::newRow("digits with blanks") << "^[0-9]*$"
+                                            << "12 34"
+                                            << "1234" << int(QValidator::Acceptable);
+        QTest::newRow("only blanks") << "^[0-9]*$"
+                                     << "   "
+                                     << "" << int(QValidator::Acceptable);
+        QTest::newRow("letter") << "^[0-9]*$"
+                                << "1 a"
+                                << "1a" << int(QValidator::Invalid);
+        QTest::newRow("dial pad") << "[\\d+*#,]*"
+                                  << "+1 *2 #,"
+                                  << "+1*2#," << int(QValidator::Acceptable);
+        QTest::newRow("tab stays") << "[\\d]*"
+                                   << "1\t2"
+                                   << "1\t2" << int(QValidator::Invalid);
     }
 
     void validatorRemovesBlanks()

@@ -14,10 +14,8 @@ SelectionHandlerBase::SelectionHandlerBase(
     , m_SelectionModel(selectionModel)
 {
     // Removed rows would leave stale objects in the selection: any removal drops all of it.
-    if (m_SelectionModel) {
-        CHECKED_CONNECT(m_Model, &QAbstractItemModel::rowsAboutToBeRemoved, m_SelectionModel,
-            &QItemSelectionModel::clearSelection);
-    }
+    CHECKED_CONNECT(
+        m_Model, &QAbstractItemModel::rowsAboutToBeRemoved, m_SelectionModel, &QItemSelectionModel::clearSelection);
     CHECKED_CONNECT(
         m_SelectionModel, &QItemSelectionModel::currentChanged, this, &SelectionHandlerBase::currentIndexChanged);
 }
@@ -42,8 +40,8 @@ void SelectionHandlerBase::select(int index, int modifiers)
         return;
     }
     if (control) {
-        m_SelectionModel->select(target,
-            m_SelectionModel->isSelected(target) ? QItemSelectionModel::Deselect : QItemSelectionModel::Select);
+        m_SelectionModel->select(
+            target, m_SelectionModel->isSelected(target) ? QItemSelectionModel::Deselect : QItemSelectionModel::Select);
     } else {
         m_SelectionModel->select(target, QItemSelectionModel::ClearAndSelect);
     }

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QSet>
 
-
 namespace Utils {
 
 TextSelectionHelper::TextSelectionHelper(QObject* parent)

@@ -62,8 +62,8 @@ void DeclarativeBasePositioner::prePositioning()
     const QVector<PositionedItem> oldItems = m_PositionedItems;
     m_PositionedItems.clear();
     for (QQuickItem* child : childItems()) {
-        auto old = std::find_if(oldItems.cbegin(), oldItems.cend(),
-            [child](const PositionedItem& entry) { return entry.item == child; });
+        auto old = std::find_if(
+            oldItems.cbegin(), oldItems.cend(), [child](const PositionedItem& entry) { return entry.item == child; });
         PositionedItem entry;
         entry.item = child;
         if (old != oldItems.cend()) {
@@ -98,10 +98,8 @@ void DeclarativeBasePositioner::watchItem(QQuickItem* item)
 {
     CHECKED_CONNECT(item, &QQuickItem::widthChanged, this, &DeclarativeBasePositioner::graphicsWidgetGeometryChanged);
     CHECKED_CONNECT(item, &QQuickItem::heightChanged, this, &DeclarativeBasePositioner::graphicsWidgetGeometryChanged);
-    CHECKED_CONNECT(
-        item, &QQuickItem::opacityChanged, this, &DeclarativeBasePositioner::graphicsWidgetGeometryChanged);
-    CHECKED_CONNECT(
-        item, &QQuickItem::visibleChanged, this, &DeclarativeBasePositioner::graphicsWidgetGeometryChanged);
+    CHECKED_CONNECT(item, &QQuickItem::opacityChanged, this, &DeclarativeBasePositioner::graphicsWidgetGeometryChanged);
+    CHECKED_CONNECT(item, &QQuickItem::visibleChanged, this, &DeclarativeBasePositioner::graphicsWidgetGeometryChanged);
 }
 
 void DeclarativeBasePositioner::unwatchItem(QQuickItem* item)

@@ -101,7 +101,7 @@ QQmlListProperty<QObject> DeclarativeDragArea::itemData()
     QQmlListProperty<QObject> list;
     int status = -1;
     int flags = 0;
-    void* argv[] = {&list, nullptr, &status, &flags};
+    void* argv[] = { &list, nullptr, &status, &flags };
     QMetaObject::metacall(this, QMetaObject::ReadProperty, index, argv);
     return list;
 }

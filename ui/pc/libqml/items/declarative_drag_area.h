@@ -20,8 +20,8 @@ class DeclarativeDragArea : public QQuickItem
     Q_PROPERTY(QString mimeType READ mimeType WRITE setMimeType)
     Q_PROPERTY(QQuickItem* target READ target NOTIFY targetChanged)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(Qt::DropActions supportedActions READ supportedActions WRITE setSupportedActions NOTIFY
-            supportedActionsChanged)
+    Q_PROPERTY(
+        Qt::DropActions supportedActions READ supportedActions WRITE setSupportedActions NOTIFY supportedActionsChanged)
     Q_PROPERTY(Qt::DropAction defaultAction READ defaultAction WRITE setDefaultAction NOTIFY defaultActionChanged)
     Q_PROPERTY(Qt::MouseButtons acceptedMouseButtons READ acceptedMouseButtons WRITE setAcceptedMouseButtons)
     Q_PROPERTY(bool containsMouse READ containsMouse NOTIFY containsMouseChanged)

@@ -35,8 +35,8 @@ void OutsideItemPressArea::onWindowChanged(QQuickWindow* win)
     if (!win)
         return;
     // Several areas share a window; Qt refuses the repeated connection, which is no fault.
-    const QMetaObject::Connection connection = connect(win, &QWindow::activeChanged, this,
-        &OutsideItemPressArea::onWindowActiveChanged, Qt::UniqueConnection);
+    const QMetaObject::Connection connection = connect(
+        win, &QWindow::activeChanged, this, &OutsideItemPressArea::onWindowActiveChanged, Qt::UniqueConnection);
     if (connection)
         anyUniqueConnectionMade = true;
     else if (!anyUniqueConnectionMade)
