@@ -306,6 +306,42 @@ private slots:
         second.setParentItem(nullptr);
     }
 
+    void typesLoadInADocument()
+    {
+        TestSupport::SharedQmlEngineScope scope;
+        TestSupport::QmlWarningGuard guard;
+        TestSupport::QmlTestWindow window;
+        QVERIFY(window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/items/documents/Items.qml")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // Blanks typed or pasted into a validated field are dropped.
+        QQuickItem* field = window.findItem(QStringLiteral("field"));
+        QVERIFY(field);
+        QVERIFY(QMetaObject::invokeMethod(field, "insert", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("12 34"))));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("1234"));
+        QVERIFY(QMetaObject::invokeMethod(field, "insert", Q_ARG(int, 4), Q_ARG(QString, QStringLiteral("x"))));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("1234"));
+
+        // The clipboard adapter as the dial pad calls it.
+        QQuickItem* root = window.findItem(QStringLiteral("root"));
+        QVERIFY(root);
+        QVERIFY(QMetaObject::invokeMethod(root, "pasteDialText"));
+        QCOMPARE(root->property("pasted").toString(), QStringLiteral("+4930,1"));
+
+        // Hovering the drag area.
+        QQuickItem* area = window.findItem(QStringLiteral("dragArea"));
+        QVERIFY(area);
+        QSignalSpy hovered(area, SIGNAL(containsMouseChanged()));
+        QTest::mouseMove(&window, QPoint(5, 5));
+        QTest::mouseMove(&window, QPoint(15, 15));
+        QTRY_COMPARE(area->property("containsMouse").toBool(), true);
+        QTest::mouseMove(&window, QPoint(150, 150));
+        QTRY_COMPARE(area->property("containsMouse").toBool(), false);
+        QCOMPARE(hovered.count(), 2);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
     void focusHelperRelays()
     {
         FocusHelper helper;
