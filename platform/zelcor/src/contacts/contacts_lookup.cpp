@@ -23,6 +23,13 @@ Utils::SharedPointer<IContact> Contacts::getContactByFieldValue(int field, const
     return Utils::SharedPointer<IContact>();
 }
 
+Utils::SharedPointer<IContact> Contacts::cloneSearchContact(const IContact* contact) const
+{
+    if (!contact || contact->key().isEmpty())
+        return Utils::SharedPointer<IContact>();
+    return getContactByKey(contact->key());
+}
+
 void Contacts::addContact(IContact* contact)
 {
     if (contact)

@@ -1,5 +1,6 @@
 #pragma once
-// The QML type "SpaceRemoverRegExpValidator": a validator that ignores blanks.
+// The QML type "SpaceRemoverRegExpValidator": removes the blanks of the input before the regular
+// expression judges it, so that pasted numbers such as "12 34" are taken.
 
 #include <QRegExpValidator>
 
@@ -7,7 +8,7 @@ class SpaceRemoverRegExpValidator : public QRegExpValidator
 {
     Q_OBJECT
 public:
-    explicit SpaceRemoverRegExpValidator(QObject* parent = nullptr)
-        : QRegExpValidator(parent)
-    { }
+    explicit SpaceRemoverRegExpValidator(QObject* parent = nullptr);
+
+    State validate(QString& input, int& pos) const override;
 };

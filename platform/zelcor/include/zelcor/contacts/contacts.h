@@ -20,6 +20,8 @@ public:
     // Look-ups (contacts_lookup.cpp): empty when no contact matches.
     Utils::SharedPointer<IContact> getContactByKey(const QString& key) const;
     Utils::SharedPointer<IContact> getContactByFieldValue(int field, const QVariant& value) const;
+    // The stored counterpart of a contact found elsewhere (same key); empty when not stored.
+    Utils::SharedPointer<IContact> cloneSearchContact(const IContact* contact) const;
     // The store becomes the contact's parent.
     void addContact(IContact* contact);
 };

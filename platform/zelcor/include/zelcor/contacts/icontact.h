@@ -36,11 +36,27 @@ public:
     Presence::PresenceData* getPresenceData() const;
     void setPresenceData(Presence::PresenceData* presence);
 
+    // Identity for drag payloads, the name lists show and the text they sort by (the name when
+    // no separate sort text is set), and whether the directory keeps the contact so that the
+    // user cannot remove it.
+    int id() const { return m_Id; }
+    void setId(int id) { m_Id = id; }
+    QString displayName() const { return m_DisplayName; }
+    void setDisplayName(const QString& name) { m_DisplayName = name; }
+    QString sortText() const { return m_SortText.isEmpty() ? m_DisplayName : m_SortText; }
+    void setSortText(const QString& text) { m_SortText = text; }
+    bool isReadOnly() const { return m_ReadOnly; }
+    void setReadOnly(bool readOnly) { m_ReadOnly = readOnly; }
+
 private:
     QString m_Key;
     QMap<int, QVariant> m_Fields;
     int m_NumberType = 0;
     QPointer<Presence::PresenceData> m_PresenceData;
+    int m_Id = 0;
+    QString m_DisplayName;
+    QString m_SortText;
+    bool m_ReadOnly = false;
 };
 
 } // namespace Contacts

@@ -13,6 +13,13 @@ public:
     explicit CallBasePtr(QObject* parent = nullptr)
         : QObject(parent)
     { }
+
+    // The media engine's call state number.
+    int getCallState() const { return m_CallState; }
+    void setCallState(int state) { m_CallState = state; }
+
+private:
+    int m_CallState = 0;
 };
 
 } // namespace MediaEngine

@@ -21,10 +21,14 @@ public:
 
     int type() const { return m_Type; }
     int subType() const { return m_SubType; }
+    // Whether the entry holds communications the user has not seen yet (a missed call, an unread chat).
+    bool hasNewComms() const { return m_HasNewComms; }
+    void setHasNewComms(bool hasNew) { m_HasNewComms = hasNew; }
 
 private:
     int m_Type;
     int m_SubType;
+    bool m_HasNewComms = false;
 };
 
 // A call of the timeline. direction: 0 outgoing, 1 incoming.
