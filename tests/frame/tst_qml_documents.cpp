@@ -1,10 +1,15 @@
 // Every QML document of the program's resources loads in the shared engine, with the program's
-// native types, as the document of a real QML window, without a QML warning or error.
+// native types, as the document of a real QML window, without a QML warning or error. Documents
+// whose root is no item (menus and menu entries) are made in a context of such a window.
 
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 
 #include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +30,10 @@ private slots:
             QDirIterator it(root, { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString path = it.next();
+                // QQmlComponent cannot build a singleton document; its module's import does.
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly) && file.readAll().startsWith("pragma Singleton"))
+                    continue;
                 QTest::newRow(qPrintable(path)) << QStringLiteral("qrc") + path;
                 ++count;
             }
@@ -39,7 +48,15 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         {
             TestSupport::QmlTestWindow window;
-            QVERIFY(window.loadDocument(url));
+            QQmlContext context(m_Engine->engine()->rootContext());
+            context.setContextObject(&window);
+            QQmlComponent component(m_Engine->engine(), QUrl(url));
+            std::unique_ptr<QObject> object(component.create(&context));
+            QVERIFY2(object, qPrintable(component.errorString()));
+            if (qobject_cast<QQuickItem*>(object.get())) {
+                object.reset();
+                QVERIFY(window.loadDocument(url));
+            }
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QCoreApplication::processEvents();

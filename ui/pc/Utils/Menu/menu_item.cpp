@@ -79,6 +79,22 @@ void MenuItem::setShortcut(const QKeySequence& shortcut)
     emit shortcutChanged();
 }
 
+void MenuItem::setWindowContext(int windowContext)
+{
+    if (windowContext == m_WindowContext)
+        return;
+    m_WindowContext = windowContext;
+    emit windowContextChanged();
+}
+
+void MenuItem::setVisibilityContext(int visibilityContext)
+{
+    if (visibilityContext == m_VisibilityContext)
+        return;
+    m_VisibilityContext = visibilityContext;
+    emit visibilityContextChanged();
+}
+
 void MenuItem::setSeparator(bool separator)
 {
     const int oldType = itemType();

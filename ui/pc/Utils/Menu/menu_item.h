@@ -32,8 +32,10 @@ class MenuItem : public QObject
     Q_PROPERTY(QKeySequence shortcut READ shortcut WRITE setShortcut NOTIFY shortcutChanged)
     Q_PROPERTY(Utils::Menu::MenuModel* menuModel READ menuModel NOTIFY menuModelChanged)
     Q_PROPERTY(int itemType READ itemType NOTIFY itemTypeChanged)
-    Q_PROPERTY(int windowContext READ windowContext CONSTANT)
-    Q_PROPERTY(int visibilityContext READ visibilityContext CONSTANT)
+    // Bit sets of window kinds: the shortcut applies in windowContext, the entry shows in
+    // visibilityContext (all kinds by default).
+    Q_PROPERTY(int windowContext READ windowContext WRITE setWindowContext NOTIFY windowContextChanged)
+    Q_PROPERTY(int visibilityContext READ visibilityContext WRITE setVisibilityContext NOTIFY visibilityContextChanged)
 public:
     MenuItem(const QString& text, QObject* parent, int windowContext);
     MenuItem(QObject* parent, int windowContext);
@@ -56,7 +58,9 @@ public:
     bool isSeparator() const { return m_Separator; }
     void setSeparator(bool separator);
     int windowContext() const { return m_WindowContext; }
+    void setWindowContext(int windowContext);
     int visibilityContext() const { return m_VisibilityContext; }
+    void setVisibilityContext(int visibilityContext);
     QVariant data() const { return m_Data; }
     void setData(const QVariant& data) { m_Data = data; }
 
@@ -84,6 +88,8 @@ signals:
     void isEnabledChanged(bool enabled);
     void isVisibleChanged(bool visible);
     void shortcutChanged();
+    void windowContextChanged();
+    void visibilityContextChanged();
 
 private:
     void updateItemType(int oldType);

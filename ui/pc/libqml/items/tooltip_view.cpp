@@ -1,19 +1,30 @@
 #include "libqml/items/tooltip_view.h"
 
-namespace QML {
+#include "Utils/app_logging.h"
 
-ToolTipView* ToolTipView::m_Instance = nullptr;
+namespace QML {
+namespace {
+
+const char* const contentUrl = "qrc:/windows/ToolTip/ToolTipContent.qml";
+
+} // namespace
+
+QPointer<ToolTipView> ToolTipView::m_Instance;
 
 ToolTipView::ToolTipView()
-    : Window(true, false, nullptr)
+    : Window(false, true, nullptr)
 {
-    setFlag(Qt::ToolTip, true);
+    LOG_INFO << "ToolTipView " << static_cast<const void*>(this);
+    if (m_Instance)
+        LOG_ERROR << "!m_Instance"
+                  << " failed";
+    setResizeMode(QQuickView::SizeViewToRootObject);
+    setFlags(flags() | Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
 }
 
 ToolTipView::~ToolTipView()
 {
-    if (m_Instance == this)
-        m_Instance = nullptr;
+    LOG_INFO << "~ToolTipView " << static_cast<const void*>(this);
 }
 
 ToolTipView* ToolTipView::instance()
@@ -25,8 +36,29 @@ ToolTipView* ToolTipView::instance()
 
 void ToolTipView::deleteInstance()
 {
-    delete m_Instance;
-    m_Instance = nullptr;
+    delete m_Instance.data();
+}
+
+bool ToolTipView::loadContent()
+{
+    // Every tooltip item shares this view: the document is built once, later tooltips only
+    // change the text.
+    if (rootObject())
+        return true;
+    return loadQML(QString::fromLatin1(contentUrl), true);
+}
+
+void ToolTipView::setText(const QString& text)
+{
+    if (text == m_Text)
+        return;
+    m_Text = text;
+    emit textChanged();
+}
+
+bool ToolTipView::canClose()
+{
+    return false;
 }
 
 } // namespace QML

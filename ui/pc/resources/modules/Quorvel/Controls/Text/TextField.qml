@@ -1,0 +1,30 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as QC1
+
+// One-line text control tied to the window's Cut, Copy, Paste and Select All actions.
+QC1.TextField {
+    id: control
+
+    // The window's text-field actions handler (rootWindow.textFieldActionsHandler), or null.
+    property var actionsHandler: null
+
+    onActiveFocusChanged: {
+        if (actionsHandler)
+            actionsHandler.setEnabled(activeFocus, control)
+    }
+    onVisibleChanged: {
+        if (actionsHandler)
+            actionsHandler.setEnabled(visible && activeFocus, control)
+    }
+    onSelectedTextChanged: {
+        if (actionsHandler && actionsHandler.checkContext(control))
+            actionsHandler.selectedText = selectedText
+    }
+
+    // The release of one of Ctrl and Shift while the other is held must not reach the window.
+    Keys.onReleased: {
+        if ((event.key === Qt.Key_Shift && (event.modifiers & Qt.ControlModifier))
+                || (event.key === Qt.Key_Control && (event.modifiers & Qt.ShiftModifier)))
+            event.accepted = true
+    }
+}

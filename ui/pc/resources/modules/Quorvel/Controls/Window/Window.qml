@@ -1,0 +1,163 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as QC1
+import Quorvel 2.0
+import "../ContextMenu" as Popup
+
+// Root item of a window document with a menu bar: the bar of the window's menu model above the
+// content, and the window's QML popup menus.
+FocusScope {
+    id: root
+
+    // The menu-bar model (a MenuModel) and the context bits of this window.
+    property var menuModel: null
+    property int windowContext: -1
+    readonly property int menubarHeight: menuBarArea.height
+    default property alias content: contentArea.data
+
+    readonly property var menuBar: menuBarLoader.item
+    property var popupMenu: null
+
+    width: 640
+    height: 480
+    focus: true
+
+    // Key events go to the menu bar first, then to the content.
+    Keys.forwardTo: menuBar ? [menuBar.__contentItem, contentArea] : [contentArea]
+
+    // Fills the menus of the bar from the first items of the model, in order; menus without an
+    // item stay hidden.
+    function fillMenus() {
+        var bar = menuBar
+        if (!bar)
+            return
+        var count = menuModel ? Math.min(bar.menus.length, menuModel.count) : 0
+        for (var i = 0; i < bar.menus.length; ++i)
+            bar.menus[i].bindMenuItem(i < count ? menuModel.getItemAt(i) : null)
+    }
+
+    onMenuModelChanged: fillMenus()
+
+    Item {
+        id: menuBarArea
+        objectName: "menuBarArea"
+        width: parent.width
+        height: root.menuBar && root.menuBar.__contentItem ? root.menuBar.__contentItem.height : 0
+    }
+
+    FocusScope {
+        id: contentArea
+        objectName: "contentArea"
+        anchors.top: menuBarArea.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        focus: true
+    }
+
+    Loader {
+        id: menuBarLoader
+        active: !rootWindow.isFullscreen
+        sourceComponent: menuBarComponent
+        onLoaded: {
+            item.__contentItem.parent = menuBarArea
+            root.fillMenus()
+        }
+    }
+
+    Component {
+        id: menuBarComponent
+
+        // Qt Quick Controls 1 has no focus-loss call and no selection signal on its menu bar:
+        // both are added here.
+        QC1.MenuBar {
+            id: bar
+
+            signal menuItemSelected(var item)
+
+            // A window that lost its activation closes the open menu; a mouse press is left to
+            // the menu's own popup.
+            function menuBarFocusLost(reason) {
+                if (reason === Qt.MouseFocusReason || reason === Qt.PopupFocusReason)
+                    return
+                for (var i = 0; i < menus.length; ++i) {
+                    if (menus[i].__popupVisible)
+                        menus[i].__dismissAndDestroy()
+                }
+            }
+
+            onMenuItemSelected: rootWindow.notifyAccessibility(item && item.__visualItem ? item.__visualItem : item)
+
+            Component.onCompleted: {
+                for (var i = 0; i < menus.length; ++i) {
+                    menus[i].windowContext = Qt.binding(function() { return root.windowContext })
+                    menus[i].menuItemSelected.connect(bar.menuItemSelected)
+                }
+            }
+
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+            Menu { }
+        }
+    }
+
+    Connections {
+        target: root.menuBar ? root.menuBar.__contentItem : null
+        function onAltPressedChanged() { rootWindow.altPressed = root.menuBar.__contentItem.altPressed }
+    }
+
+    Connections {
+        target: rootWindow
+        function onMenuBarFocusOut(reason) {
+            var bar = root.menuBar
+            if (!bar)
+                return
+            if (bar.__contentItem && bar.__contentItem.item)
+                bar.__contentItem.item.__altPressed = false
+            bar.menuBarFocusLost(reason)
+        }
+        function onOpenQmlMenu(pos) { root.openPopupMenu(pos) }
+        function onMenuModelChanged() { root.closePopupMenu() }
+    }
+
+    Component {
+        id: popupMenuComponent
+        Popup.ContextMenu { }
+    }
+
+    function openPopupMenu(pos) {
+        closePopupMenu()
+        popupMenu = popupMenuComponent.createObject(root, { "menuModel": rootWindow.menuModel })
+        if (!popupMenu)
+            return
+        if (pos.x > 0 || pos.y > 0)
+            popupMenu.__popup(Qt.rect(pos.x, pos.y + (Qt.platform.os === "osx" ? 4 : 0), 0, 0), -1)
+        else
+            popupMenu.popup()
+    }
+
+    function closePopupMenu() {
+        if (!popupMenu)
+            return
+        if (popupMenu.__popupVisible)
+            popupMenu.__dismissAndDestroy()
+        popupMenu.destroy()
+        popupMenu = null
+    }
+}

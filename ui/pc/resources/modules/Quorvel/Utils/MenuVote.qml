@@ -1,0 +1,58 @@
+import QtQuick 2.15
+import QtQml 2.15
+
+// One helper's vote on one menu item: the values it sets (votedEnabled, votedVisible, votedText)
+// go to the item through the menu action store; a value left undefined is not voted on.
+// triggered follows the item's own signal when forwardsTrigger is set. Without a store or an
+// item id it does nothing. An invisible item, so that any document may hold it.
+Item {
+    id: vote
+
+    visible: false
+
+    // The window's or session's menu action store (menuBarHandler).
+    property var store: null
+    // A MenuBarActionId, MenuBarMenuId, MenuBarTextId or Action id.
+    property var itemId
+    property var votedEnabled
+    property var votedVisible
+    property var votedText
+    property bool forwardsTrigger: false
+
+    signal triggered()
+
+    readonly property bool hasItemId: itemId !== undefined && itemId !== null
+    readonly property var voter: store && hasItemId && (votedEnabled !== undefined || votedVisible !== undefined)
+        ? store.getVoterObject(itemId, vote) : null
+    readonly property var menuItem: store && hasItemId && (votedText !== undefined || forwardsTrigger)
+        ? store.getMenuItem(itemId) : null
+
+    property Binding enabledVote: Binding {
+        target: vote.voter
+        property: "enabled"
+        value: !!vote.votedEnabled
+        when: !!vote.voter && vote.votedEnabled !== undefined
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    property Binding visibleVote: Binding {
+        target: vote.voter
+        property: "visible"
+        value: !!vote.votedVisible
+        when: !!vote.voter && vote.votedVisible !== undefined
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    property Binding textVote: Binding {
+        target: vote.menuItem
+        property: "text"
+        value: vote.votedText !== undefined ? String(vote.votedText) : ""
+        when: !!vote.menuItem && vote.votedText !== undefined
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    property Connections triggerForward: Connections {
+        target: vote.forwardsTrigger ? vote.menuItem : null
+        ignoreUnknownSignals: true
+        function onTriggered() {
+            vote.triggered();
+        }
+    }
+}

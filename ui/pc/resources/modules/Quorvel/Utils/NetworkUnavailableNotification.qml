@@ -1,0 +1,21 @@
+import QtQuick 2.3
+import Quorvel 2.0
+
+// A bar shown while the network is unavailable.
+Rectangle {
+    id: notification
+
+    visible: !AppInfo.networkAvailable
+    height: 28
+    color: newKeloStyle.getColor("CellSelectedBackground")
+
+    Text {
+        anchors.centerIn: parent
+        text: qsTr("Network Unavailable") + rootWindow.languageChangeProperty
+        font.family: newKeloStyle.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.Medium
+        color: newKeloStyle.getColor("AppNotificationText")
+        renderType: Text.NativeRendering
+    }
+}
