@@ -73,7 +73,7 @@ void QmlUtilsTestSupport::prepareEngine(QQmlEngine* engine)
 
 void QmlUtilsTestSupport::setNetworkAvailable(bool available)
 {
-    Zelcor::Utils::NetworkInterfaceMonitor::instance().setNetworkAvailable(available);
+    Zelcor::Utils::NetworkInterfaceMonitor::instance()->setNetworkAvailable(available);
 }
 
 void QmlUtilsTestSupport::setQmlTraceEnabled(bool enabled)
