@@ -67,13 +67,15 @@ QC2.ComboBox {
     }
 
     delegate: QC2.ItemDelegate {
+        objectName: "loginMode_" + index
+        text: box.nameFor(model.loginMode) + rootWindow.languageChangeProperty
         width: box.width
         height: 30
         highlighted: box.highlightedIndex === index
         leftPadding: 8
 
         contentItem: Text {
-            text: box.nameFor(model.loginMode) + rootWindow.languageChangeProperty
+            text: parent.text
             font.family: newKeloStyle.fontFamily
             font.pixelSize: 12
             color: newKeloStyle.getColor("DropdownText")

@@ -53,6 +53,7 @@ QControls.Window {
     readonly property bool busy: loginState === LoginHandler.SigningIn || loginState === LoginHandler.DetectingProxy
         || loginState === LoginHandler.SigningOut || loginState === LoginHandler.FetchingPreLoginInfo
         || loginState === LoginHandler.FetchingIntraLoginInfo
+    readonly property bool showLoginModeBox: signedOut && !!idpList && idpList.count > 1 && !pivEnabled
     readonly property bool mainButtonEnabled: {
         if (!AppInfo.networkAvailable || !handler)
             return false
@@ -302,19 +303,24 @@ QControls.Window {
             }
         }
 
-        Column {
+        // The form's rows stack by anchors; a hidden row has no height.
+        Item {
             id: form
             objectName: "form"
             anchors.top: logo.bottom
             anchors.left: parent.left
             anchors.right: parent.right
+            anchors.bottom: bottomLogo.top
             enabled: !loginRoot.settingsVisible
             visible: !loginRoot.settingsVisible
 
             Item {
-                width: parent.width
-                height: loginModeBox.visible ? loginModeColumn.height + 10 : 0
-                visible: loginModeBox.visible
+                id: loginModeArea
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: visible ? loginModeLabel.implicitHeight + 4 + loginModeBox.height + 10 : 0
+                visible: loginRoot.showLoginModeBox
 
                 Column {
                     id: loginModeColumn
@@ -325,6 +331,7 @@ QControls.Window {
                     spacing: 4
 
                     Text {
+                        id: loginModeLabel
                         objectName: "loginModeLabel"
                         text: qsTr("I want to sign in with...") + rootWindow.languageChangeProperty
                         font.family: newKeloStyle.fontFamily
@@ -339,8 +346,6 @@ QControls.Window {
                         objectName: "loginModeBox"
                         width: parent.width
                         idpList: loginRoot.idpList
-                        visible: loginRoot.signedOut && !!loginRoot.idpList && loginRoot.idpList.count > 1
-                                 && !loginRoot.pivEnabled
                         onLoginModeChosen: {
                             loginRoot.openingIdPUrl = false
                             if (loginRoot.handler)
@@ -351,9 +356,12 @@ QControls.Window {
             }
 
             Item {
-                width: parent.width
-                height: signInTypeLoader.visible ? signInTypeLoader.height + 6 : 0
-                visible: signInTypeLoader.visible
+                id: signInTypeArea
+                anchors.top: loginModeArea.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: visible ? signInTypeLoader.height + 6 : 0
+                visible: loginRoot.signedOut || loginRoot.initializing
 
                 Loader {
                     id: signInTypeLoader
@@ -366,7 +374,6 @@ QControls.Window {
                     anchors.leftMargin: 20
                     anchors.rightMargin: 20
                     height: pivLoginSize && loginRoot.hasCertificates ? 275 : 80
-                    visible: loginRoot.signedOut || loginRoot.initializing
                     source: loginRoot.pivEnabled ? (loginRoot.cardIn ? "SmartCardLogin.qml" : "UsernameLogin.qml")
                           : (!loginRoot.ssoOnlyLogin ? "UsernameLogin.qml"
                              : (loginRoot.signedOut ? "SSOOnlyLogin.qml" : "UsernameLogin.qml"))
@@ -411,9 +418,14 @@ QControls.Window {
             }
 
             Item {
-                width: parent.width
-                height: mainButton.visible ? mainButton.height + mainButtonTopMargin : 0
-                visible: mainButton.visible
+                id: mainButtonArea
+                anchors.top: signInTypeArea.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: visible ? mainButton.height + mainButtonTopMargin : 0
+                visible: loginRoot.signedOut || loginRoot.initializing
+                         || loginRoot.loginState === LoginHandler.FetchingIntraLoginInfo
+                         || loginRoot.loginState === LoginHandler.SigningIn
                 readonly property int mainButtonTopMargin: loginRoot.initializing
                     || (loginRoot.signedOut && !!loginRoot.handler && !loginRoot.handler.authServiceAvailable) ? 35 : 18
 
@@ -426,9 +438,6 @@ QControls.Window {
                     anchors.leftMargin: 20
                     anchors.rightMargin: 20
                     height: 32
-                    visible: loginRoot.signedOut || loginRoot.initializing
-                             || loginRoot.loginState === LoginHandler.FetchingIntraLoginInfo
-                             || loginRoot.loginState === LoginHandler.SigningIn
                     enabled: loginRoot.mainButtonEnabled
                     fillColor: newKeloStyle.getColor(loginRoot.openingIdPUrl ? "Separators" : "PrimaryButton")
                     text: (loginRoot.initializing
@@ -440,9 +449,12 @@ QControls.Window {
             }
 
             Item {
-                width: parent.width
-                height: cancelEditButton.visible ? cancelEditButton.height + 10 : 0
-                visible: cancelEditButton.visible
+                id: cancelEditArea
+                anchors.top: mainButtonArea.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: visible ? cancelEditButton.height + 10 : 0
+                visible: loginRoot.editingServerOrAccessCode && loginRoot.initializing
 
                 LoginButton {
                     id: cancelEditButton
@@ -453,7 +465,6 @@ QControls.Window {
                     anchors.leftMargin: 20
                     anchors.rightMargin: 20
                     height: 32
-                    visible: loginRoot.editingServerOrAccessCode && loginRoot.initializing
                     outlined: true
                     text: qsTr("Cancel") + rootWindow.languageChangeProperty
                     onClicked: loginRoot.cancelEditing()
@@ -461,9 +472,12 @@ QControls.Window {
             }
 
             Item {
-                width: parent.width
-                height: checkBoxes.visible ? checkBoxes.height + 14 : 0
-                visible: checkBoxes.visible
+                id: checkBoxesArea
+                anchors.top: cancelEditArea.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: visible ? 2 * rememberPasswordBox.implicitHeight + checkBoxes.spacing + 14 : 0
+                visible: loginRoot.signedOut && loginRoot.usernameLoginLoaded && !loginRoot.ssoOnlyLogin
 
                 Column {
                     id: checkBoxes
@@ -473,7 +487,6 @@ QControls.Window {
                     anchors.leftMargin: 20
                     anchors.rightMargin: 20
                     spacing: 8
-                    visible: loginRoot.signedOut && loginRoot.usernameLoginLoaded && !loginRoot.ssoOnlyLogin
 
                     QControls.Checkbox {
                         id: rememberPasswordBox
@@ -511,9 +524,12 @@ QControls.Window {
             }
 
             Item {
-                width: parent.width
-                height: pivHint.visible ? pivHint.height + 14 : 0
-                visible: pivHint.visible
+                id: pivHintArea
+                anchors.top: checkBoxesArea.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: visible ? pivHint.implicitHeight + 14 : 0
+                visible: loginRoot.signedOut && loginRoot.pivEnabled && !loginRoot.cardIn
 
                 Text {
                     id: pivHint
@@ -523,7 +539,6 @@ QControls.Window {
                     anchors.bottom: parent.bottom
                     anchors.leftMargin: 20
                     anchors.rightMargin: 20
-                    visible: loginRoot.signedOut && loginRoot.pivEnabled && !loginRoot.cardIn
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Or Insert your PIV Card to sign in.") + rootWindow.languageChangeProperty
@@ -536,9 +551,12 @@ QControls.Window {
             }
 
             Item {
-                width: parent.width
-                height: progress.visible ? progress.height + 40 : 0
-                visible: progress.visible
+                id: progressArea
+                anchors.top: pivHintArea.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: visible ? loadingImage.height + progress.spacing + progressText.implicitHeight + 40 : 0
+                visible: loginRoot.busy
 
                 Column {
                     id: progress
@@ -546,17 +564,18 @@ QControls.Window {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     spacing: 10
-                    visible: loginRoot.busy
 
                     AnimatedImage {
+                        id: loadingImage
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 20
                         height: 6
                         source: "qrc:/loading_icon.gif"
-                        playing: progress.visible
+                        playing: loginRoot.busy
                     }
 
                     Text {
+                        id: progressText
                         objectName: "progressText"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: (loginRoot.loginState === LoginHandler.DetectingProxy ? qsTr("Fetching Proxy Settings...")

@@ -55,8 +55,10 @@ FocusScope {
             choose(shownEntries[highlightedIndex].name)
     }
 
+    readonly property int itemHeight: 36
+
     width: 220
-    height: column.height + 8 + bubble.pointerSize
+    height: shownEntries.length * itemHeight + 8 + bubble.pointerSize
     onVisibleChanged: highlightedIndex = -1
 
     Keys.onUpPressed: move(-1)
@@ -73,7 +75,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: column.height + 8
+        height: menu.shownEntries.length * menu.itemHeight + 8
 
         Column {
             id: column
@@ -85,6 +87,7 @@ FocusScope {
                 SettingsMenuItem {
                     objectName: "settingsMenu_" + modelData.name
                     width: column.width
+                    height: menu.itemHeight
                     text: modelData.text
                     highlighted: menu.highlightedIndex === index
                     onHovered: menu.highlightedIndex = index

@@ -164,6 +164,19 @@ Item {
                 autoScroll: usernameBox.editable
                 readOnly: usernameBox.down
                 renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
+
+                // The templates draw no placeholder of their own.
+                Text {
+                    anchors.fill: parent
+                    rightPadding: parent.rightPadding
+                    visible: parent.length === 0 && parent.preeditText === ""
+                    text: parent.placeholderText
+                    font: parent.font
+                    color: parent.placeholderTextColor
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    renderType: parent.renderType
+                }
             }
 
             indicator: Image {
