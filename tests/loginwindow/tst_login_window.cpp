@@ -116,6 +116,7 @@ private slots:
     {
         QTRY_COMPARE(state(), int(LoginHandler::Initializing));
         QTRY_COMPARE(mainButtonText(), QStringLiteral("Continue"));
+        QTRY_VERIFY(m_Scene.item(QStringLiteral("serverField"), QStringLiteral("input"))->hasActiveFocus());
         QVERIFY(m_Scene.isShown(QStringLiteral("serverField")));
         QVERIFY(!m_Scene.isShown(QStringLiteral("credentials")));
         QVERIFY(!m_Scene.isShown(QStringLiteral("cancelEditButton")));
@@ -131,6 +132,8 @@ private slots:
         QCOMPARE(mainButtonText(), QStringLiteral("Sign In"));
         QVERIFY(m_Scene.isShown(QStringLiteral("credentials")));
         QVERIFY(!m_Scene.isShown(QStringLiteral("serverField")));
+        // The empty user name takes the keyboard.
+        QTRY_VERIFY(m_Scene.item(QStringLiteral("usernameInput"))->hasActiveFocus());
     }
 
     void signInWaitsForAPassword()

@@ -225,6 +225,9 @@ QControls.Window {
         function onLoginStateChanged() {
             if (loginRoot.loginState !== LoginHandler.Initializing)
                 loginRoot.editingServerOrAccessCode = false
+            // The form is ready for typing: the first field to fill takes the keyboard.
+            if (loginRoot.signedOut || (loginRoot.initializing && !loginRoot.editingServerOrAccessCode))
+                Qt.callLater(loginRoot.focusSignInType, "first")
         }
     }
     Connections {
@@ -383,6 +386,7 @@ QControls.Window {
                             rootWindow.resizeLoginWindow(pivLoginSize)
                     }
                     onLoaded: {
+                        Qt.callLater(loginRoot.focusSignInType, "first")
                         if (item.handler !== undefined)
                             item.handler = Qt.binding(function() { return loginRoot.handler })
                         if (item.isUCaaS !== undefined)

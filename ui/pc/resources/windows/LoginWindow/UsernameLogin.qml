@@ -42,7 +42,7 @@ Item {
     function focusFirstField() {
         if (signedOut) {
             if (usernameBox.editText === "")
-                usernameBox.forceActiveFocus()
+                usernameBox.contentItem.forceActiveFocus()
             else
                 passwordField.focusInput()
         } else if (showAccessCodeField) {
@@ -195,8 +195,10 @@ Item {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    height: usernameBox.activeFocus ? 2 : 1
-                    color: newKeloStyle.getColor(usernameBox.activeFocus ? "FocusRing" : "OutlineInputField")
+                    readonly property bool focused: usernameBox.activeFocus
+                        || (!!usernameBox.contentItem && usernameBox.contentItem.activeFocus)
+                    height: focused ? 2 : 1
+                    color: newKeloStyle.getColor(focused ? "FocusRing" : "OutlineInputField")
                 }
             }
 
