@@ -126,7 +126,7 @@ private slots:
         Subscriber subscriber;
         Utils::QObjectLanguageChange::Subscribe(&subscriber);
         Utils::QObjectLanguageChange::Subscribe(&subscriber);
-        QCOMPARE(Utils::QObjectLanguageChange::instance()->subscribers().size(), 1);
+        QCOMPARE(Utils::QObjectLanguageChange::instance()->subscribers().count(&subscriber), 1);
 
         QAction* quit = m_Application->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionQuit);
         quit->setText(QString());

@@ -1,17 +1,40 @@
 #pragma once
-// The menu bar of one window.
+// The menu bar of one window: one menu model with one menu item per top-level menu of the
+// window's layout. QML reads menuModel and windowContext.
 
-#include <QObject>
+#include "Utils/menu_action_store.h"
+#include "Utils/menu_bar_layout.h"
 
 namespace Utils {
 
-class MenuBarHandler : public QObject
+class MenuBarHandler : public MenuActionStore
 {
     Q_OBJECT
+    Q_PROPERTY(Utils::Menu::MenuModel* menuModel READ menuModel CONSTANT)
+    Q_PROPERTY(uint windowContext READ windowContext CONSTANT)
 public:
-    explicit MenuBarHandler(QObject* parent = nullptr)
-        : QObject(parent)
-    { }
+    // The sign-in windows' handler; the window is the parent when it is a QML or widget window.
+    MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
+        TextFieldActionsHandler* textFieldActionsHandler, QObject* parent);
+    ~MenuBarHandler() override;
+
+    // Builds the menu bar once.
+    void createActions();
+
+    Menu::MenuModel* menuModel() const { return m_MenuModel; }
+    uint windowContext() const { return m_Layout.getWindowContext(); }
+
+public slots:
+    void setWindow(QObject* window);
+
+signals:
+    void windowChanged(const QObject* window);
+
+private:
+    void populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutItem& layoutItem);
+
+    Menu::MenuModel* m_MenuModel = nullptr;
+    MenuBarLayout m_Layout;
 };
 
 } // namespace Utils

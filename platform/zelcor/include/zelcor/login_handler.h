@@ -70,7 +70,7 @@ public:
 
     LoginState getLoginState() const { return m_State; }
     // Sets the state as the program sees it (the sign-in window's sign-out sets 8).
-    void setLoginState(LoginState state);
+    Q_INVOKABLE void setLoginState(LoginState state);
 
     // Prepares the sign-in window. Starts the server discovery when the server is known, and,
     // at start-up with automatic sign-in on, signs in once the discovery is done. True: the

@@ -1,14 +1,35 @@
 #include "libqml/components/loginwindow.h"
 
+#include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/forgot_password_url.h"
+#include "Utils/login_ui_helper.h"
+#include "Utils/menu_bar_handler.h"
+#include "Utils/property_notifier_11.h"
+#include "Utils/textfield_actions_handler.h"
+#include "application.h"
+#include "libqml/utils/style.h"
+#include "qor/core/logging/trace_scope.h"
+#include "zelcor/setting/settings.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QQmlContext>
+#include <QDesktopServices>
 
 namespace QML {
+namespace {
+
+const Zelcor::Setting::SettingKey autoLoginKey(Zelcor::Setting::SettingKey::ApplicationKey(24));
+const Zelcor::Setting::SettingKey rememberPasswordKey(Zelcor::Setting::SettingKey::ApplicationKey(25));
+
+bool isLoggedOutState(int state)
+{
+    return state == Zelcor::LoginHandler::SignedOut || state == Zelcor::LoginHandler::Initializing;
+}
+
+} // namespace
 
 LoginWindow::LoginWindow(Zelcor::LoginHandler* loginHandler, Utils::Settings::SettingsModel* settingsModel,
     Utils::LoginUiHelper* loginUiHelper, QWindow* parent)
@@ -18,11 +39,31 @@ LoginWindow::LoginWindow(Zelcor::LoginHandler* loginHandler, Utils::Settings::Se
     , m_LoginUiHelper(loginUiHelper)
 {
     setTitle(QCoreApplication::applicationName());
-    rootContext()->setContextProperty(QStringLiteral("loginHandler"), loginHandler);
-    CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::loginStateChanged, this, &LoginWindow::onLoginStateChanged);
-    CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::showLoginUI, this, &LoginWindow::showAndActivate);
-    CHECKED_CONNECT(loginHandler, &Zelcor::LoginHandler::loginDataUpdated, this, &LoginWindow::showAndInitLoginDialog);
+    Utils::TextFieldActionsHandler* textFieldActions = setTextFieldActionsHandler(nullptr);
+
+    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::ELoginWindow, Utils::MenuBar::Context::EInvalid);
+    m_MenuBarHandler = new Utils::MenuBarHandler(
+        layout, application ? application->getMenuActionProvider() : nullptr, textFieldActions, this);
+    m_MenuBarHandler->createActions();
+
+    setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
+    setContextProperty(QStringLiteral("loginHandler"), m_LoginHandler);
+
+    CHECKED_CONNECT(m_LoginHandler, &Zelcor::LoginHandler::loginStateChanged, this, &LoginWindow::onLoginStateChanged);
+    CHECKED_CONNECT(m_LoginHandler, &Zelcor::LoginHandler::showLoginUI, this, &LoginWindow::showAndActivate);
+    CHECKED_CONNECT(
+        m_LoginHandler, &Zelcor::LoginHandler::loginDataUpdated, this, &LoginWindow::showAndInitLoginDialog);
+    CHECKED_CONNECT(m_LoginHandler, &Zelcor::LoginHandler::signin, this, &LoginWindow::onSignin);
+    CHECKED_CONNECT(this, &QQuickWindow::activeChanged, this, &Window::onActiveChanged);
+
+    if (Zelcor::Setting::Settings::isUCaaSVariant()) {
+        addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sEditAccessCode),
+            new Utils::Functor([this]() { onEditAccessCodeShortcutTriggered(); }, this));
+    }
 }
+
+LoginWindow::~LoginWindow() = default;
 
 bool LoginWindow::loadView()
 {
@@ -40,6 +81,18 @@ void LoginWindow::setPreferencesAction(QAction* action)
     emit showPreferencesLinkChanged();
 }
 
+bool LoginWindow::showHelpLink() const
+{
+    return !Zelcor::Setting::Settings::KHelpFileUrl.isEmpty();
+}
+
+bool LoginWindow::showPwHelpLink() const
+{
+    const QString address = Zelcor::Setting::Settings::KForgotPasswordUrl.trimmed();
+    LOG_OTHER << "Pwd help link: " << address;
+    return !address.isEmpty();
+}
+
 void LoginWindow::setSettingsVisible(bool visible)
 {
     if (visible == m_SettingsVisible)
@@ -53,6 +106,25 @@ QObject* LoginWindow::settingsModel() const
     return m_SettingsModel.data();
 }
 
+QString LoginWindow::getHelpContext()
+{
+    QObject* page = m_SettingsVisible && m_SettingsModel ? m_SettingsModel->getActivePage() : nullptr;
+    if (page && page->metaObject()->indexOfMethod("getHelpContext()") >= 0) {
+        QString context;
+        QMetaObject::invokeMethod(page, "getHelpContext", Qt::DirectConnection, Q_RETURN_ARG(QString, context));
+        if (!context.isEmpty())
+            return context;
+    }
+    return QStringLiteral("loginWindow");
+}
+
+void LoginWindow::showPwHelp()
+{
+    const QUrl url = Utils::forgotPasswordUrl();
+    LOG_INFO << "Opening pw help link: " << url.toString();
+    QDesktopServices::openUrl(url);
+}
+
 void LoginWindow::showAndInitLoginDialog(bool showingOnSessionClosed)
 {
     showNormal();
@@ -62,18 +134,24 @@ void LoginWindow::showAndInitLoginDialog(bool showingOnSessionClosed)
 
 void LoginWindow::cbActionSignout()
 {
+    const Qor::Core::Logging::CTraceScope trace(
+        "LoginWindow::cbActionSignout", __FILE__, __LINE__, false, "AppLogger", Qor::Core::Logging::LevelInfo, 0);
     if (m_LoginHandler)
         m_LoginHandler->setLoginState(Zelcor::LoginHandler::SigningOut);
     show();
 }
 
 void LoginWindow::preferencesChanged()
-{ }
+{
+    if (!m_LoginHandler || m_LoginHandler->getPassword().isEmpty() || !m_LoginHandler->getRememberPassword())
+        return;
+    const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+    m_LoginHandler->setAutoLogin(settings.value(autoLoginKey, false).toBool());
+}
 
 void LoginWindow::showSettings()
 {
-    const int state = m_LoginHandler ? m_LoginHandler->getLoginState() : 0;
-    if (state != Zelcor::LoginHandler::SignedOut && state != Zelcor::LoginHandler::Initializing) {
+    if (!m_LoginHandler || !isLoggedOutState(m_LoginHandler->getLoginState())) {
         LOG_ERROR << "trying to open settings when not logged out";
         return;
     }
@@ -89,8 +167,66 @@ void LoginWindow::hideSettings()
     emit settingsVisibleChanged(false);
 }
 
-void LoginWindow::onLoginStateChanged(Zelcor::LoginHandler::LoginState)
-{ }
+void LoginWindow::onLoginStateChanged(Zelcor::LoginHandler::LoginState state)
+{
+    if (!isLoggedOutState(state) || !m_SettingsModel)
+        return;
+    // The General page offers the login settings only while the server has no other sign-in.
+    const bool showLogin
+        = state == Zelcor::LoginHandler::SignedOut && m_LoginHandler && !m_LoginHandler->getAuthServiceAvailable();
+    m_SettingsModel->addPage(Utils::Settings::SettingsConfig(), Utils::Settings::SettingsPageType::General, showLogin);
+}
+
+void LoginWindow::onSignin()
+{
+    if (!m_LoginHandler)
+        return;
+    Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+    settings.setValue(rememberPasswordKey, m_LoginHandler->getRememberPassword());
+}
+
+bool LoginWindow::onDesktopVisibleChanged(bool desktopVisible)
+{
+    const bool result = Window::onDesktopVisibleChanged(desktopVisible);
+    if (result)
+        emit raiseDialogs();
+    return result;
+}
+
+void LoginWindow::onEditAccessCodeShortcutTriggered()
+{
+    if (QML::Style* style = QML::Style::instance())
+        style->refreshBranding();
+    emit editAccessCode();
+}
+
+QString LoginWindow::getTranslatedNameFor(int loginMode)
+{
+    switch (loginMode) {
+    case 0:
+        return tr("Corporate ID");
+    case 1:
+        return tr("Custom IdP 1");
+    case 2:
+        return tr("Custom IdP 2");
+    case 3:
+        return tr("Custom IdP 3");
+    case 4:
+        return tr("Custom IdP 4");
+    case 5:
+        return tr("Okta");
+    case 6:
+        return tr("Google");
+    case 7:
+        return tr("Microsoft");
+    case 8:
+        return tr("Other");
+    default:
+        break;
+    }
+    LOG_ERROR << "false failed";
+    return QString();
+}
 
 void LoginWindow::triggerPreferencesAction()
 {
@@ -98,10 +234,36 @@ void LoginWindow::triggerPreferencesAction()
         m_PreferencesAction->trigger();
 }
 
+QString LoginWindow::getTranslatedStringForIntendedPurpose(QVariant intendedCode)
+{
+    // The sign-in helper knows the purposes' texts; without one the value speaks for itself.
+    QString text;
+    if (m_LoginUiHelper && m_LoginUiHelper->metaObject()->indexOfMethod("getIntendedPurposeString(QVariant)") >= 0
+        && QMetaObject::invokeMethod(m_LoginUiHelper, "getIntendedPurposeString", Qt::DirectConnection,
+            Q_RETURN_ARG(QString, text), Q_ARG(QVariant, intendedCode)))
+        return text;
+    return intendedCode.toString();
+}
+
+void LoginWindow::resizeLoginWindow(bool pivLoginSize)
+{
+    resize(285, pivLoginSize ? 585 : 425);
+}
+
 bool LoginWindow::canClose()
 {
     emit windowClosed();
     return true;
+}
+
+QSize LoginWindow::minimumWindowSize()
+{
+    return QSize(285, 445);
+}
+
+QSize LoginWindow::maximumWindowSize()
+{
+    return QSize(285, 635);
 }
 
 } // namespace QML

@@ -1,0 +1,78 @@
+#include "Utils/menu_bar_handler.h"
+
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/aggregation_enabler.h"
+#include "Utils/app_logging.h"
+#include "libqml/window/qml_window.h"
+
+#include <QWidget>
+
+namespace Utils {
+namespace {
+
+QObject* windowOf(QObject* parent)
+{
+    return qobject_cast<QWidget*>(parent) || qobject_cast<QML::Window*>(parent) ? parent : nullptr;
+}
+
+} // namespace
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
+    TextFieldActionsHandler* textFieldActionsHandler, QObject* parent)
+    : MenuActionStore(menuActionProvider, windowOf(parent), parent)
+    , m_Layout(layout)
+{
+    setTextFieldActionsHandler(textFieldActionsHandler, true);
+}
+
+MenuBarHandler::~MenuBarHandler()
+{
+    LOG_INFO << "handler: " << static_cast<const void*>(this);
+}
+
+void MenuBarHandler::createActions()
+{
+    if (m_Layout.getSubItems().isEmpty())
+        LOG_ERROR << "!m_Layout.getSubItems().isEmpty() failed";
+    ASSERT_RETURN(!m_MenuModel);
+    m_MenuModel = new Menu::MenuModel(this, int(m_Layout.getWindowContext()));
+    for (const MenuBarLayoutItem& layoutItem : m_Layout.getSubItems()) {
+        LOG_DEBUG << " Item id: " << layoutItem.getId() << " count: " << layoutItem.getSubItems().size();
+        ASSERT_CONTINUE(layoutItem.getType() == MenuBar::ItemType::EMenu);
+        Menu::MenuItem* menuItem = createMenuItem(layoutItem, m_MenuModel);
+        ASSERT_CONTINUE(menuItem);
+        populateMenu(menuItem, layoutItem);
+        // A menu with nothing to act on is not shown.
+        if (menuItem->menuModel()->isEmpty(false))
+            getAggregator(menuItem)->setVisibleBySender(false, this);
+        m_MenuModel->addMenuItem(menuItem);
+    }
+}
+
+void MenuBarHandler::populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutItem& layoutItem)
+{
+    auto* model = new Menu::MenuModel(menuItem, int(m_Layout.getWindowContext()));
+    menuItem->setMenuModel(model);
+    for (const MenuBarLayoutItem& entry : layoutItem.getSubItems()) {
+        Menu::MenuItem* item = createMenuItem(entry, model);
+        ASSERT_CONTINUE(item);
+        if (entry.getType() == MenuBar::ItemType::EMenu)
+            populateMenu(item, entry);
+        model->addMenuItem(item);
+    }
+}
+
+void MenuBarHandler::setWindow(QObject* window)
+{
+    if (window == m_Window)
+        return;
+    if (m_Window)
+        disconnect(m_Window, nullptr, this, nullptr);
+    m_Window = window;
+    if (window)
+        CHECKED_CONNECT(window, &QObject::destroyed, this, [this]() { setWindow(nullptr); });
+    emit windowChanged(m_Window);
+}
+
+} // namespace Utils

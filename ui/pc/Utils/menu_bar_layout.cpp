@@ -1,0 +1,137 @@
+#include "Utils/menu_bar_layout.h"
+
+#include "Providers/menu_action_id.h"
+#include "Utils/app_logging.h"
+
+#include <QMetaEnum>
+#include <limits>
+
+namespace Utils {
+namespace {
+
+using MenuBar::ActionId;
+using MenuBar::Context;
+using MenuBar::ItemType;
+using MenuBar::MenuId;
+using MenuBar::WindowContext;
+
+int countIn(const QList<MenuBarLayoutItem>& items, ItemType::Value type, int id)
+{
+    int count = 0;
+    for (const MenuBarLayoutItem& item : items) {
+        if (item.getType() == type && item.getId() == id)
+            ++count;
+        else if (item.getType() == ItemType::EMenu)
+            count += countIn(item.getSubItems(), type, id);
+    }
+    return count;
+}
+
+} // namespace
+
+MenuBarLayoutItem::MenuBarLayoutItem(unsigned windowContext, MenuBar::ItemType::Value type, int id,
+    KeyboardShortcuts::Shortcut shortcut, unsigned visibilityContext, MenuBar::Context::Value context)
+    : m_Type(type)
+    , m_Id(id)
+    , m_Shortcut(shortcut)
+    , m_WindowContext(windowContext)
+    , m_VisibilityContext(visibilityContext)
+    , m_Context(context)
+{ }
+
+MenuBarLayout::MenuBarLayout(MenuBar::WindowContext::Value windowContext, MenuBar::Context::Value context)
+    : m_WindowContext(unsigned(windowContext))
+{
+    createLayout(context == Context::EInvalid ? getContext() : context);
+}
+
+MenuBar::Context::Value MenuBarLayout::getContext() const
+{
+    switch (int(m_WindowContext)) {
+    case WindowContext::EMainWindow:
+        return Context::EMainWindow;
+    case WindowContext::ECommsWindow:
+        return Context::ECommsWindow;
+    case WindowContext::ELMCommsWindow:
+        return Context::ELMCommsWindow;
+    case WindowContext::ELoginWindow:
+        return Context::ELoginWindow;
+    case WindowContext::ELMLoginWindow:
+        return Context::ELMLoginWindow;
+    default:
+        break;
+    }
+    LOG_ERROR << "invalid context: " << int(m_WindowContext);
+    LOG_ERROR << "false failed";
+    return Context::EInvalid;
+}
+
+int MenuBarLayout::countItems(MenuBar::ItemType::Value type, int id) const
+{
+    return countIn(m_Items, type, id);
+}
+
+MenuBarLayoutItem MenuBarLayout::item(MenuBar::ItemType::Value type, int id, KeyboardShortcuts::Shortcut shortcut) const
+{
+    return MenuBarLayoutItem(m_WindowContext, type, id, shortcut);
+}
+
+MenuBarLayoutItem MenuBarLayout::separator() const
+{
+    return item(ItemType::ESeparator, std::numeric_limits<int>::min());
+}
+
+void MenuBarLayout::createLayout(MenuBar::Context::Value context)
+{
+    // The menu bars of the signed-in windows are built by those windows' menu handlers.
+    if (context != Context::ELoginWindow && context != Context::ELMLoginWindow) {
+        LOG_ERROR << "No built-in menu bar for context " << int(context);
+        return;
+    }
+    for (MenuId::Value menu : { MenuId::EFileOrAppName, MenuId::EEdit, MenuId::EWindow, MenuId::EHelp })
+        m_Items.append(createSubItems(item(ItemType::EMenu, menu), context));
+}
+
+MenuBarLayoutItem MenuBarLayout::createSubItems(const MenuBarLayoutItem& parent, MenuBar::Context::Value) const
+{
+    if (parent.getType() != ItemType::EMenu) {
+        LOG_ERROR
+            << "parent.getType() == MenuBar::ItemType::EMenu failed. Returning from failed assertion with return value";
+        return parent;
+    }
+    MenuBarLayoutItem menu = parent;
+    QList<MenuBarLayoutItem>& entries = menu.getSubItems();
+    const bool signInWindow = m_WindowContext == unsigned(WindowContext::ELoginWindow);
+    switch (parent.getId()) {
+    case MenuId::EFileOrAppName:
+        entries << item(ItemType::EProviderAction, int(Providers::MenuActionId::ActionAbout)) << separator()
+                << item(ItemType::EProviderAction, int(Providers::MenuActionId::ActionPreferences),
+                       KeyboardShortcuts::sPreferences)
+                << separator();
+        if (signInWindow)
+            entries << item(ItemType::EMenuBarAction, ActionId::ESignIn)
+                    << item(ItemType::EMenuBarAction, ActionId::ECancelSignIn)
+                    << item(ItemType::EMenuBarAction, ActionId::EEditServerAddress);
+        entries << item(ItemType::EMenuBarAction, ActionId::EQuit, KeyboardShortcuts::sQuit);
+        break;
+    case MenuId::EEdit:
+        entries << item(ItemType::EMenuBarAction, ActionId::ECut, KeyboardShortcuts::sCut)
+                << item(ItemType::EMenuBarAction, ActionId::ECopy, KeyboardShortcuts::sCopy)
+                << item(ItemType::EMenuBarAction, ActionId::EPaste, KeyboardShortcuts::sPaste)
+                << item(ItemType::EMenuBarAction, ActionId::ESelectAll, KeyboardShortcuts::sSelectAll);
+        break;
+    case MenuId::EWindow:
+        // The sign-in windows have none of the window entries.
+        entries << separator() << separator();
+        break;
+    case MenuId::EHelp:
+        entries << item(ItemType::EProviderAction, int(Providers::MenuActionId::ActionHelp), KeyboardShortcuts::sHelp);
+        break;
+    default:
+        LOG_ERROR << "false failed";
+        break;
+    }
+    return menu;
+}
+
+} // namespace Utils
