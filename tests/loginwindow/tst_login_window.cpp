@@ -4,7 +4,9 @@
 // sign-in. The service offers no built-in address and one identity provider.
 
 #include "scene_driver.h"
+#include "top_level.h"
 
+#include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Menu/menu_bar_ids.h"
 #include "Utils/Menu/menu_item.h"
@@ -170,12 +172,13 @@ private slots:
         QCOMPARE(states.first().first().value<LoginHandler::LoginState>(), LoginHandler::SigningIn);
         QTRY_COMPARE(state(), int(LoginHandler::SignedOut));
         QCOMPARE(mainButtonText(), QStringLiteral("Sign In"));
-        QCOMPARE(passwordInput()->property("text").toString(), m_Handler->getPassword());
-
-        // The application drops a refused password from the handler; the field follows.
-        m_Handler->setPassword(QString());
+        // The application shows its error box and drops the refused password; the field follows.
+        QTRY_VERIFY(Fixture::visibleTopLevel<Dialogs::MessageWindow>());
+        QCOMPARE(Fixture::messageText(Fixture::visibleTopLevel<Dialogs::MessageWindow>()),
+            QStringLiteral("You've entered an incorrect username or password."));
         QCOMPARE(passwordInput()->property("text").toString(), QString());
         QVERIFY(!mainButtonEnabled());
+        Fixture::closeAllMessageWindows();
     }
 
     void checkBoxesStoreTheChoices()
