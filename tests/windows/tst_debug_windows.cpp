@@ -126,11 +126,12 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(text(&window, "sessionCount"), QStringLiteral("Sessions: 2"));
-        QTRY_VERIFY(window.rootObject()->findChildren<QQuickItem*>().size() > 5);
-        bool hostShown = false;
-        for (QQuickItem* child : window.rootObject()->findChildren<QQuickItem*>())
-            hostShown = hostShown || child->property("text").toString() == QStringLiteral("CurrentHost: sip.example.test");
-        QVERIFY(hostShown);
+        QTRY_VERIFY(WindowItems::texts(window.rootObject()).contains(QStringLiteral("CurrentHost: sip.example.test")));
+        const QStringList shown = WindowItems::texts(window.rootObject());
+        QVERIFY(shown.contains(QStringLiteral("Type: SIP")));
+        QVERIFY(shown.contains(QStringLiteral("Type: XMPP")));
+        QVERIFY(shown.contains(QStringLiteral("State: None")));
+        QVERIFY(shown.contains(QStringLiteral("Start")));
 
         // The model going away empties the list.
         delete model;

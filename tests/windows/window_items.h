@@ -3,6 +3,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QStringList>
 #include <QVariant>
 
 namespace WindowItems {
@@ -23,6 +24,18 @@ inline QQuickItem* item(QQuickView* window, const QString& objectName)
 {
     QQuickItem* root = window->rootObject();
     return root ? findInTree(root, objectName) : nullptr;
+}
+
+// The texts of every item below from, in tree order.
+inline QStringList texts(QQuickItem* from)
+{
+    QStringList found;
+    const QVariant value = from->property("text");
+    if (value.isValid())
+        found.append(value.toString());
+    for (QQuickItem* child : from->childItems())
+        found += texts(child);
+    return found;
 }
 
 inline QString text(QQuickView* window, const QString& objectName)

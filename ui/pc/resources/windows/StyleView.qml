@@ -1,5 +1,5 @@
 import QtQuick 2.3
-import QtQuick.Controls 1.3
+import QtQuick.Controls 1.3 as QC1
 import QtQuick.Dialogs 1.2
 import Quorvel.Controls 2.0
 import Quorvel.Styles 2.0
@@ -44,7 +44,7 @@ Rectangle {
         function onColorsChanged() { styleRoot.colorsRevision++ }
     }
 
-    ComboBox {
+    QC1.ComboBox {
         id: levelBox
         objectName: "levelBox"
         x: 15
@@ -214,31 +214,31 @@ Rectangle {
         height: 40
         spacing: 10
 
-        Button {
+        QC1.Button {
             objectName: "randomizeButton"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Randomize all") + rootWindow.languageChangeProperty
             onClicked: newKeloStyle.randomizeAll(styleRoot.level)
         }
-        Button {
+        QC1.Button {
             objectName: "invertButton"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Invert all") + rootWindow.languageChangeProperty
             onClicked: newKeloStyle.invertAll(styleRoot.level)
         }
-        Button {
+        QC1.Button {
             objectName: "defaultsButton"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Defaults") + rootWindow.languageChangeProperty
             onClicked: newKeloStyle.setDefaults(styleRoot.level)
         }
-        Button {
+        QC1.Button {
             objectName: "importButton"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Import") + rootWindow.languageChangeProperty
             onClicked: importDialog.open()
         }
-        Button {
+        QC1.Button {
             objectName: "exportButton"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Export") + rootWindow.languageChangeProperty

@@ -1,5 +1,5 @@
 import QtQuick 2.3
-import QtQuick.Controls 1.3
+import QtQuick.Controls 1.3 as QC1
 import Quorvel 2.0
 import Quorvel.Controls 2.0
 
@@ -97,7 +97,7 @@ Rectangle {
                     rootWindow.updateServiceDiscoveryRecordTypes(row.sub)
                 }
             }
-            Button {
+            QC1.Button {
                 width: 50
                 height: 15
                 readonly property bool running: !!row.sub
