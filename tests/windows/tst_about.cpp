@@ -32,10 +32,14 @@ private slots:
     {
         QTest::addColumn<QString>("organization");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("maker") << "Quorvel" << "Quorvel, Inc";
-        QTest::newRow("other") << "Someone Else" << "Someone Else";
-        QTest::newRow("prefix only") << "Quorvel Labs" << "Quorvel Labs";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("maker") << "Quorvel"
+                               << "Quorvel, Inc";
+        QTest::newRow("other") << "Someone Else"
+                               << "Someone Else";
+        QTest::newRow("prefix only") << "Quorvel Labs"
+                                     << "Quorvel Labs";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void organizationName()
     {

@@ -133,6 +133,16 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("State: None")));
         QVERIFY(shown.contains(QStringLiteral("Start")));
 
+        // Start connects the sub-session and the button turns to Stop, which disconnects it.
+        QQuickItem* button = WindowItems::item(&window, QStringLiteral("startStop_1"));
+        QVERIFY(button);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, WindowItems::centre(button));
+        QTRY_COMPARE(sip->getState(), Zelcor::Sessions::SubSession::Connected);
+        QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Stop"));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, WindowItems::centre(button));
+        QTRY_COMPARE(sip->getState(), Zelcor::Sessions::SubSession::None);
+        QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Start"));
+
         // The model going away empties the list.
         delete model;
         QCOMPARE(changed.count(), 2);

@@ -136,7 +136,8 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(root, "exportTo", Q_RETURN_ARG(QVariant, written), Q_ARG(QVariant, colours)));
         QVERIFY(written.toBool());
         m_View->toggleFontSelectorVisibility();
-        QVERIFY(QMetaObject::invokeMethod(root, "exportTo", Q_RETURN_ARG(QVariant, written), Q_ARG(QVariant, withFont)));
+        QVERIFY(
+            QMetaObject::invokeMethod(root, "exportTo", Q_RETURN_ARG(QVariant, written), Q_ARG(QVariant, withFont)));
         QVERIFY(written.toBool());
         QFile plain(colours.toLocalFile());
         QVERIFY(plain.open(QIODevice::ReadOnly));

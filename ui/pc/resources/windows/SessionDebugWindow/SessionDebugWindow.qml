@@ -98,6 +98,7 @@ Rectangle {
                 }
             }
             QC1.Button {
+                objectName: "startStop_" + (row.sub ? row.sub.id : "")
                 width: 50
                 height: 15
                 readonly property bool running: !!row.sub
