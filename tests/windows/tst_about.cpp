@@ -7,6 +7,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "window_items.h"
+#include "zelcor/setting/settings.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -156,6 +157,38 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(about);
         delete about;
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The terms address is configured; only the live-meeting variant shows its link. No privacy
+    // address is configured, so that link is absent everywhere.
+    void termsLinkOnlyInTheLiveMeetingVariant_data()
+    {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<bool>("termsShown");
+        QTest::newRow("desktop") << int(Zelcor::Setting::Settings::Desktop) << false;
+        QTest::newRow("UCaaS") << int(Zelcor::Setting::Settings::DesktopUCaaS) << false;
+        QTest::newRow("live meeting") << int(Zelcor::Setting::Settings::LiveMeeting) << true;
+    }
+    void termsLinkOnlyInTheLiveMeetingVariant()
+    {
+        QFETCH(int, runMode);
+        QFETCH(bool, termsShown);
+        QVERIFY(!QML::ApplicationAdapter().termsUrl().isEmpty());
+        const int previous = Zelcor::Setting::Settings::getRunMode();
+        Zelcor::Setting::Settings::setRunMode(runMode);
+        TestSupport::QmlWarningGuard guard;
+        {
+            QML::About about(nullptr, false, nullptr);
+            about.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&about));
+            QCOMPARE(item(&about, "termsLink")->isVisible(), termsShown);
+            QCOMPARE(item(&about, "legalLinks")->isVisible(), termsShown);
+            QVERIFY(!item(&about, "privacyLink")->isVisible());
+            QCOMPARE(text(&about, "versionText").contains(QStringLiteral("Access Code")),
+                runMode == int(Zelcor::Setting::Settings::DesktopUCaaS));
+        }
+        Zelcor::Setting::Settings::setRunMode(previous);
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
