@@ -6,6 +6,7 @@
 #include "libqml/utils/style.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace QML {
 
@@ -54,7 +55,8 @@ void StyleView::toggleFontSelectorVisibility()
 void StyleView::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        close();
+        // Closed once the key has been handled: closing deletes the window.
+        QTimer::singleShot(0, this, &QWindow::close);
         e->accept();
     }
     QQuickView::keyPressEvent(e);
