@@ -172,6 +172,26 @@ private slots:
         QCOMPARE(visible.count(), 1);
     }
 
+    void fontFieldSetsTheFontFamilyAndLevelPicksTheColours()
+    {
+        QML::Style* style = QML::Style::instance();
+        const QString family = style->fontFamily();
+        m_View->toggleFontSelectorVisibility();
+        QQuickItem* field = item(m_View, "fontField");
+        QTRY_VERIFY(field->isVisible());
+        field->forceActiveFocus();
+        field->setProperty("text", QStringLiteral("Some Font"));
+        QTest::keyClick(m_View, Qt::Key_Return);
+        QCOMPARE(style->fontFamily(), QStringLiteral("Some Font"));
+        style->setFontFamily(family, false);
+
+        QQuickItem* list = item(m_View, "colorList");
+        QCOMPARE(list->property("count").toInt(), style->colorNames(0).size());
+        item(m_View, "levelBox")->setProperty("currentIndex", 2);
+        QTRY_COMPARE(list->property("count").toInt(), style->colorNames(2).size());
+        QVERIFY(style->colorNames(2).size() != style->colorNames(0).size());
+    }
+
     void escapeClosesTheWindow()
     {
         QTest::keyClick(m_View, Qt::Key_Escape);
