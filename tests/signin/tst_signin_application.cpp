@@ -1,13 +1,14 @@
 // The default run mode's sign-in side in process, on the simulated service: the application
-// actions reach their slots (Sign out and Quit queued), About does nothing twice while there is no
-// About window, a wrong password, one "Login Failed" box however many sign-in windows were made,
-// and, once signed in, the emergency-call disclosure and the password-expiry dialog.
+// actions reach their slots (Sign out and Quit queued), About twice opens one About window, a
+// wrong password, one "Login Failed" box however many sign-in windows were made, and, once signed
+// in, the emergency-call disclosure and the password-expiry dialog.
 
 #include "Dialogs/message_window.h"
 #include "Dialogs/password_change_notification.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Settings/settings_model.h"
 #include "kelo_application.h"
+#include "libqml/components/about.h"
 #include "libqml/components/loginwindow.h"
 #include "startup.h"
 #include "top_level.h"
@@ -113,15 +114,20 @@ private slots:
         QCOMPARE(m_Application->logoutSenders.at(1), quit);
     }
 
-    void aboutTwiceOpensNothingWithoutAnAboutWindow()
+    void aboutTwiceOpensOneWindow()
     {
         const int windows = QGuiApplication::topLevelWindows().size();
         QAction* about = m_Application->getMenuActionProvider()->getAction(MenuActionId::ActionAbout);
         about->trigger();
         about->trigger();
         QTest::qWait(20);
-        QCOMPARE(QGuiApplication::topLevelWindows().size(), windows);
+        QCOMPARE(QGuiApplication::topLevelWindows().size(), windows + 1);
         QVERIFY(Fixture::visibleTopLevels<MessageWindow>().isEmpty());
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (qobject_cast<QML::About*>(window))
+                window->close();
+        }
+        QTRY_COMPARE(QGuiApplication::topLevelWindows().size(), windows);
     }
 
     void openApplicationActivatesTheSignInWindow()

@@ -11,6 +11,8 @@
 #include "Utils/Settings/settings_section_type.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
+#include "Utils/shortcut_handler.h"
+#include "libqml/components/about.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
@@ -168,8 +170,10 @@ void Application::resolveWebButtonUrl(QString& url)
 
 void Application::cbActionAbout()
 {
-    // The About window is not part of this build yet; one About at a time once it is.
-    LOG_INFO << "About requested; no About window in this build";
+    // One About window at a time; a second request raises the open one.
+    if (!m_AboutWindow)
+        m_AboutWindow = new QML::About(m_ShortcutHandler.data(), isAlwaysOnTop(), nullptr);
+    m_AboutWindow->showAndActivate();
 }
 
 void Application::cbActionHelp()

@@ -1,5 +1,8 @@
 #include "Utils/shortcut_handler.h"
 
+#include "libqml/components/qml_logger_window.h"
+#include "libqml/components/style_view.h"
+
 namespace Utils {
 
 ShortcutHandler::ShortcutHandler(QObject* parent)
@@ -20,6 +23,20 @@ void ShortcutHandler::disableSessionShortcuts()
         return;
     m_SessionShortcutsEnabled = false;
     emit shortcutsChanged();
+}
+
+void ShortcutHandler::showStyleView()
+{
+    QML::StyleView* view = QML::StyleView::instance();
+    if (!view)
+        view = new QML::StyleView(nullptr);
+    view->loadView();
+    view->show();
+}
+
+void ShortcutHandler::showQmlLoggerWindow()
+{
+    QML::QmlLoggerWindow::instance()->showAndActivate();
 }
 
 } // namespace Utils

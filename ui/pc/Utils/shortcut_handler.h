@@ -20,6 +20,12 @@ public:
     // The slot names of the active shortcuts.
     QStringList activeShortcuts() const { return m_ActiveShortcuts; }
 
+public slots:
+    // Opens the one style view, creating and loading it when there is none.
+    void showStyleView();
+    // Opens the QML logger window, or raises it when it is open.
+    void showQmlLoggerWindow();
+
 signals:
     void showSessionDebugWindow();
     void showXmppDebugConsole();

@@ -1,12 +1,26 @@
 #include "libqml/components/qml_logger_window.h"
 
+#include "zelcor/setting/settings.h"
+
 namespace QML {
+namespace {
+
+const Zelcor::Setting::SettingKey alwaysShowOnStartupKey(Zelcor::Setting::SettingKey::ApplicationKey(40));
+
+} // namespace
 
 QmlLoggerWindow* QmlLoggerWindow::m_Instance = nullptr;
 
 QmlLoggerWindow::QmlLoggerWindow()
     : Window(false, true, nullptr)
-{ }
+{
+    // Set before loading, so that a request made while the document loads finds this window.
+    m_Instance = this;
+    loadQML(QStringLiteral("qrc:/windows/QmlLoggerWindow/QmlLoggerWindow.qml"), true);
+    resize(600, 800);
+    setWindowTitle(QStringLiteral("QML Logger"));
+    showAndActivate();
+}
 
 QmlLoggerWindow::~QmlLoggerWindow()
 {
@@ -17,7 +31,7 @@ QmlLoggerWindow::~QmlLoggerWindow()
 QmlLoggerWindow* QmlLoggerWindow::instance()
 {
     if (!m_Instance)
-        m_Instance = new QmlLoggerWindow;
+        new QmlLoggerWindow;
     return m_Instance;
 }
 
@@ -25,6 +39,19 @@ void QmlLoggerWindow::destroyInstance()
 {
     delete m_Instance;
     m_Instance = nullptr;
+}
+
+bool QmlLoggerWindow::alwaysShowOnStartup() const
+{
+    const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+    return settings.value(alwaysShowOnStartupKey, true).toBool();
+}
+
+void QmlLoggerWindow::setAlwaysShowOnStartup(bool show)
+{
+    Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+    settings.setValue(alwaysShowOnStartupKey, show);
+    emit alwaysShowOnStartupChanged(show);
 }
 
 } // namespace QML

@@ -1,0 +1,40 @@
+#include "libqml/components/call_debug_window.h"
+
+#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/app_logging.h"
+#include "Utils/property_notifier_11.h"
+
+namespace QML {
+
+CallDebugWindow* CallDebugWindow::create(const CallPtr& call)
+{
+    return new CallDebugWindow(call);
+}
+
+CallDebugWindow::CallDebugWindow(const CallPtr& call)
+    : m_Call(call)
+{
+    // The core library of this build offers no statistics object for a call; m_DebugInfo stays
+    // null and the document shows empty values.
+    if (!m_Call)
+        LOG_WARNING << "Call debug window without a call";
+    addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sCallDebugRenderSwitch),
+        new Utils::Functor([this]() { switchRendering(); }, this));
+}
+
+bool CallDebugWindow::loadAndShow()
+{
+    setContextProperty(QStringLiteral("debugInfo"), m_DebugInfo.data());
+    if (!loadQML(QStringLiteral("qrc:/windows/CallDebug/CallDebugInfoWebRTC.qml"), true))
+        return false;
+    show();
+    return true;
+}
+
+void CallDebugWindow::switchRendering()
+{
+    if (!m_DebugInfo || !QMetaObject::invokeMethod(m_DebugInfo.data(), "switchRendering"))
+        LOG_INFO << "No media statistics to switch the rendering of";
+}
+
+} // namespace QML
