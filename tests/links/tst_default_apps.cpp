@@ -39,7 +39,8 @@ private slots:
     void lookup_data()
     {
         const QString mru = QStringLiteral(
-            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\mailto\\OpenWithList|");
+            "HKEY_CURRENT_"
+            "USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\mailto\\OpenWithList|");
         const QString hkcu = QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes\\mailto|");
         const QString hkcr = QStringLiteral("HKEY_CLASSES_ROOT\\mailto|");
         const QString clients = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Clients\\Mail|");
@@ -48,36 +49,43 @@ private slots:
         QTest::addColumn<Values>("values");
         QTest::addColumn<bool>("found");
 
-        QTest::newRow("empty protocol") << QString() << Values{} << false;
-        QTest::newRow("nothing registered") << "mailto" << Values{} << false;
+        QTest::newRow("empty protocol") << QString() << Values {} << false;
+        QTest::newRow("nothing registered") << "mailto" << Values {} << false;
         QTest::newRow("mru skips empty letter")
-            << "mailto" << Values{ { mru + "MRUList", "ba" }, { mru + "b", "" }, { mru + "a", m_Exe } } << true;
+            << "mailto" << Values { { mru + "MRUList", "ba" }, { mru + "b", "" }, { mru + "a", m_Exe } } << true;
         QTest::newRow("first non-empty mru decides")
-            << "mailto" << Values{ { mru + "MRUList", "ab" }, { mru + "a", missing }, { mru + "b", m_Exe } } << false;
-        QTest::newRow("user class icon with index")
-            << "mailto" << Values{ { hkcu + "DefaultIcon/Default", m_Exe + ",1" }, { hkcu + "shell/open/command/Default", "x %1" } }
-            << true;
+            << "mailto" << Values { { mru + "MRUList", "ab" }, { mru + "a", missing }, { mru + "b", m_Exe } } << false;
+        QTest::newRow("user class icon with index") << "mailto"
+                                                    << Values { { hkcu + "DefaultIcon/Default", m_Exe + ",1" },
+                                                           { hkcu + "shell/open/command/Default", "x %1" } }
+                                                    << true;
         QTest::newRow("user class without command")
-            << "mailto" << Values{ { hkcu + "DefaultIcon/Default", m_Exe + ",1" } } << false;
+            << "mailto" << Values { { hkcu + "DefaultIcon/Default", m_Exe + ",1" } } << false;
         QTest::newRow("icon with two commas is searched whole")
-            << "mailto" << Values{ { hkcu + "DefaultIcon/Default", m_Exe + ",1,2" }, { hkcu + "shell/open/command/Default", "x" } }
+            << "mailto"
+            << Values { { hkcu + "DefaultIcon/Default", m_Exe + ",1,2" }, { hkcu + "shell/open/command/Default", "x" } }
             << false;
-        QTest::newRow("machine class")
-            << "mailto" << Values{ { hkcr + "DefaultIcon/Default", m_Exe }, { hkcr + "shell/open/command/Default", "x" } } << true;
+        QTest::newRow("machine class") << "mailto"
+                                       << Values { { hkcr + "DefaultIcon/Default", m_Exe },
+                                              { hkcr + "shell/open/command/Default", "x" } }
+                                       << true;
         QTest::newRow("mail client quoted command")
             << "mailto"
-            << Values{ { clients + "Mailer/Protocols/mailto/shell/open/command/Default", "\"" + m_Exe + "\" -compose \"%1\"" } }
+            << Values { { clients + "Mailer/Protocols/mailto/shell/open/command/Default",
+                   "\"" + m_Exe + "\" -compose \"%1\"" } }
             << true;
         QTest::newRow("mail clients only for mailto")
             << "news"
-            << Values{ { clients + "Mailer/Protocols/mailto/shell/open/command/Default", "\"" + m_Exe + "\" -compose" } }
+            << Values { { clients + "Mailer/Protocols/mailto/shell/open/command/Default",
+                   "\"" + m_Exe + "\" -compose" } }
             << false;
     }
     void lookup()
     {
         QFETCH(QString, protocol);
         QFETCH(Values, values);
-        qputenv("KELO_REGISTRY_FILE", m_Dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + ".ini").toUtf8());
+        qputenv("KELO_REGISTRY_FILE",
+            m_Dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + ".ini").toUtf8());
         seed(values);
         QTEST(Utils::DefaultApps::isDefaultAppSetForProtocol(protocol), "found");
     }

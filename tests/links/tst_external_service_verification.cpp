@@ -36,9 +36,11 @@ private:
 
     void enqueueSession(const QString& redirect = QString())
     {
-        const QString page = redirect.isEmpty() ? m_Http->url(QStringLiteral("/page?t=") + QString::fromLatin1(kToken)) : redirect;
+        const QString page
+            = redirect.isEmpty() ? m_Http->url(QStringLiteral("/page?t=") + QString::fromLatin1(kToken)) : redirect;
         const QByteArray json = "{\"redirect_url\":\"" + page.toUtf8() + "\",\"status_url\":\""
-            + m_Http->url(QStringLiteral("/status?t=") + QString::fromLatin1(kToken)).toUtf8() + "\",\"token\":\"" + kToken + "\"}";
+            + m_Http->url(QStringLiteral("/status?t=") + QString::fromLatin1(kToken)).toUtf8() + "\",\"token\":\""
+            + kToken + "\"}";
         m_Http->enqueue(QStringLiteral("/session"), body({ json }));
     }
 
@@ -125,12 +127,12 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("secondStream");
         QTest::addColumn<bool>("success");
         QTest::addColumn<int>("statusRequests");
-        QTest::newRow("fail 1") << QList<QByteArray>{ "{\"statusCode\":1}" } << QList<QByteArray>{} << false << 1;
-        QTest::newRow("fail 30") << QList<QByteArray>{ "{\"statusCode\":30}" } << QList<QByteArray>{} << false << 1;
-        QTest::newRow("split object is no decision")
-            << QList<QByteArray>{ "{\"statusC", "ode\":0}" } << QList<QByteArray>{ "{\"statusCode\":5}" } << false << 2;
+        QTest::newRow("fail 1") << QList<QByteArray> { "{\"statusCode\":1}" } << QList<QByteArray> {} << false << 1;
+        QTest::newRow("fail 30") << QList<QByteArray> { "{\"statusCode\":30}" } << QList<QByteArray> {} << false << 1;
+        QTest::newRow("split object is no decision") << QList<QByteArray> { "{\"statusC", "ode\":0}" }
+                                                     << QList<QByteArray> { "{\"statusCode\":5}" } << false << 2;
         QTest::newRow("no code is no decision")
-            << QList<QByteArray>{ "{\"other\":1}" } << QList<QByteArray>{ "{\"statusCode\":0}" } << true << 2;
+            << QList<QByteArray> { "{\"other\":1}" } << QList<QByteArray> { "{\"statusCode\":0}" } << true << 2;
     }
     void streamDecisions()
     {
@@ -170,7 +172,8 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::newRow("not json") << QByteArray("<html>oops</html>");
         QTest::newRow("file page") << QByteArray("{\"redirect_url\":\"file:///etc/passwd\",\"status_url\":\"STATUS\"}");
-        QTest::newRow("script page") << QByteArray("{\"redirect_url\":\"javascript:alert(1)\",\"status_url\":\"STATUS\"}");
+        QTest::newRow("script page") << QByteArray(
+            "{\"redirect_url\":\"javascript:alert(1)\",\"status_url\":\"STATUS\"}");
         QTest::newRow("file status") << QByteArray("{\"redirect_url\":\"PAGE\",\"status_url\":\"file:///etc/passwd\"}");
     }
     void badSessionReplies()

@@ -73,7 +73,8 @@ private slots:
     void init()
     {
         m_Server.reset(new Zelcor::Simulation::Server(serviceData(), QString()));
-        m_Session.reset(new Zelcor::Sessions::SessionManagerBase(m_Server.data(), QStringLiteral("ann"), nullptr, nullptr));
+        m_Session.reset(
+            new Zelcor::Sessions::SessionManagerBase(m_Server.data(), QStringLiteral("ann"), nullptr, nullptr));
         QVERIFY(m_Session->getSipSession());
         QVERIFY(m_Session->getXmppSession());
         QVERIFY(m_Session->myroomController());
@@ -94,7 +95,7 @@ private slots:
         QSignalSpy spy(&handler, &Utils::KeloUrlHandler::createMyRoomSession);
         handler.initialize(m_Session.data());
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0), (QVariantList{ QString(), kOtherRoom, QString() }));
+        QCOMPARE(spy.at(0), (QVariantList { QString(), kOtherRoom, QString() }));
         QVERIFY(!handler.isWaiting());
     }
 
@@ -111,7 +112,8 @@ private slots:
         QVERIFY(handler.isWaiting());
         m_Session->getXmppSession()->setState(SubSession::Connected); // also makes the room ready
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0), (QVariantList{ QStringLiteral("sip:r@example.com"), kRoom, QStringLiteral("https://w/r") }));
+        QCOMPARE(
+            spy.at(0), (QVariantList { QStringLiteral("sip:r@example.com"), kRoom, QStringLiteral("https://w/r") }));
         QVERIFY(!handler.isWaiting());
         // Later changes no longer reach the finished handler.
         m_Session->getSipSession()->setState(SubSession::Connecting);
@@ -158,6 +160,26 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!failureBox());
         m_Session->getXmppSession()->setState(SubSession::Connected); // must not touch the deleted handler
+    }
+
+    void linkKeptOverSessionsStartsAfresh()
+    {
+        // The first session waits for SIP; the next one has no SIP at all and must not wait for it.
+        Utils::KeloUrlHandler handler(
+            payload(QStringLiteral("call=\"sip:r@example.com\";chat=\"%1\"").arg(kOtherRoom)));
+        QSignalSpy spy(&handler, &Utils::KeloUrlHandler::createMyRoomSession);
+        handler.initialize(m_Session.data());
+        QVERIFY(handler.isWaiting());
+        m_Session.reset();
+
+        Zelcor::Simulation::ServiceData data = serviceData();
+        data.subSessions = { Zelcor::Simulation::SubSessionKind::Xmpp };
+        Zelcor::Simulation::Server server(data, QString());
+        Zelcor::Sessions::SessionManagerBase next(&server, QStringLiteral("ann"), nullptr, nullptr);
+        next.getXmppSession()->setState(SubSession::Connected);
+        handler.initialize(&next);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!handler.isWaiting());
     }
 
     void badLinksDoNothing_data()

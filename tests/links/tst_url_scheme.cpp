@@ -1,7 +1,7 @@
 // Link-scheme registration in the registry store, and reading a "kelo:" link payload.
 
-#include "application_url_scheme.h"
 #include "Utils/kelo_url_handler.h"
+#include "application_url_scheme.h"
 
 #include <winapi/registry.h>
 
@@ -68,24 +68,46 @@ private slots:
         QTest::addColumn<QString>("jid");
         QTest::addColumn<bool>("error");
 
-        QTest::newRow("all") << QString::fromLatin1(payload(QStringLiteral(
-            "call=\"sip:room@example.com\";chat=\"room@conference.example.com\";webcollab=\"https://w.example.com/r\";jid=\"ann@example.com\"")))
-                             << "sip:room@example.com" << "room@conference.example.com"
-                             << "https://w.example.com/r" << "ann@example.com" << false;
-        QTest::newRow("chat only") << QString::fromLatin1(payload(QStringLiteral("chat=\"r@conference.x\"")))
-                                   << "" << "r@conference.x" << "" << "" << false;
-        QTest::newRow("utf8 value") << QString::fromLatin1(payload(QStringLiteral("chat=\"räum@conference.x\"")))
-                                    << "" << QStringLiteral("räum@conference.x") << "" << "" << false;
-        QTest::newRow("empty") << "" << "" << "" << "" << "" << true;
-        QTest::newRow("not base64") << "%%%not*base64" << "" << "" << "" << "" << true;
-        QTest::newRow("no attributes") << QString::fromLatin1(payload(QStringLiteral("hello world")))
-                                       << "" << "" << "" << "" << true;
-        QTest::newRow("unterminated") << QString::fromLatin1(payload(QStringLiteral("chat=\"r@conference.x")))
-                                      << "" << "" << "" << "" << true;
-        QTest::newRow("case differs") << QString::fromLatin1(payload(QStringLiteral("CHAT=\"r@conference.x\"")))
-                                      << "" << "" << "" << "" << true;
-        QTest::newRow("binary") << QString::fromLatin1(QByteArray("\x00\xff\xfe\x01", 4).toBase64())
-                                << "" << "" << "" << "" << true;
+        QTest::newRow("all") << QString::fromLatin1(
+            payload(QStringLiteral("call=\"sip:room@example.com\";chat=\"room@conference.example.com\";webcollab="
+                                   "\"https://w.example.com/r\";jid=\"ann@example.com\"")))
+                             << "sip:room@example.com"
+                             << "room@conference.example.com"
+                             << "https://w.example.com/r"
+                             << "ann@example.com" << false;
+        QTest::newRow("chat only") << QString::fromLatin1(payload(QStringLiteral("chat=\"r@conference.x\""))) << ""
+                                   << "r@conference.x"
+                                   << ""
+                                   << "" << false;
+        QTest::newRow("utf8 value") << QString::fromLatin1(payload(QStringLiteral("chat=\"räum@conference.x\""))) << ""
+                                    << QStringLiteral("räum@conference.x") << ""
+                                    << "" << false;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "" << true;
+        QTest::newRow("not base64") << "%%%not*base64"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "" << true;
+        QTest::newRow("no attributes") << QString::fromLatin1(payload(QStringLiteral("hello world"))) << ""
+                                       << ""
+                                       << ""
+                                       << "" << true;
+        QTest::newRow("unterminated") << QString::fromLatin1(payload(QStringLiteral("chat=\"r@conference.x"))) << ""
+                                      << ""
+                                      << ""
+                                      << "" << true;
+        QTest::newRow("case differs") << QString::fromLatin1(payload(QStringLiteral("CHAT=\"r@conference.x\""))) << ""
+                                      << ""
+                                      << ""
+                                      << "" << true;
+        QTest::newRow("binary") << QString::fromLatin1(QByteArray("\x00\xff\xfe\x01", 4).toBase64()) << ""
+                                << ""
+                                << ""
+                                << "" << true;
     }
 
     void parsePayload()

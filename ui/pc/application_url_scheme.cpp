@@ -40,9 +40,12 @@ bool registerUrlScheme(bool enable, const QString& name, const QString& scheme, 
 
     LOG_INFO << "Register: " << scheme << " for protocol: " << name;
     WinApi::RegistrySettings key(urlSchemeKeyPath(scheme));
-    bool ok = writeValue(key, QStringLiteral("Default"), QStringLiteral("URL:") + name.toUpper() + QStringLiteral(" Protocol"));
+    bool ok = writeValue(
+        key, QStringLiteral("Default"), QStringLiteral("URL:") + name.toUpper() + QStringLiteral(" Protocol"));
     ok = writeValue(key, QStringLiteral("URL Protocol"), QString()) && ok;
-    ok = writeValue(key, QStringLiteral("DefaultIcon/Default"), QFileInfo(executablePath).fileName() + QStringLiteral(",1")) && ok;
+    ok = writeValue(
+             key, QStringLiteral("DefaultIcon/Default"), QFileInfo(executablePath).fileName() + QStringLiteral(",1"))
+        && ok;
     // The link is quoted too: a link with blanks must stay one argument, or it could add options
     // of its own to the command line.
     const QString command = QDir::toNativeSeparators(QStringLiteral("\"%1\" \"--%l\"").arg(executablePath));
@@ -52,8 +55,8 @@ bool registerUrlScheme(bool enable, const QString& name, const QString& scheme, 
 
 bool registerKeloUrlScheme(bool enable)
 {
-    return registerUrlScheme(enable, QStringLiteral("KELO"), QStringLiteral("kelo"),
-        QCoreApplication::applicationFilePath());
+    return registerUrlScheme(
+        enable, QStringLiteral("KELO"), QStringLiteral("kelo"), QCoreApplication::applicationFilePath());
 }
 
 } // namespace Utils

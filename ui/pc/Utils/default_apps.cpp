@@ -42,9 +42,9 @@ bool DefaultApps::isDefaultAppSetForProtocol(const QString& protocol)
     bool found = false;
     QString path;
 
-    WinApi::RegistrySettings openWith(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\%1\\OpenWithList")
-            .arg(protocol));
+    WinApi::RegistrySettings openWith(QStringLiteral(
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\%1\\OpenWithList")
+                                          .arg(protocol));
     LOG_DEBUG << "Found keys: " << openWith.allKeys();
     if (openWith.contains(QStringLiteral("MRUList"))) {
         const QString mru = openWith.value(QStringLiteral("MRUList")).toString();
@@ -122,7 +122,7 @@ bool lookupExecutable(const QString& name, QString& foundPath)
         return true;
     }
 
-    QStringList programFolders{ QStringLiteral("C:\\Program Files (x86)"), QStringLiteral("C:\\Program Files") };
+    QStringList programFolders { QStringLiteral("C:\\Program Files (x86)"), QStringLiteral("C:\\Program Files") };
     const QString programFiles = qEnvironmentVariable("PROGRAMFILES");
     programFolders.removeAll(programFiles);
     programFolders.append(programFiles);

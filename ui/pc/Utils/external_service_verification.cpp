@@ -18,7 +18,8 @@ namespace {
 bool isWebUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 // Addresses of the service may carry session tokens in their query: logs get the rest only.
@@ -90,8 +91,8 @@ void ExternalServiceVerification::start()
     m_State = None;
     m_ConfirmDialog = Dialogs::MessageWindow::showMessage(tr("Address Verification"),
         tr("Do you need to update your address?"), false, QDialogButtonBox::Yes | QDialogButtonBox::No);
-    CHECKED_CONNECT(m_ConfirmDialog.data(), &Dialogs::MessageWindow::messageAccepted, this,
-        &ExternalServiceVerification::accepted);
+    CHECKED_CONNECT(
+        m_ConfirmDialog.data(), &Dialogs::MessageWindow::messageAccepted, this, &ExternalServiceVerification::accepted);
 }
 
 void ExternalServiceVerification::update()
@@ -119,15 +120,16 @@ void ExternalServiceVerification::accepted()
     if (!m_WaitDialog) {
         m_WaitDialog = Dialogs::MessageWindow::showMessage(tr("Waiting..."),
             tr("After your address has been updated you will be able to proceed."), false, QDialogButtonBox::Cancel);
-        CHECKED_CONNECT(m_WaitDialog.data(), &Dialogs::MessageWindow::closed, this, &ExternalServiceVerification::closed);
-        CHECKED_CONNECT(m_WaitDialog.data(), &Dialogs::MessageWindow::messageRejected, this,
-            &ExternalServiceVerification::stop);
+        CHECKED_CONNECT(
+            m_WaitDialog.data(), &Dialogs::MessageWindow::closed, this, &ExternalServiceVerification::closed);
+        CHECKED_CONNECT(
+            m_WaitDialog.data(), &Dialogs::MessageWindow::messageRejected, this, &ExternalServiceVerification::stop);
         CHECKED_CONNECT(m_WaitDialog.data(), &Dialogs::MessageWindow::messageRejected, this,
             &ExternalServiceVerification::verificationFailed);
-        CHECKED_CONNECT(this, &ExternalServiceVerification::verificationFailed, m_WaitDialog.data(),
-            &QObject::deleteLater);
-        CHECKED_CONNECT(this, &ExternalServiceVerification::verificationSuccessful, m_WaitDialog.data(),
-            &QObject::deleteLater);
+        CHECKED_CONNECT(
+            this, &ExternalServiceVerification::verificationFailed, m_WaitDialog.data(), &QObject::deleteLater);
+        CHECKED_CONNECT(
+            this, &ExternalServiceVerification::verificationSuccessful, m_WaitDialog.data(), &QObject::deleteLater);
     }
     if (m_Reply) {
         m_Reply->disconnect(this);

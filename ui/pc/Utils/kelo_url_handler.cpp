@@ -50,8 +50,8 @@ QString KeloUrlHandler::attribute(const QString& text, const QString& name)
 KeloLinkAttributes KeloUrlHandler::parsePayload(const QString& payload, QString* error)
 {
     KeloLinkAttributes result;
-    const QByteArray::FromBase64Result decoded =
-        QByteArray::fromBase64Encoding(payload.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result decoded
+        = QByteArray::fromBase64Encoding(payload.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) {
         if (error)
             *error = QStringLiteral("The link is not valid Base64.");
@@ -73,7 +73,10 @@ void KeloUrlHandler::initialize(Zelcor::Sessions::SessionManagerBase* session)
         LOG_INFO << "Link waits for a session";
         return;
     }
+    // A link kept over sessions starts again from nothing with each one.
     cleanUp();
+    disconnect(m_ControllerConnection);
+    m_CallReady = m_XmppReady = m_MyRoomReady = QVariant();
     m_Contacts = session->contactsManager();
     m_XmppSession = session->getXmppSession();
 
@@ -110,9 +113,9 @@ void KeloUrlHandler::initialize(Zelcor::Sessions::SessionManagerBase* session)
     Zelcor::Controllers::CommsSessionController* c = session->commsSessionController();
     if (!c)
         return;
-    CHECKED_CONNECT(this, &KeloUrlHandler::createMyRoomSession, c,
-        static_cast<void (Zelcor::Controllers::CommsSessionController::*)(const QString&, const QString&, const QString&)>(
-            &Zelcor::Controllers::CommsSessionController::createMyRoomSession));
+    m_ControllerConnection = CHECKED_CONNECT(this, &KeloUrlHandler::createMyRoomSession, c,
+        static_cast<void (Zelcor::Controllers::CommsSessionController::*)(const QString&, const QString&,
+            const QString&)>(&Zelcor::Controllers::CommsSessionController::createMyRoomSession));
     if (!m_Call.isEmpty())
         addSubsession(session->getSipSession(), m_CallReady);
     if (!m_Chat.isEmpty() || !m_WebCollab.isEmpty())
@@ -203,8 +206,8 @@ void KeloUrlHandler::vCardReceived(const QXmppVCardIq& vcard, const QString& jid
     // The vCard field holds the Base64 text of the room's chat address; a plain address (which
     // is never valid Base64: it holds "@" and ".") is taken as it is.
     const QString field = Zelcor::Services::Xmpp::XmppContactDataService::confChatOf(vcard);
-    const QByteArray::FromBase64Result decoded =
-        QByteArray::fromBase64Encoding(field.toUtf8(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result decoded
+        = QByteArray::fromBase64Encoding(field.toUtf8(), QByteArray::AbortOnBase64DecodingErrors);
     m_Chat = decoded ? QString::fromUtf8(decoded.decoded) : field;
     LOG_INFO << "m_Chat: " << m_Chat;
     tryCreate();
@@ -224,10 +227,13 @@ void KeloUrlHandler::onTimeout()
             name = m_Contacts->getContactByKey(room)->key();
     }
     Dialogs::MessageWindow::showMessage(
-        //: ERROR TITLE for Failed to join %1's room due to network connection issues. Please try again after the connection is restored
+        //: ERROR TITLE for Failed to join %1's room due to network connection issues. Please try again after the
+        //: connection is restored
         tr("Failed to Join Room"),
-        //: ERROR DESCRIPTION Failed to join %1's room due to network connection issues. Please try again after the connection is restored
-        tr("Failed to join %1's room due to network connection issues. Please try again after the connection is restored")
+        //: ERROR DESCRIPTION Failed to join %1's room due to network connection issues. Please try again after the
+        //: connection is restored
+        tr("Failed to join %1's room due to network connection issues. Please try again after the connection is "
+           "restored")
             .arg(name),
         false, QDialogButtonBox::Ok);
 }

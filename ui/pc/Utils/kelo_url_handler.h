@@ -88,6 +88,7 @@ private:
     QString m_WebCollab;
     QString m_ContactJid;
     QMetaObject::Connection m_XmppStateConnection;
+    QMetaObject::Connection m_ControllerConnection; // to the current session's controller
 };
 
 } // namespace Utils
