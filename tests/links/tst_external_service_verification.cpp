@@ -10,9 +10,23 @@
 #include "qor/core/logging/apache_logger.h"
 
 #include <QApplication>
+#include <QAuthenticator>
 #include <QtTest>
 
 namespace {
+// A reply that only carries an address, for the authentication decision.
+class AddressOnlyReply : public QNetworkReply
+{
+public:
+    explicit AddressOnlyReply(const QUrl& url)
+    {
+        setUrl(url);
+        open(QIODevice::ReadOnly);
+    }
+    void abort() override { }
+    qint64 readData(char*, qint64) override { return -1; }
+};
+
 const QString kUser = QStringLiteral("ann");
 const QString kPassword = QStringLiteral("Pw-Secret-8812");
 const QByteArray kToken = "Tok-Secret-5531";
@@ -104,6 +118,7 @@ private slots:
             QVERIFY2(head.contains("Accept: application/json"), head.constData());
             QVERIFY(head.contains("User-Agent: "));
             QVERIFY(!head.contains("Authorization"));
+            QVERIFY(!head.contains(kPassword.toUtf8()));
         }
 
         QCOMPARE(m_Opened.size(), 1);
@@ -206,6 +221,27 @@ private slots:
         emit m_Verification->waitDialog()->messageRejected(false);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(m_Verification->state(), Utils::ExternalServiceVerification::None);
+    }
+
+    void credentialsOnlyForTheServiceOverHttps_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("service over https") << "https://SVC.example.com/status" << true;
+        QTest::newRow("service over http") << "http://svc.example.com/status" << false;
+        QTest::newRow("other host") << "https://evil.example.net/status" << false;
+        QTest::newRow("sub-domain") << "https://svc.example.com.evil.net/" << false;
+    }
+    void credentialsOnlyForTheServiceOverHttps()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, answered);
+        m_Verification->setUrl(QStringLiteral("https://svc.example.com/session"));
+        AddressOnlyReply reply { QUrl(address) };
+        QAuthenticator authenticator;
+        m_Verification->authenticationRequired(&reply, &authenticator);
+        QCOMPARE(authenticator.user(), answered ? kUser : QString());
+        QCOMPARE(authenticator.password(), answered ? kPassword : QString());
     }
 
     void confirmBoxAndCancel()
