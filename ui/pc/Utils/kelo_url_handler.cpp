@@ -84,7 +84,8 @@ void KeloUrlHandler::initialize(Zelcor::Sessions::SessionManagerBase* session)
     const KeloLinkAttributes link = parsePayload(m_Url, &error);
     if (!error.isEmpty())
         LOG_WARNING << "Link not usable: " << error;
-    // The decoded link names rooms and people; only what is needed to follow it is logged.
+    LOG_INFO << "uri: call=\"" << link.call << "\";chat=\"" << link.chat << "\";webcollab=\"" << link.webcollab
+             << "\";jid=\"" << link.jid << "\"";
     m_Call = link.call;
     m_WebCollab = link.webcollab;
     m_ContactJid = link.jid;
