@@ -1,0 +1,30 @@
+#include "stderr_capture.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+StderrCapture::StderrCapture()
+{
+    qputenv("QOR_LOG_STDERR", "1");
+    if (!m_File.open())
+        return;
+    std::fflush(stderr);
+    m_SavedStderr = ::dup(STDERR_FILENO);
+    ::dup2(m_File.handle(), STDERR_FILENO);
+}
+
+StderrCapture::~StderrCapture()
+{
+    if (m_SavedStderr < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(m_SavedStderr, STDERR_FILENO);
+    ::close(m_SavedStderr);
+}
+
+QByteArray StderrCapture::text()
+{
+    std::fflush(stderr);
+    QFile reader(m_File.fileName());
+    return reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray();
+}
