@@ -47,18 +47,22 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("windowTitle");
-        QTest::newRow("mandatory, to download") << true << false << false << "Quit" << false
-                                                << "A new mandatory update is ready to download."
-                                                << "Download and Install" << "Mandatory Update Available";
-        QTest::newRow("mandatory, downloaded") << true << true << false << "Quit" << false
-                                               << "A new mandatory update is ready to install." << "Update Now"
-                                               << "Mandatory Update Available";
-        QTest::newRow("optional, automatic check") << false << true << false << "Remind Me Later" << true
-                                                   << "A new update is ready to install." << "Update Now"
-                                                   << "Update Available";
-        QTest::newRow("optional, from the menu") << false << true << true << "Close" << false
-                                                 << "A new update is ready to install." << "Update Now"
-                                                 << "Update Available";
+        QTest::newRow("mandatory, to download")
+            << true << false << false << "Quit" << false << "A new mandatory update is ready to download."
+            << "Download and Install"
+            << "Mandatory Update Available";
+        QTest::newRow("mandatory, downloaded")
+            << true << true << false << "Quit" << false << "A new mandatory update is ready to install."
+            << "Update Now"
+            << "Mandatory Update Available";
+        QTest::newRow("optional, automatic check")
+            << false << true << false << "Remind Me Later" << true << "A new update is ready to install."
+            << "Update Now"
+            << "Update Available";
+        QTest::newRow("optional, from the menu")
+            << false << true << true << "Close" << false << "A new update is ready to install."
+            << "Update Now"
+            << "Update Available";
     }
     void offerTexts()
     {

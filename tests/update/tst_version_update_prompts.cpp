@@ -67,7 +67,8 @@ private:
         connect(client, &Zelcor::Client::noNewUpdate, helper, &VersionUpdateUIHelper::onNoNewUpdate);
         connect(client, &Zelcor::Client::downloadInProgress, helper, &VersionUpdateUIHelper::onDownloadInProgress);
         connect(client, &Zelcor::Client::updateDownloadError, helper, &VersionUpdateUIHelper::onUpdateDownloadError);
-        connect(client, &Zelcor::Client::updateDownloadStarted, helper, &VersionUpdateUIHelper::onUpdateDownloadStarted);
+        connect(
+            client, &Zelcor::Client::updateDownloadStarted, helper, &VersionUpdateUIHelper::onUpdateDownloadStarted);
         connect(
             client, &Zelcor::Client::errorInStartingUpdater, helper, &VersionUpdateUIHelper::onErrorInStartingUpdater);
         connect(helper, &VersionUpdateUIHelper::automaticUpdateAccepted, client, [this] {
@@ -77,8 +78,8 @@ private:
         });
         connect(helper, &VersionUpdateUIHelper::updateRejected, client, &Zelcor::Client::updateRejected);
         connect(helper, &VersionUpdateUIHelper::versionUpdateSkipped, client, &Zelcor::Client::updateVersionSkipped);
-        connect(
-            helper, &VersionUpdateUIHelper::versionUpdateDialogClosed, client, &Zelcor::Client::versionUpdateDialogClosed);
+        connect(helper, &VersionUpdateUIHelper::versionUpdateDialogClosed, client,
+            &Zelcor::Client::versionUpdateDialogClosed);
     }
 
     static QQuickItem* item(AutoUpdateRequestDialog* window, const char* name)
@@ -317,8 +318,8 @@ private slots:
         QTest::newRow("optional, no") << false << int(QDialogButtonBox::No) << "New Version Available" << 0 << 1;
         QTest::newRow("mandatory, yes") << true << int(QDialogButtonBox::Yes) << "New Mandatory Version Available" << 1
                                         << 0;
-        QTest::newRow("mandatory, close") << true << int(QDialogButtonBox::Close) << "New Mandatory Version Available"
-                                          << 1 << 0;
+        QTest::newRow("mandatory, close")
+            << true << int(QDialogButtonBox::Close) << "New Mandatory Version Available" << 1 << 0;
     }
     void manualOffer()
     {

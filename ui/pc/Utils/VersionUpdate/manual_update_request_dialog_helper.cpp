@@ -95,8 +95,8 @@ void ManualUpdateRequestDialogHelper::onAdditionalInformationAccepted()
     const QString scheme = m_DownloadUrl.scheme().toLower();
     if (!m_DownloadUrl.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         LOG_ERROR << "Refusing to open the download page, it is not a web address: " << m_DownloadUrl.toString();
-        showDownloadError(tr("The address of the download page is not a web address: %1")
-                              .arg(m_DownloadUrl.toString()));
+        showDownloadError(
+            tr("The address of the download page is not a web address: %1").arg(m_DownloadUrl.toString()));
         return;
     }
     if (!QDesktopServices::openUrl(m_DownloadUrl)) {
@@ -111,9 +111,9 @@ void ManualUpdateRequestDialogHelper::onAdditionalInformationAccepted()
 void ManualUpdateRequestDialogHelper::showDownloadError(const QString& reason)
 {
     // The program stays open, so the user can still copy the address or try again later.
-    const QString text =
-        reason + QStringLiteral("\n") + tr("%1 stays open so that you can download the new version yourself.")
-                                            .arg(QCoreApplication::applicationName());
+    const QString text = reason + QStringLiteral("\n")
+        + tr("%1 stays open so that you can download the new version yourself.")
+              .arg(QCoreApplication::applicationName());
     Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(
         tr("Error Downloading New Version"), text, false, QDialogButtonBox::Ok, false, false);
     ASSERT_RETURN(box);

@@ -12,14 +12,6 @@
 
 namespace Utils {
 
-namespace {
-// The updater's texts are translated with the application's own wording.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Application", text);
-}
-} // namespace
-
 QString UpdaterArguments::filePath()
 {
     return Zelcor::Utils::Path::tempPath() + QStringLiteral("/QVUPdaterArgument.ini");
@@ -27,38 +19,55 @@ QString UpdaterArguments::filePath()
 
 bool UpdaterArguments::writeUpdaterArguments(int applicationState, const QUrl& dalvioUrl)
 {
+    // The updater's texts are translated with the application's own wording.
     const QString appName = QCoreApplication::applicationName();
     QSettings file(filePath(), QSettings::IniFormat);
     file.setIniCodec("UTF-8");
     file.setValue(QStringLiteral("installerError/OLDVERSIONREMOVEERROR"),
-        tr("A problem was encountered while removing the existing version of %1.").arg(appName));
-    file.setValue(QStringLiteral("installerError/APPLICATIONSTILLRUNNINGINS"), tr("%1 is still running.").arg(appName));
-    file.setValue(QStringLiteral("installerError/APPLICATIONSTILLRUNNING"), tr("%1 is still running.").arg(appName));
+        QCoreApplication::translate(
+            "Application", "A problem was encountered while removing the existing version of %1.")
+            .arg(appName));
+    file.setValue(QStringLiteral("installerError/APPLICATIONSTILLRUNNINGINS"),
+        QCoreApplication::translate("Application", "%1 is still running.").arg(appName));
+    file.setValue(QStringLiteral("installerError/APPLICATIONSTILLRUNNING"),
+        QCoreApplication::translate("Application", "%1 is still running.").arg(appName));
     file.setValue(QStringLiteral("installerError/OUTLOOKPLUGINNOTSUPPORTED"),
-        tr("A compatible version of Microsoft Outlook was not found. This add-in compatible with Microsoft Outlook "
-           "2007, 2010, 2013 and 2016 (32 and 64-bit)."));
+        QCoreApplication::translate("Application",
+            "A compatible version of Microsoft Outlook was not found. This add-in compatible with Microsoft Outlook "
+            "2007, 2010, 2013 and 2016 (32 and 64-bit)."));
     file.setValue(QStringLiteral("installerError/OUTLOOKAPPRUNNING"),
-        tr("Found process OUTLOOK.EXE using some of %1 components. You must close it to complete the uninstallation.")
+        QCoreApplication::translate("Application",
+            "Found process OUTLOOK.EXE using some of %1 components. You must close it to complete the uninstallation.")
             .arg(appName));
     file.setValue(QStringLiteral("installerError/MS_VSTO_REDIST_NOT_INSTALLED"),
-        tr("Visual Studio 2010 Tools for Office Runtime is not installed. Installation cannot proceed until the "
-           "runtime is installed."));
-    file.setValue(QStringLiteral("localizeString/closetext"), tr("Close"));
-    file.setValue(QStringLiteral("localizeString/auto_upgrade_inprogress"), tr("Installing..."));
+        QCoreApplication::translate("Application",
+            "Visual Studio 2010 Tools for Office Runtime is not installed. Installation cannot proceed until the "
+            "runtime is installed."));
+    file.setValue(QStringLiteral("localizeString/closetext"), QCoreApplication::translate("Application", "Close"));
+    file.setValue(QStringLiteral("localizeString/auto_upgrade_inprogress"),
+        QCoreApplication::translate("Application", "Installing..."));
     file.setValue(QStringLiteral("localizeString/auto_upgrade_success"),
-        applicationState == 0 ? tr("Install successful, relaunching...") : tr("Install successful."));
-    file.setValue(QStringLiteral("localizeString/auto_upgrade_failed_error"), tr("An error occurred."));
-    file.setValue(QStringLiteral("localizeString/auto_upgrade_failed_seebelow"), tr("See below for more details."));
+        applicationState == 0 ? QCoreApplication::translate("Application", "Install successful, relaunching...")
+                              : QCoreApplication::translate("Application", "Install successful."));
+    file.setValue(QStringLiteral("localizeString/auto_upgrade_failed_error"),
+        QCoreApplication::translate("Application", "An error occurred."));
+    file.setValue(QStringLiteral("localizeString/auto_upgrade_failed_seebelow"),
+        QCoreApplication::translate("Application", "See below for more details."));
     file.setValue(QStringLiteral("localizeString/auto_upgrade_failed_detail"),
-        tr("If the problem persists please contact your system administrator or try to manually run the installer "
-           "from the downloaded file."));
-    file.setValue(QStringLiteral("localizeString/title"), tr("Updating ") + appName);
-    file.setValue(QStringLiteral("localizeString/fail_title"), tr("Update Installation Error"));
-    file.setValue(QStringLiteral("localizeString/retryInstallationText"), tr("Retry"));
-    file.setValue(QStringLiteral("localizeString/downloadPathText"), tr("Go to Downloaded File"));
+        QCoreApplication::translate("Application",
+            "If the problem persists please contact your system administrator or try to manually run the installer "
+            "from the downloaded file."));
+    file.setValue(
+        QStringLiteral("localizeString/title"), QCoreApplication::translate("Application", "Updating ") + appName);
+    file.setValue(QStringLiteral("localizeString/fail_title"),
+        QCoreApplication::translate("Application", "Update Installation Error"));
+    file.setValue(
+        QStringLiteral("localizeString/retryInstallationText"), QCoreApplication::translate("Application", "Retry"));
+    file.setValue(QStringLiteral("localizeString/downloadPathText"),
+        QCoreApplication::translate("Application", "Go to Downloaded File"));
     file.setValue(QStringLiteral("localizeString/dalvioUrl"), dalvioUrl.toString());
-    file.setValue(QStringLiteral("localizeString/exeName"),
-        QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    file.setValue(
+        QStringLiteral("localizeString/exeName"), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     file.sync();
     if (file.status() != QSettings::NoError) {
         LOG_ERROR << "Could not write the updater argument file " << file.fileName();
@@ -73,7 +82,8 @@ bool UpdaterArguments::formatArgumentsForUpdater(
     LOG_INFO << "Formating arguments for updater process";
     if (!session && client)
         session = client->currentSession();
-    Zelcor::VersionUpdateControl::VersionUpdateHandler* handler = session ? session->getVersionUpdateHandler() : nullptr;
+    Zelcor::VersionUpdateControl::VersionUpdateHandler* handler
+        = session ? session->getVersionUpdateHandler() : nullptr;
     const bool written = writeUpdaterArguments(handler ? handler->getApplicationState() : 0, dalvioUrl);
     // The updater takes its data from the file; the argument text itself stays empty.
     const QString arguments;

@@ -88,7 +88,8 @@ void VersionUpdateUIHelper::initializeForAutomaticUpdate(bool isAlreadyDownloade
         return;
     }
     LOG_INFO << "Initializing the automatic update dialog";
-    m_AutoUpdateRequestDialog = new QML::AutoUpdateRequestDialog(m_Mandatory, isAlreadyDownloaded, triggeredByMenu, true);
+    m_AutoUpdateRequestDialog
+        = new QML::AutoUpdateRequestDialog(m_Mandatory, isAlreadyDownloaded, triggeredByMenu, true);
     QML::AutoUpdateRequestDialog* dialog = m_AutoUpdateRequestDialog.data();
     CHECKED_CONNECT(
         dialog, &QML::AutoUpdateRequestDialog::accepted, this, &VersionUpdateUIHelper::onVersionUpdateAccepted);
@@ -109,8 +110,8 @@ void VersionUpdateUIHelper::initializeForManualUpdate(const QUrl& url)
     LOG_INFO << "Initializing the manual update dialog helper";
     m_ManualUpdateRequestDialog = new ManualUpdateRequestDialogHelper(m_Mandatory, url);
     ManualUpdateRequestDialogHelper* manual = m_ManualUpdateRequestDialog.data();
-    CHECKED_CONNECT(manual, &ManualUpdateRequestDialogHelper::closeApplication, this,
-        &VersionUpdateUIHelper::closeApplication);
+    CHECKED_CONNECT(
+        manual, &ManualUpdateRequestDialogHelper::closeApplication, this, &VersionUpdateUIHelper::closeApplication);
     CHECKED_CONNECT(manual, &ManualUpdateRequestDialogHelper::mandatoryVersionUpdateRejected, this,
         &VersionUpdateUIHelper::onMandatoryUpdateRejected);
     CHECKED_CONNECT(manual, &ManualUpdateRequestDialogHelper::updateDialogClosed, this,
@@ -199,8 +200,8 @@ void VersionUpdateUIHelper::onDownloadInProgress(qlonglong received, qlonglong t
 
 Dialogs::MessageWindow* VersionUpdateUIHelper::showFollowUpBox(const QString& title, const QString& text)
 {
-    Dialogs::MessageWindow* box =
-        Dialogs::MessageWindow::showMessageDelayed(title, text, false, 0, QDialogButtonBox::Ok, false, true);
+    Dialogs::MessageWindow* box
+        = Dialogs::MessageWindow::showMessageDelayed(title, text, false, 0, QDialogButtonBox::Ok, false, true);
     if (box)
         box->show();
     return box;

@@ -33,10 +33,10 @@ public:
     // Whether this user may replace the installed program.
     static bool userMayInstall();
 
-    void initialize(bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu,
-        const QUrl& url);
-    void reinitializeUpdateDialog(bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate,
-        bool triggeredByMenu, const QUrl& url);
+    void initialize(
+        bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu, const QUrl& url);
+    void reinitializeUpdateDialog(
+        bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu, const QUrl& url);
     void raiseUpdateRequestDialog();
     // Closes and deletes every update prompt.
     void uninitialize();

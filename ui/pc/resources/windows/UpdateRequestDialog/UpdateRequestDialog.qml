@@ -8,6 +8,13 @@ Rectangle {
     height: 50
     focus: true
 
+    // The window's state, read so that the document also loads in a window that lacks it.
+    readonly property bool isMandatory: rootWindow.mandatory === true
+    readonly property bool isByMenu: rootWindow.triggeredByMenu === true
+    readonly property bool isUpdateAvailable: rootWindow.updateAvailable === true
+    readonly property bool isShowingProgress: rootWindow.showProgressBar === true
+    readonly property real progress: typeof rootWindow.downloadProgress === "number" ? rootWindow.downloadProgress : 0
+
     // The visible buttons from left to right, for the arrow keys.
     function visibleButtons() {
         var list = []
@@ -47,7 +54,7 @@ Rectangle {
         Text {
             objectName: "contentTextTitle"
             width: parent.width
-            text: contentTextTitle
+            text: rootWindow.contentTextTitle || ""
             wrapMode: Text.WordWrap
             font.pixelSize: 13
             font.bold: true
@@ -58,7 +65,7 @@ Rectangle {
         Text {
             objectName: "contentText"
             width: parent.width
-            text: contentText
+            text: rootWindow.contentText || ""
             wrapMode: Text.WordWrap
             font.pixelSize: 12
             font.family: newKeloStyle.fontFamily
@@ -75,11 +82,11 @@ Rectangle {
         anchors.leftMargin: 12
         anchors.right: parent.right
         anchors.rightMargin: 12
-        visible: showProgressBar
+        visible: root.isShowingProgress
         minimumValue: 0
         maximumValue: 1
-        value: downloadProgress < 0 ? 0 : downloadProgress / 100
-        indeterminate: downloadProgress === -1
+        value: root.progress < 0 ? 0 : root.progress / 100
+        indeterminate: root.progress === -1
     }
 
     Row {
@@ -89,14 +96,14 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 8
         spacing: 10
-        visible: !showProgressBar
+        visible: !root.isShowingProgress
 
         TextButton {
             id: declineButton
             objectName: "declineButton"
             useAlwaysFocusIndicator: true
-            visible: updateAvailable
-            text: (mandatory ? qsTr("Quit") : (triggeredByMenu ? qsTr("Close") : qsTr("Remind Me Later")))
+            visible: root.isUpdateAvailable
+            text: (root.isMandatory ? qsTr("Quit") : (root.isByMenu ? qsTr("Close") : qsTr("Remind Me Later")))
                   + rootWindow.languageChangeProperty
             Accessible.name: text
             Keys.onLeftPressed: root.moveFocus(-1)
@@ -108,7 +115,7 @@ Rectangle {
             id: skipButton
             objectName: "skipButton"
             useAlwaysFocusIndicator: true
-            visible: !mandatory && !triggeredByMenu && updateAvailable
+            visible: !root.isMandatory && !root.isByMenu && root.isUpdateAvailable
             text: qsTr("Skip This Version") + rootWindow.languageChangeProperty
             Accessible.name: text
             Keys.onLeftPressed: root.moveFocus(-1)
@@ -122,7 +129,7 @@ Rectangle {
             useAlwaysFocusIndicator: true
             focus: true
             width: Math.max(80, implicitWidth)
-            text: buttonText
+            text: rootWindow.buttonText || ""
             Accessible.name: text
             Keys.onLeftPressed: root.moveFocus(-1)
             Keys.onRightPressed: root.moveFocus(1)
