@@ -48,6 +48,7 @@ private:
     QScopedPointer<TestSupport::SharedQmlEngineScope> m_Engine;
     QScopedPointer<Zelcor::Client> m_Client;
     QScopedPointer<VersionUpdateUIHelper> m_Helper;
+    int m_RunMode = Zelcor::Setting::Settings::getRunMode();
     int m_QuitRequests = 0;
     int m_Triggered = 0;
     const QUrl m_MeetingLink = QUrl(QStringLiteral("https://meet.example.org/r/42"));
@@ -133,6 +134,7 @@ private slots:
 
     void cleanup()
     {
+        Zelcor::Setting::Settings::setRunMode(m_RunMode);
         m_Helper.reset();
         Fixture::closeAllMessageWindows();
         settle();
@@ -263,6 +265,34 @@ private slots:
         QVERIFY(Fixture::clickButton(box, QDialogButtonBox::Ok));
         settle();
         QCOMPARE(close.count(), 1);
+    }
+
+    // The live-meeting variant also tells of a started download and of an optional update's
+    // failed download; confirming the latter does not close the application.
+    void liveMeetingFollowUpBoxes()
+    {
+        Zelcor::Setting::Settings::setRunMode(Zelcor::Setting::Settings::LiveMeeting);
+        QSignalSpy close(m_Helper.data(), &VersionUpdateUIHelper::closeApplication);
+        driver()->offerUpdate(QStringLiteral("23.1"), false, true, QUrl());
+        QPointer<AutoUpdateRequestDialog> window = m_Helper->autoUpdateRequestDialog();
+        click(window, "acceptButton");
+        MessageWindow* started = boxTitled(QStringLiteral("Update download in progress..."));
+        QVERIFY(started);
+        QCOMPARE(Fixture::messageText(started),
+            QStringLiteral(
+                "Newer version download is in progress. You will be notified once the download is complete"));
+
+        driver()->failUpdateDownload(false);
+        settle();
+        QVERIFY(!m_Helper->downloadInProgressDialog());
+        MessageWindow* failed = boxTitled(QStringLiteral("Update download Failed"));
+        QVERIFY(failed);
+        QCOMPARE(Fixture::messageText(failed),
+            QStringLiteral("There was an issue downloading the update.\nPlease try again at another time by going to "
+                           "Help > Check for Updates..."));
+        QVERIFY(Fixture::clickButton(failed, QDialogButtonBox::Ok));
+        settle();
+        QCOMPARE(close.count(), 0);
     }
 
     // A repeated offer raises the open window; a changed mandatory flag replaces it; "no new
