@@ -250,6 +250,9 @@ private slots:
     void downloadFailure()
     {
         QSignalSpy close(m_Helper.data(), &VersionUpdateUIHelper::closeApplication);
+        // The application closing takes every prompt down while the box still answers.
+        connect(m_Helper.data(), &VersionUpdateUIHelper::closeApplication, m_Helper.data(),
+            &VersionUpdateUIHelper::uninitialize);
         driver()->offerUpdate(QStringLiteral("23.1"), false, true, QUrl());
         driver()->failUpdateDownload(false);
         QVERIFY(!boxTitled(QStringLiteral("Update download Failed")));
@@ -265,6 +268,7 @@ private slots:
         QVERIFY(Fixture::clickButton(box, QDialogButtonBox::Ok));
         settle();
         QCOMPARE(close.count(), 1);
+        QVERIFY(!m_Helper->updateFailedDialog());
     }
 
     // The live-meeting variant also tells of a started download and of an optional update's
@@ -380,6 +384,8 @@ private slots:
                 QStringLiteral("A new version is available and must be installed to proceed. Select OK to shut down "
                                "Velmora and download the new version. After the download is complete, please install "
                                "the new version."));
+            connect(m_Helper.data(), &VersionUpdateUIHelper::closeApplication, m_Helper.data(),
+                &VersionUpdateUIHelper::uninitialize);
             QVERIFY(Fixture::clickButton(info, QDialogButtonBox::Ok));
             settle();
             QCOMPARE(pages.opened, QList<QUrl>({ page }));

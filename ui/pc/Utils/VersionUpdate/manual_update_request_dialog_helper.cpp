@@ -137,16 +137,19 @@ void ManualUpdateRequestDialogHelper::onUpdateRejected()
 
 void ManualUpdateRequestDialogHelper::uninitialize()
 {
+    // Deleted later: this may run while a box is still delivering its answer.
     LOG_INFO << "Manual update dialogs was uninitialized";
     if (m_NewVersionFoundDialog) {
         m_NewVersionFoundDialog->disconnect(this);
         m_NewVersionFoundDialog->close();
-        delete m_NewVersionFoundDialog.data();
+        m_NewVersionFoundDialog->deleteLater();
+        m_NewVersionFoundDialog.clear();
     }
     if (m_AdditionalInfoDialog) {
         m_AdditionalInfoDialog->disconnect(this);
         m_AdditionalInfoDialog->close();
-        delete m_AdditionalInfoDialog.data();
+        m_AdditionalInfoDialog->deleteLater();
+        m_AdditionalInfoDialog.clear();
     }
 }
 

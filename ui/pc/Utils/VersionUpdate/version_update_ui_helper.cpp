@@ -285,11 +285,14 @@ void VersionUpdateUIHelper::onErrorInStartingUpdater()
 
 void VersionUpdateUIHelper::uninitialize()
 {
+    // Everything goes later: this may run from a prompt's own answer (the application closing).
     LOG_DEBUG << "Closing all version update dialogs";
     closeAutomaticUpdateDialog();
     if (m_ManualUpdateRequestDialog) {
+        m_ManualUpdateRequestDialog->disconnect(this);
         m_ManualUpdateRequestDialog->uninitialize();
-        delete m_ManualUpdateRequestDialog.data();
+        m_ManualUpdateRequestDialog->deleteLater();
+        m_ManualUpdateRequestDialog.clear();
     }
     if (m_NoUpdateDialog) {
         QML::AutoUpdateRequestDialog* status = m_NoUpdateDialog.data();
@@ -303,7 +306,7 @@ void VersionUpdateUIHelper::uninitialize()
         if (Dialogs::MessageWindow* window = box->data()) {
             window->disconnect(this);
             window->close();
-            delete window;
+            window->deleteLater();
         }
         box->clear();
     }
