@@ -1,6 +1,7 @@
 // Application: second-start messages, the process's own command line and the links they carry.
 
 #include "application.h"
+#include "application_url_scheme.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/app_logging.h"
@@ -171,6 +172,5 @@ void Application::showTelAndCalltoUriError()
 
 void Application::registerUrlHandlers(bool enable)
 {
-    // The "kelo" link scheme is registered in the registry store.
-    LOG_DEBUG << "Link scheme registration requested: " << enable << "; no registry store on this build";
+    Utils::registerKeloUrlScheme(enable);
 }

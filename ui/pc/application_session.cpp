@@ -7,6 +7,8 @@
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/Settings/settings_configuration.h"
+#include "Utils/VersionUpdate/updater_arguments.h"
+#include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
@@ -501,13 +503,18 @@ void Application::showXmppDebugConsole()
     LOG_WARNING << "The XMPP debug console needs an open session";
 }
 
-void Application::newVersionFound(bool, bool, bool, bool, const QUrl& url)
+void Application::newVersionFound(
+    bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu, const QUrl& url)
 {
-    LOG_INFO << "New version offered: " << url;
+    if (m_UpdateRequestDialogHelper
+        && !m_UpdateRequestDialogHelper->offerNewVersion(
+            isAlreadyDownloaded, mandatory, isAutomaticUpdate, triggeredByMenu, url, isAlwaysOnTop()))
+        forceQuit();
 }
 
 void Application::onAutomaticUpdateAccepted()
 {
+    Utils::UpdaterArguments::formatArgumentsForUpdater(m_CurrentSession.data(), m_Client, m_DalvioUrl);
     emit updateTriggered();
 }
 
