@@ -14,6 +14,7 @@
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
+#include "libqml/components/sessiondebugwindow.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/login_handler.h"
@@ -421,6 +422,27 @@ private slots:
         }
         QTRY_COMPARE(messageWindows(QStringLiteral("Velmora")).size(), 1);
         QCOMPARE(messageText(messageWindows().first()), text);
+    }
+
+    void sessionDebugWindowNeedsASessionAndOpensOnce()
+    {
+        auto debugWindows = []() {
+            QList<QML::SessionDebugWindow*> found;
+            for (QWindow* window : QGuiApplication::allWindows())
+                if (auto* debug = qobject_cast<QML::SessionDebugWindow*>(window))
+                    found.append(debug);
+            return found;
+        };
+        m_App->showSessionDebugWindow();
+        QVERIFY(debugWindows().isEmpty());
+
+        QVERIFY(signIn(m_App));
+        m_App->showSessionDebugWindow();
+        m_App->showSessionDebugWindow();
+        QCOMPARE(debugWindows().size(), 1);
+        QVERIFY(debugWindows().first()->isVisible());
+        delete debugWindows().first();
+        QVERIFY(signOut(m_App));
     }
 
     void secondOpeningOfASessionReplacesItsHelpers()

@@ -3,6 +3,8 @@
 #include "application.h"
 
 #include "Dialogs/message_window.h"
+#include "libqml/components/sessiondebugwindow.h"
+#include "zelcor/sessions/session_model.h"
 #include "Providers/default_call_action_provider.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
@@ -495,7 +497,17 @@ void Application::handleSceneGraphError()
 
 void Application::showSessionDebugWindow()
 {
-    LOG_WARNING << "The session debug window needs an open session";
+    if (!m_CurrentSession) {
+        LOG_ERROR << "Session not set!";
+        return;
+    }
+    if (!m_SessionDebugWindow) {
+        m_SessionDebugWindow = new QML::SessionDebugWindow;
+        ASSERT_RETURN(m_SessionDebugWindow->loadQML(
+            QUrl(QStringLiteral("qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml")), true));
+    }
+    m_SessionDebugWindow->setModel(m_CurrentSession->getSessionModel());
+    m_SessionDebugWindow->show();
 }
 
 void Application::showXmppDebugConsole()
