@@ -11,7 +11,7 @@
 #include "libqml/window/qml_window.h"
 #include "log_tail.h"
 #include "qor/core/logging/apache_logger.h"
-#include "startup.h"
+#include "application_test.h"
 #include "tray.h"
 #include "winapi/registry.h"
 #include "zelcor/setting/settings.h"
@@ -368,24 +368,12 @@ int main(int argc, char** argv)
     QTemporaryDir registryFolder;
     qputenv("KELO_REGISTRY_FILE", QFile::encodeName(registryFolder.filePath(QStringLiteral("registry.ini"))));
 
-    char program[] = "velmora";
-    char disableBreakpad[] = "--disable-breakpad";
-    char* appArgv[] = { program, disableBreakpad, nullptr };
-    int appArgc = 2;
-    Startup::applyCommandLineOptions(Startup::argumentsFromArgv(appArgc, appArgv));
-    Startup::chooseSceneGraphBackend();
-    auto* application = new KELOApplication(appArgc, appArgv);
     // The records of the test go to a log of its own, read by LogTail.
     QTemporaryDir logFolder;
-    Qor::Core::Logging::ApacheLogger::setDataFolder(logFolder.path());
-    Qor::Core::Logging::ApacheLogger::ReStart();
-    int result = 0;
-    {
-        TestTranslations test(application);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    delete application;
-    return result;
+    return TestSupport::runApplicationTest<TestTranslations>(argc, argv, [&logFolder](KELOApplication*) {
+        Qor::Core::Logging::ApacheLogger::setDataFolder(logFolder.path());
+        Qor::Core::Logging::ApacheLogger::ReStart();
+    });
 }
 
 #include "tst_translations.moc"
