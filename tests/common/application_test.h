@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace TestSupport {
@@ -43,7 +44,8 @@ void prepareApplication(ApplicationArguments& arguments);
 // Builds the application with the arguments, calls ready (when given) with it, runs Test against it
 // with the test program's own command line, deletes the application and returns the Qt Test result.
 template <typename Test, typename Application = KELOApplication>
-int runApplicationTest(int argc, char** argv, const std::function<void(Application*)>& ready = {},
+int runApplicationTest(int argc, char** argv,
+    const typename std::common_type<std::function<void(Application*)>>::type& ready = {},
     const QList<QByteArray>& arguments = { QByteArrayLiteral("--disable-breakpad") })
 {
     ApplicationArguments appArguments(arguments);
