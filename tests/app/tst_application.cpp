@@ -3,16 +3,16 @@
 // reaches menus and QML windows; teardown removes the windows and the shared engine.
 
 #include "Providers/menu_action_provider.h"
-#include "Utils/app_logging.h"
 #include "Utils/Settings/settings_model.h"
+#include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/shared_qml_engine.h"
+#include "application_test.h"
 #include "kelo_application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
 #include "qor/core/logging/apache_logger.h"
-#include "application_test.h"
 #include "zelcor/client.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/path.h"

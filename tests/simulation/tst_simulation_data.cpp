@@ -1,5 +1,5 @@
-#include "stderr_capture.h"
 #include "service_fixture.h"
+#include "stderr_capture.h"
 
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/generator.h"
@@ -235,7 +235,8 @@ private slots:
 
         StderrCapture log;
         const ServiceData data = DataLoader::loadFile(path);
-        QVERIFY2(log.records(QStringLiteral("ZelcorLogger")).isEmpty(), qPrintable(log.records(QStringLiteral("ZelcorLogger")).join('\n')));
+        QVERIFY2(log.records(QStringLiteral("ZelcorLogger")).isEmpty(),
+            qPrintable(log.records(QStringLiteral("ZelcorLogger")).join('\n')));
         QCOMPARE(data.source, path);
         QCOMPARE(data.directory.size(), 3000);
         const QString owner = data.accounts.first().userName;

@@ -1,6 +1,6 @@
-#include "stderr_capture.h"
 #include "script_fixture.h"
 #include "service_fixture.h"
+#include "stderr_capture.h"
 
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
@@ -119,7 +119,8 @@ private slots:
         QVERIFY(!m_Driver->sendChat(QStringLiteral("nobody"), QStringLiteral("hi")));
         QCOMPARE(calls.count(), 0);
         QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 2);
-        QVERIFY(log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("no directory user 'nobody'")));
+        QVERIFY(
+            log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("no directory user 'nobody'")));
     }
 
     void latestDriverIsReachable()

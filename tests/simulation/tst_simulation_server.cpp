@@ -1,5 +1,5 @@
-#include "stderr_capture.h"
 #include "service_fixture.h"
+#include "stderr_capture.h"
 
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/server.h"
@@ -279,7 +279,8 @@ private slots:
         StderrCapture log;
         Server server(fixtureData(), folder.path());
         QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 1);
-        QVERIFY(log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("accounts.ann.contacts[0].id")));
+        QVERIFY(
+            log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("accounts.ann.contacts[0].id")));
         QCOMPARE(server.contacts(ann).size(), 2);
         QVERIFY(QFile::exists(path + QStringLiteral(".bad")));
     }

@@ -2,9 +2,9 @@
 // closed About window is made anew on the next request.
 
 #include "Providers/menu_action_provider.h"
+#include "application_test.h"
 #include "kelo_application.h"
 #include "libqml/components/about.h"
-#include "application_test.h"
 
 #include <QAction>
 #include <QPointer>
