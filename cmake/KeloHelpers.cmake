@@ -30,15 +30,56 @@ function(kelo_resources target folder name)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${folder}" "${folder}/*")
   list(FILTER files EXCLUDE REGEX "(^|/)\\.|\\.(ts|svgsrc)$|(^|/)CMakeLists.txt$")
   list(SORT files)
-  set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
-  foreach(f IN LISTS files)
-    string(APPEND content "  <file alias=\"${f}\">${folder}/${f}</file>\n")
-  endforeach()
-  string(APPEND content "</qresource>\n</RCC>\n")
+  list(TRANSFORM files PREPEND "${folder}/" OUTPUT_VARIABLE paths)
   set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc")
-  file(CONFIGURE OUTPUT "${qrc}" CONTENT "${content}" @ONLY)
+  kelo_write_qrc("${qrc}" ALIASES ${files} FILES ${paths})
   add_library(${name} OBJECT "${qrc}")
   set_target_properties(${name} PROPERTIES AUTORCC ON)
+  kelo_link_resource_objects(${target} ${name})
+endfunction()
+
+# kelo_built_resources(<target> <name> <what> ALIASES <path>... FILES <file>...)
+# Compiles files made at build time into the resources of <target>: each FILES entry becomes the
+# resource ":/<alias>" of the matching ALIASES entry. <what> names them in the build's messages.
+# rcc runs by hand rather than through AUTORCC: it must wait for the files and run again whenever
+# one of them changes, and the listed files do not exist when CMake configures.
+function(kelo_built_resources target name what)
+  cmake_parse_arguments(ARG "" "" "ALIASES;FILES" ${ARGN})
+  set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc")
+  kelo_write_qrc("${qrc}" ALIASES ${ARG_ALIASES} FILES ${ARG_FILES})
+  set(cpp "${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp")
+  add_custom_command(OUTPUT "${cpp}"
+    COMMAND Qt5::rcc --name ${name} --output "${cpp}" "${qrc}"
+    DEPENDS "${qrc}" ${ARG_FILES} Qt5::rcc
+    COMMENT "Compiling ${what} into ${name}"
+    VERBATIM)
+  set_source_files_properties("${cpp}" PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
+  add_library(${name} OBJECT "${cpp}")
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  kelo_link_resource_objects(${target} ${name})
+endfunction()
+
+# kelo_write_qrc(<qrc> ALIASES <path>... FILES <file>...)
+# Writes a .qrc with the prefix "/" listing each file under its alias; the file is rewritten only
+# when its content changes, so rcc does not run again for nothing.
+function(kelo_write_qrc qrc)
+  cmake_parse_arguments(ARG "" "" "ALIASES;FILES" ${ARGN})
+  set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
+  foreach(path file IN ZIP_LISTS ARG_ALIASES ARG_FILES)
+    foreach(text IN ITEMS path file)
+      string(REPLACE "&" "&amp;" ${text} "${${text}}")
+      string(REPLACE "<" "&lt;" ${text} "${${text}}")
+      string(REPLACE "\"" "&quot;" ${text} "${${text}}")
+    endforeach()
+    string(APPEND content "  <file alias=\"${path}\">${file}</file>\n")
+  endforeach()
+  string(APPEND content "</qresource>\n</RCC>\n")
+  file(CONFIGURE OUTPUT "${qrc}" CONTENT "${content}" @ONLY)
+endfunction()
+
+# kelo_link_resource_objects(<target> <object-library>)
+# Every consumer of <target> links the objects of the resource library.
+function(kelo_link_resource_objects target name)
   target_link_libraries(${name} PRIVATE Qt5::Core)
   target_sources(${target} INTERFACE $<TARGET_OBJECTS:${name}>)
   add_dependencies(${target} ${name})

@@ -131,31 +131,5 @@ function(kelo_pictures target folder name)
     endforeach()
   endif()
 
-  set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
-  foreach(path file IN ZIP_LISTS resources outputs)
-    foreach(text IN ITEMS path file)
-      string(REPLACE "&" "&amp;" ${text} "${${text}}")
-      string(REPLACE "<" "&lt;" ${text} "${${text}}")
-      string(REPLACE "\"" "&quot;" ${text} "${${text}}")
-    endforeach()
-    string(APPEND content "  <file alias=\"${path}\">${file}</file>\n")
-  endforeach()
-  string(APPEND content "</qresource>\n</RCC>\n")
-  set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc")
-  file(CONFIGURE OUTPUT "${qrc}" CONTENT "${content}" @ONLY)
-
-  # rcc runs by hand rather than through AUTORCC: it must wait for the pictures and run again
-  # whenever one of them changes, and the listed files do not exist when CMake configures.
-  set(cpp "${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp")
-  add_custom_command(OUTPUT "${cpp}"
-    COMMAND Qt5::rcc --name ${name} --output "${cpp}" "${qrc}"
-    DEPENDS "${qrc}" ${outputs} Qt5::rcc
-    COMMENT "Compiling the pictures and fonts into ${name}"
-    VERBATIM)
-  set_source_files_properties("${cpp}" PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
-  add_library(${name} OBJECT "${cpp}")
-  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-  target_link_libraries(${name} PRIVATE Qt5::Core)
-  target_sources(${target} INTERFACE $<TARGET_OBJECTS:${name}>)
-  add_dependencies(${target} ${name})
+  kelo_built_resources(${target} ${name} "the pictures and fonts" ALIASES ${resources} FILES ${outputs})
 endfunction()

@@ -48,28 +48,7 @@ function(kelo_translations target folder name)
     endif()
   endforeach()
 
-  set(content "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
-  foreach(path file IN ZIP_LISTS resources outputs)
-    string(APPEND content "  <file alias=\"${path}\">${file}</file>\n")
-  endforeach()
-  string(APPEND content "</qresource>\n</RCC>\n")
-  set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc")
-  file(CONFIGURE OUTPUT "${qrc}" CONTENT "${content}" @ONLY)
-
-  # rcc runs by hand, as for the pictures: it must wait for lrelease and run again whenever a
-  # translation changes, and the listed files do not exist when CMake configures.
-  set(cpp "${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp")
-  add_custom_command(OUTPUT "${cpp}"
-    COMMAND Qt5::rcc --name ${name} --output "${cpp}" "${qrc}"
-    DEPENDS "${qrc}" ${outputs} Qt5::rcc
-    COMMENT "Compiling the translations into ${name}"
-    VERBATIM)
-  set_source_files_properties("${cpp}" PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
-  add_library(${name} OBJECT "${cpp}")
-  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-  target_link_libraries(${name} PRIVATE Qt5::Core)
-  target_sources(${target} INTERFACE $<TARGET_OBJECTS:${name}>)
-  add_dependencies(${target} ${name})
+  kelo_built_resources(${target} ${name} "the translations" ALIASES ${resources} FILES ${outputs})
 
   # Refreshing the sources of the translations, by hand only.
   set(source_ts "${folder}/ui_${KELO_TRANSLATIONS_SOURCE_LANGUAGE}.ts")

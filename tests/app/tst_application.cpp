@@ -3,16 +3,16 @@
 // reaches menus and QML windows; teardown removes the windows and the shared engine.
 
 #include "Providers/menu_action_provider.h"
-#include "Utils/app_logging.h"
 #include "Utils/Settings/settings_model.h"
+#include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/shared_qml_engine.h"
+#include "application_test.h"
 #include "kelo_application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/utils/style.h"
 #include "qor/core/logging/apache_logger.h"
-#include "startup.h"
 #include "zelcor/client.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/path.h"
@@ -213,19 +213,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    char program[] = "velmora";
-    char disableBreakpad[] = "--disable-breakpad";
-    char* appArgv[] = { program, disableBreakpad, nullptr };
-    int appArgc = 2;
-    Startup::applyCommandLineOptions(Startup::argumentsFromArgv(appArgc, appArgv));
-    Startup::chooseSceneGraphBackend();
-    auto* application = new KELOApplication(appArgc, appArgv);
-    int result = 0;
-    {
-        TestApplication test(application);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    delete application;
+    const int result = TestSupport::runApplicationTest<TestApplication>(argc, argv);
     // Teardown removed the windows, the shared engine and the style with the application.
     if (Utils::SharedQmlEngineHelper::getSharedQmlEngine() || QML::Style::instance()
         || Utils::QObjectLanguageChange::instance()) {

@@ -6,12 +6,13 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/shared_qml_engine.h"
+#include "application_test.h"
 #include "i18n.h"
 #include "kelo_application.h"
 #include "libqml/window/qml_window.h"
 #include "log_tail.h"
+#include "menu_entries.h"
 #include "qor/core/logging/apache_logger.h"
-#include "startup.h"
 #include "tray.h"
 #include "winapi/registry.h"
 #include "zelcor/setting/settings.h"
@@ -64,21 +65,6 @@ void setStoredLanguage(const QVariant& language)
 QVariant storedLanguage()
 {
     return Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application).value(languageKey);
-}
-
-// The menu as text: a submenu as "menu:" and its title, a separator as "-", an action as its text.
-QStringList menuEntries(const QMenu* menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu->actions()) {
-        if (action->menu())
-            entries << QStringLiteral("menu:") + action->menu()->title();
-        else if (action->isSeparator())
-            entries << QStringLiteral("-");
-        else
-            entries << action->text();
-    }
-    return entries;
 }
 
 } // namespace
@@ -368,24 +354,12 @@ int main(int argc, char** argv)
     QTemporaryDir registryFolder;
     qputenv("KELO_REGISTRY_FILE", QFile::encodeName(registryFolder.filePath(QStringLiteral("registry.ini"))));
 
-    char program[] = "velmora";
-    char disableBreakpad[] = "--disable-breakpad";
-    char* appArgv[] = { program, disableBreakpad, nullptr };
-    int appArgc = 2;
-    Startup::applyCommandLineOptions(Startup::argumentsFromArgv(appArgc, appArgv));
-    Startup::chooseSceneGraphBackend();
-    auto* application = new KELOApplication(appArgc, appArgv);
     // The records of the test go to a log of its own, read by LogTail.
     QTemporaryDir logFolder;
-    Qor::Core::Logging::ApacheLogger::setDataFolder(logFolder.path());
-    Qor::Core::Logging::ApacheLogger::ReStart();
-    int result = 0;
-    {
-        TestTranslations test(application);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    delete application;
-    return result;
+    return TestSupport::runApplicationTest<TestTranslations>(argc, argv, [&logFolder](KELOApplication*) {
+        Qor::Core::Logging::ApacheLogger::setDataFolder(logFolder.path());
+        Qor::Core::Logging::ApacheLogger::ReStart();
+    });
 }
 
 #include "tst_translations.moc"

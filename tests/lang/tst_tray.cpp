@@ -1,6 +1,7 @@
 // The tray's context menu and its activation. Headless runs have no tray host, so the menu object
 // and the activation slot are used directly.
 
+#include "menu_entries.h"
 #include "tray.h"
 
 #include <QAction>
@@ -13,20 +14,6 @@
 #include <memory>
 
 namespace {
-
-QStringList menuEntries(const QMenu* menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu->actions()) {
-        if (action->menu())
-            entries << QStringLiteral("menu:") + action->menu()->title();
-        else if (action->isSeparator())
-            entries << QStringLiteral("-");
-        else
-            entries << action->text();
-    }
-    return entries;
-}
 
 const QStringList fixedEntries { QStringLiteral("Open Application"), QStringLiteral("-"), QStringLiteral("About"),
     QStringLiteral("-"), QStringLiteral("Sign Out"), QStringLiteral("Quit") };

@@ -14,9 +14,9 @@
 #include "Utils/forgot_password_url.h"
 #include "Utils/menu_bar_handler.h"
 #include "Utils/shared_qml_engine.h"
+#include "application_test.h"
 #include "kelo_application.h"
 #include "libqml/components/loginwindow.h"
-#include "startup.h"
 #include "zelcor/client.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/models/idp_list_model.h"
@@ -450,20 +450,7 @@ int main(int argc, char** argv)
     }
     qputenv(Zelcor::Simulation::DataLoader::environmentVariable(), dataFile.toLocal8Bit());
 
-    char program[] = "velmora";
-    char disableBreakpad[] = "--disable-breakpad";
-    char* appArgv[] = { program, disableBreakpad, nullptr };
-    int appArgc = 2;
-    Startup::applyCommandLineOptions(Startup::argumentsFromArgv(appArgc, appArgv));
-    Startup::chooseSceneGraphBackend();
-    auto* application = new KELOApplication(appArgc, appArgv);
-    int result = 0;
-    {
-        TestLoginWindow test(application);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    delete application;
-    return result;
+    return TestSupport::runApplicationTest<TestLoginWindow>(argc, argv);
 }
 
 #include "tst_login_window.moc"

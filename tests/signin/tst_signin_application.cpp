@@ -7,10 +7,10 @@
 #include "Dialogs/password_change_notification.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Settings/settings_model.h"
+#include "application_test.h"
 #include "kelo_application.h"
 #include "libqml/components/about.h"
 #include "libqml/components/loginwindow.h"
-#include "startup.h"
 #include "top_level.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
@@ -322,20 +322,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    char program[] = "velmora";
-    char disableBreakpad[] = "--disable-breakpad";
-    char* appArgv[] = { program, disableBreakpad, nullptr };
-    int appArgc = 2;
-    Startup::applyCommandLineOptions(Startup::argumentsFromArgv(appArgc, appArgv));
-    Startup::chooseSceneGraphBackend();
-    auto* application = new TestedApplication(appArgc, appArgv);
-    int result = 0;
-    {
-        TestSignInApplication test(application);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    delete application;
-    return result;
+    return TestSupport::runApplicationTest<TestSignInApplication, TestedApplication>(argc, argv);
 }
 
 #include "tst_signin_application.moc"

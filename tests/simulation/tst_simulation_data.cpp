@@ -1,5 +1,5 @@
-#include "log_capture.h"
 #include "service_fixture.h"
+#include "stderr_capture.h"
 
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/generator.h"
@@ -37,17 +37,17 @@ class TestSimulationData : public QObject
 private slots:
     void initTestCase()
     {
-        LogCapture::mirrorLogToStderr();
+        StderrCapture::mirrorLogToStderr();
         qunsetenv(DataLoader::environmentVariable());
         QVERIFY(m_Dir.isValid());
     }
 
     void builtInDataServesTheDefaultRunMode()
     {
-        LogCapture log;
+        StderrCapture log;
         const ServiceData data = DataLoader::builtIn();
         QCOMPARE(data.source, DataLoader::builtInPath());
-        QVERIFY(log.records().isEmpty());
+        QVERIFY(log.records(QStringLiteral("ZelcorLogger")).isEmpty());
         QVERIFY(data.directory.size() >= 30);
         Server server(data, QString());
         QCOMPARE(server.authenticate(QStringLiteral("demo"), QStringLiteral("demo")).error, SignInError::None);
@@ -167,23 +167,23 @@ private slots:
         QVERIFY(!DataLoader::parse(content, &parsed, &error));
         QVERIFY2(error.startsWith(expected), qPrintable(error));
 
-        LogCapture log;
+        StderrCapture log;
         const ServiceData data = DataLoader::loadFile(path);
         QCOMPARE(data.source, DataLoader::builtInPath());
         QVERIFY(!data.directory.isEmpty());
-        const QStringList records = log.records();
+        const QStringList records = log.records(QStringLiteral("ZelcorLogger"));
         QCOMPARE(records.size(), 1);
         QVERIFY2(records.first().contains(path) && records.first().contains(expected), qPrintable(records.first()));
-        QVERIFY(!log.text().contains(QLatin1String("Ann-Pass-4711")));
-        QVERIFY(!log.text().contains(QLatin1String("Bob-Pass-0815")));
+        QVERIFY(!log.text().contains("Ann-Pass-4711"));
+        QVERIFY(!log.text().contains("Bob-Pass-0815"));
     }
 
     void missingFileGivesTheBuiltInData()
     {
-        LogCapture log;
+        StderrCapture log;
         const QString path = m_Dir.filePath(QStringLiteral("absent.json"));
         QCOMPARE(DataLoader::loadFile(path).source, DataLoader::builtInPath());
-        const QStringList records = log.records();
+        const QStringList records = log.records(QStringLiteral("ZelcorLogger"));
         QCOMPARE(records.size(), 1);
         QVERIFY(records.first().contains(path) && records.first().contains(QLatin1String("does not exist")));
     }
@@ -233,9 +233,10 @@ private slots:
         QVERIFY2(writeGeneratedServiceData(path, options, &error), qPrintable(error));
         QCOMPARE(generateServiceData(options), generateServiceData(options));
 
-        LogCapture log;
+        StderrCapture log;
         const ServiceData data = DataLoader::loadFile(path);
-        QVERIFY2(log.records().isEmpty(), qPrintable(log.records().join('\n')));
+        QVERIFY2(log.records(QStringLiteral("ZelcorLogger")).isEmpty(),
+            qPrintable(log.records(QStringLiteral("ZelcorLogger")).join('\n')));
         QCOMPARE(data.source, path);
         QCOMPARE(data.directory.size(), 3000);
         const QString owner = data.accounts.first().userName;

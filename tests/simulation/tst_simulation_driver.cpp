@@ -1,6 +1,6 @@
-#include "log_capture.h"
 #include "script_fixture.h"
 #include "service_fixture.h"
+#include "stderr_capture.h"
 
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
@@ -68,7 +68,7 @@ class TestSimulationDriver : public QObject
 private slots:
     void initTestCase()
     {
-        LogCapture::mirrorLogToStderr();
+        StderrCapture::mirrorLogToStderr();
         QVERIFY(m_Dir.isValid());
     }
 
@@ -114,12 +114,13 @@ private slots:
     void pushFromAnUnknownUserIsRefused()
     {
         QSignalSpy calls(m_Driver.get(), &Driver::incomingCall);
-        LogCapture log;
+        StderrCapture log;
         QVERIFY(!m_Driver->offerIncomingCall(QStringLiteral("nobody")));
         QVERIFY(!m_Driver->sendChat(QStringLiteral("nobody"), QStringLiteral("hi")));
         QCOMPARE(calls.count(), 0);
-        QCOMPARE(log.records().size(), 2);
-        QVERIFY(log.records().first().contains(QLatin1String("no directory user 'nobody'")));
+        QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 2);
+        QVERIFY(
+            log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("no directory user 'nobody'")));
     }
 
     void latestDriverIsReachable()
@@ -162,12 +163,12 @@ private slots:
         QFETCH(QByteArray, script);
         QFETCH(QString, expected);
         QSignalSpy chats(m_Driver.get(), &Driver::incomingChat);
-        LogCapture log;
+        StderrCapture log;
         ScriptRunner runner(m_Driver.get());
         QVERIFY(!runner.load(script, QStringLiteral("bad-script")));
         QVERIFY2(runner.error().startsWith(expected), qPrintable(runner.error()));
         QCOMPARE(runner.eventCount(), 0);
-        const QStringList records = log.records();
+        const QStringList records = log.records(QStringLiteral("ZelcorLogger"));
         QCOMPARE(records.size(), 1);
         QVERIFY(records.first().contains(QLatin1String("bad-script")) && records.first().contains(expected));
         QTest::qWait(10);
@@ -185,11 +186,11 @@ private slots:
         QVERIFY(runner);
         QTRY_COMPARE(calls.count(), 1);
 
-        LogCapture log;
+        StderrCapture log;
         qputenv(ScriptRunner::environmentVariable(), m_Dir.filePath(QStringLiteral("absent.json")).toUtf8());
         QCOMPARE(ScriptRunner::startFromEnvironment(m_Driver.get()), nullptr);
-        QCOMPARE(log.records().size(), 1);
-        QVERIFY(log.records().first().contains(QLatin1String("absent.json")));
+        QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 1);
+        QVERIFY(log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("absent.json")));
     }
 
 private:

@@ -1,5 +1,5 @@
-#include "log_capture.h"
 #include "service_fixture.h"
+#include "stderr_capture.h"
 
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/server.h"
@@ -39,7 +39,7 @@ class TestSimulationServer : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { LogCapture::mirrorLogToStderr(); }
+    void initTestCase() { StderrCapture::mirrorLogToStderr(); }
 
     void authenticate_data()
     {
@@ -276,10 +276,11 @@ private slots:
         Fixture::writeFile(folder.path(), QFileInfo(path).fileName(),
             "{ \"version\": 1, \"accounts\": { \"ann\": "
             "{ \"contacts\": [ { \"id\": \"x\" } ] } } }");
-        LogCapture log;
+        StderrCapture log;
         Server server(fixtureData(), folder.path());
-        QCOMPARE(log.records().size(), 1);
-        QVERIFY(log.records().first().contains(QLatin1String("accounts.ann.contacts[0].id")));
+        QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 1);
+        QVERIFY(
+            log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("accounts.ann.contacts[0].id")));
         QCOMPARE(server.contacts(ann).size(), 2);
         QVERIFY(QFile::exists(path + QStringLiteral(".bad")));
     }

@@ -2,9 +2,9 @@
 // closed About window is made anew on the next request.
 
 #include "Providers/menu_action_provider.h"
+#include "application_test.h"
 #include "kelo_application.h"
 #include "libqml/components/about.h"
-#include "startup.h"
 
 #include <QAction>
 #include <QPointer>
@@ -67,20 +67,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    char program[] = "velmora";
-    char disableBreakpad[] = "--disable-breakpad";
-    char* appArgv[] = { program, disableBreakpad, nullptr };
-    int appArgc = 2;
-    Startup::applyCommandLineOptions(Startup::argumentsFromArgv(appArgc, appArgv));
-    Startup::chooseSceneGraphBackend();
-    auto* application = new KELOApplication(appArgc, appArgv);
-    int result = 0;
-    {
-        TestAboutAction test(application);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    delete application;
-    return result;
+    return TestSupport::runApplicationTest<TestAboutAction>(argc, argv);
 }
 
 #include "tst_about_action.moc"

@@ -1,11 +1,18 @@
 #include "stderr_capture.h"
 
+#include <QFile>
+
 #include <cstdio>
 #include <unistd.h>
 
-StderrCapture::StderrCapture()
+void StderrCapture::mirrorLogToStderr()
 {
     qputenv("QOR_LOG_STDERR", "1");
+}
+
+StderrCapture::StderrCapture()
+{
+    mirrorLogToStderr();
     if (!m_File.open())
         return;
     std::fflush(stderr);
@@ -27,4 +34,15 @@ QByteArray StderrCapture::text()
     std::fflush(stderr);
     QFile reader(m_File.fileName());
     return reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray();
+}
+
+QStringList StderrCapture::records(const QString& loggerName)
+{
+    QStringList result;
+    const QString tag = QStringLiteral("[%1]").arg(loggerName);
+    for (const QString& line : QString::fromUtf8(text()).split(QLatin1Char('\n'))) {
+        if (line.contains(tag))
+            result << line;
+    }
+    return result;
 }

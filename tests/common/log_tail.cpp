@@ -19,17 +19,23 @@ void LogTail::mark()
     m_Mark = logContent().size();
 }
 
-QStringList LogTail::records() const
+QStringList LogTail::records(const QString& loggerName) const
 {
     const QByteArray content = logContent();
     // A rotated log starts again from the beginning.
     const QByteArray fresh = content.size() >= m_Mark ? content.mid(static_cast<int>(m_Mark)) : content;
-    return QString::fromUtf8(fresh).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString tag = QStringLiteral("[%1]").arg(loggerName);
+    QStringList result;
+    for (const QString& line : QString::fromUtf8(fresh).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (loggerName.isEmpty() || line.contains(tag))
+            result << line;
+    }
+    return result;
 }
 
-bool LogTail::contains(const QString& text) const
+bool LogTail::contains(const QString& text, const QString& loggerName) const
 {
-    for (const QString& record : records()) {
+    for (const QString& record : records(loggerName)) {
         if (record.contains(text))
             return true;
     }
