@@ -29,7 +29,11 @@ namespace {
 class SolidWindow : public QRasterWindow
 {
 public:
-    explicit SolidWindow(const QColor& colour) : m_Colour(colour) { setGeometry(40, 40, 120, 60); }
+    explicit SolidWindow(const QColor& colour)
+        : m_Colour(colour)
+    {
+        setGeometry(40, 40, 120, 60);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), m_Colour); }
@@ -277,13 +281,14 @@ private slots:
         item.setSize(QSizeF(120, 60));
         item.setReloadInterval(20);
         QSignalSpy success(&item, &FutureImage::loadingSuccess);
-        auto* scraper = new OrskClient::ScrapingObject(OrskClient::ScrapingObject::Window, qint64(window.winId()),
-                                                       QStringLiteral("window"));
+        auto* scraper = new OrskClient::ScrapingObject(
+            OrskClient::ScrapingObject::Window, qint64(window.winId()), QStringLiteral("window"));
         item.loadFromScraper(scraper);
         QTRY_VERIFY(success.count() >= 3);
         QCOMPARE(paintItem(item).pixelColor(60, 30), QColor(Qt::yellow));
 
         delete scraper;
+        item.reload(); // never reaches through the stale address
         QTest::qWait(150);
         const int settled = success.count();
         QTest::qWait(150);
@@ -323,7 +328,7 @@ private slots:
                           "    onLoadingSuccess: successes++\n"
                           "    function show(id) { reloadInterval = 0; loadWindowImage(id) }\n"
                           "}\n",
-                          QUrl(QStringLiteral("qrc:/future_image_test.qml")));
+            QUrl(QStringLiteral("qrc:/future_image_test.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> object(component.create());
         auto* item = qobject_cast<FutureImage*>(object.get());

@@ -6,7 +6,9 @@
 
 #include <QPainter>
 
-FutureImage::FutureImage(QQuickItem* parent) : QQuickPaintedItem(parent), m_BackgroundColor(Qt::transparent)
+FutureImage::FutureImage(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+    , m_BackgroundColor(Qt::transparent)
 {
     m_ReloadTimer.setSingleShot(true);
     m_ReloadTimer.setInterval(0);
@@ -121,8 +123,8 @@ void FutureImage::loadDisplayImage(qlonglong windowId)
 
 void FutureImage::loadFromScraper(QObject* object)
 {
-    loadFromSource(ImageSource { ImageSource::ScraperImage, static_cast<qint64>(reinterpret_cast<quintptr>(object)),
-                                 object });
+    loadFromSource(
+        ImageSource { ImageSource::ScraperImage, static_cast<qint64>(reinterpret_cast<quintptr>(object)), object });
 }
 
 void FutureImage::doUpdate()
