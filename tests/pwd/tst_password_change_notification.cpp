@@ -73,7 +73,7 @@ QByteArray serviceData()
         "server": { "name": "Password service", "domain": "pwd.test" },
         "directory": [ { "id": "ann", "displayName": "Ann Example" } ],
         "accounts": [ { "userName": "ann", "password": "Ann-Secret-4711", "displayName": "Ann Example",
-                        "directoryId": "ann", "passwordExpiryDays": -3 } ],
+                        "directoryId": "ann", "passwordExpiryDays": 3 } ],
         "configuration": { "0": false },
         "subSessions": [ "XMPP" ]
     })";
@@ -353,7 +353,7 @@ private slots:
         QPointer<PasswordChangeNotification> dialog = connectedDialog(true);
         QSignalSpy saved(dialog.data(), &PasswordChangeNotification::saveCredentials);
         dialog->showForEntry();
-        QCOMPARE(message(dialog), QStringLiteral("Your password expired 3 day(s) ago. Please update your password."));
+        QCOMPARE(message(dialog), QStringLiteral("Your password expires in 3 day(s). Please update your password."));
 
         // The same password again: the server refuses it.
         type(dialog, annPassword, annPassword, annPassword);
