@@ -1,16 +1,13 @@
 #include "Dialogs/password_change_notification.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/forgot_password_url.h"
 #include "Utils/string_helper.h"
+#include "ui_password_change_notification.h"
 #include "zelcor/setting/settings.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace Dialogs {
 namespace {
@@ -22,16 +19,6 @@ constexpr int generalPage = 0;
 constexpr int loginSection = 1;
 constexpr int updatePasswordItem = 4;
 
-QLineEdit* passwordEdit(QWidget* parent, const QString& objectName)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(objectName);
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    edit->setMinimumHeight(20);
-    return edit;
-}
-
 } // namespace
 
 PasswordChangeNotification::PasswordChangeNotification(const Zelcor::Utils::Credentials::UserCredentials& credentials,
@@ -40,7 +27,10 @@ PasswordChangeNotification::PasswordChangeNotification(const Zelcor::Utils::Cred
     , m_Credentials(credentials)
     , m_CredentialType(credentialType)
     , m_SessionOpen(sessionOpen)
+    , m_CheckPasswordText(tr("Check Password"))
+    , m_EmptyText(tr("Cannot be Empty"))
     , m_Contents(new QWidget(this))
+    , m_Ui(new Ui::passwordChange)
 {
     LOG_INFO << "session open: " << sessionOpen;
     setMinimumSize(350, 110);
@@ -52,60 +42,28 @@ PasswordChangeNotification::PasswordChangeNotification(const Zelcor::Utils::Cred
     setCanMaximize(false);
     setResizable(false);
 
-    m_Contents->setObjectName(QStringLiteral("passwordChange"));
-    auto* layout = new QVBoxLayout(m_Contents);
-    m_TextLabel = new QLabel(m_Contents);
-    m_TextLabel->setObjectName(QStringLiteral("textLabel"));
-    m_TextLabel->setWordWrap(true);
-    m_TextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(m_TextLabel);
-
-    m_InputWidget = new QWidget(m_Contents);
-    m_InputWidget->setObjectName(QStringLiteral("inputWidget"));
-    auto* inputLayout = new QVBoxLayout(m_InputWidget);
-    inputLayout->setContentsMargins(0, 0, 0, 0);
-    m_OldPassEdit = passwordEdit(m_InputWidget, QStringLiteral("oldPassEdit"));
-    m_NewPassEdit = passwordEdit(m_InputWidget, QStringLiteral("newPassEdit"));
-    m_NewPassEdit2 = passwordEdit(m_InputWidget, QStringLiteral("newPassEdit2"));
-    const QList<QPair<QString, QLineEdit*>> rows = { { tr("Current Password"), m_OldPassEdit },
-        { tr("New Password"), m_NewPassEdit }, { tr("Verify New Password"), m_NewPassEdit2 } };
-    for (const auto& row : rows) {
-        auto* rowLayout = new QHBoxLayout;
-        rowLayout->addWidget(new QLabel(row.first, m_InputWidget));
-        rowLayout->addWidget(row.second);
-        row.second->setAccessibleName(row.first);
-        inputLayout->addLayout(rowLayout);
-    }
-    m_WarningLabel = new QLabel(m_InputWidget);
-    m_WarningLabel->setObjectName(QStringLiteral("warningLabel"));
-    m_WarningLabel->setWordWrap(true);
-    m_WarningLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
-    inputLayout->addWidget(m_WarningLabel);
-    auto* remember = new QCheckBox(tr("Remember Password"), m_InputWidget);
-    remember->setObjectName(QStringLiteral("rememberPwdcheckBox"));
-    inputLayout->addWidget(remember);
-    layout->addWidget(m_InputWidget);
-
-    m_Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, m_Contents);
-    m_Buttons->setObjectName(QStringLiteral("buttons"));
-    m_Buttons->button(QDialogButtonBox::Ok)->setAutoDefault(true);
-    m_Buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(true);
-    layout->addWidget(m_Buttons);
+    m_Ui->setupUi(m_Contents);
     setContent(m_Contents, 0);
+    QPushButton* ok = m_Ui->buttons->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = m_Ui->buttons->button(QDialogButtonBox::Cancel);
+    ok->setAutoDefault(true);
+    cancel->setAutoDefault(true);
 
-    CHECKED_CONNECT(
-        m_Buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, &PasswordChangeNotification::okClicked);
-    CHECKED_CONNECT(m_Buttons->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
-        &PasswordChangeNotification::onCancelled);
-    CHECKED_CONNECT(m_OldPassEdit, &QLineEdit::returnPressed, m_NewPassEdit,
-        [this]() { m_NewPassEdit->setFocus(Qt::OtherFocusReason); });
-    CHECKED_CONNECT(m_NewPassEdit, &QLineEdit::returnPressed, m_NewPassEdit2,
-        [this]() { m_NewPassEdit2->setFocus(Qt::OtherFocusReason); });
-    CHECKED_CONNECT(m_NewPassEdit2, &QLineEdit::returnPressed, this, &PasswordChangeNotification::okClicked);
+    CHECKED_CONNECT(ok, &QPushButton::clicked, this, &PasswordChangeNotification::okClicked);
+    CHECKED_CONNECT(cancel, &QPushButton::clicked, this, &PasswordChangeNotification::onCancelled);
+    CHECKED_CONNECT(m_Ui->oldPassEdit, &QLineEdit::returnPressed, m_Ui->newPassEdit,
+        [this]() { m_Ui->newPassEdit->setFocus(Qt::OtherFocusReason); });
+    CHECKED_CONNECT(m_Ui->newPassEdit, &QLineEdit::returnPressed, m_Ui->newPassEdit2,
+        [this]() { m_Ui->newPassEdit2->setFocus(Qt::OtherFocusReason); });
+    CHECKED_CONNECT(m_Ui->newPassEdit2, &QLineEdit::returnPressed, this, &PasswordChangeNotification::okClicked);
+    clearMarks();
     enterState(Notice);
 }
 
-PasswordChangeNotification::~PasswordChangeNotification() = default;
+PasswordChangeNotification::~PasswordChangeNotification()
+{
+    delete m_Ui;
+}
 
 void PasswordChangeNotification::showNotice()
 {
@@ -133,7 +91,7 @@ void PasswordChangeNotification::setMessage(const QString& text)
     const QString message = text == markerText
         ? Utils::StringHelper::passwordExpiryText(m_Credentials.getCredentials(m_CredentialType).getExpiryDaysLeft())
         : text;
-    m_TextLabel->setText(message);
+    m_Ui->textLabel->setText(message);
     setAccessibleDescription(message);
     adjustSize();
 }
@@ -141,35 +99,30 @@ void PasswordChangeNotification::setMessage(const QString& text)
 void PasswordChangeNotification::enterState(int state)
 {
     m_State = state;
-    m_InputWidget->setVisible(state == Entry);
+    m_Ui->inputWidget->setVisible(state == Entry);
     //: ERROR
     setPopupTitle(state == ServerError || state == NetworkError ? tr("Password update failed") : tr("Update Password"));
-    QPushButton* ok = m_Buttons->button(QDialogButtonBox::Ok);
-    QPushButton* cancel = m_Buttons->button(QDialogButtonBox::Cancel);
+    QPushButton* ok = m_Ui->buttons->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = m_Ui->buttons->button(QDialogButtonBox::Cancel);
     ok->setText(state == Notice ? tr("Update Now") : state <= Sending ? tr("Update") : tr("OK"));
     ok->setAccessibleName(ok->text());
     cancel->setText(tr("Cancel"));
     ok->setEnabled(state != Sending);
     cancel->setEnabled(state != Sending);
     cancel->setVisible(state <= Sending);
+    m_Ui->rememberPwdcheckBox->hide();
+    m_Ui->forgotPwdLink->hide();
     clearMarks();
     switch (state) {
-    case Entry: {
-        auto* remember = m_InputWidget->findChild<QCheckBox*>(QStringLiteral("rememberPwdcheckBox"));
-        const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        remember->setChecked(settings.value(rememberPasswordKey, false).toBool());
-        m_OldPassEdit->clear();
-        m_NewPassEdit->clear();
-        m_NewPassEdit2->clear();
-        m_OldPassEdit->setFocus(Qt::OtherFocusReason);
+    case Entry:
+        prepareEntry();
         break;
-    }
     case Sending:
-        m_TextLabel->setText(tr("Sending request, please wait..."));
+        m_Ui->textLabel->setText(tr("Sending request, please wait..."));
         break;
     case NetworkError:
         //: ERROR
-        m_TextLabel->setText(tr("Password update failed. Please check your network connection."));
+        m_Ui->textLabel->setText(tr("Password update failed. Please check your network connection."));
         break;
     default:
         break;
@@ -177,6 +130,31 @@ void PasswordChangeNotification::enterState(int state)
     if (state >= Succeeded)
         ok->setFocus(Qt::OtherFocusReason);
     adjustSize();
+}
+
+void PasswordChangeNotification::prepareEntry()
+{
+    m_Ui->oldPassEdit->setFocus(Qt::OtherFocusReason);
+    m_Ui->rememberPwdcheckBox->setText(tr("Remember Password"));
+    m_Ui->rememberPwdcheckBox->setCheckable(true);
+    const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+    m_Ui->rememberPwdcheckBox->setChecked(settings.value(rememberPasswordKey, false).toBool());
+    m_Ui->rememberPwdcheckBox->show();
+    const QUrl forgotUrl = Utils::forgotPasswordUrl();
+    if (!forgotUrl.isEmpty()) {
+        m_Ui->forgotPwdLink->setTextFormat(Qt::RichText);
+        m_Ui->forgotPwdLink->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                                          .arg(forgotUrl.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                              tr("Forgot Password?").toHtmlEscaped()));
+        m_Ui->forgotPwdLink->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        m_Ui->forgotPwdLink->setOpenExternalLinks(true);
+        m_Ui->forgotPwdLink->show();
+    }
+    setMessage(markerText);
+    m_Ui->oldPassEdit->clear();
+    m_Ui->newPassEdit->clear();
+    m_Ui->newPassEdit2->clear();
+    clearMarks();
 }
 
 void PasswordChangeNotification::okClicked()
@@ -196,20 +174,20 @@ void PasswordChangeNotification::okClicked()
         onCancelled();
         return;
     }
-    if (m_OldPassEdit->text() != m_Credentials.getCredentials(m_CredentialType).getPassword()) {
-        markField(m_OldPassEdit, tr("Check Password"));
-    } else if (m_NewPassEdit->text().isEmpty()) {
-        markField(m_NewPassEdit, tr("Cannot be Empty"));
-    } else if (m_NewPassEdit->text() != m_NewPassEdit2->text()) {
-        markField(m_NewPassEdit2, tr("Check Password"));
+    if (m_Ui->oldPassEdit->text() != m_Credentials.getCredentials(m_CredentialType).getPassword()) {
+        markField(m_Ui->oldPassEdit, m_CheckPasswordText);
+    } else if (m_Ui->newPassEdit->text().isEmpty()) {
+        markField(m_Ui->newPassEdit, m_EmptyText);
+    } else if (m_Ui->newPassEdit->text() != m_Ui->newPassEdit2->text()) {
+        markField(m_Ui->newPassEdit2, m_CheckPasswordText);
     } else {
         clearMarks();
-        const QString oldPassword = m_OldPassEdit->text();
-        const QString newPassword = m_NewPassEdit2->text();
-        auto* remember = m_InputWidget->findChild<QCheckBox*>(QStringLiteral("rememberPwdcheckBox"));
+        const QString oldPassword = m_Ui->oldPassEdit->text();
+        const QString newPassword = m_Ui->newPassEdit2->text();
+        const bool remember = m_Ui->rememberPwdcheckBox->isChecked();
         enterState(Sending);
         Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        settings.setValue(rememberPasswordKey, remember->isChecked());
+        settings.setValue(rememberPasswordKey, remember);
         emit sendCredentials(oldPassword, newPassword);
     }
 }
@@ -217,8 +195,8 @@ void PasswordChangeNotification::okClicked()
 void PasswordChangeNotification::markField(QLineEdit* field, const QString& warning)
 {
     clearMarks();
-    m_WarningLabel->setText(warning);
-    m_WarningLabel->show();
+    m_Ui->warningLabel->setText(warning);
+    m_Ui->warningLabel->show();
     field->setStyleSheet(QStringLiteral("QLineEdit {border: 2px solid red}"));
     field->setAccessibleName(field->accessibleName() + QStringLiteral(", ") + warning);
     field->setFocus(Qt::OtherFocusReason);
@@ -227,13 +205,13 @@ void PasswordChangeNotification::markField(QLineEdit* field, const QString& warn
 
 void PasswordChangeNotification::clearMarks()
 {
-    const QList<QPair<QLineEdit*, QString>> fields = { { m_OldPassEdit, tr("Current Password") },
-        { m_NewPassEdit, tr("New Password") }, { m_NewPassEdit2, tr("Verify New Password") } };
+    const QList<QPair<QLineEdit*, QString>> fields = { { m_Ui->oldPassEdit, m_Ui->oldPassLabel->text() },
+        { m_Ui->newPassEdit, m_Ui->newPassLabel3->text() }, { m_Ui->newPassEdit2, m_Ui->newPassLabel2->text() } };
     for (const auto& field : fields) {
         field.first->setStyleSheet(QString());
         field.first->setAccessibleName(field.second);
     }
-    m_WarningLabel->hide();
+    m_Ui->warningLabel->hide();
 }
 
 void PasswordChangeNotification::passwordChangeResult(bool succeeded, const Zelcor::Qvi::QviErrorInfo& error)
@@ -243,15 +221,15 @@ void PasswordChangeNotification::passwordChangeResult(bool succeeded, const Zelc
         return;
     if (succeeded) {
         Zelcor::Utils::Credentials::CredentialsData data = m_Credentials.getCredentials(m_CredentialType);
-        data.setPassword(m_NewPassEdit2->text());
+        data.setPassword(m_Ui->newPassEdit2->text());
         m_Credentials.setCredentials(m_CredentialType, data);
         emit saveCredentials(m_Credentials);
         enterState(Succeeded);
-        m_TextLabel->setText(tr("The password has been changed successfully."));
+        m_Ui->textLabel->setText(tr("The password has been changed successfully."));
     } else {
         enterState(ServerError);
         //: ERROR
-        m_TextLabel->setText(error.text() + QLatin1Char('\n') + tr("Error Code:") + QString::number(error.code()));
+        m_Ui->textLabel->setText(error.text() + QLatin1Char('\n') + tr("Error Code:") + QString::number(error.code()));
     }
     adjustSize();
 }
@@ -287,8 +265,10 @@ void PasswordChangeNotification::closeEvent(QCloseEvent* event)
 
 void PasswordChangeNotification::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        m_Ui->retranslateUi(m_Contents);
         enterState(m_State);
+    }
     PopupWindow::changeEvent(event);
 }
 

@@ -6,10 +6,12 @@
 #include "zelcor/qvi/qvi_error_info.h"
 #include "zelcor/utils/credentials/user_credentials.h"
 
-class QDialogButtonBox;
-class QLabel;
 class QLineEdit;
 class QWidget;
+
+namespace Ui {
+class passwordChange;
+}
 
 namespace Dialogs {
 
@@ -32,7 +34,7 @@ public:
 signals:
     void saveCredentials(const Zelcor::Utils::Credentials::UserCredentials& credentials);
     void sendCredentials(const QString& oldp, const QString& newp);
-    void pwdUpdateFailedOrCancelled(bool storeTimeStamp);
+    void pwdUpdateFailedOrCancelled(bool storeTimeStamp = false);
     void pwdUpdateSuccessful();
     void expiryNotifyCancelled();
     void openSettings(int page, int section, int item);
@@ -53,20 +55,17 @@ private:
     void markField(QLineEdit* field, const QString& warning);
     void clearMarks();
     void showAndRaise();
+    void prepareEntry();
 
     Zelcor::Utils::Credentials::UserCredentials m_Credentials;
     int m_CredentialType;
     bool m_SessionOpen;
     int m_State = Notice;
     bool m_Reported = false;
+    QString m_CheckPasswordText;
+    QString m_EmptyText;
     QWidget* m_Contents;
-    QLabel* m_TextLabel;
-    QWidget* m_InputWidget;
-    QLineEdit* m_OldPassEdit;
-    QLineEdit* m_NewPassEdit;
-    QLineEdit* m_NewPassEdit2;
-    QLabel* m_WarningLabel;
-    QDialogButtonBox* m_Buttons;
+    Ui::passwordChange* m_Ui;
 };
 
 } // namespace Dialogs
