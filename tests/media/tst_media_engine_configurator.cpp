@@ -112,6 +112,18 @@ private slots:
         QCOMPARE(levelOf(m_Desk), 1);
     }
 
+    void refusedCameraLeavesCurrentWithStoredLevel()
+    {
+        m_Desk.setBusy(true);
+        store(70, QByteArray("usb-desk"));
+        store(69, 4);
+
+        createConfigurator();
+
+        QCOMPARE(m_Video->currentCamera(), m_Front);
+        QCOMPARE(levelOf(m_Front), 4);
+    }
+
     void firstOfTwoSameNamedCamerasIsChosen()
     {
         const Camera twin = m_Video->addCamera("usb-desk", QStringLiteral("Desk camera (2)"));

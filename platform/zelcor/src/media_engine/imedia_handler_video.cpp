@@ -13,7 +13,7 @@ const int KLevelCount = int(sizeof(KLevelSizes) / sizeof(KLevelSizes[0]));
 IMediaHandlerVideo::Camera::Camera() = default;
 
 IMediaHandlerVideo::Camera::Camera(const QByteArray& name, const QString& dispname)
-    : m_Device(new Device { name, dispname, -1 })
+    : m_Device(new Device { name, dispname, -1, false })
 { }
 
 QByteArray IMediaHandlerVideo::Camera::name() const
@@ -43,6 +43,17 @@ void IMediaHandlerVideo::Camera::setSelectedProfileLevel(int level)
         m_Device->level = level;
 }
 
+bool IMediaHandlerVideo::Camera::isBusy() const
+{
+    return m_Device && m_Device->busy;
+}
+
+void IMediaHandlerVideo::Camera::setBusy(bool busy)
+{
+    if (m_Device)
+        m_Device->busy = busy;
+}
+
 IMediaHandlerVideo::IMediaHandlerVideo(QObject* parent)
     : QObject(parent)
 {
@@ -57,7 +68,7 @@ void IMediaHandlerVideo::getCameraList(QList<Camera>& cameras) const
 
 bool IMediaHandlerVideo::selectCamera(const Camera& camera)
 {
-    if (camera.isNull() || !m_Cameras.contains(camera))
+    if (camera.isNull() || camera.isBusy() || !m_Cameras.contains(camera))
         return false;
     if (m_Current != camera) {
         m_Current = camera;

@@ -32,6 +32,9 @@ public:
         // smallest and largest frame size of that level.
         int selectedProfileLevel(QSize* minSize, QSize* maxSize) const;
         void setSelectedProfileLevel(int level);
+        // A busy device (held by another program) cannot be selected.
+        bool isBusy() const;
+        void setBusy(bool busy);
 
         bool operator==(const Camera& other) const { return m_Device == other.m_Device; }
         bool operator!=(const Camera& other) const { return !(*this == other); }
@@ -42,6 +45,7 @@ public:
             QByteArray name;
             QString dispname;
             int level = -1;
+            bool busy = false;
         };
         QSharedPointer<Device> m_Device;
     };
@@ -49,7 +53,7 @@ public:
     explicit IMediaHandlerVideo(QObject* parent = nullptr);
 
     void getCameraList(QList<Camera>& cameras) const;
-    // False when the camera is not one of the handler's cameras.
+    // False when the camera is not one of the handler's cameras or is busy.
     bool selectCamera(const Camera& camera);
     // The camera in use; a null camera when there is none.
     Camera currentCamera() const { return m_Current; }
