@@ -1,8 +1,99 @@
 #include "media_engine_configurator.h"
 
+#include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
 
-MediaEngineConfigurator::MediaEngineConfigurator(Preferences::Watcher* watcher, QObject* parent)
+#include "zelcor/media_engine/imedia_handler_audio.h"
+#include "zelcor/setting/settings.h"
+
+#include <QStandardPaths>
+
+using Zelcor::MediaEngine::IMediaHandlerVideo;
+using Zelcor::Setting::SettingKey;
+using Zelcor::Setting::Settings;
+
+namespace {
+const SettingKey::UserKey KRecordingFolderKey = SettingKey::UserKey(52);
+const SettingKey::UserKey KCameraLevelKey = SettingKey::UserKey(69);
+const SettingKey::UserKey KCameraNameKey = SettingKey::UserKey(70);
+}
+
+MediaEngineConfigurator::MediaEngineConfigurator(Preferences::Watcher& watcher,
+    Zelcor::MediaEngine::IMediaHandlerAudio& audioHandler, IMediaHandlerVideo& videoHandler, QObject* parent)
     : QObject(parent)
-    , m_Watcher(watcher)
-{ }
+    , m_Watcher(&watcher)
+    , m_AudioHandler(&audioHandler)
+    , m_VideoHandler(&videoHandler)
+{
+    // The audio handler announces no device change of its own yet; the video handler's
+    // announcement covers a change of the capture device.
+    CHECKED_CONNECT((&videoHandler), (&IMediaHandlerVideo::videoDeviceChanged), (this),
+        (&MediaEngineConfigurator::configChanged));
+    CHECKED_CONNECT((&watcher), (&Preferences::Watcher::preferencesChanged), (&videoHandler),
+        (&IMediaHandlerVideo::preferencesChanged));
+    CHECKED_CONNECT((&videoHandler), (&IMediaHandlerVideo::cameraAdded), (this), (&MediaEngineConfigurator::cameraAdded));
+    CHECKED_CONNECT(
+        (&videoHandler), (&IMediaHandlerVideo::cameraRemoved), (this), (&MediaEngineConfigurator::cameraRemoved));
+    configChanged();
+}
+
+void MediaEngineConfigurator::configChanged()
+{
+    ASSERT_RETURN(m_VideoHandler);
+    Settings userSettings(SettingKey::User);
+
+    if (userSettings.value(KRecordingFolderKey).toString().isEmpty()) {
+        userSettings.setValue(KRecordingFolderKey,
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/" + tr("My Recording Files"));
+    }
+
+    const int defaultLevel = m_VideoHandler->defaultProfileLevel();
+    int level = userSettings.value(KCameraLevelKey, defaultLevel).toInt();
+    if (level == 0)
+        level = defaultLevel;
+
+    const QByteArray storedName = userSettings.value(KCameraNameKey).toByteArray();
+    LOG_DEBUG << "device: " << storedName;
+
+    QList<IMediaHandlerVideo::Camera> cameras;
+    m_VideoHandler->getCameraList(cameras);
+    bool selected = false;
+    if (!storedName.isEmpty()) {
+        for (IMediaHandlerVideo::Camera& camera : cameras) {
+            LOG_DEBUG << "Comparing: " << storedName << ", " << camera.name();
+            if (camera.name() != storedName)
+                continue;
+            if (camera.selectedProfileLevel(nullptr, nullptr) == -1)
+                camera.setSelectedProfileLevel(level);
+            selected = m_VideoHandler->selectCamera(camera);
+            break;
+        }
+    }
+
+    if (!selected) {
+        IMediaHandlerVideo::Camera current = m_VideoHandler->currentCamera();
+        if (!current.isNull()) {
+            LOG_DEBUG << "camera: applying level " << level << " to " << current.dispname();
+            current.setSelectedProfileLevel(level);
+        }
+    }
+
+    // The audio handler takes the recording folder and the device update once it offers them;
+    // the folder stays stored above so it is ready for it.
+}
+
+void MediaEngineConfigurator::cameraAdded(IMediaHandlerVideo::Camera camera)
+{
+    LOG_DEBUG << camera.dispname();
+    ASSERT_RETURN(m_VideoHandler);
+    const QByteArray storedName = Settings(SettingKey::User).value(KCameraNameKey).toByteArray();
+    if (!storedName.isEmpty() && camera.name() == storedName) {
+        LOG_DEBUG << "Setting plugged in capture device as default";
+        m_VideoHandler->selectCamera(camera);
+    }
+}
+
+void MediaEngineConfigurator::cameraRemoved(IMediaHandlerVideo::Camera camera)
+{
+    LOG_DEBUG << camera.dispname();
+}

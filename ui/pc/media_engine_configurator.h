@@ -1,5 +1,8 @@
 #pragma once
-// Applies the media preferences (recording folder, camera) to the session's media engine.
+// Keeps the session's media engine in line with the user's media preferences: the recording
+// folder, the saved camera and its quality, and the saved camera again when it is plugged in.
+
+#include "zelcor/media_engine/imedia_handler_video.h"
 
 #include <QObject>
 #include <QPointer>
@@ -7,13 +10,28 @@
 namespace Preferences {
 class Watcher;
 }
+namespace Zelcor {
+namespace MediaEngine {
+class IMediaHandlerAudio;
+}
+}
 
 class MediaEngineConfigurator : public QObject
 {
     Q_OBJECT
 public:
-    MediaEngineConfigurator(Preferences::Watcher* watcher, QObject* parent);
+    // None of the arguments is owned; the application deletes the configurator before the
+    // session's handlers go away.
+    MediaEngineConfigurator(Preferences::Watcher& watcher, Zelcor::MediaEngine::IMediaHandlerAudio& audioHandler,
+        Zelcor::MediaEngine::IMediaHandlerVideo& videoHandler, QObject* parent);
+
+public slots:
+    void configChanged();
+    void cameraAdded(Zelcor::MediaEngine::IMediaHandlerVideo::Camera camera);
+    void cameraRemoved(Zelcor::MediaEngine::IMediaHandlerVideo::Camera camera);
 
 private:
     QPointer<Preferences::Watcher> m_Watcher;
+    QPointer<Zelcor::MediaEngine::IMediaHandlerAudio> m_AudioHandler;
+    QPointer<Zelcor::MediaEngine::IMediaHandlerVideo> m_VideoHandler;
 };
