@@ -125,6 +125,16 @@ void put(QJsonObject& object, const char* key, const QStringList& values)
         object.insert(QLatin1String(key), QJsonArray::fromStringList(values));
 }
 
+// Records `key` as seen; a key seen before fails the file at `field` with `message`.
+template <typename Key>
+void claimUnique(JsonReader& reader, QSet<Key>& seen, const Key& key, const QString& at, const char* field,
+    const QString& message)
+{
+    if (seen.contains(key))
+        reader.fail(JsonReader::join(at, QLatin1String(field)), message);
+    seen.insert(key);
+}
+
 void checkDirectoryId(JsonReader& reader, const QSet<QString>& directoryIds, const QString& id, const QString& path)
 {
     if (!id.isEmpty() && !directoryIds.contains(id))
@@ -231,13 +241,9 @@ void readGroups(JsonReader& reader, const QJsonArray& list, const QString& path,
         Group group;
         group.id = reader.integer(object, QStringLiteral("id"), at, 0, 1, INT_MAX, true);
         group.name = reader.string(object, QStringLiteral("name"), at, true);
-        if (ids.contains(group.id))
-            reader.fail(JsonReader::join(at, QStringLiteral("id")), QStringLiteral("duplicate group %1").arg(group.id));
-        if (names.contains(group.name))
-            reader.fail(JsonReader::join(at, QStringLiteral("name")),
-                QStringLiteral("duplicate group name '%1'").arg(group.name));
-        ids.insert(group.id);
-        names.insert(group.name);
+        claimUnique(reader, ids, group.id, at, "id", QStringLiteral("duplicate group %1").arg(group.id));
+        claimUnique(
+            reader, names, group.name, at, "name", QStringLiteral("duplicate group name '%1'").arg(group.name));
         groups->append(group);
     }
 }
@@ -325,9 +331,7 @@ void readHistory(JsonReader& reader, const QJsonArray& list, const QString& path
         checkDirectoryId(reader, directoryIds, entry.peerId, JsonReader::join(at, QStringLiteral("peer")));
         if (entry.peerId.isEmpty() && entry.address.isEmpty())
             reader.fail(at, QStringLiteral("needs a peer or an address"));
-        if (ids.contains(entry.id))
-            reader.fail(JsonReader::join(at, QStringLiteral("id")), QStringLiteral("duplicate entry %1").arg(entry.id));
-        ids.insert(entry.id);
+        claimUnique(reader, ids, entry.id, at, "id", QStringLiteral("duplicate entry %1").arg(entry.id));
         history->append(entry);
     }
 }
@@ -367,10 +371,7 @@ void readVoicemail(JsonReader& reader, const QJsonArray& list, const QString& pa
         message.fax = reader.boolean(object, QStringLiteral("fax"), at);
         message.read = reader.boolean(object, QStringLiteral("read"), at);
         checkDirectoryId(reader, directoryIds, message.fromId, JsonReader::join(at, QStringLiteral("from")));
-        if (ids.contains(message.id))
-            reader.fail(
-                JsonReader::join(at, QStringLiteral("id")), QStringLiteral("duplicate message %1").arg(message.id));
-        ids.insert(message.id);
+        claimUnique(reader, ids, message.id, at, "id", QStringLiteral("duplicate message %1").arg(message.id));
         voicemail->append(message);
     }
 }
@@ -419,9 +420,7 @@ void readRooms(JsonReader& reader, const QJsonArray& list, const QString& path, 
         }
         checkDirectoryId(reader, directoryIds, room.ownerId, JsonReader::join(at, QStringLiteral("owner")));
         checkDirectoryIds(reader, directoryIds, room.memberIds, JsonReader::join(at, QStringLiteral("members")));
-        if (ids.contains(room.id))
-            reader.fail(JsonReader::join(at, QStringLiteral("id")), QStringLiteral("duplicate room '%1'").arg(room.id));
-        ids.insert(room.id);
+        claimUnique(reader, ids, room.id, at, "id", QStringLiteral("duplicate room '%1'").arg(room.id));
         rooms->append(room);
     }
 }
@@ -469,9 +468,7 @@ void readCallServices(JsonReader& reader, const QJsonArray& list, const QString&
             location.active = reader.boolean(entry, QStringLiteral("active"), lat);
             service.locations.append(location);
         }
-        if (types.contains(type))
-            reader.fail(JsonReader::join(at, QStringLiteral("type")), QStringLiteral("duplicate service %1").arg(type));
-        types.insert(type);
+        claimUnique(reader, types, type, at, "type", QStringLiteral("duplicate service %1").arg(type));
         services->append(service);
     }
 }
@@ -963,9 +960,7 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         const QString at = JsonReader::index(QStringLiteral("directory"), i);
         const DirectoryUser user
             = readDirectoryUser(reader, reader.element(directory, i, QStringLiteral("directory")), at);
-        if (directoryIds.contains(user.id))
-            reader.fail(JsonReader::join(at, QStringLiteral("id")), QStringLiteral("duplicate user '%1'").arg(user.id));
-        directoryIds.insert(user.id);
+        claimUnique(reader, directoryIds, user.id, at, "id", QStringLiteral("duplicate user '%1'").arg(user.id));
         result.directory.append(user);
     }
 
@@ -978,10 +973,8 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         const Account account = readAccount(reader, reader.element(accounts, i, QStringLiteral("accounts")), at);
         checkDirectoryId(
             reader, directoryIds, account.directoryId, JsonReader::join(at, QStringLiteral("directoryId")));
-        if (userNames.contains(account.userName))
-            reader.fail(JsonReader::join(at, QStringLiteral("userName")),
-                QStringLiteral("duplicate user '%1'").arg(account.userName));
-        userNames.insert(account.userName);
+        claimUnique(reader, userNames, account.userName, at, "userName",
+            QStringLiteral("duplicate user '%1'").arg(account.userName));
         result.accounts.append(account);
     }
 
