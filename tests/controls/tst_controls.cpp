@@ -26,6 +26,15 @@ QList<int> intList(const QVariant& value)
     return numbers;
 }
 
+// Loads a test document into the window and shows it on screen.
+bool showDocument(TestSupport::QmlTestWindow& window, const QString& name)
+{
+    if (!window.loadDocument(documents + name))
+        return false;
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 } // namespace
 
 class TestControls : public QObject
@@ -116,9 +125,7 @@ private slots:
     {
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(documents + QStringLiteral("Avatars.qml")));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showDocument(window, QStringLiteral("Avatars.qml")));
         QObject* contact = objectProperty(window.rootObject(), "contact");
         contact->setProperty("displayName", QStringLiteral("Ada Lovelace"));
         QQuickItem* avatar = window.findItem(QStringLiteral("avatar"));
@@ -189,9 +196,7 @@ private slots:
     {
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(documents + QStringLiteral("Volume.qml")));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showDocument(window, QStringLiteral("Volume.qml")));
         QObject* helper = objectProperty(window.rootObject(), "helper");
         QQuickItem* track = window.findItem(QStringLiteral("track"));
         QQuickItem* handle = window.findItem(QStringLiteral("handle"));
@@ -225,9 +230,7 @@ private slots:
     {
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(documents + QStringLiteral("Volume.qml")));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showDocument(window, QStringLiteral("Volume.qml")));
         QObject* helper = objectProperty(window.rootObject(), "helper");
         QQuickItem* track = window.findItem(QStringLiteral("track"));
         const QPoint point = track->mapToScene(QPointF(track->width() - 4, track->height() / 2)).toPoint();
@@ -308,9 +311,7 @@ private slots:
     {
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(documents + QStringLiteral("TextControls.qml")));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showDocument(window, QStringLiteral("TextControls.qml")));
         QQuickItem* edit = window.findItem(QStringLiteral("edit"));
         QQuickItem* placeholder = window.findItem(QStringLiteral("emptyText"));
         QVERIFY(placeholder->isVisible());
@@ -336,9 +337,7 @@ private slots:
     {
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(documents + QStringLiteral("Bubbles.qml")));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showDocument(window, QStringLiteral("Bubbles.qml")));
         QQuickItem* bubble = window.findItem(QStringLiteral("bubble"));
         QTRY_COMPARE(bubble->opacity(), 1.0);
 
