@@ -49,7 +49,7 @@ LoginHandler::LoginHandler(Client* client, QObject* parent)
         Simulation::Clock::later(this, [this, attempt] {
             if (attempt != m_Attempt)
                 return;
-            ZELCOR_LOG_WARNING("LoginHandler::openSelectedUrl") << "No sign-in token from the identity provider";
+            ZELCOR_LOG_WARNING << "No sign-in token from the identity provider";
             emit failedToFetchLoginToken();
         });
     });
@@ -61,7 +61,7 @@ void LoginHandler::setLoginState(LoginState state)
 {
     if (state == m_State)
         return;
-    ZELCOR_LOG_INFO("LoginHandler::setLoginState") << "Login state " << int(m_State) << " -> " << int(state);
+    ZELCOR_LOG_INFO << "Login state " << int(m_State) << " -> " << int(state);
     m_State = state;
     emit loginStateChanged(state);
 }
@@ -128,7 +128,7 @@ void LoginHandler::resetUiData()
 
 void LoginHandler::onActionQuit(bool fromSignInWindow)
 {
-    ZELCOR_LOG_INFO("LoginHandler::onActionQuit") << "Quitting from the " << (fromSignInWindow ? "sign-in window" : "session");
+    ZELCOR_LOG_INFO << "Quitting from the " << (fromSignInWindow ? "sign-in window" : "session");
     m_Quitting = true;
     m_AutoLoginPending = false;
     ++m_Attempt;
@@ -186,7 +186,7 @@ void LoginHandler::setActiveRegionIndex(int index)
 {
     const QVariantList all = regions();
     if (index < 0 || index >= all.size()) {
-        ZELCOR_LOG_WARNING("LoginHandler::setActiveRegionIndex") << "No region " << index;
+        ZELCOR_LOG_WARNING << "No region " << index;
         return;
     }
     setQviAddress(all.at(index).toMap().value(QStringLiteral("host")).toString());
@@ -285,7 +285,7 @@ void LoginHandler::setCertificateId(const QString& id)
 void LoginHandler::startVelkDiscovery()
 {
     if (m_State != Initializing) {
-        ZELCOR_LOG_WARNING("LoginHandler::startVelkDiscovery") << "Not in the initializing state";
+        ZELCOR_LOG_WARNING << "Not in the initializing state";
         return;
     }
     discover(true);
@@ -294,7 +294,7 @@ void LoginHandler::startVelkDiscovery()
 void LoginHandler::startFetchingIdPs()
 {
     if (m_State != Initializing && m_State != None) {
-        ZELCOR_LOG_WARNING("LoginHandler::startFetchingIdPs") << "Not in the initializing state";
+        ZELCOR_LOG_WARNING << "Not in the initializing state";
         return;
     }
     discover(false);
@@ -314,7 +314,7 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
     const Simulation::Server& server = *m_Client->server();
     const bool found = byAccessCode ? server.isAccessCode(m_AccessCode) : server.isServerAddress(m_QviAddress);
     if (!found) {
-        ZELCOR_LOG_WARNING("LoginHandler::finishDiscovery")
+        ZELCOR_LOG_WARNING
             << (byAccessCode ? "Access code not accepted" : "No server at the address ") << (byAccessCode ? QString() : m_QviAddress);
         m_AutoLoginPending = false;
         setLoginState(Initializing);
@@ -345,7 +345,7 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
     if (m_AutoLoginPending) {
         m_AutoLoginPending = false;
         if (isAutoLoginEnabled()) {
-            ZELCOR_LOG_INFO("LoginHandler::finishDiscovery") << "Signing in automatically";
+            ZELCOR_LOG_INFO << "Signing in automatically";
             beginSignin();
         }
     }
@@ -380,14 +380,14 @@ void LoginHandler::signout()
 void LoginHandler::beginSignin()
 {
     if (m_State != SignedOut || !m_Client) {
-        ZELCOR_LOG_WARNING("LoginHandler::beginSignin") << "Cannot sign in in login state " << int(m_State);
+        ZELCOR_LOG_WARNING << "Cannot sign in in login state " << int(m_State);
         return;
     }
     if (m_Username.trimmed().isEmpty()) {
-        ZELCOR_LOG_WARNING("LoginHandler::beginSignin") << "No user name given";
+        ZELCOR_LOG_WARNING << "No user name given";
         return;
     }
-    ZELCOR_LOG_INFO("LoginHandler::beginSignin") << "Signing in as " << m_Username;
+    ZELCOR_LOG_INFO << "Signing in as " << m_Username;
     setLoginState(SigningIn);
     emit signin();
     m_Client->signIn(m_Username.trimmed(), m_Password);
@@ -396,7 +396,7 @@ void LoginHandler::beginSignin()
 void LoginHandler::handleLoginModeSelection(int index)
 {
     if (!m_IdPList->select(index))
-        ZELCOR_LOG_WARNING("LoginHandler::handleLoginModeSelection") << "No login mode " << index;
+        ZELCOR_LOG_WARNING << "No login mode " << index;
 }
 
 void LoginHandler::signInFailed(int error)

@@ -32,7 +32,7 @@ void SubSession::setState(State state)
 {
     if (state == m_State)
         return;
-    ZELCOR_LOG_INFO("SubSession::setState")
+    ZELCOR_LOG_INFO
         << enumToString(m_Type) << " sub-session: " << enumToString(m_State) << " -> " << enumToString(state);
     m_State = state;
     emit stateChanged(this, state);
@@ -41,7 +41,7 @@ void SubSession::setState(State state)
 void SubSession::start()
 {
     if (!m_Enabled) {
-        ZELCOR_LOG_INFO("SubSession::start") << enumToString(m_Type) << " sub-session is disabled; not started";
+        ZELCOR_LOG_INFO << enumToString(m_Type) << " sub-session is disabled; not started";
         return;
     }
     const int generation = ++m_Generation;
@@ -67,7 +67,7 @@ void SubSession::stop()
 
 void SubSession::updateServiceDiscoveryRecordTypes()
 {
-    ZELCOR_LOG_DEBUG("SubSession::updateServiceDiscoveryRecordTypes")
+    ZELCOR_LOG_DEBUG
         << enumToString(m_Type) << " sub-session keeps host " << m_Host;
 }
 

@@ -42,7 +42,8 @@ bool Settings::acceptsKey(const SettingKey& key, const char* function) const
 {
     if (key.type() == m_Type)
         return true;
-    ZELCOR_LOG_ERROR(function) << "Key " << SettingKey::getKeyStr(key) << " does not belong to settings group "
+    // Logged as the caller's record: the caller passed the wrong key.
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelError, "ZelcorLogger").stream() << "Key " << SettingKey::getKeyStr(key) << " does not belong to settings group "
                                << static_cast<int>(m_Type);
     return false;
 }
@@ -76,7 +77,7 @@ bool Settings::contains(const SettingKey& key) const
 void Settings::setPath(int group, const QString& folder)
 {
     if (!SettingKey::isValidType(group)) {
-        ZELCOR_LOG_ERROR("Settings::setPath") << "Unknown settings group " << group;
+        ZELCOR_LOG_ERROR << "Unknown settings group " << group;
         return;
     }
     SettingsStore::instance().setFolder(group, folder);
