@@ -98,7 +98,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
         &Utils::LoginUiHelper::onAuthorizationFailed, Qt::QueuedConnection);
 
     Zelcor::Configuration::Config* config = session.config();
-    if (config && config->value(0).toBool()) {
+    if (config && config->value(Zelcor::Configuration::Ids::SignInOnlySession).toBool()) {
         // Such a session never becomes the program's session.
         if (m_LoginWindow)
             m_LoginWindow->close();
@@ -108,7 +108,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
     m_CurrentSession = &session;
     if (Zelcor::Controllers::LyncController* lync = session.getLyncController())
         lync->sendTranslatedStringsForMenuDisplay(m_LyncMenuStrings);
-    if (config && config->value(484).toBool())
+    if (config && config->value(Zelcor::Configuration::Ids::PersonalAssistantEnabled).toBool())
         session.fetchPersonalAssistantQVIStatus();
     CHECKED_CONNECT(this, &Application::aboutToShutdown, &session, &SessionManagerBase::handleAboutToShutdown,
         Qt::DirectConnection);
@@ -301,8 +301,8 @@ void Application::cbSessionError(
         if (loginHandler)
             loginHandler->setPassword(QString());
         Zelcor::Setting::Settings settings(SettingKey::Application);
-        settings.setValue(SettingKey(SettingKey::ApplicationKey(24)), false);
-        settings.setValue(SettingKey(SettingKey::ApplicationKey(25)), false);
+        settings.setValue(Zelcor::Setting::Keys::AutoLogin, false);
+        settings.setValue(Zelcor::Setting::Keys::RememberPassword, false);
         const bool pivSignIn = loginHandler && loginHandler->usePIVLogin();
         texts.title = pivSignIn ?
                                 //: ERROR TITLE for Authentication failed
@@ -408,7 +408,8 @@ void Application::cbActionUpdateEmergencyAddress()
     if (!m_CurrentSession)
         return;
     const Zelcor::Configuration::Config* config = m_CurrentSession->config();
-    const QString address = config ? config->value(458).toString() : QString();
+    const QString address
+        = config ? config->value(Zelcor::Configuration::Ids::ExternalServiceUrl).toString() : QString();
     LOG_INFO << "Opening address in default browser: " << address;
     const QUrl url(address, QUrl::StrictMode);
     // The address comes from the server: only a web page is opened, never a program or a file.
@@ -445,7 +446,9 @@ void Application::ensureCommunicationControlsAreVisible(int callId)
     if (m_CommWindowManager && !m_CommWindowManager->areCommunicationControlsVisible(callId))
         showAndActivateWindow();
     const Zelcor::Configuration::Config* config = getConfig();
-    if (!config || !isCommunicationControlsPolicyActive(config->value(107).toString(), m_CurrentSession.data()))
+    if (!config
+        || !isCommunicationControlsPolicyActive(
+            config->value(Zelcor::Configuration::Ids::CommunicationControlsPolicy).toString(), m_CurrentSession.data()))
         return;
     if ((!m_CommWindowManager || !m_CommWindowManager->activateDialpad(callId)) && m_MainWindow) {
         const bool needsToMinimize = m_MainWindow->needsToMinimize();

@@ -35,7 +35,7 @@ Client::~Client()
 
 Setting::SettingKey Client::serviceDataFileKey()
 {
-    return Setting::SettingKey(Setting::SettingKey::ApplicationKey(1000));
+    return Setting::Keys::ServiceDataFile;
 }
 
 bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& credentialsPath,

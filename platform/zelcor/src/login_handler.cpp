@@ -16,20 +16,12 @@ namespace Zelcor {
 
 namespace {
 
-Setting::SettingKey appKey(int id)
-{
-    return Setting::SettingKey(Setting::SettingKey::ApplicationKey(id));
-}
-
-const int AutoLoginKey = 24;
-const int RememberPasswordKey = 25;
-
 // Stores a bool setting only when it changes, so the notifier reports real changes.
-void storeFlag(int key, bool value)
+void storeFlag(const Setting::SettingKey& key, bool value)
 {
     Setting::Settings settings(Setting::SettingKey::Application);
-    if (!settings.contains(appKey(key)) || settings.value(appKey(key)).toBool() != value)
-        settings.setValue(appKey(key), value);
+    if (!settings.contains(key) || settings.value(key).toBool() != value)
+        settings.setValue(key, value);
 }
 
 } // namespace
@@ -41,8 +33,8 @@ LoginHandler::LoginHandler(Client* client, QObject* parent)
     , m_Certificates(new Models::CertificateDataModel(this))
 {
     const Setting::Settings settings(Setting::SettingKey::Application);
-    m_RememberPassword = settings.value(appKey(RememberPasswordKey), false).toBool();
-    m_AutoLogin = m_RememberPassword && settings.value(appKey(AutoLoginKey), false).toBool();
+    m_RememberPassword = settings.value(Setting::Keys::RememberPassword, false).toBool();
+    m_AutoLogin = m_RememberPassword && settings.value(Setting::Keys::AutoLogin, false).toBool();
     connect(m_IdPList, &Models::IdPListModel::openingSelectedUrl, this, [this] {
         // No web page can sign in to the simulated server, so no sign-in token ever arrives.
         const int attempt = ++m_Attempt;
@@ -235,7 +227,7 @@ void LoginHandler::setRememberPassword(bool remember)
 void LoginHandler::setAutoLogin(bool autoLogin)
 {
     const bool value = autoLogin && m_RememberPassword;
-    storeFlag(AutoLoginKey, value);
+    storeFlag(Setting::Keys::AutoLogin, value);
     if (value == m_AutoLogin)
         return;
     m_AutoLogin = value;
@@ -410,7 +402,7 @@ void LoginHandler::signInFailed(int error)
 
 void LoginHandler::storeChoices()
 {
-    storeFlag(RememberPasswordKey, m_RememberPassword);
+    storeFlag(Setting::Keys::RememberPassword, m_RememberPassword);
 }
 
 void LoginHandler::signedIn()

@@ -191,7 +191,7 @@ void SessionManagerBase::fetchPersonalAssistantQVIStatus()
 
 void SessionManagerBase::clearManualMyRoomConfigIfVindel()
 {
-    if (m_Config && m_Config->value(84).toBool())
+    if (m_Config && m_Config->value(Configuration::Ids::RoomsUseVindel).toBool())
         ZELCOR_LOG_INFO
             << "Rooms are on the external meeting service; no room set up by hand is used";
 }

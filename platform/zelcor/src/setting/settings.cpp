@@ -13,8 +13,6 @@ namespace {
 QAtomicInt runMode(Settings::Desktop);
 QAtomicInt renderer2d(1);
 
-const int AccessCodeKey = 1001;
-
 } // namespace
 
 const QString Settings::KHelpFileUrl = QStringLiteral("https://help.velmora.test/client");
@@ -22,13 +20,13 @@ const QString Settings::KForgotPasswordUrl = QStringLiteral("https://www.velmora
 
 QString Settings::getAccessCode()
 {
-    return Settings(SettingKey::Application).value(SettingKey(SettingKey::ApplicationKey(AccessCodeKey))).toString();
+    return Settings(SettingKey::Application).value(Keys::AccessCode).toString();
 }
 
 void Settings::setAccessCode(const QString& code)
 {
     Settings settings(SettingKey::Application);
-    const SettingKey key { SettingKey::ApplicationKey(AccessCodeKey) };
+    const SettingKey key { Keys::AccessCode };
     if (settings.value(key).toString() != code || !settings.contains(key))
         settings.setValue(key, code);
 }

@@ -147,7 +147,7 @@ void CredentialsManager::clearUserCredentials()
 bool CredentialsManager::remembersPasswords()
 {
     const Setting::Settings settings(Setting::SettingKey::Application);
-    return settings.value(Setting::SettingKey(Setting::SettingKey::ApplicationKey(25)), false).toBool();
+    return settings.value(Setting::Keys::RememberPassword, false).toBool();
 }
 
 bool CredentialsManager::rememberPassword(const QString& user, const QString& password)
