@@ -202,8 +202,8 @@ private slots:
         QVERIFY(Qor::Core::Logging::ApacheLogger::logFilePath().startsWith(folder));
         QCOMPARE(fixture.filesContaining(wrong), QStringList());
         QCOMPARE(fixture.filesContaining(right), QStringList());
-        for (const QString& name : { "credentials_encrypted.db", "credentials.dat", "keys/options.key" })
-            QCOMPARE(permissionsOf(folder + "/" + name), OwnerOnly);
+        for (const char* name : { "credentials_encrypted.db", "credentials.dat", "keys/options.key" })
+            QCOMPARE(permissionsOf(folder + "/" + QLatin1String(name)), OwnerOnly);
         QCOMPARE(permissionsOf(folder + "/keys"), OwnerOnly | QFileDevice::ExeOwner);
         QCOMPARE(fixture.client()->getCredentialsManager()->rememberedPassword("ann"), QString::fromLatin1(right));
         QVERIFY(QFile(folder + "/credentials.dat").open(QIODevice::ReadOnly));
