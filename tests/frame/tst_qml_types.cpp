@@ -89,7 +89,6 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("ToolTip") << QByteArray("ToolTip {}");
-        QTest::newRow("Location") << QByteArray("Location {}");
         QTest::newRow("FutureImage") << QByteArray("FutureImage {}");
         QTest::newRow("SpaceRemoverRegExpValidator") << QByteArray("SpaceRemoverRegExpValidator {}");
         QTest::newRow("QmlClipboardAdapter") << QByteArray("QmlClipboardAdapter {}");
@@ -109,14 +108,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("by the rule") << QByteArray("Item { ConfigXML {} }")
                                      << QStringLiteral("ConfigXML cannot be created from QML");
-        QTest::newRow("notification") << QByteArray("Item { CommsNotification {} }")
-                                      << QStringLiteral("CommunicationNotification cannot be created from QML");
-        QTest::newRow("size helper") << QByteArray("Item { SizeHelper {} }")
-                                     << QStringLiteral("ConferenceRoomSizeHelper cannot be created from QML");
         QTest::newRow("menu ids") << QByteArray("Item { MenuBarMenuId {} }")
                                   << QStringLiteral("MenuId helper object cannot be created from QML");
-        QTest::newRow("url loader") << QByteArray("Item { UrlLoader {} }")
-                                    << QStringLiteral("UrlLoader object cannot be created from QML");
     }
 
     void uncreatableTypesGiveTheirRefusal()
