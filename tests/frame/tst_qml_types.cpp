@@ -5,6 +5,9 @@
 #include "libqml/window/qml_window.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "zelcor/actions/action.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/webcollab/webcollab_new.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -132,6 +135,9 @@ private slots:
             "    property int separator: ItemType.ESeparator\n"
             "    property int tab: CommsUIDefs.ShownInTab\n"
             "    property int general: SettingsPageType.General\n"
+            "    property int callAction: Action.Call\n"
+            "    property int activeCall: Call.InACall\n"
+            "    property int viewingShare: WebcollabNew.ViewingShare\n"
             "    property bool appInfo: AppInfo !== null\n"
             "    property bool logger: Logger !== null\n"
             "}");
@@ -140,6 +146,9 @@ private slots:
         QCOMPARE(object->property("separator").toInt(), 2);
         QCOMPARE(object->property("tab").toInt(), 2);
         QCOMPARE(object->property("general").toInt(), 0);
+        QCOMPARE(object->property("callAction").toInt(), int(Zelcor::Actions::Action::Call));
+        QCOMPARE(object->property("activeCall").toInt(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
+        QCOMPARE(object->property("viewingShare").toInt(), int(Zelcor::Webcollab::WebcollabNew::ViewingShare));
         QVERIFY(object->property("appInfo").toBool());
         QVERIFY(object->property("logger").toBool());
         QVERIFY_NO_QML_WARNINGS(guard);

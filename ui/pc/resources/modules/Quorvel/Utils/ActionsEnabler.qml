@@ -26,10 +26,9 @@ Item {
         && !!uiData.configXML.conferenceModeratorControls
     readonly property bool groupSessionRoomOwnerOrModerator: groupSession
         && (myRoomOwner || (sessionOwner && moderatorControls))
-    readonly property bool inActiveCall: !!call && Call.InACall !== undefined && call.state === Call.InACall
-    readonly property bool inVideoCall: !!call && Call.Video !== undefined && call.type === Call.Video
-    readonly property bool viewingShare: !!webcollab && WebcollabNew.ViewingShare !== undefined
-        && webcollab.state === WebcollabNew.ViewingShare
+    readonly property bool inActiveCall: !!call && call.state === Call.InACall
+    readonly property bool inVideoCall: !!call && call.type === Call.Video
+    readonly property bool viewingShare: !!webcollab && webcollab.state === WebcollabNew.ViewingShare
     readonly property bool wcActive: !!webcollab && webcollab.state !== WebcollabNew.None
         && webcollab.state !== WebcollabNew.Error
     readonly property bool isLMSessionOwner: !!session && !!session.isLiveMeeting && !!session.ownParticipant
@@ -38,7 +37,7 @@ Item {
     readonly property bool dialInLocked: !!session && !!session.dialInConferenceLocked
     readonly property string floorHolderName: ShareHelper.getFloorHolderName(session,
         uiData ? uiData.commsSessionUiHelper : null, AppInfo.isUCaaSVariant)
-    readonly property var audioCallAction: !!uiData && !!uiData.actionsProvider && Action.Call !== undefined
+    readonly property var audioCallAction: !!uiData && !!uiData.actionsProvider
         ? uiData.actionsProvider.getActionById(Action.Call) : null
     readonly property bool audioCallEnabled: !!audioCallAction && !!audioCallAction.enabled
     readonly property bool externalSharing: !!session && !!session.externalWebcollab
