@@ -8,7 +8,7 @@ import "shareHelper.js" as ShareHelper
 Item {
     id: actionsEnabler
 
-    readonly property var uiData: typeof commsSessionUiData !== "undefined" ? commsSessionUiData : null
+    readonly property var uiData: commsSessionUiData
     readonly property var session: uiData ? uiData.session : null
     readonly property var store: uiData ? uiData.menuBarHandler : null
     readonly property var chat: session ? session.chat : null
@@ -41,7 +41,7 @@ Item {
         ? uiData.actionsProvider.getActionById(Action.Call) : null
     readonly property bool audioCallEnabled: !!audioCallAction && !!audioCallAction.enabled
     readonly property bool externalSharing: !!session && !!session.externalWebcollab
-    readonly property string title: !!uiData && uiData.title !== undefined ? uiData.title : ""
+    readonly property string title: uiData ? uiData.title : ""
     readonly property bool hasParticipants: !!session && !!session.hasParticipants
     readonly property bool ownContactSession: !!session && !!session.isOwnContact
     readonly property bool infoPaneVisible: !!uiData && !!uiData.infoPaneVisible
