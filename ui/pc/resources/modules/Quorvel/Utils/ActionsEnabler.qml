@@ -4,7 +4,8 @@ import "shareHelper.js" as ShareHelper
 
 // Votes the menu items of one communications area: which are visible and enabled, two texts,
 // and what some items do when triggered. It reads the area's context property
-// commsSessionUiData; each vote has the item's id name as objectName.
+// commsSessionUiData; each vote has the item's id name as objectName. The share's zoom items get
+// their votes with the shared screen's scale, which the web collaboration does not offer yet.
 Item {
     id: actionsEnabler
 
@@ -48,13 +49,6 @@ Item {
     readonly property bool ostrelAvailable: !!uiData && !!uiData.ostrelUrlLoader
     readonly property bool ostrelVisible: !!uiData && !!uiData.ostrelVisible
     readonly property bool previewing: !!uiData && !!uiData.previewing
-    // The shared screen's scale and its limits, in per cent; -1 while no share is viewed.
-    readonly property real shareScale: viewingShare && !!webcollab && webcollab.scale !== undefined
-        ? webcollab.scale : -1
-    readonly property real shareMinScale: shareScale >= 0 && !!webcollab && webcollab.minScale !== undefined
-        ? webcollab.minScale : 0
-    readonly property real shareMaxScale: shareScale >= 0 && !!webcollab && webcollab.maxScale !== undefined
-        ? webcollab.maxScale : 0
     readonly property bool shareFitted: viewingShare && !!webcollab && !!webcollab.fitToScreen
 
     readonly property alias shareEnabler: shareEnabler
@@ -142,36 +136,6 @@ Item {
             store: actionsEnabler.store
             itemId: MenuBarActionId.EFitToScreenShare
             votedEnabled: actionsEnabler.viewingShare && !actionsEnabler.shareFitted
-        },
-        MenuVote {
-            objectName: "E50PercentShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.E50PercentShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale !== 50
-        },
-        MenuVote {
-            objectName: "E100PercentShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.E100PercentShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale !== 100
-        },
-        MenuVote {
-            objectName: "E200PercentShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.E200PercentShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale !== 200
-        },
-        MenuVote {
-            objectName: "EZoomInShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.EZoomInShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale < actionsEnabler.shareMaxScale
-        },
-        MenuVote {
-            objectName: "EZoomOutShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.EZoomOutShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale > actionsEnabler.shareMinScale
         },
         MenuVote {
             objectName: "ELockAudioConference"
