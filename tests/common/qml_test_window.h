@@ -4,7 +4,7 @@
 //     TestSupport::SharedQmlEngineScope engine;      // shared engine, style, registered types
 //     TestSupport::QmlWarningGuard guard;            // records QML warnings
 //     TestSupport::QmlTestWindow window;             // QML::Window with adjustable limits
-//     QVERIFY(window.loadDocument(KELO_SOURCE_DIR "/tests/frame/documents/Plain.qml"));
+//     QVERIFY(window.loadDocument(KELO_SOURCE_DIR "/tests/ui/libqml/window/documents/ZeroSize.qml"));
 //     window.show();
 //     QQuickItem* item = window.findItem("someObjectName");
 //     QVERIFY_NO_QML_WARNINGS(guard);

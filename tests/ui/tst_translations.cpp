@@ -315,7 +315,7 @@ private slots:
         QVERIFY(icon);
         QML::Window window(false, false);
         QVERIFY(window.loadQML(
-            QUrl::fromLocalFile(QStringLiteral(KELO_SOURCE_DIR "/tests/lang/documents/TranslatedLabel.qml")), true));
+            QUrl::fromLocalFile(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/documents/TranslatedLabel.qml")), true));
         QObject* label = window.rootObject()->findChild<QObject*>(QStringLiteral("label"));
         QVERIFY(label);
         RetranslatedObject subscriber;

@@ -311,7 +311,7 @@ private slots:
         TestSupport::SharedQmlEngineScope scope;
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/items/documents/Items.qml")));
+        QVERIFY(window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/Items.qml")));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 

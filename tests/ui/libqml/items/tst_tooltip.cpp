@@ -19,7 +19,7 @@ using QML::ToolTipView;
 
 namespace {
 
-const QString documentPath = QStringLiteral(KELO_SOURCE_DIR "/tests/qmlutils/documents/ToolTips.qml");
+const QString documentPath = QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/ToolTips.qml");
 const Zelcor::Setting::SettingKey tooltipsOnKey(Zelcor::Setting::SettingKey::UserKey(38));
 
 void setTooltipsOn(bool on)

@@ -178,7 +178,7 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         {
             TestSupport::QmlTestWindow window;
-            QVERIFY(window.loadDocument(KELO_SOURCE_DIR "/tests/video/documents/VideoScene.qml"));
+            QVERIFY(window.loadDocument(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/VideoScene.qml"));
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             auto* item = qobject_cast<QML::ViewShareOrsk*>(window.findItem(QStringLiteral("share")));

@@ -21,7 +21,7 @@ namespace {
 
 QString document(const char* name)
 {
-    return QStringLiteral(KELO_SOURCE_DIR "/tests/frame/documents/") + QLatin1String(name);
+    return QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/window/documents/") + QLatin1String(name);
 }
 
 } // namespace

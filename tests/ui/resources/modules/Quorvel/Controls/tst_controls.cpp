@@ -16,7 +16,7 @@ using ControlsTest::objectProperty;
 
 namespace {
 
-const QString documents = QStringLiteral(KELO_SOURCE_DIR "/tests/controls/documents/");
+const QString documents = QStringLiteral(KELO_SOURCE_DIR "/tests/ui/resources/modules/Quorvel/Controls/documents/");
 
 QList<int> intList(const QVariant& value)
 {

@@ -73,7 +73,8 @@ private slots:
             TestSupport::QmlTestWindow window;
             window.setTextFieldActionsHandler(nullptr);
             window.setContextProperty(QStringLiteral("testMenuModel"), model.get());
-            QVERIFY(window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/controls/documents/Gallery.qml")));
+            QVERIFY(window.loadDocument(
+                QStringLiteral(KELO_SOURCE_DIR "/tests/ui/resources/modules/Quorvel/Controls/documents/Gallery.qml")));
             window.setTitle(QStringLiteral("Controls"));
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -23,7 +23,7 @@ using Utils::Menu::MenuModel;
 
 namespace {
 
-const QString documents = QStringLiteral(KELO_SOURCE_DIR "/tests/controls/documents/");
+const QString documents = QStringLiteral(KELO_SOURCE_DIR "/tests/ui/resources/modules/Quorvel/Controls/documents/");
 constexpr int separatorType = 0;
 constexpr int entryKind = 1;
 constexpr int subMenuType = 2;

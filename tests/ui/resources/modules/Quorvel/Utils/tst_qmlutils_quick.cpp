@@ -2,7 +2,7 @@
 // prepared as the program prepares its shared one.
 
 // Read by the Quick Test header: where the tst_*.qml files are.
-#define QUICK_TEST_SOURCE_DIR KELO_SOURCE_DIR "/tests/qmlutils/quick"
+#define QUICK_TEST_SOURCE_DIR KELO_SOURCE_DIR "/tests/ui/resources/modules/Quorvel/Utils/quick"
 
 #include "qmlutils_test_support.h"
 
