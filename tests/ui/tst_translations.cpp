@@ -27,6 +27,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+using TestSupport::LogTail;
+
 namespace {
 
 const char* const installerKey = "HKEY_CURRENT_USER\\Software\\Tarnel\\Velmora";

@@ -31,6 +31,8 @@
 
 #include <memory>
 
+using TestSupport::LogFile;
+
 using Providers::BrandedImageProvider;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using TestSupport::StderrCapture;
+
 class TestCheckedConnect : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,8 @@
 #include <QtTest>
 
 namespace {
+using TestSupport::StderrCapture;
+
 // A reply that only carries an address, for the authentication decision.
 class AddressOnlyReply : public QNetworkReply
 {

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+using TestSupport::StderrCapture;
+
 using namespace Zelcor::Simulation;
 
 Q_DECLARE_METATYPE(std::function<void(QJsonObject&)>)

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using TestSupport::StderrCapture;
+
 using namespace Zelcor::Simulation;
 
 namespace {

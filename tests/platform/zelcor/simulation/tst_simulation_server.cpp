@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+using TestSupport::StderrCapture;
+
 using namespace Zelcor::Simulation;
 
 Q_DECLARE_METATYPE(Zelcor::Simulation::SignInError)

@@ -18,6 +18,8 @@
 #include <climits>
 #include <memory>
 
+using TestSupport::LogFile;
+
 using QML::Logger;
 
 namespace {

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using TestSupport::LogFile;
+
 using QML::Style;
 
 namespace {
