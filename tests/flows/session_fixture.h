@@ -1,7 +1,7 @@
 #pragma once
 // The personal client in process over the simulated service (zero delay): the application object
-// with read access to its session state, and helpers that sign in through the core login handler
-// and find, read and click message boxes without ever blocking.
+// with read access to its session state, and helpers that sign in through the core login handler.
+// Tests run it with TestSupport::runApplicationTest<Test, SessionRoadApplication>.
 
 #include "kelo_application.h"
 #include "libqml/components/loginwindow.h"
@@ -10,9 +10,6 @@
 
 #include <QPointer>
 #include <QStringList>
-
-class QQuickItem;
-class QQuickWindow;
 
 namespace Zelcor {
 class LoginHandler;
@@ -37,15 +34,7 @@ public:
     void setEmergencyUpdateStartedByUser(bool started) { m_EmergencyUpdateStartedByUser = started; }
 };
 
-namespace Dialogs {
-class MessageWindow;
-}
-
 namespace SessionRoad {
-
-// Builds the application as the entry function does, with the program name, "--disable-breakpad"
-// and `arguments` as its command line.
-SessionRoadApplication* createApplication(const QStringList& arguments = {});
 
 // The shared engine's warnings from now on (the engine stops printing them).
 QStringList* watchQmlWarnings();
@@ -59,18 +48,5 @@ bool signIn(SessionRoadApplication* application, const QString& user = QStringLi
 // Triggers the Sign out action; true once the sign-in window is back in state 5.
 bool signOut(SessionRoadApplication* application);
 void triggerAction(SessionRoadApplication* application, int actionId);
-
-// An item of a QML window's document by objectName, or null.
-QQuickItem* findItem(QQuickWindow* window, const QString& objectName);
-
-// Visible message boxes, oldest first; those with a title.
-QList<Dialogs::MessageWindow*> messageWindows();
-QList<Dialogs::MessageWindow*> messageWindows(const QString& title);
-QString messageText(Dialogs::MessageWindow* window);
-QStringList buttonTexts(Dialogs::MessageWindow* window);
-// Clicks the box's button with that text; false when there is none.
-bool clickButton(Dialogs::MessageWindow* window, const QString& text);
-// Closes every visible box and lets them go.
-void closeMessageWindows();
 
 } // namespace SessionRoad

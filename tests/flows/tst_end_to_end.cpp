@@ -5,6 +5,10 @@
 
 #include "session_fixture.h"
 
+#include "application_test.h"
+#include "message_boxes.h"
+#include "scene.h"
+
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
 #include "zelcor/client.h"
@@ -22,6 +26,7 @@
 #include <cstdio>
 
 using namespace SessionRoad;
+using namespace TestSupport;
 
 namespace {
 
@@ -133,13 +138,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    SessionRoadApplication* application = createApplication();
-    int result = 0;
-    {
-        TestEndToEnd test(application);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    delete application;
+    const int result = TestSupport::runApplicationTest<TestEndToEnd, SessionRoadApplication>(argc, argv);
     // The teardown wrote what it had to and lost nothing.
     const QStringList lost = lostSettings(beforeQuit, settingsFiles());
     if (!lost.isEmpty()) {

@@ -4,6 +4,9 @@
 
 #include "session_fixture.h"
 
+#include "application_test.h"
+#include "message_boxes.h"
+
 #include "Dialogs/message_window.h"
 #include "Utils/kelo_url_handler.h"
 #include "zelcor/client.h"
@@ -13,6 +16,7 @@
 #include <QtTest>
 
 using namespace SessionRoad;
+using namespace TestSupport;
 
 namespace {
 
@@ -191,15 +195,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    SessionRoadApplication* application = createApplication({ QStringLiteral("--kelo:fromCommandLine"),
-        QStringLiteral("--KELO:ignored"), QStringLiteral("tel:+15550001") });
-    int result = 0;
-    {
-        TestSecondStart test(application);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    delete application;
-    return result;
+    return TestSupport::runApplicationTest<TestSecondStart, SessionRoadApplication>(argc, argv, {},
+        { QByteArrayLiteral("--disable-breakpad"), QByteArrayLiteral("--kelo:fromCommandLine"),
+            QByteArrayLiteral("--KELO:ignored"), QByteArrayLiteral("tel:+15550001") });
 }
 
 #include "tst_second_start.moc"

@@ -5,6 +5,10 @@
 
 #include "session_fixture.h"
 
+#include "application_test.h"
+#include "message_boxes.h"
+#include "scene.h"
+
 #include "Dialogs/message_window.h"
 #include "Providers/default_call_action_provider.h"
 #include "Providers/menu_action_provider.h"
@@ -28,6 +32,7 @@
 #include <QtTest>
 
 using namespace SessionRoad;
+using namespace TestSupport;
 using Zelcor::Sessions::SessionManagerBase;
 using Zelcor::Setting::SettingKey;
 
@@ -58,23 +63,6 @@ QVariant applicationSetting(int id)
 void setUserSetting(int id, const QVariant& value)
 {
     Zelcor::Setting::Settings(SettingKey::User).setValue(SettingKey(SettingKey::UserKey(id)), value);
-}
-
-// Clicks the first button with that text of the first box with that title shown from now on
-// (inside a blocking box's own loop).
-void clickWhenShown(const QString& title, const QString& button)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, title, button] {
-        const QList<Dialogs::MessageWindow*> boxes = messageWindows(title);
-        if (boxes.isEmpty())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        clickButton(boxes.first(), button);
-    });
-    timer->start();
 }
 
 } // namespace
@@ -494,7 +482,8 @@ private slots:
     void renderingFailureWhileSignedInSignsOut()
     {
         QVERIFY(signIn(m_App));
-        clickWhenShown(QStringLiteral("Unable to Show Content"), QStringLiteral("OK"));
+        whenMessageWindowShown([](Dialogs::MessageWindow* box) { clickButton(box, QStringLiteral("OK")); },
+            QStringLiteral("Unable to Show Content"));
         m_App->handleSceneGraphError();
         QVERIFY(waitForSignedOut(m_App));
     }
@@ -505,18 +494,12 @@ private slots:
         QAction* quit = m_App->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionQuit);
         QSignalSpy quitTriggered(quit, &QAction::triggered);
         QString text;
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        connect(timer, &QTimer::timeout, [timer, &text] {
-            const QList<Dialogs::MessageWindow*> boxes = messageWindows(QStringLiteral("Unable to Show Content"));
-            if (boxes.isEmpty())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            text = messageText(boxes.first());
-            clickButton(boxes.first(), QStringLiteral("OK"));
-        });
-        timer->start();
+        whenMessageWindowShown(
+            [&text](Dialogs::MessageWindow* box) {
+                text = messageText(box);
+                clickButton(box, QStringLiteral("OK"));
+            },
+            QStringLiteral("Unable to Show Content"));
         m_App->handleSceneGraphError();
         QCOMPARE(text,
             QStringLiteral("The client was unable to display any content. The client will exit. Restart the client "
@@ -555,14 +538,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    SessionRoadApplication* application = createApplication();
-    int result = 0;
-    {
-        TestSessionWindows test(application);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    delete application;
-    return result;
+    return TestSupport::runApplicationTest<TestSessionWindows, SessionRoadApplication>(argc, argv);
 }
 
 #include "tst_session_windows.moc"

@@ -11,6 +11,7 @@
 #include "kelo_application.h"
 #include "libqml/components/about.h"
 #include "libqml/components/loginwindow.h"
+#include "message_boxes.h"
 #include "top_level.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
@@ -45,24 +46,6 @@ public:
     QList<QObject*> logoutSenders;
 };
 
-QWidget* boxTitled(const QString& title)
-{
-    for (MessageWindow* box : Fixture::visibleTopLevels<MessageWindow>()) {
-        if (box->windowTitle() == title)
-            return box;
-    }
-    return nullptr;
-}
-
-QList<QDialogButtonBox::StandardButton> buttonsOf(QWidget* box)
-{
-    QList<QDialogButtonBox::StandardButton> found;
-    auto* buttons = box->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    for (QAbstractButton* button : buttons->buttons())
-        found.append(buttons->standardButton(button));
-    return found;
-}
-
 } // namespace
 
 class TestSignInApplication : public QObject
@@ -91,7 +74,7 @@ private slots:
         QTRY_VERIFY(loginWindow()->isVisible());
     }
 
-    void cleanup() { Fixture::closeAllMessageWindows(); }
+    void cleanup() { TestSupport::closeMessageWindows(); }
 
     void cleanupTestCase()
     {
@@ -122,11 +105,9 @@ private slots:
         about->trigger();
         QTest::qWait(20);
         QCOMPARE(QGuiApplication::topLevelWindows().size(), windows + 1);
-        QVERIFY(Fixture::visibleTopLevels<MessageWindow>().isEmpty());
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (qobject_cast<QML::About*>(window))
-                window->close();
-        }
+        QVERIFY(TestSupport::messageWindows().isEmpty());
+        for (QML::About* window : TestSupport::topLevels<QML::About>())
+            window->close();
         QTRY_COMPARE(QGuiApplication::topLevelWindows().size(), windows);
     }
 
@@ -165,13 +146,13 @@ private slots:
         for (int i = 0; i < 3; ++i)
             delete m_Application->createLoginWindow();
         emit m_Application->getClient()->getLoginHandler()->failedToFetchLoginToken();
-        QTRY_VERIFY(boxTitled(QStringLiteral("Login Failed")));
+        QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Login Failed")));
         QTest::qWait(20);
-        QCOMPARE(Fixture::visibleTopLevels<MessageWindow>().size(), 1);
-        auto* box = qobject_cast<MessageWindow*>(boxTitled(QStringLiteral("Login Failed")));
-        QCOMPARE(
-            Fixture::messageText(box), QStringLiteral("Configuration error, please contact your service provider."));
-        QCOMPARE(buttonsOf(box), QList<QDialogButtonBox::StandardButton>({ QDialogButtonBox::Ok }));
+        QCOMPARE(TestSupport::messageWindows().size(), 1);
+        MessageWindow* box = TestSupport::messageWindow(QStringLiteral("Login Failed"));
+        QCOMPARE(TestSupport::messageText(box),
+            QStringLiteral("Configuration error, please contact your service provider."));
+        QCOMPARE(TestSupport::standardButtons(box), QList<QDialogButtonBox::StandardButton>({ QDialogButtonBox::Ok }));
     }
 
     void wrongPasswordShowsTheErrorAndForgetsTheChoices()
@@ -190,9 +171,9 @@ private slots:
 
         // The error box and the forgotten choices come with the session-error handling of the
         // application object.
-        QTRY_VERIFY_WITH_TIMEOUT(boxTitled(QStringLiteral("Unable to login")), 500);
-        auto* box = qobject_cast<MessageWindow*>(boxTitled(QStringLiteral("Unable to login")));
-        QCOMPARE(Fixture::messageText(box), QStringLiteral("You've entered an incorrect username or password."));
+        QTRY_VERIFY_WITH_TIMEOUT(TestSupport::messageWindow(QStringLiteral("Unable to login")), 500);
+        MessageWindow* box = TestSupport::messageWindow(QStringLiteral("Unable to login"));
+        QCOMPARE(TestSupport::messageText(box), QStringLiteral("You've entered an incorrect username or password."));
         QVERIFY(handler->getPassword().isEmpty());
         QCOMPARE(settings.value(autoLoginKey, true).toBool(), false);
         QCOMPARE(settings.value(rememberPasswordKey, true).toBool(), false);
@@ -249,15 +230,16 @@ private slots:
         m_OpenedUrls.clear();
         QString text;
         QList<QDialogButtonBox::StandardButton> buttons;
-        Fixture::whenReady([] { return boxTitled(QStringLiteral("E911 Disclosure")); },
-            [&](QWidget* box) {
-                text = Fixture::messageText(qobject_cast<MessageWindow*>(box));
-                buttons = buttonsOf(box);
+        TestSupport::whenMessageWindowShown(
+            [&](MessageWindow* box) {
+                text = TestSupport::messageText(box);
+                buttons = TestSupport::standardButtons(box);
                 if (press)
-                    Fixture::clickButton(qobject_cast<MessageWindow*>(box), press);
+                    TestSupport::clickButton(box, press);
                 else
                     box->close();
-            });
+            },
+            QStringLiteral("E911 Disclosure"));
         Zelcor::Simulation::Driver::instance()->requestDisclaimer();
         QTRY_COMPARE(acceptedSpy.count() + rejectedSpy.count(), 1);
         QVERIFY(text.startsWith(QStringLiteral("WARNING: Do not use your soft phone to dial 911")));
@@ -274,14 +256,14 @@ private slots:
             = m_Application->getClient()->currentSession()->getQviCredentialsControl();
         // Expired and not only to notify: the entry form.
         driver->announcePasswordExpiry(-1, false);
-        QTRY_COMPARE(Fixture::visibleTopLevels<Dialogs::PasswordChangeNotification>().size(), 1);
-        auto* dialog = Fixture::visibleTopLevel<Dialogs::PasswordChangeNotification>();
+        QTRY_COMPARE(TestSupport::visibleTopLevels<Dialogs::PasswordChangeNotification>().size(), 1);
+        auto* dialog = TestSupport::visibleTopLevel<Dialogs::PasswordChangeNotification>();
         QCOMPARE(dialog->state(), int(Dialogs::PasswordChangeNotification::Entry));
         // A second request shows the same dialog and ignores its arguments.
         driver->announcePasswordExpiry(5, true);
         QTest::qWait(20);
-        QCOMPARE(Fixture::visibleTopLevels<Dialogs::PasswordChangeNotification>().size(), 1);
-        QCOMPARE(Fixture::visibleTopLevel<Dialogs::PasswordChangeNotification>(), dialog);
+        QCOMPARE(TestSupport::visibleTopLevels<Dialogs::PasswordChangeNotification>().size(), 1);
+        QCOMPARE(TestSupport::visibleTopLevel<Dialogs::PasswordChangeNotification>(), dialog);
         QCOMPARE(dialog->state(), int(Dialogs::PasswordChangeNotification::Entry));
 
         // Putting it off is told to the web-services credentials control.
@@ -294,8 +276,8 @@ private slots:
 
         // Days left, or only to notify: the notice.
         driver->announcePasswordExpiry(0, false);
-        QTRY_VERIFY(Fixture::visibleTopLevel<Dialogs::PasswordChangeNotification>());
-        dialog = Fixture::visibleTopLevel<Dialogs::PasswordChangeNotification>();
+        QTRY_VERIFY(TestSupport::visibleTopLevel<Dialogs::PasswordChangeNotification>());
+        dialog = TestSupport::visibleTopLevel<Dialogs::PasswordChangeNotification>();
         QCOMPARE(dialog->state(), int(Dialogs::PasswordChangeNotification::Notice));
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,26 +5,13 @@
 #include "application_test.h"
 #include "kelo_application.h"
 #include "libqml/components/about.h"
+#include "top_level.h"
 
 #include <QAction>
 #include <QPointer>
 #include <QtTest>
 
 using Providers::MenuActionId;
-
-namespace {
-
-QList<QML::About*> aboutWindows()
-{
-    QList<QML::About*> found;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* about = qobject_cast<QML::About*>(window))
-            found.append(about);
-    }
-    return found;
-}
-
-} // namespace
 
 class TestAboutAction : public QObject
 {
@@ -42,23 +29,23 @@ private slots:
         QAction* about = m_Application->getMenuActionProvider()->getAction(MenuActionId::ActionAbout);
         about->trigger();
         about->trigger();
-        QCOMPARE(aboutWindows().size(), 1);
-        QPointer<QML::About> window = aboutWindows().first();
+        QCOMPARE(TestSupport::topLevels<QML::About>().size(), 1);
+        QPointer<QML::About> window = TestSupport::topLevels<QML::About>().first();
         QTRY_VERIFY(window->isVisible());
 
         // Hidden behind others or not, the next request shows the same window.
         window->hide();
         about->trigger();
-        QCOMPARE(aboutWindows().size(), 1);
-        QCOMPARE(aboutWindows().first(), window.data());
+        QCOMPARE(TestSupport::topLevels<QML::About>().size(), 1);
+        QCOMPARE(TestSupport::topLevels<QML::About>().first(), window.data());
         QVERIFY(window->isVisible());
 
         window->close();
         QTRY_VERIFY(!window);
-        QVERIFY(aboutWindows().isEmpty());
+        QVERIFY(TestSupport::topLevels<QML::About>().isEmpty());
         about->trigger();
-        QCOMPARE(aboutWindows().size(), 1);
-        QVERIFY(aboutWindows().first()->isVisible());
+        QCOMPARE(TestSupport::topLevels<QML::About>().size(), 1);
+        QVERIFY(TestSupport::topLevels<QML::About>().first()->isVisible());
     }
 
 private:

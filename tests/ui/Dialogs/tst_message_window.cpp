@@ -3,6 +3,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/windowmanager.h"
+#include "message_boxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,8 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
-
-#include <functional>
 
 using Dialogs::MessageWindow;
 
@@ -34,37 +33,6 @@ QStringList* recordSignals(MessageWindow* window)
     return events;
 }
 
-QPushButton* button(MessageWindow* window, QDialogButtonBox::StandardButton which)
-{
-    auto* box = window->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    return box ? box->button(which) : nullptr;
-}
-
-MessageWindow* visibleMessageWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<MessageWindow*>(widget);
-        if (window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-// Runs action on the first message window shown from now on (inside a blocking box's loop).
-void whenShown(std::function<void(MessageWindow*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        if (MessageWindow* window = visibleMessageWindow()) {
-            timer->stop();
-            timer->deleteLater();
-            action(window);
-        }
-    });
-    timer->start();
-}
-
 } // namespace
 
 class TestMessageWindow : public QObject
@@ -75,7 +43,7 @@ private slots:
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!visibleMessageWindow());
+        QVERIFY(!TestSupport::messageWindow());
     }
 
     void buttonAnswersBySignals_data()
@@ -102,7 +70,7 @@ private slots:
         QTRY_VERIFY(window->isVisible());
         if (tick)
             window->findChild<QCheckBox*>(QStringLiteral("newerAskAgain"))->setChecked(true);
-        QTest::mouseClick(button(window, QDialogButtonBox::StandardButton(pressed)), Qt::LeftButton);
+        QTest::mouseClick(TestSupport::button(window, QDialogButtonBox::StandardButton(pressed)), Qt::LeftButton);
         QCOMPARE(*events, expected);
         QTRY_VERIFY(!window); // deleted on close
     }
@@ -141,8 +109,8 @@ private slots:
     {
         QFETCH(int, pressed);
         QFETCH(int, result);
-        whenShown([pressed](MessageWindow* window) {
-            QTest::mouseClick(button(window, QDialogButtonBox::StandardButton(pressed)), Qt::LeftButton);
+        TestSupport::whenMessageWindowShown([pressed](MessageWindow* window) {
+            QTest::mouseClick(TestSupport::button(window, QDialogButtonBox::StandardButton(pressed)), Qt::LeftButton);
         });
         QDialogButtonBox::StandardButton clicked = QDialogButtonBox::NoButton;
         QCOMPARE(MessageWindow::execMessage(QStringLiteral("Title"), QStringLiteral("Question?"), false,
@@ -168,7 +136,7 @@ private slots:
         QFETCH(int, buttons);
         QFETCH(int, escape);
         QStringList events;
-        whenShown([&events](MessageWindow* window) {
+        TestSupport::whenMessageWindowShown([&events](MessageWindow* window) {
             QObject::connect(window, &MessageWindow::messageRejected, [&events]() { events << "messageRejected"; });
             QObject::connect(window, &MessageWindow::closed, [&events]() { events << "closed"; });
             window->close();
@@ -185,7 +153,7 @@ private slots:
     {
         Utils::WindowManager manager;
         QPointer<MessageWindow> shown;
-        whenShown([&manager, &shown](MessageWindow* window) {
+        TestSupport::whenMessageWindowShown([&manager, &shown](MessageWindow* window) {
             shown = window;
             manager.registerWindow(window);
             manager.cbSessionClosed();
@@ -205,18 +173,18 @@ private slots:
             false);
         QDialogButtonBox reference(QDialogButtonBox::Ok);
         const QString okText = reference.button(QDialogButtonBox::Ok)->text();
-        QCOMPARE(button(window, QDialogButtonBox::Ok)->accessibleName(), QStringLiteral("Text ") + okText);
-        QCOMPARE(button(window, QDialogButtonBox::No)->objectName(), QStringLiteral("noButton"));
-        QCOMPARE(button(window, QDialogButtonBox::Cancel)->objectName(), QStringLiteral("cancelButton"));
+        QCOMPARE(TestSupport::button(window, QDialogButtonBox::Ok)->accessibleName(), QStringLiteral("Text ") + okText);
+        QCOMPARE(TestSupport::button(window, QDialogButtonBox::No)->objectName(), QStringLiteral("noButton"));
+        QCOMPARE(TestSupport::button(window, QDialogButtonBox::Cancel)->objectName(), QStringLiteral("cancelButton"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Title"));
         QCOMPARE(window->messageLabel()->text(), QStringLiteral("Text"));
 
         QEvent languageChange(QEvent::LanguageChange);
         QCoreApplication::sendEvent(window, &languageChange);
         QCoreApplication::processEvents();
-        QCOMPARE(button(window, QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
-        QCOMPARE(button(window, QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
-        QCOMPARE(button(window, QDialogButtonBox::Yes)->text(), QStringLiteral("Yes"));
+        QCOMPARE(TestSupport::button(window, QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+        QCOMPARE(TestSupport::button(window, QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(TestSupport::button(window, QDialogButtonBox::Yes)->text(), QStringLiteral("Yes"));
         QCOMPARE(
             window->findChild<QCheckBox*>(QStringLiteral("newerAskAgain"))->text(), QStringLiteral("Never ask again"));
         window->closeMessage();

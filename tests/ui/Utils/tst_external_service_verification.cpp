@@ -5,6 +5,7 @@
 #include "Dialogs/message_window.h"
 #include "Utils/external_service_verification.h"
 #include "http_script_server.h"
+#include "message_boxes.h"
 #include "stderr_capture.h"
 
 #include "qor/core/logging/apache_logger.h"
@@ -13,9 +14,9 @@
 #include <QAuthenticator>
 #include <QtTest>
 
-namespace {
 using TestSupport::StderrCapture;
 
+namespace {
 // A reply that only carries an address, for the authentication decision.
 class AddressOnlyReply : public QNetworkReply
 {
@@ -81,9 +82,7 @@ private slots:
     {
         m_Verification.reset();
         m_Http.reset();
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<Dialogs::MessageWindow*>(widget))
-                delete widget;
+        TestSupport::closeMessageWindows();
     }
 
     void undecidedStreamIsPolledAgainThenSucceeds_data()

@@ -3,6 +3,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/kelo_url_handler.h"
+#include "message_boxes.h"
 #include "zelcor/my_room/controller.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
@@ -52,10 +53,8 @@ QString payload(const QString& text)
 
 Dialogs::MessageWindow* failureBox()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible() && box->messageLabel()
-            && box->messageLabel()->text().startsWith(QStringLiteral("Failed to join")))
+    for (Dialogs::MessageWindow* box : TestSupport::messageWindows()) {
+        if (TestSupport::messageText(box).startsWith(QStringLiteral("Failed to join")))
             return box;
     }
     return nullptr;
@@ -81,9 +80,7 @@ private slots:
     }
     void cleanup()
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<Dialogs::MessageWindow*>(widget))
-                delete widget;
+        TestSupport::closeMessageWindows();
         m_Session.reset();
         m_Server.reset();
     }

@@ -6,6 +6,7 @@
 #include "Dialogs/message_window.h"
 #include "Dialogs/simple_credentials_dialog.h"
 #include "Utils/login_ui_helper.h"
+#include "message_boxes.h"
 #include "top_level.h"
 #include "zelcor/client.h"
 #include "zelcor/login_handler.h"
@@ -34,7 +35,7 @@ constexpr int proxyPort = 8080;
 
 QWidget* openPrompt()
 {
-    return Fixture::visibleTopLevel<SimpleCredentialsDialog>();
+    return TestSupport::visibleTopLevel<SimpleCredentialsDialog>();
 }
 
 template <typename T> T* part(QWidget* prompt, const char* name)
@@ -96,7 +97,7 @@ private slots:
     {
         if (QWidget* prompt = openPrompt())
             prompt->close();
-        Fixture::closeAllMessageWindows();
+        TestSupport::closeMessageWindows();
         QVERIFY(!openPrompt());
     }
 
@@ -123,7 +124,7 @@ private slots:
         QString title;
         QString text;
         bool passwordHidden = false;
-        Fixture::whenReady(openPrompt, [&](QWidget* prompt) {
+        TestSupport::whenReady(openPrompt, [&](QWidget* prompt) {
             title = prompt->windowTitle();
             text = part<QLabel>(prompt, "titleLabel")->text();
             passwordHidden = part<QLineEdit>(prompt, "passwordEdit")->echoMode() == QLineEdit::Password;
@@ -156,7 +157,7 @@ private slots:
     {
         QSignalSpy provided(m_Helper, &Utils::LoginUiHelper::proxyAuthenticationProvided);
         bool stillOpen = false;
-        Fixture::whenReady(openPrompt, [&](QWidget* prompt) {
+        TestSupport::whenReady(openPrompt, [&](QWidget* prompt) {
             typeCredentials(prompt, QStringLiteral("ann"), QString());
             QTest::keyClick(part<QLineEdit>(prompt, "usernameEdit"), Qt::Key_Return);
             QPointer<QWidget> guard(prompt);
@@ -177,12 +178,12 @@ private slots:
     {
         QSignalSpy provided(m_Helper, &Utils::LoginUiHelper::proxyAuthenticationProvided);
         int promptsDuringSecond = -1;
-        Fixture::whenReady(openPrompt, [&](QWidget* prompt) {
+        TestSupport::whenReady(openPrompt, [&](QWidget* prompt) {
             // Returns at once, without a prompt of its own and without credentials.
             QAuthenticator second;
             emit m_Client->getLoginHandler()->requestProxyCredentials(
                 QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("second.test"), 3128), &second);
-            promptsDuringSecond = Fixture::visibleTopLevels<SimpleCredentialsDialog>().size();
+            promptsDuringSecond = TestSupport::visibleTopLevels<SimpleCredentialsDialog>().size();
             QVERIFY(second.user().isEmpty());
             typeCredentials(prompt, QStringLiteral("first"), QStringLiteral("pw"));
             answer(prompt, Answer::OkButton);
@@ -196,7 +197,7 @@ private slots:
     void closingSessionAbandonsTheWait()
     {
         QSignalSpy provided(m_Helper, &Utils::LoginUiHelper::proxyAuthenticationProvided);
-        Fixture::whenReady(openPrompt, [&](QWidget* prompt) {
+        TestSupport::whenReady(openPrompt, [&](QWidget* prompt) {
             typeCredentials(prompt, QStringLiteral("late"), QStringLiteral("pw"));
             emit m_Helper->sessionClosed();
         });
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(finished.count() || finished.wait(5000));
 
         const QString refused = QStringLiteral("refused.test");
-        Fixture::whenReady(openPrompt, [](QWidget* prompt) {
+        TestSupport::whenReady(openPrompt, [](QWidget* prompt) {
             typeCredentials(prompt, QStringLiteral("ignored"), QStringLiteral("pw"));
             answer(prompt, Answer::CancelButton);
         });
@@ -231,7 +232,7 @@ private slots:
         QVERIFY(!factory->hasCredentials(refused));
 
         const QString accepted = QStringLiteral("accepted.test");
-        Fixture::whenReady(openPrompt, [](QWidget* prompt) {
+        TestSupport::whenReady(openPrompt, [](QWidget* prompt) {
             typeCredentials(prompt, QStringLiteral("bob"), QStringLiteral("pw"));
             answer(prompt, Answer::OkButton);
         });
@@ -257,14 +258,14 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
         emit m_Client->getLoginHandler()->velkDiscoverFailed(isCodeIncorrect);
-        QTRY_VERIFY(Fixture::visibleTopLevel<MessageWindow>());
-        MessageWindow* box = Fixture::visibleTopLevel<MessageWindow>();
+        QTRY_VERIFY(TestSupport::messageWindow());
+        MessageWindow* box = TestSupport::messageWindow();
         QCOMPARE(box->windowTitle(), title);
-        QCOMPARE(Fixture::messageText(box), text);
+        QCOMPARE(TestSupport::messageText(box), text);
         QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(!Fixture::clickButton(box, QDialogButtonBox::Cancel));
-        QVERIFY(Fixture::clickButton(box, QDialogButtonBox::Ok));
-        QTRY_VERIFY(!Fixture::visibleTopLevel<MessageWindow>());
+        QVERIFY(!TestSupport::clickButton(box, QDialogButtonBox::Cancel));
+        QVERIFY(TestSupport::clickButton(box, QDialogButtonBox::Ok));
+        QTRY_VERIFY(!TestSupport::messageWindow());
     }
 
     void expiredAuthorisationBox_data()
@@ -297,11 +298,11 @@ private slots:
         QSignalSpy opened(providers, &Zelcor::Models::IdPListModel::openingSelectedUrl);
 
         m_Helper->onAuthorizationFailed();
-        QTRY_VERIFY(Fixture::visibleTopLevel<MessageWindow>());
-        MessageWindow* box = Fixture::visibleTopLevel<MessageWindow>();
+        QTRY_VERIFY(TestSupport::messageWindow());
+        MessageWindow* box = TestSupport::messageWindow();
         QCOMPARE(box->windowTitle(), QStringLiteral("Signed Out"));
-        QCOMPARE(Fixture::messageText(box), text);
-        QVERIFY(Fixture::clickButton(box, QDialogButtonBox::Ok));
+        QCOMPARE(TestSupport::messageText(box), text);
+        QVERIFY(TestSupport::clickButton(box, QDialogButtonBox::Ok));
         QCOMPARE(opened.count(), reopens ? 1 : 0);
         handler->setLoginState(Zelcor::LoginHandler::SignedOut);
     }
@@ -311,22 +312,22 @@ private slots:
         auto* helper = new Utils::LoginUiHelper(nullptr, nullptr);
         helper->onAuthorizationFailed();
         helper->onAuthorizationFailed();
-        QTRY_COMPARE(Fixture::visibleTopLevels<MessageWindow>().size(), 2);
+        QTRY_COMPARE(TestSupport::messageWindows().size(), 2);
         // Closing a box without confirming it reopens nothing.
         Zelcor::Models::IdPListModel* providers = m_Client->getLoginHandler()->getIdPListModel();
         QSignalSpy opened(providers, &Zelcor::Models::IdPListModel::openingSelectedUrl);
-        Fixture::visibleTopLevel<MessageWindow>()->close();
+        TestSupport::messageWindow()->close();
         QCOMPARE(opened.count(), 0);
-        QCOMPARE(Fixture::visibleTopLevels<MessageWindow>().size(), 1);
+        QCOMPARE(TestSupport::messageWindows().size(), 1);
         delete helper;
-        QVERIFY(Fixture::visibleTopLevels<MessageWindow>().isEmpty());
+        QVERIFY(TestSupport::messageWindows().isEmpty());
     }
 
     void destroyingTheHelperDeletesAnOpenPrompt()
     {
         auto* helper = new Utils::LoginUiHelper(nullptr, nullptr);
         QPointer<QWidget> seen;
-        Fixture::whenReady(openPrompt, [&](QWidget* prompt) {
+        TestSupport::whenReady(openPrompt, [&](QWidget* prompt) {
             seen = prompt;
             delete helper;
         });

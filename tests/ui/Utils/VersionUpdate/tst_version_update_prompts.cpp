@@ -6,9 +6,10 @@
 #include "Utils/VersionUpdate/updater_arguments.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "libqml/components/auto_update_request_dialog.h"
+#include "message_boxes.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
-#include "top_level.h"
+#include "scene.h"
 #include "zelcor/client.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
@@ -83,25 +84,10 @@ private:
             &Zelcor::Client::versionUpdateDialogClosed);
     }
 
-    static QQuickItem* item(AutoUpdateRequestDialog* window, const char* name)
-    {
-        return window && window->rootObject() ? window->rootObject()->findChild<QQuickItem*>(QLatin1String(name))
-                                              : nullptr;
-    }
     static void click(AutoUpdateRequestDialog* window, const char* name)
     {
-        QQuickItem* button = item(window, name);
-        QVERIFY2(button && button->isVisible(), name);
-        QMetaObject::invokeMethod(button, "clicked");
+        QVERIFY2(TestSupport::click(TestSupport::findItem(window, QLatin1String(name))), name);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static MessageWindow* boxTitled(const QString& title)
-    {
-        for (MessageWindow* box : Fixture::visibleTopLevels<MessageWindow>()) {
-            if (box->windowTitle() == title)
-                return box;
-        }
-        return nullptr;
     }
     static void settle()
     {
@@ -136,7 +122,7 @@ private slots:
     {
         Zelcor::Setting::Settings::setRunMode(m_RunMode);
         m_Helper.reset();
-        Fixture::closeAllMessageWindows();
+        TestSupport::closeMessageWindows();
         settle();
         m_Client.reset();
         m_Engine.reset();
@@ -153,7 +139,7 @@ private slots:
         QPointer<AutoUpdateRequestDialog> window = m_Helper->autoUpdateRequestDialog();
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->title(), QStringLiteral("Update Available"));
-        QVERIFY(item(window, "skipButton")->isVisible());
+        QVERIFY(TestSupport::findItem(window, "skipButton")->isVisible());
 
         click(window, "acceptButton");
         QVERIFY(!window);
@@ -222,7 +208,7 @@ private slots:
         QPointer<AutoUpdateRequestDialog> window = m_Helper->autoUpdateRequestDialog();
         QVERIFY(window);
         QCOMPARE(window->title(), QStringLiteral("Mandatory Update Available"));
-        QCOMPARE(item(window, "declineButton")->property("text").toString(), QStringLiteral("Quit"));
+        QCOMPARE(TestSupport::findItem(window, "declineButton")->property("text").toString(), QStringLiteral("Quit"));
         click(window, "acceptButton");
         QVERIFY(window && window->isVisible());
         QVERIFY(window->showProgressBar());
@@ -233,13 +219,13 @@ private slots:
         QCOMPARE(window->downloadProgress(), 25.0f);
         driver()->reportUpdateProgress(60, -1);
         QCOMPARE(window->downloadProgress(), -1.0f);
-        QVERIFY(item(window, "progressBar")->property("indeterminate").toBool());
+        QVERIFY(TestSupport::findItem(window, "progressBar")->property("indeterminate").toBool());
         driver()->reportUpdateProgress(3000000000LL, 3000000000LL);
         QCOMPARE(window->downloadProgress(), 100.0f);
 
-        QTRY_VERIFY(boxTitled(QStringLiteral("Error in Updater")));
-        MessageWindow* box = boxTitled(QStringLiteral("Error in Updater"));
-        QCOMPARE(Fixture::messageText(box), QStringLiteral("Error in starting the updater"));
+        QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Error in Updater")));
+        MessageWindow* box = TestSupport::messageWindow(QStringLiteral("Error in Updater"));
+        QCOMPARE(TestSupport::messageText(box), QStringLiteral("Error in starting the updater"));
         settle();
         QVERIFY(!window);
         QVERIFY_NO_QML_WARNINGS(guard);
@@ -255,17 +241,17 @@ private slots:
             &VersionUpdateUIHelper::uninitialize);
         driver()->offerUpdate(QStringLiteral("23.1"), false, true, QUrl());
         driver()->failUpdateDownload(false);
-        QVERIFY(!boxTitled(QStringLiteral("Update download Failed")));
+        QVERIFY(!TestSupport::messageWindow(QStringLiteral("Update download Failed")));
 
         driver()->offerUpdate(QStringLiteral("24.0"), true, true, QUrl());
         driver()->failUpdateDownload(true);
-        MessageWindow* box = boxTitled(QStringLiteral("Update download Failed"));
+        MessageWindow* box = TestSupport::messageWindow(QStringLiteral("Update download Failed"));
         QVERIFY(box);
-        QCOMPARE(Fixture::messageText(box),
+        QCOMPARE(TestSupport::messageText(box),
             QStringLiteral("Downloading of the update failed. Please restart Velmora to try again."));
         QVERIFY(!m_Helper->autoUpdateRequestDialog());
         QCOMPARE(close.count(), 0);
-        QVERIFY(Fixture::clickButton(box, QDialogButtonBox::Ok));
+        QVERIFY(TestSupport::clickButton(box, QDialogButtonBox::Ok));
         settle();
         QCOMPARE(close.count(), 1);
         QVERIFY(!m_Helper->updateFailedDialog());
@@ -280,21 +266,21 @@ private slots:
         driver()->offerUpdate(QStringLiteral("23.1"), false, true, QUrl());
         QPointer<AutoUpdateRequestDialog> window = m_Helper->autoUpdateRequestDialog();
         click(window, "acceptButton");
-        MessageWindow* started = boxTitled(QStringLiteral("Update download in progress..."));
+        MessageWindow* started = TestSupport::messageWindow(QStringLiteral("Update download in progress..."));
         QVERIFY(started);
-        QCOMPARE(Fixture::messageText(started),
+        QCOMPARE(TestSupport::messageText(started),
             QStringLiteral(
                 "Newer version download is in progress. You will be notified once the download is complete"));
 
         driver()->failUpdateDownload(false);
         settle();
         QVERIFY(!m_Helper->downloadInProgressDialog());
-        MessageWindow* failed = boxTitled(QStringLiteral("Update download Failed"));
+        MessageWindow* failed = TestSupport::messageWindow(QStringLiteral("Update download Failed"));
         QVERIFY(failed);
-        QCOMPARE(Fixture::messageText(failed),
+        QCOMPARE(TestSupport::messageText(failed),
             QStringLiteral("There was an issue downloading the update.\nPlease try again at another time by going to "
                            "Help > Check for Updates..."));
-        QVERIFY(Fixture::clickButton(failed, QDialogButtonBox::Ok));
+        QVERIFY(TestSupport::clickButton(failed, QDialogButtonBox::Ok));
         settle();
         QCOMPARE(close.count(), 0);
     }
@@ -331,8 +317,9 @@ private slots:
             QSKIP("The superuser may always install");
         Zelcor::Setting::Settings install(Zelcor::Setting::SettingKey::Install);
         install.setValue(Zelcor::Setting::SettingKey::InstallKey(0), true);
-        Fixture::whenReady([] { return boxTitled(QStringLiteral("New Mandatory Version Available")); },
-            [](QWidget* box) { Fixture::clickButton(static_cast<MessageWindow*>(box), QDialogButtonBox::Ok); });
+        TestSupport::whenMessageWindowShown(
+            [](MessageWindow* box) { TestSupport::clickButton(box, QDialogButtonBox::Ok); },
+            QStringLiteral("New Mandatory Version Available"));
         driver()->offerUpdate(QStringLiteral("24.0"), true, true, QUrl());
         install.setValue(Zelcor::Setting::SettingKey::InstallKey(0), false);
         QCOMPARE(m_QuitRequests, 1);
@@ -369,24 +356,24 @@ private slots:
         const QUrl page(QStringLiteral("https://downloads.example.org/velmora"));
         driver()->offerUpdate(QStringLiteral("23.1"), mandatory, false, page);
         settle();
-        MessageWindow* box = boxTitled(title);
+        MessageWindow* box = TestSupport::messageWindow(title);
         QVERIFY(box);
         // A second offer only raises the open box.
         driver()->offerUpdate(QStringLiteral("23.1"), mandatory, false, page);
         settle();
-        QCOMPARE(Fixture::visibleTopLevels<MessageWindow>().size(), 1);
-        QVERIFY(Fixture::clickButton(box, answer));
+        QCOMPARE(TestSupport::messageWindows().size(), 1);
+        QVERIFY(TestSupport::clickButton(box, answer));
         settle();
         if (answer == QDialogButtonBox::Yes) {
-            MessageWindow* info = boxTitled(QStringLiteral("New Version"));
+            MessageWindow* info = TestSupport::messageWindow(QStringLiteral("New Version"));
             QVERIFY(info);
-            QCOMPARE(Fixture::messageText(info),
+            QCOMPARE(TestSupport::messageText(info),
                 QStringLiteral("A new version is available and must be installed to proceed. Select OK to shut down "
                                "Velmora and download the new version. After the download is complete, please install "
                                "the new version."));
             connect(m_Helper.data(), &VersionUpdateUIHelper::closeApplication, m_Helper.data(),
                 &VersionUpdateUIHelper::uninitialize);
-            QVERIFY(Fixture::clickButton(info, QDialogButtonBox::Ok));
+            QVERIFY(TestSupport::clickButton(info, QDialogButtonBox::Ok));
             settle();
             QCOMPARE(pages.opened, QList<QUrl>({ page }));
         } else {
@@ -416,15 +403,15 @@ private slots:
         QSignalSpy close(&manual, &Utils::ManualUpdateRequestDialogHelper::closeApplication);
         QSignalSpy dialogClosed(&manual, &Utils::ManualUpdateRequestDialogHelper::updateDialogClosed);
         manual.showDialog();
-        QVERIFY(Fixture::clickButton(manual.newVersionFoundDialog(), QDialogButtonBox::Yes));
+        QVERIFY(TestSupport::clickButton(manual.newVersionFoundDialog(), QDialogButtonBox::Yes));
         settle();
-        QVERIFY(Fixture::clickButton(manual.additionalInfoDialog(), QDialogButtonBox::Ok));
+        QVERIFY(TestSupport::clickButton(manual.additionalInfoDialog(), QDialogButtonBox::Ok));
         settle();
-        MessageWindow* error = boxTitled(QStringLiteral("Error Downloading New Version"));
+        MessageWindow* error = TestSupport::messageWindow(QStringLiteral("Error Downloading New Version"));
         QVERIFY(error);
-        QVERIFY(Fixture::messageText(error).contains(page.toString()));
+        QVERIFY(TestSupport::messageText(error).contains(page.toString()));
         QVERIFY(pages.opened.isEmpty());
-        QVERIFY(Fixture::clickButton(error, QDialogButtonBox::Ok));
+        QVERIFY(TestSupport::clickButton(error, QDialogButtonBox::Ok));
         settle();
         QCOMPARE(close.count(), 0);
         QCOMPARE(dialogClosed.count(), 1);

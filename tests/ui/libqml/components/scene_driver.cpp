@@ -1,26 +1,12 @@
 #include "scene_driver.h"
 
+#include "scene.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 namespace TestSupport {
-namespace {
-
-QQuickItem* findIn(QQuickItem* parent, const QString& objectName)
-{
-    if (!parent)
-        return nullptr;
-    if (parent->objectName() == objectName)
-        return parent;
-    for (QQuickItem* child : parent->childItems()) {
-        if (QQuickItem* found = findIn(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 SceneDriver::SceneDriver(QQuickWindow* window)
     : m_Window(window)
@@ -33,12 +19,12 @@ void SceneDriver::setWindow(QQuickWindow* window)
 
 QQuickItem* SceneDriver::item(const QString& objectName) const
 {
-    return m_Window ? findIn(m_Window->contentItem(), objectName) : nullptr;
+    return findItem(m_Window.data(), objectName);
 }
 
 QQuickItem* SceneDriver::item(const QString& parentName, const QString& childName) const
 {
-    return findIn(item(parentName), childName);
+    return findItem(item(parentName), childName);
 }
 
 QVariant SceneDriver::value(const QString& objectName, const char* property) const
@@ -53,18 +39,14 @@ bool SceneDriver::isShown(const QString& objectName) const
     return found && found->isVisible() && found->width() > 0 && found->height() > 0;
 }
 
-bool SceneDriver::click(QQuickItem* item) const
+bool SceneDriver::click(const QString& objectName) const
 {
-    if (!m_Window || !item || !item->isVisible())
-        return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(m_Window.data(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    return true;
+    return TestSupport::click(item(objectName));
 }
 
 bool SceneDriver::replaceText(QQuickItem* input, const QString& text) const
 {
-    if (!click(input))
+    if (!TestSupport::click(input))
         return false;
     QTest::keyClick(m_Window.data(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(m_Window.data(), Qt::Key_Backspace);

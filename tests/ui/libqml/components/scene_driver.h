@@ -1,5 +1,5 @@
 #pragma once
-// Drives a QML window as a user would: finds items by objectName anywhere in the scene (popups
+// Drives one QML window as a user would: finds items by objectName anywhere in its scene (popups
 // included), clicks them and types into them.
 
 #include <QPointer>
@@ -26,9 +26,8 @@ public:
     // Visible in the scene: the item and all its ancestors.
     bool isShown(const QString& objectName) const;
 
-    // A left click at the item's centre; false when the item is missing or hidden.
-    bool click(QQuickItem* item) const;
-    bool click(const QString& objectName) const { return click(item(objectName)); }
+    // A left click at the named item's centre; false when it is missing or hidden.
+    bool click(const QString& objectName) const;
     // Focuses the item by a click, selects what it holds and types the text in its place.
     bool replaceText(QQuickItem* input, const QString& text) const;
     void key(int key) const;

@@ -6,6 +6,7 @@
 #include "libqml/items/qml_application_adapter.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 #include "window_items.h"
 #include "zelcor/setting/settings.h"
 
@@ -14,7 +15,7 @@
 
 #include <memory>
 
-using WindowItems::item;
+using TestSupport::findItem;
 using WindowItems::text;
 
 class TestAbout : public QObject
@@ -95,20 +96,20 @@ private slots:
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about.data()));
 
-        QTest::mouseClick(about, Qt::LeftButton, {}, WindowItems::centre(item(about, "licenseTab")));
-        QTRY_VERIFY(item(about, "eulaText"));
+        TestSupport::click(findItem(about, "licenseTab"));
+        QTRY_VERIFY(findItem(about, "eulaText"));
         QCOMPARE(text(about, "eulaText"), QStringLiteral("EULA"));
-        QVERIFY(!item(about, "aboutInfo"));
+        QVERIFY(!findItem(about, "aboutInfo"));
 
-        QTest::mouseClick(about, Qt::LeftButton, {}, WindowItems::centre(item(about, "legalNoticesTab")));
-        QTRY_VERIFY(item(about, "legalNoticesText"));
+        TestSupport::click(findItem(about, "legalNoticesTab"));
+        QTRY_VERIFY(findItem(about, "legalNoticesText"));
         const QString notices = text(about, "legalNoticesText");
         QVERIFY(notices.contains(about->qtversionInfo()));
         QVERIFY(notices.contains(about->druBuildInfo()));
         QVERIFY(notices.contains(QStringLiteral("EmojiOne")));
 
-        QTest::mouseClick(about, Qt::LeftButton, {}, WindowItems::centre(item(about, "infoTab")));
-        QTRY_VERIFY(item(about, "aboutInfo"));
+        TestSupport::click(findItem(about, "infoTab"));
+        QTRY_VERIFY(findItem(about, "aboutInfo"));
         delete about;
         QVERIFY_NO_QML_WARNINGS(guard);
     }
@@ -120,18 +121,18 @@ private slots:
         QPointer<QML::About> about = new QML::About(&handler, false, nullptr);
         about->show();
         QVERIFY(QTest::qWaitForWindowExposed(about.data()));
-        QQuickItem* list = item(about, "shortcutList");
+        QQuickItem* list = findItem(about, "shortcutList");
         QVERIFY(list);
         QVERIFY(!list->isVisible());
 
-        const QPoint name = WindowItems::centre(item(about, "productNameText"));
-        QTest::mouseClick(about, Qt::LeftButton, {}, name);
+        QQuickItem* name = findItem(about, "productNameText");
+        TestSupport::click(name);
         QVERIFY(!list->isVisible());
-        QTest::mouseClick(about, Qt::LeftButton, Qt::ControlModifier, name);
+        TestSupport::click(name, Qt::ControlModifier);
         QTRY_VERIFY(list->isVisible());
 
         // The links' texts by slot name; names the About window does not know stay empty.
-        QQuickItem* info = item(about, "aboutInfo");
+        QQuickItem* info = findItem(about, "aboutInfo");
         const QList<QPair<QString, QString>> names = {
             { "showSessionDebugWindow", "Show session debug" },
             { "showQmlLoggerWindow", "Show QML Logger Window" },
@@ -182,9 +183,9 @@ private slots:
             QML::About about(nullptr, false, nullptr);
             about.show();
             QVERIFY(QTest::qWaitForWindowExposed(&about));
-            QCOMPARE(item(&about, "termsLink")->isVisible(), termsShown);
-            QCOMPARE(item(&about, "legalLinks")->isVisible(), termsShown);
-            QVERIFY(!item(&about, "privacyLink")->isVisible());
+            QCOMPARE(findItem(&about, "termsLink")->isVisible(), termsShown);
+            QCOMPARE(findItem(&about, "legalLinks")->isVisible(), termsShown);
+            QVERIFY(!findItem(&about, "privacyLink")->isVisible());
             QCOMPARE(text(&about, "versionText").contains(QStringLiteral("Access Code")),
                 runMode == int(Zelcor::Setting::Settings::DesktopUCaaS));
         }

@@ -3,6 +3,7 @@
 #include "libqml/components/auto_update_request_dialog.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -17,16 +18,9 @@ class TestAutoUpdateRequestDialog : public QObject
     Q_OBJECT
 
 private:
-    static QQuickItem* item(AutoUpdateRequestDialog* window, const char* name)
-    {
-        return window->rootObject() ? window->rootObject()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
-    }
     static void click(AutoUpdateRequestDialog* window, const char* name)
     {
-        QQuickItem* button = item(window, name);
-        QVERIFY2(button, name);
-        QVERIFY(button->isVisible());
-        QMetaObject::invokeMethod(button, "clicked");
+        QVERIFY2(TestSupport::click(TestSupport::findItem(window, QLatin1String(name))), name);
     }
 
 private slots:
@@ -79,14 +73,14 @@ private slots:
         QPointer<AutoUpdateRequestDialog> window = new AutoUpdateRequestDialog(mandatory, downloaded, byMenu, true);
         window->showAndActivate();
         QVERIFY(window->rootObject());
-        QCOMPARE(item(window, "declineButton")->property("text").toString(), decline);
-        QCOMPARE(item(window, "skipButton")->isVisible(), skipVisible);
+        QCOMPARE(TestSupport::findItem(window, "declineButton")->property("text").toString(), decline);
+        QCOMPARE(TestSupport::findItem(window, "skipButton")->isVisible(), skipVisible);
         QCOMPARE(window->contentTextTitle(), title);
-        QCOMPARE(item(window, "acceptButton")->property("text").toString(), button);
+        QCOMPARE(TestSupport::findItem(window, "acceptButton")->property("text").toString(), button);
         QCOMPARE(window->title(), windowTitle);
         QCOMPARE(window->modality(), mandatory ? Qt::ApplicationModal : Qt::NonModal);
         QCOMPARE(window->contentText().isEmpty(), !mandatory && byMenu);
-        QVERIFY(!item(window, "progressBar")->isVisible());
+        QVERIFY(!TestSupport::findItem(window, "progressBar")->isVisible());
         QVERIFY_NO_QML_WARNINGS(guard);
         delete window.data();
     }
@@ -111,9 +105,9 @@ private slots:
         QCOMPARE(window->title(), QStringLiteral("Updating Velmora"));
         QCOMPARE(window->contentTextTitle(), QStringLiteral("Downloading..."));
         QVERIFY(window->contentText().isEmpty());
-        QQuickItem* bar = item(window, "progressBar");
+        QQuickItem* bar = TestSupport::findItem(window, "progressBar");
         QVERIFY(bar->isVisible());
-        QVERIFY(!item(window, "buttonRow")->isVisible());
+        QVERIFY(!TestSupport::findItem(window, "buttonRow")->isVisible());
         window->setDownloadProgress(40);
         QCOMPARE(bar->property("value").toDouble(), 0.4);
         QCOMPARE(bar->property("indeterminate").toBool(), false);
@@ -188,9 +182,9 @@ private slots:
         QCOMPARE(window->title(), QStringLiteral("Update Status"));
         QCOMPARE(window->contentTextTitle(), QStringLiteral("You're up-to-date."));
         QCOMPARE(window->contentText(), QStringLiteral("Velmora version 22.5.2.99 is the latest version."));
-        QVERIFY(!item(window, "declineButton")->isVisible());
-        QVERIFY(!item(window, "skipButton")->isVisible());
-        QCOMPARE(item(window, "acceptButton")->property("text").toString(), QStringLiteral("OK"));
+        QVERIFY(!TestSupport::findItem(window, "declineButton")->isVisible());
+        QVERIFY(!TestSupport::findItem(window, "skipButton")->isVisible());
+        QCOMPARE(TestSupport::findItem(window, "acceptButton")->property("text").toString(), QStringLiteral("OK"));
         QSignalSpy accepted(window.data(), &AutoUpdateRequestDialog::accepted);
         QSignalSpy rejected(window.data(), &AutoUpdateRequestDialog::rejected);
         click(window, "acceptButton");

@@ -10,6 +10,8 @@
 #include "libqml/items/qml_logger.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
+#include "top_level.h"
 #include "window_items.h"
 #include "zelcor/sessions/session_model.h"
 #include "zelcor/sessions/sub_session.h"
@@ -23,7 +25,7 @@
 
 #include <memory>
 
-using WindowItems::item;
+using TestSupport::findItem;
 using WindowItems::text;
 
 namespace {
@@ -57,9 +59,7 @@ private slots:
 
         handler.showQmlLoggerWindow();
         QCOMPARE(QML::QmlLoggerWindow::existingInstance(), window.data());
-        int loggers = 0;
-        for (QWindow* top : QGuiApplication::topLevelWindows())
-            loggers += qobject_cast<QML::QmlLoggerWindow*>(top) ? 1 : 0;
+        const int loggers = TestSupport::topLevels<QML::QmlLoggerWindow>().size();
         QCOMPARE(loggers, 1);
 
         // Closed, it is gone; the next press makes a new one.
@@ -87,11 +87,11 @@ private slots:
     {
         QML::QmlLoggerWindow* window = QML::QmlLoggerWindow::instance();
         QVERIFY(window->alwaysShowOnStartup());
-        QQuickItem* box = item(window, "alwaysShowOnStartup");
+        QQuickItem* box = findItem(window, "alwaysShowOnStartup");
         QVERIFY(box->property("checked").toBool());
 
         QSignalSpy changed(window, &QML::QmlLoggerWindow::alwaysShowOnStartupChanged);
-        QTest::mouseClick(window, Qt::LeftButton, {}, WindowItems::centre(box));
+        TestSupport::click(box);
         QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toBool(), false);
         const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
@@ -101,9 +101,9 @@ private slots:
         QML::QmlLoggerWindow::destroyInstance();
         window = QML::QmlLoggerWindow::instance();
         QVERIFY(!window->alwaysShowOnStartup());
-        QVERIFY(!item(window, "alwaysShowOnStartup")->property("checked").toBool());
+        QVERIFY(!findItem(window, "alwaysShowOnStartup")->property("checked").toBool());
         window->setAlwaysShowOnStartup(true);
-        QVERIFY(item(window, "alwaysShowOnStartup")->property("checked").toBool());
+        QVERIFY(findItem(window, "alwaysShowOnStartup")->property("checked").toBool());
         QML::QmlLoggerWindow::destroyInstance();
     }
 
@@ -134,12 +134,12 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("Start")));
 
         // Start connects the sub-session and the button turns to Stop, which disconnects it.
-        QQuickItem* button = WindowItems::item(&window, QStringLiteral("startStop_1"));
+        QQuickItem* button = findItem(&window, QStringLiteral("startStop_1"));
         QVERIFY(button);
-        QTest::mouseClick(&window, Qt::LeftButton, {}, WindowItems::centre(button));
+        TestSupport::click(button);
         QTRY_COMPARE(sip->getState(), Zelcor::Sessions::SubSession::Connected);
         QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Stop"));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, WindowItems::centre(button));
+        TestSupport::click(button);
         QTRY_COMPARE(sip->getState(), Zelcor::Sessions::SubSession::None);
         QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Start"));
 
@@ -184,7 +184,7 @@ private slots:
         std::unique_ptr<QML::CallDebugWindow> window(QML::CallDebugWindow::create(call));
         QVERIFY(window->loadAndShow());
         window->rootObject()->setWidth(width);
-        QQuickItem* grid = item(window.get(), "statsGrid");
+        QQuickItem* grid = findItem(window.get(), "statsGrid");
         QCOMPARE(grid->width(), qreal(width));
         QCOMPARE(grid->property("columns").toInt(), columns);
     }

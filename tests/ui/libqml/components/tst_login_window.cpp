@@ -3,8 +3,8 @@
 // editing the server, the identity-provider choice, the settings menu, a refused and an accepted
 // sign-in. The service offers no built-in address and one identity provider.
 
+#include "message_boxes.h"
 #include "scene_driver.h"
-#include "top_level.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
@@ -173,12 +173,12 @@ private slots:
         QTRY_COMPARE(state(), int(LoginHandler::SignedOut));
         QCOMPARE(mainButtonText(), QStringLiteral("Sign In"));
         // The application shows its error box and drops the refused password; the field follows.
-        QTRY_VERIFY(Fixture::visibleTopLevel<Dialogs::MessageWindow>());
-        QCOMPARE(Fixture::messageText(Fixture::visibleTopLevel<Dialogs::MessageWindow>()),
+        QTRY_VERIFY(TestSupport::messageWindow());
+        QCOMPARE(TestSupport::messageText(TestSupport::messageWindow()),
             QStringLiteral("You've entered an incorrect username or password."));
         QCOMPARE(passwordInput()->property("text").toString(), QString());
         QVERIFY(!mainButtonEnabled());
-        Fixture::closeAllMessageWindows();
+        TestSupport::closeMessageWindows();
     }
 
     void checkBoxesStoreTheChoices()

@@ -7,6 +7,8 @@
 #include "libqml/utils/style.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
+#include "top_level.h"
 #include "window_items.h"
 
 #include <QFile>
@@ -17,7 +19,7 @@
 
 #include <memory>
 
-using WindowItems::item;
+using TestSupport::findItem;
 
 class TestStyleView : public QObject
 {
@@ -53,9 +55,7 @@ private slots:
         Utils::ShortcutHandler handler;
         handler.showStyleView();
         QCOMPARE(QML::StyleView::instance(), m_View.data());
-        int views = 0;
-        for (QWindow* window : QGuiApplication::topLevelWindows())
-            views += qobject_cast<QML::StyleView*>(window) ? 1 : 0;
+        const int views = TestSupport::topLevels<QML::StyleView>().size();
         QCOMPARE(views, 1);
     }
 
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(names.size() >= 2);
         const QString first = names.first();
 
-        QQuickItem* field = item(m_View, "colorValue_" + first);
+        QQuickItem* field = findItem(m_View, "colorValue_" + first);
         QVERIFY(field);
         QCOMPARE(field->property("text").toString(), style->getColor(first).name());
         field->forceActiveFocus();
@@ -77,7 +77,7 @@ private slots:
         QTest::keyClick(m_View, Qt::Key_Tab);
         QCOMPARE(style->getColor(first), QColor(QStringLiteral("#123456")));
         QVERIFY(changed.count() >= 1);
-        QCOMPARE(m_View->rootObject()->findChild<QQuickItem*>("colorList")->property("currentIndex").toInt(), 1);
+        QCOMPARE(findItem(m_View, "colorList")->property("currentIndex").toInt(), 1);
 
         // An unchanged value changes nothing.
         changed.clear();
@@ -86,12 +86,12 @@ private slots:
 
         // Backtab in the first row goes to the last, Tab in the last back to the first.
         QTest::keyClick(m_View, Qt::Key_Backtab);
-        QQuickItem* list = item(m_View, "colorList");
+        QQuickItem* list = findItem(m_View, "colorList");
         QTRY_COMPARE(list->property("currentIndex").toInt(), names.size() - 1);
-        QTRY_VERIFY(item(m_View, "colorValue_" + names.last())->hasActiveFocus());
+        QTRY_VERIFY(findItem(m_View, "colorValue_" + names.last())->hasActiveFocus());
         QTest::keyClick(m_View, Qt::Key_Tab);
         QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
-        QVERIFY(item(m_View, "colorValue_" + first)->hasActiveFocus());
+        QVERIFY(findItem(m_View, "colorValue_" + first)->hasActiveFocus());
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -108,7 +108,7 @@ private slots:
 
     void fontRowTogglesWithItsShortcut()
     {
-        QQuickItem* fontRow = item(m_View, "fontRow");
+        QQuickItem* fontRow = findItem(m_View, "fontRow");
         QVERIFY(!fontRow->isVisible());
         QObject* exportDialog = m_View->rootObject()->findChild<QObject*>(QStringLiteral("exportDialog"));
         QVERIFY(exportDialog);
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(style->getColor(name) != QColor(QStringLiteral("#654321")));
         QVERIFY(QMetaObject::invokeMethod(root, "importFrom", Q_ARG(QVariant, colours)));
         QCOMPARE(style->getColor(name), QColor(QStringLiteral("#654321")));
-        QTRY_COMPARE(item(m_View, "colorValue_" + name)->property("text").toString(), QStringLiteral("#654321"));
+        QTRY_COMPARE(findItem(m_View, "colorValue_" + name)->property("text").toString(), QStringLiteral("#654321"));
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -167,7 +167,7 @@ private slots:
         style->setFontFamily(family + QStringLiteral("X"), true);
         QCOMPARE(visible.count(), 1);
         QVERIFY(m_View->fontSelectorVisible());
-        QTRY_VERIFY(item(m_View, "fontRow")->isVisible());
+        QTRY_VERIFY(findItem(m_View, "fontRow")->isVisible());
         style->setFontFamily(family, true);
         QCOMPARE(visible.count(), 1);
     }
@@ -177,7 +177,7 @@ private slots:
         QML::Style* style = QML::Style::instance();
         const QString family = style->fontFamily();
         m_View->toggleFontSelectorVisibility();
-        QQuickItem* field = item(m_View, "fontField");
+        QQuickItem* field = findItem(m_View, "fontField");
         QTRY_VERIFY(field->isVisible());
         field->forceActiveFocus();
         field->setProperty("text", QStringLiteral("Some Font"));
@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(style->fontFamily(), QStringLiteral("Some Font"));
         style->setFontFamily(family, false);
 
-        QQuickItem* list = item(m_View, "colorList");
+        QQuickItem* list = findItem(m_View, "colorList");
         QCOMPARE(list->property("count").toInt(), style->colorNames(0).size());
-        item(m_View, "levelBox")->setProperty("currentIndex", 2);
+        findItem(m_View, "levelBox")->setProperty("currentIndex", 2);
         QTRY_COMPARE(list->property("count").toInt(), style->colorNames(2).size());
         QVERIFY(style->colorNames(2).size() != style->colorNames(0).size());
     }

@@ -1,30 +1,14 @@
 #pragma once
-// Finding and reading items of a window's QML document in tests.
+// Reading the texts of a window's QML document in tests.
+
+#include "scene.h"
 
 #include <QQuickItem>
-#include <QQuickView>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QVariant>
 
 namespace WindowItems {
-
-// Searches the visual item tree, where the delegates of repeaters and views live.
-inline QQuickItem* findInTree(QQuickItem* from, const QString& objectName)
-{
-    if (from->objectName() == objectName)
-        return from;
-    for (QQuickItem* child : from->childItems()) {
-        if (QQuickItem* found = findInTree(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-inline QQuickItem* item(QQuickView* window, const QString& objectName)
-{
-    QQuickItem* root = window->rootObject();
-    return root ? findInTree(root, objectName) : nullptr;
-}
 
 // The texts of every item below from, in tree order.
 inline QStringList texts(QQuickItem* from)
@@ -38,16 +22,10 @@ inline QStringList texts(QQuickItem* from)
     return found;
 }
 
-inline QString text(QQuickView* window, const QString& objectName)
+inline QString text(QQuickWindow* window, const QString& objectName)
 {
-    QQuickItem* found = item(window, objectName);
+    QQuickItem* found = TestSupport::findItem(window, objectName);
     return found ? found->property("text").toString() : QString();
-}
-
-// The centre of an item in window coordinates.
-inline QPoint centre(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
 } // namespace WindowItems

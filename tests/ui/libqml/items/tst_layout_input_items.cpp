@@ -7,6 +7,7 @@
 #include "libqml/items/outside_item_pressarea.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/presence/presence_data.h"
 
@@ -253,8 +254,9 @@ private slots:
         root->setParentItem(window.contentItem());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* area = root->findChild<QML::OutsideItemPressArea*>(QStringLiteral("area"));
-        auto* popup = root->findChild<QQuickItem*>(QStringLiteral("popup"));
+        auto* area
+            = qobject_cast<QML::OutsideItemPressArea*>(TestSupport::findItem(root.get(), QStringLiteral("area")));
+        QQuickItem* popup = TestSupport::findItem(root.get(), QStringLiteral("popup"));
         QVERIFY(area && popup);
         QCOMPARE(area->z(), 10001.0);
         QSignalSpy outside(area, &QML::OutsideItemPressArea::pressOutsideItem);
@@ -316,7 +318,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         // Blanks typed or pasted into a validated field are dropped.
-        QQuickItem* field = window.findItem(QStringLiteral("field"));
+        QQuickItem* field = TestSupport::findItem(&window, QStringLiteral("field"));
         QVERIFY(field);
         QVERIFY(QMetaObject::invokeMethod(field, "insert", Q_ARG(int, 0), Q_ARG(QString, QStringLiteral("12 34"))));
         QCOMPARE(field->property("text").toString(), QStringLiteral("1234"));
@@ -324,13 +326,13 @@ private slots:
         QCOMPARE(field->property("text").toString(), QStringLiteral("1234"));
 
         // The clipboard adapter as the dial pad calls it.
-        QQuickItem* root = window.findItem(QStringLiteral("root"));
+        QQuickItem* root = TestSupport::findItem(&window, QStringLiteral("root"));
         QVERIFY(root);
         QVERIFY(QMetaObject::invokeMethod(root, "pasteDialText"));
         QCOMPARE(root->property("pasted").toString(), QStringLiteral("+4930,1"));
 
         // Hovering the drag area.
-        QQuickItem* area = window.findItem(QStringLiteral("dragArea"));
+        QQuickItem* area = TestSupport::findItem(&window, QStringLiteral("dragArea"));
         QVERIFY(area);
         QSignalSpy hovered(area, SIGNAL(containsMouseChanged()));
         QTest::mouseMove(&window, QPoint(5, 5));

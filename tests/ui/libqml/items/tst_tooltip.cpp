@@ -6,6 +6,7 @@
 #include "libqml/items/tooltip_view.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 #include "zelcor/setting/settings.h"
 
 #include <QQuickItem>
@@ -34,8 +35,7 @@ QTimer* timer(QmlToolTip* item, const char* name)
 
 QString shownText(ToolTipView* view)
 {
-    QQuickItem* root = view->rootObject();
-    QQuickItem* label = root ? root->findChild<QQuickItem*>(QStringLiteral("toolTipLabel")) : nullptr;
+    QQuickItem* label = TestSupport::findItem(view, QStringLiteral("toolTipLabel"));
     return label ? label->property("text").toString() : QStringLiteral("<no label>");
 }
 
@@ -63,8 +63,8 @@ private slots:
         setTooltipsOn(true);
         m_Window = std::make_unique<TestSupport::QmlTestWindow>();
         QVERIFY(m_Window->loadDocument(documentPath));
-        m_First = qobject_cast<QmlToolTip*>(m_Window->findItem(QStringLiteral("firstToolTip")));
-        m_Second = qobject_cast<QmlToolTip*>(m_Window->findItem(QStringLiteral("secondToolTip")));
+        m_First = qobject_cast<QmlToolTip*>(TestSupport::findItem(m_Window.get(), QStringLiteral("firstToolTip")));
+        m_Second = qobject_cast<QmlToolTip*>(TestSupport::findItem(m_Window.get(), QStringLiteral("secondToolTip")));
         QVERIFY(m_First && m_Second);
     }
 
@@ -97,7 +97,7 @@ private slots:
         // Items of another window use the same view and the same content.
         TestSupport::QmlTestWindow other;
         QVERIFY(other.loadDocument(documentPath));
-        auto* third = qobject_cast<QmlToolTip*>(other.findItem(QStringLiteral("firstToolTip")));
+        auto* third = qobject_cast<QmlToolTip*>(TestSupport::findItem(&other, QStringLiteral("firstToolTip")));
         QVERIFY(third);
         third->showToolTip(QStringLiteral("third"), 0);
         QTRY_COMPARE(shownText(view), QStringLiteral("third"));

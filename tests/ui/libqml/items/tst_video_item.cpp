@@ -4,6 +4,7 @@
 #include "libqml/items/videoitem.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 #include "zelcor/media_engine/video_renderer_simulated.h"
 
 #include <QPointer>
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(window.loadDocument(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/VideoScene.qml"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* item = qobject_cast<QML::VideoItem*>(window.findItem(QStringLiteral("video")));
+        auto* item = qobject_cast<QML::VideoItem*>(TestSupport::findItem(&window, QStringLiteral("video")));
         QVERIFY(item);
         QVERIFY(item->flags() & QQuickItem::ItemHasContents);
         QVERIFY(simulated(item)->isPreviewing());

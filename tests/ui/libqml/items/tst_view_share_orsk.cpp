@@ -4,6 +4,7 @@
 #include "libqml/items/viewshareorsk.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 #include "zelcor/webcollab/webcollab_share_view.h"
 
 #include <QPainter>
@@ -181,7 +182,7 @@ private slots:
             QVERIFY(window.loadDocument(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/VideoScene.qml"));
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            auto* item = qobject_cast<QML::ViewShareOrsk*>(window.findItem(QStringLiteral("share")));
+            auto* item = qobject_cast<QML::ViewShareOrsk*>(TestSupport::findItem(&window, QStringLiteral("share")));
             QVERIFY(item);
             QCOMPARE(item->backgroundColor(), QColor(Qt::black));
             WebcollabShareView share(QStringLiteral("s"));

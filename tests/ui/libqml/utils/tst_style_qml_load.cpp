@@ -7,6 +7,7 @@
 #include "libqml/items/qml_application_adapter.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/utils/style.h"
+#include "scene.h"
 
 #include <QtTest>
 
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(root->property("version").toString(), QStringLiteral("22.5.2"));
         QCOMPARE(root->property("network").toBool(), true);
         QCOMPARE(root->property("presence").toString(), QStringLiteral("qrc:/presence/presence_present.png"));
-        auto* picture = root->findChild<QQuickItem*>(QStringLiteral("picture"));
+        QQuickItem* picture = TestSupport::findItem(qobject_cast<QQuickItem*>(root.get()), QStringLiteral("picture"));
         QVERIFY(picture);
         QCOMPARE(picture->property("status").toInt(), 1); // Image.Ready
         QVERIFY(picture->width() > 0);

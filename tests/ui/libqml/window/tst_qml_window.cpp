@@ -6,6 +6,7 @@
 #include "Utils/property_notifier_11.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -42,7 +43,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        QQuickItem* root = window.findItem(QStringLiteral("root"));
+        QQuickItem* root = TestSupport::findItem(&window, QStringLiteral("root"));
         QVERIFY(root);
         QCOMPARE(root->property("title").toString(), QStringLiteral("Title"));
         QCOMPARE(root->property("fontFamily").toString(), QStringLiteral("Roboto"));
@@ -80,7 +81,7 @@ private slots:
         QCOMPARE(firstRuns, 0); // queued, not run inside the key handling
         QTRY_COMPARE(firstRuns, 1);
         QCOMPARE(secondRuns, 0);
-        QQuickItem* root = window.findItem(QStringLiteral("root"));
+        QQuickItem* root = TestSupport::findItem(&window, QStringLiteral("root"));
         QCOMPARE(root->property("keyPresses").toInt(), 1);
     }
 

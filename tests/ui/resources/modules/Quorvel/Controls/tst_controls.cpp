@@ -5,6 +5,7 @@
 #include "qml_objects.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -51,7 +52,7 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
         QVERIFY(window.loadDocument(documents + QStringLiteral("Badges.qml")));
-        QQuickItem* badge = window.findItem(QStringLiteral("badge"));
+        QQuickItem* badge = TestSupport::findItem(&window, QStringLiteral("badge"));
         QCOMPARE(badge->property("shownText").toString(), QStringLiteral("5"));
         QCOMPARE(badge->width(), 14.0);
         QCOMPARE(badge->height(), 14.0);
@@ -69,7 +70,7 @@ private slots:
         badge->setProperty("text", QStringLiteral("0"));
         QCOMPARE(badge->property("shownText").toString(), QStringLiteral("1234"));
 
-        QQuickItem* bordered = window.findItem(QStringLiteral("borderBadge"));
+        QQuickItem* bordered = TestSupport::findItem(&window, QStringLiteral("borderBadge"));
         QCOMPARE(bordered->width(), 16.0);
         bordered->setProperty("badgeWidth", 30);
         QCOMPARE(bordered->width(), 30.0);
@@ -113,11 +114,11 @@ private slots:
         contact->setProperty("displayName", displayName);
         contact->setProperty("firstName", firstName);
         contact->setProperty("lastName", lastName);
-        QQuickItem* avatar = window.findItem(QStringLiteral("avatar"));
+        QQuickItem* avatar = TestSupport::findItem(&window, QStringLiteral("avatar"));
         QCOMPARE(avatar->property("initials").toString(), initials);
         // Without initials the picture shows.
         QCOMPARE(avatar->property("showsPicture").toBool(), initials.isEmpty());
-        QCOMPARE(window.findItem(QStringLiteral("initialsText"))->isVisible(), !initials.isEmpty());
+        QCOMPARE(TestSupport::findItem(&window, QStringLiteral("initialsText"))->isVisible(), !initials.isEmpty());
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -128,7 +129,7 @@ private slots:
         QVERIFY(showDocument(window, QStringLiteral("Avatars.qml")));
         QObject* contact = objectProperty(window.rootObject(), "contact");
         contact->setProperty("displayName", QStringLiteral("Ada Lovelace"));
-        QQuickItem* avatar = window.findItem(QStringLiteral("avatar"));
+        QQuickItem* avatar = TestSupport::findItem(&window, QStringLiteral("avatar"));
         QCOMPARE(avatar->property("pictureSource").toString(), QStringLiteral("image://avatars/default/call"));
 
         QVERIFY(QMetaObject::invokeMethod(window.rootObject(), "setPresence", Q_ARG(QVariant, true)));
@@ -136,19 +137,19 @@ private slots:
         QVERIFY(presence);
         // An id ending in "/0" is no picture of the contact's own: the initials stay.
         QVERIFY(!avatar->property("showsPicture").toBool());
-        QVERIFY(window.findItem(QStringLiteral("initialsCircle"))->isVisible());
+        QVERIFY(TestSupport::findItem(&window, QStringLiteral("initialsCircle"))->isVisible());
 
         presence->setProperty("avatarId", QStringLiteral("image://avatars/ada/3"));
         QVERIFY(avatar->property("showsPicture").toBool());
         QCOMPARE(avatar->property("pictureSource").toString(), QStringLiteral("image://avatars/ada/3/small"));
-        QVERIFY(!window.findItem(QStringLiteral("initialsCircle"))->isVisible());
+        QVERIFY(!TestSupport::findItem(&window, QStringLiteral("initialsCircle"))->isVisible());
 
         avatar->setHeight(80);
         QCOMPARE(avatar->property("pictureSource").toString(), QStringLiteral("image://avatars/ada/3"));
         presence->setProperty("applyCallAvatar", true);
         QCOMPARE(avatar->property("pictureSource").toString(), QStringLiteral("image://avatars/ada/3/small/call"));
         // Pictures of the avatar provider, which only a session adds, are not asked for here.
-        QCOMPARE(window.findItem(QStringLiteral("picture"))->property("source").toUrl(), QUrl());
+        QCOMPARE(TestSupport::findItem(&window, QStringLiteral("picture"))->property("source").toUrl(), QUrl());
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -183,7 +184,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QObject* helper = objectProperty(window.rootObject(), "helper");
         helper->setProperty("systemVolume", start);
-        QQuickItem* handle = window.findItem(QStringLiteral("handle"));
+        QQuickItem* handle = TestSupport::findItem(&window, QStringLiteral("handle"));
         handle->forceActiveFocus();
         QVERIFY(handle->hasActiveFocus());
 
@@ -198,8 +199,8 @@ private slots:
         TestSupport::QmlTestWindow window;
         QVERIFY(showDocument(window, QStringLiteral("Volume.qml")));
         QObject* helper = objectProperty(window.rootObject(), "helper");
-        QQuickItem* track = window.findItem(QStringLiteral("track"));
-        QQuickItem* handle = window.findItem(QStringLiteral("handle"));
+        QQuickItem* track = TestSupport::findItem(&window, QStringLiteral("track"));
+        QQuickItem* handle = TestSupport::findItem(&window, QStringLiteral("handle"));
         const qreal handleSize = handle->width();
         // Track x of a volume: the track starts half a handle in.
         auto at
@@ -232,7 +233,7 @@ private slots:
         TestSupport::QmlTestWindow window;
         QVERIFY(showDocument(window, QStringLiteral("Volume.qml")));
         QObject* helper = objectProperty(window.rootObject(), "helper");
-        QQuickItem* track = window.findItem(QStringLiteral("track"));
+        QQuickItem* track = TestSupport::findItem(&window, QStringLiteral("track"));
         const QPoint point = track->mapToScene(QPointF(track->width() - 4, track->height() / 2)).toPoint();
 
         QTest::mouseDClick(&window, Qt::LeftButton, {}, point);
@@ -251,8 +252,8 @@ private slots:
         window.show();
         window.requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QQuickItem* field = window.findItem(QStringLiteral("field"));
-        QQuickItem* area = window.findItem(QStringLiteral("area"));
+        QQuickItem* field = TestSupport::findItem(&window, QStringLiteral("field"));
+        QQuickItem* area = TestSupport::findItem(&window, QStringLiteral("area"));
 
         field->forceActiveFocus();
         QVERIFY(handler->checkContext(field));
@@ -278,8 +279,8 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
         QVERIFY(window.loadDocument(documents + QStringLiteral("TextControls.qml")));
-        QQuickItem* field = window.findItem(QStringLiteral("field"));
-        QQuickItem* password = window.findItem(QStringLiteral("password"));
+        QQuickItem* field = TestSupport::findItem(&window, QStringLiteral("field"));
+        QQuickItem* password = TestSupport::findItem(&window, QStringLiteral("password"));
         QObject* menu = objectProperty(window.rootObject(), "fieldMenu");
         QObject* passwordMenu = objectProperty(window.rootObject(), "passwordMenu");
         auto enabled = [](QObject* m, int index) { return entryAt(m, index)->property("enabled").toBool(); };
@@ -312,8 +313,8 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
         QVERIFY(showDocument(window, QStringLiteral("TextControls.qml")));
-        QQuickItem* edit = window.findItem(QStringLiteral("edit"));
-        QQuickItem* placeholder = window.findItem(QStringLiteral("emptyText"));
+        QQuickItem* edit = TestSupport::findItem(&window, QStringLiteral("edit"));
+        QQuickItem* placeholder = TestSupport::findItem(&window, QStringLiteral("emptyText"));
         QVERIFY(placeholder->isVisible());
         QVERIFY(placeholder->property("font").value<QFont>().italic());
 
@@ -338,7 +339,7 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
         QVERIFY(showDocument(window, QStringLiteral("Bubbles.qml")));
-        QQuickItem* bubble = window.findItem(QStringLiteral("bubble"));
+        QQuickItem* bubble = TestSupport::findItem(&window, QStringLiteral("bubble"));
         QTRY_COMPARE(bubble->opacity(), 1.0);
 
         // 3200 ms after the fade-in it starts fading out; a new text then brings it back.

@@ -7,6 +7,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 #include "zelcor/setting/settings.h"
 
 #include <QQmlEngine>
@@ -82,8 +83,8 @@ private slots:
 
             const int holdMs = qEnvironmentVariableIntValue("KELO_CONTROLS_GALLERY_HOLD_MS");
             if (holdMs > 0) {
-                QQuickItem* list = window.findItem(QStringLiteral("contactList"));
-                QQuickItem* wide = window.findItem(QStringLiteral("wideArea"));
+                QQuickItem* list = TestSupport::findItem(&window, QStringLiteral("contactList"));
+                QQuickItem* wide = TestSupport::findItem(&window, QStringLiteral("wideArea"));
                 for (int waited = 0; waited < holdMs; waited += 200) {
                     list->setProperty("contentY", 60 + waited % 400 / 200);
                     wide->setProperty("contentX", 120 + waited % 400 / 200);

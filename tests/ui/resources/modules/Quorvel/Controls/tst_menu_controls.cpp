@@ -6,6 +6,7 @@
 #include "qml_objects.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -83,7 +84,7 @@ private slots:
             QCOMPARE(entryTexts(menu), QStringList({ QStringLiteral("Entry 0"), QStringLiteral("Entry 1") }));
         }
         QVERIFY(window.rootObject()->property("menubarHeight").toInt() > 0);
-        QQuickItem* content = window.findItem(QStringLiteral("contentArea"));
+        QQuickItem* content = TestSupport::findItem(&window, QStringLiteral("contentArea"));
         QCOMPARE(content->y(), window.rootObject()->property("menubarHeight").toReal());
 
         window.setFullscreen(true);
