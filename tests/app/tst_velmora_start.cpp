@@ -1,6 +1,7 @@
 // The built program as a user starts it: one instance per user, second starts hand over their
 // command line, run modes choose the application class, and bad input never stops a start.
 
+#include "argument_list_frame.h"
 #include "velmora_run.h"
 
 #include <QDir>
@@ -13,6 +14,15 @@ namespace {
 const QString initialized = QStringLiteral("Application initialization is complete");
 const QString received = QStringLiteral("Message from a second start: ");
 const QString program = QStringLiteral(KELO_VELMORA_BINARY);
+const QString telephoneLinkHandled = QStringLiteral("Telephone link dropped: not signed in");
+const QString productLinkHandled = QStringLiteral("Link waits for a session");
+
+// The record of a second start with these arguments, as one line of the log.
+QString receivedRecord(const QStringList& arguments)
+{
+    const QString frame = SingleApp::encodeArgumentList(QStringList { program } + arguments);
+    return received + QString(frame).replace(QLatin1Char('\n'), QLatin1String("\\n")) + QLatin1Char('\n');
+}
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -45,13 +55,68 @@ private slots:
         QCOMPARE(link.exitStatus(), QProcess::NormalExit);
         QCOMPARE(link.exitCode(), 0);
         QVERIFY(!link.log().contains(QStringLiteral("Loading QML")));
-        QVERIFY2(first.waitForLog(received + program + QStringLiteral(" --kelo:abc\n")), qPrintable(first.log()));
+        QVERIFY2(first.waitForLog(receivedRecord({ QStringLiteral("--kelo:abc") })), qPrintable(first.log()));
 
         VelmoraRun plain(folders.environment(), {});
         QVERIFY(plain.waitForFinished(5000));
         QCOMPARE(plain.exitCode(), 0);
         QVERIFY(first.waitForLog(received + QStringLiteral("activate!\n")));
         QVERIFY(first.isRunning());
+    }
+
+    void secondStartKeepsArgumentBoundaries()
+    {
+        VelmoraFolders folders;
+        VelmoraRun first(folders.environment(), {});
+        QVERIFY(first.waitForLog(initialized));
+        const QStringList arguments { QStringLiteral("--kelo:a--b"), QStringLiteral("two words"),
+            QStringLiteral("\"quoted\" 'too'"), QStringLiteral("line\nbreak"), QString(), QStringLiteral("--") };
+        VelmoraRun second(folders.environment(), arguments);
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(first.waitForLog(receivedRecord(arguments)), qPrintable(first.log()));
+    }
+
+    // A clicked link is one argument and starts at most one thing, on the first start's own
+    // command line as in a second start's message. Signed out, each link leaves one record.
+    void oneLinkArgumentIsOneAction_data()
+    {
+        QTest::addColumn<bool>("secondStart");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("productLinks");
+        QTest::addColumn<int>("telephoneLinks");
+        const QString room = QString::fromLatin1(QByteArray(R"(chat="team@conference.velmora.test")").toBase64());
+        for (const bool secondStart : { false, true }) {
+            const char* const start = secondStart ? "second start: " : "first start: ";
+            QTest::addRow("%scall behind a link", start)
+                << secondStart << QStringList { QStringLiteral("--kelo:QUFB--tel:5551234") } << 1 << 0;
+            QTest::addRow("%sroom behind a link", start)
+                << secondStart << QStringList { QStringLiteral("--kelo:QUFB--kelo:") + room } << 1 << 0;
+            QTest::addRow("%sa call of its own", start)
+                << secondStart << QStringList { QStringLiteral("tel:5551234") } << 0 << 1;
+            QTest::addRow("%stwo links", start) << secondStart
+                                                << QStringList { QStringLiteral("--kelo:QUFB"),
+                                                       QStringLiteral("--kelo:") + room, QStringLiteral("tel:5551234") }
+                                                << 2 << 1;
+        }
+    }
+    void oneLinkArgumentIsOneAction()
+    {
+        QFETCH(bool, secondStart);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, productLinks);
+        QFETCH(int, telephoneLinks);
+        VelmoraFolders folders;
+        VelmoraRun first(folders.environment(), secondStart ? QStringList {} : arguments);
+        QVERIFY(first.waitForLog(initialized));
+        if (secondStart) {
+            VelmoraRun second(folders.environment(), arguments);
+            QVERIFY(second.waitForFinished(10000));
+        }
+        QVERIFY2(first.waitForLog(productLinks ? productLinkHandled : telephoneLinkHandled), qPrintable(first.log()));
+        QTest::qWait(300);
+        QCOMPARE(first.log().count(productLinkHandled), productLinks);
+        QCOMPARE(first.log().count(telephoneLinkHandled), telephoneLinks);
     }
 
     void malformedSecondStartsAreHarmless_data()
