@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const QString initialized = QStringLiteral("Application initialization is complete");
@@ -16,6 +18,12 @@ const QString received = QStringLiteral("Message from a second start: ");
 const QString program = QStringLiteral(KELO_VELMORA_BINARY);
 const QString telephoneLinkHandled = QStringLiteral("Telephone link dropped: not signed in");
 const QString productLinkHandled = QStringLiteral("Link waits for a session");
+
+// A product link that opens a room when it is a link of its own.
+QString roomPayload()
+{
+    return QString::fromLatin1(QByteArray(R"(chat="team@conference.velmora.test")").toBase64());
+}
 
 // The record of a second start with these arguments, as one line of the log.
 QString receivedRecord(const QStringList& arguments)
@@ -64,59 +72,55 @@ private slots:
         QVERIFY(first.isRunning());
     }
 
-    void secondStartKeepsArgumentBoundaries()
+    // A clicked link is one argument and starts at most one thing. Signed out, each product link
+    // leaves one record and each telephone link another; the links' own arguments show both.
+    void ownLinkArgumentIsOneAction()
     {
         VelmoraFolders folders;
-        VelmoraRun first(folders.environment(), {});
-        QVERIFY(first.waitForLog(initialized));
-        const QStringList arguments { QStringLiteral("--kelo:a--b"), QStringLiteral("two words"),
-            QStringLiteral("\"quoted\" 'too'"), QStringLiteral("line\nbreak"), QString(), QStringLiteral("--") };
-        VelmoraRun second(folders.environment(), arguments);
-        QVERIFY(second.waitForFinished(10000));
-        QCOMPARE(second.exitCode(), 0);
-        QVERIFY2(first.waitForLog(receivedRecord(arguments)), qPrintable(first.log()));
+        VelmoraRun run(folders.environment(),
+            { QStringLiteral("--kelo:QUFB--tel:5551234"), QStringLiteral("--kelo:QUFB--kelo:") + roomPayload(),
+                QStringLiteral("tel:5551234") });
+        QVERIFY2(run.waitForLog(telephoneLinkHandled), qPrintable(run.log()));
+        QTest::qWait(300);
+        QCOMPARE(run.log().count(productLinkHandled), 2);
+        QCOMPARE(run.log().count(telephoneLinkHandled), 1);
     }
 
-    // A clicked link is one argument and starts at most one thing, on the first start's own
-    // command line as in a second start's message. Signed out, each link leaves one record.
-    void oneLinkArgumentIsOneAction_data()
+    void secondStartLinkArgumentIsOneAction_data()
     {
-        QTest::addColumn<bool>("secondStart");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("productLinks");
         QTest::addColumn<int>("telephoneLinks");
-        const QString room = QString::fromLatin1(QByteArray(R"(chat="team@conference.velmora.test")").toBase64());
-        for (const bool secondStart : { false, true }) {
-            const char* const start = secondStart ? "second start: " : "first start: ";
-            QTest::addRow("%scall behind a link", start)
-                << secondStart << QStringList { QStringLiteral("--kelo:QUFB--tel:5551234") } << 1 << 0;
-            QTest::addRow("%sroom behind a link", start)
-                << secondStart << QStringList { QStringLiteral("--kelo:QUFB--kelo:") + room } << 1 << 0;
-            QTest::addRow("%sa call of its own", start)
-                << secondStart << QStringList { QStringLiteral("tel:5551234") } << 0 << 1;
-            QTest::addRow("%stwo links", start) << secondStart
-                                                << QStringList { QStringLiteral("--kelo:QUFB"),
-                                                       QStringLiteral("--kelo:") + room, QStringLiteral("tel:5551234") }
-                                                << 2 << 1;
-        }
+        QTest::newRow("call behind a link") << QStringList { QStringLiteral("--kelo:QUFB--tel:5551234") } << 1 << 0;
+        QTest::newRow("room behind a link")
+            << QStringList { QStringLiteral("--kelo:QUFB--kelo:") + roomPayload() } << 1 << 0;
+        QTest::newRow("link and call of their own")
+            << QStringList { QStringLiteral("--kelo:") + roomPayload(), QStringLiteral("tel:5551234") } << 1 << 1;
+        QTest::newRow("blanks, quotes, line breaks and empty arguments") << QStringList { QStringLiteral("--kelo:a--b"),
+            QStringLiteral("two words"), QStringLiteral("\"quoted\" 'too'"), QStringLiteral("line\nbreak"), QString(),
+            QStringLiteral("--") } << 1 << 0;
     }
-    void oneLinkArgumentIsOneAction()
+    void secondStartLinkArgumentIsOneAction()
     {
-        QFETCH(bool, secondStart);
         QFETCH(QStringList, arguments);
         QFETCH(int, productLinks);
         QFETCH(int, telephoneLinks);
-        VelmoraFolders folders;
-        VelmoraRun first(folders.environment(), secondStart ? QStringList {} : arguments);
-        QVERIFY(first.waitForLog(initialized));
-        if (secondStart) {
-            VelmoraRun second(folders.environment(), arguments);
-            QVERIFY(second.waitForFinished(10000));
+        // One running instance takes every row's second start.
+        if (!m_Running) {
+            m_RunningFolders.reset(new VelmoraFolders);
+            m_Running.reset(new VelmoraRun(m_RunningFolders->environment(), {}));
+            QVERIFY(m_Running->waitForLog(initialized));
         }
-        QVERIFY2(first.waitForLog(productLinks ? productLinkHandled : telephoneLinkHandled), qPrintable(first.log()));
+        const int productsBefore = m_Running->log().count(productLinkHandled);
+        const int telephonesBefore = m_Running->log().count(telephoneLinkHandled);
+        VelmoraRun second(m_RunningFolders->environment(), arguments);
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        // The arguments arrive as they were given, in one record.
+        QVERIFY2(m_Running->waitForLog(receivedRecord(arguments)), qPrintable(m_Running->log()));
         QTest::qWait(300);
-        QCOMPARE(first.log().count(productLinkHandled), productLinks);
-        QCOMPARE(first.log().count(telephoneLinkHandled), telephoneLinks);
+        QCOMPARE(m_Running->log().count(productLinkHandled) - productsBefore, productLinks);
+        QCOMPARE(m_Running->log().count(telephoneLinkHandled) - telephonesBefore, telephoneLinks);
     }
 
     void malformedSecondStartsAreHarmless_data()
@@ -254,6 +258,12 @@ private slots:
             QCOMPARE(backup.readAll(), corrupt);
         }
     }
+
+    void cleanupTestCase() { m_Running.reset(); }
+
+private:
+    std::unique_ptr<VelmoraFolders> m_RunningFolders;
+    std::unique_ptr<VelmoraRun> m_Running;
 };
 
 QTEST_GUILESS_MAIN(TestVelmoraStart)
