@@ -401,7 +401,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, written);
         ApacheLogger::setMirrorToStderr(true);
-        StderrCapture capture;
+        TestSupport::StderrCapture capture;
         log(Log::LevelInfo, "AppLogger", text);
         ApacheLogger::setMirrorToStderr(false);
 
