@@ -1,6 +1,7 @@
 // JSON replies of the external verification service: the session reply (page and status
 // addresses) and the status stream, read as the program reads them.
 
+#include "Dialogs/message_window.h" // the verification holds guarded pointers to its boxes
 #include "Utils/external_service_verification.h"
 #include "fuzz_support.h"
 #include "zelcor/utils/json_helper.h"

@@ -16,8 +16,9 @@ void visit(const Element& element, int depth)
     element.Name();
     element.Namespace();
     element.Text();
+    // Every attribute is found by its name as written.
     for (const Qor::Xml::Attribute& attribute : element.Attributes())
-        Fuzz::expect(element.getAttribute(attribute.Name(), attribute.Namespace()).isValid());
+        Fuzz::expect(element.getAttribute(attribute.Name()).isValid());
     for (const Element& child : element.Children())
         visit(child, depth + 1);
 }
