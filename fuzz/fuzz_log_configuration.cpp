@@ -10,6 +10,6 @@ KELO_FUZZ_SETUP
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const LogConfiguration configuration = LogConfiguration::parse(Fuzz::bytes(data, size), QStringLiteral("fuzz"));
-    Fuzz::expect(configuration.maxFileSize > 0 && configuration.maxFiles > 0);
+    Fuzz::expect(configuration.maxFileSize > 0 && configuration.maxFiles >= 0 && configuration.maxFiles <= 100);
     return 0;
 }
