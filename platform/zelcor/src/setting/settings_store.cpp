@@ -67,14 +67,18 @@ void SettingsStore::setFolder(int group, const QString& folder)
 QString SettingsStore::filePath(int group)
 {
     QMutexLocker lock(&m_Mutex);
+    return filePathLocked(group);
+}
+
+QString SettingsStore::filePathLocked(int group) const
+{
     const QString folder = m_Folders.value(group, defaultFolder(group));
     return QDir(folder).filePath(Settings::fileName(group));
 }
 
 QSettings* SettingsStore::open(int group)
 {
-    const QString folder = m_Folders.value(group, defaultFolder(group));
-    const QString path = QDir(folder).filePath(Settings::fileName(group));
+    const QString path = filePathLocked(group);
     auto found = m_Files.find(path);
     if (found != m_Files.end())
         return found->get();
@@ -127,6 +131,11 @@ QVariant SettingsStore::value(int group, const QString& key, const QVariant& def
 bool SettingsStore::setValue(int group, const QString& key, const QVariant& value)
 {
     QMutexLocker lock(&m_Mutex);
+    // QSettings keeps reporting its first error for good: after a failed write, the next write
+    // starts from a fresh object (whose first sync also stores what the failed one put back).
+    const QString path = filePathLocked(group);
+    if (m_FailedFiles.contains(path))
+        m_Files.remove(path);
     QSettings* settings = open(group);
     if (m_ReadOnly.contains(settings)) {
         ZELCOR_LOG_ERROR
@@ -138,14 +147,21 @@ bool SettingsStore::setValue(int group, const QString& key, const QVariant& valu
         ZELCOR_LOG_ERROR << "Cannot create settings folder " << folder;
         return false;
     }
+    const bool stored = settings->contains(key);
+    const QVariant previous = settings->value(key);
     settings->setValue(key, value);
     settings->sync();
     if (settings->status() == QSettings::AccessError) {
         ZELCOR_LOG_ERROR << "Cannot write " << key << " to " << settings->fileName();
-        // Forget the value that did not reach the file, so reads stay honest.
-        settings->remove(key);
+        // Back to what the file holds, so reads stay honest and a later write keeps the stored value.
+        if (stored)
+            settings->setValue(key, previous);
+        else
+            settings->remove(key);
+        m_FailedFiles.insert(path);
         return false;
     }
+    m_FailedFiles.remove(path);
     return true;
 }
 

@@ -28,12 +28,14 @@ public:
 private:
     SettingsStore() = default;
     QSettings* open(int group);
+    QString filePathLocked(int group) const;
     static QString defaultFolder(int group);
 
     QMutex m_Mutex;
     QHash<int, QString> m_Folders;
     QHash<QString, std::shared_ptr<QSettings>> m_Files;
     QSet<const QSettings*> m_ReadOnly;
+    QSet<QString> m_FailedFiles; // whose last write failed
 };
 
 } // namespace Setting

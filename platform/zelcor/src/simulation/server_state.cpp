@@ -26,6 +26,37 @@ QString Server::stateFilePath() const
         .filePath(QStringLiteral("simulated_service_state-%1.json").arg(m_Data.fingerprint.left(16)));
 }
 
+bool Server::parseState(
+    const QByteArray& content, const ServiceData& data, QMap<QString, AccountData>* accounts, QString* error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    const QJsonObject root = document.object();
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        *error = QStringLiteral("not a JSON object");
+        return false;
+    }
+    if (root.value(QStringLiteral("version")).toInt() != StateVersion) {
+        *error = QStringLiteral("version: expected %1").arg(StateVersion);
+        return false;
+    }
+    QSet<QString> directoryIds;
+    for (const DirectoryUser& user : qAsConst(data.directory))
+        directoryIds.insert(user.id);
+    JsonReader reader;
+    const QJsonObject sections = reader.object(root, QStringLiteral("accounts"), QString(), true);
+    for (auto it = sections.begin(); it != sections.end() && reader.ok(); ++it) {
+        if (!data.accountData.contains(it.key()))
+            continue; // an account the data no longer has
+        AccountData account;
+        ServiceDataJson::readAccountData(reader, it.value().toObject(),
+            JsonReader::join(QStringLiteral("accounts"), it.key()), directoryIds, &account);
+        accounts->insert(it.key(), account);
+    }
+    *error = reader.error();
+    return reader.ok();
+}
+
 void Server::loadState()
 {
     const QString path = stateFilePath();
@@ -34,34 +65,10 @@ void Server::loadState()
     QFile file(path);
     QString error;
     QMap<QString, AccountData> loaded;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly))
         error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
-    } else {
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-        file.close();
-        const QJsonObject root = document.object();
-        JsonReader reader;
-        QSet<QString> directoryIds;
-        for (const DirectoryUser& user : qAsConst(m_Data.directory))
-            directoryIds.insert(user.id);
-        if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-            error = QStringLiteral("not a JSON object");
-        } else if (root.value(QStringLiteral("version")).toInt() != StateVersion) {
-            error = QStringLiteral("version: expected %1").arg(StateVersion);
-        } else {
-            const QJsonObject accounts = reader.object(root, QStringLiteral("accounts"), QString(), true);
-            for (auto it = accounts.begin(); it != accounts.end() && reader.ok(); ++it) {
-                if (!m_Data.accountData.contains(it.key()))
-                    continue; // an account the data no longer has
-                AccountData data;
-                ServiceDataJson::readAccountData(reader, it.value().toObject(),
-                    JsonReader::join(QStringLiteral("accounts"), it.key()), directoryIds, &data);
-                loaded.insert(it.key(), data);
-            }
-            error = reader.error();
-        }
-    }
+    else
+        parseState(file.readAll(), m_Data, &loaded, &error);
     if (!error.isEmpty()) {
         // Keep the refused file beside, so nothing is lost when the next change writes a new one.
         const QString aside = path + QStringLiteral(".bad");

@@ -128,9 +128,8 @@ private slots:
         // A child that leaves is no longer placed; a new one is.
         delete children[0];
         QCOMPARE(xs(flow.get()), QList<int>({ 80, 150 }));
-        auto* added = new QQuickItem;
+        auto* added = new QQuickItem(flow.get());
         added->setSize(QSizeF(70, 40));
-        added->setParentItem(flow.get());
         QCOMPARE(xs(flow.get()), QList<int>({ 45, 115, 185 }));
         QCOMPARE(qRound(flow->implicitHeight()), 40);
         QVERIFY_NO_QML_WARNINGS(guard);

@@ -54,7 +54,8 @@ private slots:
 
         // The language property is re-read on every language change, still without warnings.
         QSignalSpy languageSpy(&window, &QML::Window::languageChanged);
-        QCoreApplication::sendEvent(&window, new QEvent(QEvent::LanguageChange));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &languageChange);
         QCOMPARE(languageSpy.count(), 1);
         window.setAltPressed(true);
         QVERIFY(root->property("alt").toBool());

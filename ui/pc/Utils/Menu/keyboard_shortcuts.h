@@ -10,7 +10,8 @@ class KeyboardShortcuts
 {
     Q_GADGET
 public:
-    enum Shortcut {
+    // A fixed type: a number from outside the list is a defined value, reported as unknown.
+    enum Shortcut : int {
         sNone = 0,
         sUndo,
         sRedo,

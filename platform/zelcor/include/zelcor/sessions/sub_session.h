@@ -18,7 +18,8 @@ class SubSession : public QObject
     Q_PROPERTY(QString currentHost READ currentHost NOTIFY currentHostChanged)
     Q_PROPERTY(int id READ getId CONSTANT)
 public:
-    enum State { None = 0, Initialized = 1, Connecting = 2, Connected = 3, Disconnecting = 4, Reconnecting = 5 };
+    // A fixed type: a number from outside the list is a defined value, reported as unknown.
+    enum State : int { None = 0, Initialized = 1, Connecting = 2, Connected = 3, Disconnecting = 4, Reconnecting = 5 };
     Q_ENUM(State)
     enum Type { SIP = 0, LMSip = 1, QVI = 2, XMPP = 3, LiveMeeting = 4, SelfContained = 5 };
     Q_ENUM(Type)

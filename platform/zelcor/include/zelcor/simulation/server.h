@@ -44,6 +44,10 @@ public:
     // "<data folder>/simulated_service_state-<digest of the data>.json": each data file has its
     // own state, so switching files loses nothing. Empty without a data folder.
     QString stateFilePath() const;
+    // Reads the content of a state file against the data it belongs to: the account sections of
+    // accounts the data still has. False with what is wrong in `error`.
+    static bool parseState(const QByteArray& content, const ServiceData& data, QMap<QString, AccountData>* accounts,
+        QString* error);
     QString source() const { return m_Data.source; }
     QString serverName() const { return m_Data.serverName; }
     QString domain() const { return m_Data.domain; }

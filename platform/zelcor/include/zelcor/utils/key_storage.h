@@ -14,7 +14,8 @@ class KeyStorage : public QObject
 {
     Q_OBJECT
 public:
-    enum KeyType { None = 0, ExtensionConfiguration = 1, ChatHistory = 2, Options = 3 };
+    // A fixed type: a number from outside the list is a defined value, reported as unknown.
+    enum KeyType : int { None = 0, ExtensionConfiguration = 1, ChatHistory = 2, Options = 3 };
     Q_ENUM(KeyType)
 
     static constexpr int KeySize = 32;
