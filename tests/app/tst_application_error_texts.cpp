@@ -1,0 +1,87 @@
+// The table of the application's session error boxes: every error number gets its box (numbers
+// no row names get the configuration-error box), a PIV-card sign-in its own, and the translations
+// still apply to them.
+
+#include "application_error_texts.h"
+
+#include <QTranslator>
+#include <QtTest>
+
+#include <climits>
+
+namespace {
+
+const QString connectionText = QStringLiteral("Client is unable to connect to the server. Check your internet "
+                                              "connection. If the problem persists please contact your service "
+                                              "provider.");
+const QString serverText = QStringLiteral(
+    "Connection to server failed. Try again later. If the problem persists please contact your service provider.");
+const QString configurationText = QStringLiteral("Configuration error, please contact your service provider.");
+
+} // namespace
+
+class TestApplicationErrorTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sessionErrorBox_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("pivSignIn");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString loginFailed = QStringLiteral("Login Failed");
+        QTest::newRow("0 no error") << 0 << false << loginFailed << configurationText;
+        QTest::newRow("1 connection") << 1 << false << QStringLiteral("Connection Error") << connectionText;
+        QTest::newRow("2 authentication") << 2 << false << QStringLiteral("Unable to login")
+                                          << QStringLiteral("You've entered an incorrect username or password.");
+        QTest::newRow("3 server") << 3 << false << QStringLiteral("Connection Error") << serverText;
+        QTest::newRow("4 unavailable") << 4 << false << QStringLiteral("Connection Error") << serverText;
+        QTest::newRow("5 internal") << 5 << false << loginFailed << configurationText;
+        QTest::newRow("6 expired user") << 6 << false << QStringLiteral("Unable to login")
+                                        << QStringLiteral("expiredUserError");
+        QTest::newRow("7 configuration") << 7 << false << loginFailed << configurationText;
+        QTest::newRow("8 not registered")
+            << 8 << false << QStringLiteral("Failed to retrieve configuration")
+            << QStringLiteral("This device is not properly registered. Please contact your system administrator.");
+
+        // Numbers the core library does not define today.
+        QTest::newRow("9 beyond the last") << 9 << false << loginFailed << configurationText;
+        QTest::newRow("16 beyond the enum's bits") << 16 << false << loginFailed << configurationText;
+        QTest::newRow("-1") << -1 << false << loginFailed << configurationText;
+        QTest::newRow("INT_MIN") << INT_MIN << false << loginFailed << configurationText;
+        QTest::newRow("INT_MAX") << INT_MAX << false << loginFailed << configurationText;
+
+        // A PIV-card sign-in changes the authentication boxes only.
+        const QString card = QStringLiteral("Could not authenticate your PIV Card. Contact your administrator.");
+        QTest::newRow("2 with a card") << 2 << true << QStringLiteral("Sign in Failed") << card;
+        QTest::newRow("6 with a card") << 6 << true << QStringLiteral("Sign in Failed") << card;
+        QTest::newRow("1 with a card") << 1 << true << QStringLiteral("Connection Error") << connectionText;
+        QTest::newRow("99 with a card") << 99 << true << loginFailed << configurationText;
+    }
+    void sessionErrorBox()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, pivSignIn);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const ApplicationErrorTexts::Box box = ApplicationErrorTexts::sessionError(error, pivSignIn);
+        QCOMPARE(box.title, title);
+        QCOMPARE(box.text, text);
+    }
+
+    // The texts are still looked up in the application's context: the German file translates them.
+    void germanTranslationsApply()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("ui_de"), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&german);
+        const QString expired = ApplicationErrorTexts::sessionError(6, false).text;
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(expired, QStringLiteral("Ihr Konto ist abgelaufen. Wenden Sie sich an Ihren Administrator."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApplicationErrorTexts)
+#include "tst_application_error_texts.moc"
