@@ -1,10 +1,12 @@
 // The application's About action: a second request raises the one open About window, and a
-// closed About window is made anew on the next request.
+// closed About window is made anew on the next request. The licence tab shows the agreement that
+// the application's translations carry, in the language in force.
 
 #include "Providers/menu_action_provider.h"
 #include "application_test.h"
 #include "kelo_application.h"
 #include "libqml/components/about.h"
+#include "window_items.h"
 
 #include <QAction>
 #include <QPointer>
@@ -59,6 +61,38 @@ private slots:
         about->trigger();
         QCOMPARE(aboutWindows().size(), 1);
         QVERIFY(aboutWindows().first()->isVisible());
+    }
+
+    void licenceTabShowsTheAgreement()
+    {
+        const QString translations = QStringLiteral(":/translations");
+        QVERIFY(m_Application->setTranslator(Application::Ui, QStringLiteral("ui_en"), translations));
+        QVERIFY(m_Application->setTranslator(Application::UiCustom, QStringLiteral("ui_custom_en"), translations));
+        m_Application->getMenuActionProvider()->getAction(MenuActionId::ActionAbout)->trigger();
+        QPointer<QML::About> about = aboutWindows().value(0);
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about.data()));
+        QTest::mouseClick(
+            about, Qt::LeftButton, {}, WindowItems::centre(WindowItems::item(about, QStringLiteral("licenseTab"))));
+        QTRY_VERIFY(WindowItems::item(about, QStringLiteral("eulaText")));
+
+        const QString english = WindowItems::text(about, QStringLiteral("eulaText"));
+        QVERIFY2(english.startsWith(QStringLiteral("Velmora End-User Licence Agreement\n")), qPrintable(english));
+        for (const char* part :
+            { "1. Use.", "2. No warranty.", "3. Limitation of liability.", "Qt ", "QXmpp", "QtKeychain", "Hunspell" })
+            QVERIFY2(english.contains(QLatin1String(part)), part);
+
+        // Another language replaces the agreement in the open window.
+        QVERIFY(m_Application->setTranslator(Application::Ui, QStringLiteral("ui_de"), translations));
+        QVERIFY(m_Application->setTranslator(Application::UiCustom, QStringLiteral("ui_custom_de"), translations));
+        QTRY_VERIFY(WindowItems::text(about, QStringLiteral("eulaText"))
+                        .startsWith(QStringLiteral("Endbenutzer-Lizenzvertrag für Velmora\n")));
+        QVERIFY(WindowItems::text(about, QStringLiteral("eulaText")).contains(QStringLiteral("Haftungsbeschränkung")));
+
+        QVERIFY(m_Application->setTranslator(Application::Ui, QStringLiteral("ui_en"), translations));
+        QVERIFY(m_Application->setTranslator(Application::UiCustom, QStringLiteral("ui_custom_en"), translations));
+        QTRY_COMPARE(WindowItems::text(about, QStringLiteral("eulaText")), english);
+        delete about.data();
     }
 
 private:
