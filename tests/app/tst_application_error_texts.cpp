@@ -1,6 +1,6 @@
-// The table of the application's session error boxes: every error number gets its box (numbers
-// no row names get the configuration-error box), a PIV-card sign-in its own, and the translations
-// still apply to them.
+// The tables of the application's error boxes: every session error number gets its box (numbers
+// no row names get the configuration-error box), a PIV-card sign-in its own, key storage kinds
+// their texts (numbers that name no kind none), and the translations still apply to them.
 
 #include "application_error_texts.h"
 
@@ -71,14 +71,39 @@ private slots:
         QCOMPARE(box.text, text);
     }
 
+    void keyStorageLoss_data()
+    {
+        QTest::addColumn<int>("keyType");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("extensions") << 1
+                                    << QStringLiteral(
+                                           "Extension configuration data lost, please go to Options to re-configure.");
+        QTest::newRow("chat history") << 2 << QStringLiteral("Chat history lost, due to \"key storage\" corruption.");
+        QTest::newRow("options") << 3 << QStringLiteral("Saved options lost, please re-configure.");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("4 beyond the last") << 4 << QString();
+        QTest::newRow("7") << 7 << QString();
+        QTest::newRow("-1") << -1 << QString();
+        QTest::newRow("INT_MAX") << INT_MAX << QString();
+    }
+    void keyStorageLoss()
+    {
+        QFETCH(int, keyType);
+        QFETCH(QString, text);
+        QCOMPARE(ApplicationErrorTexts::keyStorageLoss(keyType), text);
+    }
+
     // The texts are still looked up in the application's context: the German file translates them.
     void germanTranslationsApply()
     {
         QTranslator german;
         QVERIFY(german.load(QStringLiteral("ui_de"), QStringLiteral(":/translations")));
         QCoreApplication::installTranslator(&german);
+        const QString chatHistory = ApplicationErrorTexts::keyStorageLoss(2);
         const QString expired = ApplicationErrorTexts::sessionError(6, false).text;
         QCoreApplication::removeTranslator(&german);
+        QCOMPARE(chatHistory,
+            QStringLiteral("Der Chatverlauf ist verloren gegangen, weil der „Schlüsselspeicher“ beschädigt ist."));
         QCOMPARE(expired, QStringLiteral("Ihr Konto ist abgelaufen. Wenden Sie sich an Ihren Administrator."));
     }
 };

@@ -1,6 +1,7 @@
 #include "application_error_texts.h"
 
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/utils/key_storage.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +10,7 @@ namespace ApplicationErrorTexts {
 namespace {
 
 using Zelcor::Sessions::SessionManagerBase;
+using Zelcor::Utils::KeyStorage;
 
 // The texts are marked for lupdate here and translated on look-up; the //: lines are the
 // translators' comments of the text that follows them.
@@ -78,6 +80,24 @@ constexpr BoxTexts pivCardSessionError = {
     QT_TRANSLATE_NOOP("Application", "Could not authenticate your PIV Card. Contact your administrator.")
 };
 
+struct KeyStorageRow
+{
+    int keyType;
+    const char* text;
+};
+
+constexpr KeyStorageRow keyStorageRows[] = {
+    { KeyStorage::ExtensionConfiguration,
+        //: ERROR DESCRIPTION Extension configuration data lost, please go to Options to re-configure.
+        QT_TRANSLATE_NOOP("Application", "Extension configuration data lost, please go to Options to re-configure.") },
+    { KeyStorage::ChatHistory,
+        //: ERROR DESCRIPTION Chat history lost, due to "key storage" corruption.
+        QT_TRANSLATE_NOOP("Application", "Chat history lost, due to \"key storage\" corruption.") },
+    { KeyStorage::Options,
+        //: ERROR DESCRIPTION Saved options lost, please re-configure.
+        QT_TRANSLATE_NOOP("Application", "Saved options lost, please re-configure.") },
+};
+
 QString translated(const char* text)
 {
     return QCoreApplication::translate("Application", text);
@@ -105,6 +125,15 @@ Box sessionError(int error, bool pivSignIn)
 {
     const BoxTexts box = sessionErrorBox(error, pivSignIn);
     return { translated(box.title), translated(box.text) };
+}
+
+QString keyStorageLoss(int keyType)
+{
+    for (const KeyStorageRow& row : keyStorageRows) {
+        if (row.keyType == keyType)
+            return translated(row.text);
+    }
+    return QString();
 }
 
 } // namespace ApplicationErrorTexts

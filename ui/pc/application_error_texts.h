@@ -19,4 +19,8 @@ struct Box
 // (2 and 6) get the card's box.
 Box sessionError(int error, bool pivSignIn);
 
+// The text of lost key storage by key type number; empty for a number that names none of the
+// kinds the program reports (nothing is shown for it).
+QString keyStorageLoss(int keyType);
+
 } // namespace ApplicationErrorTexts

@@ -57,21 +57,10 @@ void Application::showForcedLogoutDialog(bool isFromHalvane)
 
 void Application::onKeyGenerationError(Zelcor::Utils::KeyStorage::KeyType keyType)
 {
-    QString text;
-    switch (keyType) {
-    case Zelcor::Utils::KeyStorage::ExtensionConfiguration:
-        //: ERROR DESCRIPTION Extension configuration data lost, please go to Options to re-configure.
-        text = tr("Extension configuration data lost, please go to Options to re-configure.");
-        break;
-    case Zelcor::Utils::KeyStorage::ChatHistory:
-        //: ERROR DESCRIPTION Chat history lost, due to "key storage" corruption.
-        text = tr("Chat history lost, due to \"key storage\" corruption.");
-        break;
-    case Zelcor::Utils::KeyStorage::Options:
-        //: ERROR DESCRIPTION Saved options lost, please re-configure.
-        text = tr("Saved options lost, please re-configure.");
-        break;
-    default:
+    // Looked up by number: the table answers for the kinds it knows and nothing else.
+    const QString text = ApplicationErrorTexts::keyStorageLoss(keyType);
+    if (text.isEmpty()) {
+        LOG_WARNING << "No box for lost key storage of kind " << int(keyType);
         return;
     }
     Dialogs::MessageWindow::showMessage(
