@@ -1,5 +1,6 @@
 #include "zelcor/sessions/sub_session.h"
 
+#include "utils/enum_names.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor_logging.h"
 
@@ -16,16 +17,35 @@ SubSession::SubSession(Type type, int id, bool enabled, const QString& host, QOb
     , m_Host(host)
 { }
 
+namespace {
+
+template <typename Enum> QString nameOfNumber(int value, const char* function)
+{
+    if (!Utils::isEnumValue<Enum>(value))
+        ZELCOR_LOG_WARNING(function) << "No " << QMetaEnum::fromType<Enum>().name() << " is numbered " << value;
+    return Utils::enumName<Enum>(value);
+}
+
+} // namespace
+
 QString SubSession::enumToString(State state)
 {
-    const char* key = QMetaEnum::fromType<State>().valueToKey(state);
-    return key ? QString::fromLatin1(key) : QString::number(state);
+    return Utils::enumName<State>(state);
 }
 
 QString SubSession::enumToString(Type type)
 {
-    const char* key = QMetaEnum::fromType<Type>().valueToKey(type);
-    return key ? QString::fromLatin1(key) : QString::number(type);
+    return Utils::enumName<Type>(type);
+}
+
+QString SubSession::stateToString(int state)
+{
+    return nameOfNumber<State>(state, "SubSession::stateToString");
+}
+
+QString SubSession::typeToString(int type)
+{
+    return nameOfNumber<Type>(type, "SubSession::typeToString");
 }
 
 void SubSession::setState(State state)
