@@ -11,6 +11,7 @@
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/contact_online_player.h"
 #include "Utils/image_provider_helper.h"
 #include "Utils/kelo_url_handler.h"
 #include "Utils/login_ui_helper.h"
@@ -138,6 +139,9 @@ Application::~Application()
     m_CommWindowManager = nullptr;
     delete m_ProvidersFactory;
     m_ProvidersFactory = nullptr;
+    // Left by a session that was still open: the session close would have deleted it.
+    delete m_ContactOnlinePlayer;
+    m_ContactOnlinePlayer = nullptr;
     delete m_Tray;
     m_Tray = nullptr;
 

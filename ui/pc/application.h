@@ -16,8 +16,9 @@
 //    1. The translators are removed while everything a language change updates still exists
 //       (removing one sends the application a language change).
 //    2. The session-side helpers (conference-room helper, communications window manager, providers
-//       factory) and the tray: they hold the client's session, its contacts or menus built on
-//       them, so they go before the client.
+//       factory, contact on-line player: a session still open when the program ends never closed)
+//       and the tray: they hold the client's session, its contacts or menus built on them, so they
+//       go before the client.
 //    3. The sign-in window, which works on the client's login handler, then the client with its
 //       session and models; then the add-ins notification and the session debug window.
 //    4. The language-change subscriptions, then the API-provider controller, after the add-ins
