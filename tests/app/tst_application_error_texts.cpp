@@ -14,8 +14,6 @@ namespace {
 const QString connectionText = QStringLiteral("Client is unable to connect to the server. Check your internet "
                                               "connection. If the problem persists please contact your service "
                                               "provider.");
-const QString serverText = QStringLiteral(
-    "Connection to server failed. Try again later. If the problem persists please contact your service provider.");
 const QString configurationText = QStringLiteral("Configuration error, please contact your service provider.");
 
 } // namespace
@@ -32,20 +30,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         const QString loginFailed = QStringLiteral("Login Failed");
+        // The boxes of the errors 1 to 8 are read by the session road test.
         QTest::newRow("0 no error") << 0 << false << loginFailed << configurationText;
-        QTest::newRow("1 connection") << 1 << false << QStringLiteral("Connection Error") << connectionText;
-        QTest::newRow("2 authentication") << 2 << false << QStringLiteral("Unable to login")
-                                          << QStringLiteral("You've entered an incorrect username or password.");
-        QTest::newRow("3 server") << 3 << false << QStringLiteral("Connection Error") << serverText;
-        QTest::newRow("4 unavailable") << 4 << false << QStringLiteral("Connection Error") << serverText;
-        QTest::newRow("5 internal") << 5 << false << loginFailed << configurationText;
-        QTest::newRow("6 expired user") << 6 << false << QStringLiteral("Unable to login")
-                                        << QStringLiteral("expiredUserError");
-        QTest::newRow("7 configuration") << 7 << false << loginFailed << configurationText;
-        QTest::newRow("8 not registered")
-            << 8 << false << QStringLiteral("Failed to retrieve configuration")
-            << QStringLiteral("This device is not properly registered. Please contact your system administrator.");
-
         // Numbers the core library does not define today.
         QTest::newRow("9 beyond the last") << 9 << false << loginFailed << configurationText;
         QTest::newRow("16 beyond the enum's bits") << 16 << false << loginFailed << configurationText;
@@ -75,11 +61,8 @@ private slots:
     {
         QTest::addColumn<int>("keyType");
         QTest::addColumn<QString>("text");
-        QTest::newRow("extensions") << 1
-                                    << QStringLiteral(
-                                           "Extension configuration data lost, please go to Options to re-configure.");
+        // The kinds' own texts are read from the boxes by the session road test.
         QTest::newRow("chat history") << 2 << QStringLiteral("Chat history lost, due to \"key storage\" corruption.");
-        QTest::newRow("options") << 3 << QStringLiteral("Saved options lost, please re-configure.");
         QTest::newRow("none") << 0 << QString();
         QTest::newRow("4 beyond the last") << 4 << QString();
         QTest::newRow("7") << 7 << QString();
