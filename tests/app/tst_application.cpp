@@ -94,8 +94,7 @@ private slots:
 
         // The language was chosen and stored.
         const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        QCOMPARE(settings.value(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(51))),
-            QVariant(QStringLiteral("en")));
+        QCOMPARE(settings.value(Zelcor::Setting::Keys::Language), QVariant(QStringLiteral("en")));
 
         // The sign-in window is shown once the proxy initialiser has finished.
         QML::LoginWindow* window = loginWindow();
@@ -167,7 +166,9 @@ private slots:
         QTest::qWait(0);
         spy.clear();
         Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        for (int key = 100; key < 105; ++key)
+        // A burst of writes to keys no code reads.
+        const int firstUnreadKey = 100;
+        for (int key = firstUnreadKey; key < firstUnreadKey + 5; ++key)
             settings.setValue(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(key)), key);
         QCOMPARE(spy.count(), 0);
         QTRY_COMPARE(spy.count(), 1);

@@ -1,10 +1,5 @@
-// The menu model the window base publishes to QML, the native adapter, the shortcut table, and
-// the list models the QML registration names.
+// The menu model the window base publishes to QML, the native adapter and the shortcut table.
 
-#include "Models/Chat/message_model.h"
-#include "Models/creation_ui_modes.h"
-#include "Models/left_pane_buttons_model.h"
-#include "Models/tabbed_communications_model.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_item.h"
@@ -147,17 +142,6 @@ private slots:
         QCOMPARE(records.size(), logged ? 1 : 0);
         if (logged)
             QVERIFY(records.first().contains(QStringLiteral("Trying to get shortcut for nonexistent key")));
-    }
-
-    void registeredListModelsAreWellFormed()
-    {
-        Models::Chat::MessageModel messages;
-        Models::CreationUiModes modes;
-        Models::LeftPaneButtonsModel buttons;
-        Models::TabbedCommunicationsModel tabs;
-        for (QAbstractItemModel* model :
-            std::initializer_list<QAbstractItemModel*> { &messages, &modes, &buttons, &tabs })
-            QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 };
 

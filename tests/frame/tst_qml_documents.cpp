@@ -1,7 +1,9 @@
 // Every QML document of the program's resources loads in the shared engine, with the program's
-// native types, as the document of a real QML window, without a QML warning or error. Documents
-// whose root is no item (menus and menu entries) are made in a context of such a window.
+// native types, as the document of the real window that shows it (with that window's context
+// objects), without a QML warning or error. Documents whose root is no item (menus and menu
+// entries) are made in that window's context.
 
+#include "qml_document_host.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 
@@ -47,18 +49,19 @@ private slots:
         QFETCH(QString, url);
         TestSupport::QmlWarningGuard guard;
         {
-            TestSupport::QmlTestWindow window;
-            QQmlContext context(m_Engine->engine()->rootContext());
-            context.setContextObject(&window);
+            TestSupport::QmlDocumentHost host(url);
+            QVERIFY2(host.isValid(), "no window is known to show this document");
+            QVERIFY(host.context());
+            QML::Window* window = host.window();
             QQmlComponent component(m_Engine->engine(), QUrl(url));
-            std::unique_ptr<QObject> object(component.create(&context));
+            std::unique_ptr<QObject> object(component.create(host.context()));
             QVERIFY2(object, qPrintable(component.errorString()));
             if (qobject_cast<QQuickItem*>(object.get())) {
                 object.reset();
-                QVERIFY(window.loadDocument(url));
+                QVERIFY(window->loadQML(url, true));
             }
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
             QCoreApplication::processEvents();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

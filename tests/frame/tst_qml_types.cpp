@@ -5,6 +5,9 @@
 #include "libqml/window/qml_window.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "zelcor/actions/action.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/webcollab/webcollab_new.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -89,7 +92,6 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("ToolTip") << QByteArray("ToolTip {}");
-        QTest::newRow("Location") << QByteArray("Location {}");
         QTest::newRow("FutureImage") << QByteArray("FutureImage {}");
         QTest::newRow("SpaceRemoverRegExpValidator") << QByteArray("SpaceRemoverRegExpValidator {}");
         QTest::newRow("QmlClipboardAdapter") << QByteArray("QmlClipboardAdapter {}");
@@ -109,14 +111,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("by the rule") << QByteArray("Item { ConfigXML {} }")
                                      << QStringLiteral("ConfigXML cannot be created from QML");
-        QTest::newRow("notification") << QByteArray("Item { CommsNotification {} }")
-                                      << QStringLiteral("CommunicationNotification cannot be created from QML");
-        QTest::newRow("size helper") << QByteArray("Item { SizeHelper {} }")
-                                     << QStringLiteral("ConferenceRoomSizeHelper cannot be created from QML");
         QTest::newRow("menu ids") << QByteArray("Item { MenuBarMenuId {} }")
                                   << QStringLiteral("MenuId helper object cannot be created from QML");
-        QTest::newRow("url loader") << QByteArray("Item { UrlLoader {} }")
-                                    << QStringLiteral("UrlLoader object cannot be created from QML");
     }
 
     void uncreatableTypesGiveTheirRefusal()
@@ -139,6 +135,9 @@ private slots:
             "    property int separator: ItemType.ESeparator\n"
             "    property int tab: CommsUIDefs.ShownInTab\n"
             "    property int general: SettingsPageType.General\n"
+            "    property int callAction: Action.Call\n"
+            "    property int activeCall: Call.InACall\n"
+            "    property int viewingShare: WebcollabNew.ViewingShare\n"
             "    property bool appInfo: AppInfo !== null\n"
             "    property bool logger: Logger !== null\n"
             "}");
@@ -147,6 +146,9 @@ private slots:
         QCOMPARE(object->property("separator").toInt(), 2);
         QCOMPARE(object->property("tab").toInt(), 2);
         QCOMPARE(object->property("general").toInt(), 0);
+        QCOMPARE(object->property("callAction").toInt(), int(Zelcor::Actions::Action::Call));
+        QCOMPARE(object->property("activeCall").toInt(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
+        QCOMPARE(object->property("viewingShare").toInt(), int(Zelcor::Webcollab::WebcollabNew::ViewingShare));
         QVERIFY(object->property("appInfo").toBool());
         QVERIFY(object->property("logger").toBool());
         QVERIFY_NO_QML_WARNINGS(guard);

@@ -32,8 +32,6 @@ QRect availableArea()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-const Zelcor::Setting::SettingKey stayOnTopKey(Zelcor::Setting::SettingKey::ApplicationKey(80));
-
 } // namespace
 
 class TestWindowManager : public QObject
@@ -208,10 +206,10 @@ private slots:
         QVERIFY(asked.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
         Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        QVERIFY(settings.setValue(stayOnTopKey, true));
+        QVERIFY(settings.setValue(Zelcor::Setting::Keys::StayOnTop, true));
         Widgets::Window configured(nullptr, false, false);
         QVERIFY(configured.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(settings.setValue(stayOnTopKey, false));
+        QVERIFY(settings.setValue(Zelcor::Setting::Keys::StayOnTop, false));
     }
 
     void popupWindowFramesOneContent()

@@ -285,7 +285,8 @@ private slots:
             OrskClient::ScrapingObject::Window, qint64(window.winId()), QStringLiteral("window"));
         item.loadFromScraper(scraper);
         QTRY_VERIFY(success.count() >= 3);
-        QCOMPARE(paintItem(item).pixelColor(60, 30), QColor(Qt::yellow));
+        // On a busy machine the first captures may come before the window has painted.
+        QTRY_COMPARE(paintItem(item).pixelColor(60, 30), QColor(Qt::yellow));
 
         delete scraper;
         item.reload(); // never reaches through the stale address

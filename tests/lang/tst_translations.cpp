@@ -31,7 +31,6 @@ namespace {
 
 const char* const installerKey = "HKEY_CURRENT_USER\\Software\\Tarnel\\Velmora";
 const char* const installerValue = "Installer Language";
-const Zelcor::Setting::SettingKey languageKey(Zelcor::Setting::SettingKey::ApplicationKey(51));
 
 QString translate(const char* context, const char* text)
 {
@@ -55,16 +54,16 @@ void setStoredLanguage(const QVariant& language)
 {
     Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
     if (language.isValid()) {
-        settings.setValue(languageKey, language);
+        settings.setValue(Zelcor::Setting::Keys::Language, language);
         return;
     }
     QSettings file(Zelcor::Setting::Settings::filePath(Zelcor::Setting::SettingKey::Application), QSettings::IniFormat);
-    file.remove(Zelcor::Setting::SettingKey::getKeyStr(languageKey));
+    file.remove(Zelcor::Setting::SettingKey::getKeyStr(Zelcor::Setting::Keys::Language));
 }
 
 QVariant storedLanguage()
 {
-    return Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application).value(languageKey);
+    return Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application).value(Zelcor::Setting::Keys::Language);
 }
 
 } // namespace

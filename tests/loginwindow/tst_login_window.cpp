@@ -43,15 +43,10 @@ namespace {
 
 QStringList qmlWarnings;
 
-Zelcor::Setting::SettingKey appKey(int id)
-{
-    return Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(id));
-}
-
-QVariant storedSetting(int id)
+QVariant storedSetting(const Zelcor::Setting::SettingKey& key)
 {
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    return settings.value(appKey(id));
+    return settings.value(key);
 }
 
 // The built-in service, reached by typing its address, with one identity provider besides the
@@ -193,7 +188,7 @@ private slots:
         QVERIFY(m_Scene.value(QStringLiteral("autoLoginBox"), "enabled").toBool());
         QVERIFY(m_Scene.click(QStringLiteral("autoLoginBox")));
         QVERIFY(m_Handler->isAutoLoginChosen());
-        QCOMPARE(storedSetting(24), QVariant(true));
+        QCOMPARE(storedSetting(Zelcor::Setting::Keys::AutoLogin), QVariant(true));
 
         // Turning remember-password off takes automatic sign-in with it.
         QVERIFY(m_Scene.click(QStringLiteral("rememberPasswordBox")));
@@ -201,12 +196,13 @@ private slots:
         QVERIFY(!m_Handler->isAutoLoginChosen());
         QCOMPARE(m_Scene.value(QStringLiteral("autoLoginBox"), "checked"), QVariant(false));
         QVERIFY(!m_Scene.value(QStringLiteral("autoLoginBox"), "enabled").toBool());
-        QCOMPARE(storedSetting(24), QVariant(false));
+        QCOMPARE(storedSetting(Zelcor::Setting::Keys::AutoLogin), QVariant(false));
 
         // A stored choice reaches the handler through a preferences change, with a password
         // and remember-password on.
         QVERIFY(m_Scene.click(QStringLiteral("rememberPasswordBox")));
-        Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application).setValue(appKey(24), true);
+        Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
+            .setValue(Zelcor::Setting::Keys::AutoLogin, true);
         m_Window->preferencesChanged();
         QVERIFY(m_Handler->isAutoLoginChosen());
         QCOMPARE(m_Scene.value(QStringLiteral("autoLoginBox"), "checked"), QVariant(true));
@@ -389,7 +385,7 @@ private slots:
 
     void forgotPasswordOpensTheHelpAddress()
     {
-        QCOMPARE(storedSetting(51), QVariant(QStringLiteral("en")));
+        QCOMPARE(storedSetting(Zelcor::Setting::Keys::Language), QVariant(QStringLiteral("en")));
         const QUrl address = Utils::forgotPasswordUrl();
         QCOMPARE(QUrlQuery(address).queryItemValue(QStringLiteral("lang")), QStringLiteral("en"));
         QVERIFY(address.toString().startsWith(Zelcor::Setting::Settings::KForgotPasswordUrl));
@@ -411,7 +407,7 @@ private slots:
         QVERIFY(m_Scene.click(QStringLiteral("mainButton")));
         QTRY_COMPARE(state(), int(LoginHandler::SignedIn));
         QVERIFY(m_Application->getClient()->currentSession());
-        QCOMPARE(storedSetting(25), QVariant(true));
+        QCOMPARE(storedSetting(Zelcor::Setting::Keys::RememberPassword), QVariant(true));
     }
 
 private:

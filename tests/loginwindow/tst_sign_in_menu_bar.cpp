@@ -10,6 +10,7 @@
 #include "Utils/textfield_actions_handler.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -140,6 +141,18 @@ private slots:
         QVERIFY(signIn->isEnabled());
         other->setProperty("visible", true);
         QVERIFY(signIn->isVisible());
+
+        // A document that goes (a reloaded or closed one) takes its voter and its votes along.
+        auto* gone = new QObject;
+        QPointer<QObject> goneVoter = handler.getVoterObject(ActionId::ESignIn, gone);
+        QVERIFY(goneVoter);
+        goneVoter->setProperty("enabled", false);
+        QVERIFY(!signIn->isEnabled());
+        delete gone;
+        QVERIFY(!goneVoter);
+        QVERIFY(signIn->isEnabled());
+        QObject next;
+        QVERIFY(handler.getVoterObject(ActionId::ESignIn, &next));
     }
 
     void editEntriesFollowTheFocusedField()

@@ -17,6 +17,7 @@
 using Zelcor::MediaEngine::IMediaHandlerAudio;
 using Zelcor::MediaEngine::IMediaHandlerVideo;
 using Zelcor::Setting::SettingKey;
+namespace Keys = Zelcor::Setting::Keys;
 using Zelcor::Setting::Settings;
 using Camera = IMediaHandlerVideo::Camera;
 
@@ -29,14 +30,9 @@ public:
     void qualityDetectionEnabled() override { }
 };
 
-SettingKey userKey(int id)
+void store(const SettingKey& key, const QVariant& value)
 {
-    return SettingKey(SettingKey::UserKey(id));
-}
-
-void store(int id, const QVariant& value)
-{
-    QVERIFY(Settings(SettingKey::User).setValue(userKey(id), value));
+    QVERIFY(Settings(SettingKey::User).setValue(key, value));
 }
 
 int levelOf(const Camera& camera)
@@ -90,9 +86,9 @@ private slots:
         QFETCH(QByteArray, expectedCurrent);
         QFETCH(int, expectedLevel);
         if (!storedName.isEmpty())
-            store(70, storedName);
+            store(Keys::CameraName, storedName);
         if (storedLevel.isValid())
-            store(69, storedLevel);
+            store(Keys::CameraLevel, storedLevel);
 
         createConfigurator();
 
@@ -103,8 +99,8 @@ private slots:
     void cameraWithOwnLevelKeepsIt()
     {
         m_Desk.setSelectedProfileLevel(1);
-        store(70, QByteArray("usb-desk"));
-        store(69, 4);
+        store(Keys::CameraName, QByteArray("usb-desk"));
+        store(Keys::CameraLevel, 4);
 
         createConfigurator();
 
@@ -115,8 +111,8 @@ private slots:
     void refusedCameraLeavesCurrentWithStoredLevel()
     {
         m_Desk.setBusy(true);
-        store(70, QByteArray("usb-desk"));
-        store(69, 4);
+        store(Keys::CameraName, QByteArray("usb-desk"));
+        store(Keys::CameraLevel, 4);
 
         createConfigurator();
 
@@ -127,7 +123,7 @@ private slots:
     void firstOfTwoSameNamedCamerasIsChosen()
     {
         const Camera twin = m_Video->addCamera("usb-desk", QStringLiteral("Desk camera (2)"));
-        store(70, QByteArray("usb-desk"));
+        store(Keys::CameraName, QByteArray("usb-desk"));
 
         createConfigurator();
 
@@ -137,8 +133,8 @@ private slots:
 
     void storedCameraIsChosenAgainWhenPluggedIn()
     {
-        store(70, QByteArray("usb-desk"));
-        store(69, 2);
+        store(Keys::CameraName, QByteArray("usb-desk"));
+        store(Keys::CameraLevel, 2);
         createConfigurator();
         QCOMPARE(m_Video->currentCamera(), m_Desk);
 
@@ -164,7 +160,7 @@ private slots:
         QCOMPARE(m_Video->currentCamera(), m_Front);
 
         // The user picks another camera in the settings; the next device change applies it.
-        store(70, QByteArray("usb-desk"));
+        store(Keys::CameraName, QByteArray("usb-desk"));
         emit m_Video->videoDeviceChanged();
         QCOMPARE(m_Video->currentCamera(), m_Desk);
     }
@@ -174,12 +170,13 @@ private slots:
         const QString defaultFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
             + QStringLiteral("/My Recording Files");
         createConfigurator();
-        QCOMPARE(Settings(SettingKey::User).value(userKey(52)).toString(), defaultFolder);
+        QCOMPARE(Settings(SettingKey::User).value(Keys::RecordingFolder).toString(), defaultFolder);
 
         // A folder the user chose is never replaced.
-        store(52, QStringLiteral("/data/recordings"));
+        store(Keys::RecordingFolder, QStringLiteral("/data/recordings"));
         m_Configurator->configChanged();
-        QCOMPARE(Settings(SettingKey::User).value(userKey(52)).toString(), QStringLiteral("/data/recordings"));
+        QCOMPARE(
+            Settings(SettingKey::User).value(Keys::RecordingFolder).toString(), QStringLiteral("/data/recordings"));
     }
 
     void preferencesReachTheVideoHandler()

@@ -205,7 +205,7 @@ private slots:
     void entryOffersRememberAndForgottenPassword()
     {
         Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
-            .setValue(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(25)), true);
+            .setValue(Zelcor::Setting::Keys::RememberPassword, true);
         QPointer<PasswordChangeNotification> dialog
             = new PasswordChangeNotification(offlineCredentials(2), serviceType, true, false, false);
         dialog->showForEntry();
@@ -221,7 +221,7 @@ private slots:
         }
         QCOMPARE(message(dialog), QStringLiteral("Your password expires in 2 day(s). Please update your password."));
         Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
-            .setValue(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(25)), false);
+            .setValue(Zelcor::Setting::Keys::RememberPassword, false);
         dialog->close();
         QTRY_VERIFY(!dialog);
     }

@@ -20,11 +20,10 @@ using QML::ToolTipView;
 namespace {
 
 const QString documentPath = QStringLiteral(KELO_SOURCE_DIR "/tests/qmlutils/documents/ToolTips.qml");
-const Zelcor::Setting::SettingKey tooltipsOnKey(Zelcor::Setting::SettingKey::UserKey(38));
 
 void setTooltipsOn(bool on)
 {
-    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User).setValue(tooltipsOnKey, on);
+    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User).setValue(Zelcor::Setting::Keys::ShowTooltips, on);
 }
 
 QTimer* timer(QmlToolTip* item, const char* name)

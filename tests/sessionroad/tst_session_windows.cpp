@@ -30,6 +30,8 @@
 using namespace SessionRoad;
 using Zelcor::Sessions::SessionManagerBase;
 using Zelcor::Setting::SettingKey;
+namespace ConfigIds = Zelcor::Configuration::Ids;
+namespace Keys = Zelcor::Setting::Keys;
 
 namespace {
 
@@ -50,14 +52,14 @@ void addActiveCall(SessionRoadApplication* application)
     application->commsWindowManager()->addCommsUiData(call);
 }
 
-QVariant applicationSetting(int id)
+QVariant applicationSetting(const SettingKey& key)
 {
-    return Zelcor::Setting::Settings(SettingKey::Application).value(SettingKey(SettingKey::ApplicationKey(id)));
+    return Zelcor::Setting::Settings(SettingKey::Application).value(key);
 }
 
-void setUserSetting(int id, const QVariant& value)
+void setUserSetting(const SettingKey& key, const QVariant& value)
 {
-    Zelcor::Setting::Settings(SettingKey::User).setValue(SettingKey(SettingKey::UserKey(id)), value);
+    Zelcor::Setting::Settings(SettingKey::User).setValue(key, value);
 }
 
 // Clicks the first button with that text of the first box with that title shown from now on
@@ -149,8 +151,9 @@ private slots:
         QCOMPARE(quitting.count(), 0);
 
         // The window's place was kept for the next session.
-        for (int id : { 31, 32, 33, 34, 35 })
-            QVERIFY2(applicationSetting(id).isValid(), qPrintable(QString::number(id)));
+        for (const SettingKey& key : { Keys::MainWindowX, Keys::MainWindowY, Keys::MainWindowWidth,
+                 Keys::MainWindowHeight, Keys::MainWindowMaximized })
+            QVERIFY2(applicationSetting(key).isValid(), qPrintable(QString::number(key.id())));
     }
 
     void signOutAndQuitAskWhileACallIsActive()
@@ -196,12 +199,12 @@ private slots:
     void signOutAsksNothingWhenNoConfirmationIsWanted()
     {
         // The user switched the confirmation off.
-        setUserSetting(36, false);
+        setUserSetting(Keys::ConfirmCloseActiveSession, false);
         QVERIFY(signIn(m_App));
         addActiveCall(m_App);
         QVERIFY(signOut(m_App));
         QVERIFY(messageWindows().isEmpty());
-        setUserSetting(36, true);
+        setUserSetting(Keys::ConfirmCloseActiveSession, true);
 
         // A session the server ended never asks on sign-out, but quitting still asks.
         QVERIFY(signIn(m_App));
@@ -219,8 +222,10 @@ private slots:
         QVERIFY(signIn(m_App));
         Zelcor::Simulation::Driver* driver = Zelcor::Simulation::Driver::instance();
         QVERIFY(driver);
-        driver->changeConfiguration(9001, 1);
-        driver->changeConfiguration(9001, 2);
+        // Any change of the server's configuration prompts; this id is one no code reads.
+        const int unreadConfigId = 9001;
+        driver->changeConfiguration(unreadConfigId, 1);
+        driver->changeConfiguration(unreadConfigId, 2);
         QTRY_COMPARE(messageWindows(QStringLiteral("Configuration Update")).size(), 1);
         QTest::qWait(20);
         QCOMPARE(messageWindows(QStringLiteral("Configuration Update")).size(), 1);
@@ -236,7 +241,7 @@ private slots:
         QTRY_VERIFY(messageWindows().isEmpty());
         QVERIFY(m_App->currentSession());
 
-        driver->changeConfiguration(9001, 3);
+        driver->changeConfiguration(unreadConfigId, 3);
         QTRY_COMPARE(messageWindows(QStringLiteral("Configuration Update")).size(), 1);
         QVERIFY(!loginHandler(m_App)->isReconfiguring());
         QVERIFY(
@@ -247,7 +252,7 @@ private slots:
 
         // A later session keeps one box per request.
         QVERIFY(signIn(m_App));
-        driver->changeConfiguration(9001, 4);
+        driver->changeConfiguration(unreadConfigId, 4);
         QTRY_COMPARE(messageWindows(QStringLiteral("Configuration Update")).size(), 1);
         closeMessageWindows();
         QVERIFY(signOut(m_App));
@@ -255,11 +260,11 @@ private slots:
 
     void mainWindowStartsMinimisedWhenTheConfigurationSaysSo()
     {
-        Zelcor::Simulation::Driver::instance()->changeConfiguration(4, true);
+        Zelcor::Simulation::Driver::instance()->changeConfiguration(ConfigIds::StartMinimised, true);
         QVERIFY(signIn(m_App));
         QVERIFY(m_App->mainWindow()->windowStates() & Qt::WindowMinimized);
         QVERIFY(signOut(m_App));
-        Zelcor::Simulation::Driver::instance()->changeConfiguration(4, false);
+        Zelcor::Simulation::Driver::instance()->changeConfiguration(ConfigIds::StartMinimised, false);
     }
 
     void sessionErrorShowsTheTextOfItsCode_data()
@@ -297,8 +302,8 @@ private slots:
         Zelcor::LoginHandler* handler = loginHandler(m_App);
         handler->setPassword(QStringLiteral("typed"));
         Zelcor::Setting::Settings settings(SettingKey::Application);
-        settings.setValue(SettingKey(SettingKey::ApplicationKey(24)), true);
-        settings.setValue(SettingKey(SettingKey::ApplicationKey(25)), true);
+        settings.setValue(Keys::AutoLogin, true);
+        settings.setValue(Keys::RememberPassword, true);
 
         m_App->cbSessionError(nullptr, SessionManagerBase::Connecting, SessionManagerBase::Error(error));
         QTRY_COMPARE(messageWindows().size(), 1);
@@ -310,15 +315,15 @@ private slots:
         // A failed password is forgotten and no longer signs in by itself.
         const bool passwordFailed = error == 2 || error == 6;
         QCOMPARE(handler->getPassword().isEmpty(), passwordFailed);
-        QCOMPARE(applicationSetting(24).toBool(), !passwordFailed);
-        QCOMPARE(applicationSetting(25).toBool(), !passwordFailed);
+        QCOMPARE(applicationSetting(Keys::AutoLogin).toBool(), !passwordFailed);
+        QCOMPARE(applicationSetting(Keys::RememberPassword).toBool(), !passwordFailed);
 
         // The box goes with the next step of the sign-in.
         handler->setLoginState(Zelcor::LoginHandler::SigningIn);
         QTRY_VERIFY(messageWindows().isEmpty());
         handler->setLoginState(Zelcor::LoginHandler::SignedOut);
-        settings.setValue(SettingKey(SettingKey::ApplicationKey(24)), false);
-        settings.setValue(SettingKey(SettingKey::ApplicationKey(25)), false);
+        settings.setValue(Keys::AutoLogin, false);
+        settings.setValue(Keys::RememberPassword, false);
     }
 
     void failedSignInAndDroppedSessionShowTheirBoxes()
@@ -374,7 +379,7 @@ private slots:
         QCOMPARE(catcher.opened.first(), QUrl(QStringLiteral("https://emergency.velmora.test/address")));
 
         for (const char* address : { "file:///etc/passwd", "javascript:alert(1)", "", "not a url" }) {
-            m_App->currentSession()->config()->setValue(458, QString::fromLatin1(address));
+            m_App->currentSession()->config()->setValue(ConfigIds::ExternalServiceUrl, QString::fromLatin1(address));
             m_App->cbActionUpdateEmergencyAddress();
         }
         QCOMPARE(catcher.opened.size(), 1);
@@ -485,10 +490,10 @@ private slots:
 
         // "api" only while an add-in starts the communication.
         window->showSettings();
-        session->config()->setValue(107, QStringLiteral("api"));
+        session->config()->setValue(ConfigIds::CommunicationControlsPolicy, QStringLiteral("api"));
         m_App->ensureCommunicationControlsAreVisible(10);
         QCOMPARE(window->leftPane(), QStringLiteral("settings"));
-        session->config()->setValue(107, QStringLiteral("always"));
+        session->config()->setValue(ConfigIds::CommunicationControlsPolicy, QStringLiteral("always"));
         QVERIFY(signOut(m_App));
     }
 

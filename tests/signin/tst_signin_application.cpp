@@ -30,9 +30,6 @@ using Providers::MenuActionId;
 
 namespace {
 
-const Zelcor::Setting::SettingKey autoLoginKey(Zelcor::Setting::SettingKey::ApplicationKey(24));
-const Zelcor::Setting::SettingKey rememberPasswordKey(Zelcor::Setting::SettingKey::ApplicationKey(25));
-
 class TestedApplication : public KELOApplication
 {
 public:
@@ -177,8 +174,8 @@ private slots:
     void wrongPasswordShowsTheErrorAndForgetsTheChoices()
     {
         Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        settings.setValue(autoLoginKey, true);
-        settings.setValue(rememberPasswordKey, true);
+        settings.setValue(Zelcor::Setting::Keys::AutoLogin, true);
+        settings.setValue(Zelcor::Setting::Keys::RememberPassword, true);
         Zelcor::LoginHandler* handler = m_Application->getClient()->getLoginHandler();
         QSignalSpy errors(m_Application->getClient(), &Zelcor::Client::sessionError);
         handler->setUsername(QStringLiteral("demo"));
@@ -194,10 +191,10 @@ private slots:
         auto* box = qobject_cast<MessageWindow*>(boxTitled(QStringLiteral("Unable to login")));
         QCOMPARE(Fixture::messageText(box), QStringLiteral("You've entered an incorrect username or password."));
         QVERIFY(handler->getPassword().isEmpty());
-        QCOMPARE(settings.value(autoLoginKey, true).toBool(), false);
-        QCOMPARE(settings.value(rememberPasswordKey, true).toBool(), false);
-        settings.setValue(autoLoginKey, false);
-        settings.setValue(rememberPasswordKey, false);
+        QCOMPARE(settings.value(Zelcor::Setting::Keys::AutoLogin, true).toBool(), false);
+        QCOMPARE(settings.value(Zelcor::Setting::Keys::RememberPassword, true).toBool(), false);
+        settings.setValue(Zelcor::Setting::Keys::AutoLogin, false);
+        settings.setValue(Zelcor::Setting::Keys::RememberPassword, false);
     }
 
     void signInWithTheDemoAccount()
@@ -242,8 +239,8 @@ private slots:
         QFETCH(bool, opened);
         Zelcor::Configuration::Config* config = m_Application->getConfig();
         QVERIFY(config);
-        config->setValue(405, mode);
-        config->setValue(406, address);
+        config->setValue(Zelcor::Configuration::Ids::DisclaimerMode, mode);
+        config->setValue(Zelcor::Configuration::Ids::DisclaimerUrl, address);
         QSignalSpy acceptedSpy(m_Application, &KELOApplication::disclaimerAccepted);
         QSignalSpy rejectedSpy(m_Application, &KELOApplication::disclaimerRejected);
         m_OpenedUrls.clear();

@@ -1,6 +1,7 @@
 #include "service_fixture.h"
 #include "stderr_capture.h"
 
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/generator.h"
 #include "zelcor/simulation/server.h"
@@ -13,6 +14,7 @@
 #include <functional>
 
 using namespace Zelcor::Simulation;
+namespace Ids = Zelcor::Configuration::Ids;
 
 Q_DECLARE_METATYPE(std::function<void(QJsonObject&)>)
 
@@ -59,15 +61,14 @@ private slots:
         QVERIFY(!server.voicemails(QStringLiteral("demo")).isEmpty());
         QVERIFY(!server.rooms(QStringLiteral("demo")).isEmpty());
         QVERIFY(server.hasDirectoryUser(server.echoContactId()));
-        // The session's configuration has every id the sign-in and session road reads.
-        for (int id :
-            { 0, 4, 8, 10, 84, 85, 86, 92, 94, 100, 107, 111, 112, 139, 143, 146, 158, 161, 177, 178, 179, 246, 247,
-                339, 346, 364, 382, 399, 400, 401, 402, 405, 406, 443, 445, 446, 456, 457, 458, 459, 460, 476, 484 })
+        // The session's configuration has a value for every id with a name, and no other id.
+        for (int id : Zelcor::Configuration::KnownConfigIds)
             QVERIFY2(server.hasConfigValue(id), qPrintable(QString::number(id)));
-        // A session whose id 0 reads true never becomes current: the default must be false.
-        QCOMPARE(server.configValue(0), QVariant(false));
-        QCOMPARE(server.configValue(100).toString(), QStringLiteral("talk-first"));
-        QVERIFY(!server.configValue(382).toString().isEmpty());
+        QCOMPARE(data.configuration.size(), int(std::size(Zelcor::Configuration::KnownConfigIds)));
+        // A sign-in-only session never becomes current: the default must be false.
+        QCOMPARE(server.configValue(Ids::SignInOnlySession), QVariant(false));
+        QCOMPARE(server.configValue(Ids::CallTransferType).toString(), QStringLiteral("talk-first"));
+        QVERIFY(!server.configValue(Ids::WebServicesProfilePath).toString().isEmpty());
     }
 
     void refusedFile_data()
@@ -145,6 +146,11 @@ private slots:
             configuration.insert("5", QJsonObject());
             r.insert("configuration", configuration);
         }) << "configuration.5: expected true, false, a number";
+        QTest::newRow("unknown configuration id") << mutated([](QJsonObject& r) {
+            QJsonObject configuration = r.value("configuration").toObject();
+            configuration.insert("99999", true);
+            r.insert("configuration", configuration);
+        }) << "configuration.99999: unknown configuration id";
         QTest::newRow("unknown sub-session")
             << mutated([](QJsonObject& r) { r.insert("subSessions", QJsonArray { "FAX" }); })
             << "subSessions[0]: expected one of";
@@ -212,8 +218,8 @@ private slots:
         ServiceData data;
         QString error;
         QVERIFY2(DataLoader::parse(Fixture::toJson(Fixture::minimalData()), &data, &error), qPrintable(error));
-        QCOMPARE(data.configuration.value(0), QVariant(false));
-        QCOMPARE(data.configuration.value(193).toStringList(), QStringList { ".exe" });
+        QCOMPARE(data.configuration.value(Ids::SignInOnlySession), QVariant(false));
+        QCOMPARE(data.configuration.value(Ids::ForbiddenFileExtensions).toStringList(), QStringList { ".exe" });
         QCOMPARE(data.accounts.at(1).signInError, SignInError::DeviceNotRegistered);
         QVERIFY(data.features.contains(Feature::BusyLamps));
         QVERIFY(!data.features.contains(Feature::Executive));

@@ -2,6 +2,7 @@
 #include "service_fixture.h"
 #include "stderr_capture.h"
 
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/script_runner.h"
@@ -92,14 +93,15 @@ private slots:
         QVERIFY(m_Driver->offerIncomingCall(QStringLiteral("bob"), true));
         QVERIFY(m_Driver->sendChat(QStringLiteral("cy"), QStringLiteral("hello")));
         QVERIFY(m_Driver->changePresence(QStringLiteral("bob"), 19, QStringLiteral("In a meeting")));
-        m_Driver->changeConfiguration(100, QStringLiteral("blind"));
+        m_Driver->changeConfiguration(Zelcor::Configuration::Ids::CallTransferType, QStringLiteral("blind"));
         m_Driver->raiseSessionError(3);
         m_Driver->changeSubSessionState(SubSessionKind::Xmpp, 3);
         QCOMPARE(*seen,
             QStringList({ "call bob video", "chat cy: hello", "presence bob", "config 100=blind", "session error 3",
                 "sub-session 1 3" }));
         QCOMPARE(m_Server->presence(QStringLiteral("bob")).state, 19);
-        QCOMPARE(m_Server->configValue(100).toString(), QStringLiteral("blind"));
+        QCOMPARE(
+            m_Server->configValue(Zelcor::Configuration::Ids::CallTransferType).toString(), QStringLiteral("blind"));
 
         QSignalSpy voicemail(m_Server.get(), &Server::voicemailAdded);
         QVERIFY(m_Driver->leaveVoicemail(QStringLiteral("ann"), QStringLiteral("bob")));

@@ -22,10 +22,10 @@ using QML::Logger;
 
 namespace {
 
-void setAppSetting(int key, bool value)
+void setAppSetting(const Zelcor::Setting::SettingKey& key, bool value)
 {
     Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    settings.setValue(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(key)), value);
+    settings.setValue(key, value);
 }
 
 QString hashed(const char* secret)
@@ -68,8 +68,8 @@ private slots:
     }
     void init()
     {
-        setAppSetting(44, true);
-        setAppSetting(45, false);
+        setAppSetting(Zelcor::Setting::Keys::BasicLogging, true);
+        setAppSetting(Zelcor::Setting::Keys::AdvancedLogging, false);
         m_Log->configure("default = ALL\n");
     }
 
@@ -164,7 +164,7 @@ private slots:
                 m_Logger->isEnabled(Logger::Level(level)) == enabled.at(level), qPrintable(QString::number(level)));
         if (configured == "25000")
             QVERIFY(m_Log->contains(QStringLiteral("false failed"), QStringLiteral("AppLogger")));
-        setAppSetting(44, false);
+        setAppSetting(Zelcor::Setting::Keys::BasicLogging, false);
         for (int level = Logger::ETrace; level <= Logger::EFatal; ++level)
             QVERIFY(!m_Logger->isEnabled(Logger::Level(level)));
     }
@@ -173,7 +173,7 @@ private slots:
     {
         m_Logger->jsLog(Logger::EError, QStringLiteral("page says hi"));
         QVERIFY(m_Log->records(QStringLiteral("JSConsoleLogger")).isEmpty());
-        setAppSetting(45, true);
+        setAppSetting(Zelcor::Setting::Keys::AdvancedLogging, true);
         m_Logger->jsLog(Logger::EError, QStringLiteral("page says hi"));
         m_Logger->jsLog(Logger::EUndefined, QStringLiteral("never"));
         const QStringList records = m_Log->records(QStringLiteral("JSConsoleLogger"));

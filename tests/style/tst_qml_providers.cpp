@@ -17,6 +17,7 @@
 #include <memory>
 
 using ConfigValues = QMap<int, QVariant>;
+namespace Ids = Zelcor::Configuration::Ids;
 
 namespace {
 
@@ -48,7 +49,7 @@ private slots:
     {
         QFETCH(QVariant, text);
         QFETCH(int, type);
-        ConfiguredSession session({ { 100, text } });
+        ConfiguredSession session({ { Ids::CallTransferType, text } });
         Providers::ConfigXML config(&session);
         QCOMPARE(config.callTransferType(), type);
         QCOMPARE(config.property("callTransferType").toInt(), type);
@@ -60,13 +61,18 @@ private slots:
         QTest::addColumn<bool>("qviOnly");
         QTest::addColumn<bool>("groupMessaging");
         QTest::newRow("nothing") << ConfigValues() << true << false;
-        QTest::newRow("chat only") << ConfigValues({ { 143, true } }) << false << false;
-        QTest::newRow("group messaging") << ConfigValues({ { 143, true }, { 476, true } }) << false << true;
-        QTest::newRow("476 without chat") << ConfigValues({ { 476, true } }) << true << false;
-        QTest::newRow("audio calls") << ConfigValues({ { 111, "true" } }) << false << false;
-        QTest::newRow("presence") << ConfigValues({ { 10, true } }) << false << false;
-        QTest::newRow("339") << ConfigValues({ { 339, 1 } }) << false << false;
-        QTest::newRow("false texts") << ConfigValues({ { 111, "false" }, { 143, "false" } }) << true << false;
+        QTest::newRow("chat only") << ConfigValues({ { Ids::ChatEnabled, true } }) << false << false;
+        QTest::newRow("group messaging") << ConfigValues(
+            { { Ids::ChatEnabled, true }, { Ids::GroupMessagingEnabled, true } })
+                                         << false << true;
+        QTest::newRow("group messaging without chat")
+            << ConfigValues({ { Ids::GroupMessagingEnabled, true } }) << true << false;
+        QTest::newRow("audio calls") << ConfigValues({ { Ids::AudioCallsEnabled, "true" } }) << false << false;
+        QTest::newRow("presence") << ConfigValues({ { Ids::PresenceEnabled, true } }) << false << false;
+        QTest::newRow("sharing") << ConfigValues({ { Ids::SharingEnabled, 1 } }) << false << false;
+        QTest::newRow("false texts") << ConfigValues(
+            { { Ids::AudioCallsEnabled, "false" }, { Ids::ChatEnabled, "false" } })
+                                     << true << false;
     }
     void derivedFlags()
     {
@@ -81,8 +87,10 @@ private slots:
 
     void plainFlagsAndNumbers()
     {
-        ConfiguredSession session({ { 364, true }, { 158, true }, { 112, true }, { 92, true }, { 402, true },
-            { 139, true }, { 177, true }, { 179, true }, { 161, 30 } });
+        ConfiguredSession session({ { Ids::XmppEnabled, true }, { Ids::ImSyncEnabled, true },
+            { Ids::PlayFileIntoCall, true }, { Ids::ConferenceBridgeAutoDetect, true }, { Ids::LocationEnabled, true },
+            { Ids::VisualVoicemailEnabled, true }, { Ids::TransferButtonEnabled, true },
+            { Ids::CallParkButtonEnabled, true }, { Ids::MessageRetentionDays, 30 } });
         Providers::ConfigXML config(&session);
         QVERIFY(config.xmppEnabled() && config.chatImSyncEnabled() && config.playingFileIntoCall());
         QVERIFY(config.conferenceBridgeAutoDetect() && config.locationEnabled() && config.visualVoiceMailEnabled());

@@ -344,11 +344,11 @@ private slots:
         if (Zelcor::Utils::SystemInfo::isUserAdmin())
             QSKIP("The superuser may always install");
         Zelcor::Setting::Settings install(Zelcor::Setting::SettingKey::Install);
-        install.setValue(Zelcor::Setting::SettingKey::InstallKey(0), true);
+        install.setValue(Zelcor::Setting::Keys::UpdatesLockedByInstaller, true);
         Fixture::whenReady([] { return boxTitled(QStringLiteral("New Mandatory Version Available")); },
             [](QWidget* box) { Fixture::clickButton(static_cast<MessageWindow*>(box), QDialogButtonBox::Ok); });
         driver()->offerUpdate(QStringLiteral("24.0"), true, true, QUrl());
-        install.setValue(Zelcor::Setting::SettingKey::InstallKey(0), false);
+        install.setValue(Zelcor::Setting::Keys::UpdatesLockedByInstaller, false);
         QCOMPARE(m_Relay->quitRequests, 1);
         QVERIFY(!m_Helper->autoUpdateRequestDialog());
     }

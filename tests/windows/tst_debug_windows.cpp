@@ -26,12 +26,6 @@
 using WindowItems::item;
 using WindowItems::text;
 
-namespace {
-
-const Zelcor::Setting::SettingKey alwaysShowOnStartupKey(Zelcor::Setting::SettingKey::ApplicationKey(40));
-
-} // namespace
-
 class TestDebugWindows : public QObject
 {
     Q_OBJECT
@@ -95,7 +89,7 @@ private slots:
         QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toBool(), false);
         const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        QCOMPARE(settings.value(alwaysShowOnStartupKey, true).toBool(), false);
+        QCOMPARE(settings.value(Zelcor::Setting::Keys::LogWindowAlwaysShown, true).toBool(), false);
 
         // A new window reads the stored choice.
         QML::QmlLoggerWindow::destroyInstance();

@@ -237,13 +237,15 @@ private slots:
     void configurationChangeAppliesAtTheNextSignIn()
     {
         QVERIFY(signedIn());
-        driver()->changeConfiguration(100, QStringLiteral("full"));
+        driver()->changeConfiguration(Zelcor::Configuration::Ids::CallTransferType, QStringLiteral("full"));
         QCOMPARE(events(), (QStringList { "showConfigureUpdateDialog" }));
-        QCOMPARE(client()->getConfig()->value(100).toString(), QStringLiteral("talk-first"));
+        QCOMPARE(client()->getConfig()->value(Zelcor::Configuration::Ids::CallTransferType).toString(),
+            QStringLiteral("talk-first"));
         client()->getLoginHandler()->setReconfigure(true);
         QVERIFY(m_Fixture->signOut());
         QVERIFY(m_Fixture->signIn("demo", "demo"));
-        QCOMPARE(client()->getConfig()->value(100).toString(), QStringLiteral("full"));
+        QCOMPARE(client()->getConfig()->value(Zelcor::Configuration::Ids::CallTransferType).toString(),
+            QStringLiteral("full"));
         QVERIFY(!client()->getLoginHandler()->isReconfiguring());
     }
 

@@ -109,9 +109,10 @@ private slots:
         QCOMPARE(client->getConfig(), session->getConfig());
         const Zelcor::Simulation::ServiceData data = Zelcor::Simulation::DataLoader::builtIn();
         QCOMPARE(session->getConfig()->values(), data.configuration);
-        QCOMPARE(session->getConfig()->value(100).toString(), QStringLiteral("talk-first"));
-        QCOMPARE(session->getConfig()->value(161).toInt(), 30);
-        QVERIFY(!session->getConfig()->value(0).toBool());
+        QCOMPARE(session->getConfig()->value(Zelcor::Configuration::Ids::CallTransferType).toString(),
+            QStringLiteral("talk-first"));
+        QCOMPARE(session->getConfig()->value(Zelcor::Configuration::Ids::MessageRetentionDays).toInt(), 30);
+        QVERIFY(!session->getConfig()->value(Zelcor::Configuration::Ids::SignInOnlySession).toBool());
         // The XML form gives back the same values, lists of pairs included.
         const Zelcor::Configuration::Config copy(session->getConfig()->getXml(), QString(), false, true);
         QVERIFY(copy.isValid());
@@ -176,7 +177,8 @@ private slots:
         QVERIFY(!session->getVersionUpdateHandler());
         QVERIFY(!session->getLyncController());
         QCOMPARE(session->getSessionModel()->rowCount(), 2);
-        QCOMPARE(session->getConfig()->value(100).toString(), QStringLiteral("blind"));
+        QCOMPARE(session->getConfig()->value(Zelcor::Configuration::Ids::CallTransferType).toString(),
+            QStringLiteral("blind"));
     }
 
     void wrongPasswordReportsTheErrorAndLeavesNoTrace()
@@ -200,8 +202,8 @@ private slots:
         QVERIFY(Qor::Core::Logging::ApacheLogger::logFilePath().startsWith(folder));
         QCOMPARE(fixture.filesContaining(wrong), QStringList());
         QCOMPARE(fixture.filesContaining(right), QStringList());
-        for (const QString& name : { "credentials_encrypted.db", "credentials.dat", "keys/options.key" })
-            QCOMPARE(permissionsOf(folder + "/" + name), OwnerOnly);
+        for (const char* name : { "credentials_encrypted.db", "credentials.dat", "keys/options.key" })
+            QCOMPARE(permissionsOf(folder + "/" + QLatin1String(name)), OwnerOnly);
         QCOMPARE(permissionsOf(folder + "/keys"), OwnerOnly | QFileDevice::ExeOwner);
         QCOMPARE(fixture.client()->getCredentialsManager()->rememberedPassword("ann"), QString::fromLatin1(right));
         QVERIFY(QFile(folder + "/credentials.dat").open(QIODevice::ReadOnly));
@@ -293,7 +295,7 @@ private slots:
         QVERIFY(fixture.signIn("ann", "Ann-Secret-4711", true));
         QCOMPARE(changes, (QList<QVariantList> { { 1, 25, true }, { 1, 24, true } }));
         const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        QVERIFY(settings.value(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(25))).toBool());
+        QVERIFY(settings.value(Zelcor::Setting::Keys::RememberPassword).toBool());
     }
 
     void damagedCredentialFilesAreSetAside_data()

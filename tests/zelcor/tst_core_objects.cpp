@@ -23,6 +23,7 @@
 
 using Zelcor::Communications::TelAndCalltoUriSchemeHandler;
 using Zelcor::Configuration::Config;
+namespace Ids = Zelcor::Configuration::Ids;
 using Zelcor::Services::Xmpp::XmppJidValidator;
 
 Q_DECLARE_METATYPE(QXmppVCardIq)
@@ -33,20 +34,23 @@ class TestCoreObjects : public QObject
 private slots:
     void configurationSurvivesItsXmlForm()
     {
-        const QMap<int, QVariant> values { { 0, false }, { 8, 4 }, { 88, 2.5 }, { 100, QStringLiteral("talk-first") },
-            { 141, QString() }, { 193, QStringList { ".exe", "<&>" } },
-            { 97, QVariantList { QStringList { "en", "+1" }, QStringList { "fr", "+33" } } } };
+        // One value of each form the XML carries.
+        const QMap<int, QVariant> values { { Ids::SignInOnlySession, false }, { Ids::LyncDefaultCallAction, 4 },
+            { Ids::RoomHistorySize, 2.5 }, { Ids::CallTransferType, QStringLiteral("talk-first") },
+            { Ids::VoicemailSettingsForm, QString() }, { Ids::ForbiddenFileExtensions, QStringList { ".exe", "<&>" } },
+            { Ids::TestCallNumbers, QVariantList { QStringList { "en", "+1" }, QStringList { "fr", "+33" } } } };
         Config config(values);
         QSignalSpy changed(&config, &Config::valueChanged);
-        config.setValue(8, 4);
-        config.setValue(8, 5);
+        config.setValue(Ids::LyncDefaultCallAction, 4);
+        config.setValue(Ids::LyncDefaultCallAction, 5);
         QCOMPARE(changed.count(), 1);
         const Config copy(config.getXml(), QStringLiteral("copy"), true, true);
         QVERIFY(copy.isValid());
         QCOMPARE(copy.values(), config.values());
-        QCOMPARE(copy.value(88).toDouble(), 2.5);
-        QCOMPARE(copy.value(193).toStringList().at(1), QStringLiteral("<&>"));
-        QVERIFY(!copy.value(999).isValid());
+        QCOMPARE(copy.value(Ids::RoomHistorySize).toDouble(), 2.5);
+        QCOMPARE(copy.value(Ids::ForbiddenFileExtensions).toStringList().at(1), QStringLiteral("<&>"));
+        const int unsentId = 999;
+        QVERIFY(!copy.value(unsentId).isValid());
     }
 
     void badConfigurationXml_data()
@@ -76,8 +80,10 @@ private slots:
         QVERIFY(strict.values().isEmpty());
         const Config lenient(root, QString(), false, false);
         QCOMPARE(lenient.values().size(), lenientCount);
+        // The one readable item of the rows above.
+        const int readableItemId = 4;
         if (lenientCount)
-            QCOMPARE(lenient.value(4).toBool(), true);
+            QCOMPARE(lenient.value(readableItemId).toBool(), true);
     }
 
     void telephoneLinks_data()

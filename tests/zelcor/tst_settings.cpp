@@ -15,13 +15,9 @@
 
 using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;
+namespace Keys = Zelcor::Setting::Keys;
 
 namespace {
-
-SettingKey appKey(int id)
-{
-    return SettingKey(SettingKey::ApplicationKey(id));
-}
 
 QString readFile(const QString& path)
 {
@@ -45,15 +41,15 @@ private slots:
     void roundTripAcrossAccessorsAndProcesses()
     {
         Settings writer(SettingKey::Application);
-        QVERIFY(!writer.contains(appKey(51)));
-        QCOMPARE(writer.value(appKey(51), QStringLiteral("en")).toString(), QStringLiteral("en"));
-        QVERIFY(writer.setValue(appKey(51), QStringLiteral("fr")));
+        QVERIFY(!writer.contains(Keys::Language));
+        QCOMPARE(writer.value(Keys::Language, QStringLiteral("en")).toString(), QStringLiteral("en"));
+        QVERIFY(writer.setValue(Keys::Language, QStringLiteral("fr")));
 
         Settings reader(SettingKey::Application);
-        QVERIFY(reader.contains(appKey(51)));
-        QCOMPARE(reader.value(appKey(51)).toString(), QStringLiteral("fr"));
+        QVERIFY(reader.contains(Keys::Language));
+        QCOMPARE(reader.value(Keys::Language).toString(), QStringLiteral("fr"));
         QVERIFY(readFile(m_Folder->filePath(QStringLiteral("application_setting.ini")))
-                    .contains(SettingKey::getKeyStr(appKey(51)).section('/', 1)));
+                    .contains(SettingKey::getKeyStr(Keys::Language).section('/', 1)));
 
         // Another process reads what this one stored and stores a value this one then reads.
         QProcess child;
@@ -61,19 +57,21 @@ private slots:
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), QStringLiteral("fr"));
-        QCOMPARE(reader.value(appKey(44)).toBool(), false);
-        QCOMPARE(reader.value(appKey(45)).toString(), QStringLiteral("from child"));
+        QCOMPARE(reader.value(Keys::BasicLogging).toBool(), false);
+        QCOMPARE(reader.value(Keys::AdvancedLogging).toString(), QStringLiteral("from child"));
     }
 
     void groupsAreSeparateFiles()
     {
         Settings application(SettingKey::Application);
         Settings user(SettingKey::User);
-        QVERIFY(application.setValue(appKey(2), 1));
-        QVERIFY(!user.contains(SettingKey(SettingKey::UserKey(2))));
+        // An application key with the number of a user key.
+        const SettingKey::ApplicationKey applicationTwin { SettingKey(Keys::ShowProfilePictures).id() };
+        QVERIFY(application.setValue(applicationTwin, 1));
+        QVERIFY(!user.contains(Keys::ShowProfilePictures));
         // A key of another group is refused, not stored under the wrong file.
-        QVERIFY(!user.setValue(appKey(3), 1));
-        QCOMPARE(user.value(appKey(2), 7).toInt(), 7);
+        QVERIFY(!user.setValue(Keys::StayOnTop, 1));
+        QCOMPARE(user.value(applicationTwin, 7).toInt(), 7);
         QVERIFY(!QFile::exists(m_Folder->filePath(QStringLiteral("user_setting.ini"))));
     }
 
@@ -81,21 +79,25 @@ private slots:
     {
         QSignalSpy spy(Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged);
         Settings settings(SettingKey::Application);
-        settings.setValue(appKey(44), false);
-        settings.setValue(appKey(51), QStringLiteral("de"));
-        settings.setValue(appKey(51), QStringLiteral("de"));
+        settings.setValue(Keys::BasicLogging, false);
+        settings.setValue(Keys::Language, QStringLiteral("de"));
+        settings.setValue(Keys::Language, QStringLiteral("de"));
         QCOMPARE(spy.count(), 3);
-        QCOMPARE(spy.at(0), (QVariantList { int(SettingKey::Application), 44, QVariant(false) }));
-        QCOMPARE(spy.at(1), (QVariantList { int(SettingKey::Application), 51, QVariant(QStringLiteral("de")) }));
+        QCOMPARE(spy.at(0),
+            (QVariantList { int(SettingKey::Application), SettingKey(Keys::BasicLogging).id(), QVariant(false) }));
+        QCOMPARE(spy.at(1),
+            (QVariantList {
+                int(SettingKey::Application), SettingKey(Keys::Language).id(), QVariant(QStringLiteral("de")) }));
         // Reads and refused writes announce nothing.
-        settings.value(appKey(44));
-        settings.setValue(SettingKey(SettingKey::UserKey(1)), 1);
+        settings.value(Keys::BasicLogging);
+        settings.setValue(Keys::ShowProfilePictures, 1);
         QCOMPARE(spy.count(), 3);
     }
 
     void corruptFileIsKeptAndReadableValuesStay()
     {
         const QString path = m_Folder->filePath(QStringLiteral("proxy_setting.ini"));
+        // key_1 is where ProxyPort is stored.
         const QByteArray broken("[proxy]\nkey_1=host\n\x01\x02 no equals sign\n[broken\nkey_9=1\n");
         {
             QFile file(path);
@@ -103,9 +105,9 @@ private slots:
             file.write(broken);
         }
         Settings proxy(SettingKey::Proxy);
-        QCOMPARE(proxy.value(SettingKey(SettingKey::ProxyKey(1))).toString(), QStringLiteral("host"));
-        QVERIFY(proxy.setValue(SettingKey(SettingKey::ProxyKey(2)), QStringLiteral("port")));
-        QCOMPARE(proxy.value(SettingKey(SettingKey::ProxyKey(1))).toString(), QStringLiteral("host"));
+        QCOMPARE(proxy.value(Keys::ProxyPort).toString(), QStringLiteral("host"));
+        QVERIFY(proxy.setValue(Keys::SecureProxyServer, QStringLiteral("port")));
+        QCOMPARE(proxy.value(Keys::ProxyPort).toString(), QStringLiteral("host"));
 
         const QStringList backups
             = QDir(m_Folder->path()).entryList({ QStringLiteral("proxy_setting.ini.corrupt-*") }, QDir::Files);
@@ -120,7 +122,7 @@ private slots:
         // A folder where the file should be cannot be read or replaced, whoever runs the test.
         QVERIFY(QDir(m_Folder->path()).mkdir(QStringLiteral("confroom_setting.ini")));
         Settings confRoom(SettingKey::ConfRoomApp);
-        const SettingKey key(SettingKey::ConfRoomAppKey(4));
+        const SettingKey key(Keys::ConfRoomLanguage);
         QCOMPARE(confRoom.value(key, QStringLiteral("en")).toString(), QStringLiteral("en"));
         QSignalSpy spy(Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged);
         QVERIFY(!confRoom.setValue(key, QStringLiteral("fr")));
@@ -174,9 +176,9 @@ static int runChild(const QString& folder)
 {
     Settings::setPath(SettingKey::Application, folder);
     Settings settings(SettingKey::Application);
-    QTextStream(stdout) << settings.value(appKey(51)).toString() << '\n';
-    settings.setValue(appKey(44), false);
-    settings.setValue(appKey(45), QStringLiteral("from child"));
+    QTextStream(stdout) << settings.value(Keys::Language).toString() << '\n';
+    settings.setValue(Keys::BasicLogging, false);
+    settings.setValue(Keys::AdvancedLogging, QStringLiteral("from child"));
     return 0;
 }
 

@@ -178,7 +178,7 @@ Application::~Application()
     delete Utils::SharedQmlEngineHelper::getSharedQmlEngine();
 
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    if (settings.value(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(44)), true).toBool())
+    if (settings.value(Zelcor::Setting::Keys::BasicLogging, true).toBool())
         qInstallMessageHandler(Utils::qtLoggerMessageHandler);
 
     m_LyncMenuStrings.clear();

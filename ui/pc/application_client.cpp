@@ -67,7 +67,7 @@ Zelcor::Utils::NativeEventObserver* Application::getNativeEventObserver() const
 bool Application::isApiEnabledWithoutServers() const
 {
     const Zelcor::Configuration::Config* config = getConfig();
-    return config && config->value(346).toBool() && m_ApiProviderController
+    return config && config->value(Zelcor::Configuration::Ids::ApiEnabled).toBool() && m_ApiProviderController
         && m_ApiProviderController->serverCount() == 0;
 }
 

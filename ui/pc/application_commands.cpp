@@ -196,7 +196,8 @@ void Application::cbActionUpdateEmergencyAddress()
     if (!m_CurrentSession)
         return;
     const Zelcor::Configuration::Config* config = m_CurrentSession->config();
-    const QString address = config ? config->value(458).toString() : QString();
+    const QString address
+        = config ? config->value(Zelcor::Configuration::Ids::ExternalServiceUrl).toString() : QString();
     LOG_INFO << "Opening address in default browser: " << address;
     const QUrl url(address, QUrl::StrictMode);
     // The address comes from the server: only a web page is opened, never a program or a file.

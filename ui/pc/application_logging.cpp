@@ -21,11 +21,6 @@ namespace {
 
 const char* const buildVersion = "22.5.2.99";
 
-Zelcor::Setting::SettingKey appKey(int id)
-{
-    return Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(id));
-}
-
 QString withTrailingSlash(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -63,10 +58,10 @@ void Application::applyLoggingDefaults(bool forceLogging)
 {
     Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
     if (forceLogging) {
-        settings.setValue(appKey(44), true);
-        settings.setValue(appKey(45), true);
+        settings.setValue(Zelcor::Setting::Keys::BasicLogging, true);
+        settings.setValue(Zelcor::Setting::Keys::AdvancedLogging, true);
     }
-    enableBasicLogging(settings.value(appKey(44), true).toBool());
+    enableBasicLogging(settings.value(Zelcor::Setting::Keys::BasicLogging, true).toBool());
 }
 
 void Application::enableBasicLogging(bool enable)
@@ -105,8 +100,8 @@ void Application::deleteLogFiles()
         } else {
             QDir::setCurrent(dataFolder);
             const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-            const bool logging
-                = settings.value(appKey(44), true).toBool() || settings.value(appKey(45), false).toBool();
+            const bool logging = settings.value(Zelcor::Setting::Keys::BasicLogging, true).toBool()
+                || settings.value(Zelcor::Setting::Keys::AdvancedLogging, false).toBool();
             Qor::Core::Logging::ApacheLogger::clearLogs(logging);
             LOG_INFO << "Log files removed. Starting over.";
             Zelcor::Utils::SystemInfo::logSystemData();

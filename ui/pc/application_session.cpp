@@ -84,7 +84,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
         &Utils::LoginUiHelper::onAuthorizationFailed, Qt::QueuedConnection);
 
     Zelcor::Configuration::Config* config = session.config();
-    if (config && config->value(0).toBool()) {
+    if (config && config->value(Zelcor::Configuration::Ids::SignInOnlySession).toBool()) {
         // Such a session never becomes the program's session.
         if (m_LoginWindow)
             m_LoginWindow->close();
@@ -94,7 +94,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
     m_CurrentSession = &session;
     if (Zelcor::Controllers::LyncController* lync = session.getLyncController())
         lync->sendTranslatedStringsForMenuDisplay(m_LyncMenuStrings);
-    if (config && config->value(484).toBool())
+    if (config && config->value(Zelcor::Configuration::Ids::PersonalAssistantEnabled).toBool())
         session.fetchPersonalAssistantQVIStatus();
     CHECKED_CONNECT(this, &Application::aboutToShutdown, &session, &SessionManagerBase::handleAboutToShutdown,
         Qt::DirectConnection);
@@ -271,7 +271,9 @@ void Application::ensureCommunicationControlsAreVisible(int callId)
     if (m_CommWindowManager && !m_CommWindowManager->areCommunicationControlsVisible(callId))
         showAndActivateWindow();
     const Zelcor::Configuration::Config* config = getConfig();
-    if (!config || !isCommunicationControlsPolicyActive(config->value(107).toString(), m_CurrentSession.data()))
+    if (!config
+        || !isCommunicationControlsPolicyActive(
+            config->value(Zelcor::Configuration::Ids::CommunicationControlsPolicy).toString(), m_CurrentSession.data()))
         return;
     if ((!m_CommWindowManager || !m_CommWindowManager->activateDialpad(callId)) && m_MainWindow) {
         const bool needsToMinimize = m_MainWindow->needsToMinimize();

@@ -32,8 +32,8 @@ void Application::cbSessionError(
         if (loginHandler)
             loginHandler->setPassword(QString());
         Zelcor::Setting::Settings settings(SettingKey::Application);
-        settings.setValue(SettingKey(SettingKey::ApplicationKey(24)), false);
-        settings.setValue(SettingKey(SettingKey::ApplicationKey(25)), false);
+        settings.setValue(Zelcor::Setting::Keys::AutoLogin, false);
+        settings.setValue(Zelcor::Setting::Keys::RememberPassword, false);
     }
     const ApplicationErrorTexts::Box texts
         = ApplicationErrorTexts::sessionError(error, loginHandler && loginHandler->usePIVLogin());

@@ -26,7 +26,6 @@
 
 namespace {
 
-const Zelcor::Setting::SettingKey languageKey(Zelcor::Setting::SettingKey::ApplicationKey(51));
 const char* const translationsFolder = ":/translations";
 const char* const productName = "Velmora";
 const char* const defaultLyncLanguage = "1033";
@@ -82,7 +81,7 @@ QString Application::getLanguage()
     const QString shortLocale = systemLocale.left(2);
 
     Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    const QString setting = settings.value(languageKey).toString();
+    const QString setting = settings.value(Zelcor::Setting::Keys::Language).toString();
     const QString installer = I18N::getInstallerLanguage();
     const QMap<QString, QString> languages = I18N::languageNames();
 
@@ -99,8 +98,8 @@ QString Application::getLanguage()
     }
     LOG_INFO << "language: " << result;
     Zelcor::Utils::GoogleAnalyticsHelper::getInstance().setApplicationLanguage(result);
-    if (result != setting || !settings.contains(languageKey))
-        settings.setValue(languageKey, result);
+    if (result != setting || !settings.contains(Zelcor::Setting::Keys::Language))
+        settings.setValue(Zelcor::Setting::Keys::Language, result);
     return result;
 }
 

@@ -12,9 +12,8 @@ QString ConferenceRoomApplication::getLanguage()
 {
     QString language = Application::getLanguage();
     const Zelcor::Setting::Settings roomSettings(Zelcor::Setting::SettingKey::ConfRoomApp);
-    const Zelcor::Setting::SettingKey roomLanguage(Zelcor::Setting::SettingKey::ConfRoomAppKey(4));
-    if (roomSettings.contains(roomLanguage))
-        language = roomSettings.value(roomLanguage).toString();
+    if (roomSettings.contains(Zelcor::Setting::Keys::ConfRoomLanguage))
+        language = roomSettings.value(Zelcor::Setting::Keys::ConfRoomLanguage).toString();
     return language;
 }
 

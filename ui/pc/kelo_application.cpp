@@ -26,10 +26,6 @@
 
 namespace {
 
-// Configuration ids: the web-services profile path, the disclosure mode and its address.
-constexpr int qviProfilePathId = 382;
-constexpr int disclosureModeId = 405;
-constexpr int disclosureUrlId = 406;
 // The server platform's own credentials.
 constexpr int serviceCredentialType = 2;
 
@@ -216,7 +212,7 @@ void KELOApplication::onShowDisclaimerDialog()
     const Zelcor::Configuration::Config* config = getConfig();
     QString mode;
     if (config)
-        mode = config->value(disclosureModeId).toString();
+        mode = config->value(Zelcor::Configuration::Ids::DisclaimerMode).toString();
     else
         LOG_INFO << "Config is NULL";
     const QDialogButtonBox::StandardButtons buttons = mode == QLatin1String("disabled")
@@ -234,7 +230,7 @@ void KELOApplication::onShowDisclaimerDialog()
     }
     // The configuration may have gone with a session that closed while the box was open.
     if (const Zelcor::Configuration::Config* current = getConfig())
-        openWebAddress(current->value(disclosureUrlId).toString());
+        openWebAddress(current->value(Zelcor::Configuration::Ids::DisclaimerUrl).toString());
     if (mode == QLatin1String("exit"))
         QCoreApplication::quit();
     else
@@ -244,7 +240,7 @@ void KELOApplication::onShowDisclaimerDialog()
 void KELOApplication::checkIfPasswordUpdateNeeded(int days, bool onlyNotify)
 {
     const Zelcor::Configuration::Config* config = getConfig();
-    if (!config || config->value(qviProfilePathId).toString().isEmpty()) {
+    if (!config || config->value(Zelcor::Configuration::Ids::WebServicesProfilePath).toString().isEmpty()) {
         LOG_ERROR << "Qvi profile path not configured";
         return;
     }

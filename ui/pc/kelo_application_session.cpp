@@ -117,7 +117,7 @@ void KELOApplication::createAndShowMainWindow()
     }
 
     window->activate();
-    if (configurationFlag(session, 4))
+    if (configurationFlag(session, Zelcor::Configuration::Ids::StartMinimised))
         window->showMinimized();
     else
         window->show();
@@ -134,7 +134,7 @@ void KELOApplication::setupDefaultCallAction(SessionManagerBase& session)
     m_MainWindow->setDefaultCallAction(choice);
 
     Zelcor::Controllers::LyncController* lync = session.getLyncController();
-    if (configurationFlag(&session, 8) && lync) {
+    if (configurationFlag(&session, Zelcor::Configuration::Ids::LyncDefaultCallAction) && lync) {
         lync->SetCallActionType(choice);
         CHECKED_CONNECT(m_DefaultCallProvider, &Providers::DefaultCallActionProvider::defaultCallActionChanged, lync,
             &Zelcor::Controllers::LyncController::SetCallActionType);

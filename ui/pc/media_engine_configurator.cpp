@@ -11,12 +11,7 @@
 using Zelcor::MediaEngine::IMediaHandlerVideo;
 using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;
-
-namespace {
-const SettingKey::UserKey KRecordingFolderKey = SettingKey::UserKey(52);
-const SettingKey::UserKey KCameraLevelKey = SettingKey::UserKey(69);
-const SettingKey::UserKey KCameraNameKey = SettingKey::UserKey(70);
-}
+namespace Keys = Zelcor::Setting::Keys;
 
 MediaEngineConfigurator::MediaEngineConfigurator(Preferences::Watcher& watcher,
     Zelcor::MediaEngine::IMediaHandlerAudio& audioHandler, IMediaHandlerVideo& videoHandler, QObject* parent)
@@ -42,17 +37,17 @@ void MediaEngineConfigurator::configChanged()
     ASSERT_RETURN(m_VideoHandler);
     Settings userSettings(SettingKey::User);
 
-    if (userSettings.value(KRecordingFolderKey).toString().isEmpty()) {
-        userSettings.setValue(KRecordingFolderKey,
+    if (userSettings.value(Keys::RecordingFolder).toString().isEmpty()) {
+        userSettings.setValue(Keys::RecordingFolder,
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/" + tr("My Recording Files"));
     }
 
     const int defaultLevel = m_VideoHandler->defaultProfileLevel();
-    int level = userSettings.value(KCameraLevelKey, defaultLevel).toInt();
+    int level = userSettings.value(Keys::CameraLevel, defaultLevel).toInt();
     if (level == 0)
         level = defaultLevel;
 
-    const QByteArray storedName = userSettings.value(KCameraNameKey).toByteArray();
+    const QByteArray storedName = userSettings.value(Keys::CameraName).toByteArray();
     LOG_DEBUG << "device: " << storedName;
 
     QList<IMediaHandlerVideo::Camera> cameras;
@@ -86,7 +81,7 @@ void MediaEngineConfigurator::cameraAdded(IMediaHandlerVideo::Camera camera)
 {
     LOG_DEBUG << camera.dispname();
     ASSERT_RETURN(m_VideoHandler);
-    const QByteArray storedName = Settings(SettingKey::User).value(KCameraNameKey).toByteArray();
+    const QByteArray storedName = Settings(SettingKey::User).value(Keys::CameraName).toByteArray();
     if (!storedName.isEmpty() && camera.name() == storedName) {
         LOG_DEBUG << "Setting plugged in capture device as default";
         m_VideoHandler->selectCamera(camera);

@@ -1,8 +1,6 @@
 #pragma once
-// One log record of the library, under its own logger name.
+// One log record of the library, under its own logger name: ORSK_LOG(LevelWarning) << "text";
 
 #include "qor/core/logging/apache_logger.h"
 
-#define ORSK_LOG(level, function)                                                                                    \
-    ::Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, ::Qor::Core::Logging::level, "OrskLogger")   \
-        .stream()
+#define ORSK_LOG(level) QOR_LOG(::Qor::Core::Logging::level, "OrskLogger")

@@ -33,7 +33,8 @@ void completeCapture(const QSharedPointer<ImageFuture>& future, const QImage& pi
 Option<QImage> captureNow(ScrapingObject::SourceType type, qint64 id, const char* function)
 {
     if (!ScreenGrabber::onGuiThread()) {
-        ORSK_LOG(LevelError, function) << "synchronous capture is only possible on the GUI thread";
+        // Logged as the caller's record: the caller is what asked off the GUI thread.
+        Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelError, "OrskLogger").stream() << "synchronous capture is only possible on the GUI thread";
         return Option<QImage>::none();
     }
     const QImage picture = ScreenGrabber::grab(type, id);
@@ -46,7 +47,7 @@ QSharedPointer<ImageFuture> captureLater(ScrapingObject::SourceType type, qint64
     QSharedPointer<ImageFuture> future(new ImageFuture(), &QObject::deleteLater);
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
-        ORSK_LOG(LevelError, "ScrapingObjectManager::captureLater") << "no application to capture in";
+        ORSK_LOG(LevelError) << "no application to capture in";
         future->setFailed();
         return future;
     }

@@ -21,7 +21,7 @@ bool ScreenGrabber::onGuiThread()
 QImage ScreenGrabber::grab(ScrapingObject::SourceType type, qint64 id)
 {
     if (!onGuiThread()) {
-        ORSK_LOG(LevelError, "ScreenGrabber::grab") << "capture refused off the GUI thread";
+        ORSK_LOG(LevelError) << "capture refused off the GUI thread";
         return QImage();
     }
     switch (type) {
@@ -39,12 +39,12 @@ QImage ScreenGrabber::grabDisplay(qint64 displayId)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (displayId < 0 || displayId >= screens.size()) {
-        ORSK_LOG(LevelWarning, "ScreenGrabber::grabDisplay") << "no display " << displayId;
+        ORSK_LOG(LevelWarning) << "no display " << displayId;
         return QImage();
     }
     const QImage picture = screens.at(static_cast<int>(displayId))->grabWindow(0).toImage();
     if (picture.isNull())
-        ORSK_LOG(LevelInfo, "ScreenGrabber::grabDisplay") << "display " << displayId << " gave no picture";
+        ORSK_LOG(LevelInfo) << "display " << displayId << " gave no picture";
     return picture;
 }
 
@@ -52,11 +52,11 @@ QImage ScreenGrabber::grabWindow(qint64 windowId)
 {
     QWindow* window = OwnWindows::find(windowId);
     if (!window) {
-        ORSK_LOG(LevelWarning, "ScreenGrabber::grabWindow") << "no capturable window " << windowId;
+        ORSK_LOG(LevelWarning) << "no capturable window " << windowId;
         return QImage();
     }
     if (!OwnWindows::isShowing(window) || !window->screen()) {
-        ORSK_LOG(LevelInfo, "ScreenGrabber::grabWindow") << "window " << windowId << " is not showing";
+        ORSK_LOG(LevelInfo) << "window " << windowId << " is not showing";
         return QImage();
     }
     return window->screen()->grabWindow(window->winId()).toImage();
@@ -65,7 +65,7 @@ QImage ScreenGrabber::grabWindow(qint64 windowId)
 QImage ScreenGrabber::grabApplication(qint64 processId)
 {
     if (processId != QCoreApplication::applicationPid()) {
-        ORSK_LOG(LevelWarning, "ScreenGrabber::grabApplication") << "no capturable application " << processId;
+        ORSK_LOG(LevelWarning) << "no capturable application " << processId;
         return QImage();
     }
     // The application is the union of its showing windows, each drawn where it stands.
@@ -78,7 +78,7 @@ QImage ScreenGrabber::grabApplication(qint64 processId)
         bounds |= window->geometry();
     }
     if (windows.isEmpty() || bounds.isEmpty()) {
-        ORSK_LOG(LevelInfo, "ScreenGrabber::grabApplication") << "application " << processId << " shows no window";
+        ORSK_LOG(LevelInfo) << "application " << processId << " shows no window";
         return QImage();
     }
     QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);

@@ -14,8 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#define SINGLEAPP_LOG(level, function)                                                                                 \
-    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, (function), Qor::Core::Logging::level, "AppLogger").stream()
+#define SINGLEAPP_LOG(level) QOR_LOG(::Qor::Core::Logging::level, "AppLogger")
 
 namespace {
 
@@ -104,7 +103,7 @@ bool QtSingleApplication::isRunning()
     if (!lock.tryLock(5000)) {
         if (lock.error() == QLockFile::LockFailedError)
             return true;
-        SINGLEAPP_LOG(LevelWarning, "QtSingleApplication::isRunning")
+        SINGLEAPP_LOG(LevelWarning)
             << "Cannot lock " << lock.error() << ": " << name << ".lock";
     }
 
@@ -113,7 +112,7 @@ bool QtSingleApplication::isRunning()
     if (probe.waitForConnected(1000)) {
         if (peerIsThisUser(probe))
             return true;
-        SINGLEAPP_LOG(LevelError, "QtSingleApplication::isRunning")
+        SINGLEAPP_LOG(LevelError)
             << "The instance socket belongs to another user: " << name;
         return false;
     }
@@ -123,7 +122,7 @@ bool QtSingleApplication::isRunning()
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(name)) {
-        SINGLEAPP_LOG(LevelError, "QtSingleApplication::isRunning")
+        SINGLEAPP_LOG(LevelError)
             << "Cannot listen on " << name << ": " << server->errorString();
         delete server;
         return false;
@@ -138,7 +137,7 @@ void QtSingleApplication::onNewConnection()
     while (QLocalSocket* socket = m_Server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!peerIsThisUser(*socket)) {
-            SINGLEAPP_LOG(LevelWarning, "QtSingleApplication::onNewConnection")
+            SINGLEAPP_LOG(LevelWarning)
                 << "Dropped a connection from another user";
             socket->abort();
             socket->deleteLater();
@@ -153,7 +152,7 @@ void QtSingleApplication::onNewConnection()
             if (!in.commitTransaction()) {
                 if (in.status() == QDataStream::ReadPastEnd)
                     return; // wait for the rest
-                SINGLEAPP_LOG(LevelWarning, "QtSingleApplication::onNewConnection")
+                SINGLEAPP_LOG(LevelWarning)
                     << "Dropped a connection with a malformed message";
                 socket->abort();
                 return;
@@ -173,7 +172,7 @@ bool QtSingleApplication::sendMessage(const QString& message, int timeout)
     if (!socket.waitForConnected(remaining(deadline)))
         return false;
     if (!peerIsThisUser(socket)) {
-        SINGLEAPP_LOG(LevelError, "QtSingleApplication::sendMessage") << "The instance socket belongs to another user";
+        SINGLEAPP_LOG(LevelError) << "The instance socket belongs to another user";
         return false;
     }
     const bool delivered = writeMessage(socket, message, deadline);

@@ -3,5 +3,4 @@
 
 #include "qor/core/logging/apache_logger.h"
 
-#define WINAPI_LOG(level, function)                                                                                    \
-    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, (function), Qor::Core::Logging::level, "AppLogger").stream()
+#define WINAPI_LOG(level) QOR_LOG(::Qor::Core::Logging::level, "AppLogger")

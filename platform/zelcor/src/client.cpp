@@ -35,24 +35,24 @@ Client::~Client()
 
 Setting::SettingKey Client::serviceDataFileKey()
 {
-    return Setting::SettingKey(Setting::SettingKey::ApplicationKey(1000));
+    return Setting::Keys::ServiceDataFile;
 }
 
 bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& credentialsPath,
     Utils::ConferenceRoomHelper* conferenceRoomHelper)
 {
     if (isInitialized()) {
-        ZELCOR_LOG_WARNING("Client::Initialize") << "Client is already initialized";
+        ZELCOR_LOG_WARNING << "Client is already initialized";
         return true;
     }
     if (encryptedCredentialsPath.isEmpty() || credentialsPath.isEmpty()) {
-        ZELCOR_LOG_ERROR("Client::Initialize") << "Credential file paths are missing";
+        ZELCOR_LOG_ERROR << "Credential file paths are missing";
         return false;
     }
     for (const QString& path : { encryptedCredentialsPath, credentialsPath }) {
         const QString folder = QFileInfo(path).absolutePath();
         if (!QDir().mkpath(folder)) {
-            ZELCOR_LOG_ERROR("Client::Initialize") << "Cannot create the credentials folder " << folder;
+            ZELCOR_LOG_ERROR << "Cannot create the credentials folder " << folder;
             return false;
         }
     }
@@ -61,12 +61,12 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
     Simulation::DataLoader::setDataFilePath(settings.value(serviceDataFileKey()).toString().trimmed());
     const Simulation::ServiceData data = Simulation::DataLoader::load();
     if (data.accounts.isEmpty()) {
-        ZELCOR_LOG_ERROR("Client::Initialize") << "No usable service data";
+        ZELCOR_LOG_ERROR << "No usable service data";
         return false;
     }
     auto* credentials = new Utils::Credentials::CredentialsManager(encryptedCredentialsPath, credentialsPath, this);
     if (!credentials->load()) {
-        ZELCOR_LOG_ERROR("Client::Initialize") << "The credential files cannot be written";
+        ZELCOR_LOG_ERROR << "The credential files cannot be written";
         delete credentials;
         return false;
     }
@@ -99,7 +99,7 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
     m_LoginHandler->loadUserData();
     connectServer();
     Simulation::ScriptRunner::startFromEnvironment(m_Driver, this);
-    ZELCOR_LOG_INFO("Client::Initialize") << "Client initialized with the service data of " << data.source;
+    ZELCOR_LOG_INFO << "Client initialized with the service data of " << data.source;
     return true;
 }
 
@@ -116,7 +116,7 @@ Utils::Credentials::UserCredentials Client::getUserCredentials() const
 void Client::createProxyInitializer()
 {
     if (!m_ProxyInitializer) {
-        ZELCOR_LOG_ERROR("Client::createProxyInitializer") << "Client is not initialized";
+        ZELCOR_LOG_ERROR << "Client is not initialized";
         return;
     }
     if (m_ProxyInitializer->isRunning() || m_ProxyInitializer->isFinished())
@@ -134,13 +134,13 @@ NetworkProxy::ProxyInitializer* Client::getProxyInitializer() const
 void Client::cbActionSignout()
 {
     if (m_SigningIn) {
-        ZELCOR_LOG_INFO("Client::cbActionSignout") << "Sign-in abandoned";
+        ZELCOR_LOG_INFO << "Sign-in abandoned";
         cancelSignIn();
         m_LoginHandler->setLoginState(LoginHandler::SignedOut);
         return;
     }
     if (!m_Session) {
-        ZELCOR_LOG_INFO("Client::cbActionSignout") << "Not signed in; nothing to sign out";
+        ZELCOR_LOG_INFO << "Not signed in; nothing to sign out";
         if (m_LoginHandler && m_LoginHandler->getLoginState() == LoginHandler::SigningOut)
             m_LoginHandler->setLoginState(LoginHandler::SignedOut);
         return;
@@ -162,7 +162,7 @@ void Client::cbActionQuit()
         m_QuitAfterClose = true;
         return;
     }
-    ZELCOR_LOG_INFO("Client::cbActionQuit") << "Quitting";
+    ZELCOR_LOG_INFO << "Quitting";
     emit quit();
 }
 
@@ -173,24 +173,24 @@ void Client::maybeQuit()
         return;
     if (m_SigningIn)
         cancelSignIn();
-    ZELCOR_LOG_INFO("Client::maybeQuit") << "Sign-in window closed while signed out; quitting";
+    ZELCOR_LOG_INFO << "Sign-in window closed while signed out; quitting";
     emit quit();
 }
 
 void Client::basicLoggingEnabled(bool enable)
 {
-    ZELCOR_LOG_INFO("Client::basicLoggingEnabled") << enable;
+    ZELCOR_LOG_INFO << enable;
 }
 
 void Client::advancedLoggingEnabled(bool enable)
 {
-    ZELCOR_LOG_INFO("Client::advancedLoggingEnabled") << enable;
+    ZELCOR_LOG_INFO << enable;
 }
 
 void Client::clearLogs()
 {
     // The core library writes into the program's log, which the program has just cleared.
-    ZELCOR_LOG_INFO("Client::clearLogs") << "Log files cleared";
+    ZELCOR_LOG_INFO << "Log files cleared";
 }
 
 void Client::updateTriggered()
@@ -198,7 +198,7 @@ void Client::updateTriggered()
     if (m_Updates)
         m_Updates->trigger();
     else
-        ZELCOR_LOG_WARNING("Client::updateTriggered") << "The server offers no updates";
+        ZELCOR_LOG_WARNING << "The server offers no updates";
 }
 
 void Client::updateRejected()
@@ -221,18 +221,18 @@ void Client::versionUpdateDialogClosed()
 
 void Client::disclaimerAccepted()
 {
-    ZELCOR_LOG_INFO("Client::disclaimerAccepted") << "Emergency-call disclosure accepted";
+    ZELCOR_LOG_INFO << "Emergency-call disclosure accepted";
 }
 
 void Client::disclaimerRejected()
 {
-    ZELCOR_LOG_INFO("Client::disclaimerRejected") << "Emergency-call disclosure refused";
+    ZELCOR_LOG_INFO << "Emergency-call disclosure refused";
 }
 
 void Client::sendCredentials(const QString& oldPassword, const QString& newPassword)
 {
     if (!m_Session) {
-        ZELCOR_LOG_WARNING("Client::sendCredentials") << "Not signed in; password change not sent";
+        ZELCOR_LOG_WARNING << "Not signed in; password change not sent";
         Simulation::Clock::later(this, [this] { emit pwdUpdateNetworkError(); });
         return;
     }
@@ -240,11 +240,11 @@ void Client::sendCredentials(const QString& oldPassword, const QString& newPassw
     Simulation::Clock::later(m_Session, [this, user, oldPassword, newPassword] {
         const Simulation::ChangeResult result = m_Server->changePassword(user, oldPassword, newPassword);
         if (!result.accepted) {
-            ZELCOR_LOG_WARNING("Client::sendCredentials") << "Password change refused (" << result.code << ")";
+            ZELCOR_LOG_WARNING << "Password change refused (" << result.code << ")";
             emit passwordChangeResult(false, Qvi::QviErrorInfo(result.code, result.text));
             return;
         }
-        ZELCOR_LOG_INFO("Client::sendCredentials") << "Password changed";
+        ZELCOR_LOG_INFO << "Password changed";
         Utils::Credentials::UserCredentials credentials = m_Credentials->getUserCredentials();
         for (int type : credentials.types()) {
             Utils::Credentials::CredentialsData data = credentials.getCredentials(type);
@@ -263,14 +263,14 @@ void Client::sendCredentials(const QString& oldPassword, const QString& newPassw
 
 void Client::pwdUpdateFailedOrCancelled(bool storeTimeStamp)
 {
-    ZELCOR_LOG_INFO("Client::pwdUpdateFailedOrCancelled") << "Password not changed";
+    ZELCOR_LOG_INFO << "Password not changed";
     if (storeTimeStamp && m_Session && m_Session->getQviCredentialsControl())
         m_Session->getQviCredentialsControl()->storeNotificationCancelledTimeStamp();
 }
 
 void Client::pwdUpdateSuccessful()
 {
-    ZELCOR_LOG_INFO("Client::pwdUpdateSuccessful") << "Password change confirmed";
+    ZELCOR_LOG_INFO << "Password change confirmed";
 }
 
 } // namespace Zelcor

@@ -31,7 +31,7 @@ void Client::connectServer()
         if (m_Session)
             closeSession(SessionManagerBase::ConnectionError);
         else
-            ZELCOR_LOG_INFO("Client::sessionDropped") << "No session to drop";
+            ZELCOR_LOG_INFO << "No session to drop";
     });
     connect(m_Driver, &Driver::subSessionStateChanged, this, &Client::onSubSessionStateChanged);
     connect(m_Driver, &Driver::reconnectionStateChanged, this, [this](bool reconnecting) {
@@ -45,7 +45,7 @@ void Client::connectServer()
             if (m_Updates)
                 m_Updates->offer(version, mandatory, automatic, url);
             else
-                ZELCOR_LOG_WARNING("Client::updateOffered") << "The server offers no updates; offer ignored";
+                ZELCOR_LOG_WARNING << "The server offers no updates; offer ignored";
         });
     connect(m_Driver, &Driver::updateProgress, this, [this](qint64 received, qint64 total) {
         if (m_Updates)
@@ -64,7 +64,7 @@ void Client::connectServer()
         if (m_Session)
             emit showDisclaimerDialog();
         else
-            ZELCOR_LOG_INFO("Client::disclaimerRequested") << "Not signed in; no disclosure asked";
+            ZELCOR_LOG_INFO << "Not signed in; no disclosure asked";
     });
     connect(m_Driver, &Driver::networkAvailabilityChanged, Utils::NetworkInterfaceMonitor::instance(),
         &Utils::NetworkInterfaceMonitor::setNetworkAvailable);
@@ -74,7 +74,7 @@ void Client::connectServer()
 void Client::onServerSessionError(int error)
 {
     if (error <= SessionManagerBase::NoError || error > SessionManagerBase::DeviceNotRegistered) {
-        ZELCOR_LOG_WARNING("Client::onServerSessionError") << "Unknown session error " << error << " ignored";
+        ZELCOR_LOG_WARNING << "Unknown session error " << error << " ignored";
         return;
     }
     const auto sessionError = static_cast<SessionManagerBase::Error>(error);
@@ -84,18 +84,18 @@ void Client::onServerSessionError(int error)
     } else if (m_Session) {
         closeSession(sessionError);
     } else {
-        ZELCOR_LOG_INFO("Client::onServerSessionError") << "Not signed in; session error " << error << " ignored";
+        ZELCOR_LOG_INFO << "Not signed in; session error " << error << " ignored";
     }
 }
 
 void Client::onSubSessionStateChanged(int kind, int state)
 {
     if (!m_Session || m_Closing) {
-        ZELCOR_LOG_INFO("Client::onSubSessionStateChanged") << "No session; sub-session change ignored";
+        ZELCOR_LOG_INFO << "No session; sub-session change ignored";
         return;
     }
     if (state < Sessions::SubSession::None || state > Sessions::SubSession::Reconnecting) {
-        ZELCOR_LOG_WARNING("Client::onSubSessionStateChanged") << "Unknown sub-session state " << state;
+        ZELCOR_LOG_WARNING << "Unknown sub-session state " << state;
         return;
     }
     Sessions::SubSession* subSession = nullptr;
@@ -111,7 +111,7 @@ void Client::onSubSessionStateChanged(int kind, int state)
         break;
     }
     if (!subSession) {
-        ZELCOR_LOG_WARNING("Client::onSubSessionStateChanged") << "The session has no sub-session of kind " << kind;
+        ZELCOR_LOG_WARNING << "The session has no sub-session of kind " << kind;
         return;
     }
     subSession->setState(static_cast<Sessions::SubSession::State>(state));
@@ -120,10 +120,10 @@ void Client::onSubSessionStateChanged(int kind, int state)
 void Client::onForcedSignOut(bool fromServer)
 {
     if (!m_Session) {
-        ZELCOR_LOG_INFO("Client::onForcedSignOut") << "Not signed in; forced sign-out ignored";
+        ZELCOR_LOG_INFO << "Not signed in; forced sign-out ignored";
         return;
     }
-    ZELCOR_LOG_INFO("Client::onForcedSignOut") << "The server signed the session out";
+    ZELCOR_LOG_INFO << "The server signed the session out";
     m_Session->setForcedOut();
     emit m_Session->forceLogout(fromServer);
     closeSession();
@@ -147,7 +147,7 @@ void Client::onProxyChallenge(const QString& host, int port, const QString& real
 void Client::onPasswordExpiring(int days, bool onlyNotify)
 {
     if (!m_Session) {
-        ZELCOR_LOG_INFO("Client::onPasswordExpiring") << "Not signed in; expiry notice ignored";
+        ZELCOR_LOG_INFO << "Not signed in; expiry notice ignored";
         return;
     }
     using namespace Utils::Credentials;
@@ -166,7 +166,7 @@ void Client::onConfigurationChanged(int id)
     // A new configuration takes effect at the next sign-in.
     if (!m_Session || m_Closing)
         return;
-    ZELCOR_LOG_INFO("Client::onConfigurationChanged") << "Configuration " << id << " changed on the server";
+    ZELCOR_LOG_INFO << "Configuration " << id << " changed on the server";
     emit showConfigureUpdateDialog();
 }
 

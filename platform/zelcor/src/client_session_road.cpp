@@ -18,7 +18,7 @@ using Sessions::SessionManagerBase;
 void Client::signIn(const QString& userName, const QString& password)
 {
     if (m_Session || m_Closing) {
-        ZELCOR_LOG_WARNING("Client::signIn") << "A session is open; sign in refused";
+        ZELCOR_LOG_WARNING << "A session is open; sign in refused";
         return;
     }
     const int attempt = ++m_SignInAttempt;
@@ -49,7 +49,7 @@ void Client::cancelSignIn()
 void Client::failSignIn(SessionManagerBase::Error error)
 {
     m_SigningIn = false;
-    ZELCOR_LOG_WARNING("Client::failSignIn") << "Sign-in failed: " << SessionManagerBase::enumToString(error);
+    ZELCOR_LOG_WARNING << "Sign-in failed: " << SessionManagerBase::enumToString(error);
     // The state first: the program's error box closes with the next state change.
     m_LoginHandler->signInFailed(error);
     emit sessionError(nullptr, SessionManagerBase::Connecting, error);
@@ -75,7 +75,7 @@ void Client::openSession(const QString& userName, const QString& password, int p
 
     auto* session = new SessionManagerBase(m_Server, userName, m_Credentials, m_Updates, this);
     m_Session = session;
-    ZELCOR_LOG_INFO("Client::openSession") << "Session opened for " << userName;
+    ZELCOR_LOG_INFO << "Session opened for " << userName;
     m_LoginHandler->signedIn();
     emit sessionOpened(*session);
     if (m_Session != session)
@@ -94,7 +94,7 @@ void Client::closeSession(SessionManagerBase::Error error)
         return;
     SessionManagerBase* session = m_Session;
     m_Closing = true;
-    ZELCOR_LOG_INFO("Client::closeSession") << "Closing the session of " << session->userName();
+    ZELCOR_LOG_INFO << "Closing the session of " << session->userName();
     emit startingLogout();
     m_LoginHandler->setLoginState(LoginHandler::SigningOut);
     session->stop();
@@ -107,12 +107,12 @@ void Client::closeSession(SessionManagerBase::Error error)
         m_Credentials->clearUserCredentials();
         session->deleteLater();
         m_LoginHandler->sessionEnded();
-        ZELCOR_LOG_INFO("Client::closeSession") << "Session closed";
+        ZELCOR_LOG_INFO << "Session closed";
         if (error != SessionManagerBase::NoError)
             emit sessionError(nullptr, SessionManagerBase::Disconnected, error);
         if (m_QuitAfterClose) {
             m_QuitAfterClose = false;
-            ZELCOR_LOG_INFO("Client::closeSession") << "Quitting";
+            ZELCOR_LOG_INFO << "Quitting";
             emit quit();
         }
     });

@@ -16,20 +16,12 @@ namespace Zelcor {
 
 namespace {
 
-Setting::SettingKey appKey(int id)
-{
-    return Setting::SettingKey(Setting::SettingKey::ApplicationKey(id));
-}
-
-const int AutoLoginKey = 24;
-const int RememberPasswordKey = 25;
-
 // Stores a bool setting only when it changes, so the notifier reports real changes.
-void storeFlag(int key, bool value)
+void storeFlag(const Setting::SettingKey& key, bool value)
 {
     Setting::Settings settings(Setting::SettingKey::Application);
-    if (!settings.contains(appKey(key)) || settings.value(appKey(key)).toBool() != value)
-        settings.setValue(appKey(key), value);
+    if (!settings.contains(key) || settings.value(key).toBool() != value)
+        settings.setValue(key, value);
 }
 
 } // namespace
@@ -41,15 +33,15 @@ LoginHandler::LoginHandler(Client* client, QObject* parent)
     , m_Certificates(new Models::CertificateDataModel(this))
 {
     const Setting::Settings settings(Setting::SettingKey::Application);
-    m_RememberPassword = settings.value(appKey(RememberPasswordKey), false).toBool();
-    m_AutoLogin = m_RememberPassword && settings.value(appKey(AutoLoginKey), false).toBool();
+    m_RememberPassword = settings.value(Setting::Keys::RememberPassword, false).toBool();
+    m_AutoLogin = m_RememberPassword && settings.value(Setting::Keys::AutoLogin, false).toBool();
     connect(m_IdPList, &Models::IdPListModel::openingSelectedUrl, this, [this] {
         // No web page can sign in to the simulated server, so no sign-in token ever arrives.
         const int attempt = ++m_Attempt;
         Simulation::Clock::later(this, [this, attempt] {
             if (attempt != m_Attempt)
                 return;
-            ZELCOR_LOG_WARNING("LoginHandler::openSelectedUrl") << "No sign-in token from the identity provider";
+            ZELCOR_LOG_WARNING << "No sign-in token from the identity provider";
             emit failedToFetchLoginToken();
         });
     });
@@ -61,7 +53,7 @@ void LoginHandler::setLoginState(LoginState state)
 {
     if (state == m_State)
         return;
-    ZELCOR_LOG_INFO("LoginHandler::setLoginState") << "Login state " << int(m_State) << " -> " << int(state);
+    ZELCOR_LOG_INFO << "Login state " << int(m_State) << " -> " << int(state);
     m_State = state;
     emit loginStateChanged(state);
 }
@@ -128,7 +120,7 @@ void LoginHandler::resetUiData()
 
 void LoginHandler::onActionQuit(bool fromSignInWindow)
 {
-    ZELCOR_LOG_INFO("LoginHandler::onActionQuit") << "Quitting from the " << (fromSignInWindow ? "sign-in window" : "session");
+    ZELCOR_LOG_INFO << "Quitting from the " << (fromSignInWindow ? "sign-in window" : "session");
     m_Quitting = true;
     m_AutoLoginPending = false;
     ++m_Attempt;
@@ -186,7 +178,7 @@ void LoginHandler::setActiveRegionIndex(int index)
 {
     const QVariantList all = regions();
     if (index < 0 || index >= all.size()) {
-        ZELCOR_LOG_WARNING("LoginHandler::setActiveRegionIndex") << "No region " << index;
+        ZELCOR_LOG_WARNING << "No region " << index;
         return;
     }
     setQviAddress(all.at(index).toMap().value(QStringLiteral("host")).toString());
@@ -235,7 +227,7 @@ void LoginHandler::setRememberPassword(bool remember)
 void LoginHandler::setAutoLogin(bool autoLogin)
 {
     const bool value = autoLogin && m_RememberPassword;
-    storeFlag(AutoLoginKey, value);
+    storeFlag(Setting::Keys::AutoLogin, value);
     if (value == m_AutoLogin)
         return;
     m_AutoLogin = value;
@@ -285,7 +277,7 @@ void LoginHandler::setCertificateId(const QString& id)
 void LoginHandler::startVelkDiscovery()
 {
     if (m_State != Initializing) {
-        ZELCOR_LOG_WARNING("LoginHandler::startVelkDiscovery") << "Not in the initializing state";
+        ZELCOR_LOG_WARNING << "Not in the initializing state";
         return;
     }
     discover(true);
@@ -294,7 +286,7 @@ void LoginHandler::startVelkDiscovery()
 void LoginHandler::startFetchingIdPs()
 {
     if (m_State != Initializing && m_State != None) {
-        ZELCOR_LOG_WARNING("LoginHandler::startFetchingIdPs") << "Not in the initializing state";
+        ZELCOR_LOG_WARNING << "Not in the initializing state";
         return;
     }
     discover(false);
@@ -314,7 +306,7 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
     const Simulation::Server& server = *m_Client->server();
     const bool found = byAccessCode ? server.isAccessCode(m_AccessCode) : server.isServerAddress(m_QviAddress);
     if (!found) {
-        ZELCOR_LOG_WARNING("LoginHandler::finishDiscovery")
+        ZELCOR_LOG_WARNING
             << (byAccessCode ? "Access code not accepted" : "No server at the address ") << (byAccessCode ? QString() : m_QviAddress);
         m_AutoLoginPending = false;
         setLoginState(Initializing);
@@ -345,7 +337,7 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
     if (m_AutoLoginPending) {
         m_AutoLoginPending = false;
         if (isAutoLoginEnabled()) {
-            ZELCOR_LOG_INFO("LoginHandler::finishDiscovery") << "Signing in automatically";
+            ZELCOR_LOG_INFO << "Signing in automatically";
             beginSignin();
         }
     }
@@ -380,14 +372,14 @@ void LoginHandler::signout()
 void LoginHandler::beginSignin()
 {
     if (m_State != SignedOut || !m_Client) {
-        ZELCOR_LOG_WARNING("LoginHandler::beginSignin") << "Cannot sign in in login state " << int(m_State);
+        ZELCOR_LOG_WARNING << "Cannot sign in in login state " << int(m_State);
         return;
     }
     if (m_Username.trimmed().isEmpty()) {
-        ZELCOR_LOG_WARNING("LoginHandler::beginSignin") << "No user name given";
+        ZELCOR_LOG_WARNING << "No user name given";
         return;
     }
-    ZELCOR_LOG_INFO("LoginHandler::beginSignin") << "Signing in as " << m_Username;
+    ZELCOR_LOG_INFO << "Signing in as " << m_Username;
     setLoginState(SigningIn);
     emit signin();
     m_Client->signIn(m_Username.trimmed(), m_Password);
@@ -396,7 +388,7 @@ void LoginHandler::beginSignin()
 void LoginHandler::handleLoginModeSelection(int index)
 {
     if (!m_IdPList->select(index))
-        ZELCOR_LOG_WARNING("LoginHandler::handleLoginModeSelection") << "No login mode " << index;
+        ZELCOR_LOG_WARNING << "No login mode " << index;
 }
 
 void LoginHandler::signInFailed(int error)
@@ -410,7 +402,7 @@ void LoginHandler::signInFailed(int error)
 
 void LoginHandler::storeChoices()
 {
-    storeFlag(RememberPasswordKey, m_RememberPassword);
+    storeFlag(Setting::Keys::RememberPassword, m_RememberPassword);
 }
 
 void LoginHandler::signedIn()

@@ -3,10 +3,7 @@
 
 #include "qor/core/logging/apache_logger.h"
 
-#define ZELCOR_LOG(level, function)                                                                                    \
-    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, (function), (level), "ZelcorLogger").stream()
-
-#define ZELCOR_LOG_DEBUG(function) ZELCOR_LOG(Qor::Core::Logging::LevelDebug, function)
-#define ZELCOR_LOG_INFO(function) ZELCOR_LOG(Qor::Core::Logging::LevelInfo, function)
-#define ZELCOR_LOG_WARNING(function) ZELCOR_LOG(Qor::Core::Logging::LevelWarning, function)
-#define ZELCOR_LOG_ERROR(function) ZELCOR_LOG(Qor::Core::Logging::LevelError, function)
+#define ZELCOR_LOG_DEBUG QOR_LOG(Qor::Core::Logging::LevelDebug, "ZelcorLogger")
+#define ZELCOR_LOG_INFO QOR_LOG(Qor::Core::Logging::LevelInfo, "ZelcorLogger")
+#define ZELCOR_LOG_WARNING QOR_LOG(Qor::Core::Logging::LevelWarning, "ZelcorLogger")
+#define ZELCOR_LOG_ERROR QOR_LOG(Qor::Core::Logging::LevelError, "ZelcorLogger")

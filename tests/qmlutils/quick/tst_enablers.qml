@@ -303,8 +303,6 @@ TestCase {
     }
 
     function test_audioCallItems() {
-        if (Action.Call === undefined)
-            skip("The core library's actions have no ids yet");
         var action = callActionComponent.createObject(testCase);
         makeEnabler({}, { "actionsProvider": { "getActionById": function(id) { return action; } } });
         verify(visibleOf("EConnectAudioCall"));
@@ -321,8 +319,6 @@ TestCase {
     }
 
     function test_videoPreview() {
-        if (Call.Video === undefined || Call.InACall === undefined)
-            skip("The core library's call has no states and types yet");
         makeEnabler({ "call": { "state": Call.InACall, "type": Call.Video } });
         verify(visibleOf("EShowVideoPreview"));
         compare(enabler.vote("EShowVideoPreview").votedEnabled, true);

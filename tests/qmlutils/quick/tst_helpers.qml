@@ -75,8 +75,6 @@ TestCase {
     }
 
     function test_dragOnVideoCall() {
-        if (Call.Video === undefined)
-            skip("The core library's call has no video type yet");
         var one = drag({ "application/kelo.contact": "a@x" });
         compare(DragHelper.isAccepted(session({ "call": { "type": Call.Video } }), dropHandler([]), one), false);
         compare(DragHelper.isAccepted(session({ "call": { "type": Call.Video }, "groupVideoEnabled": true }),

@@ -12,7 +12,6 @@
 namespace Dialogs {
 namespace {
 
-const Zelcor::Setting::SettingKey rememberPasswordKey(Zelcor::Setting::SettingKey::ApplicationKey(25));
 const QString markerText = QStringLiteral("TextBasedOnExpiryDays");
 // The settings page, section and item of the password change: General, Login, UpdatePassword.
 constexpr int generalPage = 0;
@@ -138,7 +137,7 @@ void PasswordChangeNotification::prepareEntry()
     m_Ui->rememberPwdcheckBox->setText(tr("Remember Password"));
     m_Ui->rememberPwdcheckBox->setCheckable(true);
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    m_Ui->rememberPwdcheckBox->setChecked(settings.value(rememberPasswordKey, false).toBool());
+    m_Ui->rememberPwdcheckBox->setChecked(settings.value(Zelcor::Setting::Keys::RememberPassword, false).toBool());
     m_Ui->rememberPwdcheckBox->show();
     const QUrl forgotUrl = Utils::forgotPasswordUrl();
     if (!forgotUrl.isEmpty()) {
@@ -187,7 +186,7 @@ void PasswordChangeNotification::okClicked()
         const bool remember = m_Ui->rememberPwdcheckBox->isChecked();
         enterState(Sending);
         Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        settings.setValue(rememberPasswordKey, remember);
+        settings.setValue(Zelcor::Setting::Keys::RememberPassword, remember);
         emit sendCredentials(oldPassword, newPassword);
     }
 }

@@ -5,14 +5,6 @@
 #include "zelcor/setting/settings.h"
 
 namespace Providers {
-namespace {
-
-Zelcor::Setting::SettingKey outputVolumeKey()
-{
-    return Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(37));
-}
-
-} // namespace
 
 MediaAudioHelper::MediaAudioHelper(Zelcor::MediaEngine::IMediaHandlerAudio* audioHandler, QObject* parent)
     : QObject(parent)
@@ -20,7 +12,7 @@ MediaAudioHelper::MediaAudioHelper(Zelcor::MediaEngine::IMediaHandlerAudio* audi
 {
     ASSERT_RETURN(audioHandler);
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    setSystemVolume(settings.value(outputVolumeKey(), audioHandler->outputVolume()).toInt());
+    setSystemVolume(settings.value(Zelcor::Setting::Keys::OutputVolume, audioHandler->outputVolume()).toInt());
     CHECKED_CONNECT(audioHandler, &Zelcor::MediaEngine::IMediaHandlerAudio::outputMuteChanged, this,
         &MediaAudioHelper::outputMuteChanged);
     CHECKED_CONNECT(audioHandler, &Zelcor::MediaEngine::IMediaHandlerAudio::outputVolumeChanged, this,
@@ -32,7 +24,7 @@ MediaAudioHelper::~MediaAudioHelper()
     // The next session starts with the volume this one ended with.
     if (m_AudioHandler) {
         Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        settings.setValue(outputVolumeKey(), m_AudioHandler->outputVolume());
+        settings.setValue(Zelcor::Setting::Keys::OutputVolume, m_AudioHandler->outputVolume());
     }
 }
 

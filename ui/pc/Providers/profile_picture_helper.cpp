@@ -4,28 +4,20 @@
 #include "zelcor/setting/settings.h"
 
 namespace Providers {
-namespace {
-
-Zelcor::Setting::SettingKey showProfilePicturesKey()
-{
-    return Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::UserKey(2));
-}
-
-} // namespace
 
 ProfilePictureHelper::ProfilePictureHelper(Zelcor::Sessions::SessionManagerBase* session, QObject* parent)
     : QObject(parent)
     , m_Session(session)
 {
     const Zelcor::Setting::Settings userSettings(Zelcor::Setting::SettingKey::User);
-    setShowProfilePictures(userSettings.value(showProfilePicturesKey(), true).toBool());
+    setShowProfilePictures(userSettings.value(Zelcor::Setting::Keys::ShowProfilePictures, true).toBool());
 }
 
 void ProfilePictureHelper::setShowProfilePictures(bool show)
 {
     m_ShowProfilePictures = show;
     Zelcor::Setting::Settings userSettings(Zelcor::Setting::SettingKey::User);
-    userSettings.setValue(showProfilePicturesKey(), show);
+    userSettings.setValue(Zelcor::Setting::Keys::ShowProfilePictures, show);
     emit showProfilePicturesChanged();
 }
 

@@ -5,6 +5,8 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/utils/voice_mail_number_helper.h"
 
+namespace Ids = Zelcor::Configuration::Ids;
+
 namespace QML {
 
 ConfigXML::ConfigXML(QObject* parent)
@@ -30,39 +32,39 @@ ConfigXML::ConfigXML(Zelcor::Sessions::SessionManagerBase* session, QObject* par
             &ConfigXML::setVoiceMailEnabled);
     }
 
-    if (config && (config->value(443).toBool() || config->value(399).toBool())) {
+    if (config && (config->value(Ids::OstrelBannerEnabled).toBool() || config->value(Ids::BannerEnabled).toBool())) {
         // The banner's page loader comes with the web-page loaders of the main window; until then
         // there is no banner rather than an empty one.
         LOG_INFO << "The configuration asks for a banner; banner pages are not loaded in this build";
     }
 
     if (config) {
-        m_AudioCallsEnabled = config->value(111).toBool();
-        m_TransferButtonEnabled = config->value(177).toBool();
-        m_ConferenceButtonEnabled = config->value(178).toBool();
-        m_CallParkButtonEnabled = config->value(179).toBool();
-        m_GroupMessagingEnabled = config->value(143).toBool() && config->value(476).toBool();
-        m_MessageRetentionTimeDays = config->value(161).toInt();
+        m_AudioCallsEnabled = config->value(Ids::AudioCallsEnabled).toBool();
+        m_TransferButtonEnabled = config->value(Ids::TransferButtonEnabled).toBool();
+        m_ConferenceButtonEnabled = config->value(Ids::ConferenceButtonEnabled).toBool();
+        m_CallParkButtonEnabled = config->value(Ids::CallParkButtonEnabled).toBool();
+        m_GroupMessagingEnabled
+            = config->value(Ids::ChatEnabled).toBool() && config->value(Ids::GroupMessagingEnabled).toBool();
+        m_MessageRetentionTimeDays = config->value(Ids::MessageRetentionDays).toInt();
     }
 }
 
 void ConfigXML::readConfiguration(const Zelcor::Configuration::Config& config)
 {
-    m_XmppEnabled = config.value(364).toBool();
-    m_ChatEnabled = config.value(143).toBool();
-    m_ChatImSyncEnabled = config.value(158).toBool();
-    // Only the web-services interface is left when chat, calls (111), presence (10) and 339 are
-    // all off.
-    m_IsQviOnly
-        = !m_ChatEnabled && !config.value(111).toBool() && !config.value(10).toBool() && !config.value(339).toBool();
+    m_XmppEnabled = config.value(Ids::XmppEnabled).toBool();
+    m_ChatEnabled = config.value(Ids::ChatEnabled).toBool();
+    m_ChatImSyncEnabled = config.value(Ids::ImSyncEnabled).toBool();
+    // Only the web-services interface is left when chat, calls, presence and sharing are all off.
+    m_IsQviOnly = !m_ChatEnabled && !config.value(Ids::AudioCallsEnabled).toBool()
+        && !config.value(Ids::PresenceEnabled).toBool() && !config.value(Ids::SharingEnabled).toBool();
 
-    m_PlayingFileIntoCall = config.value(112).toBool();
-    m_OfflineMsgIndicatorEnabled = config.value(146).toBool();
-    m_ConferenceBridgeAutoDetect = config.value(92).toBool();
-    m_RoomsUseVindel = config.value(84).toBool();
-    m_ConferenceModeratorControls = config.value(94).toBool();
+    m_PlayingFileIntoCall = config.value(Ids::PlayFileIntoCall).toBool();
+    m_OfflineMsgIndicatorEnabled = config.value(Ids::OfflineMessageIndicator).toBool();
+    m_ConferenceBridgeAutoDetect = config.value(Ids::ConferenceBridgeAutoDetect).toBool();
+    m_RoomsUseVindel = config.value(Ids::RoomsUseVindel).toBool();
+    m_ConferenceModeratorControls = config.value(Ids::ConferenceModeratorControls).toBool();
 
-    const QString transferType = config.value(100).toString();
+    const QString transferType = config.value(Ids::CallTransferType).toString();
     if (transferType == QLatin1String("talk-first"))
         m_CallTransferType = TalkFirstCT;
     else if (transferType == QLatin1String("blind"))
@@ -70,11 +72,11 @@ void ConfigXML::readConfiguration(const Zelcor::Configuration::Config& config)
     else if (transferType == QLatin1String("full"))
         m_CallTransferType = FullCT;
 
-    m_PresenceEnabled = config.value(10).toBool();
-    m_LocationEnabled = config.value(402).toBool();
-    m_ProjectRoomsEnabled = config.value(86).toBool();
-    m_MyRoomEnabled = config.value(85).toBool();
-    m_VisualVoiceMailEnabled = config.value(139).toBool();
+    m_PresenceEnabled = config.value(Ids::PresenceEnabled).toBool();
+    m_LocationEnabled = config.value(Ids::LocationEnabled).toBool();
+    m_ProjectRoomsEnabled = config.value(Ids::ProjectRoomsEnabled).toBool();
+    m_MyRoomEnabled = config.value(Ids::MyRoomEnabled).toBool();
+    m_VisualVoiceMailEnabled = config.value(Ids::VisualVoicemailEnabled).toBool();
 }
 
 void ConfigXML::setVoiceMailEnabled(bool voiceMailEnabled)

@@ -10,8 +10,7 @@
 namespace Utils {
 namespace Logging {
 
-// "bool QML::Window::loadQML(const QUrl&, bool)" -> "Window::loadQML": class and method.
-QByteArray functionName(const char* prettyFunction);
+using Qor::Core::Logging::functionName;
 
 void logConnectFailure(const char* file, int line, const char* function, const char* callText, bool nullReceiver);
 
@@ -33,18 +32,12 @@ QMetaObject::Connection checkedConnect(const char* file, int line, const char* f
 } // namespace Logging
 } // namespace Utils
 
-#define KELO_LOG_AT(level, loggerName)                                                                    \
-    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__,                                                  \
-                                     Utils::Logging::functionName(__PRETTY_FUNCTION__).constData(),       \
-                                     (level), (loggerName))                                               \
-        .stream()
-
-#define LOG_OTHER KELO_LOG_AT(Qor::Core::Logging::LevelOther, "AppLogger")
-#define LOG_DEBUG KELO_LOG_AT(Qor::Core::Logging::LevelDebug, "AppLogger")
-#define LOG_INFO KELO_LOG_AT(Qor::Core::Logging::LevelInfo, "AppLogger")
-#define LOG_WARNING KELO_LOG_AT(Qor::Core::Logging::LevelWarning, "AppLogger")
-#define LOG_ERROR KELO_LOG_AT(Qor::Core::Logging::LevelError, "AppLogger")
-#define LOG_FATAL KELO_LOG_AT(Qor::Core::Logging::LevelFatal, "AppLogger")
+#define LOG_OTHER QOR_LOG(Qor::Core::Logging::LevelOther, "AppLogger")
+#define LOG_DEBUG QOR_LOG(Qor::Core::Logging::LevelDebug, "AppLogger")
+#define LOG_INFO QOR_LOG(Qor::Core::Logging::LevelInfo, "AppLogger")
+#define LOG_WARNING QOR_LOG(Qor::Core::Logging::LevelWarning, "AppLogger")
+#define LOG_ERROR QOR_LOG(Qor::Core::Logging::LevelError, "AppLogger")
+#define LOG_FATAL QOR_LOG(Qor::Core::Logging::LevelFatal, "AppLogger")
 
 // CHECKED_CONNECT(sender, signal, receiver, slot[, connection type])
 // A null receiver is logged and the connection skipped; a failed connect is logged with its text.

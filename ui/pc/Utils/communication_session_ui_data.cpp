@@ -4,12 +4,6 @@
 
 namespace Utils {
 
-namespace {
-
-const Zelcor::Setting::SettingKey confirmCloseKey { Zelcor::Setting::SettingKey::UserKey(36) };
-
-} // namespace
-
 CommunicationSessionUiData::CommunicationSessionUiData(QObject* parent)
     : QObject(parent)
 { }
@@ -25,7 +19,7 @@ void CommunicationSessionUiData::setCallActive(bool active)
 bool CommunicationSessionUiData::canCloseWithoutConfirmation() const
 {
     const Zelcor::Setting::Settings userSettings(Zelcor::Setting::SettingKey::User);
-    if (!userSettings.value(confirmCloseKey, true).toBool())
+    if (!userSettings.value(Zelcor::Setting::Keys::ConfirmCloseActiveSession, true).toBool())
         return true;
     return !m_CallActive;
 }

@@ -12,8 +12,7 @@ QUrl forgotPasswordUrl()
     if (url.isEmpty())
         return url;
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    const QString lang
-        = settings.value(Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(51))).toString();
+    const QString lang = settings.value(Zelcor::Setting::Keys::Language).toString();
     if (!lang.isEmpty()) {
         QUrlQuery query(url);
         query.addQueryItem(QStringLiteral("lang"), lang);

@@ -68,6 +68,9 @@ QObject* MenuActionStore::getVoterObject(int id, QObject* context)
     }
     auto* voter = new AggregationVoter(aggregator);
     voter->setProperty("context", QVariant::fromValue(context));
+    // The voter and its votes go with the object it votes for, at once: a document made later
+    // must never meet a voter whose context is gone.
+    CHECKED_CONNECT(context, &QObject::destroyed, voter, [voter]() { delete voter; });
     return voter;
 }
 

@@ -1,29 +1,15 @@
 #include "Utils/qml_types.h"
 
-#include "Models/Chat/message_model.h"
-#include "Models/creation_ui_modes.h"
-#include "Models/field_data.h"
-#include "Models/left_pane_buttons_model.h"
-#include "Models/tabbed_communications_model.h"
 #include "Providers/menu_action_id.h"
 #include "Providers/provider_configuration.h"
 #include "Utils/Menu/menu_bar_ids.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/Network/url_loader.h"
-#include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_item_text_id.h"
-#include "Utils/Settings/settings_item_type.h"
 #include "Utils/Settings/settings_page_type.h"
-#include "Utils/Settings/settings_section.h"
 #include "Utils/Settings/settings_section_type.h"
 #include "Utils/comms_ui_defs.h"
-#include "Utils/communications_window_menu_actions.h"
-#include "Utils/conference_room_size_helper.h"
 #include "Utils/menu_bar_handler.h"
-#include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
-#include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
-#include "libqml/components/communication_notification.h"
 #include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/items/futureimage.h"
@@ -42,36 +28,15 @@
 #include "orsk/scraping_object.h"
 #include "orsk/window_information_object.h"
 #include "zelcor/actions/action.h"
-#include "zelcor/api_provider/connector_data.h"
 #include "zelcor/contacts/icontact.h"
-#include "zelcor/contacts/properties.h"
 #include "zelcor/controllers/communication_session.h"
-#include "zelcor/controllers/history_link_items.h"
-#include "zelcor/controllers/morv_location.h"
-#include "zelcor/controllers/room_approval_state.h"
-#include "zelcor/controllers/security_classification_controller.h"
-#include "zelcor/data/comms_session_participant.h"
-#include "zelcor/data/ft_adapter.h"
-#include "zelcor/data/message/interface.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/media_engine/call_base_ptr.h"
-#include "zelcor/models/chat_model.h"
-#include "zelcor/models/chat_rooms_model.h"
-#include "zelcor/models/groups.h"
 #include "zelcor/models/idp_list_model.h"
 #include "zelcor/models/timeline_entry.h"
-#include "zelcor/models/timeline_entry_voice_mail.h"
-#include "zelcor/models/timeline_filter.h"
-#include "zelcor/models/web_button_groups.h"
 #include "zelcor/presence/presence_data.h"
-#include "zelcor/presence/presence_duration.h"
-#include "zelcor/presence/presence_state.h"
 #include "zelcor/qv_smart_card.h"
-#include "zelcor/services/presence_rules_handler.h"
-#include "zelcor/services/web_button_link.h"
 #include "zelcor/sessions/sub_session.h"
-#include "zelcor/utils/conference_room_helper.h"
-#include "zelcor/utils/contact_card_modes.h"
 #include "zelcor/utils/settings_value_bool.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
@@ -110,7 +75,6 @@ void registerCreatableTypes()
     qmlRegisterType<QmlClipboardAdapter>(uri, majorVersion, minorVersion, "QmlClipboardAdapter");
     qmlRegisterType<QML::VideoItem>(uri, majorVersion, minorVersion, "Video");
     qmlRegisterType<QML::ViewShareOrsk>(uri, majorVersion, minorVersion, "ViewShareOrsk");
-    qmlRegisterType<Zelcor::Controllers::MorvLocation>(uri, majorVersion, minorVersion, "Location");
     qmlRegisterType<QML::FullScreenVideo>(uri, majorVersion, minorVersion, "FullScreenVideo");
     qmlRegisterType<FutureImage>(uri, majorVersion, minorVersion, "FutureImage");
     qmlRegisterType<TextSelectionFocusItem>(uri, majorVersion, minorVersion, "TextSelectionFocusItem");
@@ -123,57 +87,26 @@ void registerCreatableTypes()
 void registerUncreatableTypes()
 {
     registerUncreatable<QXmppLogger>("QXmppLogger");
-    registerUncreatable<QML::CommunicationNotification>(
-        "CommsNotification", QStringLiteral("CommunicationNotification cannot be created from QML"));
-    registerUncreatable<Utils::Actions::CommunicationsWindowMenuActions>("CommunicationsWindowMenuActions");
     registerUncreatable<Zelcor::MediaEngine::CallBasePtr>("Call");
-    registerUncreatable<Zelcor::Models::ChatModel>("ChatModel");
     registerUncreatable<QML::ConfigXML>("ConfigXML");
     registerUncreatable<QAbstractItemModel>("QAbstractItemModel");
     registerUncreatable<QMenu>("QMenu");
-    registerUncreatable<Zelcor::Data::FTAdapter>("FileTransfer");
-    registerUncreatable<Zelcor::Data::Message::Interface>("Message");
     registerUncreatable<QML::QmlHelper>("QmlHelper");
     registerUncreatable<Zelcor::Actions::Action>("Action");
     registerUncreatable<Zelcor::Presence::PresenceData>("Presence");
-    registerUncreatable<Zelcor::Presence::PresenceDuration>("PresenceDuration");
-    registerUncreatable<Zelcor::Presence::PresenceState>("IMPState");
-    registerUncreatable<Zelcor::Models::Groups>("GroupsModel");
     registerUncreatable<Zelcor::Webcollab::WebcollabNew>("WebcollabNew");
-    registerUncreatable<Zelcor::Controllers::SecurityClassificationController>("SecurityClassificationController");
     registerUncreatable<Zelcor::Controllers::CommunicationSession>("CommunicationSession");
     registerUncreatable<Zelcor::LoginHandler>("LoginHandler");
-    registerUncreatable<Zelcor::Models::ChatRoomsModel>("ChatRoomsModel");
-    registerUncreatable<Zelcor::Data::CommsSessionParticipant>("CommsSessionParticipant");
-    registerUncreatable<Models::Chat::MessageModel>("MessageModel");
-    registerUncreatable<Models::CreationUiModes>("CreationUiModes");
-    registerUncreatable<Models::LeftPaneButtonsModel>("LeftPaneButtonsModel");
     registerUncreatable<Zelcor::Models::TimelineEntry>("TimelineEntry");
-    registerUncreatable<Zelcor::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
-    registerUncreatable<Zelcor::Models::TimelineFilter>("TimelineFilter");
     registerUncreatable<Zelcor::Models::IdPListModel>("IdPListModel");
-    registerUncreatable<Models::FieldData>("FieldData");
-    registerUncreatable<Zelcor::ApiProvider::ConnectorData>("ConnectorData");
     registerUncreatable<Zelcor::Contacts::IContact>("Contact");
-    registerUncreatable<Zelcor::Contacts::Properties>("ContactProperties");
     registerUncreatable<Zelcor::Sessions::SubSession>("SubSession");
-    registerUncreatable<Zelcor::Models::WebButtonGroups>("WebGroupsModel");
-    registerUncreatable<Zelcor::Services::WebButtonLink>("WebButtonLink");
-    registerUncreatable<Zelcor::Services::PresenceRulesHandler>("PresenceRulesHandler");
     registerUncreatable<OrskClient::ScrapingObject>("ScrapingObject");
     // "windowInformation" is no valid QML type name (type names begin with a capital), so QML
     // knows the window information objects only as object values.
     qRegisterMetaType<OrskClient::WindowInformationObject*>("OrskClient::WindowInformationObject*");
-    registerUncreatable<Utils::ConferenceRoomSizeHelper>(
-        "SizeHelper", QStringLiteral("ConferenceRoomSizeHelper cannot be created from QML"));
-    registerUncreatable<Zelcor::Utils::ConferenceRoomHelper>("ConferenceRoomHelper");
-    registerUncreatable<Zelcor::Utils::ContactCardModes>("ContactCardModes");
     registerUncreatable<Zelcor::Utils::SettingsValueBool>("SettingsValueBool");
     registerUncreatable<Utils::CommsUIDefs>("CommsUIDefs");
-    registerUncreatable<Models::TabbedCommunicationsModel>("TabbedCommunicationsModel");
-    registerUncreatable<Zelcor::Controllers::RoomApprovalState>("RoomApprovalState");
-    registerUncreatable<Zelcor::Controllers::HistoryLinkItems>("HistoryLinkItems");
-    registerUncreatable<Utils::UrlLoader>("UrlLoader", QStringLiteral("UrlLoader object cannot be created from QML"));
     registerUncreatable<Utils::MenuBarHandler>(
         "MenuBarHandler", QStringLiteral("MenuBarHandler object cannot be created from QML"));
     registerUncreatable<Utils::MenuBar::WindowContext>("WindowContext");
@@ -190,12 +123,7 @@ void registerUncreatableTypes()
         QStringLiteral("MenuActionId cannot be created from QML"));
     registerUncreatable<Utils::Settings::SettingsPageType>("SettingsPageType");
     registerUncreatable<Utils::Settings::SettingsSectionType>("SettingsSectionType");
-    registerUncreatable<Utils::Settings::SettingsItemType>("SettingsItemType");
     registerUncreatable<Utils::Settings::SettingsItemTextId>("SettingsItemTextId");
-    registerUncreatable<Utils::Settings::SettingsItem>("SettingsItem");
-    registerUncreatable<Utils::Settings::SettingsSection>("SettingsSection");
-    registerUncreatable<QML::ConferenceRoom::ConferenceRoomAdminUi>("ConferenceRoomAdminUi");
-    registerUncreatable<QML::LogsUploaderDialog>("LogsUploaderDialog");
     // The sign-in window compares the smart-card reader's state by name (QVSmartCard.QVCARD_IN).
     registerUncreatable<Zelcor::QVSmartCard>("QVSmartCard");
 }

@@ -1,7 +1,7 @@
 #include "Utils/settings_file_preparation.h"
 
 #include "Utils/app_logging.h"
-#include "zelcor/setting/setting_key.h"
+#include "zelcor/setting/keys.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +45,7 @@ void SettingsFilePreparation::seedFromTemplate(
     if (!QFile::exists(templatePath))
         return;
     if (QFile::exists(iniPath)) {
-        const QString key = Zelcor::Setting::SettingKey::getKeyStr(
-            Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(48)));
+        const QString key = Zelcor::Setting::SettingKey::getKeyStr(Zelcor::Setting::Keys::ManagedDefaults);
         QSettings ini(iniPath, QSettings::IniFormat);
         const QSettings deployment(templatePath, QSettings::IniFormat);
         if (!ini.contains(key) && deployment.value(key, false).toBool() && writable(ini)) {

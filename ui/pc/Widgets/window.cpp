@@ -17,8 +17,6 @@
 namespace Widgets {
 namespace {
 
-const Zelcor::Setting::SettingKey stayOnTopKey(Zelcor::Setting::SettingKey::ApplicationKey(80));
-
 using MenuShortcutPairs = QList<QPair<Providers::MenuActionId, Utils::KeyboardShortcuts::Shortcut>>;
 
 const MenuShortcutPairs& menuShortcutPairs()
@@ -40,7 +38,7 @@ Window::Window(QWidget* parent, bool stayOnTop, bool registerWindow)
     bool onTop = stayOnTop;
     if (!onTop) {
         const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        onTop = settings.value(stayOnTopKey, false).toBool();
+        onTop = settings.value(Zelcor::Setting::Keys::StayOnTop, false).toBool();
     }
     if (onTop)
         setStaysOnTop(true);

@@ -12,17 +12,17 @@ Controller::Controller(QObject* parent)
 
 void Controller::InitializeController()
 {
-    ZELCOR_LOG_INFO("Controller::InitializeController") << "No connector servers are configured";
+    ZELCOR_LOG_INFO << "No connector servers are configured";
 }
 
 bool Controller::Initialize(
     const Utils::SharedPointer<Contacts::Contacts>&, Sessions::SessionManagerBase* session, Configuration::Config*)
 {
     if (!session) {
-        ZELCOR_LOG_WARNING("Controller::Initialize") << "No session to bind connectors to";
+        ZELCOR_LOG_WARNING << "No session to bind connectors to";
         return false;
     }
-    ZELCOR_LOG_INFO("Controller::Initialize") << "No connector servers; nothing bound to the session";
+    ZELCOR_LOG_INFO << "No connector servers; nothing bound to the session";
     m_Initialized = false;
     return false;
 }

@@ -62,12 +62,12 @@ void TelAndCalltoUriSchemeHandler::setUri(const QString& uri)
 {
     const QString address = addressOf(uri);
     if (address.isEmpty()) {
-        ZELCOR_LOG_WARNING("TelAndCalltoUriSchemeHandler::setUri") << "Not a valid telephone link: " << uri;
+        ZELCOR_LOG_WARNING << "Not a valid telephone link: " << uri;
         emit invalidLinkError();
         return;
     }
     if (!m_Controller) {
-        ZELCOR_LOG_ERROR("TelAndCalltoUriSchemeHandler::setUri") << "No communication sessions; link not followed";
+        ZELCOR_LOG_ERROR << "No communication sessions; link not followed";
         return;
     }
     m_Controller->createCall(address, m_CallActionType);

@@ -73,7 +73,7 @@ Config::Config(const Qor::Xml::Element& xml, const QString& name, bool logValues
 {
     const QString label = name.isEmpty() ? QStringLiteral("configuration") : name;
     if (!xml.isValid() || xml.Name().toQString() != QLatin1String("configuration")) {
-        ZELCOR_LOG_ERROR("Config::Config") << "No configuration in the XML of " << label;
+        ZELCOR_LOG_ERROR << "No configuration in the XML of " << label;
         m_Valid = false;
         return;
     }
@@ -83,7 +83,7 @@ Config::Config(const Qor::Xml::Element& xml, const QString& name, bool logValues
         const int id = item.getAttribute("id").Value().toQString().toInt(&idOk);
         QVariant value;
         if (item.Name().toQString() != QLatin1String("item") || !idOk || id < 0 || !readItem(item, &value)) {
-            ZELCOR_LOG_WARNING("Config::Config") << "Unreadable item in " << label;
+            ZELCOR_LOG_WARNING << "Unreadable item in " << label;
             if (strict) {
                 m_Valid = false;
                 return;
@@ -95,7 +95,7 @@ Config::Config(const Qor::Xml::Element& xml, const QString& name, bool logValues
     m_Values = values;
     if (logValues) {
         for (auto it = m_Values.constBegin(); it != m_Values.constEnd(); ++it)
-            ZELCOR_LOG_INFO("Config::Config") << label << " " << it.key() << " = " << it.value().toString();
+            ZELCOR_LOG_INFO << label << " " << it.key() << " = " << it.value().toString();
     }
 }
 

@@ -29,8 +29,7 @@ void IContact::initializeFuriganaSelected(const QVariant& language)
 void IContact::updateFuriganaSelected()
 {
     const Setting::Settings settings(Setting::SettingKey::Application);
-    const QString language
-        = settings.value(Setting::SettingKey(Setting::SettingKey::ApplicationKey(51)), QStringLiteral("en")).toString();
+    const QString language = settings.value(Setting::Keys::Language, QStringLiteral("en")).toString();
     selected.storeRelease(languageWantsFurigana(language) ? 1 : 0);
 }
 

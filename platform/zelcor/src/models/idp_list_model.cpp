@@ -79,10 +79,10 @@ bool IdPListModel::select(int row)
 bool IdPListModel::openSelectedUrl()
 {
     if (selectedLoginMode() == UserNameLogin || m_SelectedUrl.isEmpty()) {
-        ZELCOR_LOG_WARNING("IdPListModel::openSelectedUrl") << "No identity provider is selected";
+        ZELCOR_LOG_WARNING << "No identity provider is selected";
         return false;
     }
-    ZELCOR_LOG_INFO("IdPListModel::openSelectedUrl") << "Opening the sign-in page of login mode " << selectedLoginMode();
+    ZELCOR_LOG_INFO << "Opening the sign-in page of login mode " << selectedLoginMode();
     emit openingSelectedUrl(m_SelectedUrl);
     return true;
 }

@@ -43,7 +43,7 @@ bool Controller::isMyRoomChat(const QString& chat) const
 
 void Controller::startMyRoom(const QString& chat)
 {
-    ZELCOR_LOG_WARNING("Controller::startMyRoom")
+    ZELCOR_LOG_WARNING
         << "Room " << (chat.isEmpty() ? m_RoomChat : chat) << " not started: meetings are not simulated yet";
 }
 

@@ -25,9 +25,9 @@ void ProxyInitializer::start(const QUrl& server)
         const QNetworkProxy proxy = proxies.value(0, QNetworkProxy(QNetworkProxy::NoProxy));
         m_Factory->setProxy(proxy);
         if (proxy.type() == QNetworkProxy::NoProxy || proxy.type() == QNetworkProxy::DefaultProxy)
-            ZELCOR_LOG_INFO("ProxyInitializer::start") << "No network proxy is used";
+            ZELCOR_LOG_INFO << "No network proxy is used";
         else
-            ZELCOR_LOG_INFO("ProxyInitializer::start") << "Network proxy " << proxy.hostName() << ":" << int(proxy.port());
+            ZELCOR_LOG_INFO << "Network proxy " << proxy.hostName() << ":" << int(proxy.port());
         m_Running = false;
         m_Finished = true;
         emit finished();

@@ -17,10 +17,10 @@ bool SessionProxyFactory::authenticate(const QString& host, int port, const QStr
     const QNetworkProxy challenger(QNetworkProxy::HttpProxy, host, static_cast<quint16>(port));
     QAuthenticator authenticator;
     authenticator.setOption(QStringLiteral("realm"), realm);
-    ZELCOR_LOG_INFO("SessionProxyFactory::authenticate") << "Proxy " << host << ":" << port << " asks for credentials";
+    ZELCOR_LOG_INFO << "Proxy " << host << ":" << port << " asks for credentials";
     emit proxyAuthenticationRequired(challenger, &authenticator);
     if (authenticator.user().isEmpty()) {
-        ZELCOR_LOG_INFO("SessionProxyFactory::authenticate") << "No proxy credentials given for " << host;
+        ZELCOR_LOG_INFO << "No proxy credentials given for " << host;
         return false;
     }
     setCredentials(authenticator.user(), authenticator.password(), host);
@@ -31,11 +31,11 @@ void SessionProxyFactory::setCredentials(const QString& username, const QString&
 {
     // A cancelled prompt hands over empty credentials: that is a refusal, not a user.
     if (username.isEmpty()) {
-        ZELCOR_LOG_INFO("SessionProxyFactory::setCredentials") << "Proxy credentials for " << host << " refused";
+        ZELCOR_LOG_INFO << "Proxy credentials for " << host << " refused";
         return;
     }
     m_Credentials.insert(host.toLower(), qMakePair(username, password));
-    ZELCOR_LOG_INFO("SessionProxyFactory::setCredentials") << "Proxy credentials for " << host << " kept for this run";
+    ZELCOR_LOG_INFO << "Proxy credentials for " << host << " kept for this run";
 }
 
 } // namespace NetworkProxy

@@ -18,14 +18,14 @@ void QviCredentialsControl::setExpiryNotification(int daysLeft)
 void QviCredentialsControl::storeNotificationCancelledTimeStamp()
 {
     m_CancelledAt = QDateTime::currentDateTimeUtc();
-    ZELCOR_LOG_INFO("QviCredentialsControl::storeNotificationCancelledTimeStamp")
+    ZELCOR_LOG_INFO
         << "Password expiry reminder put off at " << m_CancelledAt.toString(Qt::ISODate);
 }
 
 void QviCredentialsControl::removeExpiryNotification()
 {
     m_ExpiryNotificationPending = false;
-    ZELCOR_LOG_INFO("QviCredentialsControl::removeExpiryNotification") << "Password expiry reminder removed";
+    ZELCOR_LOG_INFO << "Password expiry reminder removed";
 }
 
 } // namespace Qvi

@@ -16,17 +16,17 @@ bool RegistryWriter::writeToBothViewsInLocalMachine(
         bool ok = false;
         const uint number = value.toUInt(&ok);
         if (!ok) {
-            ZELCOR_LOG_ERROR("RegistryWriter::writeToBothViewsInLocalMachine") << "Not a number for " << name;
+            ZELCOR_LOG_ERROR << "Not a number for " << name;
             return false;
         }
         stored = number;
     } else {
-        ZELCOR_LOG_ERROR("RegistryWriter::writeToBothViewsInLocalMachine") << "Unsupported value type " << type;
+        ZELCOR_LOG_ERROR << "Unsupported value type " << type;
         return false;
     }
     if (WinApi::RegistrySettings::writeToBothViewsInLocalMachine(keyPath, name, stored))
         return true;
-    ZELCOR_LOG_ERROR("RegistryWriter::writeToBothViewsInLocalMachine")
+    ZELCOR_LOG_ERROR
         << "Cannot write " << name << " under HKEY_LOCAL_MACHINE\\" << keyPath;
     return false;
 }

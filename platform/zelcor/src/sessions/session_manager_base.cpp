@@ -177,26 +177,26 @@ void SessionManagerBase::setReconnecting(bool reconnecting)
 void SessionManagerBase::fetchPersonalAssistantQVIStatus()
 {
     if (!m_Server || !m_Server->offers(Simulation::Feature::PersonalAssistant)) {
-        ZELCOR_LOG_INFO("SessionManagerBase::fetchPersonalAssistantQVIStatus") << "No personal assistant offered";
+        ZELCOR_LOG_INFO << "No personal assistant offered";
         return;
     }
     Simulation::Clock::later(this, [this] {
         m_PersonalAssistantActive = m_Server && !m_Server->assistantIds(m_Account).isEmpty();
-        ZELCOR_LOG_INFO("SessionManagerBase::fetchPersonalAssistantQVIStatus")
+        ZELCOR_LOG_INFO
             << "Personal assistant " << (m_PersonalAssistantActive ? "on" : "off");
     });
 }
 
 void SessionManagerBase::clearManualMyRoomConfigIfVindel()
 {
-    if (m_Config && m_Config->value(84).toBool())
-        ZELCOR_LOG_INFO("SessionManagerBase::clearManualMyRoomConfigIfVindel")
+    if (m_Config && m_Config->value(Configuration::Ids::RoomsUseVindel).toBool())
+        ZELCOR_LOG_INFO
             << "Rooms are on the external meeting service; no room set up by hand is used";
 }
 
 void SessionManagerBase::handleAboutToShutdown()
 {
-    ZELCOR_LOG_INFO("SessionManagerBase::handleAboutToShutdown") << "The system shuts down; disconnecting";
+    ZELCOR_LOG_INFO << "The system shuts down; disconnecting";
     stop();
 }
 

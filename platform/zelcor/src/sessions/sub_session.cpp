@@ -19,10 +19,10 @@ SubSession::SubSession(Type type, int id, bool enabled, const QString& host, QOb
 
 namespace {
 
-template <typename Enum> QString nameOfNumber(int value, const char* function)
+template <typename Enum> QString nameOfNumber(int value)
 {
     if (!Utils::isEnumValue<Enum>(value))
-        ZELCOR_LOG_WARNING(function) << "No " << QMetaEnum::fromType<Enum>().name() << " is numbered " << value;
+        ZELCOR_LOG_WARNING << "No " << QMetaEnum::fromType<Enum>().name() << " is numbered " << value;
     return Utils::enumName<Enum>(value);
 }
 
@@ -40,20 +40,20 @@ QString SubSession::enumToString(Type type)
 
 QString SubSession::stateToString(int state)
 {
-    return nameOfNumber<State>(state, "SubSession::stateToString");
+    return nameOfNumber<State>(state);
 }
 
 QString SubSession::typeToString(int type)
 {
-    return nameOfNumber<Type>(type, "SubSession::typeToString");
+    return nameOfNumber<Type>(type);
 }
 
 void SubSession::setState(State state)
 {
     if (state == m_State)
         return;
-    ZELCOR_LOG_INFO("SubSession::setState")
-        << enumToString(m_Type) << " sub-session: " << enumToString(m_State) << " -> " << enumToString(state);
+    ZELCOR_LOG_INFO << enumToString(m_Type) << " sub-session: " << enumToString(m_State) << " -> "
+                    << enumToString(state);
     m_State = state;
     emit stateChanged(this, state);
 }
@@ -61,7 +61,7 @@ void SubSession::setState(State state)
 void SubSession::start()
 {
     if (!m_Enabled) {
-        ZELCOR_LOG_INFO("SubSession::start") << enumToString(m_Type) << " sub-session is disabled; not started";
+        ZELCOR_LOG_INFO << enumToString(m_Type) << " sub-session is disabled; not started";
         return;
     }
     const int generation = ++m_Generation;
@@ -87,8 +87,7 @@ void SubSession::stop()
 
 void SubSession::updateServiceDiscoveryRecordTypes()
 {
-    ZELCOR_LOG_DEBUG("SubSession::updateServiceDiscoveryRecordTypes")
-        << enumToString(m_Type) << " sub-session keeps host " << m_Host;
+    ZELCOR_LOG_DEBUG << enumToString(m_Type) << " sub-session keeps host " << m_Host;
 }
 
 } // namespace Sessions

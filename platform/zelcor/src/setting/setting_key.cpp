@@ -1,30 +1,37 @@
 #include "zelcor/setting/setting_key.h"
 
+#include "zelcor/setting/keys.h"
+
 #include <QHash>
 
 namespace Zelcor {
 namespace Setting {
 namespace {
 
+int id(const SettingKey& key)
+{
+    return key.id();
+}
+
 // Keys with a name of their own; every other key is stored as "<group>/key_<id>".
 const QHash<int, QString>& applicationKeyNames()
 {
     static const QHash<int, QString> names {
-        { 24, QStringLiteral("settings/auto_login") },
-        { 25, QStringLiteral("settings/remember_password") },
-        { 37, QStringLiteral("settings/output_volume") },
-        { 44, QStringLiteral("logging/basic_logging") },
-        { 45, QStringLiteral("logging/advanced_logging") },
-        { 48, QStringLiteral("settings/managed_defaults") },
-        { 49, QStringLiteral("settings/api_provider_connectors_enabled") },
-        { 50, QStringLiteral("settings/api_provider_allow_connectors") },
-        { 51, QStringLiteral("settings/language") },
-        { 53, QStringLiteral("settings/qml_menus") },
-        { 76, QStringLiteral("update/automatic_update") },
-        { 78, QStringLiteral("update/update_channel") },
-        { 80, QStringLiteral("settings/stay_on_top") },
-        { 1000, QStringLiteral("simulation/service_data_file") },
-        { 1001, QStringLiteral("settings/access_code") },
+        { id(Keys::AutoLogin), QStringLiteral("settings/auto_login") },
+        { id(Keys::RememberPassword), QStringLiteral("settings/remember_password") },
+        { id(Keys::OutputVolume), QStringLiteral("settings/output_volume") },
+        { id(Keys::BasicLogging), QStringLiteral("logging/basic_logging") },
+        { id(Keys::AdvancedLogging), QStringLiteral("logging/advanced_logging") },
+        { id(Keys::ManagedDefaults), QStringLiteral("settings/managed_defaults") },
+        { id(Keys::ApiConnectorsEnabled), QStringLiteral("settings/api_provider_connectors_enabled") },
+        { id(Keys::ApiConnectorsAllowed), QStringLiteral("settings/api_provider_allow_connectors") },
+        { id(Keys::Language), QStringLiteral("settings/language") },
+        { id(Keys::QmlMenus), QStringLiteral("settings/qml_menus") },
+        { id(Keys::AutomaticUpdate), QStringLiteral("update/automatic_update") },
+        { id(Keys::UpdateChannel), QStringLiteral("update/update_channel") },
+        { id(Keys::StayOnTop), QStringLiteral("settings/stay_on_top") },
+        { id(Keys::ServiceDataFile), QStringLiteral("simulation/service_data_file") },
+        { id(Keys::AccessCode), QStringLiteral("settings/access_code") },
     };
     return names;
 }
@@ -32,9 +39,9 @@ const QHash<int, QString>& applicationKeyNames()
 const QHash<int, QString>& userKeyNames()
 {
     static const QHash<int, QString> names {
-        { 2, QStringLiteral("contacts/show_profile_pictures") },
-        { 36, QStringLiteral("settings/confirm_close_active_session") },
-        { 38, QStringLiteral("settings/tooltips") },
+        { id(Keys::ShowProfilePictures), QStringLiteral("contacts/show_profile_pictures") },
+        { id(Keys::ConfirmCloseActiveSession), QStringLiteral("settings/confirm_close_active_session") },
+        { id(Keys::ShowTooltips), QStringLiteral("settings/tooltips") },
     };
     return names;
 }

@@ -13,8 +13,6 @@ namespace {
 QAtomicInt runMode(Settings::Desktop);
 QAtomicInt renderer2d(1);
 
-const int AccessCodeKey = 1001;
-
 } // namespace
 
 const QString Settings::KHelpFileUrl = QStringLiteral("https://help.velmora.test/client");
@@ -22,13 +20,13 @@ const QString Settings::KForgotPasswordUrl = QStringLiteral("https://www.velmora
 
 QString Settings::getAccessCode()
 {
-    return Settings(SettingKey::Application).value(SettingKey(SettingKey::ApplicationKey(AccessCodeKey))).toString();
+    return Settings(SettingKey::Application).value(Keys::AccessCode).toString();
 }
 
 void Settings::setAccessCode(const QString& code)
 {
     Settings settings(SettingKey::Application);
-    const SettingKey key { SettingKey::ApplicationKey(AccessCodeKey) };
+    const SettingKey key { Keys::AccessCode };
     if (settings.value(key).toString() != code || !settings.contains(key))
         settings.setValue(key, code);
 }
@@ -42,7 +40,8 @@ bool Settings::acceptsKey(const SettingKey& key, const char* function) const
 {
     if (key.type() == m_Type)
         return true;
-    ZELCOR_LOG_ERROR(function) << "Key " << SettingKey::getKeyStr(key) << " does not belong to settings group "
+    // Logged as the caller's record: the caller passed the wrong key.
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelError, "ZelcorLogger").stream() << "Key " << SettingKey::getKeyStr(key) << " does not belong to settings group "
                                << static_cast<int>(m_Type);
     return false;
 }
@@ -76,7 +75,7 @@ bool Settings::contains(const SettingKey& key) const
 void Settings::setPath(int group, const QString& folder)
 {
     if (!SettingKey::isValidType(group)) {
-        ZELCOR_LOG_ERROR("Settings::setPath") << "Unknown settings group " << group;
+        ZELCOR_LOG_ERROR << "Unknown settings group " << group;
         return;
     }
     SettingsStore::instance().setFolder(group, folder);

@@ -82,7 +82,7 @@ QSettings* SettingsStore::open(int group)
     const QFileInfo info(path);
     auto settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
     if (info.exists() && (!info.isFile() || !info.isReadable())) {
-        ZELCOR_LOG_ERROR("SettingsStore::open") << "Settings file " << path << " cannot be read; defaults are used.";
+        ZELCOR_LOG_ERROR << "Settings file " << path << " cannot be read; defaults are used.";
     } else if (info.exists() && (settings->status() == QSettings::FormatError || !isWellFormedIni(path))) {
         // A write would silently drop the lines that do not parse: keep the file as it was, then
         // go on with a clean file holding what could be read.
@@ -98,12 +98,12 @@ QSettings* SettingsStore::open(int group)
             for (auto it = readable.constBegin(); it != readable.constEnd(); ++it)
                 settings->setValue(it.key(), it.value());
             settings->sync();
-            ZELCOR_LOG_ERROR("SettingsStore::open")
+            ZELCOR_LOG_ERROR
                 << "Settings file " << path << " is not a valid INI file; its content was kept in " << backup
                 << " and the readable values stay in use.";
         } else {
             m_ReadOnly.insert(settings.get());
-            ZELCOR_LOG_ERROR("SettingsStore::open") << "Settings file " << path
+            ZELCOR_LOG_ERROR << "Settings file " << path
                                                     << " is not a valid INI file and cannot be copied; it is left "
                                                        "untouched and changes are not stored.";
         }
@@ -129,19 +129,19 @@ bool SettingsStore::setValue(int group, const QString& key, const QVariant& valu
     QMutexLocker lock(&m_Mutex);
     QSettings* settings = open(group);
     if (m_ReadOnly.contains(settings)) {
-        ZELCOR_LOG_ERROR("SettingsStore::setValue")
+        ZELCOR_LOG_ERROR
             << "Not storing " << key << ": " << settings->fileName() << " is kept untouched";
         return false;
     }
     const QString folder = QFileInfo(settings->fileName()).absolutePath();
     if (!QDir().mkpath(folder)) {
-        ZELCOR_LOG_ERROR("SettingsStore::setValue") << "Cannot create settings folder " << folder;
+        ZELCOR_LOG_ERROR << "Cannot create settings folder " << folder;
         return false;
     }
     settings->setValue(key, value);
     settings->sync();
     if (settings->status() == QSettings::AccessError) {
-        ZELCOR_LOG_ERROR("SettingsStore::setValue") << "Cannot write " << key << " to " << settings->fileName();
+        ZELCOR_LOG_ERROR << "Cannot write " << key << " to " << settings->fileName();
         // Forget the value that did not reach the file, so reads stay honest.
         settings->remove(key);
         return false;

@@ -26,7 +26,7 @@ int delayFromEnvironment()
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);
         if (!ok || value < 0) {
-            SIMULATION_LOG(Warning, "Clock::delayMs") << Clock::environmentVariable() << " is not a whole number of "
+            SIMULATION_LOG(Warning) << Clock::environmentVariable() << " is not a whole number of "
                                                       << "milliseconds from 0; using " << int(Clock::DefaultDelayMs);
             return int(Clock::DefaultDelayMs);
         }

@@ -80,10 +80,10 @@ ServiceData DataLoader::loadFile(const QString& path)
         return data;
     }
     if (path == builtInPath()) {
-        SIMULATION_LOG(Error, "DataLoader::loadFile") << "Built-in simulated service data refused: " << error;
+        SIMULATION_LOG(Error) << "Built-in simulated service data refused: " << error;
         return ServiceData();
     }
-    SIMULATION_LOG(Warning, "DataLoader::loadFile")
+    SIMULATION_LOG(Warning)
         << "Simulated service data file \"" << path << "\" refused: " << error << "; using the built-in data";
     return builtIn();
 }
@@ -97,7 +97,7 @@ ServiceData DataLoader::builtIn()
         data.source = builtInPath();
         return data;
     }
-    SIMULATION_LOG(Error, "DataLoader::builtIn") << "Built-in simulated service data refused: " << error;
+    SIMULATION_LOG(Error) << "Built-in simulated service data refused: " << error;
     return ServiceData();
 }
 

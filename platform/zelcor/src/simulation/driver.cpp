@@ -39,7 +39,8 @@ bool Driver::knownUser(const QString& id, const char* function)
 {
     if (m_Server && m_Server->hasDirectoryUser(id))
         return true;
-    SIMULATION_LOG(Warning, function) << "Not sent: no directory user '" << id << "'";
+    // Logged as the caller's record: the push that was not sent.
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelWarning, "ZelcorLogger").stream() << "Not sent: no directory user '" << id << "'";
     return false;
 }
 
@@ -64,7 +65,7 @@ bool Driver::inviteToRoom(const QString& account, const QString& roomId, const Q
     if (!knownUser(fromId, "Driver::inviteToRoom"))
         return false;
     if (!m_Server->hasAccount(account) || roomId.trimmed().isEmpty()) {
-        SIMULATION_LOG(Warning, "Driver::inviteToRoom") << "Not sent: no account '" << account << "' or no room";
+        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "' or no room";
         return false;
     }
     emit roomInvitation(account, roomId, fromId, reason);
@@ -76,7 +77,7 @@ bool Driver::changePresence(const QString& userId, int state, const QString& sta
     if (!knownUser(userId, "Driver::changePresence"))
         return false;
     if (!m_Server->setPresence(userId, state, statusText)) {
-        SIMULATION_LOG(Warning, "Driver::changePresence") << "Not sent: presence state " << state << " is not 0 to 30";
+        SIMULATION_LOG(Warning) << "Not sent: presence state " << state << " is not 0 to 30";
         return false;
     }
     return true;
@@ -87,7 +88,7 @@ bool Driver::changeBusyLamp(const QString& userId, int state)
     if (!knownUser(userId, "Driver::changeBusyLamp"))
         return false;
     if (!m_Server->setBusyLampState(userId, state)) {
-        SIMULATION_LOG(Warning, "Driver::changeBusyLamp") << "Not sent: busy-lamp state " << state << " is not 1 to 5";
+        SIMULATION_LOG(Warning) << "Not sent: busy-lamp state " << state << " is not 1 to 5";
         return false;
     }
     return true;
@@ -109,7 +110,7 @@ bool Driver::leaveVoicemail(const QString& account, const QString& fromId, bool 
     message.durationSeconds = 20;
     message.video = video;
     if (m_Server->addVoicemail(account, message) == 0) {
-        SIMULATION_LOG(Warning, "Driver::leaveVoicemail") << "Not sent: no account '" << account << "'";
+        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "'";
         return false;
     }
     return true;

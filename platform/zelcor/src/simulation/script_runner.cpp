@@ -55,7 +55,7 @@ bool ScriptRunner::loadFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         m_Error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
         m_Events.clear();
-        SIMULATION_LOG(Warning, "ScriptRunner::loadFile")
+        SIMULATION_LOG(Warning)
             << "Simulation script \"" << path << "\" refused: " << m_Error;
         return false;
     }
@@ -104,7 +104,7 @@ bool ScriptRunner::load(const QByteArray& content, const QString& source)
     }
     if (!reader.ok()) {
         m_Error = reader.error();
-        SIMULATION_LOG(Warning, "ScriptRunner::load") << "Simulation script \"" << source << "\" refused: " << m_Error;
+        SIMULATION_LOG(Warning) << "Simulation script \"" << source << "\" refused: " << m_Error;
         return false;
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.at < b.at; });
@@ -124,7 +124,7 @@ void ScriptRunner::start()
         Clock::later(this, Clock::scaled(event.at), [this, event, i] {
             QString error;
             if (!m_Driver || !apply(event, m_Driver, &error))
-                SIMULATION_LOG(Warning, "ScriptRunner::start")
+                SIMULATION_LOG(Warning)
                     << "Simulation script event " << event.path
                     << " not run: " << (m_Driver ? error : QStringLiteral("no driver"));
             emit eventRun(i, event.name);

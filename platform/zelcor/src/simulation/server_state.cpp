@@ -67,7 +67,7 @@ void Server::loadState()
         const QString aside = path + QStringLiteral(".bad");
         QFile::remove(aside);
         QFile::rename(path, aside);
-        SIMULATION_LOG(Warning, "Server::loadState") << "Simulated service state \"" << path << "\" refused: " << error
+        SIMULATION_LOG(Warning) << "Simulated service state \"" << path << "\" refused: " << error
                                                      << "; kept as \"" << aside << "\", starting from the data file";
         return;
     }
@@ -91,7 +91,7 @@ void Server::saveState()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0
         || !file.commit()) {
-        SIMULATION_LOG(Error, "Server::saveState")
+        SIMULATION_LOG(Error)
             << "Simulated service state \"" << path << "\" not written: " << file.errorString();
     }
 }

@@ -1,6 +1,7 @@
 #include "simulation/service_data_json.h"
 
 #include "simulation/password_digest.h"
+#include "zelcor/configuration/config_ids.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -704,6 +705,16 @@ QVariant configurationValue(JsonReader& reader, const QJsonValue& value, const Q
     return QVariant();
 }
 
+// An id without a name in config_ids.h is refused, so that a mistyped id does not silently leave
+// a feature unset.
+bool acceptsConfigurationId(JsonReader& reader, int id, const QString& path)
+{
+    if (Configuration::isKnownConfigId(id))
+        return true;
+    reader.fail(path, QStringLiteral("unknown configuration id"));
+    return false;
+}
+
 QMap<int, QVariant> readConfiguration(JsonReader& reader, const QJsonObject& object, const QString& path)
 {
     QMap<int, QVariant> result;
@@ -715,6 +726,8 @@ QMap<int, QVariant> readConfiguration(JsonReader& reader, const QJsonObject& obj
                 JsonReader::join(path, it.key()), QStringLiteral("a configuration id is a whole number from 0"));
             break;
         }
+        if (!acceptsConfigurationId(reader, id, JsonReader::join(path, it.key())))
+            break;
         result.insert(id, configurationValue(reader, it.value(), JsonReader::join(path, it.key())));
     }
     return result;

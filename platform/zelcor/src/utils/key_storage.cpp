@@ -64,20 +64,20 @@ QByteArray KeyStorage::key(KeyType type, const QString& dataFolder, bool* create
     if (PrivateFile::read(path, &content)) {
         if (content.size() == Magic.size() + KeySize && content.startsWith(Magic))
             return content.mid(Magic.size());
-        ZELCOR_LOG_ERROR("KeyStorage::key") << "Key file " << path << " is damaged; a new key replaces it";
+        ZELCOR_LOG_ERROR << "Key file " << path << " is damaged; a new key replaces it";
     }
 
     QByteArray key(KeySize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), KeySize) != 1) {
-        ZELCOR_LOG_ERROR("KeyStorage::key") << "No random numbers for a new key";
+        ZELCOR_LOG_ERROR << "No random numbers for a new key";
         return QByteArray();
     }
     QString error;
     if (!PrivateFile::makeFolder(folder) || !PrivateFile::write(path, Magic + key, &error)) {
-        ZELCOR_LOG_ERROR("KeyStorage::key") << "Cannot store the key " << path << ": " << error;
+        ZELCOR_LOG_ERROR << "Cannot store the key " << path << ": " << error;
         return QByteArray();
     }
-    ZELCOR_LOG_INFO("KeyStorage::key") << "New key made in " << path;
+    ZELCOR_LOG_INFO << "New key made in " << path;
     if (created)
         *created = true;
     return key;
@@ -85,7 +85,7 @@ QByteArray KeyStorage::key(KeyType type, const QString& dataFolder, bool* create
 
 void KeyStorage::reportDataLost(KeyType type)
 {
-    ZELCOR_LOG_WARNING("KeyStorage::reportDataLost") << "Data protected by key " << int(type) << " is lost";
+    ZELCOR_LOG_WARNING << "Data protected by key " << int(type) << " is lost";
     QMetaObject::invokeMethod(
         this, [this, type] { emit keyGenerationError(type); }, Qt::QueuedConnection);
 }

@@ -25,7 +25,7 @@ void NetworkInterfaceMonitor::setNetworkAvailable(bool available)
     if (available == m_Available)
         return;
     m_Available = available;
-    ZELCOR_LOG_INFO("NetworkInterfaceMonitor::setNetworkAvailable") << "Network " << (available ? "available" : "lost");
+    ZELCOR_LOG_INFO << "Network " << (available ? "available" : "lost");
     emit networkAvailableChanged(available);
 }
 

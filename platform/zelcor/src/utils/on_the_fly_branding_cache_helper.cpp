@@ -33,7 +33,7 @@ void OnTheFlyBrandingCacheHelper::clearCachedContents()
 {
     QDir folder(cacheFolder());
     if (folder.exists() && !folder.removeRecursively())
-        ZELCOR_LOG_ERROR("OnTheFlyBrandingCacheHelper::clearCachedContents") << "Cannot clear " << folder.path();
+        ZELCOR_LOG_ERROR << "Cannot clear " << folder.path();
 }
 
 void OnTheFlyBrandingCacheHelper::saveImagesToCache(const QVariantMap& sources)
@@ -43,7 +43,7 @@ void OnTheFlyBrandingCacheHelper::saveImagesToCache(const QVariantMap& sources)
         const QUrl source = it.value().toUrl();
         const QString name = QFileInfo(it.key()).fileName();
         if (!source.isLocalFile() || name.isEmpty()) {
-            ZELCOR_LOG_WARNING("OnTheFlyBrandingCacheHelper::saveImagesToCache")
+            ZELCOR_LOG_WARNING
                 << "Branding picture " << it.key() << " is not a local file; skipped";
             continue;
         }
@@ -52,7 +52,7 @@ void OnTheFlyBrandingCacheHelper::saveImagesToCache(const QVariantMap& sources)
         if (QFile::copy(source.toLocalFile(), target))
             emit imageAddedToCache();
         else
-            ZELCOR_LOG_ERROR("OnTheFlyBrandingCacheHelper::saveImagesToCache") << "Cannot cache " << target;
+            ZELCOR_LOG_ERROR << "Cannot cache " << target;
     }
     emit imageDownloadingFinished();
 }

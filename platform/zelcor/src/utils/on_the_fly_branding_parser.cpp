@@ -39,7 +39,7 @@ void OnTheFlyBrandingParser::parse(const QMap<QString, QString>& colors, const Q
         if (QColor::isValidColor(it.value()))
             valid.insert(it.key(), QColor(it.value()).name());
         else
-            ZELCOR_LOG_WARNING("OnTheFlyBrandingParser::parse") << "Branding colour " << it.key() << " is not a colour";
+            ZELCOR_LOG_WARNING << "Branding colour " << it.key() << " is not a colour";
     }
     m_Colors = valid;
     if (!valid.isEmpty())
@@ -51,7 +51,7 @@ void OnTheFlyBrandingParser::parse(const QMap<QString, QString>& colors, const Q
         sources.insert(it.key(), QUrl::fromLocalFile(it.value()));
     emit imagesSourceParsed(sources);
     if (!isSignalConnected(QMetaMethod::fromSignal(&OnTheFlyBrandingParser::imagesSourceParsed))) {
-        ZELCOR_LOG_INFO("OnTheFlyBrandingParser::parse") << "No branding cache; pictures are not fetched";
+        ZELCOR_LOG_INFO << "No branding cache; pictures are not fetched";
         emit imageDownloadingFinished();
     }
 }

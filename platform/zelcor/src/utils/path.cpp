@@ -15,9 +15,9 @@ QString ensureFolder(const QString& folder)
     if (QFileInfo(folder).isDir())
         return folder;
     if (QDir().mkpath(folder))
-        ZELCOR_LOG_INFO("Path::ensureFolder") << "Created folder " << folder;
+        ZELCOR_LOG_INFO << "Created folder " << folder;
     else
-        ZELCOR_LOG_ERROR("Path::ensureFolder") << "Cannot create folder " << folder;
+        ZELCOR_LOG_ERROR << "Cannot create folder " << folder;
     return folder;
 }
 

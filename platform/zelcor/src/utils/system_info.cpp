@@ -15,14 +15,14 @@ namespace Utils {
 
 void SystemInfo::logSystemData()
 {
-    ZELCOR_LOG_INFO("SystemInfo::logSystemData")
+    ZELCOR_LOG_INFO
         << "System: " << QSysInfo::prettyProductName() << ", kernel " << QSysInfo::kernelType() << " "
         << QSysInfo::kernelVersion() << ", cpu " << QSysInfo::currentCpuArchitecture() << " x "
         << QThread::idealThreadCount() << ", Qt " << qVersion();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        ZELCOR_LOG_INFO("SystemInfo::logSystemData")
+        ZELCOR_LOG_INFO
             << "Screen " << screen->name() << ": " << screen->geometry().width() << "x" << screen->geometry().height()
             << " at " << screen->logicalDotsPerInch() << " dpi, ratio " << screen->devicePixelRatio();
     }

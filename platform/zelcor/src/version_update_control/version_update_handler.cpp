@@ -17,7 +17,7 @@ void VersionUpdateHandler::announce(bool triggeredByMenu)
 
 void VersionUpdateHandler::checkForUpdate(bool triggeredByMenu, bool silent, int source)
 {
-    ZELCOR_LOG_INFO("VersionUpdateHandler::checkForUpdate") << "Checking for a new version (source " << source << ")";
+    ZELCOR_LOG_INFO << "Checking for a new version (source " << source << ")";
     Simulation::Clock::later(this, [this, triggeredByMenu, silent] {
         if (m_Available)
             announce(triggeredByMenu);
@@ -29,7 +29,7 @@ void VersionUpdateHandler::checkForUpdate(bool triggeredByMenu, bool silent, int
 void VersionUpdateHandler::initializeXmlRoot(const Qor::Xml::Element&, bool triggeredByMenu)
 {
     if (!m_Available) {
-        ZELCOR_LOG_INFO("VersionUpdateHandler::initializeXmlRoot") << "No new version is offered";
+        ZELCOR_LOG_INFO << "No new version is offered";
         return;
     }
     announce(triggeredByMenu);
@@ -42,7 +42,7 @@ void VersionUpdateHandler::setArgumentsForUpdater(const QString& arguments)
 
 void VersionUpdateHandler::offer(const QString& version, bool mandatory, bool automatic, const QUrl& url)
 {
-    ZELCOR_LOG_INFO("VersionUpdateHandler::offer")
+    ZELCOR_LOG_INFO
         << "Version " << version << " offered" << (mandatory ? " (mandatory)" : "") << (automatic ? ", automatic" : ", manual");
     m_Available = true;
     m_Version = version;
@@ -57,7 +57,7 @@ void VersionUpdateHandler::offer(const QString& version, bool mandatory, bool au
 void VersionUpdateHandler::downloadProgress(qint64 received, qint64 total)
 {
     if (!m_Available) {
-        ZELCOR_LOG_WARNING("VersionUpdateHandler::downloadProgress") << "Progress without an offer ignored";
+        ZELCOR_LOG_WARNING << "Progress without an offer ignored";
         return;
     }
     emit downloadInProgress(received, total);
@@ -84,7 +84,7 @@ void VersionUpdateHandler::noUpdate()
 void VersionUpdateHandler::trigger()
 {
     if (!m_Available) {
-        ZELCOR_LOG_WARNING("VersionUpdateHandler::trigger") << "Update triggered with no version offered";
+        ZELCOR_LOG_WARNING << "Update triggered with no version offered";
         return;
     }
     m_Triggered = true;
@@ -97,26 +97,26 @@ void VersionUpdateHandler::trigger()
 
 void VersionUpdateHandler::startUpdater()
 {
-    ZELCOR_LOG_ERROR("VersionUpdateHandler::startUpdater")
+    ZELCOR_LOG_ERROR
         << "Version " << m_Version << " is downloaded, but this build has no updater program to install it";
     Simulation::Clock::later(this, [this] { emit errorInStartingUpdater(); });
 }
 
 void VersionUpdateHandler::reject()
 {
-    ZELCOR_LOG_INFO("VersionUpdateHandler::reject") << "Version " << m_Version << " refused";
+    ZELCOR_LOG_INFO << "Version " << m_Version << " refused";
 }
 
 void VersionUpdateHandler::skipVersion()
 {
-    ZELCOR_LOG_INFO("VersionUpdateHandler::skipVersion") << "Version " << m_Version << " skipped";
+    ZELCOR_LOG_INFO << "Version " << m_Version << " skipped";
     if (!m_Mandatory)
         m_Available = false;
 }
 
 void VersionUpdateHandler::dialogClosed()
 {
-    ZELCOR_LOG_DEBUG("VersionUpdateHandler::dialogClosed") << "Update prompt closed";
+    ZELCOR_LOG_DEBUG << "Update prompt closed";
 }
 
 } // namespace VersionUpdateControl

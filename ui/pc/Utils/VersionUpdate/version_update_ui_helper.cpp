@@ -34,8 +34,8 @@ bool VersionUpdateUIHelper::userMayInstall()
         return true;
     using Zelcor::Setting::SettingKey;
     const Zelcor::Setting::Settings install(SettingKey::Install);
-    const bool locked0 = install.value(SettingKey::InstallKey(0), false).toBool();
-    const bool locked1 = install.value(SettingKey::InstallKey(1), false).toBool();
+    const bool locked0 = install.value(Zelcor::Setting::Keys::UpdatesLockedByInstaller, false).toBool();
+    const bool locked1 = install.value(Zelcor::Setting::Keys::UpdatesLockedByPolicy, false).toBool();
     return !locked0 && !locked1 && Zelcor::Utils::SystemInfo::canInstallationBeTriggered();
 }
 

@@ -21,9 +21,6 @@
 namespace QML {
 namespace {
 
-const Zelcor::Setting::SettingKey autoLoginKey(Zelcor::Setting::SettingKey::ApplicationKey(24));
-const Zelcor::Setting::SettingKey rememberPasswordKey(Zelcor::Setting::SettingKey::ApplicationKey(25));
-
 bool isLoggedOutState(int state)
 {
     return state == Zelcor::LoginHandler::SignedOut || state == Zelcor::LoginHandler::Initializing;
@@ -146,7 +143,7 @@ void LoginWindow::preferencesChanged()
     if (!m_LoginHandler || m_LoginHandler->getPassword().isEmpty() || !m_LoginHandler->getRememberPassword())
         return;
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    m_LoginHandler->setAutoLogin(settings.value(autoLoginKey, false).toBool());
+    m_LoginHandler->setAutoLogin(settings.value(Zelcor::Setting::Keys::AutoLogin, false).toBool());
 }
 
 void LoginWindow::showSettings()
@@ -182,7 +179,7 @@ void LoginWindow::onSignin()
     if (!m_LoginHandler)
         return;
     Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    settings.setValue(rememberPasswordKey, m_LoginHandler->getRememberPassword());
+    settings.setValue(Zelcor::Setting::Keys::RememberPassword, m_LoginHandler->getRememberPassword());
 }
 
 bool LoginWindow::onDesktopVisibleChanged(bool desktopVisible)

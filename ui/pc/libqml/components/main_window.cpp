@@ -18,13 +18,7 @@ namespace QML {
 namespace {
 
 using Zelcor::Setting::SettingKey;
-
-// Position, size and maximised state of the window, kept between sessions.
-const SettingKey xKey { SettingKey::ApplicationKey(31) };
-const SettingKey yKey { SettingKey::ApplicationKey(32) };
-const SettingKey widthKey { SettingKey::ApplicationKey(33) };
-const SettingKey heightKey { SettingKey::ApplicationKey(34) };
-const SettingKey maximizedKey { SettingKey::ApplicationKey(35) };
+namespace Keys = Zelcor::Setting::Keys;
 
 const char* const documentUrl = "qrc:/windows/MainWindow/MainWindow.qml";
 
@@ -56,19 +50,20 @@ void MainWindow::activate()
     setContextProperty(QStringLiteral("configXml"), m_Factory ? m_Factory->configXml() : nullptr);
 
     const Zelcor::Setting::Settings settings(SettingKey::Application);
-    const int width = settings.value(widthKey, 0).toInt();
-    const int height = settings.value(heightKey, 0).toInt();
+    const int width = settings.value(Keys::MainWindowWidth, 0).toInt();
+    const int height = settings.value(Keys::MainWindowHeight, 0).toInt();
     const bool hasSavedSize = width > 0 && height > 0;
     if (!loadQML(QUrl(QLatin1String(documentUrl)), !hasSavedSize))
         LOG_ERROR << "The main window's document did not load";
 
     if (hasSavedSize) {
-        const QRect saved(settings.value(xKey, 0).toInt(), settings.value(yKey, 0).toInt(), width, height);
+        const QRect saved(
+            settings.value(Keys::MainWindowX, 0).toInt(), settings.value(Keys::MainWindowY, 0).toInt(), width, height);
         Utils::WindowManager::restoreWindowGeometry(this, saved);
     } else {
         Utils::WindowManager::positionCascadingWindow(this);
     }
-    if (settings.value(maximizedKey, false).toBool())
+    if (settings.value(Keys::MainWindowMaximized, false).toBool())
         setWindowState(Qt::WindowMaximized);
     m_Activated = true;
 }
@@ -77,14 +72,14 @@ void MainWindow::saveGeometry()
 {
     Zelcor::Setting::Settings settings(SettingKey::Application);
     const bool maximized = windowState() == Qt::WindowMaximized;
-    settings.setValue(maximizedKey, maximized);
+    settings.setValue(Keys::MainWindowMaximized, maximized);
     // A maximised or minimised window keeps the normal geometry it had before.
     if (maximized || windowState() == Qt::WindowMinimized || width() <= 0 || height() <= 0)
         return;
-    settings.setValue(xKey, x());
-    settings.setValue(yKey, y());
-    settings.setValue(widthKey, width());
-    settings.setValue(heightKey, height());
+    settings.setValue(Keys::MainWindowX, x());
+    settings.setValue(Keys::MainWindowY, y());
+    settings.setValue(Keys::MainWindowWidth, width());
+    settings.setValue(Keys::MainWindowHeight, height());
 }
 
 QString MainWindow::displayName() const

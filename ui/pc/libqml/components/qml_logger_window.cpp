@@ -3,11 +3,6 @@
 #include "zelcor/setting/settings.h"
 
 namespace QML {
-namespace {
-
-const Zelcor::Setting::SettingKey alwaysShowOnStartupKey(Zelcor::Setting::SettingKey::ApplicationKey(40));
-
-} // namespace
 
 QmlLoggerWindow* QmlLoggerWindow::m_Instance = nullptr;
 
@@ -44,13 +39,13 @@ void QmlLoggerWindow::destroyInstance()
 bool QmlLoggerWindow::alwaysShowOnStartup() const
 {
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    return settings.value(alwaysShowOnStartupKey, true).toBool();
+    return settings.value(Zelcor::Setting::Keys::LogWindowAlwaysShown, true).toBool();
 }
 
 void QmlLoggerWindow::setAlwaysShowOnStartup(bool show)
 {
     Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    settings.setValue(alwaysShowOnStartupKey, show);
+    settings.setValue(Zelcor::Setting::Keys::LogWindowAlwaysShown, show);
     emit alwaysShowOnStartupChanged(show);
 }
 

@@ -7,7 +7,12 @@ namespace QML {
 
 SessionDebugWindow::SessionDebugWindow(QWindow* parent)
     : Window(false, true, parent)
-{ }
+{
+    // The document offers a switch for each forced IP version setting published here; this
+    // build has none, so the switches stay hidden.
+    setContextProperty(QStringLiteral("forceIPv4Setting"), nullptr);
+    setContextProperty(QStringLiteral("forceIPv6Setting"), nullptr);
+}
 
 void SessionDebugWindow::setModel(QAbstractItemModel* model)
 {

@@ -3,6 +3,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/shared_qml_engine.h"
 #include "qor/core/backtrace.h"
+#include "zelcor/setting/keys.h"
 #include "zelcor/utils/hashed_hex.h"
 #include "zelcor/utils/json_builder.h"
 #include "zelcor/utils/json_helper.h"
@@ -23,11 +24,6 @@ namespace {
 
 const char* const encodingTagText = "5SKawX38bP";
 const int maxDepth = 5;
-
-Zelcor::Setting::SettingKey appKey(int key)
-{
-    return Zelcor::Setting::SettingKey(Zelcor::Setting::SettingKey::ApplicationKey(key));
-}
 
 // Each distinct engine warning is reported once per run.
 QStringList& seenWarnings()
@@ -69,8 +65,8 @@ void Logger::Context::setLevel(Level level)
 
 Logger::Logger(QObject* parent)
     : QObject(parent)
-    , m_QmlLogging(new Zelcor::Utils::SettingsValueBool(appKey(44), true))
-    , m_JsConsoleLogging(new Zelcor::Utils::SettingsValueBool(appKey(45), false))
+    , m_QmlLogging(new Zelcor::Utils::SettingsValueBool(Zelcor::Setting::Keys::BasicLogging, true))
+    , m_JsConsoleLogging(new Zelcor::Utils::SettingsValueBool(Zelcor::Setting::Keys::AdvancedLogging, false))
 {
     if (QQmlEngine* engine = Utils::SharedQmlEngineHelper::getSharedQmlEngine())
         CHECKED_CONNECT(engine, &QQmlEngine::warnings, this, &Logger::onQmlWarnings);

@@ -2,7 +2,7 @@
 
 #include "Utils/app_logging.h"
 #include "libqml/items/tooltip_view.h"
-#include "zelcor/setting/setting_key.h"
+#include "zelcor/setting/keys.h"
 #include "zelcor/utils/settings_value_bool.h"
 
 #include <QCursor>
@@ -23,7 +23,6 @@ const int verticalGap = 21;
 const int parkedCoordinate = -10000;
 
 // User setting "show tooltips".
-const Zelcor::Setting::SettingKey tooltipsOnKey(Zelcor::Setting::SettingKey::UserKey(38));
 
 } // namespace
 
@@ -42,7 +41,7 @@ QmlToolTip::QmlToolTip(QQuickItem* parent)
     if (m_View)
         m_View->loadContent();
     // Read from the user settings group itself: before sign-in it holds the last user's choice.
-    m_TooltipsEnabled = new Zelcor::Utils::SettingsValueBool(tooltipsOnKey, true, this);
+    m_TooltipsEnabled = new Zelcor::Utils::SettingsValueBool(Zelcor::Setting::Keys::ShowTooltips, true, this);
 }
 
 QmlToolTip::~QmlToolTip()

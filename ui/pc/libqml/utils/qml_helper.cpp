@@ -409,9 +409,10 @@ QString QmlHelper::getNameToDisplay(const QString& name) const
 {
     const auto* application = qobject_cast<Application*>(qApp);
     const Zelcor::Configuration::Config* config = application ? application->getConfig() : nullptr;
-    if (!config || name.isEmpty() || config->value(247).toStringList().contains(name))
+    if (!config || name.isEmpty()
+        || config->value(Zelcor::Configuration::Ids::UnavailableCallerNames).toStringList().contains(name))
         return tr("Unavailable");
-    if (config->value(246).toStringList().contains(name))
+    if (config->value(Zelcor::Configuration::Ids::PrivateCallerNames).toStringList().contains(name))
         return tr("Private");
     return name;
 }

@@ -10,8 +10,6 @@
 namespace Utils {
 namespace {
 
-const Zelcor::Setting::SettingKey languageKey(Zelcor::Setting::SettingKey::ApplicationKey(51));
-
 // The help address the core library was configured with. The core library stand-in has no help
 // address yet, so help stays closed until it offers one.
 QString helpFileUrl()
@@ -32,7 +30,7 @@ void HelpInterface::openHelp(const QString& context)
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("context"), context);
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    query.addQueryItem(QStringLiteral("lang"), settings.value(languageKey, QString()).toString());
+    query.addQueryItem(QStringLiteral("lang"), settings.value(Zelcor::Setting::Keys::Language, QString()).toString());
     url.setQuery(query);
     QDesktopServices::openUrl(url);
 }

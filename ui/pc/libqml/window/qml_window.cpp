@@ -29,8 +29,6 @@
 namespace QML {
 namespace {
 
-const Zelcor::Setting::SettingKey stayOnTopKey(Zelcor::Setting::SettingKey::ApplicationKey(80));
-
 Application* application()
 {
     return qobject_cast<Application*>(QCoreApplication::instance());
@@ -58,7 +56,7 @@ Window::Window(bool alwaysOnTop, bool registerShortcuts, QWindow* parent)
     bool onTop = alwaysOnTop;
     if (!onTop) {
         const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        onTop = settings.value(stayOnTopKey, false).toBool();
+        onTop = settings.value(Zelcor::Setting::Keys::StayOnTop, false).toBool();
     }
     if (onTop)
         setAlwaysOnTop(true);

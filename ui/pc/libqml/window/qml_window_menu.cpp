@@ -13,7 +13,6 @@
 namespace QML {
 namespace {
 
-const Zelcor::Setting::SettingKey qmlMenusKey(Zelcor::Setting::SettingKey::ApplicationKey(53));
 const char* const deleteOnCloseProperty = "deleteOnClose";
 
 } // namespace
@@ -34,7 +33,7 @@ void Window::openMenu(QMenu* menu, QPoint pos, bool deleteOnClose, Utils::Menu::
     }
 
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    if (settings.value(qmlMenusKey, true).toBool()) {
+    if (settings.value(Zelcor::Setting::Keys::QmlMenus, true).toBool()) {
         if (m_MenuModel && m_MenuModel->parent() == this)
             delete m_MenuModel.data();
         if (menuModel) {

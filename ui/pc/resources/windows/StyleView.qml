@@ -14,7 +14,7 @@ Rectangle {
     // Bumped on every palette change so the rows read their colours again.
     property int colorsRevision: 0
     readonly property int level: levelBox.currentIndex
-    readonly property bool fontRowShown: rootWindow.fontSelectorVisible === true
+    readonly property bool fontRowShown: rootWindow.fontSelectorVisible
 
     // A colour as the value field shows it: without its alpha digits.
     function displayedValue(value) {

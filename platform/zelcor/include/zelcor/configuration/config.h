@@ -1,8 +1,9 @@
 #pragma once
-// The server configuration: values by integer id. The server sends it as XML; the session keeps
-// one Config built from it, and a copy can be built again from getXml().
+// The server configuration: values by integer id (named in config_ids.h). The server sends it as
+// XML; the session keeps one Config built from it, and a copy can be built again from getXml().
 
 #include "qor/xml/element.h"
+#include "zelcor/configuration/config_ids.h"
 
 #include <QMap>
 #include <QObject>

@@ -10,6 +10,13 @@ class CallBasePtr : public QObject
 {
     Q_OBJECT
 public:
+    // The states and types QML compares a call's state and type with. The states are numbers of
+    // getCallState(): 0 disconnected, 3 active.
+    enum State { NotInACall = 0, InACall = 3 };
+    Q_ENUM(State)
+    enum Type { Video = 1 };
+    Q_ENUM(Type)
+
     explicit CallBasePtr(QObject* parent = nullptr)
         : QObject(parent)
     { }

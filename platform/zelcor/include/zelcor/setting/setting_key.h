@@ -12,7 +12,7 @@ public:
     // The groups; each group is stored in its own file.
     enum SettingType { User = 0, Application = 1, Proxy = 2, ConfRoomApp = 3, Install = 4 };
 
-    // The numbered keys of each group, e.g. SettingKey(SettingKey::ApplicationKey(44)).
+    // The numbered keys of each group; the program's keys have names in zelcor/setting/keys.h.
     enum class ApplicationKey : int {};
     enum class UserKey : int {};
     enum class ProxyKey : int {};

@@ -2,6 +2,7 @@
 // Accessor of one settings group. Every group is an INI file in the folder given by setPath;
 // values are stored at once, so other accessors and other processes see them.
 
+#include "zelcor/setting/keys.h"
 #include "zelcor/setting/setting_key.h"
 
 #include <QObject>

@@ -12,6 +12,10 @@ class WebcollabNew : public QObject
 {
     Q_OBJECT
 public:
+    // Where the share stands, as QML compares it.
+    enum State { None = 0, Sharing = 1, SharePaused = 2, Error = 3, Reconnecting = 4, Joined = 5, ViewingShare = 6 };
+    Q_ENUM(State)
+
     WebcollabNew(const QString& shareId, QObject* parent = nullptr);
 
     QString shareId() const { return m_ShareId; }

@@ -63,7 +63,7 @@ void XmppContactDataService::requestVCard(const QString& jid, bool)
         vcard.setFrom(bareJid);
         const Simulation::DirectoryUser user = m_Server ? m_Server->findDirectoryUser(bareJid) : Simulation::DirectoryUser();
         if (user.id.isEmpty()) {
-            ZELCOR_LOG_INFO("XmppContactDataService::requestVCard") << "No vCard for " << bareJid;
+            ZELCOR_LOG_INFO << "No vCard for " << bareJid;
         } else {
             vcard.setFullName(user.displayName);
             vcard.setFirstName(user.firstName);

@@ -22,10 +22,10 @@ bool CrashReporter::installExceptionHandler(const QString& crashService, const Q
 {
     // The handler runs out of process in the crash-handling service; without it nothing is caught.
     if (!QFileInfo(crashService).isExecutable()) {
-        ZELCOR_LOG_ERROR("CrashReporter::installExceptionHandler") << "Crash service not found: " << crashService;
+        ZELCOR_LOG_ERROR << "Crash service not found: " << crashService;
         return false;
     }
-    ZELCOR_LOG_ERROR("CrashReporter::installExceptionHandler") << "No exception handler is available on this platform";
+    ZELCOR_LOG_ERROR << "No exception handler is available on this platform";
     return false;
 }
 

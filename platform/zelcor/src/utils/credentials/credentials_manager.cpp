@@ -41,7 +41,7 @@ void CredentialsManager::setAside(const QString& path, const char* reason)
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
     QFile::remove(aside);
     QFile::rename(path, aside);
-    ZELCOR_LOG_WARNING("CredentialsManager::setAside") << path << " " << reason << "; kept as " << aside;
+    ZELCOR_LOG_WARNING << path << " " << reason << "; kept as " << aside;
 }
 
 void CredentialsManager::readPlainFile()
@@ -102,7 +102,7 @@ bool CredentialsManager::savePlainFile()
     QString error;
     if (PrivateFile::write(m_PlainPath, QJsonDocument(root).toJson(), &error))
         return true;
-    ZELCOR_LOG_ERROR("CredentialsManager::savePlainFile") << "Cannot write " << m_PlainPath << ": " << error;
+    ZELCOR_LOG_ERROR << "Cannot write " << m_PlainPath << ": " << error;
     return false;
 }
 
@@ -120,7 +120,7 @@ bool CredentialsManager::saveEncryptedFile()
     QString error = QStringLiteral("no key to seal with");
     if (!box.isEmpty() && PrivateFile::write(m_EncryptedPath, box, &error))
         return true;
-    ZELCOR_LOG_ERROR("CredentialsManager::saveEncryptedFile") << "Cannot write " << m_EncryptedPath << ": " << error;
+    ZELCOR_LOG_ERROR << "Cannot write " << m_EncryptedPath << ": " << error;
     return false;
 }
 
@@ -147,7 +147,7 @@ void CredentialsManager::clearUserCredentials()
 bool CredentialsManager::remembersPasswords()
 {
     const Setting::Settings settings(Setting::SettingKey::Application);
-    return settings.value(Setting::SettingKey(Setting::SettingKey::ApplicationKey(25)), false).toBool();
+    return settings.value(Setting::Keys::RememberPassword, false).toBool();
 }
 
 bool CredentialsManager::rememberPassword(const QString& user, const QString& password)

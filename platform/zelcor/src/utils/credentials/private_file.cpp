@@ -48,11 +48,11 @@ bool read(const QString& path, QByteArray* content)
     if (!file.exists())
         return false;
     if (file.permissions() & Others) {
-        ZELCOR_LOG_WARNING("PrivateFile::read") << "File " << path << " was readable by others; made owner-only";
+        ZELCOR_LOG_WARNING << "File " << path << " was readable by others; made owner-only";
         file.setPermissions(OwnerOnly);
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        ZELCOR_LOG_ERROR("PrivateFile::read") << "Cannot read " << path << ": " << file.errorString();
+        ZELCOR_LOG_ERROR << "Cannot read " << path << ": " << file.errorString();
         return false;
     }
     *content = file.readAll();

@@ -11,10 +11,9 @@ Rectangle {
     height: 360
     color: newKeloStyle.getColor("ContentBackground")
 
-    // The window's values; empty when the document is shown by a window without them.
-    readonly property string productName: rootWindow.productName !== undefined ? rootWindow.productName : ""
-    readonly property string organizationName: rootWindow.organizationName !== undefined ? rootWindow.organizationName : ""
-    readonly property int buildYear: rootWindow.buildYear !== undefined ? rootWindow.buildYear : 0
+    readonly property string productName: rootWindow.productName
+    readonly property string organizationName: rootWindow.organizationName
+    readonly property int buildYear: rootWindow.buildYear
 
     readonly property string infoTitle: qsTr("All-in-one unified communications") + rootWindow.languageChangeProperty
     readonly property string infoDetails: qsTr("Leverage the power of %1 to allow users to access business communications and collaboration services from their favorite devices - wherever they happen to be.").arg(productName) + rootWindow.languageChangeProperty
@@ -53,9 +52,23 @@ Rectangle {
             id: pageLoader
             objectName: "aboutPageLoader"
             width: scroll.viewport.width
-            source: aboutRoot.currentTab === 1 ? "Info.qml"
-                  : aboutRoot.currentTab === 2 ? "EulaPage.qml" : "LegalNoticesContent.qml"
-            onLoaded: if (item.hasOwnProperty("about")) item.about = aboutRoot
+            sourceComponent: aboutRoot.currentTab === 1 ? infoPage
+                           : aboutRoot.currentTab === 2 ? eulaPage : legalNoticesPage
+
+            Component {
+                id: infoPage
+                Info {
+                    about: aboutRoot
+                }
+            }
+            Component {
+                id: eulaPage
+                EulaPage {}
+            }
+            Component {
+                id: legalNoticesPage
+                LegalNoticesContent {}
+            }
         }
     }
 }

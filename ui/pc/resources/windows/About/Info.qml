@@ -9,7 +9,7 @@ Column {
     spacing: 9
     width: parent ? parent.width : 340
 
-    // The About document's root with the texts; set by the loader.
+    // The About document's root with the texts.
     property var about: null
     property bool shortcutsShown: false
     // The texts of the About document, empty until the loader hands it over.
@@ -21,7 +21,7 @@ Column {
     readonly property bool privacyShown: AppInfo.privacyPolicyUrl !== ""
 
     function readShortcuts() {
-        shortcutNames = rootWindow.activeShortcuts !== undefined ? rootWindow.activeShortcuts() : []
+        shortcutNames = rootWindow.activeShortcuts()
     }
 
     function shortcutText(name) {
@@ -40,7 +40,6 @@ Column {
 
     Connections {
         target: rootWindow
-        ignoreUnknownSignals: true
         function onShortcutsChanged() { info.readShortcuts() }
     }
 

@@ -6,8 +6,8 @@ SelectableText {
     objectName: "legalNoticesText"
     width: parent ? parent.width : 340
 
-    readonly property string qtVersionInfo: rootWindow.qtversionInfo !== undefined ? rootWindow.qtversionInfo : ""
-    readonly property string mediaEngineBuildInfo: rootWindow.druBuildInfo !== undefined ? rootWindow.druBuildInfo : ""
+    readonly property string qtVersionInfo: rootWindow.qtversionInfo
+    readonly property string mediaEngineBuildInfo: rootWindow.druBuildInfo
 
     text: "<b>Qt</b> " + qtVersionInfo
           + "<br>Copyright (C) The Qt Company Ltd. and other contributors."

@@ -12,7 +12,7 @@ Item {
     height: 600
     focus: true
 
-    readonly property var info: typeof debugInfo !== "undefined" ? debugInfo : null
+    readonly property var info: debugInfo
     readonly property int columns: Math.floor(grid.width / 400) + 1
 
     // A value of the statistics object as text; empty when there is none.

@@ -10,7 +10,7 @@ QC2.ComboBox {
     property var idpList: null
 
     function nameFor(loginMode) {
-        return typeof rootWindow.getTranslatedNameFor === "function" ? rootWindow.getTranslatedNameFor(loginMode) : ""
+        return rootWindow.getTranslatedNameFor(loginMode)
     }
 
     signal loginModeChosen(int index)

@@ -16,17 +16,16 @@ QControls.Window {
     id: loginRoot
     objectName: "loginRoot"
 
-    // The context properties of the sign-in window; the document also loads without them.
-    readonly property var handler: typeof loginHandler !== "undefined" ? loginHandler : null
-    readonly property var menuStore: typeof menuBarHandler !== "undefined" ? menuBarHandler : null
-    readonly property bool inLoginWindow: typeof rootWindow.resizeLoginWindow === "function"
+    // The context properties of the sign-in window.
+    readonly property var handler: loginHandler
+    readonly property var menuStore: menuBarHandler
     readonly property var idpList: handler ? handler.idPListModel : null
     readonly property int loginState: handler ? handler.loginState : 0
-    readonly property bool settingsVisible: inLoginWindow && rootWindow.settingsVisible
+    readonly property bool settingsVisible: rootWindow.settingsVisible
 
     // The core library's numbers of the smart card being in and of the user-name login mode.
-    readonly property int cardInState: typeof QVSmartCard !== "undefined" ? QVSmartCard.QVCARD_IN : 2
-    readonly property int userNameLoginMode: typeof IdPListModel !== "undefined" ? IdPListModel.UserNameLogin : 0
+    readonly property int cardInState: QVSmartCard.QVCARD_IN
+    readonly property int userNameLoginMode: IdPListModel.UserNameLogin
 
     property bool editingServerOrAccessCode: false
     property string prevServerUrl: ""
@@ -72,7 +71,7 @@ QControls.Window {
     }
 
     function translatedName(loginMode) {
-        return inLoginWindow ? rootWindow.getTranslatedNameFor(loginMode) : ""
+        return rootWindow.getTranslatedNameFor(loginMode)
     }
 
     function startDiscovery() {
@@ -90,8 +89,7 @@ QControls.Window {
             return
         if (!ssoOnlyLogin) {
             idpList.setSelectedUrl("")
-            if (!(pivEnabled && !usernameLoginLoaded) && signInTypeLoader.item
-                    && signInTypeLoader.item.password !== undefined)
+            if (usernameLoginLoaded && signInTypeLoader.item)
                 handler.password = signInTypeLoader.item.password
             handler.beginSignin()
         } else {
@@ -169,10 +167,7 @@ QControls.Window {
     height: 445
     focus: true
 
-    onMenubarHeightChanged: {
-        if (inLoginWindow)
-            rootWindow.minimumHeight = 425 + menubarHeight
-    }
+    onMenubarHeightChanged: rootWindow.minimumHeight = 425 + menubarHeight
 
     ToolTip {
         id: toolTip
@@ -232,14 +227,9 @@ QControls.Window {
     }
     Connections {
         target: rootWindow
-        ignoreUnknownSignals: true
         function onEditAccessCode() {
             if (loginRoot.signedOut && !loginRoot.settingsVisible)
                 loginRoot.editAccessCode()
-        }
-        function onNcAreaClicked() {
-            if (typeof settingsContainer.closePageSelector === "function")
-                settingsContainer.closePageSelector()
         }
         function onActiveChanged() {
             if (!rootWindow.active && loginRoot.showMenu)
@@ -377,31 +367,36 @@ QControls.Window {
                     anchors.leftMargin: 20
                     anchors.rightMargin: 20
                     height: pivLoginSize && loginRoot.hasCertificates ? 275 : 80
-                    source: loginRoot.pivEnabled ? (loginRoot.cardIn ? "SmartCardLogin.qml" : "UsernameLogin.qml")
-                          : (!loginRoot.ssoOnlyLogin ? "UsernameLogin.qml"
-                             : (loginRoot.signedOut ? "SSOOnlyLogin.qml" : "UsernameLogin.qml"))
+                    sourceComponent: loginRoot.pivEnabled ? (loginRoot.cardIn ? smartCardLogin : usernameLogin)
+                                   : (!loginRoot.ssoOnlyLogin ? usernameLogin
+                                      : (loginRoot.signedOut ? ssoOnlyLoginNotice : usernameLogin))
 
-                    onPivLoginSizeChanged: {
-                        if (loginRoot.inLoginWindow)
-                            rootWindow.resizeLoginWindow(pivLoginSize)
+                    onPivLoginSizeChanged: rootWindow.resizeLoginWindow(pivLoginSize)
+                    onLoaded: Qt.callLater(loginRoot.focusSignInType, "first")
+
+                    // The forms take the handler once they are complete, so that what a form
+                    // sets up while it is made (an empty user name) never reaches the handler.
+                    Component {
+                        id: usernameLogin
+                        UsernameLogin {
+                            isUCaaS: loginRoot.isUCaaS
+                            showAccessCodeField: loginRoot.showAccessCodeField
+                            showPwHelpLink: rootWindow.showPwHelpLink
+                            Component.onCompleted: handler = Qt.binding(function() { return loginRoot.handler })
+                        }
                     }
-                    onLoaded: {
-                        Qt.callLater(loginRoot.focusSignInType, "first")
-                        if (item.handler !== undefined)
-                            item.handler = Qt.binding(function() { return loginRoot.handler })
-                        if (item.isUCaaS !== undefined)
-                            item.isUCaaS = Qt.binding(function() { return loginRoot.isUCaaS })
-                        if (item.showAccessCodeField !== undefined)
-                            item.showAccessCodeField = Qt.binding(function() { return loginRoot.showAccessCodeField })
-                        if (item.showPwHelpLink !== undefined)
-                            item.showPwHelpLink = Qt.binding(function() {
-                                return loginRoot.inLoginWindow && rootWindow.showPwHelpLink
-                            })
-                        if (item.providerName !== undefined)
-                            item.providerName = Qt.binding(function() {
-                                return loginRoot.translatedName(loginRoot.idpList ? loginRoot.idpList.selectedLoginMode
-                                                                                  : 0)
-                            })
+                    Component {
+                        id: smartCardLogin
+                        SmartCardLogin {
+                            Component.onCompleted: handler = Qt.binding(function() { return loginRoot.handler })
+                        }
+                    }
+                    Component {
+                        id: ssoOnlyLoginNotice
+                        SSOOnlyLogin {
+                            providerName: loginRoot.translatedName(loginRoot.idpList
+                                                                   ? loginRoot.idpList.selectedLoginMode : 0)
+                        }
                     }
 
                     Connections {
@@ -409,10 +404,7 @@ QControls.Window {
                         ignoreUnknownSignals: true
                         function onShowTooltip(text) { toolTip.showToolTip(text) }
                         function onHideTooltip() { toolTip.hideToolTip() }
-                        function onForgotPasswordClicked() {
-                            if (loginRoot.inLoginWindow)
-                                rootWindow.showPwHelp()
-                        }
+                        function onForgotPasswordClicked() { rootWindow.showPwHelp() }
                         function onSignInRequested() {
                             if (mainButton.enabled)
                                 loginRoot.signin()
@@ -603,12 +595,6 @@ QControls.Window {
             anchors.right: parent.right
             anchors.bottom: bottomLogo.top
             visible: loginRoot.settingsVisible
-            Component.onCompleted: {
-                if (settingsContainer.hasOwnProperty("model"))
-                    settingsContainer.model = Qt.binding(function() {
-                        return loginRoot.inLoginWindow ? rootWindow.settingsModel : null
-                    })
-            }
         }
 
         Image {
@@ -692,10 +678,10 @@ QControls.Window {
             anchors.bottomMargin: -4
             pointerX: width - (parent.width - settingsButton.x - settingsButton.width / 2) + 4
             visible: loginRoot.showMenu
-            showPreferences: loginRoot.inLoginWindow && rootWindow.showPreferencesLink && !loginRoot.settingsVisible
+            showPreferences: rootWindow.showPreferencesLink && !loginRoot.settingsVisible
             showLogin: loginRoot.settingsVisible
             showEditLoginInfo: loginRoot.showEditServerMenuItem
-            showHelp: loginRoot.inLoginWindow && rootWindow.showHelpLink
+            showHelp: rootWindow.showHelpLink
             onCloseRequested: loginRoot.showMenu = false
             onPreferencesChosen: rootWindow.triggerPreferencesAction()
             onLoginChosen: {

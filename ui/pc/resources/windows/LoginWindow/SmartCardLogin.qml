@@ -17,8 +17,7 @@ Item {
     signal signInRequested()
 
     function purposeText(purpose, role) {
-        var text = typeof rootWindow.getTranslatedStringForIntendedPurpose === "function"
-            ? rootWindow.getTranslatedStringForIntendedPurpose(purpose) : String(purpose)
+        var text = rootWindow.getTranslatedStringForIntendedPurpose(purpose)
         // A purpose the helper does not know is told by the certificate's role.
         if (text === String(purpose) && role)
             text += " " + role

@@ -9,9 +9,8 @@ Rectangle {
     height: 560
     color: "#F4F6F8"
 
-    // The window is the context object; a bare test window has no user.
-    readonly property string userName: rootWindow.displayName !== undefined ? rootWindow.displayName : ""
-    readonly property string pane: rootWindow.leftPane !== undefined ? rootWindow.leftPane : "contacts"
+    readonly property string userName: rootWindow.displayName
+    readonly property string pane: rootWindow.leftPane
 
     Rectangle {
         id: header

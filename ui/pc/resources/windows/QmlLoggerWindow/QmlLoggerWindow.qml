@@ -36,7 +36,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 12
         text: qsTr("Always show on startup")
-        checked: rootWindow.alwaysShowOnStartup === true
+        checked: rootWindow.alwaysShowOnStartup
         onClicked: rootWindow.alwaysShowOnStartup = checked
         Accessible.role: Accessible.CheckBox
         Accessible.name: text
@@ -44,7 +44,6 @@ Item {
 
     Connections {
         target: rootWindow
-        ignoreUnknownSignals: true
         function onAlwaysShowOnStartupChanged(show) { alwaysShow.checked = show }
     }
 }

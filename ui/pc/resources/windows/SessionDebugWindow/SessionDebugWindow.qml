@@ -10,8 +10,9 @@ Rectangle {
     width: 745
     height: 300
 
-    readonly property var ipv4Setting: typeof forceIPv4Setting !== "undefined" ? forceIPv4Setting : null
-    readonly property var ipv6Setting: typeof forceIPv6Setting !== "undefined" ? forceIPv6Setting : null
+    // The boolean settings the window offers, or null.
+    readonly property var ipv4Setting: forceIPv4Setting
+    readonly property var ipv6Setting: forceIPv6Setting
 
     function typeName(type) {
         switch (type) {
@@ -54,7 +55,7 @@ Rectangle {
         anchors.margins: 2
         spacing: 2
         clip: true
-        model: rootWindow.sessionModel !== undefined ? rootWindow.sessionModel : null
+        model: rootWindow.sessionModel
 
         delegate: Row {
             id: row

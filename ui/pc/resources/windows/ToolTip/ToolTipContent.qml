@@ -6,8 +6,7 @@ Item {
     id: toolTipRoot
     objectName: "toolTipRoot"
 
-    // Only the tooltip window has a text; any other window that loads this shows nothing.
-    readonly property string toolTipText: rootView.text !== undefined ? rootView.text : ""
+    readonly property string toolTipText: rootView.text
 
     width: toolTipLabel.width + 10
     height: toolTipLabel.height + 4

@@ -8,12 +8,11 @@ Rectangle {
     height: 50
     focus: true
 
-    // The window's state, read so that the document also loads in a window that lacks it.
-    readonly property bool isMandatory: rootWindow.mandatory === true
-    readonly property bool isByMenu: rootWindow.triggeredByMenu === true
-    readonly property bool isUpdateAvailable: rootWindow.updateAvailable === true
-    readonly property bool isShowingProgress: rootWindow.showProgressBar === true
-    readonly property real progress: typeof rootWindow.downloadProgress === "number" ? rootWindow.downloadProgress : 0
+    readonly property bool isMandatory: rootWindow.mandatory
+    readonly property bool isByMenu: rootWindow.triggeredByMenu
+    readonly property bool isUpdateAvailable: rootWindow.updateAvailable
+    readonly property bool isShowingProgress: rootWindow.showProgressBar
+    readonly property real progress: rootWindow.downloadProgress
 
     // The visible buttons from left to right, for the arrow keys.
     function visibleButtons() {
@@ -54,7 +53,7 @@ Rectangle {
         Text {
             objectName: "contentTextTitle"
             width: parent.width
-            text: rootWindow.contentTextTitle || ""
+            text: rootWindow.contentTextTitle
             wrapMode: Text.WordWrap
             font.pixelSize: 13
             font.bold: true
@@ -65,7 +64,7 @@ Rectangle {
         Text {
             objectName: "contentText"
             width: parent.width
-            text: rootWindow.contentText || ""
+            text: rootWindow.contentText
             wrapMode: Text.WordWrap
             font.pixelSize: 12
             font.family: newKeloStyle.fontFamily
@@ -129,7 +128,7 @@ Rectangle {
             useAlwaysFocusIndicator: true
             focus: true
             width: Math.max(80, implicitWidth)
-            text: rootWindow.buttonText || ""
+            text: rootWindow.buttonText
             Accessible.name: text
             Keys.onLeftPressed: root.moveFocus(-1)
             Keys.onRightPressed: root.moveFocus(1)

@@ -17,12 +17,12 @@
 // Records are mirrored to stderr when setMirrorToStderr(true) was called or, until then, when
 // the environment variable QOR_LOG_STDERR is "1".
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <climits>
 
-class QByteArray;
 class QStringList;
 class QUrl;
 
@@ -52,6 +52,9 @@ enum Threshold : int {
 
 // The threshold value of a record level (levels above 5 count as LevelOther).
 int thresholdOfLevel(Level level);
+
+// "bool QML::Window::loadQML(const QUrl&, bool)" -> "Window::loadQML": class and method.
+QByteArray functionName(const char* prettyFunction);
 
 // The text of one record, appended in the order written.
 class Logger
@@ -139,3 +142,11 @@ private:
 } // namespace Logging
 } // namespace Core
 } // namespace Qor
+
+// QOR_LOG(level, loggerName) << "text";  one record of the calling function ("Class::method"),
+// written at the end of the statement. Every library names its logger in a one-line wrapper.
+#define QOR_LOG(level, loggerName)                                                                                 \
+    ::Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__,                                                         \
+                                       ::Qor::Core::Logging::functionName(__PRETTY_FUNCTION__).constData(),        \
+                                       (level), (loggerName))                                                      \
+        .stream()

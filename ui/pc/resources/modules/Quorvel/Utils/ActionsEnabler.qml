@@ -4,11 +4,12 @@ import "shareHelper.js" as ShareHelper
 
 // Votes the menu items of one communications area: which are visible and enabled, two texts,
 // and what some items do when triggered. It reads the area's context property
-// commsSessionUiData; each vote has the item's id name as objectName.
+// commsSessionUiData; each vote has the item's id name as objectName. The share's zoom items get
+// their votes with the shared screen's scale, which the web collaboration does not offer yet.
 Item {
     id: actionsEnabler
 
-    readonly property var uiData: typeof commsSessionUiData !== "undefined" ? commsSessionUiData : null
+    readonly property var uiData: commsSessionUiData
     readonly property var session: uiData ? uiData.session : null
     readonly property var store: uiData ? uiData.menuBarHandler : null
     readonly property var chat: session ? session.chat : null
@@ -26,10 +27,9 @@ Item {
         && !!uiData.configXML.conferenceModeratorControls
     readonly property bool groupSessionRoomOwnerOrModerator: groupSession
         && (myRoomOwner || (sessionOwner && moderatorControls))
-    readonly property bool inActiveCall: !!call && Call.InACall !== undefined && call.state === Call.InACall
-    readonly property bool inVideoCall: !!call && Call.Video !== undefined && call.type === Call.Video
-    readonly property bool viewingShare: !!webcollab && WebcollabNew.ViewingShare !== undefined
-        && webcollab.state === WebcollabNew.ViewingShare
+    readonly property bool inActiveCall: !!call && call.state === Call.InACall
+    readonly property bool inVideoCall: !!call && call.type === Call.Video
+    readonly property bool viewingShare: !!webcollab && webcollab.state === WebcollabNew.ViewingShare
     readonly property bool wcActive: !!webcollab && webcollab.state !== WebcollabNew.None
         && webcollab.state !== WebcollabNew.Error
     readonly property bool isLMSessionOwner: !!session && !!session.isLiveMeeting && !!session.ownParticipant
@@ -38,24 +38,17 @@ Item {
     readonly property bool dialInLocked: !!session && !!session.dialInConferenceLocked
     readonly property string floorHolderName: ShareHelper.getFloorHolderName(session,
         uiData ? uiData.commsSessionUiHelper : null, AppInfo.isUCaaSVariant)
-    readonly property var audioCallAction: !!uiData && !!uiData.actionsProvider && Action.Call !== undefined
+    readonly property var audioCallAction: !!uiData && !!uiData.actionsProvider
         ? uiData.actionsProvider.getActionById(Action.Call) : null
     readonly property bool audioCallEnabled: !!audioCallAction && !!audioCallAction.enabled
     readonly property bool externalSharing: !!session && !!session.externalWebcollab
-    readonly property string title: !!uiData && uiData.title !== undefined ? uiData.title : ""
+    readonly property string title: uiData ? uiData.title : ""
     readonly property bool hasParticipants: !!session && !!session.hasParticipants
     readonly property bool ownContactSession: !!session && !!session.isOwnContact
     readonly property bool infoPaneVisible: !!uiData && !!uiData.infoPaneVisible
     readonly property bool ostrelAvailable: !!uiData && !!uiData.ostrelUrlLoader
     readonly property bool ostrelVisible: !!uiData && !!uiData.ostrelVisible
     readonly property bool previewing: !!uiData && !!uiData.previewing
-    // The shared screen's scale and its limits, in per cent; -1 while no share is viewed.
-    readonly property real shareScale: viewingShare && !!webcollab && webcollab.scale !== undefined
-        ? webcollab.scale : -1
-    readonly property real shareMinScale: shareScale >= 0 && !!webcollab && webcollab.minScale !== undefined
-        ? webcollab.minScale : 0
-    readonly property real shareMaxScale: shareScale >= 0 && !!webcollab && webcollab.maxScale !== undefined
-        ? webcollab.maxScale : 0
     readonly property bool shareFitted: viewingShare && !!webcollab && !!webcollab.fitToScreen
 
     readonly property alias shareEnabler: shareEnabler
@@ -143,36 +136,6 @@ Item {
             store: actionsEnabler.store
             itemId: MenuBarActionId.EFitToScreenShare
             votedEnabled: actionsEnabler.viewingShare && !actionsEnabler.shareFitted
-        },
-        MenuVote {
-            objectName: "E50PercentShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.E50PercentShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale !== 50
-        },
-        MenuVote {
-            objectName: "E100PercentShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.E100PercentShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale !== 100
-        },
-        MenuVote {
-            objectName: "E200PercentShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.E200PercentShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale !== 200
-        },
-        MenuVote {
-            objectName: "EZoomInShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.EZoomInShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale < actionsEnabler.shareMaxScale
-        },
-        MenuVote {
-            objectName: "EZoomOutShare"
-            store: actionsEnabler.store
-            itemId: MenuBarActionId.EZoomOutShare
-            votedEnabled: actionsEnabler.shareScale >= 0 && actionsEnabler.shareScale > actionsEnabler.shareMinScale
         },
         MenuVote {
             objectName: "ELockAudioConference"

@@ -39,7 +39,6 @@ Item {
 
     Connections {
         target: rootWindow
-        ignoreUnknownSignals: true
         function onAltPressedChanged() {
             if (!focusAltHandler.visibleCheckObject || !focusAltHandler.visibleCheckObject.visible)
                 return;

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQml 2.15
 
 // One helper's vote on one menu item: the values it sets (votedEnabled, votedVisible, votedText)
-// go to the item through the menu action store; a value left undefined is not voted on.
+// go to the item through the menu action store; a value left null is not voted on.
 // triggered follows the item's own signal when forwardsTrigger is set. Without a store or an
 // item id it does nothing. An invisible item, so that any document may hold it.
 Item {
@@ -13,39 +13,39 @@ Item {
     // The window's or session's menu action store (menuBarHandler).
     property var store: null
     // A MenuBarActionId, MenuBarMenuId, MenuBarTextId or Action id.
-    property var itemId
-    property var votedEnabled
-    property var votedVisible
-    property var votedText
+    property var itemId: null
+    property var votedEnabled: null
+    property var votedVisible: null
+    property var votedText: null
     property bool forwardsTrigger: false
 
     signal triggered()
 
-    readonly property bool hasItemId: itemId !== undefined && itemId !== null
-    readonly property var voter: store && hasItemId && (votedEnabled !== undefined || votedVisible !== undefined)
+    readonly property bool hasItemId: itemId !== null
+    readonly property var voter: store && hasItemId && (votedEnabled !== null || votedVisible !== null)
         ? store.getVoterObject(itemId, vote) : null
-    readonly property var menuItem: store && hasItemId && (votedText !== undefined || forwardsTrigger)
+    readonly property var menuItem: store && hasItemId && (votedText !== null || forwardsTrigger)
         ? store.getMenuItem(itemId) : null
 
     property Binding enabledVote: Binding {
         target: vote.voter
         property: "enabled"
         value: !!vote.votedEnabled
-        when: !!vote.voter && vote.votedEnabled !== undefined
+        when: !!vote.voter && vote.votedEnabled !== null
         restoreMode: Binding.RestoreBindingOrValue
     }
     property Binding visibleVote: Binding {
         target: vote.voter
         property: "visible"
         value: !!vote.votedVisible
-        when: !!vote.voter && vote.votedVisible !== undefined
+        when: !!vote.voter && vote.votedVisible !== null
         restoreMode: Binding.RestoreBindingOrValue
     }
     property Binding textVote: Binding {
         target: vote.menuItem
         property: "text"
-        value: vote.votedText !== undefined ? String(vote.votedText) : ""
-        when: !!vote.menuItem && vote.votedText !== undefined
+        value: vote.votedText !== null ? String(vote.votedText) : ""
+        when: !!vote.menuItem && vote.votedText !== null
         restoreMode: Binding.RestoreBindingOrValue
     }
     property Connections triggerForward: Connections {

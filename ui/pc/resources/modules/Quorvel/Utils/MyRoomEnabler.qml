@@ -12,7 +12,7 @@ Item {
     MenuVote {
         id: openMyRoomVote
         objectName: "EOpenMyRoom"
-        store: typeof menuBarHandler !== "undefined" ? menuBarHandler : null
+        store: menuBarHandler
         itemId: MenuBarActionId.EOpenMyRoom
         votedEnabled: myRoomEnabler.myRoomAvailable
     }

@@ -39,6 +39,6 @@ function isAccepted(session, commsDragDropHandler, drag) {
     // Only one contact at a time joins a call, and a video call only with group video.
     if (ids.split(",").length !== 1)
         return false;
-    var isVideo = Quorvel.Call.Video !== undefined && call.type === Quorvel.Call.Video;
+    var isVideo = call.type === Quorvel.Call.Video;
     return !isVideo || !!session.groupVideoEnabled;
 }

@@ -23,7 +23,7 @@ Rectangle {
         objectName: "fullScreenVideo"
         anchors.fill: parent
         focus: true
-        source: rootWindow.mediaSource !== undefined ? rootWindow.mediaSource : ""
+        source: rootWindow.mediaSource
 
         Keys.onSpacePressed: {
             if (video.playbackState === MediaPlayer.PlayingState)
@@ -42,7 +42,6 @@ Rectangle {
 
     Connections {
         target: rootWindow
-        ignoreUnknownSignals: true
         function onMediaPositionChanged() { video.seek(rootWindow.mediaPosition) }
         function onPlayMedia() { video.play() }
     }

@@ -10,13 +10,11 @@ Row {
     // Actions: a list of action objects, or an item model with the role "action".
     property var model: null
     property var actionsToShow: [Action.Call, Action.QviCall, Action.VideoCall]
-    // Set on an action before it is triggered by a click, when set.
-    property var contactPropertyType: undefined
+    // Set on an action before it is triggered by a click, unless null.
+    property var contactPropertyType: null
     readonly property int buttonSize: 32
 
     function pictureName(actionId) {
-        if (actionId === undefined)
-            return ""
         switch (actionId) {
         case Action.Call: return "call"
         case Action.QviCall: return "qvi_call"
@@ -29,7 +27,7 @@ Row {
     }
 
     function isShown(action) {
-        return !!action && action.id !== undefined && actionsToShow.indexOf(action.id) >= 0
+        return !!action && actionsToShow.indexOf(action.id) >= 0
     }
 
     ToolTip {
@@ -42,8 +40,8 @@ Row {
         Buttons.Button {
             id: actionButton
 
-            readonly property var action: typeof modelData !== "undefined" && modelData ? modelData : model.action
-            readonly property string picture: buttons.pictureName(action ? action.id : undefined)
+            readonly property var action: model.modelData || model.action
+            readonly property string picture: action ? buttons.pictureName(action.id) : ""
 
             width: buttons.buttonSize
             height: buttons.buttonSize
@@ -52,7 +50,7 @@ Row {
             image_base: picture !== "" ? brandedImgs.pathPrefix() + "windows/MainWindow/" + picture : ""
 
             onClicked: {
-                if (buttons.contactPropertyType !== undefined)
+                if (buttons.contactPropertyType !== null)
                     action.setContactPropertyType(buttons.contactPropertyType)
                 action.trigger()
                 if (toolTip.hideToolTip)
@@ -66,9 +64,8 @@ Row {
                             toolTip.hideToolTip()
                         return
                     }
-                    var provider = typeof rootWindow.actionsProvider !== "undefined" ? rootWindow.actionsProvider : null
                     if (toolTip.showToolTip && actionButton.action)
-                        toolTip.showToolTip(qmlHelper.getTooltip(actionButton.action.id, provider))
+                        toolTip.showToolTip(qmlHelper.getTooltip(actionButton.action.id, rootWindow.actionsProvider))
                 }
             }
 

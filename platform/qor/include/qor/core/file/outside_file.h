@@ -1,0 +1,23 @@
+#pragma once
+// Reading files that come from outside the program (data, state, scripts, credentials, settings,
+// configuration): regular files only, up to a stated size, so a device, a pipe or a huge file
+// never hangs start-up or fills memory; and keeping a damaged file aside instead of losing it.
+
+#include <QByteArray>
+#include <QString>
+
+namespace Qor {
+namespace Core {
+namespace File {
+
+// Reads the whole file into content. Refuses, with the reason in error, a path that is missing,
+// not a regular file (directory, device, pipe, socket), larger than maxBytes or unreadable.
+bool readOutsideFile(const QString& path, qint64 maxBytes, QByteArray* content, QString* error);
+
+// Copies a damaged file to "<path>.corrupt-<yyyyMMdd-hhmmss>" (a counter is added when that name
+// is taken). Returns the copy's path, or an empty string when no copy could be made.
+QString keepCorruptCopy(const QString& path);
+
+} // namespace File
+} // namespace Core
+} // namespace Qor

@@ -1,0 +1,52 @@
+#include "qor/core/file/outside_file.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Qor {
+namespace Core {
+namespace File {
+
+bool readOutsideFile(const QString& path, qint64 maxBytes, QByteArray* content, QString* error)
+{
+    auto refuse = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refuse(QStringLiteral("%1 does not exist").arg(path));
+    // Checked before opening: opening a pipe for reading would wait for a writer.
+    if (!info.isFile())
+        return refuse(QStringLiteral("%1 is not a regular file").arg(path));
+    if (info.size() > maxBytes)
+        return refuse(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    // Read one byte past the limit: some files report a size of 0 and still have content.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        return refuse(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+    if (file.error() != QFileDevice::NoError)
+        return refuse(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    if (content)
+        *content = bytes;
+    return true;
+}
+
+QString keepCorruptCopy(const QString& path)
+{
+    const QString base
+        = path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString copy = base;
+    for (int n = 1; QFileInfo::exists(copy); ++n)
+        copy = base + QLatin1Char('-') + QString::number(n);
+    return QFile::copy(path, copy) ? copy : QString();
+}
+
+} // namespace File
+} // namespace Core
+} // namespace Qor

@@ -1,0 +1,92 @@
+#pragma once
+// The setting keys the program uses, by name. Every number of a settings group is written here
+// once; the rest of the code says Settings::value(Keys::Language) and never the number itself.
+
+#include "zelcor/setting/setting_key.h"
+
+namespace Zelcor {
+namespace Setting {
+namespace Keys {
+
+// ---- application group
+
+// Sign in with the stored password at start-up.
+inline constexpr SettingKey::ApplicationKey AutoLogin { 24 };
+// Keep the password in the credential store after sign-in.
+inline constexpr SettingKey::ApplicationKey RememberPassword { 25 };
+// The main window's left edge at the last sign-out.
+inline constexpr SettingKey::ApplicationKey MainWindowX { 31 };
+// The main window's top edge at the last sign-out.
+inline constexpr SettingKey::ApplicationKey MainWindowY { 32 };
+// The main window's width at the last sign-out.
+inline constexpr SettingKey::ApplicationKey MainWindowWidth { 33 };
+// The main window's height at the last sign-out.
+inline constexpr SettingKey::ApplicationKey MainWindowHeight { 34 };
+// The main window was maximised at the last sign-out.
+inline constexpr SettingKey::ApplicationKey MainWindowMaximized { 35 };
+// The speaker volume the last session ended with.
+inline constexpr SettingKey::ApplicationKey OutputVolume { 37 };
+// The log window opens at every start.
+inline constexpr SettingKey::ApplicationKey LogWindowAlwaysShown { 40 };
+// Basic logging to the log file (on unless switched off).
+inline constexpr SettingKey::ApplicationKey BasicLogging { 44 };
+// Detailed logging, QML and script console included.
+inline constexpr SettingKey::ApplicationKey AdvancedLogging { 45 };
+// Set when the deployment's settings template marks its defaults as managed.
+inline constexpr SettingKey::ApplicationKey ManagedDefaults { 48 };
+// The user lets add-in connectors reach the program's local API.
+inline constexpr SettingKey::ApplicationKey ApiConnectorsEnabled { 49 };
+// Which connectors may connect: "all" or "first-party".
+inline constexpr SettingKey::ApplicationKey ApiConnectorsAllowed { 50 };
+// The user interface language code ("en" when unset).
+inline constexpr SettingKey::ApplicationKey Language { 51 };
+// Menus are drawn by QML rather than by the platform.
+inline constexpr SettingKey::ApplicationKey QmlMenus { 53 };
+// Updates are installed without asking.
+inline constexpr SettingKey::ApplicationKey AutomaticUpdate { 76 };
+// The update channel the user chose.
+inline constexpr SettingKey::ApplicationKey UpdateChannel { 78 };
+// The program's windows stay on top of others.
+inline constexpr SettingKey::ApplicationKey StayOnTop { 80 };
+// Another service data file for the simulated service.
+inline constexpr SettingKey::ApplicationKey ServiceDataFile { 1000 };
+// The organisation's access code the client was set up with.
+inline constexpr SettingKey::ApplicationKey AccessCode { 1001 };
+
+// ---- user group
+
+// Contacts show their profile pictures.
+inline constexpr SettingKey::UserKey ShowProfilePictures { 2 };
+// Closing a window with an active session asks first.
+inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
+// Tooltips are shown.
+inline constexpr SettingKey::UserKey ShowTooltips { 38 };
+// The folder call recordings go to.
+inline constexpr SettingKey::UserKey RecordingFolder { 52 };
+// The capture level of the chosen camera.
+inline constexpr SettingKey::UserKey CameraLevel { 69 };
+// The name of the chosen camera.
+inline constexpr SettingKey::UserKey CameraName { 70 };
+
+// ---- proxy group
+
+// The port of the web proxy the user entered.
+inline constexpr SettingKey::ProxyKey ProxyPort { 1 };
+// The secure web proxy server the user entered.
+inline constexpr SettingKey::ProxyKey SecureProxyServer { 2 };
+
+// ---- meeting-room screen group
+
+// The meeting-room screen's language code.
+inline constexpr SettingKey::ConfRoomAppKey ConfRoomLanguage { 4 };
+
+// ---- installation group
+
+// Set by the installer: users who are not administrators may not install updates.
+inline constexpr SettingKey::InstallKey UpdatesLockedByInstaller { 0 };
+// Set by the administrator's policy: users who are not administrators may not install updates.
+inline constexpr SettingKey::InstallKey UpdatesLockedByPolicy { 1 };
+
+} // namespace Keys
+} // namespace Setting
+} // namespace Zelcor

@@ -1,0 +1,121 @@
+#include "qml_document_host.h"
+
+#include "Utils/menu_bar_handler.h"
+#include "Utils/menu_bar_layout.h"
+#include "Utils/shared_qml_engine.h"
+#include "libqml/components/about.h"
+#include "libqml/components/auto_update_request_dialog.h"
+#include "libqml/components/call_debug_window.h"
+#include "libqml/components/loginwindow.h"
+#include "libqml/components/main_window.h"
+#include "libqml/components/qml_logger_window.h"
+#include "libqml/components/sessiondebugwindow.h"
+#include "libqml/components/style_view.h"
+#include "libqml/items/fullscreen_video_window.h"
+#include "libqml/items/tooltip_view.h"
+#include "qml_test_window.h"
+#include "zelcor/client.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace TestSupport {
+namespace {
+
+void deleteWindow(QML::Window* window)
+{
+    delete window;
+}
+
+} // namespace
+
+QmlDocumentHost::QmlDocumentHost(const QString& url)
+    : m_Delete(&deleteWindow)
+{
+    if (url.startsWith(QLatin1String("qrc:/modules/")))
+        makeModuleHost();
+    else
+        makeWindow(url);
+}
+
+QmlDocumentHost::~QmlDocumentHost()
+{
+    m_ModuleContext.reset();
+    if (m_Window)
+        m_Delete(m_Window.data());
+    m_Client.reset();
+}
+
+QQmlContext* QmlDocumentHost::context() const
+{
+    if (m_ModuleContext)
+        return m_ModuleContext.get();
+    QQuickItem* root = m_Window ? m_Window->rootObject() : nullptr;
+    QQmlContext* document = root ? QQmlEngine::contextForObject(root) : nullptr;
+    return document ? document->parentContext() : nullptr;
+}
+
+// Each window as the program makes it and loads its document.
+void QmlDocumentHost::makeWindow(const QString& url)
+{
+    auto under = [&url](const char* folder) { return url.startsWith(QLatin1String(folder)); };
+    if (under("qrc:/windows/About/")) {
+        m_Window = new QML::About(nullptr, false);
+    } else if (under("qrc:/windows/CallDebug/")) {
+        QML::CallDebugWindow* window = QML::CallDebugWindow::create(QML::CallDebugWindow::CallPtr());
+        m_Window = window;
+        window->loadAndShow();
+    } else if (under("qrc:/windows/LoginWindow/")) {
+        m_Client = std::make_unique<Zelcor::Client>(nullptr, nullptr);
+        auto* window = new QML::LoginWindow(m_Client->getLoginHandler(), nullptr, nullptr, nullptr);
+        m_Window = window;
+        window->loadView();
+    } else if (under("qrc:/windows/MainWindow/History/")) {
+        m_Window = new QML::FullScreenVideoWindow;
+    } else if (under("qrc:/windows/MainWindow/")) {
+        auto* window = new QML::MainWindow(nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr);
+        m_Window = window;
+        window->activate();
+    } else if (under("qrc:/windows/QmlLoggerWindow/")) {
+        m_Window = QML::QmlLoggerWindow::instance();
+        m_Delete = [](QML::Window*) { QML::QmlLoggerWindow::destroyInstance(); };
+    } else if (under("qrc:/windows/SessionDebugWindow/")) {
+        m_Window = new QML::SessionDebugWindow;
+        m_Window->loadQML(QStringLiteral("qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml"), true);
+    } else if (url == QLatin1String("qrc:/windows/StyleView.qml")) {
+        auto* window = new QML::StyleView;
+        m_Window = window;
+        window->loadView();
+    } else if (under("qrc:/windows/ToolTip/")) {
+        QML::ToolTipView* window = QML::ToolTipView::instance();
+        m_Window = window;
+        m_Delete = [](QML::Window*) { QML::ToolTipView::deleteInstance(); };
+        window->loadContent();
+    } else if (under("qrc:/windows/UpdateRequestDialog/")) {
+        m_Window = new QML::AutoUpdateRequestDialog(false, false, false, true);
+    }
+}
+
+void QmlDocumentHost::makeModuleHost()
+{
+    auto* window = new QmlTestWindow;
+    m_Window = window;
+    auto* menuBar = new Utils::MenuBarHandler(Utils::MenuBarLayout(Utils::MenuBar::WindowContext::EMainWindow),
+        nullptr, window->setTextFieldActionsHandler(nullptr), window);
+    menuBar->createActions();
+
+    // Documents that are no item are made in this context; items become the window's document.
+    m_ModuleContext = std::make_unique<QQmlContext>(Utils::SharedQmlEngineHelper::getSharedQmlEngine()->rootContext());
+    m_ModuleContext->setContextObject(window);
+    const QList<QPair<QString, QObject*>> published = {
+        { QStringLiteral("menuBarHandler"), menuBar },
+        { QStringLiteral("commsSessionUiData"), nullptr },
+    };
+    for (const auto& property : published) {
+        m_ModuleContext->setContextProperty(property.first, property.second);
+        window->setContextProperty(property.first, property.second);
+    }
+}
+
+} // namespace TestSupport
