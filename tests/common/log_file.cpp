@@ -7,6 +7,8 @@
 
 using Qor::Core::Logging::ApacheLogger;
 
+namespace TestSupport {
+
 LogFile::LogFile(const QByteArray& levels)
 {
     configure(levels);
@@ -27,3 +29,5 @@ void LogFile::configure(const QByteArray& levels)
     ApacheLogger::ReStart();
     mark();
 }
+
+} // namespace TestSupport

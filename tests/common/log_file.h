@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+namespace TestSupport {
+
 class LogFile : public LogTail
 {
 public:
@@ -21,3 +23,5 @@ public:
 private:
     QTemporaryDir m_Folder;
 };
+
+} // namespace TestSupport

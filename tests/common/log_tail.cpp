@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace TestSupport {
+
 namespace {
 
 QByteArray logContent()
@@ -50,3 +52,5 @@ bool LogTail::hasRecordEndingWith(const QString& text) const
     }
     return false;
 }
+
+} // namespace TestSupport

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace TestSupport {
+
 class LogTail
 {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     qint64 m_Mark = 0;
 };
+
+} // namespace TestSupport

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QQmlEngine>
-#include <QQuickItem>
 #include <QUrl>
 
 namespace TestSupport {
@@ -45,16 +44,6 @@ bool QmlTestWindow::loadDocument(const QString& pathOrUrl, bool resizeToRoot)
 {
     const QString url = QFileInfo(pathOrUrl).isAbsolute() ? QUrl::fromLocalFile(pathOrUrl).toString() : pathOrUrl;
     return loadQML(url, resizeToRoot);
-}
-
-QQuickItem* QmlTestWindow::findItem(const QString& objectName) const
-{
-    QQuickItem* root = rootObject();
-    if (!root)
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    return root->findChild<QQuickItem*>(objectName);
 }
 
 QSize QmlTestWindow::minimumWindowSize()

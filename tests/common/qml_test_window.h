@@ -4,9 +4,9 @@
 //     TestSupport::SharedQmlEngineScope engine;      // shared engine, style, registered types
 //     TestSupport::QmlWarningGuard guard;            // records QML warnings
 //     TestSupport::QmlTestWindow window;             // QML::Window with adjustable limits
-//     QVERIFY(window.loadDocument(KELO_SOURCE_DIR "/tests/frame/documents/Plain.qml"));
+//     QVERIFY(window.loadDocument(KELO_SOURCE_DIR "/tests/ui/libqml/window/documents/ZeroSize.qml"));
 //     window.show();
-//     QQuickItem* item = window.findItem("someObjectName");
+//     QQuickItem* item = TestSupport::findItem(&window, "someObjectName");   // scene.h
 //     QVERIFY_NO_QML_WARNINGS(guard);
 
 #include "libqml/window/qml_window.h"
@@ -15,7 +15,6 @@
 #include <QSize>
 
 class QQmlEngine;
-class QQuickItem;
 
 namespace QML {
 class Style;
@@ -52,8 +51,6 @@ public:
 
     // A file path or a URL ("qrc:/windows/..."); false when the document cannot be loaded.
     bool loadDocument(const QString& pathOrUrl, bool resizeToRoot = true);
-    // The item of the document with that objectName, or null.
-    QQuickItem* findItem(const QString& objectName) const;
 
     void setMinimumWindowSize(const QSize& size) { m_MinimumSize = size; }
     void setMaximumWindowSize(const QSize& size) { m_MaximumSize = size; }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace TestSupport {
+
 void StderrCapture::mirrorLogToStderr()
 {
     qputenv("QOR_LOG_STDERR", "1");
@@ -46,3 +48,5 @@ QStringList StderrCapture::records(const QString& loggerName)
     }
     return result;
 }
+
+} // namespace TestSupport

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+namespace TestSupport {
+
 class StderrCapture
 {
 public:
@@ -27,3 +29,5 @@ private:
     QTemporaryFile m_File;
     int m_SavedStderr = -1;
 };
+
+} // namespace TestSupport

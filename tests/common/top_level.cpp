@@ -1,29 +1,9 @@
 #include "top_level.h"
 
-#include "Dialogs/message_window.h"
-
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
-namespace Fixture {
-
-QString messageText(Dialogs::MessageWindow* window)
-{
-    return window && window->messageLabel() ? window->messageLabel()->text() : QString();
-}
-
-bool clickButton(Dialogs::MessageWindow* window, int standardButton)
-{
-    auto* box = window ? window->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
-    QPushButton* button = box ? box->button(QDialogButtonBox::StandardButton(standardButton)) : nullptr;
-    if (!button)
-        return false;
-    button->click();
-    return true;
-}
+namespace TestSupport {
 
 void whenReady(std::function<QWidget*()> ready, std::function<void(QWidget*)> action, int timeoutMs)
 {
@@ -45,11 +25,4 @@ void whenReady(std::function<QWidget*()> ready, std::function<void(QWidget*)> ac
     timer->start();
 }
 
-void closeAllMessageWindows()
-{
-    for (Dialogs::MessageWindow* window : visibleTopLevels<Dialogs::MessageWindow>())
-        window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace Fixture
+} // namespace TestSupport

@@ -1,26 +1,40 @@
 #pragma once
-// Finding the program's boxes and prompts among the top-level widgets, and acting on them from
-// inside the nested event loop of a blocking box, so no test ever blocks.
+// Finding the program's top-level windows by their class (widgets and QML windows alike), and
+// acting on one from inside the nested event loop of a blocking box, so no test ever blocks.
 
 #include <QApplication>
 #include <QList>
-#include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
+#include <type_traits>
 
-namespace Dialogs {
-class MessageWindow;
+namespace TestSupport {
+
+// Every top-level window of that class, shown or not, oldest first.
+template <typename T> QList<T*> topLevels()
+{
+    QList<T*> found;
+    if constexpr (std::is_base_of<QWidget, T>::value) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<T*>(widget))
+                found.append(window);
+        }
+    } else {
+        for (QWindow* top : QGuiApplication::topLevelWindows()) {
+            if (auto* window = qobject_cast<T*>(top))
+                found.append(window);
+        }
+    }
+    return found;
 }
-
-namespace Fixture {
 
 template <typename T> QList<T*> visibleTopLevels()
 {
     QList<T*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<T*>(widget);
-        if (window && window->isVisible())
+    for (T* window : topLevels<T>()) {
+        if (window->isVisible())
             found.append(window);
     }
     return found;
@@ -32,14 +46,8 @@ template <typename T> T* visibleTopLevel()
     return found.isEmpty() ? nullptr : found.first();
 }
 
-// The message text of a box.
-QString messageText(Dialogs::MessageWindow* window);
-// Clicks the box's standard button; false when it has no such button.
-bool clickButton(Dialogs::MessageWindow* window, int standardButton);
 // Runs `action` once `ready` returns a widget (polled every 10 ms on the event loop, so it also
 // runs inside a nested loop); gives up after `timeoutMs`.
 void whenReady(std::function<QWidget*()> ready, std::function<void(QWidget*)> action, int timeoutMs = 5000);
-// Closes every message box left over and lets deferred deletions run.
-void closeAllMessageWindows();
 
-} // namespace Fixture
+} // namespace TestSupport

@@ -1,0 +1,74 @@
+#include "session_fixture.h"
+
+#include "Providers/menu_action_provider.h"
+#include "Utils/shared_qml_engine.h"
+#include "libqml/components/loginwindow.h"
+#include "libqml/components/main_window.h"
+#include "zelcor/client.h"
+#include "zelcor/login_handler.h"
+
+#include <QAction>
+#include <QQmlEngine>
+#include <QtTest>
+
+SessionRoadApplication::SessionRoadApplication(int& argc, char** argv)
+    : KELOApplication(argc, argv)
+{ }
+
+namespace SessionRoad {
+
+QStringList* watchQmlWarnings()
+{
+    static QStringList warnings;
+    QQmlEngine* engine = Utils::SharedQmlEngineHelper::getSharedQmlEngine();
+    engine->setOutputWarningsToStandardError(false);
+    QObject::connect(engine, &QQmlEngine::warnings, [](const QList<QQmlError>& list) {
+        for (const QQmlError& warning : list)
+            warnings.append(warning.toString());
+    });
+    return &warnings;
+}
+
+Zelcor::LoginHandler* loginHandler(SessionRoadApplication* application)
+{
+    return application->getClient() ? application->getClient()->getLoginHandler() : nullptr;
+}
+
+bool waitForSignedOut(SessionRoadApplication* application)
+{
+    Zelcor::LoginHandler* handler = loginHandler(application);
+    if (!handler)
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            return handler->getLoginState() == Zelcor::LoginHandler::SignedOut
+                && !application->getClient()->currentSession() && application->loginWindow();
+        },
+        10000);
+}
+
+bool signIn(SessionRoadApplication* application, const QString& user, const QString& password)
+{
+    if (!waitForSignedOut(application))
+        return false;
+    Zelcor::LoginHandler* handler = loginHandler(application);
+    handler->setUsername(user);
+    handler->setPassword(password);
+    handler->beginSignin();
+    return QTest::qWaitFor([&] { return application->mainWindow() && application->mainWindow()->isVisible(); }, 10000);
+}
+
+void triggerAction(SessionRoadApplication* application, int actionId)
+{
+    if (QAction* action = application->getMenuActionProvider()->getAction(Providers::MenuActionId(actionId)))
+        action->trigger();
+}
+
+bool signOut(SessionRoadApplication* application)
+{
+    triggerAction(application, int(Providers::MenuActionId::ActionSignOut));
+    return QTest::qWaitFor([&] { return !application->getClient()->currentSession(); }, 10000)
+        && waitForSignedOut(application);
+}
+
+} // namespace SessionRoad

@@ -1,0 +1,207 @@
+#include "script_fixture.h"
+#include "service_fixture.h"
+#include "stderr_capture.h"
+
+#include "zelcor/configuration/config_ids.h"
+#include "zelcor/simulation/data_loader.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/script_runner.h"
+#include "zelcor/simulation/server.h"
+
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+using TestSupport::StderrCapture;
+
+using namespace Zelcor::Simulation;
+
+namespace {
+
+ServiceData fixtureData()
+{
+    ServiceData data;
+    QString error;
+    if (!DataLoader::parse(Fixture::toJson(Fixture::minimalData()), &data, &error))
+        qFatal("fixture refused: %s", qPrintable(error));
+    return data;
+}
+
+// Records every push of a driver and its server as one ordered list of names.
+QStringList* record(Driver* driver, QObject* context)
+{
+    auto* seen = new QStringList;
+    QObject::connect(context, &QObject::destroyed, [seen] { delete seen; });
+    auto note = [seen](const QString& name) { return [seen, name] { *seen << name; }; };
+    QObject::connect(driver, &Driver::incomingCall, context, [seen](const QString& from, bool video) {
+        *seen << QStringLiteral("call %1%2").arg(from, video ? QStringLiteral(" video") : QString());
+    });
+    QObject::connect(driver, &Driver::incomingChat, context,
+        [seen](const QString& from, const QString& text) { *seen << QStringLiteral("chat %1: %2").arg(from, text); });
+    QObject::connect(driver, &Driver::roomInvitation, context, note(QStringLiteral("invitation")));
+    QObject::connect(driver, &Driver::sessionError, context,
+        [seen](int error) { *seen << QStringLiteral("session error %1").arg(error); });
+    QObject::connect(driver, &Driver::sessionDropped, context, note(QStringLiteral("dropped")));
+    QObject::connect(driver, &Driver::subSessionStateChanged, context,
+        [seen](int kind, int state) { *seen << QStringLiteral("sub-session %1 %2").arg(kind).arg(state); });
+    QObject::connect(driver, &Driver::forcedSignOut, context, note(QStringLiteral("forced sign-out")));
+    QObject::connect(driver, &Driver::proxyChallenge, context, note(QStringLiteral("proxy")));
+    QObject::connect(driver, &Driver::updateOffered, context, [seen](const QString& version, bool mandatory) {
+        *seen << QStringLiteral("update %1 %2").arg(version).arg(mandatory);
+    });
+    QObject::connect(driver, &Driver::updateProgress, context,
+        [seen](qint64 received, qint64 total) { *seen << QStringLiteral("progress %1/%2").arg(received).arg(total); });
+    QObject::connect(driver, &Driver::passwordExpiring, context,
+        [seen](int days) { *seen << QStringLiteral("password %1").arg(days); });
+    QObject::connect(driver->server(), &Server::presenceChanged, context,
+        [seen](const QString& id) { *seen << QStringLiteral("presence %1").arg(id); });
+    QObject::connect(driver->server(), &Server::configurationChanged, context, [seen](int id, const QVariant& value) {
+        *seen << QStringLiteral("config %1=%2").arg(id).arg(value.toString());
+    });
+    return seen;
+}
+
+} // namespace
+
+class TestSimulationDriver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        StderrCapture::mirrorLogToStderr();
+        QVERIFY(m_Dir.isValid());
+    }
+
+    void init()
+    {
+        m_Server.reset(new Server(fixtureData(), QString()));
+        m_Driver.reset(new Driver(m_Server.get()));
+    }
+
+    void cleanup()
+    {
+        m_Driver.reset();
+        m_Server.reset();
+        qunsetenv(ScriptRunner::environmentVariable());
+    }
+
+    void pushes()
+    {
+        QObject context;
+        QStringList* seen = record(m_Driver.get(), &context);
+        QVERIFY(m_Driver->offerIncomingCall(QStringLiteral("bob"), true));
+        QVERIFY(m_Driver->sendChat(QStringLiteral("cy"), QStringLiteral("hello")));
+        QVERIFY(m_Driver->changePresence(QStringLiteral("bob"), 19, QStringLiteral("In a meeting")));
+        m_Driver->changeConfiguration(Zelcor::Configuration::Ids::CallTransferType, QStringLiteral("blind"));
+        m_Driver->raiseSessionError(3);
+        m_Driver->changeSubSessionState(SubSessionKind::Xmpp, 3);
+        QCOMPARE(*seen,
+            QStringList({ "call bob video", "chat cy: hello", "presence bob", "config 100=blind", "session error 3",
+                "sub-session 1 3" }));
+        QCOMPARE(m_Server->presence(QStringLiteral("bob")).state, 19);
+        QCOMPARE(
+            m_Server->configValue(Zelcor::Configuration::Ids::CallTransferType).toString(), QStringLiteral("blind"));
+
+        QSignalSpy voicemail(m_Server.get(), &Server::voicemailAdded);
+        QVERIFY(m_Driver->leaveVoicemail(QStringLiteral("ann"), QStringLiteral("bob")));
+        QCOMPARE(voicemail.count(), 1);
+        QCOMPARE(m_Server->unreadVoicemailCount(QStringLiteral("ann")), 2);
+
+        m_Driver->refuseNextServiceChange(QStringLiteral("2"), 9, QStringLiteral("No"));
+        CallService always = m_Server->callService(QStringLiteral("ann"), CallServiceType::ForwardAlways);
+        QCOMPARE(m_Server->changeCallService(QStringLiteral("ann"), always).code, 9);
+    }
+
+    void pushFromAnUnknownUserIsRefused()
+    {
+        QSignalSpy calls(m_Driver.get(), &Driver::incomingCall);
+        StderrCapture log;
+        QVERIFY(!m_Driver->offerIncomingCall(QStringLiteral("nobody")));
+        QVERIFY(!m_Driver->sendChat(QStringLiteral("nobody"), QStringLiteral("hi")));
+        QCOMPARE(calls.count(), 0);
+        QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 2);
+        QVERIFY(
+            log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("no directory user 'nobody'")));
+    }
+
+    void latestDriverIsReachable()
+    {
+        QCOMPARE(Driver::instance(), m_Driver.get());
+        {
+            Driver second(m_Server.get());
+            QCOMPARE(Driver::instance(), &second);
+        }
+        QCOMPARE(Driver::instance(), m_Driver.get());
+    }
+
+    void scriptRunsInTimeOrder()
+    {
+        const QByteArray script = Fixture::timedScript();
+        QObject context;
+        QStringList* seen = record(m_Driver.get(), &context);
+        ScriptRunner runner(m_Driver.get());
+        QVERIFY2(runner.load(script, QStringLiteral("inline")), qPrintable(runner.error()));
+        QCOMPARE(runner.eventCount(), 8);
+        QSignalSpy finished(&runner, &ScriptRunner::finished);
+        runner.start();
+        QVERIFY(seen->isEmpty());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(*seen,
+            QStringList({ "chat bob: first", "presence cy", "config 5=api", "sub-session 0 3", "update 23.1.0 1",
+                "progress 50/100", "password 2", "dropped" }));
+    }
+
+    void badScript_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("expected");
+        for (const Fixture::BadScript& bad : Fixture::badScripts())
+            QTest::newRow(bad.name) << bad.script << bad.expected;
+    }
+
+    void badScript()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, expected);
+        QSignalSpy chats(m_Driver.get(), &Driver::incomingChat);
+        StderrCapture log;
+        ScriptRunner runner(m_Driver.get());
+        QVERIFY(!runner.load(script, QStringLiteral("bad-script")));
+        QVERIFY2(runner.error().startsWith(expected), qPrintable(runner.error()));
+        QCOMPARE(runner.eventCount(), 0);
+        const QStringList records = log.records(QStringLiteral("ZelcorLogger"));
+        QCOMPARE(records.size(), 1);
+        QVERIFY(records.first().contains(QLatin1String("bad-script")) && records.first().contains(expected));
+        QTest::qWait(10);
+        QCOMPARE(chats.count(), 0);
+    }
+
+    void scriptNamedByTheEnvironment()
+    {
+        QCOMPARE(ScriptRunner::startFromEnvironment(m_Driver.get()), nullptr);
+
+        const QString good = Fixture::writeFile(m_Dir.path(), QStringLiteral("good.json"), Fixture::callScript());
+        qputenv(ScriptRunner::environmentVariable(), good.toUtf8());
+        QSignalSpy calls(m_Driver.get(), &Driver::incomingCall);
+        std::unique_ptr<ScriptRunner> runner(ScriptRunner::startFromEnvironment(m_Driver.get()));
+        QVERIFY(runner);
+        QTRY_COMPARE(calls.count(), 1);
+
+        StderrCapture log;
+        qputenv(ScriptRunner::environmentVariable(), m_Dir.filePath(QStringLiteral("absent.json")).toUtf8());
+        QCOMPARE(ScriptRunner::startFromEnvironment(m_Driver.get()), nullptr);
+        QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 1);
+        QVERIFY(log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("absent.json")));
+    }
+
+private:
+    QTemporaryDir m_Dir;
+    std::unique_ptr<Server> m_Server;
+    std::unique_ptr<Driver> m_Driver;
+};
+
+QTEST_GUILESS_MAIN(TestSimulationDriver)
+#include "tst_simulation_driver.moc"

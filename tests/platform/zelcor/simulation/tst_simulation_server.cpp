@@ -1,0 +1,303 @@
+#include "service_fixture.h"
+#include "stderr_capture.h"
+
+#include "zelcor/simulation/data_loader.h"
+#include "zelcor/simulation/server.h"
+
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+using TestSupport::StderrCapture;
+
+using namespace Zelcor::Simulation;
+
+Q_DECLARE_METATYPE(Zelcor::Simulation::SignInError)
+
+namespace {
+
+const QString ann = QStringLiteral("ann");
+const QString annRoom = QStringLiteral("ann-room@conference.test.local");
+const QString bobRoom = QStringLiteral("bob-room@conference.test.local");
+
+ServiceData fixtureData()
+{
+    ServiceData data;
+    QString error;
+    if (!DataLoader::parse(Fixture::toJson(Fixture::minimalData()), &data, &error))
+        qFatal("fixture refused: %s", qPrintable(error));
+    return data;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSimulationServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { StderrCapture::mirrorLogToStderr(); }
+
+    void authenticate_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<SignInError>("error");
+        QTest::newRow("right") << "ann"
+                               << "Ann-Pass-4711" << SignInError::None;
+        QTest::newRow("wrong password") << "ann"
+                                        << "ann-pass-4711" << SignInError::Authentication;
+        QTest::newRow("empty password") << "ann"
+                                        << "" << SignInError::Authentication;
+        QTest::newRow("unknown user") << "zed"
+                                      << "Ann-Pass-4711" << SignInError::Authentication;
+        QTest::newRow("another account's password") << "ann"
+                                                    << "Bob-Pass-0815" << SignInError::Authentication;
+        QTest::newRow("scripted error") << "bob"
+                                        << "Bob-Pass-0815" << SignInError::DeviceNotRegistered;
+        QTest::newRow("scripted error, wrong password") << "bob"
+                                                        << "x" << SignInError::Authentication;
+    }
+
+    void authenticate()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(SignInError, error);
+        Server server(fixtureData(), QString());
+        const SignInResult result = server.authenticate(user, password);
+        QCOMPARE(result.error, error);
+        QCOMPARE(result.displayName, result.succeeded() ? QStringLiteral("Ann Example") : QString());
+        QVERIFY(server.account(user).password.isEmpty());
+    }
+
+    void failNextSignInHoldsForOneAttempt()
+    {
+        Server server(fixtureData(), QString());
+        server.failNextSignIn(SignInError::Connect);
+        QCOMPARE(server.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::Connect);
+        QCOMPARE(server.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::None);
+    }
+
+    void passwordChange()
+    {
+        Server server(fixtureData(), QString());
+        QVERIFY(!server.changePassword(ann, QStringLiteral("wrong"), QStringLiteral("New-Pass-1")).accepted);
+        QVERIFY(!server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QString()).accepted);
+        QVERIFY(server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1")).accepted);
+        QCOMPARE(server.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::Authentication);
+        QCOMPARE(server.authenticate(ann, QStringLiteral("New-Pass-1")).error, SignInError::None);
+    }
+
+    void directory()
+    {
+        Server server(fixtureData(), QString());
+        QCOMPARE(server.searchDirectory(QStringLiteral("example")).size(), 3);
+        QCOMPARE(server.searchDirectory(QStringLiteral("EXAMPLE"), 2).size(), 2);
+        QCOMPARE(server.searchDirectory(QStringLiteral("  ")).size(), 0);
+        QCOMPARE(server.searchDirectory(QStringLiteral("300")).first().id, QStringLiteral("cy"));
+        QCOMPARE(server.findDirectoryUser(QStringLiteral("+200")).id, QStringLiteral("bob"));
+        QCOMPARE(server.findDirectoryUser(QStringLiteral("ANN@test.local")).id, QStringLiteral("ann"));
+        QVERIFY(server.findDirectoryUser(QStringLiteral("+555")).id.isEmpty());
+        QVERIFY(server.isEchoContact(QStringLiteral("300")));
+        QCOMPARE(server.echoReply(QStringLiteral("hi")), QStringLiteral("Echo: hi"));
+
+        QSignalSpy presence(&server, &Server::presenceChanged);
+        QCOMPARE(server.presence(QStringLiteral("bob")).state, 2);
+        QVERIFY(server.setPresence(QStringLiteral("bob"), 12, QStringLiteral("Back")));
+        QVERIFY(server.setPresence(QStringLiteral("bob"), 12, QStringLiteral("Back"))); // unchanged: no signal
+        QVERIFY(!server.setPresence(QStringLiteral("nobody"), 12, QString()));
+        QVERIFY(!server.setPresence(QStringLiteral("bob"), 31, QString()));
+        QCOMPARE(presence.count(), 1);
+        QCOMPARE(server.presence(QStringLiteral("bob")).statusText, QStringLiteral("Back"));
+    }
+
+    void contactsAndGroups()
+    {
+        Server server(fixtureData(), QString());
+        QSignalSpy added(&server, &Server::contactAdded);
+        QSignalSpy changed(&server, &Server::contactChanged);
+        QSignalSpy groupRemoved(&server, &Server::groupRemoved);
+
+        Contact contact;
+        contact.directoryId = QStringLiteral("cy");
+        const int id = server.addContact(ann, contact);
+        QCOMPARE(id, 3);
+        QCOMPARE(server.contact(ann, id).displayName, QStringLiteral("Cy Example"));
+        QCOMPARE(added.count(), 1);
+        QString error;
+        QCOMPARE(server.addContact(ann, contact, &error), 0); // already a contact
+        QCOMPARE(error, QStringLiteral("already a contact"));
+        QCOMPARE(server.addContact(ann, Contact()), 0); // no name
+        QCOMPARE(server.addContact(QStringLiteral("zed"), contact), 0);
+
+        QCOMPARE(server.addGroup(ann, QStringLiteral("Friends")), 0); // name taken
+        const int group = server.addGroup(ann, QStringLiteral(" Work "));
+        QCOMPARE(server.groups(ann).last().name, QStringLiteral("Work"));
+        QVERIFY(server.addContactToGroup(ann, id, group));
+        QVERIFY(!server.renameGroup(ann, group, QStringLiteral("Friends")));
+        QVERIFY(server.renameGroup(ann, group, QStringLiteral("Office")));
+
+        // Removing a group takes it off its contacts.
+        changed.clear();
+        QVERIFY(server.removeGroup(ann, 1));
+        QCOMPARE(groupRemoved.count(), 1);
+        QVERIFY(server.contact(ann, 1).groupIds.isEmpty());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(1).toInt(), 1);
+
+        QVERIFY(server.removeContact(ann, id));
+        QVERIFY(!server.removeContact(ann, id));
+        QCOMPARE(server.contact(ann, id).id, 0);
+    }
+
+    void rooms()
+    {
+        Server server(fixtureData(), QString());
+        // Only the owner changes a room.
+        QCOMPARE(server.deleteRoom(ann, bobRoom).code, 403);
+        QCOMPARE(server.addRoomMembers(ann, bobRoom, { QStringLiteral("cy") }).code, 403);
+        QCOMPARE(server.deleteRoom(ann, QStringLiteral("none@conference.test.local")).code, 404);
+        QVERIFY(server.addRoomMembers(ann, annRoom, { QStringLiteral("cy") }).accepted);
+        QVERIFY(!server.addRoomMembers(ann, annRoom, { QStringLiteral("nobody") }).accepted);
+        QCOMPARE(server.room(ann, annRoom).memberIds, QStringList { QStringLiteral("cy") });
+
+        QSignalSpy added(&server, &Server::roomAdded);
+        const QString id = server.createRoom(
+            ann, Room { QString(), QStringLiteral("Quiet Corner!") }, QStringLiteral("Room-Secret-77"));
+        QCOMPARE(id, QStringLiteral("quiet-corner@conference.test.local"));
+        QCOMPARE(added.count(), 1);
+        QVERIFY(server.createRoom(ann, Room { QString(), QStringLiteral("Quiet corner") }).isEmpty()); // same address
+        QCOMPARE(server.room(ann, id).ownerId, QStringLiteral("ann"));
+        QVERIFY(server.checkRoomPassword(ann, id, QStringLiteral("Room-Secret-77")));
+        QVERIFY(!server.checkRoomPassword(ann, id, QStringLiteral("room-secret-77")));
+        QVERIFY(server.checkRoomPassword(ann, annRoom, QString())); // not protected
+        QVERIFY(server.deleteRoom(ann, id).accepted);
+        QVERIFY(server.room(ann, id).id.isEmpty());
+    }
+
+    void serviceChanges()
+    {
+        Server server(fixtureData(), QString());
+        QSignalSpy changed(&server, &Server::callServiceChanged);
+
+        // The data refuses every remote-office change.
+        CallService remoteOffice = server.callService(ann, CallServiceType::RemoteOffice);
+        remoteOffice.active = true;
+        remoteOffice.remoteOfficeNumber = QStringLiteral("+123");
+        ChangeResult result = server.changeCallService(ann, remoteOffice);
+        QVERIFY(!result.accepted);
+        QCOMPARE(result.code, 110649);
+        QCOMPARE(result.text, QStringLiteral("Locked"));
+        QVERIFY(!server.callService(ann, CallServiceType::RemoteOffice).active);
+
+        // A service the account lacks, and a forward without a number.
+        CallService busy;
+        busy.type = CallServiceType::ForwardBusy;
+        QCOMPARE(server.changeCallService(ann, busy).code, 404);
+        CallService always = server.callService(ann, CallServiceType::ForwardAlways);
+        always.active = true;
+        QCOMPARE(server.changeCallService(ann, always).code, 400);
+        QCOMPARE(changed.count(), 0);
+
+        // Refused once when told so, then accepted.
+        always.forwardTo = QStringLiteral("+555");
+        server.refuseNextChange(QStringLiteral("2"), 7, QStringLiteral("Busy server"));
+        QCOMPARE(server.changeCallService(ann, always).code, 7);
+        QVERIFY(server.changeCallService(ann, always).accepted);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(server.callService(ann, CallServiceType::ForwardAlways).forwardTo, QStringLiteral("+555"));
+    }
+
+    void stateSurvivesARestartWithoutPasswords()
+    {
+        QTemporaryDir folder;
+        QString path;
+        {
+            Server server(fixtureData(), folder.path());
+            path = server.stateFilePath();
+            QVERIFY(path.startsWith(folder.path()));
+            QVERIFY(!QFile::exists(path)); // nothing changed yet
+            Contact contact;
+            contact.displayName = QStringLiteral("Locksmith");
+            contact.workPhone = QStringLiteral("+777");
+            QVERIFY(server.addContact(ann, contact) > 0);
+            QVERIFY(server.deleteVoicemail(ann, 1));
+            CallService always = server.callService(ann, CallServiceType::ForwardAlways);
+            always.active = true;
+            always.forwardTo = QStringLiteral("+555");
+            QVERIFY(server.changeCallService(ann, always).accepted);
+            QVERIFY(
+                !server.createRoom(ann, Room { QString(), QStringLiteral("Vault") }, QStringLiteral("Room-Secret-77"))
+                     .isEmpty());
+            QVERIFY(server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1")).accepted);
+        }
+        const QByteArray state = readAll(path);
+        QVERIFY(!state.isEmpty());
+        for (const char* secret : { "Ann-Pass-4711", "Bob-Pass-0815", "New-Pass-1", "Room-Secret-77" })
+            QVERIFY2(!state.contains(secret), secret);
+
+        Server restarted(fixtureData(), folder.path());
+        QCOMPARE(restarted.contacts(ann).last().displayName, QStringLiteral("Locksmith"));
+        QVERIFY(restarted.voicemails(ann).isEmpty());
+        QCOMPARE(restarted.callService(ann, CallServiceType::ForwardAlways).forwardTo, QStringLiteral("+555"));
+        const QString vault = QStringLiteral("vault@conference.test.local");
+        QVERIFY(restarted.checkRoomPassword(ann, vault, QStringLiteral("Room-Secret-77")));
+        QVERIFY(!restarted.checkRoomPassword(ann, vault, QStringLiteral("wrong")));
+        // New ids go on after the kept ones.
+        Contact another;
+        another.displayName = QStringLiteral("Glazier");
+        QCOMPARE(restarted.addContact(ann, another), 4);
+        // The password is the data file's again: it is never stored.
+        QCOMPARE(restarted.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::None);
+
+        // Another data file has its own state.
+        QJsonObject other = Fixture::minimalData();
+        other.insert(QStringLiteral("server"), QJsonObject { { QStringLiteral("name"), QStringLiteral("Other") } });
+        ServiceData otherData;
+        QString error;
+        QVERIFY(DataLoader::parse(Fixture::toJson(other), &otherData, &error));
+        Server otherServer(otherData, folder.path());
+        QVERIFY(otherServer.stateFilePath() != path);
+        QCOMPARE(otherServer.contacts(ann).size(), 2);
+    }
+
+    void badStateIsSetAside()
+    {
+        QTemporaryDir folder;
+        QString path;
+        {
+            Server server(fixtureData(), folder.path());
+            path = server.stateFilePath();
+        }
+        Fixture::writeFile(folder.path(), QFileInfo(path).fileName(),
+            "{ \"version\": 1, \"accounts\": { \"ann\": "
+            "{ \"contacts\": [ { \"id\": \"x\" } ] } } }");
+        StderrCapture log;
+        Server server(fixtureData(), folder.path());
+        QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 1);
+        QVERIFY(
+            log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("accounts.ann.contacts[0].id")));
+        QCOMPARE(server.contacts(ann).size(), 2);
+        QVERIFY(QFile::exists(path + QStringLiteral(".bad")));
+    }
+
+    void behaviour()
+    {
+        Server server(DataLoader::builtIn(), QString());
+        QVERIFY(server.isBusy(QStringLiteral("oskar.brandt")));
+        QVERIFY(server.isBusy(server.directoryUser(QStringLiteral("oskar.brandt")).workPhone));
+        QVERIFY(!server.isBusy(QStringLiteral("alice.martin")));
+        QVERIFY(server.isUnanswered(QStringLiteral("nina.sorensen")));
+        QCOMPARE(server.answerDelayMs(QStringLiteral("echo.service")), 500);
+        QCOMPARE(server.answerDelayMs(QStringLiteral("+15551234")), 2000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSimulationServer)
+#include "tst_simulation_server.moc"

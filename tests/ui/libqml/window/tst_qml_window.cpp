@@ -1,0 +1,240 @@
+// The QML window base over real documents on the shared engine: context properties, shortcuts,
+// full screen, size limits, close refusal and popup menus.
+
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/property_notifier_11.h"
+#include "qml_test_window.h"
+#include "qml_warning_guard.h"
+#include "scene.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::QmlTestWindow;
+
+namespace {
+
+QString document(const char* name)
+{
+    return QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/window/documents/") + QLatin1String(name);
+}
+
+} // namespace
+
+class TestQmlWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>(); }
+    void cleanupTestCase() { m_Engine.reset(); }
+
+    void contextPropertiesLoadWithoutWarning()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QmlTestWindow window;
+        QVERIFY(window.loadDocument(document("ContextProperties.qml")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QQuickItem* root = TestSupport::findItem(&window, QStringLiteral("root"));
+        QVERIFY(root);
+        QCOMPARE(root->property("title").toString(), QStringLiteral("Title"));
+        QCOMPARE(root->property("fontFamily").toString(), QStringLiteral("Roboto"));
+        QVERIFY(root->property("sameView").toBool());
+        QVERIFY(root->property("hasHelper").toBool());
+        QVERIFY(root->property("noMenu").toBool());
+        QCOMPARE(window.size(), QSize(320, 200));
+
+        // The language property is re-read on every language change, still without warnings.
+        QSignalSpy languageSpy(&window, &QML::Window::languageChanged);
+        QCoreApplication::sendEvent(&window, new QEvent(QEvent::LanguageChange));
+        QCOMPARE(languageSpy.count(), 1);
+        window.setAltPressed(true);
+        QVERIFY(root->property("alt").toBool());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void shortcutRunsQueuedAndKeyStillReachesQml()
+    {
+        QmlTestWindow window;
+        QVERIFY(window.loadDocument(document("ContextProperties.qml")));
+        window.show();
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        int firstRuns = 0;
+        int secondRuns = 0;
+        const QKeySequence sequence(Qt::CTRL | Qt::Key_K);
+        window.addShortcut(sequence, new Utils::Functor([&firstRuns]() { ++firstRuns; }, &window));
+        // A second registration of the same keys keeps the first.
+        window.addShortcut(sequence, new Utils::Functor([&secondRuns]() { ++secondRuns; }, &window));
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&window, &press);
+        QCOMPARE(firstRuns, 0); // queued, not run inside the key handling
+        QTRY_COMPARE(firstRuns, 1);
+        QCOMPARE(secondRuns, 0);
+        QQuickItem* root = TestSupport::findItem(&window, QStringLiteral("root"));
+        QCOMPARE(root->property("keyPresses").toInt(), 1);
+    }
+
+    void closeWindowShortcutClosesUnlessRefused()
+    {
+        QPointer<QmlTestWindow> window = new QmlTestWindow;
+        QVERIFY(window->loadDocument(document("ContextProperties.qml")));
+        window->setCanClose(false);
+        window->show();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QTest::keyPress(window, Qt::Key_W, Qt::ControlModifier);
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+
+        window->setCanClose(true);
+        QTest::keyPress(window, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!window);
+    }
+
+    void fullScreenRequestedTwiceSwitchesOnce()
+    {
+        QmlTestWindow window;
+        QVERIFY(window.loadDocument(document("ContextProperties.qml")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy spy(&window, &QML::Window::isFullscreenChanged);
+
+        window.setFullscreen(true);
+        window.setFullscreen(true);
+        // A request to leave while the switch is pending does not cancel it.
+        window.setFullscreen(false);
+        QVERIFY(!window.isFullscreen()); // the switch waits for the timer
+        QTRY_COMPARE(spy.count(), 1);
+        QVERIFY(window.isFullscreen());
+        QCOMPARE(window.windowState(), Qt::WindowFullScreen);
+        QTest::qWait(400);
+        QCOMPARE(spy.count(), 1);
+
+        // Already full screen: asking again starts nothing; leaving switches back once.
+        window.setFullscreen(true);
+        QTest::qWait(400);
+        QCOMPARE(spy.count(), 1);
+        window.setFullscreen(false);
+        QTRY_COMPARE(spy.count(), 2);
+        QVERIFY(!window.isFullscreen());
+    }
+
+    void leavingFullScreenRestoresMaximised()
+    {
+        QmlTestWindow window;
+        QVERIFY(window.loadDocument(document("ContextProperties.qml")));
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.windowState(), Qt::WindowMaximized);
+        window.setFullscreen(true);
+        QTRY_VERIFY(window.isFullscreen());
+        window.setFullscreen(false);
+        QTRY_COMPARE(window.windowState(), Qt::WindowMaximized);
+    }
+
+    void sizeLimitsHold()
+    {
+        QmlTestWindow window;
+        window.setMinimumWindowSize(QSize(400, 300));
+        window.setMaximumWindowSize(QSize(600, 450));
+        QVERIFY(window.loadDocument(document("ContextProperties.qml")));
+        // The 320 x 200 root is raised to the minimum.
+        QCOMPARE(window.size(), QSize(400, 300));
+        QCOMPARE(window.minimumSize(), QSize(400, 300));
+        QCOMPARE(window.maximumSize(), QSize(600, 450));
+
+        window.resize(1000, 1000);
+        window.setMinMaxSizes();
+        QCOMPARE(window.size(), QSize(600, 450));
+        window.resize(10, 10);
+        window.setMinMaxSizes();
+        QCOMPARE(window.size(), QSize(400, 300));
+    }
+
+    void zeroSizeRootTakesTheMinimum()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QmlTestWindow window;
+        window.setMinimumWindowSize(QSize(250, 150));
+        QVERIFY(window.loadDocument(document("ZeroSize.qml")));
+        QCOMPARE(window.size(), QSize(250, 150));
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void brokenDocumentFailsToLoad()
+    {
+        QmlTestWindow window;
+        QVERIFY(!window.loadDocument(document("DoesNotExist.qml")));
+        QVERIFY(!window.rootObject());
+    }
+
+    void alwaysOnTopFollowsRequests()
+    {
+        QmlTestWindow window(true);
+        QVERIFY(window.isAlwaysOnTop());
+        QVERIFY(window.flags().testFlag(Qt::WindowStaysOnTopHint));
+        QSignalSpy spy(&window, &QML::Window::alwaysOnTopChanged);
+        QVERIFY(window.setAlwaysOnTop(false));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!window.flags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window.setAlwaysOnTop(false));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void openMenuWithoutEntriesShowsNothing()
+    {
+        QmlTestWindow window;
+        QSignalSpy openSpy(&window, &QML::Window::openQmlMenu);
+        window.openMenu(nullptr, QPoint(), false, nullptr);
+        Utils::Menu::MenuModel emptyModel(nullptr, -1);
+        window.openMenu(nullptr, QPoint(), false, &emptyModel);
+        QPointer<QMenu> emptyMenu = new QMenu;
+        window.openMenu(emptyMenu, QPoint(), true, nullptr);
+        QCOMPARE(openSpy.count(), 0);
+        QVERIFY(!window.menuModel());
+        QTRY_VERIFY(!emptyMenu); // a refused menu given for deletion is deleted
+    }
+
+    void menuIsPublishedToQml()
+    {
+        QmlTestWindow window;
+        QSignalSpy openSpy(&window, &QML::Window::openQmlMenu);
+        QSignalSpy modelSpy(&window, &QML::Window::menuModelChanged);
+        auto* menu = new QMenu;
+        QAction* action = menu->addAction(QStringLiteral("Call"));
+        QSignalSpy triggered(action, &QAction::triggered);
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Chat"));
+
+        window.openMenu(menu, QPoint(10, 20), true, nullptr);
+        QCOMPARE(openSpy.count(), 1);
+        QCOMPARE(openSpy.at(0).at(0).toPoint(), QPoint(10, 20));
+        QVERIFY(modelSpy.count() >= 1);
+        Utils::Menu::MenuModel* model = window.menuModel();
+        QVERIFY(model);
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->getItemAt(0)->text(), QStringLiteral("Call"));
+        model->getItemAt(0)->trigger();
+        QCOMPARE(triggered.count(), 1);
+    }
+
+private:
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+};
+
+QTEST_MAIN(TestQmlWindow)
+#include "tst_qml_window.moc"
