@@ -11,6 +11,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
+#include "argument_list_frame.h"
 #include "zelcor/client.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/path.h"
@@ -106,7 +107,8 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QTRY_COMPARE(received.count(), 1);
-        QVERIFY(received.first().first().toString().endsWith(QStringLiteral(" tel:+15550100")));
+        QCOMPARE(SingleApp::decodeArgumentList(received.first().first().toString()).value_or(QStringList {}),
+            (QStringList { QStringLiteral(KELO_VELMORA_BINARY), QStringLiteral("tel:+15550100") }));
         // The link went to the open session at once: nothing waits and nothing was invalid.
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());
         QTest::qWait(20);

@@ -1,6 +1,7 @@
 // Second-start messages and the process's own command line: activation, messages of the
-// messenger integration, the pieces at "--", product and meeting links, telephone links that
-// wait for a session only with automatic sign-in, and one "Invalid Link" box for several.
+// messenger integration, one piece per argument of the second start, product and meeting links,
+// telephone links that wait for a session only with automatic sign-in, and one "Invalid Link"
+// box for several.
 
 #include "session_fixture.h"
 
@@ -9,6 +10,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/kelo_url_handler.h"
+#include "argument_list_frame.h"
 #include "zelcor/client.h"
 #include "zelcor/login_handler.h"
 
@@ -26,6 +28,15 @@ QString keloLink(SessionRoadApplication* application)
 {
     return application->keloUrlHandler() ? application->keloUrlHandler()->url() : QString();
 }
+
+// What a second start with these arguments after the program path sends.
+QString secondStart(const QStringList& arguments)
+{
+    return SingleApp::encodeArgumentList(QStringList { QStringLiteral("velmora") } + arguments);
+}
+
+// A product link that opens a room when it is a link of its own.
+const QString roomPayload = QString::fromLatin1(QByteArray(R"(chat="team@conference.velmora.test")").toBase64());
 
 } // namespace
 
@@ -56,40 +67,49 @@ private slots:
     void telephoneLinkIsDroppedWithoutAutomaticSignIn()
     {
         QVERIFY(!loginHandler(m_App)->isAutoLoginEnabled());
-        m_App->onMessageReceived(QStringLiteral("velmora tel:+15550002"));
+        m_App->onMessageReceived(secondStart({ QStringLiteral("tel:+15550002") }));
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());
     }
 
-    void messagesArePiecedAtDoubleHyphens_data()
+    void eachArgumentIsOnePiece_data()
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("kelo");
         QTest::addColumn<QString>("telephone");
         const QString unchanged = QStringLiteral("baseline");
-        QTest::newRow("tel") << "velmora tel:+15550003" << unchanged << "tel:+15550003";
-        QTest::newRow("tel ends at its argument")
-            << "velmora tel:+15550004 --disable-breakpad" << unchanged << "tel:+15550004";
-        QTest::newRow("tel followed by words") << "velmora tel:+15550005 extra words" << unchanged << "tel:+15550005";
-        QTest::newRow("callto") << "velmora callto:ann@velmora.test" << unchanged << "callto:ann@velmora.test";
-        QTest::newRow("two product links") << "velmora --kelo:one --kelo:two"
-                                           << "two" << QString();
-        QTest::newRow("product link in capitals") << "velmora --KELO:upper"
-                                                  << "upper" << QString();
-        QTest::newRow("product link trimmed") << "velmora --kelo:  spaced  "
-                                              << "spaced" << QString();
-        // A product link's piece runs to the next "--": what follows it is the handler's to judge.
-        QTest::newRow("link and tel") << "velmora --kelo:both tel:+15550008"
-                                      << "both tel:+15550008" << QString();
-        QTest::newRow("lync with tel") << "velmora /lync tel:+15550006" << unchanged << QString();
-        QTest::newRow("lync inside a link") << "velmora --kelo:x/lync" << unchanged << QString();
-        QTest::newRow("meeting link") << "velmora --dalvio:room" << unchanged << QString();
-        QTest::newRow("program path holding tel:") << "/opt/hotel:suite/velmora" << unchanged << "tel:suite/velmora";
+        QTest::newRow("tel") << secondStart({ "tel:+15550003" }) << unchanged << "tel:+15550003";
+        QTest::newRow("tel and an option")
+            << secondStart({ "tel:+15550004", "--disable-breakpad" }) << unchanged << "tel:+15550004";
+        QTest::newRow("tel with blanks inside")
+            << secondStart({ " tel:+1 555 0005 " }) << unchanged << "tel:+1 555 0005";
+        QTest::newRow("callto") << secondStart({ "callto:ann@velmora.test" }) << unchanged << "callto:ann@velmora.test";
+        QTest::newRow("two product links") << secondStart({ "--kelo:one", "--kelo:two" }) << "two" << QString();
+        QTest::newRow("product link in capitals") << secondStart({ "--KELO:upper" }) << "upper" << QString();
+        QTest::newRow("product link trimmed") << secondStart({ "--kelo:  spaced  " }) << "spaced" << QString();
+        QTest::newRow("link and tel as two arguments") << secondStart({ "--kelo:both", "tel:+15550008" }) << "both"
+                                                       << "tel:+15550008";
+        // One argument is one piece, whatever "--" or blanks it holds: the link handler judges it whole.
+        QTest::newRow("link and tel in one argument")
+            << secondStart({ "--kelo:both tel:+15550008" }) << "both tel:+15550008" << QString();
+        QTest::newRow("call behind a link")
+            << secondStart({ "--kelo:QUFB--tel:5551234" }) << "QUFB--tel:5551234" << QString();
+        QTest::newRow("room behind a link")
+            << secondStart({ "--kelo:QUFB--kelo:" + roomPayload }) << "QUFB--kelo:" + roomPayload << QString();
+        QTest::newRow("link behind a call")
+            << secondStart({ "tel:+15550009--kelo:x" }) << unchanged << "tel:+15550009--kelo:x";
+        QTest::newRow("lync with tel") << secondStart({ "/lync", "tel:+15550006" }) << unchanged << QString();
+        QTest::newRow("lync inside a link") << secondStart({ "--kelo:x/lync" }) << unchanged << QString();
+        QTest::newRow("meeting link") << secondStart({ "--dalvio:room" }) << unchanged << QString();
+        QTest::newRow("program path holding tel:")
+            << SingleApp::encodeArgumentList({ "/opt/hotel:suite/velmora" }) << unchanged << "tel:suite/velmora";
         QTest::newRow("empty") << QString() << unchanged << QString();
-        QTest::newRow("hyphens only") << "-- --- ----" << unchanged << QString();
-        QTest::newRow("not a prefix") << "velmora xactivate! --keloo:x" << unchanged << QString();
+        QTest::newRow("hyphens only") << secondStart({ "--", "---", "----" }) << unchanged << QString();
+        QTest::newRow("not a prefix") << secondStart({ "xactivate!", "--keloo:x" }) << unchanged << QString();
+        QTest::newRow("arguments joined with blanks") << "velmora --kelo:x tel:+15550010" << unchanged << QString();
+        QTest::newRow("cut frame") << secondStart({ "--kelo:x" }).chopped(1) << unchanged << QString();
     }
 
-    void messagesArePiecedAtDoubleHyphens()
+    void eachArgumentIsOnePiece()
     {
         QFETCH(QString, message);
         QFETCH(QString, kelo);
@@ -103,7 +123,7 @@ private slots:
             QVERIFY(signOut(m_App));
             QVERIFY(handler->isAutoLoginEnabled());
         }
-        m_App->onMessageReceived(QStringLiteral("velmora --kelo:baseline"));
+        m_App->onMessageReceived(secondStart({ QStringLiteral("--kelo:baseline") }));
         m_App->clearPendingTelephoneLink();
 
         m_App->onMessageReceived(message);
@@ -111,11 +131,27 @@ private slots:
         QCOMPARE(m_App->pendingTelephoneLink(), telephone);
     }
 
+    void linkWithAnotherInsideOpensNothing_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("call") << QStringLiteral("QUFB--tel:5551234");
+        QTest::newRow("room") << QStringLiteral("QUFB--kelo:") + roomPayload;
+    }
+    void linkWithAnotherInsideOpensNothing()
+    {
+        // The room link alone has a room; with another link in front it is no link at all.
+        QVERIFY(!Utils::KeloUrlHandler::parsePayload(roomPayload).isEmpty());
+        QFETCH(QString, link);
+        QString error;
+        QVERIFY(Utils::KeloUrlHandler::parsePayload(link, &error).isEmpty());
+        QVERIFY(!error.isEmpty());
+    }
+
     void keptTelephoneLinkIsHandledLastWhenTheSessionOpens()
     {
         QVERIFY(loginHandler(m_App)->isAutoLoginEnabled());
         m_App->clearPendingTelephoneLink();
-        m_App->onMessageReceived(QStringLiteral("velmora tel:not-a-number"));
+        m_App->onMessageReceived(secondStart({ QStringLiteral("tel:not-a-number") }));
         QCOMPARE(m_App->pendingTelephoneLink(), QStringLiteral("tel:not-a-number"));
 
         // Seen right after the application's own handler of the opened session.
@@ -136,7 +172,7 @@ private slots:
 
         // A valid link is handed to the session too, and no box follows.
         QVERIFY(signOut(m_App));
-        m_App->onMessageReceived(QStringLiteral("velmora tel:+15550007"));
+        m_App->onMessageReceived(secondStart({ QStringLiteral("tel:+15550007") }));
         QCOMPARE(m_App->pendingTelephoneLink(), QStringLiteral("tel:+15550007"));
         QVERIFY(signIn(m_App));
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());
@@ -147,9 +183,10 @@ private slots:
     void invalidLinksShowOneBox()
     {
         QVERIFY(m_App->currentSession());
-        m_App->onMessageReceived(QStringLiteral("velmora tel:abc"));
-        m_App->onMessageReceived(QStringLiteral("velmora callto:a b"));
-        m_App->onMessageReceived(QStringLiteral("velmora tel:x --y callto:"));
+        m_App->onMessageReceived(secondStart({ QStringLiteral("tel:abc") }));
+        m_App->onMessageReceived(secondStart({ QStringLiteral("callto:a b") }));
+        m_App->onMessageReceived(
+            secondStart({ QStringLiteral("tel:x"), QStringLiteral("--y"), QStringLiteral("callto:") }));
         QTRY_COMPARE(messageWindows(invalidLink).size(), 1);
         QTest::qWait(20);
         QCOMPARE(messageWindows(invalidLink).size(), 1);
@@ -157,13 +194,13 @@ private slots:
 
         // Once the box is closed, the next invalid link has a box again.
         QVERIFY(clickButton(messageWindows(invalidLink).first(), QStringLiteral("OK")));
-        m_App->onMessageReceived(QStringLiteral("velmora tel:abc"));
+        m_App->onMessageReceived(secondStart({ QStringLiteral("tel:abc") }));
         QTRY_COMPARE(messageWindows(invalidLink).size(), 1);
     }
 
     void messengerMessagesAreIgnoredWhileSignedIn()
     {
-        m_App->onMessageReceived(QStringLiteral("velmora /lync tel:abc"));
+        m_App->onMessageReceived(secondStart({ QStringLiteral("/lync"), QStringLiteral("tel:abc") }));
         QTest::qWait(20);
         QVERIFY(messageWindows().isEmpty());
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());

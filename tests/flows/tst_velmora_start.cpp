@@ -1,6 +1,7 @@
 // The built program as a user starts it: one instance per user, second starts hand over their
 // command line, run modes choose the application class, and bad input never stops a start.
 
+#include "argument_list_frame.h"
 #include "velmora_run.h"
 
 #include <QDir>
@@ -8,11 +9,28 @@
 #include <QFile>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const QString initialized = QStringLiteral("Application initialization is complete");
 const QString received = QStringLiteral("Message from a second start: ");
 const QString program = QStringLiteral(KELO_VELMORA_BINARY);
+const QString telephoneLinkHandled = QStringLiteral("Telephone link dropped: not signed in");
+const QString productLinkHandled = QStringLiteral("Link waits for a session");
+
+// A product link that opens a room when it is a link of its own.
+QString roomPayload()
+{
+    return QString::fromLatin1(QByteArray(R"(chat="team@conference.velmora.test")").toBase64());
+}
+
+// The record of a second start with these arguments, as one line of the log.
+QString receivedRecord(const QStringList& arguments)
+{
+    const QString frame = SingleApp::encodeArgumentList(QStringList { program } + arguments);
+    return received + QString(frame).replace(QLatin1Char('\n'), QLatin1String("\\n")) + QLatin1Char('\n');
+}
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -45,13 +63,64 @@ private slots:
         QCOMPARE(link.exitStatus(), QProcess::NormalExit);
         QCOMPARE(link.exitCode(), 0);
         QVERIFY(!link.log().contains(QStringLiteral("Loading QML")));
-        QVERIFY2(first.waitForLog(received + program + QStringLiteral(" --kelo:abc\n")), qPrintable(first.log()));
+        QVERIFY2(first.waitForLog(receivedRecord({ QStringLiteral("--kelo:abc") })), qPrintable(first.log()));
 
         VelmoraRun plain(folders.environment(), {});
         QVERIFY(plain.waitForFinished(5000));
         QCOMPARE(plain.exitCode(), 0);
         QVERIFY(first.waitForLog(received + QStringLiteral("activate!\n")));
         QVERIFY(first.isRunning());
+    }
+
+    // A clicked link is one argument and starts at most one thing. Signed out, each product link
+    // leaves one record and each telephone link another; the links' own arguments show both.
+    void ownLinkArgumentIsOneAction()
+    {
+        VelmoraFolders folders;
+        VelmoraRun run(folders.environment(),
+            { QStringLiteral("--kelo:QUFB--tel:5551234"), QStringLiteral("--kelo:QUFB--kelo:") + roomPayload(),
+                QStringLiteral("tel:5551234") });
+        QVERIFY2(run.waitForLog(telephoneLinkHandled), qPrintable(run.log()));
+        QTest::qWait(300);
+        QCOMPARE(run.log().count(productLinkHandled), 2);
+        QCOMPARE(run.log().count(telephoneLinkHandled), 1);
+    }
+
+    void secondStartLinkArgumentIsOneAction_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("productLinks");
+        QTest::addColumn<int>("telephoneLinks");
+        QTest::newRow("call behind a link") << QStringList { QStringLiteral("--kelo:QUFB--tel:5551234") } << 1 << 0;
+        QTest::newRow("room behind a link")
+            << QStringList { QStringLiteral("--kelo:QUFB--kelo:") + roomPayload() } << 1 << 0;
+        QTest::newRow("link and call of their own")
+            << QStringList { QStringLiteral("--kelo:") + roomPayload(), QStringLiteral("tel:5551234") } << 1 << 1;
+        QTest::newRow("blanks, quotes, line breaks and empty arguments") << QStringList { QStringLiteral("--kelo:a--b"),
+            QStringLiteral("two words"), QStringLiteral("\"quoted\" 'too'"), QStringLiteral("line\nbreak"), QString(),
+            QStringLiteral("--") } << 1 << 0;
+    }
+    void secondStartLinkArgumentIsOneAction()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, productLinks);
+        QFETCH(int, telephoneLinks);
+        // One running instance takes every row's second start.
+        if (!m_Running) {
+            m_RunningFolders.reset(new VelmoraFolders);
+            m_Running.reset(new VelmoraRun(m_RunningFolders->environment(), {}));
+            QVERIFY(m_Running->waitForLog(initialized));
+        }
+        const int productsBefore = m_Running->log().count(productLinkHandled);
+        const int telephonesBefore = m_Running->log().count(telephoneLinkHandled);
+        VelmoraRun second(m_RunningFolders->environment(), arguments);
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        // The arguments arrive as they were given, in one record.
+        QVERIFY2(m_Running->waitForLog(receivedRecord(arguments)), qPrintable(m_Running->log()));
+        QTest::qWait(300);
+        QCOMPARE(m_Running->log().count(productLinkHandled) - productsBefore, productLinks);
+        QCOMPARE(m_Running->log().count(telephoneLinkHandled) - telephonesBefore, telephoneLinks);
     }
 
     void malformedSecondStartsAreHarmless_data()
@@ -189,6 +258,12 @@ private slots:
             QCOMPARE(backup.readAll(), corrupt);
         }
     }
+
+    void cleanupTestCase() { m_Running.reset(); }
+
+private:
+    std::unique_ptr<VelmoraFolders> m_RunningFolders;
+    std::unique_ptr<VelmoraRun> m_Running;
 };
 
 QTEST_GUILESS_MAIN(TestVelmoraStart)

@@ -40,10 +40,11 @@ private slots:
         QTest::newRow("program only") << QStringList { QStringLiteral("/opt/velmora") } << QStringLiteral("activate!");
         QTest::newRow("nothing at all") << QStringList {} << QStringLiteral("activate!");
         QTest::newRow("a link") << QStringList { QStringLiteral("/opt/velmora"), QStringLiteral("--kelo:abc") }
-                                << QStringLiteral("/opt/velmora --kelo:abc");
+                                << QStringLiteral("argv!12:/opt/velmora10:--kelo:abc");
+        // Each argument keeps its own length: blanks and hyphens inside one do not split it.
         QTest::newRow("several") << QStringList { QStringLiteral("/opt/velmora"), QStringLiteral("tel:123"),
-            QStringLiteral("x y") }
-                                 << QStringLiteral("/opt/velmora tel:123 x y");
+            QStringLiteral("x y--kelo:z"), QString() }
+                                 << QStringLiteral("argv!12:/opt/velmora7:tel:12311:x y--kelo:z0:");
     }
     void secondStartMessage()
     {

@@ -27,6 +27,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 using TestSupport::LogTail;
 
 namespace {
@@ -68,18 +70,32 @@ QVariant storedLanguage()
     return Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application).value(Zelcor::Setting::Keys::Language);
 }
 
+// The application with the translators it holds in view: plug-ins of the machine (Qt's own
+// translations of a QML module, a desktop's theme) may install further ones of their own.
+class TranslationsApplication : public KELOApplication
+{
+public:
+    using KELOApplication::KELOApplication;
+
+    int ownTranslatorCount() const
+    {
+        return int(std::count_if(m_Translators.cbegin(), m_Translators.cend(),
+            [this](const QPointer<QTranslator>& translator) { return translator && translator->parent() == this; }));
+    }
+};
+
 } // namespace
 
 class TestTranslations : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestTranslations(KELOApplication* application)
+    explicit TestTranslations(TranslationsApplication* application)
         : m_Application(application)
     { }
 
 private:
-    KELOApplication* m_Application;
+    TranslationsApplication* m_Application;
     QTemporaryDir m_Folder;
     int m_RegistryFiles = 0;
 
@@ -99,6 +115,8 @@ private:
         QVERIFY(m_Application->setTranslator(Application::OnTheFlyBranding, QString(), QString()));
     }
 
+    // Every translator object of the application, its own and any a plug-in gave it: a reload
+    // must not add one.
     int translatorCount() const { return m_Application->findChildren<QTranslator*>().size(); }
 
 private slots:
@@ -128,7 +146,7 @@ private slots:
                 QVERIFY2(QFile::exists(QStringLiteral(":/translations/") + prefix + code + QStringLiteral(".qm")),
                     qPrintable(prefix + code));
         }
-        QCOMPARE(translatorCount(), 4);
+        QCOMPARE(m_Application->ownTranslatorCount(), 4);
         QCOMPARE(storedLanguage(), QVariant(QStringLiteral("en")));
         QCOMPARE(translate("Providers::MenuActionProvider", "Exit"), QStringLiteral("Exit"));
         // Loading the translators is the language change that gives the actions their texts.
@@ -357,10 +375,11 @@ int main(int argc, char** argv)
 
     // The records of the test go to a log of its own, read by LogTail.
     QTemporaryDir logFolder;
-    return TestSupport::runApplicationTest<TestTranslations>(argc, argv, [&logFolder](KELOApplication*) {
-        Qor::Core::Logging::ApacheLogger::setDataFolder(logFolder.path());
-        Qor::Core::Logging::ApacheLogger::ReStart();
-    });
+    return TestSupport::runApplicationTest<TestTranslations, TranslationsApplication>(
+        argc, argv, [&logFolder](TranslationsApplication*) {
+            Qor::Core::Logging::ApacheLogger::setDataFolder(logFolder.path());
+            Qor::Core::Logging::ApacheLogger::ReStart();
+        });
 }
 
 #include "tst_translations.moc"

@@ -7,12 +7,15 @@
 #include "Utils/app_logging.h"
 #include "Utils/kelo_url_handler.h"
 #include "Utils/login_ui_helper.h"
+#include "argument_list_frame.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/my_room/controller.h"
 #include "zelcor/network_proxy/proxy_initializer.h"
 #include "zelcor/sessions/session_manager_base.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,31 +24,16 @@ const QString dalvioPrefix = QStringLiteral("--dalvio:");
 const QString telPrefix = QStringLiteral("tel:");
 const QString calltoPrefix = QStringLiteral("callto:");
 
-// The pieces of a message: the text before the first "--", then each "--" up to the next one.
-QStringList splitAtDoubleHyphens(const QString& message)
+// The telephone link of an argument: from its first prefix to the argument's end.
+QString telephoneLink(const QString& argument, const QString& prefix)
 {
-    QStringList pieces;
-    int start = 0;
-    int next = message.indexOf(QLatin1String("--"));
-    while (next != -1) {
-        pieces.append(message.mid(start, next - start));
-        start = next;
-        next = message.indexOf(QLatin1String("--"), start + 2);
-    }
-    pieces.append(message.mid(start));
-    return pieces;
+    return argument.mid(argument.indexOf(prefix)).trimmed();
 }
 
-// The telephone link of a piece: from its prefix to the end of its own argument. Arguments
-// are joined with blanks, so the link ends at the next white space; what follows is not part
-// of the number.
-QString telephoneLink(const QString& piece, const QString& prefix)
+bool comesFromTheMessenger(const QStringList& arguments)
 {
-    const int start = piece.indexOf(prefix);
-    int end = start;
-    while (end < piece.size() && !piece.at(end).isSpace())
-        ++end;
-    return piece.mid(start, end - start);
+    return std::any_of(arguments.cbegin(), arguments.cend(),
+        [](const QString& argument) { return argument.contains(QLatin1String("/lync")); });
 }
 
 } // namespace
@@ -59,9 +47,15 @@ void Application::onMessageReceived(const QString& message)
         applicationActivated();
         return;
     }
-    if (message.contains(QLatin1String("/lync")))
+    // Each argument of the second start is one piece: a link cannot carry a second one inside.
+    const std::optional<QStringList> arguments = SingleApp::decodeArgumentList(message);
+    if (!arguments) {
+        LOG_WARNING << "Message from a second start is no argument list; ignored";
         return;
-    for (const QString& piece : splitAtDoubleHyphens(message)) {
+    }
+    if (comesFromTheMessenger(*arguments))
+        return;
+    for (const QString& piece : *arguments) {
         if (piece.startsWith(keloPrefix, Qt::CaseInsensitive)) {
             openKeloLink(piece.mid(keloPrefix.size()).trimmed());
         } else if (piece.startsWith(dalvioPrefix, Qt::CaseInsensitive)) {

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "Utils/app_logging.h"
+#include "argument_list_frame.h"
 #include "confroom_application.h"
 #include "kelo_application.h"
 #include "lmc_application.h"
@@ -82,7 +83,7 @@ QString secondStartMessage(const QStringList& arguments)
 {
     if (arguments.size() < 2)
         return QStringLiteral("activate!");
-    return arguments.join(QLatin1Char(' '));
+    return SingleApp::encodeArgumentList(arguments);
 }
 
 void initializeSharedOpenGLContext()

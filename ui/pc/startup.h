@@ -23,7 +23,8 @@ void chooseSceneGraphBackend();
 void prepareBeforeApplication();
 // The application class of a run mode; null for a run mode outside 0 to 4.
 Application* createApplication(int runMode, int& argc, char** argv);
-// What a second start hands to the running instance.
+// What a second start hands to the running instance: "activate!" for the program path alone,
+// else the framed argument list, so each argument arrives as it was given.
 QString secondStartMessage(const QStringList& arguments);
 // The global shared OpenGL context, when Qt has none yet.
 void initializeSharedOpenGLContext();

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Qor {
@@ -50,6 +51,33 @@ const char* levelName(Level level)
     default:
         return "OTHER";
     }
+}
+
+// A record is one line: line breaks, tabs and the other control characters in any field are
+// written as escapes (\n, \r, \t, \xHH, \uHHHH), so no logged text can begin a record of its own.
+QString escapeControlCharacters(const QString& text)
+{
+    auto isControl = [](char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029; };
+    if (std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return isControl(c.unicode()); }))
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (!isControl(code))
+            escaped += c;
+        else if (code == '\n')
+            escaped += QLatin1String("\\n");
+        else if (code == '\r')
+            escaped += QLatin1String("\\r");
+        else if (code == '\t')
+            escaped += QLatin1String("\\t");
+        else if (code <= 0xff)
+            escaped += QStringLiteral("\\x%1").arg(int(code), 2, 16, QLatin1Char('0'));
+        else
+            escaped += QStringLiteral("\\u%1").arg(int(code), 4, 16, QLatin1Char('0'));
+    }
+    return escaped;
 }
 
 QString defaultDataFolder()
@@ -107,8 +135,8 @@ QByteArray LogSink::formatLine(
     const QString result = time + QLatin1Char(' ') + QLatin1String(levelName(level)) + QStringLiteral(" [") + loggerName
         + QStringLiteral("] [") + thread + QStringLiteral("] ") + (file.isEmpty() ? QStringLiteral("-") : file)
         + QLatin1Char(':') + QString::number(line) + QLatin1Char(' ')
-        + (function.isEmpty() ? QStringLiteral("-") : function) + QStringLiteral(" - ") + text + QLatin1Char('\n');
-    return result.toUtf8();
+        + (function.isEmpty() ? QStringLiteral("-") : function) + QStringLiteral(" - ") + text;
+    return escapeControlCharacters(result).toUtf8() + '\n';
 }
 
 void LogSink::emitLocked(const QByteArray& line)

@@ -1,6 +1,7 @@
 #include "qor/core/backtrace.h"
 #include "qor/core/logging/apache_logger.h"
 #include "qor/core/logging/trace_scope.h"
+#include "stderr_capture.h"
 
 #include <QtTest>
 
@@ -374,9 +375,41 @@ private slots:
     {
         const QString text = Qor::do_backtrace();
         QVERIFY(text.startsWith(QStringLiteral("Backtrace:\n  #0 ")));
-        const QByteArray content = readFile(ApacheLogger::logFilePath());
-        QVERIFY(content.contains(text.toUtf8()));
-        QVERIFY(content.contains(" WARN  [AppLogger] "));
+        const QList<Record> written = records();
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written[0].level, QStringLiteral("WARN"));
+        QCOMPARE(written[0].text, QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+    }
+
+    // Text from outside (links, file names, server answers) cannot begin a record of its own.
+    void controlCharactersAreEscaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("forged record") << QStringLiteral("link\n2024-01-01 00:00:00.000 ERROR [AppLogger] x")
+                                       << QStringLiteral("link\\n2024-01-01 00:00:00.000 ERROR [AppLogger] x");
+        QTest::newRow("carriage return and tab") << QStringLiteral("a\r\nb\tc") << QStringLiteral("a\\r\\nb\\tc");
+        QTest::newRow("other controls") << QStringLiteral("nul") + QChar(0) + QStringLiteral("esc\x1b[2Jdel\x7f")
+                                        << QStringLiteral("nul\\x00esc\\x1b[2Jdel\\x7f");
+        QTest::newRow("unicode line breaks") << QString::fromUtf8("next\xc2\x85line\xe2\x80\xa8para\xe2\x80\xa9")
+                                             << QStringLiteral("next\\x85line\\u2028para\\u2029");
+        QTest::newRow("printable text stays") << QString::fromUtf8("J\xc3\xbcrgen \\ \"x\" \xe2\x82\xac")
+                                              << QString::fromUtf8("J\xc3\xbcrgen \\ \"x\" \xe2\x82\xac");
+    }
+    void controlCharactersAreEscaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        ApacheLogger::setMirrorToStderr(true);
+        StderrCapture capture;
+        log(Log::LevelInfo, "AppLogger", text);
+        ApacheLogger::setMirrorToStderr(false);
+
+        QCOMPARE(texts(), QStringList { written });
+        const QList<QByteArray> lines = capture.text().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(1).isEmpty());
+        QVERIFY2(lines.at(0).endsWith(" - " + written.toUtf8()), lines.at(0).constData());
     }
 
 private:

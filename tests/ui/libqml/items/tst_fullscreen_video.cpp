@@ -101,12 +101,13 @@ private slots:
         emit item.enterFullScreen(false);
         QVERIFY(window->isVisible());
 
-        // The document's own way out: the player is stopped, so playback does not continue.
+        // The document's own way out: the player is not playing, so playback does not continue,
+        // and the position it was shown at goes back unchanged.
         QVERIFY(QMetaObject::invokeMethod(window->rootObject(), "leaveFullScreen"));
         QCOMPARE(exits.count(), 1);
         QCOMPARE(exits.at(0).at(0).toBool(), false);
         QVERIFY(!window->isVisible());
-        QCOMPARE(entry.getMediaPosition(), qlonglong(0));
+        QCOMPARE(entry.getMediaPosition(), qlonglong(500));
 
         window->setMediaPosition(777);
         window->exitFullScreenAndHide(true, true);
