@@ -27,6 +27,7 @@ public:
     Utils::CommunicationsWindowManager* commsWindowManager() const { return m_CommWindowManager; }
     Zelcor::Sessions::SessionManagerBase* currentSession() const { return m_CurrentSession.data(); }
     Utils::KeloUrlHandler* keloUrlHandler() const { return m_KeloUrlHandler; }
+    Utils::ContactNotification::ContactOnlinePlayer* contactOnlinePlayer() const { return m_ContactOnlinePlayer; }
     Tray* tray() const { return m_Tray; }
     QString pendingTelephoneLink() const { return m_TelAndCalltoUrl; }
     void clearPendingTelephoneLink() { m_TelAndCalltoUrl.clear(); }

@@ -400,7 +400,8 @@ private slots:
         QTest::newRow("chat history") << 2 << QStringLiteral("Chat history lost, due to \"key storage\" corruption.");
         QTest::newRow("options") << 3 << QStringLiteral("Saved options lost, please re-configure.");
         QTest::newRow("none") << 0 << QString();
-        QTest::newRow("unknown") << 7 << QString();
+        // Numbers that name no key type cannot be held in one; tst_application_error_texts checks
+        // that the look-up by number shows nothing for them.
     }
 
     void keyStorageLossShowsItsBox()

@@ -1,3 +1,6 @@
+// Application: construction, start-up (initialize) and teardown; application.h gives the
+// teardown order and why.
+
 #include "application.h"
 
 #include "Providers/branded_image_provider.h"
@@ -8,6 +11,7 @@
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/contact_online_player.h"
 #include "Utils/image_provider_helper.h"
 #include "Utils/kelo_url_handler.h"
 #include "Utils/login_ui_helper.h"
@@ -30,7 +34,6 @@
 #include "winapi/instance_mutex.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
-#include "zelcor/contacts/icontact.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/services/shortcut_dial_controller.h"
 #include "zelcor/sessions/session_model.h"
@@ -136,6 +139,9 @@ Application::~Application()
     m_CommWindowManager = nullptr;
     delete m_ProvidersFactory;
     m_ProvidersFactory = nullptr;
+    // Left by a session that was still open: the session close would have deleted it.
+    delete m_ContactOnlinePlayer;
+    m_ContactOnlinePlayer = nullptr;
     delete m_Tray;
     m_Tray = nullptr;
 
@@ -221,17 +227,8 @@ bool Application::initialize()
 
     log_SSL_TLS_SupportedCiphers();
 
+    // Wired to the client with it (createClient).
     m_UpdateRequestDialogHelper = new Utils::VersionUpdateUIHelper(this);
-    CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::automaticUpdateAccepted, this,
-        &Application::onAutomaticUpdateAccepted);
-    CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::closeApplication, this,
-        &Application::onCloseApplication);
-    CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::updateRejected, this,
-        &Application::updateRejected);
-    CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::versionUpdateSkipped, this,
-        &Application::updateVersionSkipped);
-    CHECKED_CONNECT(m_UpdateRequestDialogHelper.data(), &Utils::VersionUpdateUIHelper::versionUpdateDialogClosed, this,
-        &Application::versionUpdateDialogClosed);
 
     if (!createClient())
         return false;
@@ -270,33 +267,6 @@ bool Application::initialize()
     CHECKED_CONNECT(this, &QtSingleApplication::messageReceived, this, &Application::onMessageReceived);
     LOG_INFO << "Application initialization is complete. User agent is: " << Zelcor::Utils::userAgent();
     return result;
-}
-
-bool Application::event(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        if (m_MenuActionProvider)
-            m_MenuActionProvider->languageChanged();
-        if (m_ApiProviderController)
-            m_ApiProviderController->languageChanged();
-        if (m_DefaultCallProvider)
-            m_DefaultCallProvider->updateTexts();
-        if (m_Tray)
-            m_Tray->updateToolTip();
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (qobject_cast<QML::Window*>(window))
-                QCoreApplication::postEvent(window, new QEvent(QEvent::LanguageChange));
-        }
-        static bool firstLanguageChange = true;
-        if (firstLanguageChange) {
-            firstLanguageChange = false;
-            Zelcor::Contacts::IContact::initializeFuriganaSelected(QVariant(QStringLiteral("en")));
-        } else {
-            // The session's contacts follow the class-wide choice.
-            Zelcor::Contacts::IContact::updateFuriganaSelected();
-        }
-    }
-    return QtSingleApplication::event(event);
 }
 
 bool Application::isAlwaysOnTop()

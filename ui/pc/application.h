@@ -2,6 +2,36 @@
 // The process's one application object and the owner of everything that lives as long as the
 // process. Never built directly: main builds one of the run-mode classes, which fill in the
 // virtual operations called at fixed points of start-up, session and teardown.
+//
+// The sources follow the phases:
+//   start-up   application.cpp (constructor, initialize, destructor), application_client.cpp,
+//              application_settings_files.cpp, application_logging.cpp, application_translations.cpp
+//   session    application_session.cpp (opening and closing), application_session_errors.cpp
+//              (error boxes; texts in application_error_texts.cpp), application_quit.cpp
+//   commands   application_commands.cpp (application-wide actions), application_messages.cpp
+//              (second-start messages, command line, links)
+//   updates    application_updates.cpp, wired by Utils/VersionUpdate/version_update_wiring.h
+//
+// Teardown (the destructor), in this order, and why:
+//    1. The translators are removed while everything a language change updates still exists
+//       (removing one sends the application a language change).
+//    2. The session-side helpers (conference-room helper, communications window manager, providers
+//       factory, contact on-line player: a session still open when the program ends never closed)
+//       and the tray: they hold the client's session, its contacts or menus built on them, so they
+//       go before the client.
+//    3. The sign-in window, which works on the client's login handler, then the client with its
+//       session and models; then the add-ins notification and the session debug window.
+//    4. The language-change subscriptions, then the API-provider controller, after the add-ins
+//       notification that shows its model.
+//    5. The instance mutex: from here on another instance may start.
+//    6. The key storage's platform resources: nothing reads a key any more.
+//    7. The QML logger window, the tooltip view, the update prompts, then every remaining QML
+//       window, and last the shared engine: the windows' items live in it.
+//    8. Qt's messages go to the plain handler (when basic logging is on), no longer through the
+//       QML logging bridge.
+//    9. The members: the string helper after the core library has been told to forget it, the
+//       default call action and the pending link; then the base with its child objects (style,
+//       engine helper, settings model, ...).
 
 #include "Utils/windowmanager.h"
 #include "qtsingleapplication.h"
@@ -158,7 +188,9 @@ protected:
 
     bool event(QEvent* event) override;
 
-    // Start-up steps (application.cpp, application_settings_files.cpp, application_logging.cpp).
+    // Start-up steps (application.cpp, application_client.cpp, application_settings_files.cpp,
+    // application_logging.cpp, application_translations.cpp, application_commands.cpp,
+    // application_messages.cpp).
     void initApplicationIdentity();
     void fillLyncMenuStrings();
     void migrateDataFolder();
@@ -167,6 +199,8 @@ protected:
     void applyLoggingDefaults(bool forceLogging);
     void setupBreakpad();
     bool createClient();
+    // The update prompts, the client and the application's update signals (application_updates.cpp).
+    void connectVersionUpdates();
     void createMenuProviderAndActions();
     void processCommandLineArguments();
     void openKeloLink(const QString& link);

@@ -1,16 +1,12 @@
-// Application: a session opening and closing, sign-in errors, quitting and shutdown.
+// Application: a session opening and closing, the session-bound helpers and bringing a call's
+// controls into view.
 
 #include "application.h"
 
-#include "Dialogs/message_window.h"
-#include "libqml/components/sessiondebugwindow.h"
-#include "zelcor/sessions/session_model.h"
 #include "Providers/default_call_action_provider.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/Settings/settings_configuration.h"
-#include "Utils/VersionUpdate/updater_arguments.h"
-#include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
@@ -42,13 +38,10 @@
 #include "zelcor/utils/google_analytics_helper.h"
 
 #include <QAction>
-#include <QDesktopServices>
-#include <QSessionManager>
 
 namespace {
 
 using Zelcor::Sessions::SessionManagerBase;
-using Zelcor::Setting::SettingKey;
 
 const char* const loggerName = "AppLogger";
 
@@ -66,13 +59,6 @@ bool isCommunicationControlsPolicyActive(const QString& policy, const SessionMan
         = session ? session->commsSessionController() : nullptr;
     return policy == QLatin1String("api") && controller && controller->isApiInitiatingCommunication();
 }
-
-// The box's title and text for a sign-in or session error.
-struct ErrorTexts
-{
-    QString title;
-    QString text;
-};
 
 } // namespace
 
@@ -271,167 +257,6 @@ void Application::cbSessionClosed(SessionManagerBase&)
         m_UpdateRequestDialogHelper->uninitialize();
 }
 
-void Application::cbSessionError(
-    SessionManagerBase* session, SessionManagerBase::State state, SessionManagerBase::Error error)
-{
-    if (m_CurrentSession && session != m_CurrentSession)
-        return;
-    if (Zelcor::Setting::Settings::isConferenceRoomVariant())
-        return;
-    LOG_ERROR << "state: " << SessionManagerBase::enumToString(state)
-              << "error: " << SessionManagerBase::enumToString(error);
-
-    Zelcor::LoginHandler* loginHandler = m_Client ? m_Client->getLoginHandler() : nullptr;
-    ErrorTexts texts;
-    switch (error) {
-    case SessionManagerBase::ConnectionError:
-        texts.title =
-            //: ERROR TITLE for Client is unable to connect to the server. Check your internet connection. If the
-            //: problem persists please contact your service provider.
-            tr("Connection Error");
-        texts.text =
-            //: ERROR DESCRIPTION Client is unable to connect to the server. Check your internet connection. If the
-            //: problem persists please contact your service provider.
-            tr("Client is unable to connect to the server. Check your internet connection. If the problem persists "
-               "please contact your service provider.");
-        break;
-    case SessionManagerBase::AuthenticationError:
-    case SessionManagerBase::ExpiredUser: {
-        // The stored password failed: it is neither kept nor used for automatic sign-in.
-        if (loginHandler)
-            loginHandler->setPassword(QString());
-        Zelcor::Setting::Settings settings(SettingKey::Application);
-        settings.setValue(Zelcor::Setting::Keys::AutoLogin, false);
-        settings.setValue(Zelcor::Setting::Keys::RememberPassword, false);
-        const bool pivSignIn = loginHandler && loginHandler->usePIVLogin();
-        texts.title = pivSignIn ?
-                                //: ERROR TITLE for Authentication failed
-            tr("Sign in Failed")
-                                //: ERROR TITLE for Authentication failed
-                                : tr("Unable to login");
-        if (pivSignIn) {
-            //: ERROR DESCRIPTION Authentication failed
-            texts.text = tr("Could not authenticate your PIV Card. Contact your administrator.");
-        } else if (error == SessionManagerBase::ExpiredUser) {
-            //: DO NOT TRANSLATE
-            texts.text = tr("expiredUserError");
-        } else {
-            //: ERROR DESCRIPTION Authentication failed
-            texts.text = tr("You've entered an incorrect username or password.");
-        }
-        break;
-    }
-    case SessionManagerBase::ServerError:
-    case SessionManagerBase::ServerUnavailable:
-        texts.title =
-            //: ERROR TITLE for Connection to server failed. Try again later. If the problem persists please contact
-            //: your service provider.
-            tr("Connection Error");
-        texts.text =
-            //: ERROR DESCRIPTION Connection to server failed. Try again later. If the problem persists please contact
-            //: your service provider.
-            tr("Connection to server failed. Try again later. If the problem persists please contact your service "
-               "provider.");
-        break;
-    case SessionManagerBase::DeviceNotRegistered:
-        texts.title =
-            //: ERROR TITLE for This device is not properly registered. Please contact your system administrator.
-            tr("Failed to retrieve configuration");
-        texts.text =
-            //: ERROR DESCRIPTION This device is not properly registered. Please contact your system administrator.
-            tr("This device is not properly registered. Please contact your system administrator.");
-        break;
-    default:
-        texts.title =
-            //: ERROR TITLE for Configuration error, please contact your service provider.
-            tr("Login Failed");
-        texts.text =
-            //: ERROR DESCRIPTION Configuration error, please contact your service provider.
-            tr("Configuration error, please contact your service provider.");
-        break;
-    }
-
-    Dialogs::MessageWindow* box
-        = Dialogs::MessageWindow::showMessage(texts.title, texts.text, isAlwaysOnTop(), QDialogButtonBox::Ok);
-    // The box goes with the next step of the sign-in.
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionStateChange, box, &Dialogs::MessageWindow::closeMessage);
-}
-
-void Application::cbQuit()
-{
-    auto& analytics = Zelcor::Utils::GoogleAnalyticsHelper::getInstance();
-    if (analytics.isEnabled() && analytics.getNumberOfPostRemainingToFinish() > 0) {
-        // Called again when the posts are done; the connection is made once however often it waits.
-        connect(&analytics, &Zelcor::Utils::GoogleAnalyticsHelper::postingFinished, this, &Application::cbQuit,
-            Qt::UniqueConnection);
-        return;
-    }
-    QCoreApplication::quit();
-}
-
-void Application::onCloseApplication()
-{
-    LOG_INFO << "Close application signal received";
-    forceQuit();
-}
-
-void Application::forceQuit()
-{
-    if (QAction* quit = m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit))
-        quit->trigger();
-}
-
-void Application::startingLogout()
-{ }
-
-void Application::handleCommitData(QSessionManager& sessionManager)
-{
-    LOG_INFO << "System session closing (shutting down): " << sessionManager.sessionId() << ":"
-             << sessionManager.sessionKey();
-    emit aboutToShutdown();
-}
-
-void Application::showForcedLogoutDialog(bool isFromHalvane)
-{
-    const QString text = isFromHalvane ? tr("You have been signed out due to signing in from another %1 client.")
-                                             .arg(QCoreApplication::applicationName())
-                                       //: DO NOT TRANSLATE
-                                       : tr("expiredUserError");
-    // Not registered: the sign-out that follows must not close it.
-    Dialogs::MessageWindow::showMessageDelayed(
-        tr("Forced Logout"), text, isAlwaysOnTop(), 0, QDialogButtonBox::Ok, false, false);
-}
-
-void Application::cbActionUpdateEmergencyAddress()
-{
-    // Without the verification service the address is updated on the server's own page.
-    if (!m_CurrentSession)
-        return;
-    const Zelcor::Configuration::Config* config = m_CurrentSession->config();
-    const QString address
-        = config ? config->value(Zelcor::Configuration::Ids::ExternalServiceUrl).toString() : QString();
-    LOG_INFO << "Opening address in default browser: " << address;
-    const QUrl url(address, QUrl::StrictMode);
-    // The address comes from the server: only a web page is opened, never a program or a file.
-    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
-        LOG_ERROR << "The emergency address page is not a web address; not opened";
-        return;
-    }
-    QDesktopServices::openUrl(url);
-}
-
-void Application::cbUpdateEmergencyAddressFailed()
-{
-    if (m_EmergencyUpdateStartedByUser) {
-        // The user's own update ended here; a later automatic failure signs out again.
-        m_EmergencyUpdateStartedByUser = false;
-        return;
-    }
-    LOG_INFO << "Updating of emergency address canceled and action not started by user, throwing the user away";
-    if (QAction* signOut = m_MenuActionProvider->getAction(Providers::MenuActionId::ActionSignOut))
-        signOut->trigger();
-}
-
 void Application::ensureCommunicationControlsAreVisible(int callId, bool accepted)
 {
     LOG_DEBUG << "callId: " << callId << ", accepted: " << accepted;
@@ -455,82 +280,6 @@ void Application::ensureCommunicationControlsAreVisible(int callId)
         m_MainWindow->showDialpad();
         m_MainWindow->setNeedsToMinimize(needsToMinimize);
     }
-}
-
-void Application::onKeyGenerationError(Zelcor::Utils::KeyStorage::KeyType keyType)
-{
-    QString text;
-    switch (keyType) {
-    case Zelcor::Utils::KeyStorage::ExtensionConfiguration:
-        //: ERROR DESCRIPTION Extension configuration data lost, please go to Options to re-configure.
-        text = tr("Extension configuration data lost, please go to Options to re-configure.");
-        break;
-    case Zelcor::Utils::KeyStorage::ChatHistory:
-        //: ERROR DESCRIPTION Chat history lost, due to "key storage" corruption.
-        text = tr("Chat history lost, due to \"key storage\" corruption.");
-        break;
-    case Zelcor::Utils::KeyStorage::Options:
-        //: ERROR DESCRIPTION Saved options lost, please re-configure.
-        text = tr("Saved options lost, please re-configure.");
-        break;
-    default:
-        return;
-    }
-    Dialogs::MessageWindow::showMessage(
-        QCoreApplication::applicationName(), text, isAlwaysOnTop(), QDialogButtonBox::Ok);
-}
-
-void Application::handleSceneGraphError()
-{
-    const bool signedIn = !m_CurrentSession.isNull();
-    const QString text = signedIn
-        ? tr("The client was unable to display any content. The client will logout. Please sign in again and if the "
-             "problem persists contact your system administrator.")
-        : tr("The client was unable to display any content. The client will exit. Restart the client and if the "
-             "problem persists contact your system administrator.");
-    const int result = Dialogs::MessageWindow::execMessage(
-        tr("Unable to Show Content"), text, isAlwaysOnTop(), QDialogButtonBox::Ok);
-    if (!result)
-        return;
-    const Providers::MenuActionId next
-        = signedIn ? Providers::MenuActionId::ActionSignOut : Providers::MenuActionId::ActionQuit;
-    if (QAction* action = m_MenuActionProvider->getAction(next))
-        action->trigger();
-}
-
-void Application::showSessionDebugWindow()
-{
-    if (!m_CurrentSession) {
-        LOG_ERROR << "Session not set!";
-        return;
-    }
-    if (!m_SessionDebugWindow) {
-        m_SessionDebugWindow = new QML::SessionDebugWindow;
-        ASSERT_RETURN(m_SessionDebugWindow->loadQML(
-            QUrl(QStringLiteral("qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml")), true));
-    }
-    m_SessionDebugWindow->setModel(m_CurrentSession->getSessionModel());
-    m_SessionDebugWindow->show();
-}
-
-void Application::showXmppDebugConsole()
-{
-    LOG_WARNING << "The XMPP debug console needs an open session";
-}
-
-void Application::newVersionFound(
-    bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu, const QUrl& url)
-{
-    if (m_UpdateRequestDialogHelper
-        && !m_UpdateRequestDialogHelper->offerNewVersion(
-            isAlreadyDownloaded, mandatory, isAutomaticUpdate, triggeredByMenu, url, isAlwaysOnTop()))
-        forceQuit();
-}
-
-void Application::onAutomaticUpdateAccepted()
-{
-    Utils::UpdaterArguments::formatArgumentsForUpdater(m_CurrentSession.data(), m_Client, m_DalvioUrl);
-    emit updateTriggered();
 }
 
 Utils::CommunicationsWindowManager* Application::createCommunicationsWindowManager()

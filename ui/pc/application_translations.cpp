@@ -1,12 +1,19 @@
-// Application: UI language choice, the four translators and the texts handed to Lync.
+// Application: UI language choice, the four translators, what a language change updates and the
+// texts handed to Lync.
 
 #include "application.h"
 
+#include "Providers/default_call_action_provider.h"
+#include "Providers/menu_action_provider.h"
 #include "Utils/app_logging.h"
 #include "i18n.h"
+#include "libqml/window/qml_window.h"
+#include "tray.h"
 #include "winapi/last_error.h"
 #include "winapi/locale_info.h"
 #include "winapi/registry.h"
+#include "zelcor/api_provider/controller.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/google_analytics_helper.h"
 #include "zelcor/utils/on_the_fly_branding_translator.h"
@@ -94,6 +101,33 @@ QString Application::getLanguage()
     if (result != setting || !settings.contains(Zelcor::Setting::Keys::Language))
         settings.setValue(Zelcor::Setting::Keys::Language, result);
     return result;
+}
+
+bool Application::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_MenuActionProvider)
+            m_MenuActionProvider->languageChanged();
+        if (m_ApiProviderController)
+            m_ApiProviderController->languageChanged();
+        if (m_DefaultCallProvider)
+            m_DefaultCallProvider->updateTexts();
+        if (m_Tray)
+            m_Tray->updateToolTip();
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (qobject_cast<QML::Window*>(window))
+                QCoreApplication::postEvent(window, new QEvent(QEvent::LanguageChange));
+        }
+        static bool firstLanguageChange = true;
+        if (firstLanguageChange) {
+            firstLanguageChange = false;
+            Zelcor::Contacts::IContact::initializeFuriganaSelected(QVariant(QStringLiteral("en")));
+        } else {
+            // The session's contacts follow the class-wide choice.
+            Zelcor::Contacts::IContact::updateFuriganaSelected();
+        }
+    }
+    return QtSingleApplication::event(event);
 }
 
 bool Application::setTranslator(TranslatorType type, const QString& fileName, const QString& directory)

@@ -48,7 +48,8 @@ private:
     QPointer<Dialogs::PasswordChangeNotification> m_PwdChangeDialog;
     bool m_LoginTokenFailureConnected = false;
 
-    // ---- Session side: session windows, sign-out and quit (kelo_application_session.cpp)
+    // ---- Session side: session windows (kelo_application_session.cpp), sign-out and quit
+    // (kelo_application_sign_out.cpp)
 public slots:
     void startingLogout() override;
     void forceQuit() override;

@@ -1,4 +1,5 @@
-// KELOApplication: the session's windows, the default call action, sign-out and quit.
+// KELOApplication: the session's windows, the default call action and the boxes shown while a
+// session is open. Sign-out and quit are in kelo_application_sign_out.cpp.
 
 #include "kelo_application.h"
 
@@ -7,14 +8,12 @@
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/preferences_watcher.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
 #include "notificationmanager.h"
-#include "qor/core/logging/trace_scope.h"
 #include "tray.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
@@ -180,82 +179,4 @@ void KELOApplication::showLyncNoNumberError(const QString& contact)
         //: ERROR TITLE for no PSTN number for contact, %1 is application name.
         tr("%1 Error").arg(QCoreApplication::applicationName()), tr("No PSTN number for %1").arg(contact),
         isAlwaysOnTop(), QDialogButtonBox::Ok);
-}
-
-void KELOApplication::startingLogout()
-{
-    const Qor::Core::Logging::CTraceScope trace("KELOApplication::startingLogout");
-    QAction* quit = m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit);
-    const bool isQuitting = quit && sender() == quit;
-    const SessionManagerBase* session = m_Client ? m_Client->currentSession() : nullptr;
-    // A session the server ended has nothing left to lose on sign-out; quitting may still stop calls.
-    const bool mayAsk = isQuitting || !session || !session->isForcedLogoutOrSessionExpired();
-    if (!mayAsk || canLogoutWithoutConfirmation())
-        startLogout(isQuitting);
-    else
-        showActiveCommsDialog(isQuitting);
-}
-
-bool KELOApplication::canLogoutWithoutConfirmation() const
-{
-    if (!m_CommWindowManager)
-        return true;
-    const QList<Utils::CommunicationSessionUiData*> datas = m_CommWindowManager->getCommsUiDatas();
-    for (const Utils::CommunicationSessionUiData* data : datas) {
-        if (!data->canCloseWithoutConfirmation())
-            return false;
-    }
-    return true;
-}
-
-void KELOApplication::showActiveCommsDialog(bool isQuitting)
-{
-    LOG_INFO << "Showing dialog about active comms sessions on logout" << (isQuitting ? " when quitting" : "");
-    const QString title = isQuitting ? tr("Exit") : tr("Sign Out");
-    const QString text = isQuitting
-        ? tr("Are you sure you want to exit? All active communications will stop on this device.")
-        : tr("Are you sure you want to sign out? All active communications will stop on this device.");
-    Dialogs::MessageWindow* box
-        = Dialogs::MessageWindow::showMessage(title, text, true, QDialogButtonBox::NoButton, false, false);
-    box->addButton(tr("Close"), QDialogButtonBox::RejectRole, false);
-    QPushButton* accept = box->addButton(title, QDialogButtonBox::AcceptRole, true);
-    CHECKED_CONNECT(accept, &QPushButton::clicked, this, [this, isQuitting] { startLogout(isQuitting); });
-}
-
-void KELOApplication::startLogout(bool isQuitting)
-{
-    LOG_INFO << "Starting logout. quitting: " << (isQuitting ? "yes" : "no");
-    if (m_Tray)
-        m_Tray->clearSubMenus();
-    delete m_MainWindow.data();
-
-    Zelcor::LoginHandler* loginHandler = m_Client ? m_Client->getLoginHandler() : nullptr;
-    if (loginHandler)
-        loginHandler->resetUiData();
-    const bool hadSignInWindow = !m_LoginWindow.isNull();
-    if (!m_LoginWindow)
-        m_LoginWindow = createLoginWindow();
-
-    if (isQuitting) {
-        if (loginHandler)
-            loginHandler->onActionQuit(hadSignInWindow);
-        emit quitting();
-    } else {
-        if (m_LoginWindow)
-            m_LoginWindow->cbActionSignout();
-        emit loggingOut();
-    }
-
-    if (m_ApiProviderController) {
-        LOG_INFO << "Uninitializing API provider controller";
-        m_ApiProviderController->Uninitialize();
-    }
-}
-
-void KELOApplication::forceQuit()
-{
-    LOG_INFO << "Force quitting the application";
-    // The quit path of startLogout ends the program through the core client. Triggering the Quit
-    // action as well would run its handler and so tear everything down a second time.
-    startLogout(true);
 }

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <climits>
+
 using Zelcor::Sessions::SessionModel;
 using Zelcor::Sessions::SubSession;
 
@@ -52,10 +54,36 @@ private slots:
         QCOMPARE(model.rowCount(), 0);
     }
 
-    void stateNames()
+    // Names by number: a number that names no state or type is given as the number, never held
+    // as one (the enumerations have no fixed underlying type, so it could not be).
+    void namesOfNumbers_data()
+    {
+        QTest::addColumn<bool>("isState");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("state connected") << true << int(SubSession::Connected) << "Connected";
+        QTest::newRow("state reconnecting") << true << 5 << "Reconnecting";
+        QTest::newRow("state 6") << true << 6 << "6";
+        QTest::newRow("state 42") << true << 42 << "42";
+        QTest::newRow("state -1") << true << -1 << "-1";
+        QTest::newRow("state INT_MIN") << true << INT_MIN << QString::number(INT_MIN);
+        QTest::newRow("type XMPP") << false << int(SubSession::XMPP) << "XMPP";
+        QTest::newRow("type 8") << false << 8 << "8";
+        QTest::newRow("type -3") << false << -3 << "-3";
+        QTest::newRow("type INT_MAX") << false << INT_MAX << QString::number(INT_MAX);
+    }
+    void namesOfNumbers()
+    {
+        QFETCH(bool, isState);
+        QFETCH(int, value);
+        QFETCH(QString, name);
+        QCOMPARE(isState ? SubSession::stateToString(value) : SubSession::typeToString(value), name);
+    }
+
+    void namesOfValues()
     {
         QCOMPARE(SubSession::enumToString(SubSession::Connected), QStringLiteral("Connected"));
-        QCOMPARE(SubSession::enumToString(SubSession::State(42)), QStringLiteral("42"));
+        QCOMPARE(SubSession::enumToString(SubSession::LMSip), QStringLiteral("LMSip"));
     }
 };
 

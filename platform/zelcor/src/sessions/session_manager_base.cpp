@@ -1,5 +1,6 @@
 #include "zelcor/sessions/session_manager_base.h"
 
+#include "utils/enum_names.h"
 #include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/contacts.h"
@@ -23,7 +24,6 @@
 #include "zelcor/version_update_control/version_update_handler.h"
 #include "zelcor_logging.h"
 
-#include <QMetaEnum>
 #include <QUrl>
 
 namespace Zelcor {
@@ -104,14 +104,12 @@ SessionManagerBase::~SessionManagerBase() = default;
 
 QString SessionManagerBase::enumToString(State state)
 {
-    const char* key = QMetaEnum::fromType<State>().valueToKey(state);
-    return key ? QString::fromLatin1(key) : QString::number(state);
+    return Utils::enumName<State>(state);
 }
 
 QString SessionManagerBase::enumToString(Error error)
 {
-    const char* key = QMetaEnum::fromType<Error>().valueToKey(error);
-    return key ? QString::fromLatin1(key) : QString::number(error);
+    return Utils::enumName<Error>(error);
 }
 
 Utils::SharedPointer<Contacts::Contacts> SessionManagerBase::contactsManager() const

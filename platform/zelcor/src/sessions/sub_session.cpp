@@ -1,5 +1,6 @@
 #include "zelcor/sessions/sub_session.h"
 
+#include "utils/enum_names.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor_logging.h"
 
@@ -16,24 +17,43 @@ SubSession::SubSession(Type type, int id, bool enabled, const QString& host, QOb
     , m_Host(host)
 { }
 
+namespace {
+
+template <typename Enum> QString nameOfNumber(int value)
+{
+    if (!Utils::isEnumValue<Enum>(value))
+        ZELCOR_LOG_WARNING << "No " << QMetaEnum::fromType<Enum>().name() << " is numbered " << value;
+    return Utils::enumName<Enum>(value);
+}
+
+} // namespace
+
 QString SubSession::enumToString(State state)
 {
-    const char* key = QMetaEnum::fromType<State>().valueToKey(state);
-    return key ? QString::fromLatin1(key) : QString::number(state);
+    return Utils::enumName<State>(state);
 }
 
 QString SubSession::enumToString(Type type)
 {
-    const char* key = QMetaEnum::fromType<Type>().valueToKey(type);
-    return key ? QString::fromLatin1(key) : QString::number(type);
+    return Utils::enumName<Type>(type);
+}
+
+QString SubSession::stateToString(int state)
+{
+    return nameOfNumber<State>(state);
+}
+
+QString SubSession::typeToString(int type)
+{
+    return nameOfNumber<Type>(type);
 }
 
 void SubSession::setState(State state)
 {
     if (state == m_State)
         return;
-    ZELCOR_LOG_INFO
-        << enumToString(m_Type) << " sub-session: " << enumToString(m_State) << " -> " << enumToString(state);
+    ZELCOR_LOG_INFO << enumToString(m_Type) << " sub-session: " << enumToString(m_State) << " -> "
+                    << enumToString(state);
     m_State = state;
     emit stateChanged(this, state);
 }
@@ -67,8 +87,7 @@ void SubSession::stop()
 
 void SubSession::updateServiceDiscoveryRecordTypes()
 {
-    ZELCOR_LOG_DEBUG
-        << enumToString(m_Type) << " sub-session keeps host " << m_Host;
+    ZELCOR_LOG_DEBUG << enumToString(m_Type) << " sub-session keeps host " << m_Host;
 }
 
 } // namespace Sessions

@@ -4,6 +4,7 @@
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "log_file.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 using Utils::Menu::MenuItem;
@@ -113,22 +115,33 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<QKeySequence>("keys");
-        QTest::newRow("close window") << 11 << QKeySequence(Qt::CTRL | Qt::Key_W);
-        QTest::newRow("sign out") << 19 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
-        QTest::newRow("help") << 21 << QKeySequence(QKeySequence::HelpContents);
-        QTest::newRow("quit") << 22 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q);
-        QTest::newRow("mute") << 46 << QKeySequence(Qt::CTRL | Qt::Key_Space);
-        QTest::newRow("no keys") << 43 << QKeySequence();
-        QTest::newRow("edit access code") << 86 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12);
-        QTest::newRow("beyond the table") << 87 << QKeySequence();
-        QTest::newRow("negative") << -1 << QKeySequence();
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("close window") << 11 << QKeySequence(Qt::CTRL | Qt::Key_W) << false;
+        QTest::newRow("sign out") << 19 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O) << false;
+        QTest::newRow("help") << 21 << QKeySequence(QKeySequence::HelpContents) << false;
+        QTest::newRow("quit") << 22 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q) << false;
+        QTest::newRow("mute") << 46 << QKeySequence(Qt::CTRL | Qt::Key_Space) << false;
+        QTest::newRow("no keys") << 43 << QKeySequence() << false;
+        QTest::newRow("edit access code") << 86 << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12) << false;
+        // Numbers that name no shortcut, also beyond what the enumeration can hold.
+        QTest::newRow("beyond the table") << 87 << QKeySequence() << true;
+        QTest::newRow("beyond the enum's bits") << 128 << QKeySequence() << true;
+        QTest::newRow("negative") << -1 << QKeySequence() << true;
+        QTest::newRow("INT_MIN") << INT_MIN << QKeySequence() << true;
+        QTest::newRow("INT_MAX") << INT_MAX << QKeySequence() << true;
     }
 
     void shortcutTable()
     {
         QFETCH(int, value);
         QFETCH(QKeySequence, keys);
-        QCOMPARE(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::Shortcut(value)), keys);
+        QFETCH(bool, logged);
+        TestSupport::LogFile log;
+        QCOMPARE(Utils::KeyboardShortcuts::getShortcut(value), keys);
+        const QStringList records = log.records(QStringLiteral("AppLogger"));
+        QCOMPARE(records.size(), logged ? 1 : 0);
+        if (logged)
+            QVERIFY(records.first().contains(QStringLiteral("Trying to get shortcut for nonexistent key")));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Utils/VersionUpdate/manual_update_request_dialog_helper.h"
 #include "Utils/VersionUpdate/updater_arguments.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
+#include "Utils/VersionUpdate/version_update_wiring.h"
 #include "libqml/components/auto_update_request_dialog.h"
 #include "message_boxes.h"
 #include "qml_test_window.h"
@@ -40,6 +41,47 @@ public:
     QList<QUrl> opened;
 };
 
+// Stands in for the application at the relay's place of the update flow: its slots do what the
+// application's do, through the same calls, and count what ends the application or starts an update.
+class ApplicationRelay : public QObject
+{
+    Q_OBJECT
+public:
+    ApplicationRelay(Zelcor::Client* client, VersionUpdateUIHelper* prompts, const QUrl& meetingLink)
+        : m_Client(client)
+        , m_Prompts(prompts)
+        , m_MeetingLink(meetingLink)
+    { }
+
+    int quitRequests = 0;
+    int triggered = 0;
+
+signals:
+    void updateTriggered();
+    void updateRejected();
+    void updateVersionSkipped();
+    void versionUpdateDialogClosed();
+
+public slots:
+    void newVersionFound(bool downloaded, bool mandatory, bool automatic, bool byMenu, const QUrl& url)
+    {
+        if (!m_Prompts->offerNewVersion(downloaded, mandatory, automatic, byMenu, url, false))
+            ++quitRequests;
+    }
+    void onAutomaticUpdateAccepted()
+    {
+        Utils::UpdaterArguments::formatArgumentsForUpdater(nullptr, m_Client, m_MeetingLink);
+        ++triggered;
+        emit updateTriggered();
+    }
+    void onCloseApplication() { }
+
+private:
+    Zelcor::Client* m_Client;
+    VersionUpdateUIHelper* m_Prompts;
+    QUrl m_MeetingLink;
+};
+
 class TestVersionUpdatePrompts : public QObject
 {
     Q_OBJECT
@@ -49,40 +91,11 @@ private:
     QScopedPointer<TestSupport::SharedQmlEngineScope> m_Engine;
     QScopedPointer<Zelcor::Client> m_Client;
     QScopedPointer<VersionUpdateUIHelper> m_Helper;
+    QScopedPointer<ApplicationRelay> m_Relay;
     int m_RunMode = Zelcor::Setting::Settings::getRunMode();
-    int m_QuitRequests = 0;
-    int m_Triggered = 0;
     const QUrl m_MeetingLink = QUrl(QStringLiteral("https://meet.example.org/r/42"));
 
     Zelcor::Simulation::Driver* driver() const { return Zelcor::Simulation::Driver::instance(); }
-
-    // The application's wiring between the client and the prompts.
-    void wire()
-    {
-        Zelcor::Client* client = m_Client.data();
-        VersionUpdateUIHelper* helper = m_Helper.data();
-        connect(client, &Zelcor::Client::newVersionFound, helper,
-            [this](bool downloaded, bool mandatory, bool automatic, bool byMenu, const QUrl& url) {
-                if (!m_Helper->offerNewVersion(downloaded, mandatory, automatic, byMenu, url, false))
-                    ++m_QuitRequests;
-            });
-        connect(client, &Zelcor::Client::noNewUpdate, helper, &VersionUpdateUIHelper::onNoNewUpdate);
-        connect(client, &Zelcor::Client::downloadInProgress, helper, &VersionUpdateUIHelper::onDownloadInProgress);
-        connect(client, &Zelcor::Client::updateDownloadError, helper, &VersionUpdateUIHelper::onUpdateDownloadError);
-        connect(
-            client, &Zelcor::Client::updateDownloadStarted, helper, &VersionUpdateUIHelper::onUpdateDownloadStarted);
-        connect(
-            client, &Zelcor::Client::errorInStartingUpdater, helper, &VersionUpdateUIHelper::onErrorInStartingUpdater);
-        connect(helper, &VersionUpdateUIHelper::automaticUpdateAccepted, client, [this] {
-            Utils::UpdaterArguments::formatArgumentsForUpdater(nullptr, m_Client.data(), m_MeetingLink);
-            ++m_Triggered;
-            m_Client->updateTriggered();
-        });
-        connect(helper, &VersionUpdateUIHelper::updateRejected, client, &Zelcor::Client::updateRejected);
-        connect(helper, &VersionUpdateUIHelper::versionUpdateSkipped, client, &Zelcor::Client::updateVersionSkipped);
-        connect(helper, &VersionUpdateUIHelper::versionUpdateDialogClosed, client,
-            &Zelcor::Client::versionUpdateDialogClosed);
-    }
 
     static void click(AutoUpdateRequestDialog* window, const char* name)
     {
@@ -112,15 +125,16 @@ private slots:
         QVERIFY(m_Client->Initialize(
             m_Folder.filePath("credentials_encrypted.db"), m_Folder.filePath("credentials.dat"), nullptr));
         m_Helper.reset(new VersionUpdateUIHelper);
-        m_QuitRequests = 0;
-        m_Triggered = 0;
+        m_Relay.reset(new ApplicationRelay(m_Client.data(), m_Helper.data(), m_MeetingLink));
         QVERIFY(driver());
-        wire();
+        // The program's own wiring of the flow.
+        Utils::connectVersionUpdates(m_Client.data(), m_Helper.data(), m_Relay.data());
     }
 
     void cleanup()
     {
         Zelcor::Setting::Settings::setRunMode(m_RunMode);
+        m_Relay.reset();
         m_Helper.reset();
         TestSupport::closeMessageWindows();
         settle();
@@ -143,7 +157,7 @@ private slots:
 
         click(window, "acceptButton");
         QVERIFY(!window);
-        QCOMPARE(m_Triggered, 1);
+        QCOMPARE(m_Relay->triggered, 1);
         QCOMPARE(started.count(), 1);
         QCOMPARE(rejected.count(), 0);
 
@@ -196,7 +210,7 @@ private slots:
         QVERIFY(!window);
         QCOMPARE(rejected.count(), expectRejected);
         QCOMPARE(skipped.count(), expectSkipped);
-        QCOMPARE(m_Triggered, 0);
+        QCOMPARE(m_Relay->triggered, 0);
     }
 
     // A mandatory offer: accepting keeps the window as the progress view, the client's progress
@@ -212,7 +226,7 @@ private slots:
         click(window, "acceptButton");
         QVERIFY(window && window->isVisible());
         QVERIFY(window->showProgressBar());
-        QCOMPARE(m_Triggered, 1);
+        QCOMPARE(m_Relay->triggered, 1);
         QVERIFY(QFileInfo::exists(Utils::UpdaterArguments::filePath()));
 
         driver()->reportUpdateProgress(50, 200);
@@ -322,7 +336,7 @@ private slots:
             QStringLiteral("New Mandatory Version Available"));
         driver()->offerUpdate(QStringLiteral("24.0"), true, true, QUrl());
         install.setValue(Zelcor::Setting::Keys::UpdatesLockedByInstaller, false);
-        QCOMPARE(m_QuitRequests, 1);
+        QCOMPARE(m_Relay->quitRequests, 1);
         QVERIFY(!m_Helper->autoUpdateRequestDialog());
     }
 

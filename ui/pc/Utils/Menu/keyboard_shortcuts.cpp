@@ -122,13 +122,18 @@ static_assert(KeyboardShortcuts::sCloseWindow == 11 && KeyboardShortcuts::sSignO
 
 QKeySequence KeyboardShortcuts::getShortcut(Shortcut value)
 {
+    return getShortcut(int(value));
+}
+
+QKeySequence KeyboardShortcuts::getShortcut(int value)
+{
     const int count = int(sizeof(entries) / sizeof(entries[0]));
     if (value < 0 || value >= count) {
         const QMetaEnum metaEnum = QMetaEnum::fromType<Shortcut>();
         LOG_ERROR << "Trying to get shortcut for nonexistent key "
                   << QStringLiteral("%1::%2(%3)")
                          .arg(QLatin1String(metaEnum.scope()), QLatin1String(metaEnum.name()))
-                         .arg(int(value))
+                         .arg(value)
                   << ", giving empty";
         return QKeySequence();
     }

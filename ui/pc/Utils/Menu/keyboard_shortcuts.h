@@ -104,6 +104,9 @@ public:
 
     // The key sequence of a shortcut; empty for the values that have none.
     static QKeySequence getShortcut(Shortcut value);
+    // The same for a shortcut held as a number (stored or exchanged): a number that names no
+    // shortcut is logged and gives an empty sequence; it is never turned into a Shortcut.
+    static QKeySequence getShortcut(int value);
 };
 
 } // namespace Utils

@@ -28,6 +28,10 @@ public:
 
     static QString enumToString(State state);
     static QString enumToString(Type type);
+    // The same for a state or type held as a number (a model role, a stored value): a number that
+    // names none is logged and given as the number; it is never turned into a State or Type.
+    static QString stateToString(int state);
+    static QString typeToString(int type);
 
     Type getType() const { return m_Type; }
     int getId() const { return m_Id; }

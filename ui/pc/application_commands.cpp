@@ -1,35 +1,30 @@
-// Application: the core client, the application-wide actions and the small services windows ask
-// of the application.
+// Application: the application-wide actions (About, Help, Preferences, always on top, emergency
+// address, the debug windows) and the small services windows ask of the application.
 
 #include "application.h"
 
-#include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/Settings/settings_item_text_id.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_section_type.h"
-#include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/shortcut_handler.h"
 #include "libqml/components/about.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
+#include "libqml/components/sessiondebugwindow.h"
 #include "libqml/window/qml_help_interface.h"
 #include "libqml/window/widget_help_interface.h"
-#include "zelcor/api_provider/controller.h"
-#include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/services/shortcut_dial_controller.h"
+#include "zelcor/sessions/session_model.h"
 #include "zelcor/setting/settings.h"
-#include "zelcor/utils/key_storage.h"
-#include "zelcor/utils/path.h"
-#include "zelcor/utils/web_button_helper.h"
-#include "zelcor/version_update_control/version_update_handler.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDrag>
 #include <QMetaEnum>
 #include <QMimeData>
@@ -41,59 +36,6 @@ const char* const sectionProperty = "SettingsSectionTypeProperty";
 const char* const itemProperty = "SettingsItemTextIdProperty";
 
 } // namespace
-
-bool Application::createClient()
-{
-    using Providers::MenuActionId;
-    m_Client = new Zelcor::Client(m_MenuActionProvider->getAction(MenuActionId::ActionSignOut),
-        m_MenuActionProvider->getAction(MenuActionId::ActionQuit));
-    CHECKED_CONNECT(this, &Application::loggingOut, m_Client, &Zelcor::Client::cbActionSignout, Qt::QueuedConnection);
-    CHECKED_CONNECT(this, &Application::quitting, m_Client, &Zelcor::Client::cbActionQuit, Qt::QueuedConnection);
-    CHECKED_CONNECT(
-        m_Client, &Zelcor::Client::proxyInitializerFinished, this, &Application::onProxyInitializerFinished);
-    // Keys lost while the credential files are read are reported after Initialize returns.
-    CHECKED_CONNECT(Zelcor::Utils::KeyStorage::instance(), &Zelcor::Utils::KeyStorage::keyGenerationError, this,
-        &Application::onKeyGenerationError);
-
-    const QString data = Zelcor::Utils::Path::writableDataPath();
-    if (!m_Client->Initialize(data + QStringLiteral("/credentials_encrypted.db"),
-            data + QStringLiteral("/credentials.dat"), m_ConferenceRoomHelper)) {
-        Dialogs::MessageWindow::execMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +
-                //: ERROR TITLE for Initialization of the application failed!
-                tr("Initialization Error"),
-            //: ERROR DESCRIPTION Initialization of the application failed!
-            tr("Initialization of the application failed!"), isAlwaysOnTop(), QDialogButtonBox::Ok);
-        LOG_FATAL << "Initialization of the application failed!";
-        return false;
-    }
-
-    CHECKED_CONNECT(this, &Application::basicLoggingEnabled, m_Client, &Zelcor::Client::basicLoggingEnabled);
-    CHECKED_CONNECT(this, &Application::advancedLoggingEnabled, m_Client, &Zelcor::Client::advancedLoggingEnabled);
-    CHECKED_CONNECT(this, &Application::clearLogs, m_Client, &Zelcor::Client::clearLogs);
-    CHECKED_CONNECT(this, &Application::updateTriggered, m_Client, &Zelcor::Client::updateTriggered);
-    CHECKED_CONNECT(this, &Application::updateRejected, m_Client, &Zelcor::Client::updateRejected);
-    CHECKED_CONNECT(this, &Application::updateVersionSkipped, m_Client, &Zelcor::Client::updateVersionSkipped);
-    CHECKED_CONNECT(
-        this, &Application::versionUpdateDialogClosed, m_Client, &Zelcor::Client::versionUpdateDialogClosed);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, this, &Application::cbSessionClosed);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, &m_WindowManager, &Utils::WindowManager::cbSessionClosed);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::quit, this, &Application::cbQuit);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionOpened, this, &Application::cbSessionOpened);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionError, this, &Application::cbSessionError);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::newVersionFound, this, &Application::newVersionFound);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::closeApplication, this, &Application::onCloseApplication);
-    Utils::VersionUpdateUIHelper* updates = m_UpdateRequestDialogHelper.data();
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::noNewUpdate, updates, &Utils::VersionUpdateUIHelper::onNoNewUpdate);
-    CHECKED_CONNECT(
-        m_Client, &Zelcor::Client::downloadInProgress, updates, &Utils::VersionUpdateUIHelper::onDownloadInProgress);
-    CHECKED_CONNECT(
-        m_Client, &Zelcor::Client::updateDownloadError, updates, &Utils::VersionUpdateUIHelper::onUpdateDownloadError);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::updateDownloadStarted, updates,
-        &Utils::VersionUpdateUIHelper::onUpdateDownloadStarted);
-    CHECKED_CONNECT(m_Client, &Zelcor::Client::errorInStartingUpdater, updates,
-        &Utils::VersionUpdateUIHelper::onErrorInStartingUpdater);
-    return true;
-}
 
 void Application::createMenuProviderAndActions()
 {
@@ -125,48 +67,6 @@ Zelcor::Services::ShortcutDialController* Application::createShortcutDialControl
 
 void Application::onShortcutCallTriggered(const QString&, bool&, bool)
 { }
-
-Zelcor::Configuration::Config* Application::getConfig() const
-{
-    return m_Client ? m_Client->getConfig() : nullptr;
-}
-
-Zelcor::Utils::NativeEventObserver* Application::getNativeEventObserver() const
-{
-    return m_Client ? m_Client->getNativeEventObserver() : nullptr;
-}
-
-bool Application::isApiEnabledWithoutServers() const
-{
-    const Zelcor::Configuration::Config* config = getConfig();
-    return config && config->value(Zelcor::Configuration::Ids::ApiEnabled).toBool() && m_ApiProviderController
-        && m_ApiProviderController->serverCount() == 0;
-}
-
-bool Application::checkForUpdate()
-{
-    Zelcor::Sessions::SessionManagerBase* session = m_CurrentSession.data();
-    if (!session && m_Client)
-        session = m_Client->currentSession();
-    Zelcor::VersionUpdateControl::VersionUpdateHandler* updates
-        = session ? session->getVersionUpdateHandler() : nullptr;
-    if (!updates || !updates->getUpdateAvailable())
-        return false;
-    if (Zelcor::Setting::Settings::isLiveMeetingVariant())
-        updates->checkForUpdate(false, false, 1);
-    else
-        updates->initializeXmlRoot(Qor::Xml::Element(), false);
-    return true;
-}
-
-void Application::resolveWebButtonUrl(QString& url)
-{
-    Zelcor::Sessions::SessionManagerBase* session = m_CurrentSession.data();
-    const Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts
-        = session ? session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
-    Zelcor::Utils::WebButtonHelper::resolveUrl(
-        contacts, session ? session->getConfig() : nullptr, url, getLanguage(), QString());
-}
 
 void Application::cbActionAbout()
 {
@@ -288,4 +188,54 @@ void Application::startDrag(const QString& mimeType, const QByteArray& data, con
     if (guard && !drag->parent())
         drag->deleteLater();
     dragInProgress = false;
+}
+
+void Application::cbActionUpdateEmergencyAddress()
+{
+    // Without the verification service the address is updated on the server's own page.
+    if (!m_CurrentSession)
+        return;
+    const Zelcor::Configuration::Config* config = m_CurrentSession->config();
+    const QString address
+        = config ? config->value(Zelcor::Configuration::Ids::ExternalServiceUrl).toString() : QString();
+    LOG_INFO << "Opening address in default browser: " << address;
+    const QUrl url(address, QUrl::StrictMode);
+    // The address comes from the server: only a web page is opened, never a program or a file.
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        LOG_ERROR << "The emergency address page is not a web address; not opened";
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void Application::cbUpdateEmergencyAddressFailed()
+{
+    if (m_EmergencyUpdateStartedByUser) {
+        // The user's own update ended here; a later automatic failure signs out again.
+        m_EmergencyUpdateStartedByUser = false;
+        return;
+    }
+    LOG_INFO << "Updating of emergency address canceled and action not started by user, throwing the user away";
+    if (QAction* signOut = m_MenuActionProvider->getAction(Providers::MenuActionId::ActionSignOut))
+        signOut->trigger();
+}
+
+void Application::showSessionDebugWindow()
+{
+    if (!m_CurrentSession) {
+        LOG_ERROR << "Session not set!";
+        return;
+    }
+    if (!m_SessionDebugWindow) {
+        m_SessionDebugWindow = new QML::SessionDebugWindow;
+        ASSERT_RETURN(m_SessionDebugWindow->loadQML(
+            QUrl(QStringLiteral("qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml")), true));
+    }
+    m_SessionDebugWindow->setModel(m_CurrentSession->getSessionModel());
+    m_SessionDebugWindow->show();
+}
+
+void Application::showXmppDebugConsole()
+{
+    LOG_WARNING << "The XMPP debug console needs an open session";
 }
