@@ -285,6 +285,29 @@ private slots:
         QVERIFY(QFile::exists(path + QStringLiteral(".bad")));
     }
 
+    // Changes made in one turn of the event loop cost one write of the state file.
+    void changesOfOneTurnAreWrittenOnce()
+    {
+        QTemporaryDir folder;
+        Server server(fixtureData(), folder.path());
+        QSignalSpy saved(&server, &Server::stateSaved);
+        QVERIFY(server.setFavourite(ann, 2, true));
+        QVERIFY(server.addGroup(ann, QStringLiteral("Work")) > 0);
+        QVERIFY(server.deleteVoicemail(ann, 1));
+        QVERIFY(server.setRoomPassword(ann, annRoom, QStringLiteral("Room-Secret-77")).accepted);
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(!QFile::exists(server.stateFilePath()));
+        QTRY_COMPARE(saved.count(), 1);
+        QTest::qWait(20);
+        QCOMPARE(saved.count(), 1);
+
+        Server reader(fixtureData(), folder.path());
+        QVERIFY(reader.contact(ann, 2).favourite);
+        QCOMPARE(reader.groups(ann).size(), 2);
+        QVERIFY(reader.voicemails(ann).isEmpty());
+        QVERIFY(reader.checkRoomPassword(ann, annRoom, QStringLiteral("Room-Secret-77")));
+    }
+
     void behaviour()
     {
         Server server(DataLoader::builtIn(), QString());

@@ -1,6 +1,6 @@
 #include "zelcor/simulation/data_loader.h"
 
-#include "simulation/service_data_json.h"
+#include "simulation/data/service_data_json.h"
 #include "simulation/simulation_log.h"
 
 #include <QFile>

@@ -44,6 +44,9 @@ public:
     // Reads and checks a script; false (after one log record) when it is refused.
     bool loadFile(const QString& path);
     bool load(const QByteArray& content, const QString& source);
+    // Checks a script and takes its events, without a log record: false with what is wrong in
+    // error(). Without a driver, the users and accounts it names are not checked.
+    bool parse(const QByteArray& content);
     // What is wrong with the script last refused.
     QString error() const { return m_Error; }
     int eventCount() const { return m_Events.size(); }
