@@ -94,10 +94,8 @@ bool ContactBook::removeContact(const QString& account, int id)
 
 bool ContactBook::setFavourite(const QString& account, int contactId, bool favourite)
 {
-    const Edited edited = m_Contacts.set(account, contactId, &Contact::favourite, favourite);
-    if (edited == Edited::Changed)
-        emit contactChanged(account, contactId);
-    return edited != Edited::Missing;
+    return told(m_Contacts.set(account, contactId, &Contact::favourite, favourite),
+        [&] { emit contactChanged(account, contactId); });
 }
 
 int ContactBook::addGroup(const QString& account, const QString& name, QString* error)
@@ -156,9 +154,7 @@ bool ContactBook::addContactToGroup(const QString& account, int contactId, int g
         contact.groupIds.append(groupId);
         return true;
     });
-    if (edited == Edited::Changed)
-        emit contactChanged(account, contactId);
-    return edited != Edited::Missing;
+    return told(edited, [&] { emit contactChanged(account, contactId); });
 }
 
 bool ContactBook::removeContactFromGroup(const QString& account, int contactId, int groupId)

@@ -28,6 +28,14 @@ inline CallServiceType recordKey(const CallService& service)
 // What an edit did.
 enum class Edited { Missing, Unchanged, Changed };
 
+// Tells of a change (`tell` runs when the edit changed the record); whether the record exists.
+template <typename Tell> bool told(Edited edited, Tell tell)
+{
+    if (edited == Edited::Changed)
+        tell();
+    return edited != Edited::Missing;
+}
+
 template <typename Record> class RecordList
 {
 public:

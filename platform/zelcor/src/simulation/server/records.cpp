@@ -37,10 +37,7 @@ int Records::addHistoryEntry(const QString& account, const HistoryEntry& entry)
 
 bool Records::setHistorySeen(const QString& account, int id, bool seen)
 {
-    const Edited edited = m_History.set(account, id, &HistoryEntry::seen, seen);
-    if (edited == Edited::Changed)
-        emit historyEntryChanged(account, id);
-    return edited != Edited::Missing;
+    return told(m_History.set(account, id, &HistoryEntry::seen, seen), [&] { emit historyEntryChanged(account, id); });
 }
 
 bool Records::removeHistoryEntry(const QString& account, int id)
@@ -68,10 +65,7 @@ int Records::addVoicemail(const QString& account, const Voicemail& message)
 
 bool Records::setVoicemailRead(const QString& account, int id, bool read)
 {
-    const Edited edited = m_Voicemail.set(account, id, &Voicemail::read, read);
-    if (edited == Edited::Changed)
-        emit voicemailChanged(account, id);
-    return edited != Edited::Missing;
+    return told(m_Voicemail.set(account, id, &Voicemail::read, read), [&] { emit voicemailChanged(account, id); });
 }
 
 bool Records::deleteVoicemail(const QString& account, int id)
