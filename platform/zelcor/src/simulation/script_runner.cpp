@@ -6,9 +6,9 @@
 
 #include "simulation/data/json_reader.h"
 #include "simulation/data/service_data_json.h"
+#include "simulation/outside_input.h"
 #include "simulation/simulation_log.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -51,14 +51,13 @@ ScriptRunner::ScriptRunner(Driver* driver, QObject* parent)
 
 bool ScriptRunner::loadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_Error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+    QByteArray content;
+    if (!readSimulationFile(path, MaxFileBytes, &content, &m_Error)) {
         m_Events.clear();
         SIMULATION_LOG(Warning) << "Simulation script \"" << path << "\" refused: " << m_Error;
         return false;
     }
-    return load(file.readAll(), path);
+    return load(content, path);
 }
 
 bool ScriptRunner::load(const QByteArray& content, const QString& source)

@@ -16,7 +16,8 @@
 //   url}, updateProgress {received, total}, updateFailed {mandatory}, noUpdate, passwordExpiry
 //   {days (below 0: expired), onlyNotify}, refuseNextServiceChange {service, code, text},
 //   disclaimer, network {available}.
-// A script that is wrong anywhere is refused whole with one log record; nothing of it runs.
+// A script that is not a regular file, is larger than MaxFileBytes or is wrong anywhere is refused
+// whole with one log record; nothing of it runs.
 
 #include <QJsonObject>
 #include <QList>
@@ -40,6 +41,9 @@ public:
     static ScriptRunner* startFromEnvironment(Driver* driver, QObject* parent = nullptr);
 
     explicit ScriptRunner(Driver* driver, QObject* parent = nullptr);
+
+    // A script is a short list of events; this leaves room for many thousands.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 
     // Reads and checks a script; false (after one log record) when it is refused.
     bool loadFile(const QString& path);

@@ -3,7 +3,10 @@
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/state_file.h"
 
+#include "simulation/outside_input.h"
 #include "simulation/simulation_log.h"
+
+#include "qor/core/file/outside_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,33 +61,48 @@ void ServerStore::changed()
 void ServerStore::load()
 {
     const QString path = filePath();
-    if (path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    QFile file(path);
+    QByteArray content;
     QString error;
     QMap<QString, AccountData> loaded;
-    if (!file.open(QIODevice::ReadOnly))
-        error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
-    else
-        StateFile::parse(file.readAll(), m_Data, &loaded, &error);
-    if (!error.isEmpty()) {
-        // Kept beside, so nothing is lost when the next change writes a new one.
-        const QString aside = path + QStringLiteral(".bad");
-        QFile::remove(aside);
-        QFile::rename(path, aside);
-        SIMULATION_LOG(Warning) << "Simulated service state \"" << path << "\" refused: " << error << "; kept as \""
-                                << aside << "\", starting from the data file";
+    if (!readSimulationFile(path, StateFile::MaxBytes, &content, &error)
+        || !StateFile::parse(content, m_Data, &loaded, &error)) {
+        refuse(path, error);
         return;
     }
     for (auto it = loaded.cbegin(); it != loaded.cend(); ++it)
         m_Data.accountData.insert(it.key(), it.value());
 }
 
+// Nothing of a refused state file is lost: a regular file is copied aside before a change can
+// replace it; anything else (a folder, a device, a pipe) is left alone and no change is kept.
+void ServerStore::refuse(const QString& path, const QString& reason)
+{
+    if (!QFileInfo(path).isFile()) {
+        m_MayWrite = false;
+        SIMULATION_LOG(Warning) << "Simulated service state \"" << path << "\" refused: " << reason
+                                << "; starting from the data file, changes are not kept";
+        return;
+    }
+    const QString copy = Qor::Core::File::keepCorruptCopy(path);
+    if (copy.isEmpty()) {
+        m_MayWrite = false;
+        SIMULATION_LOG(Error) << "Simulated service state \"" << path << "\" refused: " << reason
+                              << "; no copy could be kept, so it stays and changes are not kept";
+        return;
+    }
+    // The copy holds it now; removed so the next start does not refuse and copy it again.
+    QFile::remove(path);
+    SIMULATION_LOG(Warning) << "Simulated service state \"" << path << "\" refused: " << reason << "; kept as \""
+                            << copy << "\", starting from the data file";
+}
+
 void ServerStore::save()
 {
     m_SavePending = false;
     const QString path = filePath();
-    if (path.isEmpty())
+    if (path.isEmpty() || !m_MayWrite)
         return;
     QDir().mkpath(m_DataFolder);
     QSaveFile file(path);

@@ -36,11 +36,15 @@ signals:
 
 private:
     void load();
+    void refuse(const QString& path, const QString& reason);
     void save();
 
     ServiceData m_Data;
     QString m_DataFolder;
     bool m_SavePending = false;
+    // False when a refused state file is no regular file or could not be copied aside: it is then
+    // never replaced.
+    bool m_MayWrite = true;
 };
 
 } // namespace Simulation
