@@ -2,7 +2,7 @@
 
 #include "fuzz_support.h"
 #include "zelcor/simulation/data_loader.h"
-#include "zelcor/simulation/server.h"
+#include "zelcor/simulation/state_file.h"
 
 using namespace Zelcor::Simulation;
 
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const ServiceData serviceData = DataLoader::builtIn();
     QMap<QString, AccountData> accounts;
     QString error;
-    const bool accepted = Server::parseState(Fuzz::bytes(data, size), serviceData, &accounts, &error);
+    const bool accepted = StateFile::parse(Fuzz::bytes(data, size), serviceData, &accounts, &error);
     Fuzz::expect(accepted == error.isEmpty());
     for (auto it = accounts.cbegin(); it != accounts.cend(); ++it)
         Fuzz::expect(serviceData.accountData.contains(it.key()));

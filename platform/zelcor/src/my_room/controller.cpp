@@ -1,20 +1,11 @@
 #include "zelcor/my_room/controller.h"
 
+#include "utils/bare_jid.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
 namespace MyRoom {
-
-namespace {
-QString bare(const QString& chat)
-{
-    QString result = chat.trimmed();
-    if (result.startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive))
-        result = result.mid(5);
-    return result.section(QLatin1Char('/'), 0, 0).toLower();
-}
-} // namespace
 
 Controller::Controller(const QString& roomChat, Sessions::SubSession* xmpp, QObject* parent)
     : QObject(parent)
@@ -38,7 +29,7 @@ void Controller::followXmpp()
 
 bool Controller::isMyRoomChat(const QString& chat) const
 {
-    return !m_RoomChat.isEmpty() && bare(chat) == bare(m_RoomChat);
+    return !m_RoomChat.isEmpty() && Utils::bareJid(chat) == Utils::bareJid(m_RoomChat);
 }
 
 void Controller::startMyRoom(const QString& chat)

@@ -1,9 +1,9 @@
 #include "zelcor/simulation/data_loader.h"
 
-#include "simulation/service_data_json.h"
+#include "simulation/data/service_data_json.h"
+#include "simulation/outside_input.h"
 #include "simulation/simulation_log.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMutex>
@@ -19,17 +19,7 @@ QString settingPath;
 
 bool readFile(const QString& path, QByteArray* content, QString* error)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        *error = QStringLiteral("the file does not exist");
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
-        return false;
-    }
-    *content = file.readAll();
-    return true;
+    return readSimulationFile(path, DataLoader::MaxFileBytes, content, error);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "zelcor/simulation/data_loader.h"
 
-#include "simulation/service_data_json.h"
+#include "simulation/data/service_data_json.h"
 
 #include <QJsonDocument>
 #include <QSaveFile>

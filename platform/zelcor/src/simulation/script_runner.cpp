@@ -4,11 +4,11 @@
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
 
-#include "simulation/json_reader.h"
-#include "simulation/service_data_json.h"
+#include "simulation/data/json_reader.h"
+#include "simulation/data/service_data_json.h"
+#include "simulation/outside_input.h"
 #include "simulation/simulation_log.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -51,18 +51,24 @@ ScriptRunner::ScriptRunner(Driver* driver, QObject* parent)
 
 bool ScriptRunner::loadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_Error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+    QByteArray content;
+    if (!readSimulationFile(path, MaxFileBytes, &content, &m_Error)) {
         m_Events.clear();
-        SIMULATION_LOG(Warning)
-            << "Simulation script \"" << path << "\" refused: " << m_Error;
+        SIMULATION_LOG(Warning) << "Simulation script \"" << path << "\" refused: " << m_Error;
         return false;
     }
-    return load(file.readAll(), path);
+    return load(content, path);
 }
 
 bool ScriptRunner::load(const QByteArray& content, const QString& source)
+{
+    if (parse(content))
+        return true;
+    SIMULATION_LOG(Warning) << "Simulation script \"" << source << "\" refused: " << m_Error;
+    return false;
+}
+
+bool ScriptRunner::parse(const QByteArray& content)
 {
     m_Events.clear();
     m_Error.clear();
@@ -104,7 +110,6 @@ bool ScriptRunner::load(const QByteArray& content, const QString& source)
     }
     if (!reader.ok()) {
         m_Error = reader.error();
-        SIMULATION_LOG(Warning) << "Simulation script \"" << source << "\" refused: " << m_Error;
         return false;
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.at < b.at; });
@@ -278,16 +283,9 @@ bool ScriptRunner::apply(const Event& event, Driver* driver, QString* error) con
         if (run && reader.ok())
             driver->changeNetworkAvailability(available);
     } else if (name == QLatin1String("refuseNextServiceChange")) {
-        const QJsonValue service = f.value(QStringLiteral("service"));
         QString serviceName;
-        if (service.isDouble() && service.toInt() >= 1 && service.toInt() <= 12)
-            serviceName = QString::number(service.toInt());
-        else if (service.toString() == QLatin1String("callCentre")
-            || service.toString() == QLatin1String("voicemailSettings"))
-            serviceName = service.toString();
-        else
-            reader.fail(JsonReader::join(p, QStringLiteral("service")),
-                QStringLiteral("expected a call-service type 1 to 12, \"callCentre\" or \"voicemailSettings\""));
+        if (!ServiceDataJson::refusableServiceOf(f.value(QStringLiteral("service")), &serviceName))
+            reader.fail(JsonReader::join(p, QStringLiteral("service")), ServiceDataJson::refusableServices());
         const int code = number("code", INT_MIN, INT_MAX);
         const QString message = text("text", false);
         if (run && reader.ok())

@@ -1,9 +1,13 @@
 #include "service_fixture.h"
 
+#include "zelcor/simulation/data_loader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <sys/stat.h>
 
 namespace Fixture {
 
@@ -43,6 +47,15 @@ QJsonObject minimalData()
     return QJsonDocument::fromJson(text).object();
 }
 
+Zelcor::Simulation::ServiceData minimalServiceData()
+{
+    Zelcor::Simulation::ServiceData data;
+    QString error;
+    if (!Zelcor::Simulation::DataLoader::parse(toJson(minimalData()), &data, &error))
+        qFatal("fixture refused: %s", qPrintable(error));
+    return data;
+}
+
 QByteArray toJson(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson();
@@ -55,6 +68,38 @@ QString writeFile(const QString& folder, const QString& name, const QByteArray& 
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(content);
     return path;
+}
+
+const char* nameOf(BadFile kind)
+{
+    switch (kind) {
+    case BadFile::DeviceZero:
+        return "/dev/zero";
+    case BadFile::Fifo:
+        return "named pipe";
+    case BadFile::Directory:
+        return "folder";
+    case BadFile::Oversized:
+        return "oversized file";
+    }
+    return "";
+}
+
+bool makeBadFile(BadFile kind, const QString& path, qint64 limit)
+{
+    switch (kind) {
+    case BadFile::DeviceZero:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    case BadFile::Fifo:
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case BadFile::Directory:
+        return QDir().mkpath(path);
+    case BadFile::Oversized: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(limit + 1);
+    }
+    }
+    return false;
 }
 
 } // namespace Fixture

@@ -5,6 +5,7 @@
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/generator.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/state_file.h"
 
 #include <QtTest>
 
@@ -254,6 +255,31 @@ private slots:
 
         Server server(data, QString());
         QCOMPARE(server.searchDirectory(QStringLiteral("Zora"), 10).size(), 10);
+    }
+
+    // The reader and the writer work from one field table per record: what one writes, the other
+    // reads back to the same data, every section and field of it.
+    void writtenSectionsReadBackTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QFile builtIn(DataLoader::builtInPath());
+        QVERIFY(builtIn.open(QIODevice::ReadOnly));
+        QTest::newRow("built-in") << builtIn.readAll();
+        QTest::newRow("fixture") << Fixture::toJson(Fixture::minimalData());
+        QTest::newRow("generated") << generateServiceData(GeneratorOptions { 200, 100, 5, 50, 20, 10 });
+    }
+
+    void writtenSectionsReadBackTheSame()
+    {
+        QFETCH(QByteArray, content);
+        ServiceData data;
+        QString error;
+        QVERIFY2(DataLoader::parse(content, &data, &error), qPrintable(error));
+        const QByteArray written = StateFile::write(data.accountData);
+        QMap<QString, AccountData> read;
+        QVERIFY2(StateFile::parse(written, data, &read, &error), qPrintable(error));
+        QCOMPARE(read.keys(), data.accountData.keys());
+        QCOMPARE(StateFile::write(read), written);
     }
 
 private:

@@ -20,15 +20,6 @@ using namespace Zelcor::Simulation;
 
 namespace {
 
-ServiceData fixtureData()
-{
-    ServiceData data;
-    QString error;
-    if (!DataLoader::parse(Fixture::toJson(Fixture::minimalData()), &data, &error))
-        qFatal("fixture refused: %s", qPrintable(error));
-    return data;
-}
-
 // Records every push of a driver and its server as one ordered list of names.
 QStringList* record(Driver* driver, QObject* context)
 {
@@ -77,7 +68,7 @@ private slots:
 
     void init()
     {
-        m_Server.reset(new Server(fixtureData(), QString()));
+        m_Server.reset(new Server(Fixture::minimalServiceData(), QString()));
         m_Driver.reset(new Driver(m_Server.get()));
     }
 

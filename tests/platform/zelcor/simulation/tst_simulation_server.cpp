@@ -20,15 +20,6 @@ const QString ann = QStringLiteral("ann");
 const QString annRoom = QStringLiteral("ann-room@conference.test.local");
 const QString bobRoom = QStringLiteral("bob-room@conference.test.local");
 
-ServiceData fixtureData()
-{
-    ServiceData data;
-    QString error;
-    if (!DataLoader::parse(Fixture::toJson(Fixture::minimalData()), &data, &error))
-        qFatal("fixture refused: %s", qPrintable(error));
-    return data;
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -69,7 +60,7 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(SignInError, error);
-        Server server(fixtureData(), QString());
+        Server server(Fixture::minimalServiceData(), QString());
         const SignInResult result = server.authenticate(user, password);
         QCOMPARE(result.error, error);
         QCOMPARE(result.displayName, result.succeeded() ? QStringLiteral("Ann Example") : QString());
@@ -78,7 +69,7 @@ private slots:
 
     void failNextSignInHoldsForOneAttempt()
     {
-        Server server(fixtureData(), QString());
+        Server server(Fixture::minimalServiceData(), QString());
         server.failNextSignIn(SignInError::Connect);
         QCOMPARE(server.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::Connect);
         QCOMPARE(server.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::None);
@@ -86,7 +77,7 @@ private slots:
 
     void passwordChange()
     {
-        Server server(fixtureData(), QString());
+        Server server(Fixture::minimalServiceData(), QString());
         QVERIFY(!server.changePassword(ann, QStringLiteral("wrong"), QStringLiteral("New-Pass-1")).accepted);
         QVERIFY(!server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QString()).accepted);
         QVERIFY(server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1")).accepted);
@@ -96,7 +87,7 @@ private slots:
 
     void directory()
     {
-        Server server(fixtureData(), QString());
+        Server server(Fixture::minimalServiceData(), QString());
         QCOMPARE(server.searchDirectory(QStringLiteral("example")).size(), 3);
         QCOMPARE(server.searchDirectory(QStringLiteral("EXAMPLE"), 2).size(), 2);
         QCOMPARE(server.searchDirectory(QStringLiteral("  ")).size(), 0);
@@ -119,7 +110,7 @@ private slots:
 
     void contactsAndGroups()
     {
-        Server server(fixtureData(), QString());
+        Server server(Fixture::minimalServiceData(), QString());
         QSignalSpy added(&server, &Server::contactAdded);
         QSignalSpy changed(&server, &Server::contactChanged);
         QSignalSpy groupRemoved(&server, &Server::groupRemoved);
@@ -158,7 +149,7 @@ private slots:
 
     void rooms()
     {
-        Server server(fixtureData(), QString());
+        Server server(Fixture::minimalServiceData(), QString());
         // Only the owner changes a room.
         QCOMPARE(server.deleteRoom(ann, bobRoom).code, 403);
         QCOMPARE(server.addRoomMembers(ann, bobRoom, { QStringLiteral("cy") }).code, 403);
@@ -183,7 +174,7 @@ private slots:
 
     void serviceChanges()
     {
-        Server server(fixtureData(), QString());
+        Server server(Fixture::minimalServiceData(), QString());
         QSignalSpy changed(&server, &Server::callServiceChanged);
 
         // The data refuses every remote-office change.
@@ -219,7 +210,7 @@ private slots:
         QTemporaryDir folder;
         QString path;
         {
-            Server server(fixtureData(), folder.path());
+            Server server(Fixture::minimalServiceData(), folder.path());
             path = server.stateFilePath();
             QVERIFY(path.startsWith(folder.path()));
             QVERIFY(!QFile::exists(path)); // nothing changed yet
@@ -242,7 +233,7 @@ private slots:
         for (const char* secret : { "Ann-Pass-4711", "Bob-Pass-0815", "New-Pass-1", "Room-Secret-77" })
             QVERIFY2(!state.contains(secret), secret);
 
-        Server restarted(fixtureData(), folder.path());
+        Server restarted(Fixture::minimalServiceData(), folder.path());
         QCOMPARE(restarted.contacts(ann).last().displayName, QStringLiteral("Locksmith"));
         QVERIFY(restarted.voicemails(ann).isEmpty());
         QCOMPARE(restarted.callService(ann, CallServiceType::ForwardAlways).forwardTo, QStringLiteral("+555"));
@@ -267,24 +258,75 @@ private slots:
         QCOMPARE(otherServer.contacts(ann).size(), 2);
     }
 
+    // A state file that cannot be read whole is refused with one record and copied aside with its
+    // bytes before a change writes a new one; the server starts from the data file.
+    void badStateIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("value of wrong type") << QByteArray("{ \"version\": 1, \"accounts\": { \"ann\": "
+                                                           "{ \"contacts\": [ { \"id\": \"x\" } ] } } }")
+                                             << "accounts.ann.contacts[0].id";
+        // Read as an empty account before, whose next save emptied the user's contacts.
+        QTest::newRow("account not an object")
+            << QByteArray("{ \"version\": 1, \"accounts\": { \"ann\": 5 } }") << "accounts.ann: expected an object";
+        QTest::newRow("account the data lacks")
+            << QByteArray("{ \"version\": 1, \"accounts\": { \"zed\": {} } }") << "accounts.zed: no such account";
+        QTest::newRow("accounts not an object")
+            << QByteArray("{ \"version\": 1, \"accounts\": [] }") << "accounts: expected an object";
+        QTest::newRow("not JSON") << QByteArray("{ \"version\": 1, ") << "not a JSON object";
+    }
+
     void badStateIsSetAside()
     {
+        QFETCH(QByteArray, state);
+        QFETCH(QString, expected);
         QTemporaryDir folder;
-        QString path;
-        {
-            Server server(fixtureData(), folder.path());
-            path = server.stateFilePath();
-        }
-        Fixture::writeFile(folder.path(), QFileInfo(path).fileName(),
-            "{ \"version\": 1, \"accounts\": { \"ann\": "
-            "{ \"contacts\": [ { \"id\": \"x\" } ] } } }");
+        const QString path = Server(Fixture::minimalServiceData(), folder.path()).stateFilePath();
+        Fixture::writeFile(folder.path(), QFileInfo(path).fileName(), state);
         StderrCapture log;
-        Server server(fixtureData(), folder.path());
-        QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 1);
-        QVERIFY(
-            log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("accounts.ann.contacts[0].id")));
-        QCOMPARE(server.contacts(ann).size(), 2);
-        QVERIFY(QFile::exists(path + QStringLiteral(".bad")));
+        {
+            Server server(Fixture::minimalServiceData(), folder.path());
+            QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 1);
+            const QString record = log.records(QStringLiteral("ZelcorLogger")).first();
+            QVERIFY2(record.contains(path) && record.contains(expected), qPrintable(record));
+            QCOMPARE(server.contacts(ann).size(), 2);
+            QVERIFY(server.setFavourite(ann, 2, true));
+        }
+        const QStringList copies
+            = QDir(folder.path()).entryList({ QFileInfo(path).fileName() + QStringLiteral(".corrupt-*") }, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readAll(QDir(folder.path()).filePath(copies.first())), state);
+
+        // The change was kept in a new state file, which the next start reads without a word.
+        StderrCapture restartLog;
+        Server restarted(Fixture::minimalServiceData(), folder.path());
+        QVERIFY(restartLog.records(QStringLiteral("ZelcorLogger")).isEmpty());
+        QVERIFY(restarted.contact(ann, 2).favourite);
+        QCOMPARE(restarted.contacts(ann).size(), 2);
+    }
+
+    // Changes made in one turn of the event loop cost one write of the state file.
+    void changesOfOneTurnAreWrittenOnce()
+    {
+        QTemporaryDir folder;
+        Server server(Fixture::minimalServiceData(), folder.path());
+        QSignalSpy saved(&server, &Server::stateSaved);
+        QVERIFY(server.setFavourite(ann, 2, true));
+        QVERIFY(server.addGroup(ann, QStringLiteral("Work")) > 0);
+        QVERIFY(server.deleteVoicemail(ann, 1));
+        QVERIFY(server.setRoomPassword(ann, annRoom, QStringLiteral("Room-Secret-77")).accepted);
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(!QFile::exists(server.stateFilePath()));
+        QTRY_COMPARE(saved.count(), 1);
+        QTest::qWait(20);
+        QCOMPARE(saved.count(), 1);
+
+        Server reader(Fixture::minimalServiceData(), folder.path());
+        QVERIFY(reader.contact(ann, 2).favourite);
+        QCOMPARE(reader.groups(ann).size(), 2);
+        QVERIFY(reader.voicemails(ann).isEmpty());
+        QVERIFY(reader.checkRoomPassword(ann, annRoom, QStringLiteral("Room-Secret-77")));
     }
 
     void behaviour()

@@ -1,5 +1,6 @@
 #include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 
+#include "utils/bare_jid.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
@@ -12,14 +13,6 @@ namespace Services {
 namespace Xmpp {
 
 namespace {
-
-QString bare(const QString& jid)
-{
-    QString result = jid.trimmed();
-    if (result.startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive))
-        result = result.mid(5);
-    return result.section(QLatin1Char('/'), 0, 0).toLower();
-}
 
 // The personal-room chat address of the directory user with this JID, when an account of the
 // server is that user and has a room.
@@ -56,7 +49,7 @@ XmppContactDataService::XmppContactDataService(Simulation::Server* server, QObje
 
 void XmppContactDataService::requestVCard(const QString& jid, bool)
 {
-    const QString bareJid = bare(jid);
+    const QString bareJid = Utils::bareJid(jid);
     Simulation::Clock::later(this, [this, bareJid] {
         QXmppVCardIq vcard(bareJid);
         vcard.setType(QXmppIq::Result);

@@ -1,15 +1,14 @@
 #include "zelcor/services/xmpp/xmpp_jid_validator.h"
 
+#include "utils/bare_jid.h"
+
 namespace Zelcor {
 namespace Services {
 namespace Xmpp {
 
 QString XmppJidValidator::getRoomJidPart(const QString& address, int roomType)
 {
-    QString bare = address.trimmed();
-    if (bare.startsWith(QLatin1String("xmpp:"), Qt::CaseInsensitive))
-        bare = bare.mid(5);
-    bare = bare.section(QLatin1Char('/'), 0, 0).toLower();
+    const QString bare = Utils::bareJid(address);
     const int at = bare.indexOf(QLatin1Char('@'));
     if (at <= 0 || at != bare.lastIndexOf(QLatin1Char('@')))
         return QString();

@@ -16,7 +16,8 @@
 //   url}, updateProgress {received, total}, updateFailed {mandatory}, noUpdate, passwordExpiry
 //   {days (below 0: expired), onlyNotify}, refuseNextServiceChange {service, code, text},
 //   disclaimer, network {available}.
-// A script that is wrong anywhere is refused whole with one log record; nothing of it runs.
+// A script that is not a regular file, is larger than MaxFileBytes or is wrong anywhere is refused
+// whole with one log record; nothing of it runs.
 
 #include <QJsonObject>
 #include <QList>
@@ -41,9 +42,15 @@ public:
 
     explicit ScriptRunner(Driver* driver, QObject* parent = nullptr);
 
+    // A script is a short list of events; this leaves room for many thousands.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+
     // Reads and checks a script; false (after one log record) when it is refused.
     bool loadFile(const QString& path);
     bool load(const QByteArray& content, const QString& source);
+    // Checks a script and takes its events, without a log record: false with what is wrong in
+    // error(). Without a driver, the users and accounts it names are not checked.
+    bool parse(const QByteArray& content);
     // What is wrong with the script last refused.
     QString error() const { return m_Error; }
     int eventCount() const { return m_Events.size(); }

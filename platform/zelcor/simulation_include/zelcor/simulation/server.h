@@ -3,35 +3,37 @@
 //
 // Every call answers at once; the client side puts the answer on the event loop with Clock so a
 // request returns before its answer. Changes a user makes (contacts, groups, history, voicemail,
-// rooms, call services) are kept in a state file in the data folder, written atomically, so the
-// next server over the same folder finds them. The state file never holds a password.
+// rooms, call services) are kept in a state file in the data folder (see state_file.h), written
+// atomically once per turn of the event loop, so the next server over the same folder finds them.
+// The state file never holds a password.
+//
+// The server is made of one class per domain (src/simulation/server/): accounts, directory,
+// contacts, records (history, voicemail), rooms, call services and the scripted behaviour, over
+// one store that holds the data and keeps the state file. The calls below forward to them and the
+// signals relay theirs. A new domain is one more such class: it takes the store (and the domains
+// it asks), keeps per-account record lists in a RecordList, and is made, forwarded to and relayed
+// here.
 
+#include "zelcor/simulation/server_results.h"
 #include "zelcor/simulation/service_data.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 namespace Zelcor {
 namespace Simulation {
 
-struct SignInResult
-{
-    SignInError error = SignInError::Authentication;
-    QString userName;
-    QString displayName;
-    QString directoryId;
-    int passwordExpiryDays = -1;
-    bool succeeded() const { return error == SignInError::None; }
-};
-
-struct ChangeResult
-{
-    bool accepted = false;
-    int code = 0; // server error code of a refusal
-    QString text; // server text of a refusal
-};
+class Accounts;
+class CallServices;
+class ContactBook;
+class Directory;
+class Records;
+class Rooms;
+class ScriptedBehaviour;
+class ServerStore;
 
 class Server : public QObject
 {
@@ -39,20 +41,17 @@ class Server : public QObject
 public:
     // `dataFolder` holds the state file; with an empty folder nothing is kept across restarts.
     Server(const ServiceData& data, const QString& dataFolder, QObject* parent = nullptr);
+    // Writes a change still waiting.
     ~Server() override;
 
     // "<data folder>/simulated_service_state-<digest of the data>.json": each data file has its
     // own state, so switching files loses nothing. Empty without a data folder.
     QString stateFilePath() const;
-    // Reads the content of a state file against the data it belongs to: the account sections of
-    // accounts the data still has. False with what is wrong in `error`.
-    static bool parseState(const QByteArray& content, const ServiceData& data, QMap<QString, AccountData>* accounts,
-        QString* error);
-    QString source() const { return m_Data.source; }
-    QString serverName() const { return m_Data.serverName; }
-    QString domain() const { return m_Data.domain; }
-    const SignInSetup& signInSetup() const { return m_Data.signIn; }
-    const Branding& branding() const { return m_Data.branding; }
+    QString source() const;
+    QString serverName() const;
+    QString domain() const;
+    const SignInSetup& signInSetup() const;
+    const Branding& branding() const;
     // Whether an address the user typed (with or without scheme, any letter case, a trailing
     // slash) or a region's host reaches this server.
     bool isServerAddress(const QString& address) const;
@@ -72,20 +71,20 @@ public:
     ChangeResult changePassword(const QString& userName, const QString& current, const QString& replacement);
 
     // ---- what the server offers
-    QList<SubSessionKind> subSessions() const { return m_Data.subSessions; }
-    bool offersSubSession(SubSessionKind kind) const { return m_Data.subSessions.contains(kind); }
-    bool offers(Feature feature) const { return m_Data.features.contains(feature); }
+    QList<SubSessionKind> subSessions() const;
+    bool offersSubSession(SubSessionKind kind) const;
+    bool offers(Feature feature) const;
 
     // ---- configuration
-    QVariant configValue(int id) const { return m_Data.configuration.value(id); }
-    bool hasConfigValue(int id) const { return m_Data.configuration.contains(id); }
-    QMap<int, QVariant> configuration() const { return m_Data.configuration; }
+    QVariant configValue(int id) const;
+    bool hasConfigValue(int id) const;
+    QMap<int, QVariant> configuration() const;
     void setConfigValue(int id, const QVariant& value);
 
     // ---- directory and presence
-    QList<DirectoryUser> directory() const { return m_Data.directory; }
-    int directorySize() const { return m_Data.directory.size(); }
-    bool hasDirectoryUser(const QString& id) const { return m_DirectoryIndex.contains(id); }
+    QList<DirectoryUser> directory() const;
+    int directorySize() const;
+    bool hasDirectoryUser(const QString& id) const;
     DirectoryUser directoryUser(const QString& id) const;
     // The user whose id, chat address, SIP address or a number is `address`; empty id when none.
     DirectoryUser findDirectoryUser(const QString& address) const;
@@ -162,10 +161,10 @@ public:
     int answerDelayMs(const QString& address) const;
     bool isBusy(const QString& address) const;
     bool isUnanswered(const QString& address) const;
-    QString echoContactId() const { return m_Data.behaviour.echoContactId; }
+    QString echoContactId() const;
     bool isEchoContact(const QString& address) const;
-    int echoReplyDelayMs() const { return m_Data.behaviour.echoReplyDelayMs; }
-    QString echoReply(const QString& text) const { return m_Data.behaviour.echoPrefix + text; }
+    int echoReplyDelayMs() const;
+    QString echoReply(const QString& text) const;
 
 signals:
     void configurationChanged(int id, const QVariant& value);
@@ -189,27 +188,21 @@ signals:
     void callServiceChanged(const QString& account, int type);
     void callCentreChanged(const QString& account);
     void voicemailSettingsChanged(const QString& account);
+    // The state file was written.
+    void stateSaved();
 
 private:
-    AccountData* accountData(const QString& account);
-    const AccountData* accountData(const QString& account) const;
-    ChangeResult refusal(const QString& service);
-    ChangeResult ownerCheck(const QString& account, const Room* room) const;
-    Room* findRoom(AccountData* data, const QString& roomId);
-    int nextId(const QString& account, const char* kind);
-    bool matches(const QString& address, const QStringList& list) const;
-    void loadState();
-    void saveState();
+    void relaySignals();
 
-    ServiceData m_Data;
-    QString m_DataFolder;
-    QHash<QString, QString> m_Passwords; // by user name; kept out of m_Data so no copy carries them
-    QHash<QString, int> m_DirectoryIndex;
-    QHash<QString, Presence> m_Presence;
-    QHash<QString, int> m_BusyLamps;
-    QHash<QString, int> m_NextIds; // "<account>/<kind>" -> next free id
-    QHash<QString, ChangeResult> m_NextRefusals;
-    SignInError m_NextSignInError = SignInError::None;
+    // The store first: the domains work on it, and it outlives them to write what they changed.
+    std::unique_ptr<ServerStore> m_Store;
+    std::unique_ptr<Accounts> m_Accounts;
+    std::unique_ptr<Directory> m_Directory;
+    std::unique_ptr<ContactBook> m_Contacts;
+    std::unique_ptr<Records> m_Records;
+    std::unique_ptr<Rooms> m_Rooms;
+    std::unique_ptr<CallServices> m_CallServices;
+    std::unique_ptr<ScriptedBehaviour> m_Behaviour;
 };
 
 } // namespace Simulation

@@ -1,4 +1,4 @@
-#include "simulation/json_reader.h"
+#include "simulation/data/json_reader.h"
 
 #include <QJsonValue>
 

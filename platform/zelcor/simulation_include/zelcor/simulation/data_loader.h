@@ -35,8 +35,9 @@
 //   behaviour     {answerDelayMs, answerDelays {number: ms}, busyNumbers, unansweredNumbers,
 //                 echoContact, echoReplyDelayMs, echoPrefix, refusedChanges [{service, code, text}]}
 //
-// A file that is missing or wrong is refused with one log record naming what is wrong, and the
-// built-in data is used in its place. Passwords are never logged.
+// A file that is missing, not a regular file, larger than MaxFileBytes or wrong is refused with one
+// log record naming what is wrong, and the built-in data is used in its place. Passwords are never
+// logged.
 
 #include "zelcor/simulation/service_data.h"
 
@@ -49,6 +50,9 @@ namespace Simulation {
 class DataLoader
 {
 public:
+    // The largest data file read: room for files the generator makes with many thousands of users.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+
     // Resource path of the built-in data.
     static QString builtInPath();
     // Environment variable naming another data file; it wins over the setting.

@@ -1,0 +1,407 @@
+#include "simulation/data/record_tables.h"
+
+#include "simulation/data/service_data_json.h"
+#include "simulation/password_digest.h"
+
+#include <QUrl>
+
+#include <climits>
+#include <cmath>
+
+namespace Zelcor {
+namespace Simulation {
+namespace FieldTable {
+
+namespace {
+
+const int MaxDelayMs = 600000;
+
+const Table<Group>& groupTable()
+{
+    static const Table<Group> table { {
+        number("id", &Group::id, 1, INT_MAX, Required).unique("duplicate group %1"),
+        text("name", &Group::name, Required).unique("duplicate group name '%1'"),
+    } };
+    return table;
+}
+
+const Table<Contact>& contactTable()
+{
+    static const Table<Contact> table {
+        {
+            number("id", &Contact::id, 1, INT_MAX, Required).unique("duplicate contact %1"),
+            userId("directoryId", &Contact::directoryId).unique("duplicate contact for '%1'"),
+            text("displayName", &Contact::displayName),
+            text("firstName", &Contact::firstName),
+            text("lastName", &Contact::lastName),
+            text("jid", &Contact::jid),
+            text("workPhone", &Contact::workPhone),
+            text("mobilePhone", &Contact::mobilePhone),
+            text("email", &Contact::email),
+            numbers("groups", &Contact::groupIds),
+            flag("favourite", &Contact::favourite),
+        },
+        // A personal contact, not in the directory, needs its own name.
+        [](Reading& reading, const QJsonObject& object, const QString& path, Contact& contact) {
+            if (contact.directoryId.isEmpty())
+                reading.reader.string(object, QStringLiteral("displayName"), path, true);
+        },
+    };
+    return table;
+}
+
+const Table<HistoryEntry>& historyTable()
+{
+    static const Table<HistoryEntry> table {
+        {
+            number("id", &HistoryEntry::id, 1, INT_MAX, Required).unique("duplicate entry %1"),
+            choice("kind", &HistoryEntry::kind, historyKindNames),
+            choice("direction", &HistoryEntry::direction, directionNames),
+            userId("peer", &HistoryEntry::peerId),
+            text("address", &HistoryEntry::address),
+            time("time", &HistoryEntry::time, Required),
+            number("durationSeconds", &HistoryEntry::durationSeconds, 0, INT_MAX),
+            flag("missed", &HistoryEntry::missed),
+            flag("video", &HistoryEntry::video),
+            flag("seen", &HistoryEntry::seen),
+            text("text", &HistoryEntry::text),
+        },
+        [](Reading& reading, const QJsonObject&, const QString& path, HistoryEntry& entry) {
+            if (entry.peerId.isEmpty() && entry.address.isEmpty())
+                reading.reader.fail(path, QStringLiteral("needs a peer or an address"));
+        },
+    };
+    return table;
+}
+
+const Table<Voicemail>& voicemailTable()
+{
+    static const Table<Voicemail> table { {
+        number("id", &Voicemail::id, 1, INT_MAX, Required).unique("duplicate message %1"),
+        userId("from", &Voicemail::fromId),
+        text("number", &Voicemail::number),
+        time("time", &Voicemail::time, Required),
+        number("durationSeconds", &Voicemail::durationSeconds, 0, INT_MAX),
+        flag("video", &Voicemail::video),
+        flag("fax", &Voicemail::fax),
+        flag("read", &Voicemail::read),
+    } };
+    return table;
+}
+
+const Table<Room>& roomTable()
+{
+    static const Table<Room> table {
+        {
+            text("id", &Room::id, Required).unique("duplicate room '%1'"),
+            text("name", &Room::name, Required),
+            text("subject", &Room::subject),
+            userId("owner", &Room::ownerId, Required),
+            userIds("members", &Room::memberIds),
+            flag("persistent", &Room::persistent),
+            flag("membersOnly", &Room::membersOnly),
+            flag("public", &Room::publicRoom),
+            number("maxHistoryFetch", &Room::maxHistoryFetch, 0, 100000),
+            text("passwordSalt", &Room::passwordSalt),
+            text("passwordDigest", &Room::passwordDigest),
+        },
+        // A data file may give the password in the clear; it is kept only as a digest from here
+        // on, and never written.
+        [](Reading& reading, const QJsonObject& object, const QString& path, Room& room) {
+            const QString password = reading.reader.string(object, QStringLiteral("password"), path);
+            if (!password.isEmpty()) {
+                room.passwordSalt = PasswordDigest::newSalt();
+                room.passwordDigest = PasswordDigest::digest(password, room.passwordSalt);
+            } else if (room.passwordSalt.isEmpty() != room.passwordDigest.isEmpty()) {
+                reading.reader.fail(path, QStringLiteral("passwordSalt and passwordDigest go together"));
+            }
+        },
+    };
+    return table;
+}
+
+const Table<RingLocation>& ringLocationTable()
+{
+    static const Table<RingLocation> table { {
+        text("number", &RingLocation::number, Required),
+        text("description", &RingLocation::description),
+        flag("active", &RingLocation::active),
+    } };
+    return table;
+}
+
+const Table<CallService>& callServiceTable()
+{
+    static const Table<CallService> table { {
+        number("type", &CallService::type, 1, 12, Required).unique("duplicate service %1"),
+        flag("active", &CallService::active),
+        text("forwardTo", &CallService::forwardTo),
+        text("remoteOfficeNumber", &CallService::remoteOfficeNumber),
+        number("rings", &CallService::rings, -1, 20),
+        flag("alertAll", &CallService::alertAll),
+        flag("doNotRingWhenBusy", &CallService::doNotRingWhenBusy),
+        records("locations", &CallService::locations, ringLocationTable()),
+    } };
+    return table;
+}
+
+const Table<CallCentreQueue>& callCentreQueueTable()
+{
+    static const Table<CallCentreQueue> table { {
+        text("serviceUserId", &CallCentreQueue::serviceUserId, Required),
+        text("name", &CallCentreQueue::name, Required),
+        text("number", &CallCentreQueue::number),
+        flag("available", &CallCentreQueue::available),
+        flag("logOffAllowed", &CallCentreQueue::logOffAllowed),
+    } };
+    return table;
+}
+
+const Table<CallCentre>& callCentreTable()
+{
+    static const Table<CallCentre> table {
+        {
+            text("status", &CallCentre::status),
+            text("unavailableCode", &CallCentre::unavailableCode),
+            textMap("unavailableCodes", &CallCentre::unavailableCodes),
+            flag("codesRequired", &CallCentre::codesRequired),
+            text("defaultUnavailableCode", &CallCentre::defaultUnavailableCode),
+            flag("basicAgent", &CallCentre::basicAgent),
+            records("queues", &CallCentre::queues, callCentreQueueTable()),
+        },
+        [](Reading& reading, const QJsonObject&, const QString& path, CallCentre& centre) {
+            static const QStringList states { QStringLiteral("SignIn"), QStringLiteral("Available"),
+                QStringLiteral("Unavailable"), QStringLiteral("WrapUp"), QStringLiteral("SignOut") };
+            if (!states.contains(centre.status))
+                reading.reader.fail(JsonReader::join(path, QStringLiteral("status")),
+                    QStringLiteral("expected SignIn, Available, Unavailable, WrapUp or SignOut"));
+        },
+    };
+    return table;
+}
+
+const Table<MyRoom>& myRoomTable()
+{
+    static const Table<MyRoom> table { {
+        text("roomId", &MyRoom::roomId, Required),
+        text("bridgeId", &MyRoom::bridgeId),
+        text("dialInNumber", &MyRoom::dialInNumber),
+        text("conferenceId", &MyRoom::conferenceId),
+        text("moderatorPin", &MyRoom::moderatorPin),
+        text("securityPin", &MyRoom::securityPin),
+    } };
+    return table;
+}
+
+const Table<Region>& regionTable()
+{
+    static const Table<Region> table { {
+        text("name", &Region::name, Required),
+        text("host", &Region::host, Required),
+    } };
+    return table;
+}
+
+const Table<IdentityProvider>& identityProviderTable()
+{
+    static const Table<IdentityProvider> table {
+        {
+            number("loginMode", &IdentityProvider::loginMode, 1, 8, Required),
+            text("url", &IdentityProvider::url, Required),
+        },
+        [](Reading& reading, const QJsonObject&, const QString& path, IdentityProvider& provider) {
+            const QUrl url(provider.url, QUrl::StrictMode);
+            if (reading.reader.ok()
+                && (!url.isValid()
+                    || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))))
+                reading.reader.fail(
+                    JsonReader::join(path, QStringLiteral("url")), QStringLiteral("expected an http or https address"));
+        },
+    };
+    return table;
+}
+
+// A call-service type number, or "callCentre" or "voicemailSettings".
+Field<RefusedChange> refusedService()
+{
+    Field<RefusedChange> made;
+    made.key = "service";
+    made.read = [](Reading& reading, const QJsonObject& object, const QString& path, RefusedChange& change) {
+        if (!ServiceDataJson::refusableServiceOf(object.value(QStringLiteral("service")), &change.service))
+            reading.reader.fail(
+                JsonReader::join(path, QStringLiteral("service")), ServiceDataJson::refusableServices());
+    };
+    made.write = [](const RefusedChange& change, QJsonObject& object) {
+        bool isType = false;
+        const int type = change.service.toInt(&isType);
+        object.insert(QStringLiteral("service"), isType ? QJsonValue(type) : QJsonValue(change.service));
+    };
+    return made;
+}
+
+const Table<RefusedChange>& refusedChangeTable()
+{
+    static const Table<RefusedChange> table { {
+        refusedService(),
+        number("code", &RefusedChange::code, INT_MIN, INT_MAX),
+        text("text", &RefusedChange::text),
+    } };
+    return table;
+}
+
+} // namespace
+
+const Table<DirectoryUser>& directoryUserTable()
+{
+    static const Table<DirectoryUser> table { {
+        text("id", &DirectoryUser::id, Required).unique("duplicate user '%1'"),
+        text("displayName", &DirectoryUser::displayName, Required),
+        text("firstName", &DirectoryUser::firstName),
+        text("lastName", &DirectoryUser::lastName),
+        text("jid", &DirectoryUser::jid),
+        text("sipUri", &DirectoryUser::sipUri),
+        text("workPhone", &DirectoryUser::workPhone),
+        text("mobilePhone", &DirectoryUser::mobilePhone),
+        text("homePhone", &DirectoryUser::homePhone),
+        text("extension", &DirectoryUser::extension),
+        text("email", &DirectoryUser::email),
+        text("title", &DirectoryUser::title),
+        text("department", &DirectoryUser::department),
+        text("location", &DirectoryUser::location),
+        number("presence", &DirectoryUser::presence, 0, 30),
+        text("statusText", &DirectoryUser::statusText),
+    } };
+    return table;
+}
+
+const Table<Account>& accountTable()
+{
+    static const Table<Account> table { {
+        text("userName", &Account::userName, Required).unique("duplicate user '%1'"),
+        text("password", &Account::password, Required),
+        text("displayName", &Account::displayName, Required),
+        userId("directoryId", &Account::directoryId, Required),
+        choice("signInError", &Account::signInError, signInErrorNames),
+        number("passwordExpiryDays", &Account::passwordExpiryDays, -1, 100000),
+    } };
+    return table;
+}
+
+const Table<AccountData>& accountDataTable()
+{
+    static const Table<AccountData> table {
+        {
+            records("groups", &AccountData::groups, groupTable()),
+            records("contacts", &AccountData::contacts, contactTable()),
+            records("history", &AccountData::history, historyTable()),
+            records("voicemail", &AccountData::voicemail, voicemailTable()),
+            records("rooms", &AccountData::rooms, roomTable()),
+            records("callServices", &AccountData::callServices, callServiceTable()),
+            userIds("busyLamps", &AccountData::busyLampIds),
+            userIds("executives", &AccountData::executiveIds),
+            userIds("assistants", &AccountData::assistantIds),
+            part("callCentre", &AccountData::callCentre, &AccountData::hasCallCentre, callCentreTable()),
+            scalarMap("voicemailSettings", &AccountData::voicemailSettings),
+            part("myRoom", &AccountData::myRoom, &AccountData::hasMyRoom, myRoomTable()),
+        },
+        // Every group a contact is in is one of the account's.
+        [](Reading& reading, const QJsonObject&, const QString& path, AccountData& data) {
+            QSet<int> groupIds;
+            for (const Group& group : qAsConst(data.groups))
+                groupIds.insert(group.id);
+            const QString contacts = JsonReader::join(path, QStringLiteral("contacts"));
+            for (int c = 0; c < data.contacts.size(); ++c) {
+                const QList<int>& ids = data.contacts.at(c).groupIds;
+                for (int g = 0; g < ids.size(); ++g) {
+                    if (!groupIds.contains(ids.at(g)))
+                        reading.reader.fail(
+                            JsonReader::index(
+                                JsonReader::join(JsonReader::index(contacts, c), QStringLiteral("groups")), g),
+                            QStringLiteral("no group %1").arg(ids.at(g)));
+                }
+            }
+        },
+    };
+    return table;
+}
+
+const Table<SignInSetup>& signInTable()
+{
+    static const Table<SignInSetup> table { {
+        text("address", &SignInSetup::address),
+        flag("builtInAddress", &SignInSetup::builtInAddress),
+        text("accessCode", &SignInSetup::accessCode),
+        records("regions", &SignInSetup::regions, regionTable()),
+        records("identityProviders", &SignInSetup::identityProviders, identityProviderTable()),
+    } };
+    return table;
+}
+
+const Table<Branding>& brandingTable()
+{
+    static const Table<Branding> table { {
+        textMap("colors", &Branding::colors),
+        textMap("images", &Branding::images),
+    } };
+    return table;
+}
+
+const Table<Behaviour>& behaviourTable()
+{
+    static const Table<Behaviour> table { {
+        number("answerDelayMs", &Behaviour::answerDelayMs, 0, MaxDelayMs),
+        numberMap("answerDelays", &Behaviour::answerDelays, 0, MaxDelayMs),
+        texts("busyNumbers", &Behaviour::busyNumbers),
+        texts("unansweredNumbers", &Behaviour::unansweredNumbers),
+        userId("echoContact", &Behaviour::echoContactId),
+        number("echoReplyDelayMs", &Behaviour::echoReplyDelayMs, 0, MaxDelayMs),
+        text("echoPrefix", &Behaviour::echoPrefix),
+        records("refusedChanges", &Behaviour::refusedChanges, refusedChangeTable()),
+    } };
+    return table;
+}
+
+// ---- helpers of the field makers
+
+void checkUser(Reading& reading, const QString& id, const QString& path)
+{
+    if (!id.isEmpty() && !reading.directoryIds.contains(id))
+        reading.reader.fail(path, QStringLiteral("no directory user '%1'").arg(id));
+}
+
+QString timeText(const QDateTime& time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : QString();
+}
+
+QMap<QString, QString> readTextMap(Reading& reading, const QJsonObject& object, const QString& path)
+{
+    QMap<QString, QString> result;
+    for (auto it = object.begin(); it != object.end() && reading.reader.ok(); ++it) {
+        if (!it.value().isString())
+            reading.reader.fail(JsonReader::join(path, it.key()), QStringLiteral("expected a string"));
+        else
+            result.insert(it.key(), it.value().toString());
+    }
+    return result;
+}
+
+QVariantMap readScalarMap(Reading& reading, const QJsonObject& object, const QString& path)
+{
+    QVariantMap result;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonValue value = it.value();
+        if (value.isBool() || value.isString())
+            result.insert(it.key(), value.toVariant());
+        else if (value.isDouble() && std::floor(value.toDouble()) == value.toDouble())
+            result.insert(it.key(), value.toInt());
+        else
+            reading.reader.fail(
+                JsonReader::join(path, it.key()), QStringLiteral("expected true, false, a whole number or a string"));
+    }
+    return result;
+}
+
+} // namespace FieldTable
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,311 @@
+#include "simulation/data/service_data_json.h"
+
+#include "simulation/data/record_tables.h"
+#include "zelcor/configuration/config_ids.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QUrl>
+
+#include <cmath>
+
+namespace Zelcor {
+namespace Simulation {
+namespace ServiceDataJson {
+
+namespace {
+
+using FieldTable::Reading;
+
+void stripPassword(QJsonObject& object)
+{
+    object.remove(QStringLiteral("password"));
+}
+
+SignInSetup readSignIn(Reading& reading, const QJsonObject& object, const QString& path, const QString& domain)
+{
+    SignInSetup setup = FieldTable::readRecord(FieldTable::signInTable(), reading, object, path);
+    const QJsonValue address = object.value(QStringLiteral("address"));
+    if (address.isUndefined() || address.isNull())
+        setup.address = QStringLiteral("https://") + domain;
+    if (reading.reader.ok() && !QUrl(setup.address, QUrl::StrictMode).isValid())
+        reading.reader.fail(JsonReader::join(path, QStringLiteral("address")), QStringLiteral("not a valid address"));
+    return setup;
+}
+
+// ---- configuration, features, behaviour
+
+QVariant configurationValue(JsonReader& reader, const QJsonValue& value, const QString& path)
+{
+    if (value.isBool() || value.isString())
+        return value.toVariant();
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (std::floor(number) == number && std::fabs(number) <= INT_MAX)
+            return static_cast<int>(number);
+        return number;
+    }
+    if (value.isArray()) {
+        const QJsonArray list = value.toArray();
+        bool strings = true;
+        bool pairs = true;
+        for (const QJsonValue& item : list) {
+            strings = strings && item.isString();
+            const QJsonArray pair = item.toArray();
+            pairs = pairs && item.isArray() && pair.size() == 2 && pair.at(0).isString() && pair.at(1).isString();
+        }
+        if (strings)
+            return value.toVariant().toStringList();
+        if (pairs) {
+            QVariantList result;
+            for (const QJsonValue& item : list)
+                result << QVariant(QStringList { item.toArray().at(0).toString(), item.toArray().at(1).toString() });
+            return result;
+        }
+    }
+    reader.fail(
+        path, QStringLiteral("expected true, false, a number, a string, a list of strings or a list of string pairs"));
+    return QVariant();
+}
+
+// An id without a name in config_ids.h is refused, so that a mistyped id does not silently leave
+// a feature unset.
+bool acceptsConfigurationId(JsonReader& reader, int id, const QString& path)
+{
+    if (Configuration::isKnownConfigId(id))
+        return true;
+    reader.fail(path, QStringLiteral("unknown configuration id"));
+    return false;
+}
+
+QMap<int, QVariant> readConfiguration(JsonReader& reader, const QJsonObject& object, const QString& path)
+{
+    QMap<int, QVariant> result;
+    for (auto it = object.begin(); it != object.end() && reader.ok(); ++it) {
+        bool isNumber = false;
+        const int id = it.key().toInt(&isNumber);
+        if (!isNumber || id < 0 || QString::number(id) != it.key()) {
+            reader.fail(
+                JsonReader::join(path, it.key()), QStringLiteral("a configuration id is a whole number from 0"));
+            break;
+        }
+        if (!acceptsConfigurationId(reader, id, JsonReader::join(path, it.key())))
+            break;
+        result.insert(id, configurationValue(reader, it.value(), JsonReader::join(path, it.key())));
+    }
+    return result;
+}
+
+} // namespace
+
+QMap<QString, AccountData> readAccountSections(JsonReader& reader, const QJsonObject& object, const QString& path,
+    const QSet<QString>& userNames, const QSet<QString>& directoryIds)
+{
+    Reading reading { reader, directoryIds };
+    QMap<QString, AccountData> sections;
+    for (auto it = object.begin(); it != object.end() && reader.ok(); ++it) {
+        const QString at = JsonReader::join(path, it.key());
+        if (!userNames.contains(it.key())) {
+            reader.fail(at, QStringLiteral("no such account"));
+            break;
+        }
+        if (!it.value().isObject()) {
+            reader.fail(at, QStringLiteral("expected an object"));
+            break;
+        }
+        sections.insert(
+            it.key(), FieldTable::readRecord(FieldTable::accountDataTable(), reading, it.value().toObject(), at));
+    }
+    return sections;
+}
+
+QJsonObject writeAccountSections(const QMap<QString, AccountData>& sections)
+{
+    QJsonObject object;
+    for (auto it = sections.begin(); it != sections.end(); ++it)
+        object.insert(it.key(), FieldTable::writeRecord(FieldTable::accountDataTable(), it.value()));
+    return object;
+}
+
+bool signInErrorOf(const QString& name, SignInError* error)
+{
+    return valueOf(signInErrorNames, name, error);
+}
+
+bool subSessionOf(const QString& name, SubSessionKind* kind)
+{
+    return valueOf(subSessionNames, name, kind);
+}
+
+bool refusableServiceOf(const QJsonValue& value, QString* service)
+{
+    const double number = value.toDouble();
+    if (value.isDouble() && number >= 1 && number <= 12 && std::floor(number) == number) {
+        *service = QString::number(static_cast<int>(number));
+        return true;
+    }
+    if (value.toString() == QLatin1String("callCentre") || value.toString() == QLatin1String("voicemailSettings")) {
+        *service = value.toString();
+        return true;
+    }
+    return false;
+}
+
+QString refusableServices()
+{
+    return QStringLiteral("expected a call-service type 1 to 12, \"callCentre\" or \"voicemailSettings\"");
+}
+
+QString fingerprint(const QJsonObject& root)
+{
+    QJsonObject copy = root;
+    QJsonArray accounts = copy.value(QStringLiteral("accounts")).toArray();
+    for (int i = 0; i < accounts.size(); ++i) {
+        QJsonObject account = accounts.at(i).toObject();
+        stripPassword(account);
+        accounts.replace(i, account);
+    }
+    copy.insert(QStringLiteral("accounts"), accounts);
+    QJsonObject accountData = copy.value(QStringLiteral("accountData")).toObject();
+    for (auto it = accountData.begin(); it != accountData.end(); ++it) {
+        QJsonObject data = it.value().toObject();
+        QJsonArray rooms = data.value(QStringLiteral("rooms")).toArray();
+        for (int i = 0; i < rooms.size(); ++i) {
+            QJsonObject room = rooms.at(i).toObject();
+            stripPassword(room);
+            rooms.replace(i, room);
+        }
+        data.insert(QStringLiteral("rooms"), rooms);
+        it.value() = data;
+    }
+    copy.insert(QStringLiteral("accountData"), accountData);
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QJsonDocument(copy).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256)
+            .toHex());
+}
+
+bool read(const QJsonDocument& document, ServiceData* data, QString* error)
+{
+    JsonReader reader;
+    ServiceData result;
+    if (!document.isObject()) {
+        *error = QStringLiteral("expected a JSON object at the top");
+        return false;
+    }
+    const QJsonObject root = document.object();
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (version.isUndefined()) {
+        *error = QStringLiteral("version: missing");
+        return false;
+    }
+    if (!version.isDouble() || version.toDouble() != ServiceData::Version) {
+        *error = QStringLiteral("version: expected %1, found %2")
+                     .arg(ServiceData::Version)
+                     .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("a non-number"));
+        return false;
+    }
+
+    QSet<QString> directoryIds; // filled once the directory is read
+    Reading reading { reader, directoryIds };
+    const QJsonObject server = reader.object(root, QStringLiteral("server"), QString());
+    result.serverName = reader.string(
+        server, QStringLiteral("name"), QStringLiteral("server"), false, QStringLiteral("Simulated service"));
+    result.domain = reader.string(
+        server, QStringLiteral("domain"), QStringLiteral("server"), false, QStringLiteral("velmora.test"));
+    result.signIn = readSignIn(
+        reading, reader.object(root, QStringLiteral("signIn"), QString()), QStringLiteral("signIn"), result.domain);
+    result.branding = FieldTable::readRecord(FieldTable::brandingTable(), reading,
+        reader.object(root, QStringLiteral("branding"), QString()), QStringLiteral("branding"));
+
+    // The directory before the rest: everything else refers to it.
+    result.directory = FieldTable::readList(FieldTable::directoryUserTable(), reading,
+        reader.array(root, QStringLiteral("directory"), QString(), true), QStringLiteral("directory"));
+    for (const DirectoryUser& user : qAsConst(result.directory))
+        directoryIds.insert(user.id);
+
+    const QJsonArray accounts = reader.array(root, QStringLiteral("accounts"), QString(), true);
+    if (reader.ok() && accounts.isEmpty())
+        reader.fail(QStringLiteral("accounts"), QStringLiteral("at least one account is needed"));
+    result.accounts = FieldTable::readList(FieldTable::accountTable(), reading, accounts, QStringLiteral("accounts"));
+    QSet<QString> userNames;
+    for (const Account& account : qAsConst(result.accounts))
+        userNames.insert(account.userName);
+
+    result.accountData = readAccountSections(reader, reader.object(root, QStringLiteral("accountData"), QString()),
+        QStringLiteral("accountData"), userNames, directoryIds);
+    for (const QString& userName : qAsConst(userNames)) {
+        if (!result.accountData.contains(userName))
+            result.accountData.insert(userName, AccountData());
+    }
+
+    const QJsonObject configuration = reader.object(root, QStringLiteral("configuration"), QString(), true);
+    if (reader.ok())
+        result.configuration = readConfiguration(reader, configuration, QStringLiteral("configuration"));
+
+    const QJsonArray subSessions = reader.array(root, QStringLiteral("subSessions"), QString(), true);
+    for (int i = 0; i < subSessions.size() && reader.ok(); ++i) {
+        SubSessionKind kind = SubSessionKind::Sip;
+        const QString at = JsonReader::index(QStringLiteral("subSessions"), i);
+        if (!valueOf(subSessionNames, subSessions.at(i).toString(), &kind))
+            reader.fail(at, QStringLiteral("expected one of ") + choices(subSessionNames));
+        else if (result.subSessions.contains(kind))
+            reader.fail(at, QStringLiteral("listed twice"));
+        result.subSessions.append(kind);
+    }
+
+    const QJsonObject features = reader.object(root, QStringLiteral("features"), QString());
+    for (auto it = features.begin(); it != features.end() && reader.ok(); ++it) {
+        const QString at = JsonReader::join(QStringLiteral("features"), it.key());
+        Feature feature = Feature::Lync;
+        if (!valueOf(featureNames, it.key(), &feature))
+            reader.fail(at, QStringLiteral("unknown feature; expected one of ") + choices(featureNames));
+        else if (!it.value().isBool())
+            reader.fail(at, QStringLiteral("expected true or false"));
+        else if (it.value().toBool())
+            result.features.insert(feature);
+    }
+
+    result.behaviour = FieldTable::readRecord(FieldTable::behaviourTable(), reading,
+        reader.object(root, QStringLiteral("behaviour"), QString()), QStringLiteral("behaviour"));
+
+    if (!reader.ok()) {
+        *error = reader.error();
+        return false;
+    }
+    result.fingerprint = fingerprint(root);
+    *data = result;
+    return true;
+}
+
+QJsonObject write(const ServiceData& data)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("version"), ServiceData::Version);
+    root.insert(QStringLiteral("server"),
+        QJsonObject { { QStringLiteral("name"), data.serverName }, { QStringLiteral("domain"), data.domain } });
+    root.insert(QStringLiteral("signIn"), FieldTable::writeRecord(FieldTable::signInTable(), data.signIn));
+    if (!data.branding.isEmpty())
+        root.insert(QStringLiteral("branding"), FieldTable::writeRecord(FieldTable::brandingTable(), data.branding));
+    root.insert(QStringLiteral("accounts"), FieldTable::writeList(FieldTable::accountTable(), data.accounts));
+    root.insert(QStringLiteral("directory"), FieldTable::writeList(FieldTable::directoryUserTable(), data.directory));
+    root.insert(QStringLiteral("accountData"), writeAccountSections(data.accountData));
+    QJsonObject configuration;
+    for (auto it = data.configuration.begin(); it != data.configuration.end(); ++it)
+        configuration.insert(QString::number(it.key()), QJsonValue::fromVariant(it.value()));
+    root.insert(QStringLiteral("configuration"), configuration);
+    QJsonArray subSessions;
+    for (SubSessionKind kind : data.subSessions)
+        subSessions.append(nameOf(subSessionNames, kind));
+    root.insert(QStringLiteral("subSessions"), subSessions);
+    QJsonObject features;
+    for (const Name<Feature>& name : featureNames)
+        features.insert(QLatin1String(name.text), data.features.contains(name.value));
+    root.insert(QStringLiteral("features"), features);
+    root.insert(QStringLiteral("behaviour"), FieldTable::writeRecord(FieldTable::behaviourTable(), data.behaviour));
+    return root;
+}
+
+} // namespace ServiceDataJson
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,56 @@
+#pragma once
+// Each account's call services (do not disturb, forwarding, remote office, ...), its call-centre
+// agent state and voicemail settings, the lines and people it is linked to, and its personal room.
+// A change is refused when the account lacks the service, when the data file refuses every change
+// of it, or once when a test asked for that.
+
+#include "simulation/server/record_list.h"
+#include "zelcor/simulation/server_results.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace Zelcor {
+namespace Simulation {
+
+class CallServices : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CallServices(ServerStore& store, QObject* parent = nullptr);
+
+    QList<CallService> callServices(const QString& account) const { return m_Services.all(account); }
+    bool hasCallService(const QString& account, CallServiceType type) const;
+    CallService callService(const QString& account, CallServiceType type) const;
+    ChangeResult changeCallService(const QString& account, const CallService& service);
+    bool hasCallCentre(const QString& account) const;
+    CallCentre callCentre(const QString& account) const;
+    ChangeResult changeCallCentre(const QString& account, const CallCentre& centre);
+    QVariantMap voicemailSettings(const QString& account) const;
+    ChangeResult changeVoicemailSettings(const QString& account, const QVariantMap& settings);
+    void refuseNextChange(const QString& service, int code, const QString& text);
+
+    QStringList busyLampIds(const QString& account) const;
+    QStringList executiveIds(const QString& account) const;
+    QStringList assistantIds(const QString& account) const;
+    bool hasMyRoom(const QString& account) const;
+    MyRoom myRoom(const QString& account) const;
+
+signals:
+    void callServiceChanged(const QString& account, int type);
+    void callCentreChanged(const QString& account);
+    void voicemailSettingsChanged(const QString& account);
+
+private:
+    // The refusal due for a change of `service`, or an acceptance.
+    ChangeResult refusal(const QString& service);
+    // One value of the account's sections; `fallback` for an unknown account.
+    template <typename T> T section(const QString& account, T AccountData::*member, const T& fallback = T()) const;
+
+    ServerStore& m_Store;
+    RecordList<CallService> m_Services;
+    QHash<QString, ChangeResult> m_NextRefusals; // by service
+};
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,123 @@
+#include "simulation/server/directory.h"
+
+#include "simulation/server/server_store.h"
+
+namespace Zelcor {
+namespace Simulation {
+
+namespace {
+
+int busyLampOfPresence(int presence)
+{
+    return presence == 2 ? 1 : 2;
+}
+
+QString withoutSipScheme(const QString& address)
+{
+    return address.startsWith(QLatin1String("sip:"), Qt::CaseInsensitive) ? address.mid(4) : address;
+}
+
+} // namespace
+
+Directory::Directory(const ServerStore& store, QObject* parent)
+    : QObject(parent)
+    , m_Store(store)
+{
+    const QList<DirectoryUser>& users = store.data().directory;
+    for (int i = 0; i < users.size(); ++i) {
+        const DirectoryUser& user = users.at(i);
+        m_Index.insert(user.id, i);
+        m_Presence.insert(user.id, Presence { user.presence, user.statusText });
+        m_BusyLamps.insert(user.id, busyLampOfPresence(user.presence));
+    }
+}
+
+QList<DirectoryUser> Directory::users() const
+{
+    return m_Store.data().directory;
+}
+
+int Directory::size() const
+{
+    return m_Store.data().directory.size();
+}
+
+DirectoryUser Directory::user(const QString& id) const
+{
+    const auto index = m_Index.constFind(id);
+    return index == m_Index.constEnd() ? DirectoryUser() : m_Store.data().directory.at(index.value());
+}
+
+DirectoryUser Directory::find(const QString& address) const
+{
+    if (address.isEmpty())
+        return DirectoryUser();
+    if (m_Index.contains(address))
+        return user(address);
+    const QString bare = withoutSipScheme(address);
+    for (const DirectoryUser& user : m_Store.data().directory) {
+        const QString sip = withoutSipScheme(user.sipUri);
+        if ((!user.jid.isEmpty() && user.jid.compare(bare, Qt::CaseInsensitive) == 0)
+            || (!sip.isEmpty() && sip.compare(bare, Qt::CaseInsensitive) == 0) || bare == user.workPhone
+            || bare == user.mobilePhone || bare == user.homePhone || bare == user.extension)
+            return user;
+    }
+    return DirectoryUser();
+}
+
+QList<DirectoryUser> Directory::search(const QString& text, int limit) const
+{
+    QList<DirectoryUser> result;
+    const QString needle = text.trimmed();
+    if (needle.isEmpty())
+        return result;
+    for (const DirectoryUser& user : m_Store.data().directory) {
+        if (limit >= 0 && result.size() >= limit)
+            break;
+        for (const QString* field : { &user.displayName, &user.firstName, &user.lastName, &user.id, &user.jid,
+                 &user.sipUri, &user.workPhone, &user.mobilePhone, &user.extension, &user.email }) {
+            if (field->contains(needle, Qt::CaseInsensitive)) {
+                result.append(user);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+Presence Directory::presence(const QString& id) const
+{
+    return m_Presence.value(id, Presence());
+}
+
+bool Directory::setPresence(const QString& id, int state, const QString& statusText)
+{
+    if (!m_Presence.contains(id) || state < 0 || state > 30)
+        return false;
+    Presence& current = m_Presence[id];
+    if (current.state == state && current.statusText == statusText)
+        return true;
+    current.state = state;
+    current.statusText = statusText;
+    emit presenceChanged(id);
+    return true;
+}
+
+int Directory::busyLampState(const QString& id) const
+{
+    return m_BusyLamps.value(id, 0);
+}
+
+bool Directory::setBusyLampState(const QString& id, int state)
+{
+    if (!m_BusyLamps.contains(id) || state < 1 || state > 5)
+        return false;
+    if (m_BusyLamps.value(id) != state) {
+        m_BusyLamps.insert(id, state);
+        emit busyLampStateChanged(id, state);
+    }
+    return true;
+}
+
+} // namespace Simulation
+} // namespace Zelcor

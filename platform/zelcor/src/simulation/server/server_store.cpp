@@ -1,0 +1,117 @@
+#include "simulation/server/server_store.h"
+
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/state_file.h"
+
+#include "simulation/outside_input.h"
+#include "simulation/simulation_log.h"
+
+#include "qor/core/file/outside_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Zelcor {
+namespace Simulation {
+
+ServerStore::ServerStore(const ServiceData& data, const QString& dataFolder, QObject* parent)
+    : QObject(parent)
+    , m_Data(data)
+    , m_DataFolder(dataFolder)
+{
+    load();
+}
+
+ServerStore::~ServerStore()
+{
+    if (m_SavePending)
+        save();
+}
+
+AccountData* ServerStore::account(const QString& userName)
+{
+    const auto it = m_Data.accountData.find(userName);
+    return it == m_Data.accountData.end() ? nullptr : &it.value();
+}
+
+const AccountData* ServerStore::account(const QString& userName) const
+{
+    const auto it = m_Data.accountData.constFind(userName);
+    return it == m_Data.accountData.constEnd() ? nullptr : &it.value();
+}
+
+QString ServerStore::filePath() const
+{
+    if (m_DataFolder.isEmpty())
+        return QString();
+    return QDir(m_DataFolder)
+        .filePath(QStringLiteral("simulated_service_state-%1.json").arg(m_Data.fingerprint.left(16)));
+}
+
+void ServerStore::changed()
+{
+    if (m_SavePending || m_DataFolder.isEmpty())
+        return;
+    m_SavePending = true;
+    Clock::later(this, 0, [this] { save(); });
+}
+
+void ServerStore::load()
+{
+    const QString path = filePath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    QByteArray content;
+    QString error;
+    QMap<QString, AccountData> loaded;
+    if (!readSimulationFile(path, StateFile::MaxBytes, &content, &error)
+        || !StateFile::parse(content, m_Data, &loaded, &error)) {
+        refuse(path, error);
+        return;
+    }
+    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it)
+        m_Data.accountData.insert(it.key(), it.value());
+}
+
+// Nothing of a refused state file is lost: a regular file is copied aside before a change can
+// replace it; anything else (a folder, a device, a pipe) is left alone and no change is kept.
+void ServerStore::refuse(const QString& path, const QString& reason)
+{
+    if (!QFileInfo(path).isFile()) {
+        m_MayWrite = false;
+        SIMULATION_LOG(Warning) << "Simulated service state \"" << path << "\" refused: " << reason
+                                << "; starting from the data file, changes are not kept";
+        return;
+    }
+    const QString copy = Qor::Core::File::keepCorruptCopy(path);
+    if (copy.isEmpty()) {
+        m_MayWrite = false;
+        SIMULATION_LOG(Error) << "Simulated service state \"" << path << "\" refused: " << reason
+                              << "; no copy could be kept, so it stays and changes are not kept";
+        return;
+    }
+    // The copy holds it now; removed so the next start does not refuse and copy it again.
+    QFile::remove(path);
+    SIMULATION_LOG(Warning) << "Simulated service state \"" << path << "\" refused: " << reason << "; kept as \""
+                            << copy << "\", starting from the data file";
+}
+
+void ServerStore::save()
+{
+    m_SavePending = false;
+    const QString path = filePath();
+    if (path.isEmpty() || !m_MayWrite)
+        return;
+    QDir().mkpath(m_DataFolder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(StateFile::write(m_Data.accountData)) < 0 || !file.commit()) {
+        SIMULATION_LOG(Error) << "Simulated service state \"" << path << "\" not written: " << file.errorString();
+        return;
+    }
+    emit saved();
+}
+
+} // namespace Simulation
+} // namespace Zelcor
