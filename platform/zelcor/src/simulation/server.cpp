@@ -26,7 +26,11 @@ Server::Server(const ServiceData& data, const QString& dataFolder, QObject* pare
     relaySignals();
 }
 
-Server::~Server() = default;
+Server::~Server()
+{
+    // The store writes a change still waiting as it goes, after this server: no one to tell then.
+    m_Store->disconnect(this);
+}
 
 void Server::relaySignals()
 {
