@@ -1,8 +1,10 @@
 #include "log_configuration.h"
 
+#include "qor/core/file/outside_file.h"
 #include "qor/core/logging/apache_logger.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace Qor {
@@ -35,15 +37,26 @@ bool LogConfiguration::parseThreshold(const QString& text, int* threshold)
 
 LogConfiguration LogConfiguration::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return LogConfiguration();
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    QString error;
+    if (!File::readOutsideFile(path, MaximumFileSize, &content, &error)) {
         LogConfiguration defaults;
-        defaults.problems << QStringLiteral("Cannot read logging configuration %1: %2").arg(path, file.errorString());
+        defaults.problems << QStringLiteral("Logging configuration refused: %1").arg(error);
         return defaults;
     }
-    return parse(file.readAll(), path);
+    return parse(content, path);
+}
+
+bool LogConfiguration::copy(const QString& from, const QString& to)
+{
+    QByteArray content;
+    QString error;
+    if (!QFileInfo::exists(from) || !File::readOutsideFile(from, MaximumFileSize, &content, &error))
+        return false;
+    QFile target(to);
+    return target.open(QIODevice::WriteOnly | QIODevice::NewOnly) && target.write(content) == content.size();
 }
 
 LogConfiguration LogConfiguration::parse(const QByteArray& content, const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
-// The logging configuration file: thresholds per logger name and the rotation limits.
+// The logging configuration file: thresholds per logger name and the rotation limits. Only a
+// regular file of at most MaximumFileSize bytes is read; anything else gives the defaults and a
+// problem record.
 
 #include <QHash>
 #include <QString>
@@ -13,6 +15,8 @@ struct LogConfiguration
 {
     static constexpr qint64 DefaultMaxFileSize = 5 * 1024 * 1024;
     static constexpr int DefaultMaxFiles = 5;
+    // A configuration is a few dozen lines.
+    static constexpr qint64 MaximumFileSize = 1024 * 1024;
 
     int defaultThreshold;
     QHash<QString, int> thresholds;
@@ -28,6 +32,9 @@ struct LogConfiguration
     // A missing file gives the defaults; unusable lines are skipped and listed in problems.
     static LogConfiguration load(const QString& path);
     static LogConfiguration parse(const QByteArray& content, const QString& path);
+    // Copies a configuration file to a path where none is, with the limits of load(). False when
+    // the source is missing or refused or the target cannot be written.
+    static bool copy(const QString& from, const QString& to);
     // "DEBUG", "warn", "30000", ... into a threshold; false for anything else.
     static bool parseThreshold(const QString& text, int* threshold);
 };

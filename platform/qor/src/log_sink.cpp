@@ -1,5 +1,7 @@
 #include "log_sink.h"
 
+#include "qor/core/file/owner_only_file.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -87,6 +89,18 @@ QString defaultDataFolder()
     if (QCoreApplication::applicationName().isEmpty())
         return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/qor");
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// The log holds user names and every message a second start passed on: owner-only (0600) from
+// its first byte, an older file made so when it is opened again; a pipe in its place is refused.
+bool openOwnerOnly(QFile* file, QString* reason)
+{
+    if (!File::prepareOwnerOnlyFile(file->fileName(), reason))
+        return false;
+    if (file->open(QIODevice::WriteOnly | QIODevice::Append))
+        return true;
+    *reason = file->errorString();
+    return false;
 }
 
 } // namespace
@@ -177,11 +191,11 @@ bool LogSink::ensureFileLocked()
         return false;
     const QString folder = QDir(dataFolderLocked()).filePath(QStringLiteral("logs"));
     m_File.setFileName(QDir(folder).filePath(logFileName()));
-    const bool folderReady = QDir().mkpath(folder);
-    if (!folderReady || !m_File.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    const bool folderReady = File::makeOwnerOnlyFolder(dataFolderLocked()) && File::makeOwnerOnlyFolder(folder);
+    QString reason = QStringLiteral("cannot create the folder");
+    if (!folderReady || !openOwnerOnly(&m_File, &reason)) {
         // Said once; records go to stderr until logging is restarted.
         m_FileFailed = true;
-        const QString reason = folderReady ? m_File.errorString() : QStringLiteral("cannot create the folder");
         const QByteArray notice = (QStringLiteral("Cannot open log file ") + m_File.fileName() + QStringLiteral(" (")
             + reason + QStringLiteral("); logging to stderr\n"))
                                       .toUtf8();
@@ -204,7 +218,8 @@ void LogSink::rotateLocked()
     else
         QFile::remove(base);
     m_File.setFileName(base);
-    if (!m_File.open(QIODevice::WriteOnly | QIODevice::Append))
+    QString reason;
+    if (!openOwnerOnly(&m_File, &reason))
         m_FileFailed = true;
 }
 
@@ -272,7 +287,7 @@ bool LogSink::copyConfiguration(const QString& fromFolder, const QString& toFold
     bool present = QFileInfo::exists(target);
     if (!present) {
         const QString source = QDir(fromFolder).filePath(configurationFileName());
-        present = QFileInfo::exists(source) && QDir().mkpath(toFolder) && QFile::copy(source, target);
+        present = QFileInfo::exists(source) && QDir().mkpath(toFolder) && LogConfiguration::copy(source, target);
     }
     closeFileLocked();
     m_DataFolder = QDir::cleanPath(toFolder);

@@ -39,12 +39,19 @@ bool readOutsideFile(const QString& path, qint64 maxBytes, QByteArray* content, 
 
 QString keepCorruptCopy(const QString& path)
 {
+    // Copying a pipe or a device would wait or run forever; only a file holds something to keep.
+    if (!QFileInfo(path).isFile())
+        return QString();
     const QString base
         = path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString copy = base;
     for (int n = 1; QFileInfo::exists(copy); ++n)
         copy = base + QLatin1Char('-') + QString::number(n);
-    return QFile::copy(path, copy) ? copy : QString();
+    if (!QFile::copy(path, copy))
+        return QString();
+    // The damaged file may hold what its owner keeps from others, whatever mode it had.
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy;
 }
 
 } // namespace File

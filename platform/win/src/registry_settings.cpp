@@ -21,7 +21,10 @@ QString RegistrySettings::storeFilePath()
 }
 
 RegistrySettings::RegistrySettings(const QString& keyPath, QObject* parent)
-    : QSettings(storeFilePath(), QSettings::IniFormat, parent)
+    // The base never sees the store file: QSettings reads its file at once, unchecked, and a pipe
+    // or a device there would hang it.
+    : QSettings(QString(), QSettings::IniFormat, parent)
+    , m_StoreFile(storeFilePath())
 {
     QStringList path = Registry::splitKey(keyPath);
     const QString hive = path.isEmpty() ? QString() : Registry::canonicalHive(path.first());
@@ -55,8 +58,7 @@ QVariant RegistrySettings::value(const QString& key, const QVariant& defaultValu
     if (!isValid() || names.isEmpty())
         return defaultValue;
     Store store(fileName());
-    return store.settings().value(
-        store.resolveValue(currentPath() + names.mid(0, names.size() - 1), names.last()), defaultValue);
+    return store.value(store.resolveValue(currentPath() + names.mid(0, names.size() - 1), names.last()), defaultValue);
 }
 
 bool RegistrySettings::contains(const QString& key) const
@@ -65,7 +67,7 @@ bool RegistrySettings::contains(const QString& key) const
     if (!isValid() || names.isEmpty())
         return false;
     Store store(fileName());
-    return store.settings().contains(store.resolveValue(currentPath() + names.mid(0, names.size() - 1), names.last()));
+    return store.contains(store.resolveValue(currentPath() + names.mid(0, names.size() - 1), names.last()));
 }
 
 QStringList RegistrySettings::allKeys() const

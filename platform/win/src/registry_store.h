@@ -1,9 +1,14 @@
 #pragma once
 // The INI file behind the registry: key names resolved without regard to case, and writes that
-// either reach the file or leave it as it was.
+// either reach the file or leave it as it was. The file is owner-only (0600) and written only when
+// a value changes. A file that is not a regular file or is larger than MaximumFileSize is refused
+// before QSettings opens it: reads find nothing, writes fail. A damaged file is read for what it
+// holds and kept as "<file>.corrupt-<time>" before the first write that would drop its bad lines.
 
 #include <QSettings>
 #include <QStringList>
+
+#include <memory>
 
 namespace WinApi {
 namespace Registry {
@@ -19,9 +24,13 @@ QString storedValueName(const QString& name);
 class Store
 {
 public:
+    // The registry of a client holds a few hundred short values.
+    static constexpr qint64 MaximumFileSize = 1024 * 1024;
+
     explicit Store(const QString& fileName);
 
-    QSettings& settings() { return m_Settings; }
+    QVariant value(const QString& storeKey, const QVariant& defaultValue);
+    bool contains(const QString& storeKey);
 
     // The store key of a key path (hive first), using the spelling already in the store for
     // every name that exists in another letter case.
@@ -42,10 +51,14 @@ public:
 
 private:
     bool writable();
+    bool readyToWrite();
+    bool keepDamagedFile();
     bool commit(const QString& storeKey, const QMap<QString, QVariant>& before);
     QMap<QString, QVariant> subtree(const QString& storeKey);
 
-    QSettings m_Settings;
+    QString m_FileName;
+    std::unique_ptr<QSettings> m_Settings; // null when the file was refused
+    bool m_Damaged = false;
 };
 
 } // namespace Registry

@@ -1,3 +1,5 @@
+#include "test_files.h"
+
 #include "qor/core/backtrace.h"
 #include "qor/core/logging/apache_logger.h"
 #include "qor/core/logging/trace_scope.h"
@@ -323,6 +325,54 @@ private slots:
         QVERIFY(!QFile::exists(other + "/qor_logging.ini"));
         QCOMPARE(ApacheLogger::getLevel("AppLogger"), 10000);
         QVERIFY(!ApacheLogger::CopyLogConfiguration(program, QString()));
+    }
+
+    void logFilesAreOwnerOnly()
+    {
+        // Folders the log makes, and the log itself from its first byte.
+        const QString data = m_Dir->path() + "/made/data";
+        ApacheLogger::setDataFolder(data);
+        log(Log::LevelInfo, "AppLogger", "first");
+        QCOMPARE(TestSupport::fileMode(data), 0700);
+        QCOMPARE(TestSupport::fileMode(ApacheLogger::logFolder()), 0700);
+        QCOMPARE(TestSupport::fileMode(ApacheLogger::logFilePath()), 0600);
+
+        // After rotation, every file kept.
+        writeFile(ApacheLogger::configurationFilePath(), "[rotation]\nmaxFileSize = 1000\nmaxFiles = 2\n");
+        ApacheLogger::ReStart();
+        for (int i = 0; i < 40; ++i)
+            log(Log::LevelInfo, "AppLogger", QStringLiteral("record %1").arg(i));
+        for (const QString& suffix : { "", ".1", ".2" })
+            QCOMPARE(TestSupport::fileMode(ApacheLogger::logFilePath() + suffix), 0600);
+
+        // A log an earlier version left open to others is closed to them when it is opened again.
+        QVERIFY(QFile::setPermissions(ApacheLogger::logFilePath(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        ApacheLogger::ReStart();
+        log(Log::LevelInfo, "AppLogger", "again");
+        QCOMPARE(TestSupport::fileMode(ApacheLogger::logFilePath()), 0600);
+    }
+
+    void oddConfigurationIsRefusedWithoutAHang_data()
+    {
+        QTest::addColumn<QString>("kind");
+        TestSupport::addOddFileRows();
+    }
+    void oddConfigurationIsRefusedWithoutAHang()
+    {
+        QFETCH(QString, kind);
+        const QString path = ApacheLogger::configurationFilePath();
+        QVERIFY(TestSupport::makeOddFile(path, kind, 1024 * 1024));
+        ApacheLogger::ReStart();
+        QCOMPARE(ApacheLogger::getLevel("AppLogger"), 10000);
+        const QStringList written = texts();
+        QCOMPARE(written.size(), 1);
+        QVERIFY2(written.first().startsWith("Logging configuration refused: " + path), qPrintable(written.first()));
+
+        // Nor is it copied to another data folder.
+        const QString other = m_Dir->path() + "/other";
+        QVERIFY(!ApacheLogger::CopyLogConfiguration(m_Dir->path(), other));
+        QVERIFY(!QFileInfo::exists(other + "/qor_logging.ini"));
     }
 
     void defaultDataFolderIsTheApplicationDataFolder()

@@ -1,3 +1,6 @@
+#include "log_file.h"
+#include "test_files.h"
+
 #include "winapi/registry.h"
 
 #include <QFile>
@@ -5,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestSupport::fileMode;
 using WinApi::RegistrySettings;
 
 namespace {
@@ -299,6 +303,81 @@ private slots:
         QVERIFY(!key.remove(QString()));
         QVERIFY(!RegistrySettings::writeToBothViewsInLocalMachine(
             QStringLiteral("SOFTWARE\\Tarnel\\Lync"), QStringLiteral("Name"), QStringLiteral("x")));
+    }
+
+    void damagedStoreIsKeptAndNotRewrittenAtStart()
+    {
+        LogFile log;
+        // Readable values around a damaged stretch, some 12 KB in all.
+        QByteArray damaged = "[HKEY_CURRENT_USER]\nSoftware\\Classes\\kelo\\.=URL:KELO Protocol\n";
+        for (int i = 0; i < 200; ++i)
+            damaged += "\x01\x02 half a line lost its equals sign " + QByteArray::number(i) + "\n";
+        damaged += "[HKEY_LOCAL_MACHINE\nSOFTWARE\\Tarnel\\Velmora\\Name=kept\n";
+        QVERIFY(TestSupport::writeFile(m_Store, damaged));
+        const auto copies = [this] {
+            return QDir(m_Dir.path()).entryList({ QFileInfo(m_Store).fileName() + ".corrupt-*" }, QDir::Files);
+        };
+
+        // A start writes what the store already holds: the file stays as it is.
+        RegistrySettings scheme(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes\\kelo"));
+        QCOMPARE(scheme.value(QStringLiteral("Default")).toString(), QStringLiteral("URL:KELO Protocol"));
+        QVERIFY(scheme.setValue(QStringLiteral("Default"), QStringLiteral("URL:KELO Protocol")));
+        QVERIFY(RegistrySettings(QStringLiteral("HKCU\\Software\\Classes")).remove(QStringLiteral("absent")));
+        QCOMPARE(storeText(), damaged);
+        QVERIFY(copies().isEmpty());
+        QVERIFY(log.contains(
+            QStringLiteral("Registry store ") + m_Store + QStringLiteral(" holds lines that cannot be read")));
+
+        // A change keeps the damaged file whole beside the store first, once.
+        QVERIFY(scheme.setValue(QStringLiteral("URL Protocol"), QString()));
+        QCOMPARE(copies().size(), 1);
+        const QString copy = m_Dir.filePath(copies().first());
+        QCOMPARE(TestSupport::readFile(copy), damaged);
+        QCOMPARE(fileMode(copy), 0600);
+        QVERIFY(log.contains(QStringLiteral("its content was kept in ") + copy));
+        QVERIFY(scheme.setValue(QStringLiteral("DefaultIcon/Default"), QStringLiteral("Parleon.exe,1")));
+        QCOMPARE(copies().size(), 1);
+        QCOMPARE(scheme.value(QStringLiteral("Default")).toString(), QStringLiteral("URL:KELO Protocol"));
+        QVERIFY(scheme.contains(QStringLiteral("URL Protocol")));
+    }
+
+    void storeIsOwnerOnly()
+    {
+        RegistrySettings key(runKey);
+        QVERIFY(key.setValue(QStringLiteral("Velmora"), QStringLiteral("first")));
+        QCOMPARE(fileMode(m_Store), 0600);
+        // Every write replaces the file through a temporary one.
+        QVERIFY(key.setValue(QStringLiteral("Velmora"), QStringLiteral("second")));
+        QCOMPARE(fileMode(m_Store), 0600);
+        // A store an earlier version left open to others is closed to them at the next write.
+        QVERIFY(QFile::setPermissions(m_Store,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(key.remove(QStringLiteral("Velmora")));
+        QCOMPARE(fileMode(m_Store), 0600);
+    }
+
+    void oddStoresAreRefusedWithoutAHang_data()
+    {
+        QTest::addColumn<QString>("kind");
+        TestSupport::addOddFileRows();
+    }
+    void oddStoresAreRefusedWithoutAHang()
+    {
+        QFETCH(QString, kind);
+        LogFile log;
+        QVERIFY(TestSupport::makeOddFile(m_Store, kind, 1024 * 1024));
+        const QFileInfo before(m_Store);
+
+        RegistrySettings key(runKey);
+        QCOMPARE(key.value(QStringLiteral("Velmora"), QStringLiteral("none")).toString(), QStringLiteral("none"));
+        QVERIFY(!key.contains(QStringLiteral("Velmora")));
+        QVERIFY(key.allKeys().isEmpty());
+        QVERIFY(!key.setValue(QStringLiteral("Velmora"), QStringLiteral("x")));
+        QVERIFY(!key.remove(QString()));
+        QVERIFY(log.contains(QStringLiteral("Registry store refused (") + m_Store));
+        const QFileInfo after(m_Store);
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.size(), before.size());
     }
 
     void writeToBothViewsInLocalMachine_data()

@@ -335,19 +335,27 @@ private slots:
             file.close();
         }
 
-        QSignalSpy lost(Zelcor::Utils::KeyStorage::instance(), &Zelcor::Utils::KeyStorage::keyGenerationError);
-        ClientFixture fixture(Fixture::smallServiceData(), folder.path());
-        QVERIFY(fixture.initialize());
-        QVERIFY(!fixture.client()->getCredentialsManager()->hasRememberedPassword("ann"));
-        QCOMPARE(fixture.client()->getLoginHandler()->username(), QStringLiteral("ann"));
-        QVERIFY(lost.wait(2000));
-        QCOMPARE(lost.count(), 1);
-        QCOMPARE(lost.at(0).at(0).value<Zelcor::Utils::KeyStorage::KeyType>(), Zelcor::Utils::KeyStorage::Options);
-        QCOMPARE(QDir(folder.path()).entryList({ "credentials_encrypted.db.unreadable-*" }).size(), 1);
-        // A new password is remembered again under the new key.
-        QVERIFY(fixture.reachSignedOut());
-        QVERIFY(fixture.signIn("ann", "Ann-Secret-4711", true));
-        QCOMPARE(permissionsOf(key), OwnerOnly);
+        {
+            QSignalSpy lost(Zelcor::Utils::KeyStorage::instance(), &Zelcor::Utils::KeyStorage::keyGenerationError);
+            ClientFixture fixture(Fixture::smallServiceData(), folder.path());
+            QVERIFY(fixture.initialize());
+            QVERIFY(!fixture.client()->getCredentialsManager()->hasRememberedPassword("ann"));
+            QCOMPARE(fixture.client()->getLoginHandler()->username(), QStringLiteral("ann"));
+            QVERIFY(lost.wait(2000));
+            QCOMPARE(lost.count(), 1);
+            QCOMPARE(lost.at(0).at(0).value<Zelcor::Utils::KeyStorage::KeyType>(), Zelcor::Utils::KeyStorage::Options);
+            QCOMPARE(QDir(folder.path()).entryList({ "credentials_encrypted.db.corrupt-*" }).size(), 1);
+            // A damaged key is kept with the file it sealed.
+            QCOMPARE(QDir(folder.filePath("keys")).entryList({ "options.key.corrupt-*" }).size(),
+                damage == "short key" ? 1 : 0);
+            // A new password is remembered again under the new key, and the next start has it.
+            QVERIFY(fixture.reachSignedOut());
+            QVERIFY(fixture.signIn("ann", "Ann-Secret-4711", true));
+            QCOMPARE(permissionsOf(key), OwnerOnly);
+        }
+        ClientFixture next(Fixture::smallServiceData(), folder.path());
+        QVERIFY(next.initialize());
+        QVERIFY(next.client()->getCredentialsManager()->hasRememberedPassword("ann"));
     }
 
     void badDataFileFallsBackToTheBuiltInData_data()

@@ -1,6 +1,9 @@
 // The settings store: values persist at once in the group's INI file, are seen by other accessors
 // and other processes, every stored change is announced once, and a broken file is never lost.
 
+#include "log_file.h"
+#include "test_files.h"
+
 #include "zelcor/setting/settings.h"
 #include "zelcor/setting/settings_notifier.h"
 #include "zelcor/utils/path.h"
@@ -13,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestSupport::fileMode;
 using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;
 namespace Keys = Zelcor::Setting::Keys;
@@ -115,6 +119,55 @@ private slots:
         QFile backup(m_Folder->filePath(backups.first()));
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), broken);
+        QCOMPARE(fileMode(backup.fileName()), 0600);
+        QCOMPARE(fileMode(path), 0600);
+    }
+
+    void filesAreOwnerOnly()
+    {
+        const QString path = m_Folder->filePath(QStringLiteral("application_setting.ini"));
+        Settings settings(SettingKey::Application);
+        QVERIFY(settings.setValue(appKey(51), QStringLiteral("fr")));
+        QCOMPARE(fileMode(path), 0600);
+        // Every write replaces the file through a temporary one.
+        QVERIFY(settings.setValue(appKey(51), QStringLiteral("de")));
+        QVERIFY(settings.setValue(appKey(44), true));
+        QCOMPARE(fileMode(path), 0600);
+
+        // A file an earlier version left open to others is closed to them when it is opened.
+        const QString proxyPath = m_Folder->filePath(QStringLiteral("proxy_setting.ini"));
+        QVERIFY(TestSupport::writeFile(proxyPath, "[proxy]\nkey_1=host\n",
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QCOMPARE(
+            Settings(SettingKey::Proxy).value(SettingKey(SettingKey::ProxyKey(1))).toString(), QStringLiteral("host"));
+        QCOMPARE(fileMode(proxyPath), 0600);
+    }
+
+    void oddFilesAreRefusedWithoutAHang_data()
+    {
+        QTest::addColumn<QString>("kind");
+        TestSupport::addOddFileRows();
+    }
+    void oddFilesAreRefusedWithoutAHang()
+    {
+        QFETCH(QString, kind);
+        LogFile log;
+        const QString path = m_Folder->filePath(QStringLiteral("proxy_setting.ini"));
+        QVERIFY(TestSupport::makeOddFile(path, kind, 1024 * 1024));
+        const QFileInfo before(path);
+
+        Settings proxy(SettingKey::Proxy);
+        const SettingKey key(SettingKey::ProxyKey(1));
+        QCOMPARE(proxy.value(key, QStringLiteral("none")).toString(), QStringLiteral("none"));
+        QVERIFY(!proxy.setValue(key, QStringLiteral("host")));
+        QVERIFY(!proxy.contains(key));
+        QVERIFY(log.contains(QStringLiteral("Settings file ") + path
+            + QStringLiteral(" cannot be read; defaults are used. ") + path
+            + (kind == "oversized" ? QStringLiteral(" is larger than") : QStringLiteral(" is not a regular file"))));
+        const QFileInfo after(path);
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(QDir(m_Folder->path()).entryList({ QStringLiteral("proxy_setting.ini.corrupt-*") }).isEmpty());
     }
 
     void unreadableFileGivesDefaultsAndFailedWrites()

@@ -8,8 +8,9 @@
 // sub-key DefaultIcon). Reads see the store as it is on disk now, other processes' writes
 // included. Both registry views (32-bit and 64-bit) are this one store.
 //
-// Use the object through this class: the members below hide QSettings' own, which would act on
-// the raw store.
+// Use the object through this class: the members below hide QSettings' own. The QSettings base
+// holds nothing; every call opens the store file afresh and checks it first (see registry_store.h:
+// owner-only, at most 1 MiB, a regular file, a damaged file kept aside before it is rewritten).
 
 #include <QSettings>
 #include <QStringList>
@@ -27,6 +28,8 @@ public:
 
     // The store's file: $KELO_REGISTRY_FILE when set, else "registry.ini" in the user's config folder.
     static QString storeFilePath();
+    // The store's file this object uses (storeFilePath() when it was made).
+    QString fileName() const { return m_StoreFile; }
 
     bool isValid() const;
     // The key path with the hive's full name and "\\" separators, as the store keeps it.
@@ -58,6 +61,7 @@ public:
 private:
     QStringList currentPath() const;
 
+    QString m_StoreFile;
     QStringList m_Path; // hive first; empty when the key path is invalid
     QList<int> m_GroupSizes; // components added by each beginGroup
     QStringList m_Groups;

@@ -4,8 +4,10 @@
 #include "zelcor/utils/path.h"
 #include "zelcor_logging.h"
 
+#include "qor/core/file/ini_file.h"
+#include "qor/core/file/owner_only_file.h"
+
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,31 +16,6 @@
 
 namespace Zelcor {
 namespace Setting {
-
-namespace {
-
-// QSettings reports a broken file only to the first reader of the process, so the store checks
-// the lines itself: blank, comment, "[section]", "key=value", or the continuation of a value.
-bool isWellFormedIni(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    bool continuation = false;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        const bool continued = continuation;
-        continuation = line.endsWith('\\');
-        if (continued || line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.contains('='))
-            continue;
-        if (line.startsWith('[') && line.endsWith(']'))
-            continue;
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 SettingsStore& SettingsStore::instance()
 {
@@ -83,35 +60,36 @@ QSettings* SettingsStore::open(int group)
     if (found != m_Files.end())
         return found->get();
 
-    const QFileInfo info(path);
-    auto settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
-    if (info.exists() && (!info.isFile() || !info.isReadable())) {
-        ZELCOR_LOG_ERROR << "Settings file " << path << " cannot be read; defaults are used.";
-    } else if (info.exists() && (settings->status() == QSettings::FormatError || !isWellFormedIni(path))) {
+    // Checked before QSettings reads the path: QSettings would hang on a pipe, and it reports a
+    // broken file only to the first reader of the process.
+    QString error;
+    const Qor::Core::File::IniFileState state = Qor::Core::File::inspectIniFile(path, MaximumFileSize, &error);
+    if (state == Qor::Core::File::IniFileState::Refused) {
+        ZELCOR_LOG_ERROR << "Settings file " << path << " cannot be read; defaults are used. " << error
+                         << "; changes are not stored.";
+        m_Files.insert(path, nullptr);
+        return nullptr;
+    }
+    bool readOnly = false;
+    if (state == Qor::Core::File::IniFileState::Damaged) {
         // A write would silently drop the lines that do not parse: keep the file as it was, then
         // go on with a clean file holding what could be read.
-        const QString backup = path + QStringLiteral(".corrupt-")
-            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-        if (QFile::copy(path, backup)) {
-            QVariantMap readable;
-            for (const QString& key : settings->allKeys())
-                readable.insert(key, settings->value(key));
-            settings.reset();
-            QFile::remove(path);
-            settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
-            for (auto it = readable.constBegin(); it != readable.constEnd(); ++it)
-                settings->setValue(it.key(), it.value());
-            settings->sync();
-            ZELCOR_LOG_ERROR
-                << "Settings file " << path << " is not a valid INI file; its content was kept in " << backup
-                << " and the readable values stay in use.";
-        } else {
-            m_ReadOnly.insert(settings.get());
+        const QString backup = Qor::Core::File::replaceDamagedIniFile(path);
+        readOnly = backup.isEmpty();
+        if (readOnly)
             ZELCOR_LOG_ERROR << "Settings file " << path
-                                                    << " is not a valid INI file and cannot be copied; it is left "
-                                                       "untouched and changes are not stored.";
-        }
+                             << " is not a valid INI file and cannot be copied; it is left untouched and changes are "
+                                "not stored.";
+        else
+            ZELCOR_LOG_ERROR << "Settings file " << path << " is not a valid INI file; its content was kept in "
+                             << backup << " and the readable values stay in use.";
+    } else if (state == Qor::Core::File::IniFileState::WellFormed) {
+        // A file an earlier version left open to others is closed to them now.
+        Qor::Core::File::prepareOwnerOnlyFile(path);
     }
+    auto settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
+    if (readOnly)
+        m_ReadOnly.insert(settings.get());
     m_Files.insert(path, settings);
     return settings.get();
 }
@@ -120,6 +98,11 @@ QVariant SettingsStore::value(int group, const QString& key, const QVariant& def
 {
     QMutexLocker lock(&m_Mutex);
     QSettings* settings = open(group);
+    if (!settings) {
+        if (found)
+            *found = false;
+        return defaultValue;
+    }
     // Picks up what another process stored since the last read.
     settings->sync();
     const bool present = settings->contains(key);
@@ -137,14 +120,20 @@ bool SettingsStore::setValue(int group, const QString& key, const QVariant& valu
     if (m_FailedFiles.contains(path))
         m_Files.remove(path);
     QSettings* settings = open(group);
-    if (m_ReadOnly.contains(settings)) {
-        ZELCOR_LOG_ERROR
-            << "Not storing " << key << ": " << settings->fileName() << " is kept untouched";
+    if (!settings || m_ReadOnly.contains(settings)) {
+        ZELCOR_LOG_ERROR << "Not storing " << key << ": the file of settings group " << group << " is kept untouched";
         return false;
     }
     const QString folder = QFileInfo(settings->fileName()).absolutePath();
     if (!QDir().mkpath(folder)) {
         ZELCOR_LOG_ERROR << "Cannot create settings folder " << folder;
+        return false;
+    }
+    // The file holds the user's name and choices: owner-only from its first byte, and QSettings
+    // keeps that mode when it replaces the file on every write.
+    QString error;
+    if (!Qor::Core::File::prepareOwnerOnlyFile(settings->fileName(), &error)) {
+        ZELCOR_LOG_ERROR << "Not storing " << key << ": " << error;
         return false;
     }
     const bool stored = settings->contains(key);

@@ -1,5 +1,8 @@
 #pragma once
 // The files behind the settings groups, shared by every Settings accessor of the process.
+// Each group's INI file is owner-only (0600). A file that is not a regular file or is larger than
+// MaximumFileSize is refused before QSettings opens it: its group reads defaults and stores nothing.
+// A damaged file is kept as "<file>.corrupt-<time>" and the values that could be read stay in use.
 
 #include <QHash>
 #include <QMutex>
@@ -17,6 +20,9 @@ namespace Setting {
 class SettingsStore
 {
 public:
+    // Settings files hold a few hundred short values; anything bigger is not ours.
+    static constexpr qint64 MaximumFileSize = 1024 * 1024;
+
     static SettingsStore& instance();
 
     void setFolder(int group, const QString& folder);

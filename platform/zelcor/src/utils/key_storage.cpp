@@ -1,12 +1,18 @@
 #include "zelcor/utils/key_storage.h"
 
 #include "utils/credentials/private_file.h"
+#include "utils/file_key_store.h"
+#include "utils/keyring_key_store.h"
 #include "zelcor_logging.h"
+
+#include "qor/core/file/owner_only_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QUuid>
 
 #include <openssl/rand.h>
 
@@ -15,7 +21,9 @@ namespace Utils {
 
 namespace {
 
-const QByteArray Magic = QByteArrayLiteral("KELOKEY1");
+const QString KeyringService = QStringLiteral("Velmora");
+const QString KeyringSuffix = QStringLiteral(".keyring");
+const QString InstallIdName = QStringLiteral("install_id");
 QPointer<KeyStorage> storage;
 
 QString fileName(KeyStorage::KeyType type)
@@ -32,6 +40,58 @@ QString fileName(KeyStorage::KeyType type)
     }
 }
 
+QString keysFolder(const QString& dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("keys"));
+}
+
+// A small text file of the keys folder (no secret in it); empty when missing or refused.
+QString readNote(const QString& folder, const QString& name)
+{
+    QByteArray content;
+    const QString path = QDir(folder).filePath(name);
+    if (PrivateFile::read(path, FileKeyStore::MaximumFileSize, &content) != PrivateFile::ReadResult::Read)
+        return QString();
+    return QString::fromUtf8(content).trimmed();
+}
+
+bool writeNote(const QString& folder, const QString& name, const QString& text)
+{
+    QString error = QStringLiteral("cannot create the folder");
+    if (Qor::Core::File::makeOwnerOnlyFolder(folder)
+        && PrivateFile::write(QDir(folder).filePath(name), text.toUtf8() + '\n', &error))
+        return true;
+    ZELCOR_LOG_ERROR << "Cannot write " << QDir(folder).filePath(name) << ": " << error;
+    return false;
+}
+
+// The id that ties this data folder's keyring entries to it; a new one (not yet kept) when there
+// is none.
+QString installId(const QString& folder, bool* kept)
+{
+    const QString id = readNote(folder, InstallIdName);
+    *kept = !id.isEmpty();
+    return *kept ? id : QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QByteArray randomKey()
+{
+    QByteArray key(KeyStorage::KeySize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), KeyStorage::KeySize) == 1)
+        return key;
+    ZELCOR_LOG_ERROR << "No random numbers for a new key";
+    return QByteArray();
+}
+
+// The store gives `key` back as it was given.
+bool givesBack(KeyStore& store, const QString& entry, const QByteArray& key)
+{
+    QByteArray back;
+    const bool same = store.read(entry, &back) == KeyStore::Result::Found && back == key;
+    back.fill('\0');
+    return same;
+}
+
 } // namespace
 
 KeyStorage::KeyStorage(QObject* parent)
@@ -39,6 +99,8 @@ KeyStorage::KeyStorage(QObject* parent)
 {
     qRegisterMetaType<KeyStorage::KeyType>("Zelcor::Utils::KeyStorage::KeyType");
 }
+
+KeyStorage::~KeyStorage() = default;
 
 KeyStorage* KeyStorage::instance()
 {
@@ -50,37 +112,119 @@ KeyStorage* KeyStorage::instance()
     return storage;
 }
 
-QByteArray KeyStorage::key(KeyType type, const QString& dataFolder, bool* created)
+void KeyStorage::setKeyring(std::unique_ptr<KeyStore> keyring)
 {
-    if (created)
-        *created = false;
+    m_Keyring = std::move(keyring);
+    m_FallbackReported = false;
+}
+
+KeyStore& KeyStorage::keyring()
+{
+    if (!m_Keyring)
+        m_Keyring = std::make_unique<KeyringKeyStore>(KeyringService);
+    return *m_Keyring;
+}
+
+QByteArray KeyStorage::key(KeyType type, const QString& dataFolder, KeyState* state)
+{
+    if (state)
+        *state = KeyState::Existing;
     const QString name = fileName(type);
     if (name.isEmpty() || dataFolder.isEmpty())
         return QByteArray();
-    const QString folder = QDir(dataFolder).filePath(QStringLiteral("keys"));
-    const QString path = QDir(folder).filePath(name);
+    const QString folder = keysFolder(dataFolder);
+    FileKeyStore files(folder);
+    QByteArray key;
 
-    QByteArray content;
-    if (PrivateFile::read(path, &content)) {
-        if (content.size() == Magic.size() + KeySize && content.startsWith(Magic))
-            return content.mid(Magic.size());
-        ZELCOR_LOG_ERROR << "Key file " << path << " is damaged; a new key replaces it";
-    }
-
-    QByteArray key(KeySize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), KeySize) != 1) {
-        ZELCOR_LOG_ERROR << "No random numbers for a new key";
+    const QString notePath = QDir(folder).filePath(name + KeyringSuffix);
+    const QString entry = readNote(folder, name + KeyringSuffix);
+    if (entry.isEmpty() && QFileInfo::exists(notePath)) {
+        // The keyring may well hold the key; a new one would cost what the old one protects.
+        ZELCOR_LOG_ERROR << notePath << " cannot be read; key " << name << " is left where it is";
+        if (state)
+            *state = KeyState::Unreachable;
         return QByteArray();
     }
-    QString error;
-    if (!PrivateFile::makeFolder(folder) || !PrivateFile::write(path, Magic + key, &error)) {
-        ZELCOR_LOG_ERROR << "Cannot store the key " << path << ": " << error;
+    if (!entry.isEmpty()) {
+        const KeyStore::Result found = keyring().read(entry, &key);
+        if (found == KeyStore::Result::Found && key.size() == KeySize) {
+            // A key file left by a move into the keyring that stopped half-way.
+            QByteArray leftover;
+            if (files.read(name, &leftover) == KeyStore::Result::Found && leftover == key && files.remove(name))
+                ZELCOR_LOG_INFO << "Key file " << files.pathOf(name) << " removed: the keyring holds its key";
+            leftover.fill('\0');
+            return key;
+        }
+        if (found == KeyStore::Result::Unavailable) {
+            ZELCOR_LOG_WARNING << "Key " << name << " is kept in the desktop's keyring, which does not answer; "
+                               << "what it protects is left as it is";
+            if (state)
+                *state = KeyState::Unreachable;
+            return QByteArray();
+        }
+        ZELCOR_LOG_ERROR << "The desktop's keyring no longer holds a usable key " << name << " (entry " << entry << ")";
+        QFile::remove(notePath);
+    }
+
+    const KeyStore::Result inFile = files.read(name, &key);
+    if (inFile == KeyStore::Result::Found) {
+        moveIntoKeyring(folder, name, key);
+        return key;
+    }
+    if (inFile == KeyStore::Result::Damaged)
+        ZELCOR_LOG_ERROR << "Key file " << files.pathOf(name) << " is damaged or refused; a new key is made";
+
+    key = randomKey();
+    if (key.isEmpty())
+        return key;
+    if (storeInKeyring(folder, name, key)) {
+        ZELCOR_LOG_INFO << "New key " << name << " made in the desktop's keyring";
+    } else if (files.write(name, key)) {
+        reportFallback(files.pathOf(name));
+        ZELCOR_LOG_INFO << "New key made in " << files.pathOf(name);
+    } else {
         return QByteArray();
     }
-    ZELCOR_LOG_INFO << "New key made in " << path;
-    if (created)
-        *created = true;
+    if (state)
+        *state = KeyState::New;
     return key;
+}
+
+bool KeyStorage::storeInKeyring(const QString& folder, const QString& name, const QByteArray& key)
+{
+    bool idKept = false;
+    const QString id = installId(folder, &idKept);
+    const QString entry = id + QLatin1Char('/') + name;
+    if (!keyring().write(entry, key))
+        return false;
+    // Without the note a later start would not know that the keyring holds the key.
+    if (givesBack(keyring(), entry, key) && (idKept || writeNote(folder, InstallIdName, id))
+        && writeNote(folder, name + KeyringSuffix, entry))
+        return true;
+    keyring().remove(entry);
+    return false;
+}
+
+void KeyStorage::moveIntoKeyring(const QString& folder, const QString& name, const QByteArray& key)
+{
+    FileKeyStore files(folder);
+    if (!storeInKeyring(folder, name, key)) {
+        reportFallback(files.pathOf(name));
+        return;
+    }
+    if (files.remove(name))
+        ZELCOR_LOG_INFO << "Key " << name << " moved from its file into the desktop's keyring";
+    else
+        ZELCOR_LOG_WARNING << "Key " << name << " is now in the desktop's keyring; its file " << files.pathOf(name)
+                           << " could not be removed";
+}
+
+void KeyStorage::reportFallback(const QString& path)
+{
+    if (m_FallbackReported)
+        return;
+    m_FallbackReported = true;
+    ZELCOR_LOG_WARNING << "No desktop keyring takes the keys; they are kept in owner-only files such as " << path;
 }
 
 void KeyStorage::reportDataLost(KeyType type)
@@ -92,7 +236,7 @@ void KeyStorage::reportDataLost(KeyType type)
 
 void KeyStorage::ReleasePlatformResources()
 {
-    // Keys are read from their files on every use; nothing is cached, nothing of the platform is held.
+    // Keys are read from their store on every use; nothing is cached, nothing of the platform is held.
 }
 
 } // namespace Utils

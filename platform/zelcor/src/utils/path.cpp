@@ -2,6 +2,8 @@
 
 #include "zelcor_logging.h"
 
+#include "qor/core/file/owner_only_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,11 +12,12 @@ namespace Zelcor {
 namespace Utils {
 namespace {
 
+// The data folder holds settings, credentials, keys and logs: only its owner may enter it.
 QString ensureFolder(const QString& folder)
 {
     if (QFileInfo(folder).isDir())
         return folder;
-    if (QDir().mkpath(folder))
+    if (Qor::Core::File::makeOwnerOnlyFolder(folder))
         ZELCOR_LOG_INFO << "Created folder " << folder;
     else
         ZELCOR_LOG_ERROR << "Cannot create folder " << folder;

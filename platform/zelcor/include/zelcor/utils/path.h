@@ -1,5 +1,5 @@
 #pragma once
-// Folders of the core library. Each is created on first use.
+// Folders of the core library. Each is created on first use, owner-only (0700).
 
 #include <QString>
 

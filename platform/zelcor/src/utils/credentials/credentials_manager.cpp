@@ -6,7 +6,6 @@
 #include "zelcor/utils/key_storage.h"
 #include "zelcor_logging.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -31,28 +30,23 @@ bool CredentialsManager::load()
 {
     readPlainFile();
     readEncryptedFile();
-    // Both files exist from here on, so a later failure to write shows at once.
-    return (QFile::exists(m_PlainPath) || savePlainFile()) && (QFile::exists(m_EncryptedPath) || saveEncryptedFile());
-}
-
-void CredentialsManager::setAside(const QString& path, const char* reason)
-{
-    const QString aside = path + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
-    QFile::remove(aside);
-    QFile::rename(path, aside);
-    ZELCOR_LOG_WARNING << path << " " << reason << "; kept as " << aside;
+    // Both files exist from here on, so a later failure to write shows at once; a file kept
+    // untouched is left alone.
+    return (m_KeepPlainFile || QFile::exists(m_PlainPath) || savePlainFile())
+        && (m_KeepEncryptedFile || QFile::exists(m_EncryptedPath) || saveEncryptedFile());
 }
 
 void CredentialsManager::readPlainFile()
 {
     QByteArray content;
-    if (!PrivateFile::read(m_PlainPath, &content))
+    const PrivateFile::ReadResult read = PrivateFile::read(m_PlainPath, MaximumFileSize, &content);
+    if (read == PrivateFile::ReadResult::Missing)
         return;
     const QJsonDocument document = QJsonDocument::fromJson(content);
     const QJsonObject root = document.object();
-    if (!document.isObject() || root.value(QStringLiteral("version")).toInt() != FileVersion) {
-        setAside(m_PlainPath, "is not a credentials file of this version");
+    if (read == PrivateFile::ReadResult::Refused || !document.isObject()
+        || root.value(QStringLiteral("version")).toInt() != FileVersion) {
+        m_KeepPlainFile = !PrivateFile::setAside(m_PlainPath, "is not a credentials file of this version");
         return;
     }
     m_ServerAddress = root.value(QStringLiteral("serverAddress")).toString();
@@ -70,16 +64,25 @@ void CredentialsManager::readPlainFile()
 
 void CredentialsManager::readEncryptedFile()
 {
-    const QString folder = QFileInfo(m_EncryptedPath).absolutePath();
     QByteArray box;
-    const bool exists = PrivateFile::read(m_EncryptedPath, &box);
-    bool created = false;
-    const QByteArray key = KeyStorage::instance()->key(KeyStorage::Options, folder, &created);
-    if (!exists)
+    const PrivateFile::ReadResult read = PrivateFile::read(m_EncryptedPath, MaximumFileSize, &box);
+    KeyStorage::KeyState state = KeyStorage::KeyState::Existing;
+    const QByteArray key
+        = KeyStorage::instance()->key(KeyStorage::Options, QFileInfo(m_EncryptedPath).absolutePath(), &state);
+    if (state == KeyStorage::KeyState::Unreachable) {
+        // The passwords are still there, sealed: they open on a later start when the keyring answers.
+        m_KeepEncryptedFile = true;
+        ZELCOR_LOG_WARNING << "Remembered passwords in " << m_EncryptedPath
+                           << " stay sealed and untouched: their key is not reachable now";
+        return;
+    }
+    if (read == PrivateFile::ReadResult::Missing)
         return;
     QByteArray plaintext;
-    if (key.isEmpty() || !SealedBox::open(key, box, &plaintext)) {
-        setAside(m_EncryptedPath, created ? "was sealed with a key that is gone" : "cannot be opened");
+    if (read == PrivateFile::ReadResult::Refused || key.isEmpty() || !SealedBox::open(key, box, &plaintext)) {
+        // The key kept in a copy of a damaged key file may still open the copy kept here.
+        m_KeepEncryptedFile = !PrivateFile::setAside(m_EncryptedPath,
+            state == KeyStorage::KeyState::New ? "was sealed with a key that is gone" : "cannot be opened");
         KeyStorage::instance()->reportDataLost(KeyStorage::Options);
         return;
     }
@@ -94,6 +97,10 @@ void CredentialsManager::readEncryptedFile()
 
 bool CredentialsManager::savePlainFile()
 {
+    if (m_KeepPlainFile) {
+        ZELCOR_LOG_ERROR << "Not writing " << m_PlainPath << ": it is kept untouched";
+        return false;
+    }
     QJsonObject root;
     root.insert(QStringLiteral("version"), FileVersion);
     root.insert(QStringLiteral("serverAddress"), m_ServerAddress);
@@ -108,6 +115,10 @@ bool CredentialsManager::savePlainFile()
 
 bool CredentialsManager::saveEncryptedFile()
 {
+    if (m_KeepEncryptedFile) {
+        ZELCOR_LOG_ERROR << "Not writing " << m_EncryptedPath << ": it is kept untouched";
+        return false;
+    }
     const QByteArray key
         = KeyStorage::instance()->key(KeyStorage::Options, QFileInfo(m_EncryptedPath).absolutePath());
     QJsonObject passwords;

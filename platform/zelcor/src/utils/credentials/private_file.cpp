@@ -2,6 +2,8 @@
 
 #include "zelcor_logging.h"
 
+#include "qor/core/file/outside_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,13 @@ const QFileDevice::Permissions Others = QFileDevice::ReadGroup | QFileDevice::Wr
 
 bool write(const QString& path, const QByteArray& content, QString* error)
 {
+    // Something else in the file's place is left alone: a save would replace a pipe and write
+    // through a link to whatever it points at, a device included.
+    const QFileInfo existing(path);
+    if ((existing.exists() || existing.isSymLink()) && !existing.isFile()) {
+        *error = QStringLiteral("not a regular file");
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         *error = QStringLiteral("cannot create the folder");
         return false;
@@ -42,28 +51,37 @@ bool write(const QString& path, const QByteArray& content, QString* error)
     return true;
 }
 
-bool read(const QString& path, QByteArray* content)
+ReadResult read(const QString& path, qint64 maxBytes, QByteArray* content)
 {
-    QFile file(path);
-    if (!file.exists())
-        return false;
-    if (file.permissions() & Others) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ReadResult::Missing;
+    if (info.isFile() && (info.permissions() & Others)) {
         ZELCOR_LOG_WARNING << "File " << path << " was readable by others; made owner-only";
-        file.setPermissions(OwnerOnly);
+        QFile::setPermissions(path, OwnerOnly);
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        ZELCOR_LOG_ERROR << "Cannot read " << path << ": " << file.errorString();
-        return false;
+    QString error;
+    if (!Qor::Core::File::readOutsideFile(path, maxBytes, content, &error)) {
+        ZELCOR_LOG_ERROR << "File refused: " << error;
+        return ReadResult::Refused;
     }
-    *content = file.readAll();
-    return true;
+    return ReadResult::Read;
 }
 
-bool makeFolder(const QString& path)
+bool setAside(const QString& path, const char* reason)
 {
-    if (!QDir().mkpath(path))
+    if (!QFileInfo(path).isFile()) {
+        ZELCOR_LOG_WARNING << path << " " << reason << "; it is not a regular file and is left alone";
+        return true;
+    }
+    const QString copy = Qor::Core::File::keepCorruptCopy(path);
+    if (copy.isEmpty()) {
+        ZELCOR_LOG_ERROR << path << " " << reason << " and cannot be copied aside; it is left untouched";
         return false;
-    return QFile::setPermissions(path, OwnerOnly | QFileDevice::ExeOwner);
+    }
+    QFile::remove(path);
+    ZELCOR_LOG_WARNING << path << " " << reason << "; kept as " << copy;
+    return true;
 }
 
 } // namespace PrivateFile

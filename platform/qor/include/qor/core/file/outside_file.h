@@ -14,8 +14,9 @@ namespace File {
 // not a regular file (directory, device, pipe, socket), larger than maxBytes or unreadable.
 bool readOutsideFile(const QString& path, qint64 maxBytes, QByteArray* content, QString* error);
 
-// Copies a damaged file to "<path>.corrupt-<yyyyMMdd-hhmmss>" (a counter is added when that name
-// is taken). Returns the copy's path, or an empty string when no copy could be made.
+// Copies a damaged regular file to "<path>.corrupt-<yyyyMMdd-hhmmss>" (a counter is added when
+// that name is taken); the copy is owner-only (0600). Returns the copy's path, or an empty string
+// when no copy could be made (a missing path, or one that is not a regular file, is never copied).
 QString keepCorruptCopy(const QString& path);
 
 } // namespace File

@@ -7,7 +7,11 @@
 // - credentials_encrypted.db: the remembered passwords, {"passwords": {"<user>": "<password>"}}
 //   as JSON sealed with AES-256-GCM under the key storage's Options key (see sealed_box.h).
 // A password is remembered only while remember-password (application setting 25) is on; it is
-// never written in clear and never logged. A file that cannot be read or opened is set aside and starts empty.
+// never written in clear and never logged. Either file is read only when it is a regular file of at
+// most MaximumFileSize bytes. A file that is refused or cannot be opened is kept as
+// "<file>.corrupt-<time>" and starts empty (a damaged key file is kept the same way, so the pair
+// can still be recovered); one that cannot be copied aside is left untouched and not written.
+// While the key lives in a keyring that does not answer, the sealed file is left untouched.
 
 #include "zelcor/utils/credentials/user_credentials.h"
 
@@ -25,6 +29,8 @@ class CredentialsManager : public QObject
 public:
     // How many user names are kept for the sign-in window's list.
     static const int MaximumUserNames = 10;
+    // Both files hold a few short names and passwords.
+    static constexpr qint64 MaximumFileSize = 64 * 1024;
 
     CredentialsManager(const QString& encryptedPath, const QString& plainPath, QObject* parent = nullptr);
 
@@ -69,7 +75,6 @@ private:
     void readEncryptedFile();
     bool savePlainFile();
     bool saveEncryptedFile();
-    void setAside(const QString& path, const char* reason);
 
     QString m_EncryptedPath;
     QString m_PlainPath;
@@ -77,6 +82,8 @@ private:
     QHash<QString, QString> m_Passwords;
     QStringList m_UserNames;
     QString m_ServerAddress;
+    bool m_KeepPlainFile = false;
+    bool m_KeepEncryptedFile = false;
 };
 
 } // namespace Credentials
