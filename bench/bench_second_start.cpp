@@ -18,8 +18,8 @@ QProcessEnvironment isolatedEnvironment(const QString& root)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : { "home", "config", "data", "cache", "runtime" })
         QDir(root).mkpath(QString::fromLatin1(name));
-    QFile::setPermissions(root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                 | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     first.waitForFinished(5000);
 
     std::sort(times.begin(), times.end());
-    std::printf("second start hand-over, %d runs: min %lld ms, median %lld ms, max %lld ms\n", runs,
-                times.first(), times.at(times.size() / 2), times.last());
+    std::printf("second start hand-over, %d runs: min %lld ms, median %lld ms, max %lld ms\n", runs, times.first(),
+        times.at(times.size() / 2), times.last());
     return 0;
 }

@@ -11,7 +11,8 @@ KELO_FUZZ_SETUP
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The key the seed corpus was sealed with.
-    static const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    static const QByteArray key
+        = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
     const QByteArray input = Fuzz::bytes(data, size);
     QByteArray plaintext;
     SealedBox::open(key, input, &plaintext);

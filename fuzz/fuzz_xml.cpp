@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     QString error;
-    const Element root = Qor::Xml::Parser::parse(Qor::Bytes(reinterpret_cast<const char*>(data) + 1, int(size) - 1),
-        data[0] % 3, &error);
+    const Element root = Qor::Xml::Parser::parse(
+        Qor::Bytes(reinterpret_cast<const char*>(data) + 1, int(size) - 1), data[0] % 3, &error);
     Fuzz::expect(root.isValid() == error.isEmpty());
     if (root.isValid())
         visit(root, 1);

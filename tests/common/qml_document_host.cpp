@@ -101,8 +101,8 @@ void QmlDocumentHost::makeModuleHost()
 {
     auto* window = new QmlTestWindow;
     m_Window = window;
-    auto* menuBar = new Utils::MenuBarHandler(Utils::MenuBarLayout(Utils::MenuBar::WindowContext::EMainWindow),
-        nullptr, window->setTextFieldActionsHandler(nullptr), window);
+    auto* menuBar = new Utils::MenuBarHandler(Utils::MenuBarLayout(Utils::MenuBar::WindowContext::EMainWindow), nullptr,
+        window->setTextFieldActionsHandler(nullptr), window);
     menuBar->createActions();
 
     // Documents that are no item are made in this context; items become the window's document.

@@ -2,8 +2,8 @@
 // stays when it is missing or refused), the stored level reaches only a camera without one, the
 // saved camera is chosen again when plugged in, and a recording folder is always stored.
 
-#include "media_engine_configurator.h"
 #include "Utils/preferences_watcher.h"
+#include "media_engine_configurator.h"
 
 #include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/media_engine/imedia_handler_video.h"
@@ -70,10 +70,13 @@ private slots:
         QTest::addColumn<QByteArray>("expectedCurrent");
         QTest::addColumn<int>("expectedLevel");
 
-        QTest::newRow("stored camera, stored level") << QByteArray("usb-desk") << QVariant(4) << QByteArray("usb-desk") << 4;
+        QTest::newRow("stored camera, stored level")
+            << QByteArray("usb-desk") << QVariant(4) << QByteArray("usb-desk") << 4;
         QTest::newRow("stored camera, no level") << QByteArray("usb-desk") << QVariant() << QByteArray("usb-desk") << 3;
-        QTest::newRow("stored level 0 reads as default") << QByteArray("usb-desk") << QVariant(0) << QByteArray("usb-desk") << 3;
-        QTest::newRow("missing camera keeps current") << QByteArray("usb-gone") << QVariant(1) << QByteArray("usb-front") << 1;
+        QTest::newRow("stored level 0 reads as default")
+            << QByteArray("usb-desk") << QVariant(0) << QByteArray("usb-desk") << 3;
+        QTest::newRow("missing camera keeps current")
+            << QByteArray("usb-gone") << QVariant(1) << QByteArray("usb-front") << 1;
         QTest::newRow("no stored name keeps current") << QByteArray() << QVariant(4) << QByteArray("usb-front") << 4;
         // Names are compared byte for byte.
         QTest::newRow("prefix is no match") << QByteArray("usb-des") << QVariant(2) << QByteArray("usb-front") << 2;

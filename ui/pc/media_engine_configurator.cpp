@@ -22,11 +22,12 @@ MediaEngineConfigurator::MediaEngineConfigurator(Preferences::Watcher& watcher,
 {
     // The audio handler announces no device change of its own yet; the video handler's
     // announcement covers a change of the capture device.
-    CHECKED_CONNECT((&videoHandler), (&IMediaHandlerVideo::videoDeviceChanged), (this),
-        (&MediaEngineConfigurator::configChanged));
+    CHECKED_CONNECT(
+        (&videoHandler), (&IMediaHandlerVideo::videoDeviceChanged), (this), (&MediaEngineConfigurator::configChanged));
     CHECKED_CONNECT((&watcher), (&Preferences::Watcher::preferencesChanged), (&videoHandler),
         (&IMediaHandlerVideo::preferencesChanged));
-    CHECKED_CONNECT((&videoHandler), (&IMediaHandlerVideo::cameraAdded), (this), (&MediaEngineConfigurator::cameraAdded));
+    CHECKED_CONNECT(
+        (&videoHandler), (&IMediaHandlerVideo::cameraAdded), (this), (&MediaEngineConfigurator::cameraAdded));
     CHECKED_CONNECT(
         (&videoHandler), (&IMediaHandlerVideo::cameraRemoved), (this), (&MediaEngineConfigurator::cameraRemoved));
     configChanged();

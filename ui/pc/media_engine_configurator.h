@@ -14,7 +14,7 @@ namespace Zelcor {
 namespace MediaEngine {
 class IMediaHandlerAudio;
 }
-}
+} // namespace Zelcor
 
 class MediaEngineConfigurator : public QObject
 {

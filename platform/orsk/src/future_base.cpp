@@ -4,7 +4,9 @@
 
 namespace OrskClient {
 
-FutureBase::FutureBase(QObject* parent) : QObject(parent) {}
+FutureBase::FutureBase(QObject* parent)
+    : QObject(parent)
+{ }
 
 FutureBase::~FutureBase() = default;
 

@@ -5,9 +5,11 @@
 namespace OrskClient {
 
 ScrapingObject::ScrapingObject(SourceType sourceType, qint64 sourceId, const QString& name, QObject* parent)
-    : QObject(parent), m_SourceType(sourceType), m_SourceId(sourceId), m_Name(name)
-{
-}
+    : QObject(parent)
+    , m_SourceType(sourceType)
+    , m_SourceId(sourceId)
+    , m_Name(name)
+{ }
 
 ScrapingObject::~ScrapingObject() = default;
 

@@ -34,7 +34,9 @@ Option<QImage> captureNow(ScrapingObject::SourceType type, qint64 id, const char
 {
     if (!ScreenGrabber::onGuiThread()) {
         // Logged as the caller's record: the caller is what asked off the GUI thread.
-        Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelError, "OrskLogger").stream() << "synchronous capture is only possible on the GUI thread";
+        Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelError, "OrskLogger")
+                .stream()
+            << "synchronous capture is only possible on the GUI thread";
         return Option<QImage>::none();
     }
     const QImage picture = ScreenGrabber::grab(type, id);
@@ -138,7 +140,7 @@ QList<ScrapingObject*> ScrapingObjectManager::getApplications(QObject* parent)
     for (QWindow* window : windows) {
         if (OwnWindows::isShowing(window)) {
             applications.append(new ScrapingObject(ScrapingObject::Application, QCoreApplication::applicationPid(),
-                                                   QGuiApplication::applicationDisplayName(), parent));
+                QGuiApplication::applicationDisplayName(), parent));
             break;
         }
     }
@@ -153,9 +155,8 @@ QList<WindowInformationObject*> ScrapingObjectManager::getWindows(QObject* paren
     const QList<QWindow*> windows = OwnWindows::capturable();
     for (QWindow* window : windows) {
         infos.append(new WindowInformationObject(static_cast<qint64>(window->winId()),
-                                                 QCoreApplication::applicationPid(), window->title(),
-                                                 QGuiApplication::applicationDisplayName(), window->geometry(),
-                                                 OwnWindows::isMinimized(window), parent));
+            QCoreApplication::applicationPid(), window->title(), QGuiApplication::applicationDisplayName(),
+            window->geometry(), OwnWindows::isMinimized(window), parent));
     }
     return infos;
 }

@@ -3,12 +3,15 @@
 namespace OrskClient {
 
 WindowInformationObject::WindowInformationObject(qint64 windowId, qint64 processId, const QString& title,
-                                                 const QString& applicationName, const QRect& geometry,
-                                                 bool minimized, QObject* parent)
-    : QObject(parent), m_WindowId(windowId), m_ProcessId(processId), m_Title(title),
-      m_ApplicationName(applicationName), m_Geometry(geometry), m_Minimized(minimized)
-{
-}
+    const QString& applicationName, const QRect& geometry, bool minimized, QObject* parent)
+    : QObject(parent)
+    , m_WindowId(windowId)
+    , m_ProcessId(processId)
+    , m_Title(title)
+    , m_ApplicationName(applicationName)
+    , m_Geometry(geometry)
+    , m_Minimized(minimized)
+{ }
 
 WindowInformationObject::~WindowInformationObject() = default;
 

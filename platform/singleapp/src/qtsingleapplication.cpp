@@ -103,8 +103,7 @@ bool QtSingleApplication::isRunning()
     if (!lock.tryLock(5000)) {
         if (lock.error() == QLockFile::LockFailedError)
             return true;
-        SINGLEAPP_LOG(LevelWarning)
-            << "Cannot lock " << lock.error() << ": " << name << ".lock";
+        SINGLEAPP_LOG(LevelWarning) << "Cannot lock " << lock.error() << ": " << name << ".lock";
     }
 
     QLocalSocket probe;
@@ -112,8 +111,7 @@ bool QtSingleApplication::isRunning()
     if (probe.waitForConnected(1000)) {
         if (peerIsThisUser(probe))
             return true;
-        SINGLEAPP_LOG(LevelError)
-            << "The instance socket belongs to another user: " << name;
+        SINGLEAPP_LOG(LevelError) << "The instance socket belongs to another user: " << name;
         return false;
     }
 
@@ -122,8 +120,7 @@ bool QtSingleApplication::isRunning()
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(name)) {
-        SINGLEAPP_LOG(LevelError)
-            << "Cannot listen on " << name << ": " << server->errorString();
+        SINGLEAPP_LOG(LevelError) << "Cannot listen on " << name << ": " << server->errorString();
         delete server;
         return false;
     }
@@ -137,8 +134,7 @@ void QtSingleApplication::onNewConnection()
     while (QLocalSocket* socket = m_Server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!peerIsThisUser(*socket)) {
-            SINGLEAPP_LOG(LevelWarning)
-                << "Dropped a connection from another user";
+            SINGLEAPP_LOG(LevelWarning) << "Dropped a connection from another user";
             socket->abort();
             socket->deleteLater();
             continue;
@@ -152,8 +148,7 @@ void QtSingleApplication::onNewConnection()
             if (!in.commitTransaction()) {
                 if (in.status() == QDataStream::ReadPastEnd)
                     return; // wait for the rest
-                SINGLEAPP_LOG(LevelWarning)
-                    << "Dropped a connection with a malformed message";
+                SINGLEAPP_LOG(LevelWarning) << "Dropped a connection with a malformed message";
                 socket->abort();
                 return;
             }

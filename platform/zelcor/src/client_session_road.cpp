@@ -84,7 +84,8 @@ void Client::openSession(const QString& userName, const QString& password, int p
     if (passwordExpiryDays >= 0) {
         if (session->getQviCredentialsControl())
             session->getQviCredentialsControl()->setExpiryNotification(passwordExpiryDays);
-        Simulation::Clock::later(session, [this, passwordExpiryDays] { emit credentialsUpdateNeeded(passwordExpiryDays, true); });
+        Simulation::Clock::later(
+            session, [this, passwordExpiryDays] { emit credentialsUpdateNeeded(passwordExpiryDays, true); });
     }
 }
 

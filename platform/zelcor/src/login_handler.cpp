@@ -306,8 +306,8 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
     const Simulation::Server& server = *m_Client->server();
     const bool found = byAccessCode ? server.isAccessCode(m_AccessCode) : server.isServerAddress(m_QviAddress);
     if (!found) {
-        ZELCOR_LOG_WARNING
-            << (byAccessCode ? "Access code not accepted" : "No server at the address ") << (byAccessCode ? QString() : m_QviAddress);
+        ZELCOR_LOG_WARNING << (byAccessCode ? "Access code not accepted" : "No server at the address ")
+                           << (byAccessCode ? QString() : m_QviAddress);
         m_AutoLoginPending = false;
         setLoginState(Initializing);
         emit velkDiscoverFailed(byAccessCode);

@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QTest>
 
-SolidWindow::SolidWindow(const QColor& colour, const QRect& geometry, const QString& title) : m_Colour(colour)
+SolidWindow::SolidWindow(const QColor& colour, const QRect& geometry, const QString& title)
+    : m_Colour(colour)
 {
     setGeometry(geometry);
     setTitle(title);

@@ -35,10 +35,12 @@ struct SignalLog
 
     void watch(FutureBase* future)
     {
-        QObject::connect(future, &FutureBase::success, future,
-                         [this]() { successThreads.append(QThread::currentThread()); }, Qt::DirectConnection);
-        QObject::connect(future, &FutureBase::failure, future,
-                         [this]() { failureThreads.append(QThread::currentThread()); }, Qt::DirectConnection);
+        QObject::connect(
+            future, &FutureBase::success, future, [this]() { successThreads.append(QThread::currentThread()); },
+            Qt::DirectConnection);
+        QObject::connect(
+            future, &FutureBase::failure, future, [this]() { failureThreads.append(QThread::currentThread()); },
+            Qt::DirectConnection);
     }
 };
 
@@ -128,8 +130,9 @@ void TestOrskFuture::racingProducersHaveOneWinner()
         pool.setMaxThreadCount(8);
         for (int producer = 0; producer < 8; ++producer) {
             pool.start([&future, &winners, &winningColour, producer]() {
-                const bool won = producer % 3 == 0 ? future.setFailed()
-                                                   : future.setResult(solidImage(QColor::fromHsv(producer * 40, 255, 255)));
+                const bool won = producer % 3 == 0
+                    ? future.setFailed()
+                    : future.setResult(solidImage(QColor::fromHsv(producer * 40, 255, 255)));
                 if (won) {
                     winners.fetchAndAddOrdered(1);
                     winningColour.storeRelease(producer);

@@ -54,16 +54,23 @@ struct Watched
     int failures = 0;
     bool offThread = false;
 
-    explicit Watched(FuturePtr f) : future(std::move(f))
+    explicit Watched(FuturePtr f)
+        : future(std::move(f))
     {
-        QObject::connect(future.data(), &FutureBase::success, future.data(), [this]() {
-            ++successes;
-            offThread |= QThread::currentThread() != qApp->thread();
-        }, Qt::DirectConnection);
-        QObject::connect(future.data(), &FutureBase::failure, future.data(), [this]() {
-            ++failures;
-            offThread |= QThread::currentThread() != qApp->thread();
-        }, Qt::DirectConnection);
+        QObject::connect(
+            future.data(), &FutureBase::success, future.data(),
+            [this]() {
+                ++successes;
+                offThread |= QThread::currentThread() != qApp->thread();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            future.data(), &FutureBase::failure, future.data(),
+            [this]() {
+                ++failures;
+                offThread |= QThread::currentThread() != qApp->thread();
+            },
+            Qt::DirectConnection);
     }
     bool done() const { return successes + failures > 0; }
 };
@@ -72,7 +79,8 @@ bool isSolid(const QImage& image, const QColor& colour)
 {
     if (image.isNull())
         return false;
-    const QPoint points[] = {{0, 0}, {image.width() - 1, image.height() - 1}, {image.width() / 2, image.height() / 2}};
+    const QPoint points[]
+        = { { 0, 0 }, { image.width() - 1, image.height() - 1 }, { image.width() / 2, image.height() / 2 } };
     for (const QPoint& p : points) {
         if (image.pixelColor(p) != colour)
             return false;
@@ -346,9 +354,15 @@ void TestOrskScraping::manyConcurrentFutures()
         }
         FuturePtr f;
         switch (i % 3) {
-        case 0: f = ScrapingObjectManager::asyncGetWindowImage(id); break;
-        case 1: f = ScrapingObjectManager::asyncGetWindowImage(id + 1000); break;
-        default: f = ScrapingObjectManager::asyncGetApplicationImage(QCoreApplication::applicationPid()); break;
+        case 0:
+            f = ScrapingObjectManager::asyncGetWindowImage(id);
+            break;
+        case 1:
+            f = ScrapingObjectManager::asyncGetWindowImage(id + 1000);
+            break;
+        default:
+            f = ScrapingObjectManager::asyncGetApplicationImage(QCoreApplication::applicationPid());
+            break;
         }
         if (i % 7 == 0)
             continue; // dropped at once: nobody waits for it

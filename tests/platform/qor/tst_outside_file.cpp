@@ -32,12 +32,18 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing" << "does not exist";
-        QTest::newRow("directory") << "directory" << "is not a regular file";
-        QTest::newRow("pipe") << "pipe" << "is not a regular file";
-        QTest::newRow("device") << "device" << "is not a regular file";
-        QTest::newRow("too large") << "large" << "is larger than 8 bytes";
-        QTest::newRow("endless proc file") << "proc" << "is larger than 8 bytes";
+        QTest::newRow("missing") << "missing"
+                                 << "does not exist";
+        QTest::newRow("directory") << "directory"
+                                   << "is not a regular file";
+        QTest::newRow("pipe") << "pipe"
+                              << "is not a regular file";
+        QTest::newRow("device") << "device"
+                                << "is not a regular file";
+        QTest::newRow("too large") << "large"
+                                   << "is larger than 8 bytes";
+        QTest::newRow("endless proc file") << "proc"
+                                           << "is larger than 8 bytes";
     }
     void refuses()
     {
@@ -70,7 +76,7 @@ private slots:
         QVERIFY(first.startsWith(path + ".corrupt-"));
         QVERIFY(!second.isEmpty());
         QVERIFY(first != second);
-        for (const QString& copy : {first, second}) {
+        for (const QString& copy : { first, second }) {
             QFile file(copy);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), QByteArray("{broken"));

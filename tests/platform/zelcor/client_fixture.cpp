@@ -36,7 +36,8 @@ ClientFixture::ClientFixture(const QByteArray& serviceData, const QString& folde
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(serviceData);
     }
-    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application).setValue(Client::serviceDataFileKey(), dataFile);
+    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
+        .setValue(Client::serviceDataFileKey(), dataFile);
     m_Client.reset(new Client(nullptr, nullptr));
     record(m_Client.data());
 }
@@ -50,8 +51,10 @@ ClientFixture::~ClientFixture()
 void ClientFixture::record(Client* client)
 {
     auto note = [this](const QString& text) { return [this, text] { m_Events << text; }; };
-    QObject::connect(client, &Client::sessionOpened, [this](Zelcor::Sessions::SessionManagerBase&) { m_Events << "opened"; });
-    QObject::connect(client, &Client::sessionClosed, [this](Zelcor::Sessions::SessionManagerBase&) { m_Events << "closed"; });
+    QObject::connect(
+        client, &Client::sessionOpened, [this](Zelcor::Sessions::SessionManagerBase&) { m_Events << "opened"; });
+    QObject::connect(
+        client, &Client::sessionClosed, [this](Zelcor::Sessions::SessionManagerBase&) { m_Events << "closed"; });
     QObject::connect(client, &Client::startingLogout, note("startingLogout"));
     QObject::connect(client, &Client::sessionError,
         [this](Zelcor::Sessions::SessionManagerBase* session, Zelcor::Sessions::SessionManagerBase::State,
@@ -63,11 +66,16 @@ void ClientFixture::record(Client* client)
     QObject::connect(client, &Client::newVersionFound,
         [this](bool downloaded, bool mandatory, bool automatic, bool byMenu, const QUrl& url) {
             m_Events << QStringLiteral("newVersionFound %1 %2 %3 %4 %5")
-                            .arg(downloaded).arg(mandatory).arg(automatic).arg(byMenu).arg(url.toString());
+                            .arg(downloaded)
+                            .arg(mandatory)
+                            .arg(automatic)
+                            .arg(byMenu)
+                            .arg(url.toString());
         });
     QObject::connect(client, &Client::noNewUpdate, note("noNewUpdate"));
-    QObject::connect(client, &Client::downloadInProgress,
-        [this](qint64 received, qint64 total) { m_Events << QStringLiteral("progress %1/%2").arg(received).arg(total); });
+    QObject::connect(client, &Client::downloadInProgress, [this](qint64 received, qint64 total) {
+        m_Events << QStringLiteral("progress %1/%2").arg(received).arg(total);
+    });
     QObject::connect(client, &Client::updateDownloadError,
         [this](bool mandatory) { m_Events << QStringLiteral("updateDownloadError %1").arg(mandatory); });
     QObject::connect(client, &Client::updateDownloadStarted, note("updateDownloadStarted"));
@@ -76,9 +84,10 @@ void ClientFixture::record(Client* client)
     QObject::connect(client, &Client::credentialsUpdateNeeded, [this](int days, bool onlyNotify) {
         m_Events << QStringLiteral("credentialsUpdateNeeded %1 %2").arg(days).arg(onlyNotify);
     });
-    QObject::connect(client, &Client::passwordChangeResult, [this](bool succeeded, const Zelcor::Qvi::QviErrorInfo& error) {
-        m_Events << QStringLiteral("passwordChangeResult %1 %2").arg(succeeded).arg(error.code());
-    });
+    QObject::connect(
+        client, &Client::passwordChangeResult, [this](bool succeeded, const Zelcor::Qvi::QviErrorInfo& error) {
+            m_Events << QStringLiteral("passwordChangeResult %1 %2").arg(succeeded).arg(error.code());
+        });
     QObject::connect(client, &Client::pwdUpdateNetworkError, note("pwdUpdateNetworkError"));
     QObject::connect(client, &Client::showConfigureUpdateDialog, note("showConfigureUpdateDialog"));
 }
@@ -196,6 +205,5 @@ QByteArray discoveryServiceData(const QString& picture)
         .arg(picture)
         .toUtf8();
 }
-
 
 } // namespace Fixture

@@ -73,7 +73,8 @@ private slots:
 
         // The menu's check finds the pending offer again; a failed download and no update are told.
         m_Fixture->clearEvents();
-        Zelcor::VersionUpdateControl::VersionUpdateHandler* updates = client()->currentSession()->getVersionUpdateHandler();
+        Zelcor::VersionUpdateControl::VersionUpdateHandler* updates
+            = client()->currentSession()->getVersionUpdateHandler();
         QVERIFY(updates->getUpdateAvailable());
         updates->checkForUpdate(true, false, 1);
         QTRY_COMPARE(events().size(), 1);
@@ -89,11 +90,14 @@ private slots:
     {
         QVERIFY(signedIn());
         SessionManagerBase* session = client()->currentSession();
-        QAbstractItemModelTester tester(session->getSessionModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(
+            session->getSessionModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy changed(session->getSessionModel(), &QAbstractItemModel::dataChanged);
         QList<QPair<const SubSession*, int>> seen;
         connect(session->getXmppSession(), &SubSession::stateChanged,
-            [&seen](const SubSession* subSession, SubSession::State state) { seen.append({ subSession, state }); });
+            [&seen](const SubSession* subSession, SubSession::State state) {
+                seen.append({ subSession, state });
+            });
 
         driver()->changeSubSessionState(Zelcor::Simulation::SubSessionKind::Xmpp, SubSession::Reconnecting);
         driver()->changeSubSessionState(Zelcor::Simulation::SubSessionKind::Xmpp, SubSession::Connected);
@@ -170,8 +174,10 @@ private slots:
         // Before the proxy is known, the sign-in asks.
         connect(client()->getLoginHandler(), &LoginHandler::requestProxyCredentials,
             [&asked](const QNetworkProxy& proxy, QAuthenticator* authenticator) {
-                asked = QStringLiteral("login %1:%2 %3").arg(proxy.hostName()).arg(proxy.port()).arg(
-                    authenticator->option(QStringLiteral("realm")).toString());
+                asked = QStringLiteral("login %1:%2 %3")
+                            .arg(proxy.hostName())
+                            .arg(proxy.port())
+                            .arg(authenticator->option(QStringLiteral("realm")).toString());
                 authenticator->setUser(QStringLiteral("proxy-user"));
                 authenticator->setPassword(QStringLiteral("proxy-secret"));
             });

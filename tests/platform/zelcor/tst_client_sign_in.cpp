@@ -287,7 +287,9 @@ private slots:
         QList<QVariantList> changes;
         QObject context;
         connect(Zelcor::Setting::Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged, &context,
-            [&changes](int group, int key, const QVariant& value) { changes.append({ group, key, value }); });
+            [&changes](int group, int key, const QVariant& value) {
+                changes.append({ group, key, value });
+            });
         QVERIFY(fixture.signIn("ann", "Ann-Secret-4711", true));
         fixture.client()->getLoginHandler()->setAutoLogin(true);
         fixture.client()->getLoginHandler()->setAutoLogin(true);
@@ -366,9 +368,9 @@ private slots:
         QTest::newRow("missing") << QByteArray() << false << "does not exist";
         QTest::newRow("not JSON") << QByteArray("{ \"version\": 1, ") << false << "not JSON";
         QTest::newRow("wrong version") << QByteArray("{ \"version\": 2 }") << false << "version";
-        QTest::newRow("no accounts from the environment")
-            << QByteArray(R"({ "version": 1, "directory": [], "accounts": [], "configuration": {}, "subSessions": [] })")
-            << true << "accounts";
+        QTest::newRow("no accounts from the environment") << QByteArray(
+            R"({ "version": 1, "directory": [], "accounts": [], "configuration": {}, "subSessions": [] })")
+                                                          << true << "accounts";
     }
     void badDataFileFallsBackToTheBuiltInData()
     {
@@ -410,9 +412,8 @@ static int runAutoSignIn(const QString& folder)
     ClientFixture fixture(Fixture::smallServiceData(), folder);
     if (!fixture.initialize())
         return 2;
-    QObject::connect(fixture.client(), &Zelcor::Client::sessionOpened, [](SessionManagerBase& session) {
-        QTextStream(stdout) << "opened " << session.userName() << '\n';
-    });
+    QObject::connect(fixture.client(), &Zelcor::Client::sessionOpened,
+        [](SessionManagerBase& session) { QTextStream(stdout) << "opened " << session.userName() << '\n'; });
     if (!fixture.startUp())
         return 3;
     return QTest::qWaitFor([&] { return fixture.client()->currentSession() != nullptr; }, 5000) ? 0 : 4;

@@ -2,20 +2,20 @@
 // addresses and the contact vCards the XMPP server hands out.
 
 #include "qor/xml/parser.h"
+#include "winapi/registry.h"
 #include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/registry_handling/registry_writer.h"
 #include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 #include "zelcor/services/xmpp/xmpp_jid_validator.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/server.h"
-#include "zelcor/registry_handling/registry_writer.h"
 #include "zelcor/utils/error_helpers.h"
 #include "zelcor/utils/hashed_hex.h"
 #include "zelcor/utils/json_builder.h"
 #include "zelcor/utils/json_helper.h"
 #include "zelcor/utils/web_button_helper.h"
-#include "winapi/registry.h"
 
 #include <QSignalSpy>
 #include <QXmppVCardIq.h>
@@ -66,8 +66,9 @@ private slots:
         QTest::newRow("bad number") << QByteArray(
             R"(<configuration><item id="8" type="int">four</item><item id="4" type="bool">yes</item></configuration>)")
                                     << false << 1;
-        QTest::newRow("unknown type")
-            << QByteArray(R"(<configuration><item id="8" type="blob">1</item></configuration>)") << false << 0;
+        QTest::newRow("unknown type") << QByteArray(
+            R"(<configuration><item id="8" type="blob">1</item></configuration>)")
+                                      << false << 0;
     }
     void badConfigurationXml()
     {
@@ -90,18 +91,30 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("address");
-        QTest::newRow("tel number") << "tel:+1 (555) 010-0200" << "+1 (555) 010-0200";
-        QTest::newRow("tel parameters dropped") << "TEL:+15550100;ext=12" << "+15550100";
-        QTest::newRow("tel percent-encoded") << "tel:%2B4930123" << "+4930123";
-        QTest::newRow("callto number") << "callto://+15550100" << "+15550100";
-        QTest::newRow("callto address") << "callto:alice.martin@velmora.test" << "alice.martin@velmora.test";
-        QTest::newRow("star code") << "tel:*72" << "*72";
-        QTest::newRow("empty") << "tel:" << "";
-        QTest::newRow("letters") << "tel:call-me" << "";
-        QTest::newRow("other scheme") << "sip:alice@velmora.test" << "";
-        QTest::newRow("later arguments") << "tel:+15550100 --opengl" << "";
-        QTest::newRow("tel address") << "tel:alice@velmora.test" << "";
-        QTest::newRow("command characters") << "callto:a;rm -rf@x" << "";
+        QTest::newRow("tel number") << "tel:+1 (555) 010-0200"
+                                    << "+1 (555) 010-0200";
+        QTest::newRow("tel parameters dropped") << "TEL:+15550100;ext=12"
+                                                << "+15550100";
+        QTest::newRow("tel percent-encoded") << "tel:%2B4930123"
+                                             << "+4930123";
+        QTest::newRow("callto number") << "callto://+15550100"
+                                       << "+15550100";
+        QTest::newRow("callto address") << "callto:alice.martin@velmora.test"
+                                        << "alice.martin@velmora.test";
+        QTest::newRow("star code") << "tel:*72"
+                                   << "*72";
+        QTest::newRow("empty") << "tel:"
+                               << "";
+        QTest::newRow("letters") << "tel:call-me"
+                                 << "";
+        QTest::newRow("other scheme") << "sip:alice@velmora.test"
+                                      << "";
+        QTest::newRow("later arguments") << "tel:+15550100 --opengl"
+                                         << "";
+        QTest::newRow("tel address") << "tel:alice@velmora.test"
+                                     << "";
+        QTest::newRow("command characters") << "callto:a;rm -rf@x"
+                                            << "";
         QTest::newRow("too long") << "tel:" + QString(65, QLatin1Char('1')) << "";
     }
     void telephoneLinks()
@@ -140,7 +153,8 @@ private slots:
     void jsonReadAndWrite()
     {
         // (No raw string here: moc reads the two slashes of an address in one as a comment.)
-        const Zelcor::Utils::JsonHelper reader("{\"redirect_url\": \"https://x.test/?a=1\", \"inner\": {\"n\": [1, 2]}}");
+        const Zelcor::Utils::JsonHelper reader(
+            "{\"redirect_url\": \"https://x.test/?a=1\", \"inner\": {\"n\": [1, 2]}}");
         QVERIFY(reader.isValid());
         QVERIFY(reader.contains("redirect_url"));
         QCOMPARE(reader["redirect_url"].toString(), QStringLiteral("https://x.test/?a=1"));
@@ -180,8 +194,10 @@ private slots:
     void machineWideRegistryWritesAndErrorTexts()
     {
         using Zelcor::RegistryHandling::RegistryWriter;
-        QVERIFY(RegistryWriter::writeToBothViewsInLocalMachine("SOFTWARE\\Tarnel\\Velmora\\Lync", "Name", "Velmora", 1));
-        QCOMPARE(WinApi::RegistrySettings("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnel\\Velmora\\Lync").value("Name").toString(),
+        QVERIFY(
+            RegistryWriter::writeToBothViewsInLocalMachine("SOFTWARE\\Tarnel\\Velmora\\Lync", "Name", "Velmora", 1));
+        QCOMPARE(
+            WinApi::RegistrySettings("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tarnel\\Velmora\\Lync").value("Name").toString(),
             QStringLiteral("Velmora"));
         QVERIFY(!RegistryWriter::writeToBothViewsInLocalMachine("HKEY_CURRENT_USER\\SOFTWARE\\X", "Name", "v", 1));
         QVERIFY(!RegistryWriter::writeToBothViewsInLocalMachine("SOFTWARE\\X", "Name", "v", 3));

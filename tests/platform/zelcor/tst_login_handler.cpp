@@ -22,7 +22,6 @@ using Fixture::ClientFixture;
 using Zelcor::LoginHandler;
 using Zelcor::Models::IdPListModel;
 
-
 class TestLoginHandler : public QObject
 {
     Q_OBJECT
@@ -156,7 +155,8 @@ private slots:
         QVERIFY(!handler->usePIVLogin());
         QVERIFY(!handler->useCustomerSSOContext());
         QCOMPARE(handler->smartCardState(), int(Zelcor::QVSmartCard::QVCARD_NONE));
-        QAbstractItemModelTester tester(handler->certificateDataModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(
+            handler->certificateDataModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(handler->indexOfLastSelectedCertificate(), -1);
         auto* certificates = qobject_cast<Zelcor::Models::CertificateDataModel*>(handler->certificateDataModel());
         certificates->setCertificates({ { "c1", "CN=Ann", 1, "user", QDate(2030, 1, 1), "01" },
@@ -168,16 +168,16 @@ private slots:
 
         // Every property the document binds to has its name and change signal.
         const QMetaObject* meta = handler->metaObject();
-        for (const char* name : { "loginState", "usePIVLogin", "useCustomerSSOContext", "customerSSOContext", "qviAddress",
-                 "accessCode", "regions", "usernames", "username", "password", "rememberPassword", "autoLogin",
-                 "smartCardState", "certificateDataModel", "certificateId", "idPListModel" }) {
+        for (const char* name : { "loginState", "usePIVLogin", "useCustomerSSOContext", "customerSSOContext",
+                 "qviAddress", "accessCode", "regions", "usernames", "username", "password", "rememberPassword",
+                 "autoLogin", "smartCardState", "certificateDataModel", "certificateId", "idPListModel" }) {
             const int index = meta->indexOfProperty(name);
             QVERIFY2(index >= 0, name);
             QVERIFY2(meta->property(index).hasNotifySignal() || meta->property(index).isConstant(), name);
         }
-        for (const char* method : { "hasDefaultDmUrl()", "setActiveRegionIndex(int)", "indexOfLastSelectedCertificate()",
-                 "startVelkDiscovery()", "startFetchingIdPs()", "cancelPreLoginDiscovery()", "signout()",
-                 "beginSignin()", "handleLoginModeSelection(int)" })
+        for (const char* method : { "hasDefaultDmUrl()", "setActiveRegionIndex(int)",
+                 "indexOfLastSelectedCertificate()", "startVelkDiscovery()", "startFetchingIdPs()",
+                 "cancelPreLoginDiscovery()", "signout()", "beginSignin()", "handleLoginModeSelection(int)" })
             QVERIFY2(meta->indexOfMethod(method) >= 0, method);
 
         // Automatic sign-in needs remember-password.

@@ -89,10 +89,12 @@ private:
     // A dialog wired to the core client as the default run mode wires it.
     PasswordChangeNotification* connectedDialog(bool sessionOpen)
     {
-        auto* dialog = new PasswordChangeNotification(m_Client->getUserCredentials(), serviceType, sessionOpen, false, false);
+        auto* dialog
+            = new PasswordChangeNotification(m_Client->getUserCredentials(), serviceType, sessionOpen, false, false);
         connect(dialog, &PasswordChangeNotification::saveCredentials, m_Client->getCredentialsManager(),
             &Zelcor::Utils::Credentials::CredentialsManager::addCredentials);
-        connect(dialog, &PasswordChangeNotification::sendCredentials, m_Client.data(), &Zelcor::Client::sendCredentials);
+        connect(
+            dialog, &PasswordChangeNotification::sendCredentials, m_Client.data(), &Zelcor::Client::sendCredentials);
         connect(dialog, &PasswordChangeNotification::pwdUpdateFailedOrCancelled, m_Client.data(),
             &Zelcor::Client::pwdUpdateFailedOrCancelled);
         connect(m_Client.data(), &Zelcor::Client::passwordChangeResult, dialog,
@@ -134,10 +136,7 @@ private slots:
         QTRY_COMPARE(int(handler->getLoginState()), int(Zelcor::LoginHandler::SignedOut));
     }
 
-    void cleanupTestCase()
-    {
-        m_Client.reset();
-    }
+    void cleanupTestCase() { m_Client.reset(); }
 
     // Each state's message, title and buttons; reached the way the user and the client reach it.
     void statesShowTheirTexts_data()
@@ -234,10 +233,26 @@ private slots:
         QTest::addColumn<QString>("verify");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("wrong current, new fields empty") << "Wrong" << "" << "" << "oldPassEdit" << "Check Password";
-        QTest::newRow("empty current") << "" << "New-2" << "New-2" << "oldPassEdit" << "Check Password";
-        QTest::newRow("empty new") << "Old-1" << "" << "" << "newPassEdit" << "Cannot be Empty";
-        QTest::newRow("mismatch") << "Old-1" << "New-2" << "New-3" << "newPassEdit2" << "Check Password";
+        QTest::newRow("wrong current, new fields empty") << "Wrong"
+                                                         << ""
+                                                         << ""
+                                                         << "oldPassEdit"
+                                                         << "Check Password";
+        QTest::newRow("empty current") << ""
+                                       << "New-2"
+                                       << "New-2"
+                                       << "oldPassEdit"
+                                       << "Check Password";
+        QTest::newRow("empty new") << "Old-1"
+                                   << ""
+                                   << ""
+                                   << "newPassEdit"
+                                   << "Cannot be Empty";
+        QTest::newRow("mismatch") << "Old-1"
+                                  << "New-2"
+                                  << "New-3"
+                                  << "newPassEdit2"
+                                  << "Check Password";
     }
 
     void validationMarksTheFirstFailure()
@@ -359,7 +374,8 @@ private slots:
         type(dialog, annPassword, annPassword, annPassword);
         okButton(dialog)->click();
         QTRY_COMPARE(dialog->state(), 4);
-        QVERIFY(message(dialog).startsWith(QStringLiteral("The new password must differ from the current one.\nError Code:")));
+        QVERIFY(message(dialog).startsWith(
+            QStringLiteral("The new password must differ from the current one.\nError Code:")));
         QVERIFY(message(dialog).contains(QRegularExpression(QStringLiteral("Error Code:\\d+$"))));
         QCOMPARE(saved.count(), 0);
         okButton(dialog)->click();

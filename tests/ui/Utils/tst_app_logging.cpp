@@ -10,7 +10,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("pretty");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("member") << QByteArray("bool Application::initialize()") << QByteArray("Application::initialize");
+        QTest::newRow("member") << QByteArray("bool Application::initialize()")
+                                << QByteArray("Application::initialize");
         QTest::newRow("namespaced") << QByteArray("void QML::Window::loadQML(const QUrl&, bool)")
                                     << QByteArray("Window::loadQML");
         QTest::newRow("template return") << QByteArray("QMap<int, QString> Utils::A::b(int) const")

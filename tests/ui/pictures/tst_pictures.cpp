@@ -35,7 +35,7 @@ QStringList recolourablePaths()
 
 QString baseName(QString path)
 {
-    for (const char* part : {".png", "_hover", "_active", "_normal"})
+    for (const char* part : { ".png", "_hover", "_active", "_normal" })
         path.remove(QLatin1String(part));
     return path;
 }
@@ -105,7 +105,7 @@ private slots:
 
         const QJsonObject table = document.object();
         QCOMPARE(table.size(), 25);
-        const QStringList stateKeys = {"color_normal", "color_hover", "color_active", "color_active_hover"};
+        const QStringList stateKeys = { "color_normal", "color_hover", "color_active", "color_active_hover" };
         for (const QString& name : table.keys()) {
             const QJsonObject group = table.value(name).toObject();
             QVERIFY2(!group.value("input_images").toArray().isEmpty(), qPrintable(name));
@@ -114,10 +114,10 @@ private slots:
                 QVERIFY2(key == "input_images" || stateKeys.contains(key), qPrintable(name + ": " + key));
         }
         // Groups 24 and 25 colour only the normal state.
-        for (const char* name : {"group24", "group25"}) {
+        for (const char* name : { "group24", "group25" }) {
             const QJsonObject group = table.value(name).toObject();
             QVERIFY(!group.contains("color_hover") && !group.contains("color_active")
-                    && !group.contains("color_active_hover"));
+                && !group.contains("color_active_hover"));
         }
 
         const QStringList paths = recolourablePaths();
@@ -156,7 +156,7 @@ private slots:
                     continue;
                 }
                 QVERIFY2((p & 0xffffff) == 0,
-                         qPrintable(QString("pixel %1,%2 is #%3").arg(x).arg(y).arg(p, 8, 16, QChar('0'))));
+                    qPrintable(QString("pixel %1,%2 is #%3").arg(x).arg(y).arg(p, 8, 16, QChar('0'))));
                 ++shown;
             }
         }
@@ -263,7 +263,7 @@ private slots:
     void fontsRegisterAsRoboto_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char* name : {"Italic", "Light", "Medium", "Regular"})
+        for (const char* name : { "Italic", "Light", "Medium", "Regular" })
             QTest::newRow(name) << QString(":/fonts/Roboto-%1.ttf").arg(name);
     }
     void fontsRegisterAsRoboto()
@@ -273,7 +273,7 @@ private slots:
         const int id = QFontDatabase::addApplicationFont(path);
         QVERIFY(id != -1);
         QVERIFY2(QFontDatabase::applicationFontFamilies(id).contains("Roboto"),
-                 qPrintable(QFontDatabase::applicationFontFamilies(id).join(", ")));
+            qPrintable(QFontDatabase::applicationFontFamilies(id).join(", ")));
         QVERIFY(QFontDatabase::removeApplicationFont(id));
     }
 };

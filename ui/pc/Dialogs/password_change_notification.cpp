@@ -142,9 +142,9 @@ void PasswordChangeNotification::prepareEntry()
     const QUrl forgotUrl = Utils::forgotPasswordUrl();
     if (!forgotUrl.isEmpty()) {
         m_Ui->forgotPwdLink->setTextFormat(Qt::RichText);
-        m_Ui->forgotPwdLink->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                          .arg(forgotUrl.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                              tr("Forgot Password?").toHtmlEscaped()));
+        m_Ui->forgotPwdLink->setText(
+            QStringLiteral("<a href=\"%1\">%2</a>")
+                .arg(forgotUrl.toString(QUrl::FullyEncoded).toHtmlEscaped(), tr("Forgot Password?").toHtmlEscaped()));
         m_Ui->forgotPwdLink->setTextInteractionFlags(Qt::TextBrowserInteraction);
         m_Ui->forgotPwdLink->setOpenExternalLinks(true);
         m_Ui->forgotPwdLink->show();

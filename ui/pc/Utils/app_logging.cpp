@@ -5,8 +5,8 @@ namespace Logging {
 
 void logConnectFailure(const char* file, int line, const char* function, const char* callText, bool nullReceiver)
 {
-    Qor::Core::Logging::ApacheLogger record(file, line, functionName(function).constData(),
-                                            Qor::Core::Logging::LevelError, "AppLogger");
+    Qor::Core::Logging::ApacheLogger record(
+        file, line, functionName(function).constData(), Qor::Core::Logging::LevelError, "AppLogger");
     if (nullReceiver)
         record.stream() << "Signal receiver must not be NULL because it causes a crash.";
     else

@@ -16,8 +16,7 @@ void logConnectFailure(const char* file, int line, const char* function, const c
 
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection checkedConnect(const char* file, int line, const char* function, const char* callText,
-                                       Sender sender, Signal signal, Receiver receiver, Slot slot,
-                                       Qt::ConnectionType type = Qt::AutoConnection)
+    Sender sender, Signal signal, Receiver receiver, Slot slot, Qt::ConnectionType type = Qt::AutoConnection)
 {
     if (!receiver) {
         logConnectFailure(file, line, function, callText, true);
@@ -41,33 +40,32 @@ QMetaObject::Connection checkedConnect(const char* file, int line, const char* f
 
 // CHECKED_CONNECT(sender, signal, receiver, slot[, connection type])
 // A null receiver is logged and the connection skipped; a failed connect is logged with its text.
-#define CHECKED_CONNECT(sender, signal, receiver, slot, ...)                                               \
-    Utils::Logging::checkedConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__,                                \
-                                   "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot \
-                                   ") )",                                                                  \
-                                   sender, signal, receiver, slot, ##__VA_ARGS__)
+#define CHECKED_CONNECT(sender, signal, receiver, slot, ...)                                                           \
+    Utils::Logging::checkedConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__,                                            \
+        "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot ") )", sender, signal, receiver,    \
+        slot, ##__VA_ARGS__)
 
 // Failed preconditions never abort: they log the condition and leave the function or loop step.
-#define ASSERT_RETURN(condition)                                                                           \
-    if (!(condition)) {                                                                                    \
-        LOG_ERROR << #condition " failed. Returning from failed assertion";                               \
-        return;                                                                                            \
+#define ASSERT_RETURN(condition)                                                                                       \
+    if (!(condition)) {                                                                                                \
+        LOG_ERROR << #condition " failed. Returning from failed assertion";                                            \
+        return;                                                                                                        \
     }
 
-#define ASSERT_RETURN_VALUE(condition, value)                                                              \
-    if (!(condition)) {                                                                                    \
-        LOG_ERROR << #condition " failed. Returning from failed assertion with return value";             \
-        return (value);                                                                                    \
+#define ASSERT_RETURN_VALUE(condition, value)                                                                          \
+    if (!(condition)) {                                                                                                \
+        LOG_ERROR << #condition " failed. Returning from failed assertion with return value";                          \
+        return (value);                                                                                                \
     }
 
-#define ASSERT_CONTINUE(condition)                                                                         \
-    if (!(condition)) {                                                                                    \
-        LOG_ERROR << #condition " failed. continue with failed assertion";                                \
-        continue;                                                                                          \
+#define ASSERT_CONTINUE(condition)                                                                                     \
+    if (!(condition)) {                                                                                                \
+        LOG_ERROR << #condition " failed. continue with failed assertion";                                             \
+        continue;                                                                                                      \
     }
 
-#define ASSERT_BREAK(condition)                                                                            \
-    if (!(condition)) {                                                                                    \
-        LOG_ERROR << #condition " failed. break with failed assertion";                                   \
-        break;                                                                                             \
+#define ASSERT_BREAK(condition)                                                                                        \
+    if (!(condition)) {                                                                                                \
+        LOG_ERROR << #condition " failed. break with failed assertion";                                                \
+        break;                                                                                                         \
     }

@@ -6,9 +6,9 @@
 namespace OrskClient {
 
 enum ErrorType {
-    StartError = 0,    // the share could not be started
-    ConnectError = 1,  // the share session could not be reached (409: already in the share elsewhere)
-    InitiateError = 2  // the share could not be initiated
+    StartError = 0, // the share could not be started
+    ConnectError = 1, // the share session could not be reached (409: already in the share elsewhere)
+    InitiateError = 2 // the share could not be initiated
 };
 
 } // namespace OrskClient

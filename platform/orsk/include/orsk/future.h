@@ -11,11 +11,12 @@
 
 namespace OrskClient {
 
-template <typename T>
-class Future : public FutureBase
+template <typename T> class Future : public FutureBase
 {
 public:
-    explicit Future(QObject* parent = nullptr) : FutureBase(parent) {}
+    explicit Future(QObject* parent = nullptr)
+        : FutureBase(parent)
+    { }
 
     QRecursiveMutex* getMutex() const { return &m_Mutex; }
 
@@ -45,7 +46,7 @@ public:
 
 private:
     mutable QRecursiveMutex m_Mutex;
-    T m_Value{};
+    T m_Value {};
 };
 
 } // namespace OrskClient

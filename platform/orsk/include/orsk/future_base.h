@@ -31,7 +31,7 @@ protected:
     bool finish(bool succeeded);
 
 private:
-    QAtomicInt m_State{Pending};
+    QAtomicInt m_State { Pending };
 };
 
 } // namespace OrskClient

@@ -6,8 +6,7 @@
 
 namespace OrskClient {
 
-template <typename T>
-class Option
+template <typename T> class Option
 {
 public:
     Option() = default;
@@ -21,9 +20,12 @@ public:
     T valueOr(const T& fallback) const { return m_HasValue ? m_Value : fallback; }
 
 private:
-    explicit Option(T value) : m_Value(std::move(value)), m_HasValue(true) {}
+    explicit Option(T value)
+        : m_Value(std::move(value))
+        , m_HasValue(true)
+    { }
 
-    T m_Value{};
+    T m_Value {};
     bool m_HasValue = false;
 };
 

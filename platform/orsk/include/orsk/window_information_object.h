@@ -19,7 +19,7 @@ class WindowInformationObject : public QObject
 
 public:
     WindowInformationObject(qint64 windowId, qint64 processId, const QString& title, const QString& applicationName,
-                            const QRect& geometry, bool minimized, QObject* parent = nullptr);
+        const QRect& geometry, bool minimized, QObject* parent = nullptr);
     ~WindowInformationObject() override;
 
     qint64 getWindowId() const { return m_WindowId; }

@@ -35,8 +35,8 @@ class LoginHandler : public QObject
     Q_PROPERTY(LoginState loginState READ getLoginState NOTIFY loginStateChanged)
     Q_PROPERTY(bool usePIVLogin READ usePIVLogin NOTIFY usePIVLoginChanged)
     Q_PROPERTY(bool useCustomerSSOContext READ useCustomerSSOContext NOTIFY customerSSOContextChanged)
-    Q_PROPERTY(QString customerSSOContext READ customerSSOContext WRITE setCustomerSSOContext NOTIFY
-            customerSSOContextChanged)
+    Q_PROPERTY(
+        QString customerSSOContext READ customerSSOContext WRITE setCustomerSSOContext NOTIFY customerSSOContextChanged)
     Q_PROPERTY(QString qviAddress READ qviAddress WRITE setQviAddress NOTIFY qviAddressChanged)
     Q_PROPERTY(QString accessCode READ accessCode WRITE setAccessCode NOTIFY accessCodeChanged)
     Q_PROPERTY(QVariantList regions READ regions NOTIFY regionsChanged)

@@ -52,8 +52,8 @@ bool readItem(const Qor::Xml::Element& item, QVariant* value)
     } else if (type == QLatin1String("pairs")) {
         QVariantList pairs;
         for (const Qor::Xml::Element& child : item.Children())
-            pairs << QVariant(QStringList { child.getAttribute("first").Value().toQString(),
-                child.getAttribute("second").Value().toQString() });
+            pairs << QVariant(QStringList {
+                child.getAttribute("first").Value().toQString(), child.getAttribute("second").Value().toQString() });
         *value = pairs;
     } else {
         ok = false;

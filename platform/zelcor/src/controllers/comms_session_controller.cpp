@@ -11,16 +11,15 @@ CommsSessionController::CommsSessionController(QObject* parent)
 
 bool CommsSessionController::createCall(const QString& address, int callActionType)
 {
-    ZELCOR_LOG_WARNING
-        << "Call to " << address << " (action " << callActionType << ") refused: calls are not simulated yet";
+    ZELCOR_LOG_WARNING << "Call to " << address << " (action " << callActionType
+                       << ") refused: calls are not simulated yet";
     return false;
 }
 
 void CommsSessionController::createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab)
 {
-    ZELCOR_LOG_WARNING
-        << "Room session (call " << call << ", chat " << chat << ", web collaboration " << webcollab
-        << ") refused: meetings are not simulated yet";
+    ZELCOR_LOG_WARNING << "Room session (call " << call << ", chat " << chat << ", web collaboration " << webcollab
+                       << ") refused: meetings are not simulated yet";
 }
 
 void CommsSessionController::closeLastSessionWithChatOnly()

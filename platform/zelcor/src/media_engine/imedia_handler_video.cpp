@@ -5,10 +5,9 @@ namespace MediaEngine {
 
 namespace {
 // Frame sizes of the profile levels the simulated engine offers, lowest first.
-const QSize KLevelSizes[] = { QSize(160, 120), QSize(320, 240), QSize(640, 360), QSize(1280, 720),
-    QSize(1920, 1080) };
+const QSize KLevelSizes[] = { QSize(160, 120), QSize(320, 240), QSize(640, 360), QSize(1280, 720), QSize(1920, 1080) };
 const int KLevelCount = int(sizeof(KLevelSizes) / sizeof(KLevelSizes[0]));
-}
+} // namespace
 
 IMediaHandlerVideo::Camera::Camera() = default;
 

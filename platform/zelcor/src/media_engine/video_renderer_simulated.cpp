@@ -76,7 +76,8 @@ void SimulatedVideoRenderer::startSyntheticFrames(const QSize& size, int interva
     });
     QObject::connect(m_Worker, &QThread::started, timer, [timer]() { timer->start(); });
     // Deleted on its own thread as that thread ends; a deleteLater would never run there.
-    QObject::connect(m_Worker, &QThread::finished, timer, [timer]() { delete timer; }, Qt::DirectConnection);
+    QObject::connect(
+        m_Worker, &QThread::finished, timer, [timer]() { delete timer; }, Qt::DirectConnection);
     m_Worker->start();
 }
 

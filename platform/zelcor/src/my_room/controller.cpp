@@ -34,8 +34,8 @@ bool Controller::isMyRoomChat(const QString& chat) const
 
 void Controller::startMyRoom(const QString& chat)
 {
-    ZELCOR_LOG_WARNING
-        << "Room " << (chat.isEmpty() ? m_RoomChat : chat) << " not started: meetings are not simulated yet";
+    ZELCOR_LOG_WARNING << "Room " << (chat.isEmpty() ? m_RoomChat : chat)
+                       << " not started: meetings are not simulated yet";
 }
 
 void Controller::preferencesChanged()

@@ -20,8 +20,7 @@ void ProxyInitializer::start(const QUrl& server)
         return;
     m_Running = true;
     Simulation::Clock::later(this, [this, server] {
-        const QList<QNetworkProxy> proxies
-            = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(server));
+        const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(server));
         const QNetworkProxy proxy = proxies.value(0, QNetworkProxy(QNetworkProxy::NoProxy));
         m_Factory->setProxy(proxy);
         if (proxy.type() == QNetworkProxy::NoProxy || proxy.type() == QNetworkProxy::DefaultProxy)

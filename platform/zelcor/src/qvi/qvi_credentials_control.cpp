@@ -18,8 +18,7 @@ void QviCredentialsControl::setExpiryNotification(int daysLeft)
 void QviCredentialsControl::storeNotificationCancelledTimeStamp()
 {
     m_CancelledAt = QDateTime::currentDateTimeUtc();
-    ZELCOR_LOG_INFO
-        << "Password expiry reminder put off at " << m_CancelledAt.toString(Qt::ISODate);
+    ZELCOR_LOG_INFO << "Password expiry reminder put off at " << m_CancelledAt.toString(Qt::ISODate);
 }
 
 void QviCredentialsControl::removeExpiryNotification()

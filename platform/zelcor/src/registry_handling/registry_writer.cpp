@@ -26,8 +26,7 @@ bool RegistryWriter::writeToBothViewsInLocalMachine(
     }
     if (WinApi::RegistrySettings::writeToBothViewsInLocalMachine(keyPath, name, stored))
         return true;
-    ZELCOR_LOG_ERROR
-        << "Cannot write " << name << " under HKEY_LOCAL_MACHINE\\" << keyPath;
+    ZELCOR_LOG_ERROR << "Cannot write " << name << " under HKEY_LOCAL_MACHINE\\" << keyPath;
     return false;
 }
 

@@ -182,16 +182,14 @@ void SessionManagerBase::fetchPersonalAssistantQVIStatus()
     }
     Simulation::Clock::later(this, [this] {
         m_PersonalAssistantActive = m_Server && !m_Server->assistantIds(m_Account).isEmpty();
-        ZELCOR_LOG_INFO
-            << "Personal assistant " << (m_PersonalAssistantActive ? "on" : "off");
+        ZELCOR_LOG_INFO << "Personal assistant " << (m_PersonalAssistantActive ? "on" : "off");
     });
 }
 
 void SessionManagerBase::clearManualMyRoomConfigIfVindel()
 {
     if (m_Config && m_Config->value(Configuration::Ids::RoomsUseVindel).toBool())
-        ZELCOR_LOG_INFO
-            << "Rooms are on the external meeting service; no room set up by hand is used";
+        ZELCOR_LOG_INFO << "Rooms are on the external meeting service; no room set up by hand is used";
 }
 
 void SessionManagerBase::handleAboutToShutdown()

@@ -41,8 +41,9 @@ bool Settings::acceptsKey(const SettingKey& key, const char* function) const
     if (key.type() == m_Type)
         return true;
     // Logged as the caller's record: the caller passed the wrong key.
-    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelError, "ZelcorLogger").stream() << "Key " << SettingKey::getKeyStr(key) << " does not belong to settings group "
-                               << static_cast<int>(m_Type);
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelError, "ZelcorLogger")
+            .stream()
+        << "Key " << SettingKey::getKeyStr(key) << " does not belong to settings group " << static_cast<int>(m_Type);
     return false;
 }
 

@@ -27,7 +27,7 @@ int delayFromEnvironment()
         const int value = text.trimmed().toInt(&ok);
         if (!ok || value < 0) {
             SIMULATION_LOG(Warning) << Clock::environmentVariable() << " is not a whole number of "
-                                                      << "milliseconds from 0; using " << int(Clock::DefaultDelayMs);
+                                    << "milliseconds from 0; using " << int(Clock::DefaultDelayMs);
             return int(Clock::DefaultDelayMs);
         }
         return value;

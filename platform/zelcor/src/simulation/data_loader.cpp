@@ -73,8 +73,8 @@ ServiceData DataLoader::loadFile(const QString& path)
         SIMULATION_LOG(Error) << "Built-in simulated service data refused: " << error;
         return ServiceData();
     }
-    SIMULATION_LOG(Warning)
-        << "Simulated service data file \"" << path << "\" refused: " << error << "; using the built-in data";
+    SIMULATION_LOG(Warning) << "Simulated service data file \"" << path << "\" refused: " << error
+                            << "; using the built-in data";
     return builtIn();
 }
 

@@ -40,7 +40,9 @@ bool Driver::knownUser(const QString& id, const char* function)
     if (m_Server && m_Server->hasDirectoryUser(id))
         return true;
     // Logged as the caller's record: the push that was not sent.
-    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelWarning, "ZelcorLogger").stream() << "Not sent: no directory user '" << id << "'";
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelWarning, "ZelcorLogger")
+            .stream()
+        << "Not sent: no directory user '" << id << "'";
     return false;
 }
 

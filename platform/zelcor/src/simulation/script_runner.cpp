@@ -129,9 +129,8 @@ void ScriptRunner::start()
         Clock::later(this, Clock::scaled(event.at), [this, event, i] {
             QString error;
             if (!m_Driver || !apply(event, m_Driver, &error))
-                SIMULATION_LOG(Warning)
-                    << "Simulation script event " << event.path
-                    << " not run: " << (m_Driver ? error : QStringLiteral("no driver"));
+                SIMULATION_LOG(Warning) << "Simulation script event " << event.path
+                                        << " not run: " << (m_Driver ? error : QStringLiteral("no driver"));
             emit eventRun(i, event.name);
             if (--m_Remaining == 0)
                 emit finished();

@@ -9,8 +9,7 @@ namespace Utils {
 void GPUSettings::initialize()
 {
     // No driver workarounds are needed here; only tell the log which renderer runs.
-    ZELCOR_LOG_INFO
-        << "Scene graph renderer: " << (Setting::Settings::is2dRendererEnabled() ? "software" : "OpenGL");
+    ZELCOR_LOG_INFO << "Scene graph renderer: " << (Setting::Settings::is2dRendererEnabled() ? "software" : "OpenGL");
 }
 
 } // namespace Utils

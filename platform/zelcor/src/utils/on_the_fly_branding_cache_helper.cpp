@@ -43,8 +43,7 @@ void OnTheFlyBrandingCacheHelper::saveImagesToCache(const QVariantMap& sources)
         const QUrl source = it.value().toUrl();
         const QString name = QFileInfo(it.key()).fileName();
         if (!source.isLocalFile() || name.isEmpty()) {
-            ZELCOR_LOG_WARNING
-                << "Branding picture " << it.key() << " is not a local file; skipped";
+            ZELCOR_LOG_WARNING << "Branding picture " << it.key() << " is not a local file; skipped";
             continue;
         }
         const QString target = QDir(cacheFolder()).filePath(name);

@@ -2,11 +2,11 @@
 
 #include "zelcor_logging.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
 #include <QThread>
-#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -15,16 +15,15 @@ namespace Utils {
 
 void SystemInfo::logSystemData()
 {
-    ZELCOR_LOG_INFO
-        << "System: " << QSysInfo::prettyProductName() << ", kernel " << QSysInfo::kernelType() << " "
-        << QSysInfo::kernelVersion() << ", cpu " << QSysInfo::currentCpuArchitecture() << " x "
-        << QThread::idealThreadCount() << ", Qt " << qVersion();
+    ZELCOR_LOG_INFO << "System: " << QSysInfo::prettyProductName() << ", kernel " << QSysInfo::kernelType() << " "
+                    << QSysInfo::kernelVersion() << ", cpu " << QSysInfo::currentCpuArchitecture() << " x "
+                    << QThread::idealThreadCount() << ", Qt " << qVersion();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        ZELCOR_LOG_INFO
-            << "Screen " << screen->name() << ": " << screen->geometry().width() << "x" << screen->geometry().height()
-            << " at " << screen->logicalDotsPerInch() << " dpi, ratio " << screen->devicePixelRatio();
+        ZELCOR_LOG_INFO << "Screen " << screen->name() << ": " << screen->geometry().width() << "x"
+                        << screen->geometry().height() << " at " << screen->logicalDotsPerInch() << " dpi, ratio "
+                        << screen->devicePixelRatio();
     }
 }
 

@@ -42,8 +42,8 @@ void VersionUpdateHandler::setArgumentsForUpdater(const QString& arguments)
 
 void VersionUpdateHandler::offer(const QString& version, bool mandatory, bool automatic, const QUrl& url)
 {
-    ZELCOR_LOG_INFO
-        << "Version " << version << " offered" << (mandatory ? " (mandatory)" : "") << (automatic ? ", automatic" : ", manual");
+    ZELCOR_LOG_INFO << "Version " << version << " offered" << (mandatory ? " (mandatory)" : "")
+                    << (automatic ? ", automatic" : ", manual");
     m_Available = true;
     m_Version = version;
     m_Mandatory = mandatory;
@@ -97,8 +97,8 @@ void VersionUpdateHandler::trigger()
 
 void VersionUpdateHandler::startUpdater()
 {
-    ZELCOR_LOG_ERROR
-        << "Version " << m_Version << " is downloaded, but this build has no updater program to install it";
+    ZELCOR_LOG_ERROR << "Version " << m_Version
+                     << " is downloaded, but this build has no updater program to install it";
     Simulation::Clock::later(this, [this] { emit errorInStartingUpdater(); });
 }
 

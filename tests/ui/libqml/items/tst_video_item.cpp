@@ -25,8 +25,8 @@ namespace {
 class ProbedVideoItem : public QML::VideoItem
 {
 public:
-    std::atomic<int> paints{ 0 };
-    std::atomic<bool> hadTexture{ false };
+    std::atomic<int> paints { 0 };
+    std::atomic<bool> hadTexture { false };
     QSize textureSize;
 
 protected:

@@ -10,7 +10,7 @@ namespace QML {
 namespace {
 // Lets the window show before playback starts.
 constexpr int PlayDelayMs = 50;
-}
+} // namespace
 
 FullScreenVideoWindow::FullScreenVideoWindow()
     : Window(true, true, nullptr)
@@ -63,7 +63,8 @@ void FullScreenVideoWindow::setMediaPosition(qlonglong position)
 {
     if (!m_Entry)
         return;
-    if (!QMetaObject::invokeMethod(m_Entry.data(), "setMediaPosition", Qt::DirectConnection, Q_ARG(qlonglong, position)))
+    if (!QMetaObject::invokeMethod(
+            m_Entry.data(), "setMediaPosition", Qt::DirectConnection, Q_ARG(qlonglong, position)))
         LOG_WARNING << "Voicemail entry takes no media position";
 }
 

@@ -38,13 +38,13 @@ void ViewShareOrsk::setWebCollab(QObject* wc)
         return;
 
     CHECKED_CONNECT(webcollab, &WebcollabShareView::frameChanged, this, &ViewShareOrsk::shareImageReady);
-    CHECKED_CONNECT(webcollab, &WebcollabShareView::viewUpdated, this,
-        static_cast<void (QQuickItem::*)()>(&QQuickItem::update));
+    CHECKED_CONNECT(
+        webcollab, &WebcollabShareView::viewUpdated, this, static_cast<void (QQuickItem::*)()>(&QQuickItem::update));
     // The web collaboration is the context, so these end with it.
-    CHECKED_CONNECT(this, &QQuickItem::widthChanged, webcollab,
-        [this, webcollab]() { webcollab->setViewWidth(int(width())); });
-    CHECKED_CONNECT(this, &QQuickItem::heightChanged, webcollab,
-        [this, webcollab]() { webcollab->setViewHeight(int(height())); });
+    CHECKED_CONNECT(
+        this, &QQuickItem::widthChanged, webcollab, [this, webcollab]() { webcollab->setViewWidth(int(width())); });
+    CHECKED_CONNECT(
+        this, &QQuickItem::heightChanged, webcollab, [this, webcollab]() { webcollab->setViewHeight(int(height())); });
 
     QTimer::singleShot(0, webcollab, &WebcollabShareView::requestLastShareFrameUpdate);
     QTimer::singleShot(0, this, [this]() { sendViewSize(); });

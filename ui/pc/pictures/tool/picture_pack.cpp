@@ -192,7 +192,7 @@ bool writeGif(const QString& outPath, int delayMs, const QStringList& inputs)
 
     // Index 0 is the transparent colour; GIF has no partial transparency, so a pixel is either
     // shown in its own colour or not at all.
-    QVector<QRgb> palette{qRgb(0, 0, 0)};
+    QVector<QRgb> palette { qRgb(0, 0, 0) };
     QHash<QRgb, int> indexOf;
     QVector<QByteArray> indexed;
     for (const QImage& frame : frames) {
@@ -269,8 +269,8 @@ bool writeGif(const QString& outPath, int delayMs, const QStringList& inputs)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: picture_pack ico <out.ico> <in.png>...\n"
-                 "       picture_pack gif <out.gif> <delay-ms> <in.png>...\n");
+        "usage: picture_pack ico <out.ico> <in.png>...\n"
+        "       picture_pack gif <out.gif> <delay-ms> <in.png>...\n");
     return 2;
 }
 

@@ -20,8 +20,7 @@ public:
     // Built from the XML form (see getXml). `name` names the configuration in the log; with
     // `logValues` every id and value is logged (no value of the configuration is a secret);
     // `strict` refuses the whole element when one item is wrong, else wrong items are skipped.
-    Config(const Qor::Xml::Element& xml, const QString& name, bool logValues, bool strict,
-        QObject* parent = nullptr);
+    Config(const Qor::Xml::Element& xml, const QString& name, bool logValues, bool strict, QObject* parent = nullptr);
 
     // The value of an id; an invalid QVariant when the server did not send it.
     QVariant value(int id) const { return m_Values.value(id); }

@@ -39,7 +39,7 @@ private:
     mutable QMutex m_FrameMutex;
     QImage m_Frame;
     float m_AspectRatio = 0.0f;
-    std::atomic<bool> m_FirstFrameRendered{ false };
+    std::atomic<bool> m_FirstFrameRendered { false };
     bool m_Previewing = false;
     QThread* m_Worker = nullptr;
 };

@@ -40,6 +40,5 @@ private:
     bool m_Changed = false;
 };
 
-
 } // namespace Utils
 } // namespace Zelcor

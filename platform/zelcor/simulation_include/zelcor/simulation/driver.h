@@ -20,7 +20,6 @@
 namespace Zelcor {
 namespace Simulation {
 
-
 class Driver : public QObject
 {
     Q_OBJECT

@@ -54,7 +54,8 @@ void XmppContactDataService::requestVCard(const QString& jid, bool)
         QXmppVCardIq vcard(bareJid);
         vcard.setType(QXmppIq::Result);
         vcard.setFrom(bareJid);
-        const Simulation::DirectoryUser user = m_Server ? m_Server->findDirectoryUser(bareJid) : Simulation::DirectoryUser();
+        const Simulation::DirectoryUser user
+            = m_Server ? m_Server->findDirectoryUser(bareJid) : Simulation::DirectoryUser();
         if (user.id.isEmpty()) {
             ZELCOR_LOG_INFO << "No vCard for " << bareJid;
         } else {

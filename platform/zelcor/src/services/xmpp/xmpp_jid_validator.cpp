@@ -13,8 +13,9 @@ QString XmppJidValidator::getRoomJidPart(const QString& address, int roomType)
     if (at <= 0 || at != bare.lastIndexOf(QLatin1Char('@')))
         return QString();
     const QString domain = bare.mid(at + 1);
-    const QLatin1String prefix
-        = roomType == Room ? QLatin1String("conference.") : roomType == GroupChat ? QLatin1String("groupchat.") : QLatin1String();
+    const QLatin1String prefix = roomType == Room ? QLatin1String("conference.")
+        : roomType == GroupChat                   ? QLatin1String("groupchat.")
+                                                  : QLatin1String();
     if (prefix.size() == 0 || !domain.startsWith(prefix) || domain.size() == prefix.size())
         return QString();
     return bare;

@@ -119,13 +119,12 @@ bool CredentialsManager::saveEncryptedFile()
         ZELCOR_LOG_ERROR << "Not writing " << m_EncryptedPath << ": it is kept untouched";
         return false;
     }
-    const QByteArray key
-        = KeyStorage::instance()->key(KeyStorage::Options, QFileInfo(m_EncryptedPath).absolutePath());
+    const QByteArray key = KeyStorage::instance()->key(KeyStorage::Options, QFileInfo(m_EncryptedPath).absolutePath());
     QJsonObject passwords;
     for (auto it = m_Passwords.constBegin(); it != m_Passwords.constEnd(); ++it)
         passwords.insert(it.key(), it.value());
-    QByteArray plaintext = QJsonDocument(QJsonObject { { QStringLiteral("passwords"), passwords } }).toJson(
-        QJsonDocument::Compact);
+    QByteArray plaintext
+        = QJsonDocument(QJsonObject { { QStringLiteral("passwords"), passwords } }).toJson(QJsonDocument::Compact);
     const QByteArray box = SealedBox::seal(key, plaintext);
     plaintext.fill('\0');
     QString error = QStringLiteral("no key to seal with");

@@ -145,8 +145,7 @@ private:
 
 // QOR_LOG(level, loggerName) << "text";  one record of the calling function ("Class::method"),
 // written at the end of the statement. Every library names its logger in a one-line wrapper.
-#define QOR_LOG(level, loggerName)                                                                                 \
-    ::Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__,                                                         \
-                                       ::Qor::Core::Logging::functionName(__PRETTY_FUNCTION__).constData(),        \
-                                       (level), (loggerName))                                                      \
+#define QOR_LOG(level, loggerName)                                                                                     \
+    ::Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__,                                                             \
+        ::Qor::Core::Logging::functionName(__PRETTY_FUNCTION__).constData(), (level), (loggerName))                    \
         .stream()
