@@ -9,6 +9,7 @@
 #include <QtTest>
 
 using TestSupport::fileMode;
+using TestSupport::LogFile;
 using WinApi::RegistrySettings;
 
 namespace {

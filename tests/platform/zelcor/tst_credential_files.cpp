@@ -22,6 +22,7 @@
 
 using Fixture::ScopedFakeKeyring;
 using TestSupport::fileMode;
+using TestSupport::LogFile;
 using TestSupport::readFile;
 using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;

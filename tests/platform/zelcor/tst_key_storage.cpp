@@ -15,6 +15,7 @@
 
 using Fixture::ScopedFakeKeyring;
 using TestSupport::fileMode;
+using TestSupport::LogFile;
 using TestSupport::readFile;
 using Zelcor::Utils::KeyStorage;
 using KeyState = Zelcor::Utils::KeyStorage::KeyState;

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 using TestSupport::fileMode;
+using TestSupport::LogFile;
 using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;
 namespace Keys = Zelcor::Setting::Keys;

@@ -16,6 +16,7 @@
 
 using namespace Zelcor::Simulation;
 using Fixture::BadFile;
+using TestSupport::StderrCapture;
 
 Q_DECLARE_METATYPE(Fixture::BadFile)
 
