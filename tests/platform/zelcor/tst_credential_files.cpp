@@ -70,7 +70,7 @@ private slots:
         QVERIFY(m_Data->isValid());
         for (int group = SettingKey::User; group <= SettingKey::Install; ++group)
             Settings::setPath(group, m_Data->path());
-        QVERIFY(Settings(SettingKey::Application).setValue(SettingKey(SettingKey::ApplicationKey(25)), true));
+        QVERIFY(Settings(SettingKey::Application).setValue(Zelcor::Setting::Keys::RememberPassword, true));
     }
 
     void passwordIsOnlyEverSealed_data()

@@ -40,8 +40,8 @@ QMap<QString, QByteArray> storedFiles(const QString& folder)
     return files;
 }
 
-const SettingKey Volume = SettingKey::ApplicationKey(37);
-const SettingKey Language = SettingKey::ApplicationKey(51);
+const SettingKey Volume = Zelcor::Setting::Keys::OutputVolume;
+const SettingKey Language = Zelcor::Setting::Keys::Language;
 
 } // namespace
 

@@ -128,19 +128,18 @@ private slots:
     {
         const QString path = m_Folder->filePath(QStringLiteral("application_setting.ini"));
         Settings settings(SettingKey::Application);
-        QVERIFY(settings.setValue(appKey(51), QStringLiteral("fr")));
+        QVERIFY(settings.setValue(Keys::Language, QStringLiteral("fr")));
         QCOMPARE(fileMode(path), 0600);
         // Every write replaces the file through a temporary one.
-        QVERIFY(settings.setValue(appKey(51), QStringLiteral("de")));
-        QVERIFY(settings.setValue(appKey(44), true));
+        QVERIFY(settings.setValue(Keys::Language, QStringLiteral("de")));
+        QVERIFY(settings.setValue(Keys::BasicLogging, true));
         QCOMPARE(fileMode(path), 0600);
 
         // A file an earlier version left open to others is closed to them when it is opened.
         const QString proxyPath = m_Folder->filePath(QStringLiteral("proxy_setting.ini"));
         QVERIFY(TestSupport::writeFile(proxyPath, "[proxy]\nkey_1=host\n",
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        QCOMPARE(
-            Settings(SettingKey::Proxy).value(SettingKey(SettingKey::ProxyKey(1))).toString(), QStringLiteral("host"));
+        QCOMPARE(Settings(SettingKey::Proxy).value(Keys::ProxyPort).toString(), QStringLiteral("host"));
         QCOMPARE(fileMode(proxyPath), 0600);
     }
 
@@ -158,7 +157,7 @@ private slots:
         const QFileInfo before(path);
 
         Settings proxy(SettingKey::Proxy);
-        const SettingKey key(SettingKey::ProxyKey(1));
+        const SettingKey key(Keys::ProxyPort);
         QCOMPARE(proxy.value(key, QStringLiteral("none")).toString(), QStringLiteral("none"));
         QVERIFY(!proxy.setValue(key, QStringLiteral("host")));
         QVERIFY(!proxy.contains(key));
