@@ -156,7 +156,8 @@ private slots:
             // The server goes on with the change it could not store.
             log.mark();
             QVERIFY(server->addGroup(QStringLiteral("demo"), QStringLiteral("During")) > 0);
-            QVERIFY(log.contains(QStringLiteral("not written")));
+            // The state is saved once per turn of the event loop.
+            QTRY_VERIFY(log.contains(QStringLiteral("not written")));
 
             // Signing in goes on; the new user name and password are not kept.
             log.mark();
