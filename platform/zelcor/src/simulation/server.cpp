@@ -1,5 +1,7 @@
 #include "zelcor/simulation/server.h"
 
+#include "zelcor/simulation/recorder.h"
+
 #include "simulation/server/accounts.h"
 #include "simulation/server/call_services.h"
 #include "simulation/server/contact_book.h"
@@ -22,6 +24,7 @@ Server::Server(const ServiceData& data, const QString& dataFolder, QObject* pare
     , m_Rooms(new Rooms(*m_Store, *m_Accounts, *m_Directory))
     , m_CallServices(new CallServices(*m_Store))
     , m_Behaviour(new ScriptedBehaviour(*m_Store, *m_Directory))
+    , m_Recorder(new Recorder(this))
 {
     relaySignals();
 }

@@ -5,6 +5,7 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/script_runner.h"
 #include "zelcor/simulation/server.h"
 
@@ -116,6 +117,25 @@ private slots:
         QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 2);
         QVERIFY(
             log.records(QStringLiteral("ZelcorLogger")).first().contains(QLatin1String("no directory user 'nobody'")));
+    }
+
+    void recorderKeepsTheNewestRequestsInOrder()
+    {
+        Recorder* recorder = m_Server->recorder();
+        QSignalSpy recorded(recorder, &Recorder::recorded);
+        recorder->record(QStringLiteral("call placed"), { { QStringLiteral("to"), QStringLiteral("bob") } });
+        recorder->record(QStringLiteral("message sent"));
+        recorder->record(QStringLiteral("call placed"), { { QStringLiteral("to"), QStringLiteral("cy") } });
+        QCOMPARE(recorder->kinds(), QStringList({ "call placed", "message sent", "call placed" }));
+        QCOMPARE(recorder->requests(QStringLiteral("call placed")).last().details.value(QStringLiteral("to")),
+            QVariant(QStringLiteral("cy")));
+        QCOMPARE(recorded.count(), 3);
+
+        for (int i = 0; i < Recorder::MaxEntries; ++i)
+            recorder->record(QStringLiteral("sound played"), { { QStringLiteral("n"), i } });
+        QCOMPARE(recorder->requests().size(), Recorder::MaxEntries);
+        QVERIFY(recorder->requests(QStringLiteral("call placed")).isEmpty());
+        QCOMPARE(recorder->requests().last().details.value(QStringLiteral("n")), QVariant(Recorder::MaxEntries - 1));
     }
 
     void latestDriverIsReachable()

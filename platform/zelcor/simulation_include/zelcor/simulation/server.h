@@ -30,6 +30,7 @@ class Accounts;
 class CallServices;
 class ContactBook;
 class Directory;
+class Recorder;
 class Records;
 class Rooms;
 class ScriptedBehaviour;
@@ -157,6 +158,9 @@ public:
     bool hasMyRoom(const QString& account) const;
     MyRoom myRoom(const QString& account) const;
 
+    // ---- what the client asked, in order (see recorder.h)
+    Recorder* recorder() const { return m_Recorder; }
+
     // ---- scripted behaviour
     int answerDelayMs(const QString& address) const;
     bool isBusy(const QString& address) const;
@@ -203,6 +207,7 @@ private:
     std::unique_ptr<Rooms> m_Rooms;
     std::unique_ptr<CallServices> m_CallServices;
     std::unique_ptr<ScriptedBehaviour> m_Behaviour;
+    Recorder* m_Recorder = nullptr;
 };
 
 } // namespace Simulation
