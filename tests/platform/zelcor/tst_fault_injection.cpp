@@ -157,7 +157,7 @@ private slots:
             log.mark();
             QVERIFY(server->addGroup(QStringLiteral("demo"), QStringLiteral("During")) > 0);
             // The state is saved once per turn of the event loop.
-            QTRY_VERIFY(log.contains(QStringLiteral("not written")));
+            QTRY_VERIFY2(log.contains(QStringLiteral("not written")), qPrintable(log.records().join('\n')));
 
             // Signing in goes on; the new user name and password are not kept.
             log.mark();

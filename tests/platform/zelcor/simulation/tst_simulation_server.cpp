@@ -230,6 +230,7 @@ private slots:
         }
         const QByteArray state = readAll(path);
         QVERIFY(!state.isEmpty());
+        QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
         for (const char* secret : { "Ann-Pass-4711", "Bob-Pass-0815", "New-Pass-1", "Room-Secret-77" })
             QVERIFY2(!state.contains(secret), secret);
 

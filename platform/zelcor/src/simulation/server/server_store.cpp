@@ -7,6 +7,7 @@
 #include "simulation/simulation_log.h"
 
 #include "qor/core/file/outside_file.h"
+#include "qor/core/file/owner_only_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +105,12 @@ void ServerStore::save()
     const QString path = filePath();
     if (path.isEmpty() || !m_MayWrite)
         return;
-    QDir().mkpath(m_DataFolder);
+    // The state names the account's contacts, history and rooms: nobody else's business.
+    QString error;
+    if (!Qor::Core::File::makeOwnerOnlyFolder(m_DataFolder) || !Qor::Core::File::prepareOwnerOnlyFile(path, &error)) {
+        SIMULATION_LOG(Error) << "Simulated service state \"" << path << "\" not written: " << error;
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(StateFile::write(m_Data.accountData)) < 0 || !file.commit()) {
         SIMULATION_LOG(Error) << "Simulated service state \"" << path << "\" not written: " << file.errorString();
