@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <QImageReader>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -79,6 +80,55 @@ private slots:
         QCOMPARE(server.configValue(Ids::SignInOnlySession), QVariant(false));
         QCOMPARE(server.configValue(Ids::CallTransferType).toString(), QStringLiteral("talk-first"));
         QVERIFY(!server.configValue(Ids::WebServicesProfilePath).toString().isEmpty());
+    }
+
+    // The demo account's world looks lived in: a directory with pictures, a roster in several
+    // groups with mixed presence, and recent history.
+    void builtInDataIsABelievableWorld()
+    {
+        StderrCapture log;
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const ServiceData data = DataLoader::builtIn();
+        QVERIFY2(data.problems.isEmpty(), qPrintable(data.problems.join('\n')));
+        QVERIFY(log.records(QStringLiteral("ZelcorLogger")).isEmpty());
+
+        QVERIFY(data.directory.size() >= 60);
+        QSet<int> states;
+        for (const DirectoryUser& user : data.directory) {
+            QVERIFY2(
+                !user.title.isEmpty() && !user.department.isEmpty() && !user.workPhone.isEmpty(), qPrintable(user.id));
+            QImageReader picture(user.picture);
+            QVERIFY2(picture.canRead(), qPrintable(user.id + ": " + user.picture));
+            states.insert(user.presence);
+        }
+
+        const AccountData& demo = data.accountData.value(QStringLiteral("demo"));
+        QVERIFY(demo.contacts.size() >= 20 && demo.contacts.size() <= 30);
+        QSet<int> rosterGroups;
+        QSet<int> rosterStates;
+        bool inSeveralGroups = false;
+        int favourites = 0;
+        Server server(data, QString());
+        for (const Contact& contact : demo.contacts) {
+            rosterGroups.unite(QSet<int>(contact.groupIds.begin(), contact.groupIds.end()));
+            inSeveralGroups = inSeveralGroups || contact.groupIds.size() > 1;
+            favourites += contact.favourite ? 1 : 0;
+            if (!contact.directoryId.isEmpty())
+                rosterStates.insert(server.presence(contact.directoryId).state);
+        }
+        QVERIFY(rosterGroups.size() >= 4);
+        QVERIFY(inSeveralGroups);
+        QVERIFY(favourites >= 3);
+        for (int state : { 12, 7, 19, 2 })
+            QVERIFY2(rosterStates.contains(state), qPrintable(QString::number(state)));
+
+        // Relative times put the history in the last weeks of whenever the data is loaded.
+        QVERIFY(demo.history.size() >= 15);
+        for (const HistoryEntry& entry : demo.history)
+            QVERIFY(entry.time <= before.addSecs(60) && entry.time > before.addDays(-28));
+        QVERIFY(!demo.voicemail.isEmpty() && !demo.chatMessages.isEmpty() && !demo.presenceRequests.isEmpty());
+        QVERIFY(demo.rooms.size() >= 2);
+        QVERIFY(!demo.busyLampIds.isEmpty() && !demo.executiveIds.isEmpty() && !demo.callServices.isEmpty());
     }
 
     void refusedFile_data()
@@ -393,6 +443,48 @@ private slots:
         QCOMPARE(
             data.accountData.value("ann").voicemail.first().time, QDateTime(QDate(2026, 1, 2), QTime(10, 0), Qt::UTC));
         QVERIFY(data.accountData.contains("bob")); // an account without sections gets empty ones
+    }
+
+    void relativeTimes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("secondsFromNow"); // at a whole hour's start for "@" times
+        QTest::addColumn<QString>("timeOfDay");
+        QTest::newRow("now") << "now" << qint64(0) << QString();
+        QTest::newRow("days ago") << "now-3d" << qint64(-3 * 86400) << QString();
+        QTest::newRow("hours and minutes ago") << "now-2h30m" << qint64(-9000) << QString();
+        QTest::newRow("ahead") << "now+15m" << qint64(900) << QString();
+        QTest::newRow("yesterday at a time") << "now-1d@14:20" << qint64(-86400) << "14:20";
+    }
+
+    void relativeTimes()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, secondsFromNow);
+        QFETCH(QString, timeOfDay);
+        QJsonObject root = Fixture::minimalData();
+        QJsonObject data = root.value("accountData").toObject();
+        QJsonObject ann = data.value("ann").toObject();
+        ann.insert("voicemail", QJsonArray { QJsonObject { { "id", 1 }, { "time", text } } });
+        data.insert("ann", ann);
+        root.insert("accountData", data);
+
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        ServiceData parsed;
+        QString error;
+        QVERIFY2(DataLoader::parse(Fixture::toJson(root), &parsed, &error), qPrintable(error));
+        const QDateTime after = QDateTime::currentDateTimeUtc();
+        QVERIFY2(parsed.problems.isEmpty(), qPrintable(parsed.problems.join('\n')));
+        const QDateTime time = parsed.accountData.value("ann").voicemail.first().time;
+        QCOMPARE(time.timeSpec(), Qt::UTC);
+        if (timeOfDay.isEmpty()) {
+            QVERIFY(time >= before.addSecs(secondsFromNow).addMSecs(-999));
+            QVERIFY(time <= after.addSecs(secondsFromNow));
+        } else {
+            QCOMPARE(time.time().toString("hh:mm"), timeOfDay);
+            QVERIFY(time.date() == before.addSecs(secondsFromNow).date()
+                || time.date() == after.addSecs(secondsFromNow).date());
+        }
     }
 
     void generatorMakesALargeValidFile()
