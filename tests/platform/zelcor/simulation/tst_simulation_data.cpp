@@ -487,11 +487,19 @@ private slots:
         }
     }
 
+    void generatorMakesALargeValidFile_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("1,000") << 1000;
+        QTest::newRow("10,000") << 10000;
+    }
+
     void generatorMakesALargeValidFile()
     {
+        QFETCH(int, size);
         GeneratorOptions options;
-        options.directoryUsers = 3000;
-        options.contacts = 2000;
+        options.directoryUsers = size;
+        options.contacts = size;
         options.historyEntries = 500;
         const QString path = m_Dir.filePath(QStringLiteral("large.json"));
         QString error;
@@ -503,10 +511,13 @@ private slots:
         QVERIFY2(log.records(QStringLiteral("ZelcorLogger")).isEmpty(),
             qPrintable(log.records(QStringLiteral("ZelcorLogger")).join('\n')));
         QCOMPARE(data.source, path);
-        QCOMPARE(data.directory.size(), 3000);
+        QCOMPARE(data.directory.size(), size);
         const QString owner = data.accounts.first().userName;
-        QCOMPARE(data.accountData.value(owner).contacts.size(), 2000);
-        QCOMPARE(data.accountData.value(owner).history.size(), 500);
+        const AccountData& sections = data.accountData.value(owner);
+        QCOMPARE(sections.contacts.size(), size);
+        // The directory holds one user fewer than the contacts ask for: the account's own.
+        QVERIFY(sections.contacts.last().directoryId.isEmpty() && !sections.contacts.last().displayName.isEmpty());
+        QCOMPARE(sections.history.size(), 500);
         QCOMPARE(data.configuration, DataLoader::builtIn().configuration);
 
         Server server(data, QString());
