@@ -208,6 +208,13 @@ private slots:
                 object.insert(section, list);
             };
         };
+        const auto configurationEntry = [](const QString& key, const QJsonValue& value) {
+            return [key, value](QJsonObject& root) {
+                QJsonObject configuration = root.value("configuration").toObject();
+                configuration.insert(key, value);
+                root.insert("configuration", configuration);
+            };
+        };
         const auto user = [](const ServiceData& d, const QString& id) {
             for (const DirectoryUser& u : d.directory) {
                 if (u.id == id)
@@ -224,6 +231,10 @@ private slots:
         QTest::newRow("unknown presence state")
             << mutated([](QJsonObject& r) { setIn(r, "directory", 0, "presence", 99); })
             << "directory[0].presence: unknown state 99"
+            << Check { [=](const ServiceData& d) { return user(d, "ann").presence == 2; } };
+        QTest::newRow("presence as a name")
+            << mutated([](QJsonObject& r) { setIn(r, "directory", 0, "presence", "available"); })
+            << "directory[0].presence: expected a presence state number"
             << Check { [=](const ServiceData& d) { return user(d, "ann").presence == 2; } };
         QTest::newRow("duplicate directory user")
             << mutated(appendTo("directory", QJsonObject { { "id", "bob" }, { "displayName", "Bob Again" } }))
@@ -274,11 +285,7 @@ private slots:
                } };
         QTest::newRow("contact in no group")
             << mutated(annSection([](QJsonObject& ann) {
-                   QJsonArray contacts = ann.value("contacts").toArray();
-                   QJsonObject contact = contacts.at(0).toObject();
-                   contact.insert("groups", QJsonArray { 1, 7 });
-                   contacts.replace(0, contact);
-                   ann.insert("contacts", contacts);
+                   setIn(ann, "contacts", 0, "groups", QJsonArray { 1, 7 });
                }))
             << "accountData.ann.contacts[0].groups[1]: no group 7" << Check { [](const ServiceData& d) {
                    return d.accountData.value("ann").contacts.at(0).groupIds == QList<int> { 1 };
@@ -303,23 +310,13 @@ private slots:
             << Check { [](const ServiceData& d) { return d.accountData.value("ann").presenceRequests.isEmpty(); } };
         QTest::newRow("room member not in the directory")
             << mutated(annSection([](QJsonObject& ann) {
-                   QJsonArray rooms = ann.value("rooms").toArray();
-                   QJsonObject room = rooms.at(1).toObject();
-                   room.insert("members", QJsonArray { "ann", "ghost" });
-                   rooms.replace(1, room);
-                   ann.insert("rooms", rooms);
+                   setIn(ann, "rooms", 1, "members", QJsonArray { "ann", "ghost" });
                }))
             << "accountData.ann.rooms[1].members[1]: no directory user 'ghost'" << Check { [](const ServiceData& d) {
                    return d.accountData.value("ann").rooms.at(1).memberIds == QStringList { "ann" };
                } };
         QTest::newRow("room of no owner")
-            << mutated(annSection([](QJsonObject& ann) {
-                   QJsonArray rooms = ann.value("rooms").toArray();
-                   QJsonObject room = rooms.at(0).toObject();
-                   room.insert("owner", "ghost");
-                   rooms.replace(0, room);
-                   ann.insert("rooms", rooms);
-               }))
+            << mutated(annSection([](QJsonObject& ann) { setIn(ann, "rooms", 0, "owner", "ghost"); }))
             << "accountData.ann.rooms[0].owner: no directory user 'ghost'"
             << Check { [](const ServiceData& d) { return d.accountData.value("ann").rooms.size() == 1; } };
         QTest::newRow("call centre not an object")
@@ -333,29 +330,16 @@ private slots:
             << mutated([](QJsonObject& r) { r.remove("subSessions"); }) << "subSessions: missing section"
             << Check { [](const ServiceData& d) { return d.subSessions.isEmpty(); } };
         QTest::newRow("configuration id not a number")
-            << mutated([](QJsonObject& r) {
-                   QJsonObject configuration = r.value("configuration").toObject();
-                   configuration.insert("abc", true);
-                   r.insert("configuration", configuration);
-               })
+            << mutated(configurationEntry("abc", true))
             << "configuration.abc: a configuration id is a whole number from 0"
             << Check { [](const ServiceData& d) { return d.configuration.size() == 3; } };
         QTest::newRow("configuration value of wrong type")
-            << mutated([](QJsonObject& r) {
-                   QJsonObject configuration = r.value("configuration").toObject();
-                   configuration.insert("100", QJsonObject());
-                   r.insert("configuration", configuration);
-               })
-            << "configuration.100: expected true, false, a number" << Check { [](const ServiceData& d) {
+            << mutated(configurationEntry("100", QJsonObject())) << "configuration.100: expected true, false, a number"
+            << Check { [](const ServiceData& d) {
                    return d.configuration.size() == 2 && !d.configuration.contains(100);
                } };
         QTest::newRow("unknown configuration id")
-            << mutated([](QJsonObject& r) {
-                   QJsonObject configuration = r.value("configuration").toObject();
-                   configuration.insert("99999", true);
-                   r.insert("configuration", configuration);
-               })
-            << "configuration.99999: unknown configuration id"
+            << mutated(configurationEntry("99999", true)) << "configuration.99999: unknown configuration id"
             << Check { [](const ServiceData& d) { return d.configuration.size() == 3; } };
         QTest::newRow("unknown sub-session")
             << mutated([](QJsonObject& r) {

@@ -44,8 +44,9 @@
 // always looks recent: "now-3d" (three days ago), "now-2h30m", "now-1d@14:20" (yesterday at
 // 14:20 UTC).
 //
-// The loader takes what is sound. A value of the wrong type, an unknown name or state, or a
-// reference to a user, group or account that is not there is dropped for its default; an item
+// The loader takes what is sound. A value of the wrong type, an unknown name, or a reference to a
+// user, group or account that is not there is dropped for its default (an unknown presence state
+// for offline, a reference left out of its list); an item
 // that lacks a required field or repeats an id is left out; a missing section is empty. Each such
 // problem is one log record with the path of the item ("directory[12].presence: unknown state 99")
 // and the rest loads. Only a file that is missing, not a regular file, larger than MaxFileBytes,

@@ -16,6 +16,7 @@
 #include <QVariantMap>
 
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -146,7 +147,7 @@ bool checkUser(Reading& reading, const QString& id, const QString& path, Need ne
 bool checkPicture(Reading& reading, const QString& file, const QString& path);
 const int OfflineState = 2;
 // Whether `state` is a presence state; a problem at `path` when not.
-bool checkPresence(Reading& reading, int state, const QString& path);
+bool checkPresence(Reading& reading, double state, const QString& path);
 QString timeText(const QDateTime& time);
 QMap<QString, QString> readTextMap(Reading& reading, const QJsonObject& object, const QString& path);
 QVariantMap readScalarMap(Reading& reading, const QJsonObject& object, const QString& path);
@@ -279,13 +280,20 @@ Field<Record> number(const char* key, Number Record::*member, int minimum, int m
 // A presence state number 0-30; an unknown one reads as offline.
 template <typename Record> Field<Record> presence(const char* key, int Record::*member)
 {
-    Field<Record> made = number(key, member, INT_MIN, INT_MAX);
-    const auto readNumber = made.read;
-    made.read = [=](Reading& reading, const QJsonObject& object, const QString& path, Record& record) {
-        readNumber(reading, object, path, record);
-        if (!checkPresence(reading, record.*member, JsonReader::join(path, QLatin1String(key))))
-            record.*member = OfflineState;
-    };
+    Field<Record> made = field<Record, int>(
+        key, member, Optional,
+        [](Reading& r, const QJsonObject& o, const QString& k, const QString& p, const int& fallback) {
+            const QJsonValue value = o.value(k);
+            if (value.isUndefined() || value.isNull())
+                return fallback;
+            if (!value.isDouble() || std::floor(value.toDouble()) != value.toDouble()) {
+                r.reader.fail(JsonReader::join(p, k), QStringLiteral("expected a presence state number"));
+                return OfflineState;
+            }
+            return checkPresence(r, value.toDouble(), JsonReader::join(p, k)) ? value.toInt() : OfflineState;
+        },
+        [](const int& value) { return QJsonValue(value); });
+    made.text = [member](const Record& record) { return QString::number(record.*member); };
     return made;
 }
 

@@ -446,11 +446,11 @@ bool checkPicture(Reading& reading, const QString& file, const QString& path)
     return false;
 }
 
-bool checkPresence(Reading& reading, int state, const QString& path)
+bool checkPresence(Reading& reading, double state, const QString& path)
 {
     if (state >= 0 && state <= 30)
         return true;
-    reading.reader.fail(path, QStringLiteral("unknown state %1").arg(state));
+    reading.reader.fail(path, QStringLiteral("unknown state %1").arg(state, 0, 'f', 0));
     return false;
 }
 
