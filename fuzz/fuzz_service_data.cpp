@@ -13,5 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString error;
     const bool accepted = DataLoader::parse(Fuzz::bytes(data, size), &serviceData, &error);
     Fuzz::expect(accepted == error.isEmpty());
+    // A file that loads, flawed or not, lets someone sign in.
+    Fuzz::expect(!accepted || !serviceData.accounts.isEmpty());
     return 0;
 }

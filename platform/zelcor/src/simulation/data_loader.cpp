@@ -22,6 +22,12 @@ bool readFile(const QString& path, QByteArray* content, QString* error)
     return readSimulationFile(path, DataLoader::MaxFileBytes, content, error);
 }
 
+void logProblems(const ServiceData& data)
+{
+    for (const QString& problem : data.problems)
+        SIMULATION_LOG(Warning) << "Simulated service data \"" << data.source << "\": " << problem;
+}
+
 } // namespace
 
 QString DataLoader::builtInPath()
@@ -67,6 +73,7 @@ ServiceData DataLoader::loadFile(const QString& path)
     ServiceData data;
     if (readFile(path, &content, &error) && parse(content, &data, &error)) {
         data.source = path;
+        logProblems(data);
         return data;
     }
     if (path == builtInPath()) {
@@ -85,6 +92,7 @@ ServiceData DataLoader::builtIn()
     ServiceData data;
     if (readFile(builtInPath(), &content, &error) && parse(content, &data, &error)) {
         data.source = builtInPath();
+        logProblems(data);
         return data;
     }
     SIMULATION_LOG(Error) << "Built-in simulated service data refused: " << error;

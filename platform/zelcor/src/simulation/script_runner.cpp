@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Zelcor {
 namespace Simulation {
@@ -54,7 +55,7 @@ bool ScriptRunner::loadFile(const QString& path)
     QByteArray content;
     if (!readSimulationFile(path, MaxFileBytes, &content, &m_Error)) {
         m_Events.clear();
-        SIMULATION_LOG(Warning) << "Simulation script \"" << path << "\" refused: " << m_Error;
+        reportRefusal(path);
         return false;
     }
     return load(content, path);
@@ -64,14 +65,23 @@ bool ScriptRunner::load(const QByteArray& content, const QString& source)
 {
     if (parse(content))
         return true;
-    SIMULATION_LOG(Warning) << "Simulation script \"" << source << "\" refused: " << m_Error;
+    reportRefusal(source);
     return false;
+}
+
+// Whoever starts a demo script watches the terminal rather than the log file.
+void ScriptRunner::reportRefusal(const QString& source) const
+{
+    SIMULATION_LOG(Warning) << "Simulation script \"" << source << "\" refused: " << m_Error;
+    std::fprintf(stderr, "Simulation script \"%s\" refused: %s\n", qPrintable(source), qPrintable(m_Error));
+    std::fflush(stderr);
 }
 
 bool ScriptRunner::parse(const QByteArray& content)
 {
     m_Events.clear();
     m_Error.clear();
+    m_StartAtSignIn = false;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
     JsonReader reader;
@@ -87,6 +97,10 @@ bool ScriptRunner::parse(const QByteArray& content)
         if (reader.ok() && version != ScriptVersion)
             reader.fail(
                 QStringLiteral("version"), QStringLiteral("expected %1, found %2").arg(ScriptVersion).arg(version));
+        const QString startAt = reader.string(root, QStringLiteral("start"), QString(), false, QStringLiteral("now"));
+        if (startAt != QLatin1String("now") && startAt != QLatin1String("signIn"))
+            reader.fail(QStringLiteral("start"), QStringLiteral("expected \"now\" or \"signIn\""));
+        m_StartAtSignIn = startAt == QLatin1String("signIn");
         const QJsonArray list = reader.array(root, QStringLiteral("events"), QString(), true);
         for (int i = 0; i < list.size() && reader.ok(); ++i) {
             const QString path = JsonReader::index(QStringLiteral("events"), i);
@@ -118,6 +132,20 @@ bool ScriptRunner::parse(const QByteArray& content)
 }
 
 void ScriptRunner::start()
+{
+    Server* server = m_Driver ? m_Driver->server() : nullptr;
+    if (!m_StartAtSignIn || !server) {
+        schedule();
+        return;
+    }
+    disconnect(m_SignInWatch);
+    m_SignInWatch = connect(server, &Server::signedIn, this, [this] {
+        disconnect(m_SignInWatch);
+        schedule();
+    });
+}
+
+void ScriptRunner::schedule()
 {
     m_Remaining = m_Events.size();
     if (m_Events.isEmpty()) {

@@ -148,7 +148,10 @@ Account Server::account(const QString& userName) const
 
 SignInResult Server::authenticate(const QString& userName, const QString& password)
 {
-    return m_Accounts->authenticate(userName, password);
+    const SignInResult result = m_Accounts->authenticate(userName, password);
+    if (result.error == SignInError::None)
+        emit signedIn(userName);
+    return result;
 }
 
 void Server::failNextSignIn(SignInError error)

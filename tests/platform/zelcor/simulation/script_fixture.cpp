@@ -28,6 +28,7 @@ QList<BadScript> badScripts()
         { "no version", R"({ "events": [] })", "version: missing" },
         { "wrong version", R"({ "version": 2, "events": [] })", "version: expected 1, found 2" },
         { "no events", R"({ "version": 1 })", "events: missing section" },
+        { "unknown start", R"({ "version": 1, "start": "later", "events": [] })", "start: expected \"now\" or" },
         { "unknown event", R"({ "version": 1, "events": [ { "at": 0, "event": "explode" } ] })",
             "events[0].event: unknown event 'explode'" },
         { "negative time", R"({ "version": 1, "events": [ { "at": -5, "event": "noUpdate" } ] })",

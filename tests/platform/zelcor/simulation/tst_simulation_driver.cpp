@@ -3,6 +3,7 @@
 #include "stderr_capture.h"
 
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
@@ -11,8 +12,10 @@
 
 #include <QtTest>
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 using TestSupport::StderrCapture;
@@ -186,8 +189,50 @@ private slots:
         const QStringList records = log.records(QStringLiteral("ZelcorLogger"));
         QCOMPARE(records.size(), 1);
         QVERIFY(records.first().contains(QLatin1String("bad-script")) && records.first().contains(expected));
+        // Also on standard error by itself, not only as the mirrored log record.
+        const QStringList lines = QString::fromUtf8(log.text()).split('\n');
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.startsWith(QLatin1String("Simulation script \"bad-script\" refused: ") + expected);
+        }));
         QTest::qWait(10);
         QCOMPARE(chats.count(), 0);
+    }
+
+    // The demo in the tree runs over the built-in data: a chat and a call a few seconds after
+    // the sign-in, not before it.
+    void demoScriptStartsAtSignIn()
+    {
+        Server server(DataLoader::builtIn(), QString());
+        Driver driver(&server);
+        ScriptRunner runner(&driver);
+        StderrCapture log;
+        QVERIFY2(runner.loadFile(QStringLiteral(KELO_SOURCE_DIR "/scripts/demo/lively_demo.json")),
+            qPrintable(runner.error()));
+        QVERIFY(log.text().isEmpty());
+        QSignalSpy chats(&driver, &Driver::incomingChat);
+        QSignalSpy calls(&driver, &Driver::incomingCall);
+        QSignalSpy finished(&runner, &ScriptRunner::finished);
+        const int delay = Clock::delayMs();
+        Clock::setDelayMs(0); // every event at once
+        const auto restoreDelay = qScopeGuard([delay] { Clock::setDelayMs(delay); });
+        runner.start();
+        QTest::qWait(20);
+        QCOMPARE(chats.count() + calls.count(), 0);
+
+        QCOMPARE(
+            server.authenticate(QStringLiteral("demo"), QStringLiteral("wrong")).error, SignInError::Authentication);
+        QTest::qWait(20);
+        QCOMPARE(chats.count() + calls.count(), 0);
+        QCOMPARE(server.authenticate(QStringLiteral("demo"), QStringLiteral("demo")).error, SignInError::None);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(chats.count(), 2);
+        QCOMPARE(calls.count(), 1);
+        QCOMPARE(calls.first().at(0).toString(), QStringLiteral("alice.martin"));
+        QVERIFY(log.records(QStringLiteral("ZelcorLogger")).isEmpty());
+        // Signing in again does not run the script twice.
+        server.authenticate(QStringLiteral("demo"), QStringLiteral("demo"));
+        QTest::qWait(20);
+        QCOMPARE(calls.count(), 1);
     }
 
     void scriptNamedByTheEnvironment()

@@ -8,36 +8,50 @@
 //                 (true: the build knows the address and the user never types it), accessCode,
 //                 regions [{name, host}], identityProviders [{loginMode 1-8, url}]}
 //   branding      {colors {name: "#rrggbb"}, images {name: local file}}
-//   directory     required, list of users {id (required, unique), displayName (required), firstName,
+//   directory     list of users {id (required, unique), displayName (required), firstName,
 //                 lastName, jid, sipUri, workPhone, mobilePhone, homePhone, extension, email, title,
-//                 department, location, presence (state 0-30), statusText}
+//                 department, location, street, postalCode, city, country, pager, web,
+//                 conferenceNumber, conferenceId, picture (":/..." resource or absolute file path),
+//                 presence (state 0-30), statusText, locationText, busyLamp (1-5; 0 or left out:
+//                 from the presence)}
 //   accounts      required, at least one {userName (required, unique), password (required),
-//                 displayName (required), directoryId (required; the account's own user),
-//                 signInError ("none", "connect", "authentication", "connectionFailed",
-//                 "serverUnreachable", "expiredUser", "deviceNotRegistered", "configuration"),
-//                 passwordExpiryDays}
+//                 displayName (required), directoryId (required; the account's own user, made from
+//                 the account when the directory lacks it), signInError ("none", "connect",
+//                 "authentication", "connectionFailed", "serverUnreachable", "expiredUser",
+//                 "deviceNotRegistered", "configuration"), passwordExpiryDays}
 //   accountData   by user name: {groups [{id, name}], contacts [{id, directoryId | displayName, ...,
 //                 groups [ids], favourite}], history [{id, kind "call"|"chat", direction
-//                 "incoming"|"outgoing", peer, address, time (ISO 8601), durationSeconds, missed, video,
-//                 seen, text}], voicemail [{id, from, number, time, durationSeconds, video, fax, read}],
-//                 rooms [{id, name, subject, owner, members, persistent, membersOnly, public,
+//                 "incoming"|"outgoing", peer, address, time, durationSeconds, missed, video, seen,
+//                 text}], chatMessages [{id, peer (required), direction, text (required), time
+//                 (required), read}], presenceRequests [{from (a directory user) | jid, displayName,
+//                 text, time}], voicemail [{id, from, number, time, durationSeconds, video, fax,
+//                 read}], rooms [{id, name, subject, owner, members, persistent, membersOnly, public,
 //                 maxHistoryFetch, password}], callServices [{type 1-12, active, forwardTo,
 //                 remoteOfficeNumber, rings, alertAll, doNotRingWhenBusy, locations [{number,
 //                 description, active}]}], busyLamps, executives, assistants [directory ids],
 //                 callCentre {status, unavailableCode, unavailableCodes, codesRequired,
 //                 defaultUnavailableCode, basicAgent, queues [...]}, voicemailSettings {name: value},
 //                 myRoom {roomId, bridgeId, dialInNumber, conferenceId, moderatorPin, securityPin}}
-//   configuration required, configuration id (as text) -> true/false, number, text, list of texts or
-//                 list of text pairs
-//   subSessions   required, list of "SIP", "QVI", "XMPP"
+//   configuration configuration id (as text) -> true/false, number, text, list of texts or list of
+//                 text pairs
+//   subSessions   list of "SIP", "QVI", "XMPP"
 //   features      name -> true/false; a server object the program treats as optional exists only
 //                 when its feature is true
 //   behaviour     {answerDelayMs, answerDelays {number: ms}, busyNumbers, unansweredNumbers,
 //                 echoContact, echoReplyDelayMs, echoPrefix, refusedChanges [{service, code, text}]}
 //
-// A file that is missing, not a regular file, larger than MaxFileBytes or wrong is refused with one
-// log record naming what is wrong, and the built-in data is used in its place. Passwords are never
-// logged.
+// A time is ISO 8601 ("2026-01-05T08:55:00Z") or relative to the moment of loading, so a file
+// always looks recent: "now-3d" (three days ago), "now-2h30m", "now-1d@14:20" (yesterday at
+// 14:20 UTC).
+//
+// The loader takes what is sound. A value of the wrong type, an unknown name, or a reference to a
+// user, group or account that is not there is dropped for its default (an unknown presence state
+// for offline, a reference left out of its list); an item
+// that lacks a required field or repeats an id is left out; a missing section is empty. Each such
+// problem is one log record with the path of the item ("directory[12].presence: unknown state 99")
+// and the rest loads. Only a file that is missing, not a regular file, larger than MaxFileBytes,
+// not JSON, of another version or without a usable account is refused, with one log record, and
+// the built-in data is used in its place. Passwords are never logged.
 
 #include "zelcor/simulation/service_data.h"
 
@@ -71,7 +85,8 @@ public:
     // The built-in data.
     static ServiceData builtIn();
 
-    // Parses without logging or falling back: false with what is wrong in `error`.
+    // Parses without logging or falling back: false with what refuses the file in `error`; what was
+    // wrong but loaded anyway is in `data->problems`.
     static bool parse(const QByteArray& content, ServiceData* data, QString* error);
 };
 

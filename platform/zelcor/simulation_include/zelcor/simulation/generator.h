@@ -1,7 +1,9 @@
 #pragma once
 // Makes data files of any size, so a benchmark can measure the program with thousands of
 // contacts and directory entries. The result keeps the built-in data's accounts, configuration,
-// sub-sessions, features and behaviour; the first account gets the generated sections.
+// sub-sessions, features and behaviour; the first account gets the generated sections. Contacts
+// beyond the directory's users are personal ones. The tool zelcor_generate_service_data writes
+// such a file from the command line.
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +19,7 @@ struct GeneratorOptions
     int historyEntries = 1000;
     int voicemails = 100;
     int rooms = 50;
+    int chatMessages = 200;
 };
 
 // The content of a valid data file of that size. The same options give the same content.

@@ -3,11 +3,13 @@
 // JSON:
 //
 //   { "version": 1,
+//     "start": "signIn",
 //     "events": [ { "at": 1500, "event": "incomingChat", "from": "alice.martin", "text": "Hello" },
 //                 { "at": 4000, "event": "incomingCall", "from": "bruno.keller", "video": true } ] }
 //
-// "at" is milliseconds from start() (0 for every event when the simulation delay is 0); events at
-// the same time run in file order. Events and their fields:
+// "at" is milliseconds from the start (0 for every event when the simulation delay is 0); events
+// at the same time run in file order. The start is start() itself, or with "start": "signIn" the
+// first sign-in the server accepts after it. Events and their fields:
 //   incomingCall {from, video}, incomingChat {from, text}, roomInvitation {account, room, from,
 //   reason}, presence {user, state, text}, busyLamp {user, state}, configuration {id, value},
 //   voicemail {account, from, video}, failNextSignIn {error}, sessionError {error}, sessionDrop,
@@ -17,7 +19,8 @@
 //   {days (below 0: expired), onlyNotify}, refuseNextServiceChange {service, code, text},
 //   disclaimer, network {available}.
 // A script that is not a regular file, is larger than MaxFileBytes or is wrong anywhere is refused
-// whole with one log record; nothing of it runs.
+// whole with one log record, also written to standard error for whoever runs the demo; nothing of
+// it runs.
 
 #include <QJsonObject>
 #include <QList>
@@ -55,7 +58,8 @@ public:
     QString error() const { return m_Error; }
     int eventCount() const { return m_Events.size(); }
 
-    // Schedules every event; `finished` follows the last one.
+    // Schedules every event (at the next accepted sign-in when the script says so); `finished`
+    // follows the last one.
     void start();
 
 signals:
@@ -72,10 +76,14 @@ private:
     };
 
     bool apply(const Event& event, Driver* driver, QString* error) const;
+    void schedule();
+    void reportRefusal(const QString& source) const;
 
     QPointer<Driver> m_Driver;
     QList<Event> m_Events;
     QString m_Error;
+    bool m_StartAtSignIn = false;
+    QMetaObject::Connection m_SignInWatch;
     int m_Remaining = 0;
 };
 

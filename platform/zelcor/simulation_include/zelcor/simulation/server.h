@@ -171,6 +171,8 @@ public:
     QString echoReply(const QString& text) const;
 
 signals:
+    // A sign-in was accepted (a script may start its clock there).
+    void signedIn(const QString& userName);
     void configurationChanged(int id, const QVariant& value);
     void presenceChanged(const QString& directoryId);
     void busyLampStateChanged(const QString& directoryId, int state);

@@ -88,9 +88,22 @@ struct DirectoryUser
     QString email;
     QString title;
     QString department;
-    QString location;
-    int presence = 12; // presence state number; 12 available, 7 away, 19 busy, 2 offline
+    QString location; // the office
+    QString street;
+    QString postalCode;
+    QString city;
+    QString country;
+    QString pager;
+    QString web;
+    QString conferenceNumber;
+    QString conferenceId;
+    // The user's picture: a resource path (":/zelcor/avatars/<id>.svg") or an absolute file path;
+    // empty for none.
+    QString picture;
+    int presence = 12; // presence state number 0-30; 12 available, 7 away, 19 busy, 2 offline
     QString statusText;
+    QString locationText; // where the user says they are, published with the presence
+    int busyLamp = 0; // the line's state 1-5 (1 offline, 2 available, 3 ringing, 5 in call); 0: from presence
 };
 
 struct Presence
@@ -120,6 +133,16 @@ struct Contact
     bool favourite = false;
 };
 
+// Someone who asks to see the account's presence and waits for an answer.
+struct PresenceRequest
+{
+    QString fromId; // directory id; empty for someone outside the directory
+    QString jid; // chat address of someone outside the directory
+    QString displayName;
+    QString text;
+    QDateTime time; // UTC
+};
+
 enum class HistoryKind : int { Chat = 0, Call = 1 };
 enum class Direction : int { Outgoing = 0, Incoming = 1 };
 
@@ -136,6 +159,17 @@ struct HistoryEntry
     bool video = false;
     bool seen = true;
     QString text; // last message of a chat entry
+};
+
+// One message of a one-to-one chat.
+struct ChatMessage
+{
+    int id = 0;
+    QString peerId; // directory id
+    Direction direction = Direction::Incoming;
+    QString text;
+    QDateTime time; // UTC
+    bool read = true;
 };
 
 struct Voicemail
@@ -222,6 +256,8 @@ struct AccountData
     QList<Group> groups;
     QList<Contact> contacts;
     QList<HistoryEntry> history;
+    QList<ChatMessage> chatMessages; // oldest first
+    QList<PresenceRequest> presenceRequests;
     QList<Voicemail> voicemail;
     QList<Room> rooms;
     QList<CallService> callServices;
@@ -296,6 +332,9 @@ struct ServiceData
 
     QString source; // path of the file it came from
     QString fingerprint; // digest of the file's content without its passwords
+    // What was wrong in the file and left out or replaced by a default, one line each with the
+    // path of the item ("directory[12].presence: unknown state 99").
+    QStringList problems;
     QString serverName;
     QString domain;
     SignInSetup signIn;

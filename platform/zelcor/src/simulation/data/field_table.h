@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QVariantMap>
 
+#include <climits>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -71,6 +73,20 @@ Record readRecord(const Table<Record>& table, Reading& reading, const QJsonObjec
     return record;
 }
 
+// Reads a record that stands on its own (a list's element, a part): false when it is broken. A
+// broken record does not break the one around it.
+template <typename Record>
+bool readWhole(
+    const Table<Record>& table, Reading& reading, const QJsonObject& object, const QString& path, Record* record)
+{
+    const bool outer = reading.reader.rejected();
+    reading.reader.setRejected(false);
+    *record = readRecord(table, reading, object, path);
+    const bool whole = !reading.reader.rejected();
+    reading.reader.setRejected(outer);
+    return whole;
+}
+
 template <typename Record> QJsonObject writeRecord(const Table<Record>& table, const Record& record)
 {
     QJsonObject object;
@@ -79,23 +95,35 @@ template <typename Record> QJsonObject writeRecord(const Table<Record>& table, c
     return object;
 }
 
-// Every element must be an object; unique fields are checked across the list.
+// Every element must be an object; unique fields are checked across the list. A broken element,
+// or one repeating a unique value, is left out.
 template <typename Record>
 QList<Record> readList(const Table<Record>& table, Reading& reading, const QJsonArray& list, const QString& path)
 {
     QList<Record> records;
     std::vector<QSet<QString>> seen(table.fields.size());
-    for (int i = 0; i < list.size() && reading.reader.ok(); ++i) {
+    for (int i = 0; i < list.size(); ++i) {
         const QString at = JsonReader::index(path, i);
-        const Record record = readRecord(table, reading, reading.reader.element(list, i, path), at);
-        for (std::size_t f = 0; f < table.fields.size(); ++f) {
+        if (!list.at(i).isObject()) {
+            reading.reader.fail(at, QStringLiteral("expected an object; left out"));
+            continue;
+        }
+        Record record;
+        if (!readWhole(table, reading, list.at(i).toObject(), at, &record))
+            continue;
+        bool repeated = false;
+        for (std::size_t f = 0; f < table.fields.size() && !repeated; ++f) {
             const Field<Record>& field = table.fields[f];
             const QString value = field.duplicate.isEmpty() ? QString() : field.text(record);
-            if (value.isEmpty())
-                continue;
-            if (seen[f].contains(value))
+            repeated = !value.isEmpty() && seen[f].contains(value);
+            if (repeated)
                 reading.reader.fail(JsonReader::join(at, QLatin1String(field.key)), field.duplicate.arg(value));
-            seen[f].insert(value);
+        }
+        if (repeated)
+            continue;
+        for (std::size_t f = 0; f < table.fields.size(); ++f) {
+            if (!table.fields[f].duplicate.isEmpty())
+                seen[f].insert(table.fields[f].text(record));
         }
         records.append(record);
     }
@@ -112,8 +140,14 @@ template <typename Record> QJsonArray writeList(const Table<Record>& table, cons
 
 // ---- field makers
 
-// Fails `path` unless `id` is empty or a directory user's.
-void checkUser(Reading& reading, const QString& id, const QString& path);
+// Whether `id` is empty or a directory user's; a problem at `path` when not (one that breaks the
+// record when the field is required).
+bool checkUser(Reading& reading, const QString& id, const QString& path, Need need = Optional);
+// Whether `file` is empty or a picture that is there; a problem at `path` when not.
+bool checkPicture(Reading& reading, const QString& file, const QString& path);
+const int OfflineState = 2;
+// Whether `state` is a presence state; a problem at `path` when not.
+bool checkPresence(Reading& reading, double state, const QString& path);
 QString timeText(const QDateTime& time);
 QMap<QString, QString> readTextMap(Reading& reading, const QJsonObject& object, const QString& path);
 QVariantMap readScalarMap(Reading& reading, const QJsonObject& object, const QString& path);
@@ -162,14 +196,29 @@ template <typename Record> Field<Record> text(const char* key, QString Record::*
     return made;
 }
 
-// A directory user's id.
+// A directory user's id; an optional one naming nobody is left empty.
 template <typename Record> Field<Record> userId(const char* key, QString Record::*member, Need need = Optional)
 {
     Field<Record> made = text(key, member, need);
     const auto readText = made.read;
     made.read = [=](Reading& reading, const QJsonObject& object, const QString& path, Record& record) {
         readText(reading, object, path, record);
-        checkUser(reading, record.*member, JsonReader::join(path, QLatin1String(key)));
+        if (!checkUser(reading, record.*member, JsonReader::join(path, QLatin1String(key)), need))
+            (record.*member).clear();
+    };
+    return made;
+}
+
+// A picture file: a resource path (":/...") or an absolute path of a file that is there; left empty
+// otherwise.
+template <typename Record> Field<Record> picture(const char* key, QString Record::*member)
+{
+    Field<Record> made = text(key, member);
+    const auto readText = made.read;
+    made.read = [=](Reading& reading, const QJsonObject& object, const QString& path, Record& record) {
+        readText(reading, object, path, record);
+        if (!checkPicture(reading, record.*member, JsonReader::join(path, QLatin1String(key))))
+            (record.*member).clear();
     };
     return made;
 }
@@ -184,7 +233,7 @@ template <typename Record> Field<Record> texts(const char* key, QStringList Reco
         [](const QStringList& values) { return QJsonValue(QJsonArray::fromStringList(values)); });
 }
 
-// A list of directory users' ids.
+// A list of directory users' ids; the ids naming nobody are left out.
 template <typename Record> Field<Record> userIds(const char* key, QStringList Record::*member)
 {
     Field<Record> made = texts(key, member);
@@ -192,9 +241,13 @@ template <typename Record> Field<Record> userIds(const char* key, QStringList Re
     made.read = [=](Reading& reading, const QJsonObject& object, const QString& path, Record& record) {
         readTexts(reading, object, path, record);
         const QString at = JsonReader::join(path, QLatin1String(key));
+        QStringList known;
         const QStringList& ids = record.*member;
-        for (int i = 0; i < ids.size(); ++i)
-            checkUser(reading, ids.at(i), JsonReader::index(at, i));
+        for (int i = 0; i < ids.size(); ++i) {
+            if (checkUser(reading, ids.at(i), JsonReader::index(at, i)))
+                known << ids.at(i);
+        }
+        record.*member = known;
     };
     return made;
 }
@@ -221,6 +274,26 @@ Field<Record> number(const char* key, Number Record::*member, int minimum, int m
         },
         [](const Number& value) { return QJsonValue(static_cast<int>(value)); });
     made.text = [member](const Record& record) { return QString::number(static_cast<int>(record.*member)); };
+    return made;
+}
+
+// A presence state number 0-30; an unknown one reads as offline.
+template <typename Record> Field<Record> presence(const char* key, int Record::*member)
+{
+    Field<Record> made = field<Record, int>(
+        key, member, Optional,
+        [](Reading& r, const QJsonObject& o, const QString& k, const QString& p, const int& fallback) {
+            const QJsonValue value = o.value(k);
+            if (value.isUndefined() || value.isNull())
+                return fallback;
+            if (!value.isDouble() || std::floor(value.toDouble()) != value.toDouble()) {
+                r.reader.fail(JsonReader::join(p, k), QStringLiteral("expected a presence state number"));
+                return OfflineState;
+            }
+            return checkPresence(r, value.toDouble(), JsonReader::join(p, k)) ? value.toInt() : OfflineState;
+        },
+        [](const int& value) { return QJsonValue(value); });
+    made.text = [member](const Record& record) { return QString::number(record.*member); };
     return made;
 }
 
@@ -326,7 +399,8 @@ Field<Record> records(const char* key, QList<Item> Record::*member, const Table<
         [&table](const QList<Item>& items) { return QJsonValue(writeList(table, items)); });
 }
 
-// A record of another table that is there only when `present` says so; it is when the key is.
+// A record of another table that is there only when `present` says so; it is when the key is and
+// the record is whole.
 template <typename Record, typename Item>
 Field<Record> part(const char* key, Item Record::*member, bool Record::*present, const Table<Item>& table)
 {
@@ -334,10 +408,15 @@ Field<Record> part(const char* key, Item Record::*member, bool Record::*present,
     Field<Record> made;
     made.key = key;
     made.read = [=, &table](Reading& reading, const QJsonObject& object, const QString& path, Record& record) {
-        record.*present = object.contains(name);
-        if (record.*present)
-            record.*member
-                = readRecord(table, reading, reading.reader.object(object, name, path), JsonReader::join(path, name));
+        const QJsonValue value = object.value(name);
+        record.*present = false;
+        if (value.isUndefined() || value.isNull())
+            return;
+        if (!value.isObject())
+            reading.reader.fail(JsonReader::join(path, name), QStringLiteral("expected an object; left out"));
+        else
+            record.*present
+                = readWhole(table, reading, value.toObject(), JsonReader::join(path, name), &(record.*member));
     };
     made.write = [=, &table](const Record& record, QJsonObject& object) {
         if (record.*present)

@@ -1,16 +1,51 @@
 #include "simulation/data/json_reader.h"
 
 #include <QJsonValue>
+#include <QRegularExpression>
 
 #include <cmath>
 
 namespace Zelcor {
 namespace Simulation {
 
+namespace {
+
+// "now", an offset in days, hours and minutes, and a time of day: invalid when it is none.
+QDateTime relativeTime(const QString& text, const QDateTime& now)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^now(?:([+-])(?:(\\d{1,5})d)?(?:(\\d{1,6})h)?(?:(\\d{1,7})m)?)?(?:@([01]\\d|2[0-3]):([0-5]\\d))?$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return QDateTime();
+    const qint64 sign = match.captured(1) == QLatin1String("-") ? -1 : 1;
+    const qint64 minutes = match.captured(2).toLongLong() * 24 * 60 + match.captured(3).toLongLong() * 60
+        + match.captured(4).toLongLong();
+    QDateTime result = now.addSecs(sign * minutes * 60);
+    if (!match.captured(5).isEmpty())
+        result = QDateTime(result.date(), QTime(match.captured(5).toInt(), match.captured(6).toInt()), Qt::UTC);
+    return result;
+}
+
+} // namespace
+
 void JsonReader::fail(const QString& path, const QString& what)
 {
-    if (m_Error.isEmpty())
-        m_Error = path.isEmpty() ? what : path + QStringLiteral(": ") + what;
+    m_Problems << (path.isEmpty() ? what : path + QStringLiteral(": ") + what);
+}
+
+void JsonReader::reject(const QString& path, const QString& what)
+{
+    fail(path, what);
+    m_Rejected = true;
+}
+
+void JsonReader::problem(const QString& path, const QString& what, bool required)
+{
+    if (required)
+        reject(path, what);
+    else
+        fail(path, what);
 }
 
 QString JsonReader::join(const QString& path, const QString& key)
@@ -29,15 +64,15 @@ QString JsonReader::string(
     const QJsonValue value = object.value(key);
     if (value.isUndefined() || value.isNull()) {
         if (required)
-            fail(join(path, key), QStringLiteral("missing"));
+            reject(join(path, key), QStringLiteral("missing"));
         return fallback;
     }
     if (!value.isString()) {
-        fail(join(path, key), QStringLiteral("expected a string"));
+        problem(join(path, key), QStringLiteral("expected a string"), required);
         return fallback;
     }
     if (required && value.toString().isEmpty())
-        fail(join(path, key), QStringLiteral("must not be empty"));
+        reject(join(path, key), QStringLiteral("must not be empty"));
     return value.toString();
 }
 
@@ -59,12 +94,13 @@ int JsonReader::integer(const QJsonObject& object, const QString& key, const QSt
     const QJsonValue value = object.value(key);
     if (value.isUndefined() || value.isNull()) {
         if (required)
-            fail(join(path, key), QStringLiteral("missing"));
+            reject(join(path, key), QStringLiteral("missing"));
         return fallback;
     }
     const double number = value.toDouble();
     if (!value.isDouble() || std::floor(number) != number || number < minimum || number > maximum) {
-        fail(join(path, key), QStringLiteral("expected a whole number from %1 to %2").arg(minimum).arg(maximum));
+        problem(join(path, key), QStringLiteral("expected a whole number from %1 to %2").arg(minimum).arg(maximum),
+            required);
         return fallback;
     }
     return static_cast<int>(number);
@@ -75,11 +111,11 @@ QJsonArray JsonReader::array(const QJsonObject& object, const QString& key, cons
     const QJsonValue value = object.value(key);
     if (value.isUndefined() || value.isNull()) {
         if (required)
-            fail(join(path, key), QStringLiteral("missing section"));
+            reject(join(path, key), QStringLiteral("missing section"));
         return QJsonArray();
     }
     if (!value.isArray()) {
-        fail(join(path, key), QStringLiteral("expected a list"));
+        problem(join(path, key), QStringLiteral("expected a list"), required);
         return QJsonArray();
     }
     return value.toArray();
@@ -90,11 +126,11 @@ QJsonObject JsonReader::object(const QJsonObject& object, const QString& key, co
     const QJsonValue value = object.value(key);
     if (value.isUndefined() || value.isNull()) {
         if (required)
-            fail(join(path, key), QStringLiteral("missing section"));
+            reject(join(path, key), QStringLiteral("missing section"));
         return QJsonObject();
     }
     if (!value.isObject()) {
-        fail(join(path, key), QStringLiteral("expected an object"));
+        problem(join(path, key), QStringLiteral("expected an object"), required);
         return QJsonObject();
     }
     return value.toObject();
@@ -105,11 +141,10 @@ QStringList JsonReader::stringList(const QJsonObject& object, const QString& key
     QStringList result;
     const QJsonArray list = array(object, key, path);
     for (int i = 0; i < list.size(); ++i) {
-        if (!list.at(i).isString()) {
+        if (list.at(i).isString())
+            result << list.at(i).toString();
+        else
             fail(index(join(path, key), i), QStringLiteral("expected a string"));
-            return QStringList();
-        }
-        result << list.at(i).toString();
     }
     return result;
 }
@@ -120,11 +155,10 @@ QList<int> JsonReader::integerList(const QJsonObject& object, const QString& key
     const QJsonArray list = array(object, key, path);
     for (int i = 0; i < list.size(); ++i) {
         const double number = list.at(i).toDouble();
-        if (!list.at(i).isDouble() || std::floor(number) != number || std::fabs(number) > INT_MAX) {
+        if (list.at(i).isDouble() && std::floor(number) == number && std::fabs(number) <= INT_MAX)
+            result << static_cast<int>(number);
+        else
             fail(index(join(path, key), i), QStringLiteral("expected a whole number"));
-            return QList<int>();
-        }
-        result << static_cast<int>(number);
     }
     return result;
 }
@@ -134,9 +168,11 @@ QDateTime JsonReader::time(const QJsonObject& object, const QString& key, const 
     const QString text = string(object, key, path, required);
     if (text.isEmpty())
         return QDateTime();
-    QDateTime result = QDateTime::fromString(text, Qt::ISODateWithMs);
+    QDateTime result = text.startsWith(QLatin1String("now")) ? relativeTime(text, m_Now)
+                                                             : QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!result.isValid()) {
-        fail(join(path, key), QStringLiteral("expected an ISO 8601 date and time"));
+        problem(join(path, key),
+            QStringLiteral("expected an ISO 8601 date and time or \"now-<days>d<hours>h<minutes>m\""), required);
         return QDateTime();
     }
     return result.toUTC();
@@ -145,7 +181,7 @@ QDateTime JsonReader::time(const QJsonObject& object, const QString& key, const 
 QJsonObject JsonReader::element(const QJsonArray& array, int i, const QString& path)
 {
     if (!array.at(i).isObject()) {
-        fail(index(path, i), QStringLiteral("expected an object"));
+        reject(index(path, i), QStringLiteral("expected an object"));
         return QJsonObject();
     }
     return array.at(i).toObject();

@@ -1,7 +1,11 @@
 #pragma once
-// Typed reads from JSON objects that remember the first thing wrong, with the path of the value
-// ("directory[3].displayName"). Messages name keys and ids, never values, so no secret leaks
-// into a log record.
+// Typed reads from JSON objects that note every thing wrong, with the path of the value
+// ("directory[3].displayName: expected a string"). Messages name keys and ids, never values, so no
+// secret leaks into a log record.
+//
+// A problem with an optional value leaves its default in place. A problem with a required value,
+// or one a reader reports with reject(), breaks the record being read: the list reader leaves that
+// record out (see field_table.h).
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -17,10 +21,17 @@ namespace Simulation {
 class JsonReader
 {
 public:
-    bool ok() const { return m_Error.isEmpty(); }
-    const QString& error() const { return m_Error; }
-    // Keeps the first error only: later ones are consequences.
+    bool ok() const { return m_Problems.isEmpty(); }
+    // The first problem; empty when there is none.
+    QString error() const { return m_Problems.value(0); }
+    const QStringList& problems() const { return m_Problems; }
+    // A problem the reading goes on past, with the default in place of the value.
     void fail(const QString& path, const QString& what);
+    // A problem that breaks the record being read.
+    void reject(const QString& path, const QString& what);
+    // Whether the record being read is broken; a list reader clears it before each record.
+    bool rejected() const { return m_Rejected; }
+    void setRejected(bool rejected) { m_Rejected = rejected; }
 
     static QString join(const QString& path, const QString& key);
     static QString index(const QString& path, int i);
@@ -32,14 +43,23 @@ public:
         int minimum = INT_MIN, int maximum = INT_MAX, bool required = false);
     QJsonArray array(const QJsonObject& object, const QString& key, const QString& path, bool required = false);
     QJsonObject object(const QJsonObject& object, const QString& key, const QString& path, bool required = false);
+    // Lists leave out the elements of the wrong type.
     QStringList stringList(const QJsonObject& object, const QString& key, const QString& path);
     QList<int> integerList(const QJsonObject& object, const QString& key, const QString& path);
+    // An ISO 8601 date and time, or a time relative to `now`: "now", "now-3d", "now-2d4h30m",
+    // "now-1d@14:20" (one day ago at 14:20 UTC), "now+15m". Given in UTC.
     QDateTime time(const QJsonObject& object, const QString& key, const QString& path, bool required = false);
+    // The time relative ones are taken from: the moment of the reader's making by default.
+    void setNow(const QDateTime& now) { m_Now = now.toUTC(); }
     // An element of an array that must be an object.
     QJsonObject element(const QJsonArray& array, int i, const QString& path);
 
 private:
-    QString m_Error;
+    void problem(const QString& path, const QString& what, bool required);
+
+    QStringList m_Problems;
+    bool m_Rejected = false;
+    QDateTime m_Now = QDateTime::currentDateTimeUtc();
 };
 
 } // namespace Simulation

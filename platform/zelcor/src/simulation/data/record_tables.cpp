@@ -3,6 +3,7 @@
 #include "simulation/data/service_data_json.h"
 #include "simulation/password_digest.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include <climits>
@@ -68,7 +69,38 @@ const Table<HistoryEntry>& historyTable()
         },
         [](Reading& reading, const QJsonObject&, const QString& path, HistoryEntry& entry) {
             if (entry.peerId.isEmpty() && entry.address.isEmpty())
-                reading.reader.fail(path, QStringLiteral("needs a peer or an address"));
+                reading.reader.reject(path, QStringLiteral("needs a peer or an address"));
+        },
+    };
+    return table;
+}
+
+const Table<ChatMessage>& chatMessageTable()
+{
+    static const Table<ChatMessage> table { {
+        number("id", &ChatMessage::id, 1, INT_MAX, Required).unique("duplicate message %1"),
+        userId("peer", &ChatMessage::peerId, Required),
+        choice("direction", &ChatMessage::direction, directionNames),
+        text("text", &ChatMessage::text, Required),
+        time("time", &ChatMessage::time, Required),
+        flag("read", &ChatMessage::read),
+    } };
+    return table;
+}
+
+const Table<PresenceRequest>& presenceRequestTable()
+{
+    static const Table<PresenceRequest> table {
+        {
+            userId("from", &PresenceRequest::fromId).unique("a second request from '%1'"),
+            text("jid", &PresenceRequest::jid).unique("a second request from '%1'"),
+            text("displayName", &PresenceRequest::displayName),
+            text("text", &PresenceRequest::text),
+            time("time", &PresenceRequest::time),
+        },
+        [](Reading& reading, const QJsonObject&, const QString& path, PresenceRequest& request) {
+            if (request.fromId.isEmpty() && request.jid.isEmpty())
+                reading.reader.reject(path, QStringLiteral("needs a directory user (from) or a jid"));
         },
     };
     return table;
@@ -113,7 +145,7 @@ const Table<Room>& roomTable()
                 room.passwordSalt = PasswordDigest::newSalt();
                 room.passwordDigest = PasswordDigest::digest(password, room.passwordSalt);
             } else if (room.passwordSalt.isEmpty() != room.passwordDigest.isEmpty()) {
-                reading.reader.fail(path, QStringLiteral("passwordSalt and passwordDigest go together"));
+                reading.reader.reject(path, QStringLiteral("passwordSalt and passwordDigest go together"));
             }
         },
     };
@@ -172,9 +204,11 @@ const Table<CallCentre>& callCentreTable()
         [](Reading& reading, const QJsonObject&, const QString& path, CallCentre& centre) {
             static const QStringList states { QStringLiteral("SignIn"), QStringLiteral("Available"),
                 QStringLiteral("Unavailable"), QStringLiteral("WrapUp"), QStringLiteral("SignOut") };
-            if (!states.contains(centre.status))
+            if (!states.contains(centre.status)) {
                 reading.reader.fail(JsonReader::join(path, QStringLiteral("status")),
                     QStringLiteral("expected SignIn, Available, Unavailable, WrapUp or SignOut"));
+                centre.status = CallCentre().status;
+            }
         },
     };
     return table;
@@ -211,10 +245,10 @@ const Table<IdentityProvider>& identityProviderTable()
         },
         [](Reading& reading, const QJsonObject&, const QString& path, IdentityProvider& provider) {
             const QUrl url(provider.url, QUrl::StrictMode);
-            if (reading.reader.ok()
+            if (!reading.reader.rejected()
                 && (!url.isValid()
                     || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))))
-                reading.reader.fail(
+                reading.reader.reject(
                     JsonReader::join(path, QStringLiteral("url")), QStringLiteral("expected an http or https address"));
         },
     };
@@ -268,22 +302,41 @@ const Table<DirectoryUser>& directoryUserTable()
         text("title", &DirectoryUser::title),
         text("department", &DirectoryUser::department),
         text("location", &DirectoryUser::location),
-        number("presence", &DirectoryUser::presence, 0, 30),
+        text("street", &DirectoryUser::street),
+        text("postalCode", &DirectoryUser::postalCode),
+        text("city", &DirectoryUser::city),
+        text("country", &DirectoryUser::country),
+        text("pager", &DirectoryUser::pager),
+        text("web", &DirectoryUser::web),
+        text("conferenceNumber", &DirectoryUser::conferenceNumber),
+        text("conferenceId", &DirectoryUser::conferenceId),
+        picture("picture", &DirectoryUser::picture),
+        presence("presence", &DirectoryUser::presence),
         text("statusText", &DirectoryUser::statusText),
+        text("locationText", &DirectoryUser::locationText),
+        number("busyLamp", &DirectoryUser::busyLamp, 0, 5),
     } };
     return table;
 }
 
 const Table<Account>& accountTable()
 {
-    static const Table<Account> table { {
-        text("userName", &Account::userName, Required).unique("duplicate user '%1'"),
-        text("password", &Account::password, Required),
-        text("displayName", &Account::displayName, Required),
-        userId("directoryId", &Account::directoryId, Required),
-        choice("signInError", &Account::signInError, signInErrorNames),
-        number("passwordExpiryDays", &Account::passwordExpiryDays, -1, 100000),
-    } };
+    static const Table<Account> table {
+        {
+            text("userName", &Account::userName, Required).unique("duplicate user '%1'"),
+            text("password", &Account::password, Required),
+            text("displayName", &Account::displayName, Required),
+            text("directoryId", &Account::directoryId, Required),
+            choice("signInError", &Account::signInError, signInErrorNames),
+            number("passwordExpiryDays", &Account::passwordExpiryDays, -1, 100000),
+        },
+        // The reader makes the missing user from the account.
+        [](Reading& reading, const QJsonObject&, const QString& path, Account& account) {
+            if (!account.directoryId.isEmpty() && !reading.directoryIds.contains(account.directoryId))
+                reading.reader.fail(JsonReader::join(path, QStringLiteral("directoryId")),
+                    QStringLiteral("no directory user '%1'; one is made from the account").arg(account.directoryId));
+        },
+    };
     return table;
 }
 
@@ -294,6 +347,8 @@ const Table<AccountData>& accountDataTable()
             records("groups", &AccountData::groups, groupTable()),
             records("contacts", &AccountData::contacts, contactTable()),
             records("history", &AccountData::history, historyTable()),
+            records("chatMessages", &AccountData::chatMessages, chatMessageTable()),
+            records("presenceRequests", &AccountData::presenceRequests, presenceRequestTable()),
             records("voicemail", &AccountData::voicemail, voicemailTable()),
             records("rooms", &AccountData::rooms, roomTable()),
             records("callServices", &AccountData::callServices, callServiceTable()),
@@ -311,13 +366,15 @@ const Table<AccountData>& accountDataTable()
                 groupIds.insert(group.id);
             const QString contacts = JsonReader::join(path, QStringLiteral("contacts"));
             for (int c = 0; c < data.contacts.size(); ++c) {
-                const QList<int>& ids = data.contacts.at(c).groupIds;
-                for (int g = 0; g < ids.size(); ++g) {
-                    if (!groupIds.contains(ids.at(g)))
-                        reading.reader.fail(
-                            JsonReader::index(
-                                JsonReader::join(JsonReader::index(contacts, c), QStringLiteral("groups")), g),
-                            QStringLiteral("no group %1").arg(ids.at(g)));
+                QList<int>& ids = data.contacts[c].groupIds;
+                for (int g = ids.size() - 1; g >= 0; --g) {
+                    if (groupIds.contains(ids.at(g)))
+                        continue;
+                    reading.reader.fail(
+                        JsonReader::index(
+                            JsonReader::join(JsonReader::index(contacts, c), QStringLiteral("groups")), g),
+                        QStringLiteral("no group %1").arg(ids.at(g)));
+                    ids.removeAt(g);
                 }
             }
         },
@@ -363,10 +420,38 @@ const Table<Behaviour>& behaviourTable()
 
 // ---- helpers of the field makers
 
-void checkUser(Reading& reading, const QString& id, const QString& path)
+bool checkUser(Reading& reading, const QString& id, const QString& path, Need need)
 {
-    if (!id.isEmpty() && !reading.directoryIds.contains(id))
-        reading.reader.fail(path, QStringLiteral("no directory user '%1'").arg(id));
+    if (id.isEmpty() || reading.directoryIds.contains(id))
+        return true;
+    const QString what = QStringLiteral("no directory user '%1'").arg(id);
+    if (need == Required)
+        reading.reader.reject(path, what);
+    else
+        reading.reader.fail(path, what);
+    return false;
+}
+
+bool checkPicture(Reading& reading, const QString& file, const QString& path)
+{
+    if (file.isEmpty())
+        return true;
+    const bool placed = file.startsWith(QLatin1String(":/")) || QFileInfo(file).isAbsolute();
+    const QFileInfo info(file);
+    if (placed && info.isFile())
+        return true;
+    reading.reader.fail(path,
+        placed ? QStringLiteral("no picture '%1'").arg(file)
+               : QStringLiteral("expected a resource path or an absolute file path"));
+    return false;
+}
+
+bool checkPresence(Reading& reading, double state, const QString& path)
+{
+    if (state >= 0 && state <= 30)
+        return true;
+    reading.reader.fail(path, QStringLiteral("unknown state %1").arg(state, 0, 'f', 0));
+    return false;
 }
 
 QString timeText(const QDateTime& time)
@@ -377,7 +462,7 @@ QString timeText(const QDateTime& time)
 QMap<QString, QString> readTextMap(Reading& reading, const QJsonObject& object, const QString& path)
 {
     QMap<QString, QString> result;
-    for (auto it = object.begin(); it != object.end() && reading.reader.ok(); ++it) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
         if (!it.value().isString())
             reading.reader.fail(JsonReader::join(path, it.key()), QStringLiteral("expected a string"));
         else

@@ -29,8 +29,11 @@ SignInSetup readSignIn(Reading& reading, const QJsonObject& object, const QStrin
     const QJsonValue address = object.value(QStringLiteral("address"));
     if (address.isUndefined() || address.isNull())
         setup.address = QStringLiteral("https://") + domain;
-    if (reading.reader.ok() && !QUrl(setup.address, QUrl::StrictMode).isValid())
-        reading.reader.fail(JsonReader::join(path, QStringLiteral("address")), QStringLiteral("not a valid address"));
+    if (!QUrl(setup.address, QUrl::StrictMode).isValid()) {
+        reading.reader.fail(JsonReader::join(path, QStringLiteral("address")),
+            QStringLiteral("not a valid address; the domain's is used"));
+        setup.address = QStringLiteral("https://") + domain;
+    }
     return setup;
 }
 
@@ -82,19 +85,68 @@ bool acceptsConfigurationId(JsonReader& reader, int id, const QString& path)
 QMap<int, QVariant> readConfiguration(JsonReader& reader, const QJsonObject& object, const QString& path)
 {
     QMap<int, QVariant> result;
-    for (auto it = object.begin(); it != object.end() && reader.ok(); ++it) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
         bool isNumber = false;
         const int id = it.key().toInt(&isNumber);
+        const QString at = JsonReader::join(path, it.key());
         if (!isNumber || id < 0 || QString::number(id) != it.key()) {
-            reader.fail(
-                JsonReader::join(path, it.key()), QStringLiteral("a configuration id is a whole number from 0"));
-            break;
+            reader.fail(at, QStringLiteral("a configuration id is a whole number from 0"));
+            continue;
         }
-        if (!acceptsConfigurationId(reader, id, JsonReader::join(path, it.key())))
-            break;
-        result.insert(id, configurationValue(reader, it.value(), JsonReader::join(path, it.key())));
+        if (!acceptsConfigurationId(reader, id, at))
+            continue;
+        const QVariant value = configurationValue(reader, it.value(), at);
+        if (value.isValid())
+            result.insert(id, value);
     }
     return result;
+}
+
+QList<SubSessionKind> readSubSessions(JsonReader& reader, const QJsonArray& list, const QString& path)
+{
+    QList<SubSessionKind> result;
+    for (int i = 0; i < list.size(); ++i) {
+        SubSessionKind kind = SubSessionKind::Sip;
+        const QString at = JsonReader::index(path, i);
+        if (!valueOf(subSessionNames, list.at(i).toString(), &kind))
+            reader.fail(at, QStringLiteral("expected one of ") + choices(subSessionNames));
+        else if (result.contains(kind))
+            reader.fail(at, QStringLiteral("listed twice"));
+        else
+            result.append(kind);
+    }
+    return result;
+}
+
+QSet<Feature> readFeatures(JsonReader& reader, const QJsonObject& object, const QString& path)
+{
+    QSet<Feature> result;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString at = JsonReader::join(path, it.key());
+        Feature feature = Feature::Lync;
+        if (!valueOf(featureNames, it.key(), &feature))
+            reader.fail(at, QStringLiteral("unknown feature; expected one of ") + choices(featureNames));
+        else if (!it.value().isBool())
+            reader.fail(at, QStringLiteral("expected true or false"));
+        else if (it.value().toBool())
+            result.insert(feature);
+    }
+    return result;
+}
+
+// An account whose own directory user is missing keeps working with a user made from the account,
+// so one lost directory entry does not lock its owner out.
+void addMissingAccountUsers(const QList<Account>& accounts, ServiceData* data, QSet<QString>* directoryIds)
+{
+    for (const Account& account : accounts) {
+        if (directoryIds->contains(account.directoryId))
+            continue;
+        DirectoryUser user;
+        user.id = account.directoryId;
+        user.displayName = account.displayName;
+        data->directory.append(user);
+        directoryIds->insert(user.id);
+    }
 }
 
 } // namespace
@@ -104,18 +156,15 @@ QMap<QString, AccountData> readAccountSections(JsonReader& reader, const QJsonOb
 {
     Reading reading { reader, directoryIds };
     QMap<QString, AccountData> sections;
-    for (auto it = object.begin(); it != object.end() && reader.ok(); ++it) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
         const QString at = JsonReader::join(path, it.key());
-        if (!userNames.contains(it.key())) {
-            reader.fail(at, QStringLiteral("no such account"));
-            break;
-        }
-        if (!it.value().isObject()) {
-            reader.fail(at, QStringLiteral("expected an object"));
-            break;
-        }
-        sections.insert(
-            it.key(), FieldTable::readRecord(FieldTable::accountDataTable(), reading, it.value().toObject(), at));
+        AccountData section;
+        if (!userNames.contains(it.key()))
+            reader.fail(at, QStringLiteral("no such account; left out"));
+        else if (!it.value().isObject())
+            reader.fail(at, QStringLiteral("expected an object; left out"));
+        else if (FieldTable::readWhole(FieldTable::accountDataTable(), reading, it.value().toObject(), at, &section))
+            sections.insert(it.key(), section);
     }
     return sections;
 }
@@ -205,6 +254,20 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
                      .arg(version.isDouble() ? QString::number(version.toDouble()) : QStringLiteral("a non-number"));
         return false;
     }
+    // Without an account nobody can sign in: that alone refuses the file.
+    const QJsonValue accountsValue = root.value(QStringLiteral("accounts"));
+    if (accountsValue.isUndefined() || accountsValue.isNull()) {
+        *error = QStringLiteral("accounts: missing section");
+        return false;
+    }
+    if (!accountsValue.isArray()) {
+        *error = QStringLiteral("accounts: expected a list");
+        return false;
+    }
+    if (accountsValue.toArray().isEmpty()) {
+        *error = QStringLiteral("accounts: at least one account is needed");
+        return false;
+    }
 
     QSet<QString> directoryIds; // filled once the directory is read
     Reading reading { reader, directoryIds };
@@ -223,11 +286,13 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         reader.array(root, QStringLiteral("directory"), QString(), true), QStringLiteral("directory"));
     for (const DirectoryUser& user : qAsConst(result.directory))
         directoryIds.insert(user.id);
-
-    const QJsonArray accounts = reader.array(root, QStringLiteral("accounts"), QString(), true);
-    if (reader.ok() && accounts.isEmpty())
-        reader.fail(QStringLiteral("accounts"), QStringLiteral("at least one account is needed"));
-    result.accounts = FieldTable::readList(FieldTable::accountTable(), reading, accounts, QStringLiteral("accounts"));
+    result.accounts = FieldTable::readList(
+        FieldTable::accountTable(), reading, accountsValue.toArray(), QStringLiteral("accounts"));
+    if (result.accounts.isEmpty()) {
+        *error = QStringLiteral("accounts: no usable account (%1)").arg(reader.problems().join(QStringLiteral("; ")));
+        return false;
+    }
+    addMissingAccountUsers(result.accounts, &result, &directoryIds);
     QSet<QString> userNames;
     for (const Account& account : qAsConst(result.accounts))
         userNames.insert(account.userName);
@@ -239,40 +304,16 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
             result.accountData.insert(userName, AccountData());
     }
 
-    const QJsonObject configuration = reader.object(root, QStringLiteral("configuration"), QString(), true);
-    if (reader.ok())
-        result.configuration = readConfiguration(reader, configuration, QStringLiteral("configuration"));
-
-    const QJsonArray subSessions = reader.array(root, QStringLiteral("subSessions"), QString(), true);
-    for (int i = 0; i < subSessions.size() && reader.ok(); ++i) {
-        SubSessionKind kind = SubSessionKind::Sip;
-        const QString at = JsonReader::index(QStringLiteral("subSessions"), i);
-        if (!valueOf(subSessionNames, subSessions.at(i).toString(), &kind))
-            reader.fail(at, QStringLiteral("expected one of ") + choices(subSessionNames));
-        else if (result.subSessions.contains(kind))
-            reader.fail(at, QStringLiteral("listed twice"));
-        result.subSessions.append(kind);
-    }
-
-    const QJsonObject features = reader.object(root, QStringLiteral("features"), QString());
-    for (auto it = features.begin(); it != features.end() && reader.ok(); ++it) {
-        const QString at = JsonReader::join(QStringLiteral("features"), it.key());
-        Feature feature = Feature::Lync;
-        if (!valueOf(featureNames, it.key(), &feature))
-            reader.fail(at, QStringLiteral("unknown feature; expected one of ") + choices(featureNames));
-        else if (!it.value().isBool())
-            reader.fail(at, QStringLiteral("expected true or false"));
-        else if (it.value().toBool())
-            result.features.insert(feature);
-    }
-
+    result.configuration = readConfiguration(
+        reader, reader.object(root, QStringLiteral("configuration"), QString(), true), QStringLiteral("configuration"));
+    result.subSessions = readSubSessions(
+        reader, reader.array(root, QStringLiteral("subSessions"), QString(), true), QStringLiteral("subSessions"));
+    result.features
+        = readFeatures(reader, reader.object(root, QStringLiteral("features"), QString()), QStringLiteral("features"));
     result.behaviour = FieldTable::readRecord(FieldTable::behaviourTable(), reading,
         reader.object(root, QStringLiteral("behaviour"), QString()), QStringLiteral("behaviour"));
 
-    if (!reader.ok()) {
-        *error = reader.error();
-        return false;
-    }
+    result.problems = reader.problems();
     result.fingerprint = fingerprint(root);
     *data = result;
     return true;

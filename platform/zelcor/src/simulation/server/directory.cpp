@@ -7,9 +7,12 @@ namespace Simulation {
 
 namespace {
 
-int busyLampOfPresence(int presence)
+// The line's state the data gives, else the one its presence suggests.
+int initialBusyLamp(const DirectoryUser& user)
 {
-    return presence == 2 ? 1 : 2;
+    if (user.busyLamp > 0)
+        return user.busyLamp;
+    return user.presence == 2 ? 1 : 2;
 }
 
 QString withoutSipScheme(const QString& address)
@@ -28,7 +31,7 @@ Directory::Directory(const ServerStore& store, QObject* parent)
         const DirectoryUser& user = users.at(i);
         m_Index.insert(user.id, i);
         m_Presence.insert(user.id, Presence { user.presence, user.statusText });
-        m_BusyLamps.insert(user.id, busyLampOfPresence(user.presence));
+        m_BusyLamps.insert(user.id, initialBusyLamp(user));
     }
 }
 
