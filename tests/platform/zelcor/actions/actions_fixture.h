@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QScopedPointer>
 
+#include <memory>
+
 namespace Fixture {
 
 using Zelcor::Actions::Action;
@@ -81,6 +83,14 @@ inline QList<int> rowIds(const QAbstractItemModel& model)
     for (int row = 0; row < model.rowCount(); ++row)
         ids.append(model.index(row, 0).data().toInt());
     return ids;
+}
+
+// How often a signal was emitted, for signals whose arguments QSignalSpy cannot hold.
+template <typename Sender, typename Signal> std::shared_ptr<int> countEmissions(Sender* sender, Signal signal)
+{
+    auto count = std::make_shared<int>(0);
+    QObject::connect(sender, signal, sender, [count]() { ++*count; });
+    return count;
 }
 
 } // namespace Fixture

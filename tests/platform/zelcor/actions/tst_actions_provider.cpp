@@ -161,12 +161,12 @@ private slots:
         QVERIFY(menuChat.isEnabled());
 
         // A disabled action does not run from its menu action; an enabled one does.
-        QSignalSpy triggered(&p.provider, &Provider::actionTriggered);
+        auto triggered = Fixture::countEmissions(&p.provider, &Provider::actionTriggered);
         menuCall.trigger();
-        QCOMPARE(triggered.count(), 0);
+        QCOMPARE(*triggered, 0);
         QVERIFY(!p.provider.triggerAction(Action::Call));
         menuChat.trigger();
-        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(*triggered, 1);
 
         // An enabler that is gone votes no more.
         { SwitchEnabler gone; p.provider.registerActionEnabler(&gone); gone.setOff({ Action::Chat }); QVERIFY(!menuChat.isEnabled()); }
@@ -218,7 +218,7 @@ private slots:
         p.provider.registerActionEnabler(&watcher);
         watcher.setActiveCallCount(1);
         fixture.server()->recorder()->clear();
-        QSignalSpy triggered(&p.provider, &Provider::actionTriggered);
+        auto triggered = Fixture::countEmissions(&p.provider, &Provider::actionTriggered);
         ActionData asked;
         Action* askedFor = nullptr;
         connect(&p.provider, &Provider::actionConfirmationRequired, this,
@@ -229,7 +229,7 @@ private slots:
 
         QVERIFY(p.provider.triggerAction(Action::Call));
         QCOMPARE(askedFor, p.provider.getActionById(Action::Call));
-        QCOMPARE(triggered.count(), 0);
+        QCOMPARE(*triggered, 0);
         QVERIFY(fixture.server()->recorder()->requests().isEmpty());
         QCOMPARE(asked.getConfirmState(), int(ActionData::Confirmed));
 
@@ -237,16 +237,16 @@ private slots:
         askedFor = nullptr;
         QVERIFY(p.provider.getActionById(Action::Call)->trigger(asked));
         QVERIFY(!askedFor);
-        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(*triggered, 1);
         QCOMPARE(fixture.server()->recorder()->requests(QStringLiteral("action triggered")).size(), 1);
 
         // A chat needs no confirmation; a share does only while another share runs.
         QVERIFY(p.provider.triggerAction(Action::Chat));
         QVERIFY(p.provider.triggerAction(Action::Webcollab));
-        QCOMPARE(triggered.count(), 3);
+        QCOMPARE(*triggered, 3);
         watcher.setActiveShareCount(1);
         QVERIFY(p.provider.triggerAction(Action::Webcollab));
-        QCOMPARE(triggered.count(), 3);
+        QCOMPARE(*triggered, 3);
         QCOMPARE(int(askedFor->getId()), int(Action::Webcollab));
     }
 
@@ -259,7 +259,7 @@ private slots:
         CommsSessionWatcherEnabler watcher(2);
         p.provider.registerActionEnabler(&watcher);
         QSignalSpy exceeded(&watcher, &CommsSessionWatcherEnabler::commsSessionsLimitExceeded);
-        QSignalSpy announced(&watcher, &Enabler::enable);
+        auto announced = Fixture::countEmissions(&watcher, &Enabler::enable);
 
         watcher.setSessionCount(1);
         QVERIFY(p.provider.getActionById(Action::Call)->isEnabled());
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(exceeded.count(), 1);
         watcher.setSessionCount(1);
         QVERIFY(p.provider.getActionById(Action::Call)->isEnabled());
-        QCOMPARE(announced.count(), 2); // full, then free again
+        QCOMPARE(*announced, 2); // full, then free again
     }
 };
 
