@@ -71,7 +71,8 @@ bool Action::trigger() const
 bool Action::trigger(const ActionData& data) const
 {
     if (data.getId() != getId()) {
-        ZELCOR_LOG_WARNING << "Action " << enumToString(getId()) << " refused the data of " << enumToString(data.getId());
+        ZELCOR_LOG_WARNING << "Action " << enumToString(getId()) << " refused the data of "
+                           << enumToString(data.getId());
         return false;
     }
     if (!m_Enabled || !m_Provider) {

@@ -125,17 +125,19 @@ bool Provider::triggerDefaultAction()
 
 void Provider::setDefaultAction(Action::Id id)
 {
-    if (id == m_DefaultAction)
-        return;
-    m_DefaultAction = id;
-    emit defaultActionsChanged();
+    changeDefault(m_DefaultAction, id);
 }
 
 void Provider::setDefaultCallAction(Action::Id id)
 {
-    if (id == m_DefaultCallAction)
+    changeDefault(m_DefaultCallAction, id);
+}
+
+void Provider::changeDefault(Action::Id& member, Action::Id id)
+{
+    if (id == member)
         return;
-    m_DefaultCallAction = id;
+    member = id;
     emit defaultActionsChanged();
 }
 
@@ -185,8 +187,8 @@ void Provider::refresh()
     const QList<ActionData> wanted = wantedActions();
     for (int row = m_Rows.size() - 1; row >= 0; --row) {
         const Action::Id id = m_Rows.at(row)->getId();
-        const bool stays = std::any_of(
-            wanted.begin(), wanted.end(), [id](const ActionData& data) { return data.getId() == id; });
+        const bool stays
+            = std::any_of(wanted.begin(), wanted.end(), [id](const ActionData& data) { return data.getId() == id; });
         if (stays)
             continue;
         beginRemoveRows(QModelIndex(), row, row);
@@ -225,8 +227,8 @@ QList<ActionData> Provider::wantedActions()
     QList<ActionData> wanted;
     auto take = [&](const ActionData& data) {
         const Action::Id id = data.getId();
-        const bool listed = std::any_of(
-            wanted.begin(), wanted.end(), [id](const ActionData& other) { return other.getId() == id; });
+        const bool listed
+            = std::any_of(wanted.begin(), wanted.end(), [id](const ActionData& other) { return other.getId() == id; });
         if (!listed && m_Accepted.contains(id) && helper.isActionAvailable(id))
             wanted.append(data);
     };

@@ -33,8 +33,8 @@ void PropertySetter::setNotifier(const PropertyNotifier* notifier)
     disconnect(m_Connection);
     m_Notifier = notifier;
     if (notifier) {
-        m_Connection = connect(notifier, qOverload<bool>(&PropertyNotifier::changed), this,
-            &PropertySetter::setProperty);
+        m_Connection
+            = connect(notifier, qOverload<bool>(&PropertyNotifier::changed), this, &PropertySetter::setProperty);
         setProperty();
     }
 }

@@ -65,7 +65,8 @@ public:
         for (auto it = configuration.begin(); it != configuration.end(); ++it)
             data.configuration.insert(it.key(), it.value());
         m_Server.reset(new Zelcor::Simulation::Server(data, QString()));
-        m_Session.reset(new Zelcor::Sessions::SessionManagerBase(m_Server.data(), QStringLiteral("demo"), nullptr, nullptr));
+        m_Session.reset(
+            new Zelcor::Sessions::SessionManagerBase(m_Server.data(), QStringLiteral("demo"), nullptr, nullptr));
     }
 
     Zelcor::Simulation::Server* server() const { return m_Server.data(); }

@@ -114,7 +114,10 @@ private slots:
 
         // A source that goes away takes its actions with it.
         QPointer<Action> email = p.provider.getActionById(Action::Email);
-        { OfferingSource gone(QStringLiteral("bob"), { Action::Chat }); p.provider.setActionSource(&gone); }
+        {
+            OfferingSource gone(QStringLiteral("bob"), { Action::Chat });
+            p.provider.setActionSource(&gone);
+        }
         QCOMPARE(p.provider.rowCount(), 0);
         QVERIFY(!p.provider.getActionSource());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -125,7 +128,8 @@ private slots:
     {
         Fixture::SessionFixture fixture({ { Ids::VideoCallsEnabled, false }, { Ids::CallFromPhoneEnabled, false } });
         ProviderUnderTest p(fixture.session());
-        OfferingSource source(QStringLiteral("ann"), { Action::Chat, Action::Call, Action::VideoCall, Action::QviCall });
+        OfferingSource source(
+            QStringLiteral("ann"), { Action::Chat, Action::Call, Action::VideoCall, Action::QviCall });
         p.provider.setAcceptedActions({ Action::Chat, Action::Call, Action::QviCall, Action::VideoCall }, true);
         p.provider.setActionSource(&source);
         QCOMPARE(rowIds(p.provider), (QList<int> { 3, 4 }));
@@ -169,7 +173,12 @@ private slots:
         QCOMPARE(*triggered, 1);
 
         // An enabler that is gone votes no more.
-        { SwitchEnabler gone; p.provider.registerActionEnabler(&gone); gone.setOff({ Action::Chat }); QVERIFY(!menuChat.isEnabled()); }
+        {
+            SwitchEnabler gone;
+            p.provider.registerActionEnabler(&gone);
+            gone.setOff({ Action::Chat });
+            QVERIFY(!menuChat.isEnabled());
+        }
         QVERIFY(menuChat.isEnabled());
     }
 
@@ -221,8 +230,8 @@ private slots:
         auto triggered = Fixture::countEmissions(&p.provider, &Provider::actionTriggered);
         ActionData asked;
         Action* askedFor = nullptr;
-        connect(&p.provider, &Provider::actionConfirmationRequired, this,
-            [&](Action& action, ActionData& data, Source&) {
+        connect(
+            &p.provider, &Provider::actionConfirmationRequired, this, [&](Action& action, ActionData& data, Source&) {
                 askedFor = &action;
                 asked = data;
             });

@@ -86,6 +86,8 @@ private slots:
         QCOMPARE(rowIds(provider), (QList<int> { 12 }));
         selection.reset();
         QCOMPARE(provider.rowCount(), 0);
+        provider.setActionSource(nullptr);
+        QVERIFY(!provider.getActionSource());
     }
 
     void aSelectionDropsWhatTheConfigurationSwitchesOff()
@@ -118,8 +120,9 @@ private slots:
         QFETCH(bool, audioCalls);
         QFETCH(bool, groupChat);
         QFETCH(bool, enabled);
-        Zelcor::Configuration::Config config({ { Ids::ConferenceButtonEnabled, true },
-            { Ids::AudioCallsEnabled, audioCalls }, { Ids::ChatEnabled, true }, { Ids::GroupMessagingEnabled, groupChat } });
+        Zelcor::Configuration::Config config(
+            { { Ids::ConferenceButtonEnabled, true }, { Ids::AudioCallsEnabled, audioCalls },
+                { Ids::ChatEnabled, true }, { Ids::GroupMessagingEnabled, groupChat } });
         QCOMPARE(Helper(&config).isEnabledForGroup(group, true, false, false), enabled);
     }
 

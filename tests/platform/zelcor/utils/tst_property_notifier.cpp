@@ -18,7 +18,8 @@ class Watched : public QObject
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool flag READ flag WRITE setFlag NOTIFY flagChanged)
-    Q_PROPERTY(QObject* child READ child WRITE setChild NOTIFY childChanged)
+    // A typed object pointer, as the core objects hand out.
+    Q_PROPERTY(Watched* child READ child WRITE setChild NOTIFY childChanged)
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY modeChanged)
 public:
     QString text() const { return m_Text; }
@@ -33,8 +34,8 @@ public:
         m_Flag = flag;
         emit flagChanged();
     }
-    QObject* child() const { return m_Child; }
-    void setChild(QObject* child)
+    Watched* child() const { return m_Child; }
+    void setChild(Watched* child)
     {
         m_Child = child;
         emit childChanged();
@@ -55,7 +56,7 @@ signals:
 private:
     QString m_Text;
     bool m_Flag = false;
-    QPointer<QObject> m_Child;
+    QPointer<Watched> m_Child;
     int m_Mode = 0;
 };
 

@@ -21,8 +21,8 @@ public:
         Confirmed = 1
     };
 
-    explicit ActionData(Action::Id id = Action::NoAction, int contactPropertyType = 0,
-        const QVariant& property = QVariant());
+    explicit ActionData(
+        Action::Id id = Action::NoAction, int contactPropertyType = 0, const QVariant& property = QVariant());
 
     Action::Id getId() const { return m_Id; }
 

@@ -15,6 +15,8 @@
 #include <QMultiHash>
 #include <QPointer>
 
+#include <cstddef>
+
 class QAction;
 
 namespace Zelcor {
@@ -48,6 +50,7 @@ public:
     void setActionSource(Source* source);
     // A source given as an object; an object that is no Source offers nothing.
     void setActionSource(QObject* source);
+    void setActionSource(std::nullptr_t) { setActionSource(static_cast<Source*>(nullptr)); }
     Source* getActionSource() const { return m_Source; }
     const Configuration::Config* getConfig() const;
 
@@ -84,6 +87,7 @@ signals:
     void defaultActionsChanged();
 
 private:
+    void changeDefault(Action::Id& member, Action::Id id);
     // Brings the rows in line with the source's offer, moving, inserting and removing rows.
     void refresh();
     QList<ActionData> wantedActions();
