@@ -112,6 +112,11 @@ QString SessionManagerBase::enumToString(Error error)
     return Utils::enumName<Error>(error);
 }
 
+Simulation::Server* SessionManagerBase::server() const
+{
+    return m_Server;
+}
+
 Utils::SharedPointer<Contacts::Contacts> SessionManagerBase::contactsManager() const
 {
     return Utils::SharedPointer<Contacts::Contacts>(m_Contacts);

@@ -134,6 +134,11 @@ public:
     void setShortcutDialController(Services::ShortcutDialController* controller);
     Services::ShortcutDialController* getShortcutDialController() const;
 
+    // ---- actions
+    // The server requests go to (null in an empty session); the stand-in's own objects record
+    // what they ask of it there.
+    Simulation::Server* server() const;
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
