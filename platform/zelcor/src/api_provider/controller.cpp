@@ -1,5 +1,6 @@
 #include "zelcor/api_provider/controller.h"
 
+#include "utils/web_address.h"
 #include "zelcor/api_provider/command_handler.h"
 #include "zelcor/api_provider/connector_data.h"
 #include "zelcor/api_provider/connectors_model.h"
@@ -8,21 +9,8 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor_logging.h"
 
-#include <QUrl>
-
 namespace Zelcor {
 namespace ApiProvider {
-
-namespace {
-// Web tabs show web pages only: any other scheme could start local programs.
-bool isWebAddress(const QString& address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
-}
-} // namespace
 
 Controller::Controller(QObject* parent)
     : QObject(parent)
@@ -166,7 +154,7 @@ void Controller::onOpenWebTabCommand(int clientId, const QString& url, const QSt
 {
     if (!acceptsCommandsOf(clientId))
         return;
-    if (!isWebAddress(url)) {
+    if (!Utils::isWebAddress(url)) {
         ZELCOR_LOG_WARNING << "Web tab of connector " << clientId << " refused: not a web address";
         return;
     }
@@ -177,7 +165,7 @@ void Controller::onUpdateWebTabCommand(int clientId, const QUuid& tabId, const Q
 {
     if (!acceptsCommandsOf(clientId) || !ownsTab(clientId, tabId))
         return;
-    if (!isWebAddress(url)) {
+    if (!Utils::isWebAddress(url)) {
         ZELCOR_LOG_WARNING << "Web tab of connector " << clientId << " not changed: not a web address";
         return;
     }

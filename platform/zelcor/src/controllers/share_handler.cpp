@@ -11,6 +11,10 @@ ShareHandler::ShareHandler(Webcollab::WebcollabNew* webcollab, QObject* parent)
     , m_Webcollab(webcollab)
 {
     qRegisterMetaType<Error>();
+    if (webcollab) {
+        connect(webcollab, &Webcollab::WebcollabNew::preparingShareChanged, this, &ShareHandler::preparingChanged);
+        connect(webcollab, &Webcollab::WebcollabNew::isFloorHolderChanged, this, &ShareHandler::presenterChanged);
+    }
 }
 
 QString ShareHandler::enumToString(Error error)
@@ -26,6 +30,16 @@ bool ShareHandler::isSessionOwner() const
 bool ShareHandler::isParticipantShareEnabled() const
 {
     return m_Webcollab && m_Webcollab->isParticipantShareEnabled();
+}
+
+bool ShareHandler::isPreparing() const
+{
+    return m_Webcollab && m_Webcollab->isPreparingShare();
+}
+
+bool ShareHandler::isPresenter() const
+{
+    return m_Webcollab && m_Webcollab->isFloorHolder();
 }
 
 void ShareHandler::startShare()

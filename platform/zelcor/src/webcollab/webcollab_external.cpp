@@ -1,9 +1,8 @@
 #include "zelcor/webcollab/webcollab_external.h"
 
+#include "utils/web_address.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor_logging.h"
-
-#include <QUrl>
 
 namespace Zelcor {
 namespace Webcollab {
@@ -15,10 +14,7 @@ WebcollabExternal::WebcollabExternal(const QString& inviterJid, QObject* parent)
 
 bool WebcollabExternal::receiveInvitation(const QString& joinUrl)
 {
-    const QUrl url(joinUrl, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+    if (!Utils::isWebAddress(joinUrl)) {
         ZELCOR_LOG_WARNING << "Share invitation from " << m_Inviter << " refused: not a web address";
         return false;
     }

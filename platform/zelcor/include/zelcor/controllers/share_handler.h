@@ -16,7 +16,10 @@ class ShareHandler : public QObject
     Q_OBJECT
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
     Q_PROPERTY(bool sessionOwner READ isSessionOwner CONSTANT)
+    Q_PROPERTY(bool isOwner READ isSessionOwner CONSTANT)
     Q_PROPERTY(bool participantShareEnabled READ isParticipantShareEnabled CONSTANT)
+    Q_PROPERTY(bool preparing READ isPreparing NOTIFY preparingChanged)
+    Q_PROPERTY(bool isPresenter READ isPresenter NOTIFY presenterChanged)
 public:
     // Why a running share stopped.
     enum Error { NoError = 0, StartFailed = 1, ConnectionLost = 2, ContentLost = 3 };
@@ -30,6 +33,10 @@ public:
     bool isActive() const { return m_Active; }
     bool isSessionOwner() const;
     bool isParticipantShareEnabled() const;
+    // The user prepares a share (the source selector is open).
+    bool isPreparing() const;
+    // The user holds the floor.
+    bool isPresenter() const;
 
     Q_INVOKABLE void startShare();
     Q_INVOKABLE void pauseShare();
@@ -41,6 +48,8 @@ public:
 
 signals:
     void activeChanged();
+    void preparingChanged();
+    void presenterChanged();
     void stoppedOnError(Zelcor::Controllers::ShareHandler::Error error);
 
 private:

@@ -34,6 +34,7 @@ class WebcollabNew : public QObject
     Q_PROPERTY(bool isOwner READ isOwner CONSTANT)
     Q_PROPERTY(bool preparingShare READ isPreparingShare NOTIFY preparingShareChanged)
     Q_PROPERTY(QString currentSharer READ currentSharer NOTIFY currentSharerChanged)
+    Q_PROPERTY(QString floorHolder READ currentSharer NOTIFY currentSharerChanged)
     Q_PROPERTY(QString currentSource READ currentSource WRITE setCurrentSource NOTIFY currentSourceChanged)
     Q_PROPERTY(QStringList displays READ displays NOTIFY displaysChanged)
     Q_PROPERTY(QStringList windowsForScraping READ windowsForScraping NOTIFY windowsForScrapingChanged)
