@@ -80,12 +80,18 @@ private slots:
         QSignalSpy ongoing(controller(), &WebcollabControllerNew::shareOngoingChanged);
         QSignalSpy stopped(webcollab, &WebcollabNew::shareStopped);
 
+        ShareHandler* handler = webcollab->getShareHandler();
         webcollab->setPreparingShare();
         QVERIFY(webcollab->isPreparingShare());
+        QVERIFY(handler->isPreparing());
+        QVERIFY(handler->isSessionOwner());
         QVERIFY(QTest::qWaitFor([webcollab] { return webcollab->canStart() || !webcollab->displays().isEmpty(); }));
-        webcollab->getShareHandler()->startShare();
+        handler->startShare();
         QCOMPARE(webcollab->getState(), int(WebcollabNew::Joined)); // the answer comes later
+        QVERIFY(handler->isActive());
         QVERIFY(reaches(webcollab, WebcollabNew::Sharing));
+        QVERIFY(!handler->isActive());
+        QVERIFY(handler->isPresenter());
         QVERIFY(webcollab->isFloorHolder());
         QVERIFY(!webcollab->isPreparingShare());
         QCOMPARE(webcollab->currentSharer(), ServicesSession::ownJid());
