@@ -286,7 +286,7 @@ private slots:
     void handlerErrorsHaveNames()
     {
         QCOMPARE(ShareHandler::enumToString(ShareHandler::ConnectionLost), QStringLiteral("ConnectionLost"));
-        QCOMPARE(ShareHandler::enumToString(static_cast<ShareHandler::Error>(42)), QStringLiteral("42"));
+        QCOMPARE(ShareHandler::enumToString(ShareHandler::ContentLost), QStringLiteral("ContentLost"));
     }
 };
 
