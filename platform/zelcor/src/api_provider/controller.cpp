@@ -1,6 +1,12 @@
 #include "zelcor/api_provider/controller.h"
 
+#include "utils/web_address.h"
+#include "zelcor/api_provider/command_handler.h"
+#include "zelcor/api_provider/connector_data.h"
+#include "zelcor/api_provider/connectors_model.h"
+#include "zelcor/configuration/config.h"
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
@@ -8,34 +14,51 @@ namespace ApiProvider {
 
 Controller::Controller(QObject* parent)
     : QObject(parent)
-{ }
+    , m_Connectors(new ConnectorsModel(this))
+    , m_Commands(new CommandHandler(this))
+{
+    connect(m_Commands, &CommandHandler::openWebTab, this, &Controller::openWebTab);
+    connect(m_Commands, &CommandHandler::updateWebTab, this, &Controller::updateWebTab);
+    connect(m_Commands, &CommandHandler::closeWebTab, this, &Controller::closeWebTab);
+}
 
 void Controller::InitializeController()
 {
-    ZELCOR_LOG_INFO << "No connector servers are configured";
+    m_ServerStarted = true;
+    ZELCOR_LOG_INFO << "Local connector server started";
 }
 
-bool Controller::Initialize(
-    const Utils::SharedPointer<Contacts::Contacts>&, Sessions::SessionManagerBase* session, Configuration::Config*)
+bool Controller::Initialize(const Utils::SharedPointer<Contacts::Contacts>&, Sessions::SessionManagerBase* session,
+    Configuration::Config* config)
 {
     if (!session) {
         ZELCOR_LOG_WARNING << "No session to bind connectors to";
         return false;
     }
-    ZELCOR_LOG_INFO << "No connector servers; nothing bound to the session";
-    m_Initialized = false;
-    return false;
+    if (!config || !config->value(Configuration::Ids::ApiEnabled).toBool()) {
+        ZELCOR_LOG_INFO << "The configuration does not enable connectors";
+        m_Initialized = false;
+        return false;
+    }
+    m_Session = session;
+    session->setApiProviderController(this);
+    m_Initialized = true;
+    return true;
 }
 
 void Controller::Uninitialize()
 {
+    if (m_Session && m_Session->apiProviderController() == this)
+        m_Session->setApiProviderController(nullptr);
+    m_Session.clear();
     m_Initialized = false;
     m_HasOstrelToken = false;
+    m_Tabs.clear();
 }
 
-QAbstractItemModel* Controller::getModel(int) const
+QAbstractItemModel* Controller::getModel(int type) const
 {
-    return nullptr;
+    return type == AddInsModel ? m_Connectors : nullptr;
 }
 
 void Controller::languageChanged()
@@ -49,7 +72,7 @@ void Controller::preferencesChanged()
 
 void Controller::onOstrelTokenChanged(const QString& token)
 {
-    // Kept only as "there is one": no connector could use it.
+    // Kept only as "there is one": no connector is given it.
     m_HasOstrelToken = !token.isEmpty();
 }
 
@@ -69,7 +92,116 @@ void Controller::updateSettingCacheForDefaultDialService(int callActionType)
 }
 
 void Controller::guestJoinLinkReceived(const QString&)
-{ }
+{
+    // Handed to the connector that asked; the link is a capability and is not logged.
+}
+
+void Controller::record(const QString& kind, const QVariantMap& details) const
+{
+    if (m_Session)
+        m_Session->recordRequest(kind, details);
+}
+
+void Controller::onConnectorConnected(
+    int clientId, const QString& name, const QString& vendor, const QString& description, const QString& version)
+{
+    if (!m_Initialized) {
+        ZELCOR_LOG_WARNING << "Connector " << clientId << " refused: the interface is not bound to a session";
+        return;
+    }
+    auto* connector = new ConnectorData(clientId, name, vendor, description, version);
+    if (!m_Connectors->addConnector(connector)) {
+        ZELCOR_LOG_WARNING << "Connector " << clientId << " is connected already";
+        delete connector;
+        return;
+    }
+    connect(connector, &ConnectorData::stateChanged, this, [this, connector] {
+        record(connector->state() == ConnectorData::Accepted ? QStringLiteral("connector accepted")
+                                                             : QStringLiteral("connector rejected"),
+            { { QStringLiteral("client"), connector->clientId() } });
+    });
+}
+
+void Controller::onConnectorDisconnected(int clientId)
+{
+    if (!m_Connectors->removeConnector(clientId))
+        ZELCOR_LOG_WARNING << "No connector " << clientId << " to disconnect";
+}
+
+bool Controller::acceptsCommandsOf(int clientId) const
+{
+    const ConnectorData* connector = m_Connectors->connector(clientId);
+    if (!m_Initialized || !connector) {
+        ZELCOR_LOG_WARNING << "Command of unknown connector " << clientId << " ignored";
+        return false;
+    }
+    if (connector->state() != ConnectorData::Accepted) {
+        ZELCOR_LOG_WARNING << "Command of connector " << clientId << " ignored: not accepted by the user";
+        return false;
+    }
+    return true;
+}
+
+bool Controller::ownsTab(int clientId, const QUuid& tabId) const
+{
+    if (m_Tabs.value(tabId, -1) == clientId)
+        return true;
+    ZELCOR_LOG_WARNING << "Connector " << clientId << " has no web tab " << tabId.toString() << "; ignored";
+    return false;
+}
+
+void Controller::onOpenWebTabCommand(int clientId, const QString& url, const QString& name)
+{
+    if (!acceptsCommandsOf(clientId))
+        return;
+    if (!Utils::isWebAddress(url)) {
+        ZELCOR_LOG_WARNING << "Web tab of connector " << clientId << " refused: not a web address";
+        return;
+    }
+    emit m_Commands->openWebTab(clientId, url, name);
+}
+
+void Controller::onUpdateWebTabCommand(int clientId, const QUuid& tabId, const QString& url, const QString& name)
+{
+    if (!acceptsCommandsOf(clientId) || !ownsTab(clientId, tabId))
+        return;
+    if (!Utils::isWebAddress(url)) {
+        ZELCOR_LOG_WARNING << "Web tab of connector " << clientId << " not changed: not a web address";
+        return;
+    }
+    emit m_Commands->updateWebTab(tabId, url, name);
+}
+
+void Controller::onCloseWebTabCommand(int clientId, const QUuid& tabId)
+{
+    if (!acceptsCommandsOf(clientId) || !ownsTab(clientId, tabId))
+        return;
+    m_Tabs.remove(tabId);
+    emit m_Commands->closeWebTab(tabId);
+}
+
+void Controller::onConnectorCommand(int clientId, const QString& command)
+{
+    if (!acceptsCommandsOf(clientId))
+        return;
+    if (command == QLatin1String("callVoicemail"))
+        emit callVoicemail();
+    else if (command == QLatin1String("requestGuestJoinLink"))
+        emit requestGuestJoinLink();
+    else if (command == QLatin1String("showClientWindow"))
+        emit showClientWindowCommand();
+    else
+        ZELCOR_LOG_WARNING << "Unknown command of connector " << clientId << " ignored";
+}
+
+void Controller::onWebTabOpened(int clientId, const QUuid& tabId, const QString&)
+{
+    if (!m_Connectors->connector(clientId)) {
+        ZELCOR_LOG_WARNING << "Web tab opened for unknown connector " << clientId;
+        return;
+    }
+    m_Tabs.insert(tabId, clientId);
+}
 
 } // namespace ApiProvider
 } // namespace Zelcor

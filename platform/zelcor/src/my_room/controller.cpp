@@ -1,7 +1,11 @@
 #include "zelcor/my_room/controller.h"
 
 #include "utils/bare_jid.h"
+#include "utils/random_token.h"
 #include "zelcor/sessions/sub_session.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
@@ -17,6 +21,12 @@ Controller::Controller(const QString& roomChat, Sessions::SubSession* xmpp, QObj
     followXmpp();
 }
 
+void Controller::connectServer(Simulation::Server* server, const QString& account)
+{
+    m_Server = server;
+    m_Account = account;
+}
+
 void Controller::followXmpp()
 {
     const bool ready = m_Xmpp && m_Xmpp->getState() == Sessions::SubSession::Connected;
@@ -30,6 +40,50 @@ void Controller::followXmpp()
 bool Controller::isMyRoomChat(const QString& chat) const
 {
     return !m_RoomChat.isEmpty() && Utils::bareJid(chat) == Utils::bareJid(m_RoomChat);
+}
+
+void Controller::record(const QString& kind) const
+{
+    if (m_Server)
+        m_Server->recorder()->record(kind, { { QStringLiteral("room"), m_RoomChat } });
+}
+
+QString Controller::newGuestLink() const
+{
+    if (!m_Server || !m_Server->offers(Simulation::Feature::GuestLinks))
+        return QString();
+    return QStringLiteral("https://%1/guest/%2").arg(m_Server->domain(), Utils::randomToken());
+}
+
+void Controller::retrieveInvitation()
+{
+    record(QStringLiteral("room invitation requested"));
+    Simulation::Clock::later(this, [this] {
+        if (!m_Server)
+            return;
+        if (m_GuestLink.isEmpty())
+            m_GuestLink = newGuestLink();
+        emit invitationGenerated(m_Server->account(m_Account).displayName, m_GuestLink);
+    });
+}
+
+void Controller::resetGuestLink()
+{
+    record(QStringLiteral("guest link reset"));
+    Simulation::Clock::later(this, [this] {
+        m_GuestLink = newGuestLink();
+        emit guestLinkReset();
+    });
+}
+
+void Controller::onRoomReady()
+{
+    if (!m_Xmpp || m_Xmpp->getState() != Sessions::SubSession::Connected) {
+        ZELCOR_LOG_INFO << "Room ready, but its chat is not connected yet";
+        return;
+    }
+    m_Ready = true;
+    emit myRoomReady();
 }
 
 void Controller::startMyRoom(const QString& chat)

@@ -7,12 +7,23 @@ namespace Qvi {
 
 QviCredentialsControl::QviCredentialsControl(QObject* parent)
     : QObject(parent)
-{ }
+{
+    connect(
+        this, &QviCredentialsControl::removeExpiryNotification, this, &QviCredentialsControl::clearExpiryNotification);
+}
 
 void QviCredentialsControl::setExpiryNotification(int daysLeft)
 {
     m_ExpiryNotificationPending = true;
     m_ExpiryDaysLeft = daysLeft;
+    emit notifyCredentialsExpiry();
+}
+
+void QviCredentialsControl::reportPasswordChange(bool succeeded, const QviErrorInfo& error)
+{
+    if (succeeded && m_ExpiryNotificationPending)
+        emit removeExpiryNotification();
+    emit passwordChangeResult(succeeded, error);
 }
 
 void QviCredentialsControl::storeNotificationCancelledTimeStamp()
@@ -21,7 +32,7 @@ void QviCredentialsControl::storeNotificationCancelledTimeStamp()
     ZELCOR_LOG_INFO << "Password expiry reminder put off at " << m_CancelledAt.toString(Qt::ISODate);
 }
 
-void QviCredentialsControl::removeExpiryNotification()
+void QviCredentialsControl::clearExpiryNotification()
 {
     m_ExpiryNotificationPending = false;
     ZELCOR_LOG_INFO << "Password expiry reminder removed";

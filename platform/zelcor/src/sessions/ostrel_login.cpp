@@ -1,8 +1,7 @@
 #include "zelcor/sessions/ostrel_login.h"
 
+#include "utils/random_token.h"
 #include "zelcor/simulation/clock.h"
-
-#include <QRandomGenerator>
 
 namespace Zelcor {
 namespace Sessions {
@@ -35,9 +34,7 @@ void OstrelLogin::setBrandingData(const QString& fontFamily, const QVariantMap& 
 void OstrelLogin::requestToken()
 {
     Simulation::Clock::later(this, [this] {
-        QByteArray token(24, '\0');
-        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(token.data()), token.size() / 4);
-        m_Token = QString::fromLatin1(token.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+        m_Token = Utils::randomToken();
         emit ostrelTokenChanged(m_Token);
     });
 }

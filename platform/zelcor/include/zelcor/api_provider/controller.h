@@ -1,13 +1,17 @@
 #pragma once
-// The local interface for add-in connectors. This build offers no connector servers, so the
-// controller starts, answers and stays empty: Initialize reports false, no connection to a
-// session is made, and its command signals never fire.
+// The local interface for add-in connectors. Its server starts with the program; it binds to a
+// session whose configuration enables the interface (configuration 346). Connectors that reach it
+// are listed in the add-ins model (getModel(1)) and wait for the user's decision; only accepted
+// connectors' commands are carried out, and web tabs open web addresses (http, https) only.
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/utils/shared_pointer.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QUuid>
 #include <QVariantMap>
 
 class QAbstractItemModel;
@@ -21,6 +25,9 @@ class SessionManagerBase;
 }
 namespace ApiProvider {
 
+class CommandHandler;
+class ConnectorsModel;
+
 class Controller : public QObject
 {
     Q_OBJECT
@@ -30,18 +37,32 @@ public:
 
     explicit Controller(QObject* parent = nullptr);
 
+    // Starts the local server connectors reach.
     void InitializeController();
-    // Binds the connectors to a session; false when there is no connector server to bind.
+    // Binds the connectors to a session; false when the session's configuration does not enable
+    // the interface.
     bool Initialize(const Utils::SharedPointer<Contacts::Contacts>& contacts, Sessions::SessionManagerBase* session,
         Configuration::Config* config);
     void Uninitialize();
     bool isInitialized() const { return m_Initialized; }
-    int serverCount() const { return 0; }
-    // The controller's models by type (1: the add-ins); null while there is none.
+    // The local servers listening: one once started.
+    int serverCount() const { return m_ServerStarted ? 1 : 0; }
+    // The controller's models by type (1: the add-ins); null for any other type.
     QAbstractItemModel* getModel(int type) const;
+    CommandHandler* commandHandler() const { return m_Commands; }
     void languageChanged();
     void clearLogs();
     QVariantMap settingCache() const { return m_SettingCache; }
+
+    // ---- what connectors send (an unknown client or tab is logged and ignored)
+    void onConnectorConnected(
+        int clientId, const QString& name, const QString& vendor, const QString& description, const QString& version);
+    void onConnectorDisconnected(int clientId);
+    void onOpenWebTabCommand(int clientId, const QString& url, const QString& name);
+    void onUpdateWebTabCommand(int clientId, const QUuid& tabId, const QString& url, const QString& name);
+    void onCloseWebTabCommand(int clientId, const QUuid& tabId);
+    // "callVoicemail", "requestGuestJoinLink" or "showClientWindow".
+    void onConnectorCommand(int clientId, const QString& command);
 
 public slots:
     void preferencesChanged();
@@ -51,17 +72,32 @@ public slots:
     void setSettingCache(const QVariantMap& settings);
     void updateSettingCacheForDefaultDialService(int callActionType);
     void guestJoinLinkReceived(const QString& guestLink);
+    // The program opened a web tab for a connector's command.
+    void onWebTabOpened(int clientId, const QUuid& tabId, const QString& url);
 
 signals:
     void showClientWindowCommand();
     void callVoicemail();
     void communicationAttempt();
     void requestGuestJoinLink();
+    // The command handler's commands, relayed.
+    void openWebTab(int clientId, const QString& url, const QString& name);
+    void updateWebTab(const QUuid& tabId, const QString& url, const QString& name);
+    void closeWebTab(const QUuid& tabId);
 
 private:
+    bool acceptsCommandsOf(int clientId) const;
+    bool ownsTab(int clientId, const QUuid& tabId) const;
+    void record(const QString& kind, const QVariantMap& details) const;
+
+    bool m_ServerStarted = false;
     bool m_Initialized = false;
     bool m_HasOstrelToken = false;
     QVariantMap m_SettingCache;
+    ConnectorsModel* m_Connectors;
+    CommandHandler* m_Commands;
+    QPointer<Sessions::SessionManagerBase> m_Session;
+    QHash<QUuid, int> m_Tabs; // tab -> client that opened it
 };
 
 } // namespace ApiProvider

@@ -23,13 +23,22 @@ public:
     // The call action the messenger's call entries use.
     void SetCallActionType(int actionType);
     int callActionType() const { return m_CallActionType; }
+    // Whether the messenger is running and signed in.
+    bool isConnected() const { return m_Connected; }
+
+    // ---- what the messenger reports
+    void setConnected(bool connected);
+    // The user started a call from the messenger's contact list.
+    void startCallFromMessenger(const QString& jid);
 
 signals:
     void aboutToCreateCall(const QString& address);
+    void connectedChanged(bool connected);
 
 private:
     std::map<std::wstring, std::wstring> m_MenuStrings;
     int m_CallActionType = 0;
+    bool m_Connected = false;
 };
 
 } // namespace Controllers

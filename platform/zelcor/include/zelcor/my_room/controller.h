@@ -1,6 +1,7 @@
 #pragma once
 // The user's personal meeting room. It is ready once the XMPP sub-session that carries the
-// room's chat is connected.
+// room's chat is connected. Its guest link lets people without an account join; the link is a
+// capability, so it is never logged, and resetting it makes the old one useless.
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,9 @@
 namespace Zelcor {
 namespace Sessions {
 class SubSession;
+}
+namespace Simulation {
+class Server;
 }
 namespace MyRoom {
 
@@ -22,6 +26,18 @@ public:
     QString roomChat() const { return m_RoomChat; }
     // Whether a chat address (with or without "xmpp:" and a resource) is the room's chat.
     bool isMyRoomChat(const QString& chat) const;
+    // The current guest link; empty without guest links or before the first invitation.
+    QString guestLink() const { return m_GuestLink; }
+
+    // The server the room lives on and the account that owns it.
+    void connectServer(Simulation::Server* server, const QString& account);
+
+    // Asks the server for the room's invitation; invitationGenerated follows.
+    void retrieveInvitation();
+    // Asks the server for a new guest link; guestLinkReset follows.
+    void resetGuestLink();
+    // The server announces the room (again) ready.
+    void onRoomReady();
 
 public slots:
     // Opens the room for a chat address (the user's own room when empty).
@@ -30,12 +46,20 @@ public slots:
 
 signals:
     void myRoomReady();
+    // `from`: the owner's name; `guestUrl`: the guest link (empty when the server has none).
+    void invitationGenerated(const QString& from, const QString& guestUrl);
+    void guestLinkReset();
 
 private:
     void followXmpp();
+    QString newGuestLink() const;
+    void record(const QString& kind) const;
 
     QString m_RoomChat;
     QPointer<Sessions::SubSession> m_Xmpp;
+    QPointer<Simulation::Server> m_Server;
+    QString m_Account;
+    QString m_GuestLink;
     bool m_Ready = false;
 };
 

@@ -17,6 +17,9 @@ public:
 
     void init(Sessions::SessionManagerBase* session);
     Sessions::SessionManagerBase* session() const { return m_Session; }
+    // A dialling shortcut was pressed on `address`: asks the program to call it. Whether the
+    // program took the address.
+    bool dial(const QString& address, bool confirmationRequired);
 
 signals:
     void callToAddress(const QString& address, bool& accepted, bool confirmationRequired);

@@ -28,6 +28,8 @@ public:
 
     // Empty until the server issued one.
     QString getOstrelToken() const { return m_Token; }
+    // Whether pages get the token in their address: once the server issued one.
+    bool useTokenInQuery() const { return !m_Token.isEmpty(); }
     // Asks the server for a new token; ostrelTokenChanged follows.
     void requestToken();
 

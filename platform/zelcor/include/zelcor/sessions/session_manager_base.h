@@ -10,8 +10,33 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 
 namespace Zelcor {
+// ---- services
+namespace ApiProvider {
+class Controller;
+}
+namespace Contacts {
+class BlfController;
+}
+namespace Controllers {
+class ExecutiveHandler;
+}
+namespace Qvi {
+class TokenRetriever;
+}
+namespace Services {
+class CallCenterAgentHandler;
+class CallSettingsHandler;
+} // namespace Services
+namespace Utils {
+class UrlReloadManager;
+}
+namespace Webcollab {
+class WebcollabControllerNew;
+}
+// ----
 namespace Communications {
 class TelAndCalltoUriSchemeHandler;
 }
@@ -37,8 +62,9 @@ namespace Setting {
 class Settings;
 }
 namespace Simulation {
+class Driver;
 class Server;
-}
+} // namespace Simulation
 namespace Utils {
 class CallProtocolHelper;
 namespace Credentials {
@@ -139,6 +165,21 @@ public:
     // what they ask of it there.
     Simulation::Server* server() const;
 
+    // ---- services (null when the server does not offer them)
+    Webcollab::WebcollabControllerNew* webcollabController() const { return m_WebcollabController; }
+    Controllers::ExecutiveHandler* getExecutiveHandler() const { return m_ExecutiveHandler; }
+    Services::CallSettingsHandler* getCallSettingsHandler() const { return m_CallSettingsHandler; }
+    Services::CallCenterAgentHandler* callCenterAgentHandler() const { return m_CallCenterAgentHandler; }
+    // The busy-lamp controller while it is available.
+    Contacts::BlfController* getBlfController() const;
+    Qvi::TokenRetriever* tokenRetriever() const { return m_TokenRetriever; }
+    Utils::UrlReloadManager* getUrlReloadManager() const { return m_UrlReloadManager; }
+    // The add-in interface bound to this session (see ApiProvider::Controller::Initialize).
+    ApiProvider::Controller* apiProviderController() const;
+    void setApiProviderController(ApiProvider::Controller* controller);
+    // Writes a request of the program's own objects to the server's record (never a secret).
+    void recordRequest(const QString& kind, const QVariantMap& details = QVariantMap()) const;
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
@@ -166,6 +207,8 @@ signals:
     void guestJoinLinkReceived(const QString& guestLink);
     void reconnectingFinished();
     void stateChanged(Zelcor::Sessions::SessionManagerBase::State state);
+    // ---- services
+    void guestLinkReset();
 
 protected:
     // A session over a given configuration only (no server): for sessions built without sign-in.
@@ -173,6 +216,10 @@ protected:
 
 private:
     void setState(State state);
+    // ---- services
+    void createServicesObjects(Simulation::Server* server, const QString& account);
+    void connectServicesDriver(Simulation::Server* server, const QString& account);
+    void connectApiProviderDriver(Simulation::Driver* driver);
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
@@ -202,6 +249,14 @@ private:
     QPointer<Utils::Credentials::CredentialsManager> m_Credentials;
     Setting::Settings* m_Settings = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDial;
+    // ---- services
+    Webcollab::WebcollabControllerNew* m_WebcollabController = nullptr;
+    Controllers::ExecutiveHandler* m_ExecutiveHandler = nullptr;
+    Services::CallSettingsHandler* m_CallSettingsHandler = nullptr;
+    Services::CallCenterAgentHandler* m_CallCenterAgentHandler = nullptr;
+    Qvi::TokenRetriever* m_TokenRetriever = nullptr;
+    Utils::UrlReloadManager* m_UrlReloadManager = nullptr;
+    QPointer<ApiProvider::Controller> m_ApiProvider;
 };
 
 } // namespace Sessions

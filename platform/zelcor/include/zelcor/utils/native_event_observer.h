@@ -13,9 +13,16 @@ class NativeEventObserver : public QObject
 public:
     explicit NativeEventObserver(QObject* parent = nullptr);
 
+    // Whether the desktop is shown (false while the workstation is locked).
+    bool isDesktopVisible() const { return m_DesktopVisible; }
+    void setDesktopVisible(bool visible);
+
 signals:
     void windowNCAreaClicked(WId window);
     void desktopVisibleChanged(bool visible);
+
+private:
+    bool m_DesktopVisible = true;
 };
 
 } // namespace Utils

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QUuid>
 #include <QVariant>
 
 namespace Zelcor {
@@ -67,6 +68,46 @@ public:
     // "voicemailSettings") is refused with this code and text.
     void refuseNextServiceChange(const QString& service, int code, const QString& text);
 
+    // ---- services
+    // The newest driver alive over `server`: the one a session over that server follows; null
+    // when there is none.
+    static Driver* forServer(const Server* server);
+    // Shares: `shareId` names a share room the client joined (the client ignores others).
+    // `sharerId` starts sharing in it; an empty id: nobody shares any more.
+    bool changeSharer(const QString& shareId, const QString& sharerId);
+    // The capture of a share fails (error types of the capture library: 0 start, 1 connect,
+    // 2 initiate).
+    bool failShare(const QString& shareId, uint code, int type);
+    // A share room closes: warned `secondsLeft` ahead, or closed (0), by its owner or not.
+    void closeShareRoom(const QString& shareId, uint secondsLeft, bool byOwner = false);
+    // A participant invites the user to a share on another meeting system.
+    bool inviteToExternalShare(const QString& fromId, const QString& joinUrl);
+    // A watched line changes its state, with the remote caller while it rings or is in a call.
+    bool changeBusyLampCall(const QString& userId, int state, const QString& callerName);
+    // The account's personal room is (again) ready.
+    bool announceMyRoomReady(const QString& account);
+    bool changePersonalAssistantStatus(const QString& account, bool active);
+    // Sign-in tokens for web pages are answered (true) or refused (false) from now on.
+    void answerTokenRequests(bool succeed);
+    // The session's web pages reload: all when `force`, else those that need it.
+    void requestPageReload(bool force);
+    // Add-in connectors on the local interface, by client id.
+    void connectConnector(
+        int clientId, const QString& name, const QString& vendor, const QString& description, const QString& version);
+    void disconnectConnector(int clientId);
+    void sendOpenWebTab(int clientId, const QString& url, const QString& name);
+    void sendUpdateWebTab(int clientId, const QUuid& tabId, const QString& url, const QString& name);
+    void sendCloseWebTab(int clientId, const QUuid& tabId);
+    // "callVoicemail", "requestGuestJoinLink" or "showClientWindow".
+    void sendConnectorCommand(int clientId, const QString& command);
+    // The desktop is shown or hidden (the workstation locked).
+    void changeDesktopVisible(bool visible);
+    // A dialling shortcut pressed in another program.
+    void dialFromShortcut(const QString& address, bool confirmationRequired);
+    // The other vendor's messenger connects or disconnects, or starts a call.
+    void changeMessengerConnection(bool connected);
+    void callFromMessenger(const QString& jid);
+
 signals:
     void incomingCall(const QString& fromId, bool video);
     void incomingChat(const QString& fromId, const QString& text);
@@ -84,6 +125,28 @@ signals:
     void noUpdate();
     void passwordExpiring(int days, bool onlyNotify);
     void disclaimerRequested();
+
+    // ---- services
+    void sharerChanged(const QString& shareId, const QString& sharerId);
+    void shareFailed(const QString& shareId, uint code, int type);
+    void shareRoomClosing(const QString& shareId, uint secondsLeft, bool byOwner);
+    void externalShareInvitation(const QString& fromId, const QString& joinUrl);
+    void busyLampCallerChanged(const QString& userId, const QString& callerName);
+    void myRoomReady(const QString& account);
+    void personalAssistantStatusChanged(const QString& account, bool active);
+    void tokenAnswersChanged(bool succeed);
+    void pageReloadRequested(bool force);
+    void connectorConnected(
+        int clientId, const QString& name, const QString& vendor, const QString& description, const QString& version);
+    void connectorDisconnected(int clientId);
+    void webTabOpenRequested(int clientId, const QString& url, const QString& name);
+    void webTabUpdateRequested(int clientId, const QUuid& tabId, const QString& url, const QString& name);
+    void webTabCloseRequested(int clientId, const QUuid& tabId);
+    void connectorCommand(int clientId, const QString& command);
+    void desktopVisibilityChanged(bool visible);
+    void shortcutDialed(const QString& address, bool confirmationRequired);
+    void messengerConnectionChanged(bool connected);
+    void messengerCall(const QString& jid);
 
 private:
     bool knownUser(const QString& id, const char* function);

@@ -1,5 +1,6 @@
 #include "zelcor/sessions/sip/utils/blf_holder.h"
 
+#include "zelcor/contacts/blf_controller.h"
 #include "zelcor/sessions/sub_session.h"
 
 namespace Zelcor {
@@ -14,6 +15,21 @@ BlfHolder::BlfHolder(bool enabled, SubSession* sip, QObject* parent)
 {
     if (sip)
         connect(sip, &SubSession::stateChanged, this, &BlfHolder::followSip);
+}
+
+Contacts::BlfController* BlfHolder::blfController() const
+{
+    return m_Available ? m_Controller.data() : nullptr;
+}
+
+Contacts::BlfController* BlfHolder::controllerEvenIfUnavailable() const
+{
+    return m_Controller.data();
+}
+
+void BlfHolder::setController(Contacts::BlfController* controller)
+{
+    m_Controller = controller;
 }
 
 void BlfHolder::followSip()

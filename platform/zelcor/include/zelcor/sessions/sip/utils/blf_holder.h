@@ -7,6 +7,9 @@
 #include <QPointer>
 
 namespace Zelcor {
+namespace Contacts {
+class BlfController;
+}
 namespace Sessions {
 class SubSession;
 namespace Sip {
@@ -21,6 +24,11 @@ public:
 
     bool enabled() const { return m_Enabled; }
     bool isControllerAvailable() const { return m_Available; }
+    // The lines' controller; null while it is not available.
+    Contacts::BlfController* blfController() const;
+    void setController(Contacts::BlfController* controller);
+    // The controller whether available or not: it keeps following the server meanwhile.
+    Contacts::BlfController* controllerEvenIfUnavailable() const;
 
 signals:
     void blfControllerAvailable(bool available);
@@ -30,6 +38,7 @@ private:
 
     bool m_Enabled;
     QPointer<SubSession> m_Sip;
+    QPointer<Contacts::BlfController> m_Controller;
     bool m_Available = false;
 };
 

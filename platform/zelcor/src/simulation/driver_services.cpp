@@ -1,0 +1,139 @@
+// The driver's pushes of the services: shares, busy lamps, the personal room, the personal
+// assistant, web pages and tokens, add-in connectors, the desktop and the dialling shortcut.
+
+#include "zelcor/simulation/driver.h"
+
+#include "simulation/simulation_log.h"
+
+namespace Zelcor {
+namespace Simulation {
+
+Driver* Driver::forServer(const Server* server)
+{
+    Driver* driver = instance();
+    return driver && server && driver->server() == server ? driver : nullptr;
+}
+
+bool Driver::changeSharer(const QString& shareId, const QString& sharerId)
+{
+    if (!sharerId.isEmpty() && !knownUser(sharerId, "Driver::changeSharer"))
+        return false;
+    emit sharerChanged(shareId, sharerId);
+    return true;
+}
+
+bool Driver::failShare(const QString& shareId, uint code, int type)
+{
+    if (type < 0 || type > 2) {
+        SIMULATION_LOG(Warning) << "Not sent: no share error type " << type;
+        return false;
+    }
+    emit shareFailed(shareId, code, type);
+    return true;
+}
+
+void Driver::closeShareRoom(const QString& shareId, uint secondsLeft, bool byOwner)
+{
+    emit shareRoomClosing(shareId, secondsLeft, byOwner);
+}
+
+bool Driver::inviteToExternalShare(const QString& fromId, const QString& joinUrl)
+{
+    if (!knownUser(fromId, "Driver::inviteToExternalShare"))
+        return false;
+    emit externalShareInvitation(fromId, joinUrl);
+    return true;
+}
+
+bool Driver::changeBusyLampCall(const QString& userId, int state, const QString& callerName)
+{
+    // The state goes through the server first, so the caller arrives for the line's new state.
+    if (!changeBusyLamp(userId, state))
+        return false;
+    emit busyLampCallerChanged(userId, callerName);
+    return true;
+}
+
+bool Driver::announceMyRoomReady(const QString& account)
+{
+    if (!m_Server || !m_Server->hasMyRoom(account)) {
+        SIMULATION_LOG(Warning) << "Not sent: account '" << account << "' has no personal room";
+        return false;
+    }
+    emit myRoomReady(account);
+    return true;
+}
+
+bool Driver::changePersonalAssistantStatus(const QString& account, bool active)
+{
+    if (!m_Server || !m_Server->hasAccount(account)) {
+        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "'";
+        return false;
+    }
+    emit personalAssistantStatusChanged(account, active);
+    return true;
+}
+
+void Driver::answerTokenRequests(bool succeed)
+{
+    emit tokenAnswersChanged(succeed);
+}
+
+void Driver::requestPageReload(bool force)
+{
+    emit pageReloadRequested(force);
+}
+
+void Driver::connectConnector(
+    int clientId, const QString& name, const QString& vendor, const QString& description, const QString& version)
+{
+    emit connectorConnected(clientId, name, vendor, description, version);
+}
+
+void Driver::disconnectConnector(int clientId)
+{
+    emit connectorDisconnected(clientId);
+}
+
+void Driver::sendOpenWebTab(int clientId, const QString& url, const QString& name)
+{
+    emit webTabOpenRequested(clientId, url, name);
+}
+
+void Driver::sendUpdateWebTab(int clientId, const QUuid& tabId, const QString& url, const QString& name)
+{
+    emit webTabUpdateRequested(clientId, tabId, url, name);
+}
+
+void Driver::sendCloseWebTab(int clientId, const QUuid& tabId)
+{
+    emit webTabCloseRequested(clientId, tabId);
+}
+
+void Driver::sendConnectorCommand(int clientId, const QString& command)
+{
+    emit connectorCommand(clientId, command);
+}
+
+void Driver::changeDesktopVisible(bool visible)
+{
+    emit desktopVisibilityChanged(visible);
+}
+
+void Driver::dialFromShortcut(const QString& address, bool confirmationRequired)
+{
+    emit shortcutDialed(address, confirmationRequired);
+}
+
+void Driver::changeMessengerConnection(bool connected)
+{
+    emit messengerConnectionChanged(connected);
+}
+
+void Driver::callFromMessenger(const QString& jid)
+{
+    emit messengerCall(jid);
+}
+
+} // namespace Simulation
+} // namespace Zelcor

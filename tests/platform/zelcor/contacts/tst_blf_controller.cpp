@@ -1,0 +1,126 @@
+// Busy-lamp lines: the controller is there only with busy lamps offered and a watched line, is
+// available while SIP is connected, and carries the remote callers of ringing lines.
+
+#include "../services_session.h"
+#include "stderr_capture.h"
+
+#include "zelcor/contacts/blf_controller.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/sessions/sip/utils/blf_holder.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using Fixture::ServicesSession;
+using TestSupport::StderrCapture;
+using Zelcor::Contacts::BlfController;
+using Zelcor::Sessions::Sip::Utils::BlfHolder;
+
+namespace {
+const QString Alice = QStringLiteral("alice.martin");
+const QString Bruno = QStringLiteral("bruno.keller");
+const int AliceContactId = 7;
+} // namespace
+
+class TestBlfController : public QObject
+{
+    Q_OBJECT
+private:
+    QScopedPointer<ServicesSession> m_Fixture;
+
+    // The stored contact of Alice's line, under an older name than the directory's.
+    Zelcor::Contacts::IContact* storeAlice()
+    {
+        auto* contact = new Zelcor::Contacts::IContact;
+        contact->setKey(Alice);
+        contact->setId(AliceContactId);
+        contact->setDisplayName(QStringLiteral("Alice Martin-Old"));
+        m_Fixture->session()->contactsManager()->addContact(contact);
+        return contact;
+    }
+
+private slots:
+    void initTestCase() { StderrCapture::mirrorLogToStderr(); }
+    void init() { m_Fixture.reset(new ServicesSession); }
+    void cleanup() { m_Fixture.reset(); }
+
+    void availableWhileSipIsConnected()
+    {
+        BlfHolder* holder = m_Fixture->session()->getBlf();
+        QVERIFY(holder);
+        QVERIFY(!m_Fixture->session()->getBlfController());
+        QSignalSpy available(holder, &BlfHolder::blfControllerAvailable);
+        m_Fixture->connectSubSessions();
+        QCOMPARE(available.count(), 1);
+        QCOMPARE(available.first().at(0).toBool(), true);
+        BlfController* controller = m_Fixture->session()->getBlfController();
+        QVERIFY(controller);
+        QVERIFY(controller->isControllerReady());
+        QCOMPARE(controller->monitoredLines(), m_Fixture->server()->busyLampIds(ServicesSession::account()));
+    }
+
+    void absentWithoutBusyLamps()
+    {
+        ServicesSession without([](Zelcor::Simulation::ServiceData& data) {
+            data.features.remove(Zelcor::Simulation::Feature::BusyLamps);
+        });
+        without.connectSubSessions();
+        QVERIFY(!without.session()->getBlf());
+        QVERIFY(!without.session()->getBlfController());
+    }
+
+    void ringingLineReachesTheRemoteCallerMap()
+    {
+        storeAlice();
+        m_Fixture->connectSubSessions();
+        BlfController* controller = m_Fixture->session()->getBlfController();
+        QSignalSpy mapChanges(controller, &BlfController::remoteCallerMapChanged);
+        QSignalSpy lineChanges(controller, &BlfController::lineStateChanged);
+        QSignalSpy syncs(controller, &BlfController::syncRequestedForContact);
+
+        QVERIFY(m_Fixture->driver()->changeBusyLampCall(Alice, BlfController::Ringing, QStringLiteral("Zoe Caller")));
+        QCOMPARE(lineChanges.count(), 1);
+        QCOMPARE(controller->lineState(Alice), int(BlfController::Ringing));
+        QCOMPARE(mapChanges.count(), 1);
+        QCOMPARE(controller->getRemoteCallerMap(), (QMap<int, QString> { { AliceContactId, "Zoe Caller" } }));
+        QCOMPARE(controller->getBlfRemoteCallerName(AliceContactId), QStringLiteral("Zoe Caller"));
+        // The directory calls her "Alice Martin": the stored contact asks for a sync.
+        QCOMPARE(syncs.count(), 1);
+
+        QVERIFY(m_Fixture->driver()->changeBusyLampCall(Alice, BlfController::InCall, QStringLiteral("Zoe Caller")));
+        QCOMPARE(mapChanges.count(), 1); // same caller, nothing new
+        QVERIFY(m_Fixture->driver()->changeBusyLamp(Alice, BlfController::Available));
+        QCOMPARE(mapChanges.count(), 2);
+        QVERIFY(controller->getRemoteCallerMap().isEmpty());
+        QVERIFY(controller->getBlfRemoteCallerName(AliceContactId).isEmpty());
+    }
+
+    void callerOfALineWithoutContactStaysOutOfTheMap()
+    {
+        m_Fixture->connectSubSessions();
+        BlfController* controller = m_Fixture->session()->getBlfController();
+        QVERIFY(m_Fixture->driver()->changeBusyLampCall(Bruno, BlfController::Ringing, QStringLiteral("Max")));
+        QCOMPARE(controller->remoteCaller(Bruno), QStringLiteral("Max"));
+        QVERIFY(controller->getRemoteCallerMap().isEmpty());
+    }
+
+    void callerOfAnIdleOrUnwatchedLineIsIgnored()
+    {
+        storeAlice();
+        m_Fixture->connectSubSessions();
+        BlfController* controller = m_Fixture->session()->getBlfController();
+        QSignalSpy mapChanges(controller, &BlfController::remoteCallerMapChanged);
+        StderrCapture log;
+        QVERIFY(m_Fixture->driver()->changeBusyLampCall(Alice, BlfController::Available, QStringLiteral("Zoe")));
+        QVERIFY(m_Fixture->driver()->changeBusyLampCall(
+            QStringLiteral("chloe.dubois"), BlfController::Ringing, QStringLiteral("Zoe")));
+        QVERIFY(!m_Fixture->driver()->changeBusyLampCall(QStringLiteral("nobody"), BlfController::Ringing, "Zoe"));
+        QCOMPARE(mapChanges.count(), 0);
+        QVERIFY(log.text().contains("Line 'chloe.dubois' is not watched"));
+        QVERIFY(log.text().contains("no directory user 'nobody'"));
+    }
+};
+
+QTEST_MAIN(TestBlfController)
+#include "tst_blf_controller.moc"

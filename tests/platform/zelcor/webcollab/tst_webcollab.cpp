@@ -1,0 +1,294 @@
+// Screen shares of a session: the user's own share from preparing to stopping, another
+// participant taking the floor, capture errors, closing rooms and invitations to outside shares.
+
+#include "../services_session.h"
+#include "stderr_capture.h"
+
+#include "zelcor/controllers/share_handler.h"
+#include "zelcor/webcollab/sub_session.h"
+#include "zelcor/webcollab/webcollab_controller_new.h"
+#include "zelcor/webcollab/webcollab_external.h"
+#include "zelcor/webcollab/webcollab_new.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Fixture::ServicesSession;
+using TestSupport::StderrCapture;
+using Zelcor::Controllers::ShareHandler;
+using Zelcor::Webcollab::WebcollabControllerNew;
+using Zelcor::Webcollab::WebcollabExternal;
+using Zelcor::Webcollab::WebcollabNew;
+
+namespace {
+const QString ShareId = QStringLiteral("share-1@conference.velmora.test");
+const QString AliceJid = QStringLiteral("alice.martin@velmora.test");
+
+bool reaches(const WebcollabNew* webcollab, int state)
+{
+    return QTest::qWaitFor([webcollab, state] { return webcollab->getState() == state; });
+}
+} // namespace
+
+class TestWebcollab : public QObject
+{
+    Q_OBJECT
+private:
+    QScopedPointer<ServicesSession> m_Fixture;
+
+    WebcollabControllerNew* controller() const { return m_Fixture->session()->webcollabController(); }
+
+    // A joined share room of the user's session.
+    WebcollabNew* joinedShare(bool owner = true)
+    {
+        WebcollabNew* webcollab = controller()->getCreateWebcollab(ShareId, owner);
+        return reaches(webcollab, WebcollabNew::Joined) ? webcollab : nullptr;
+    }
+
+    // The user shares the first screen.
+    WebcollabNew* ownShare()
+    {
+        WebcollabNew* webcollab = joinedShare();
+        if (!webcollab)
+            return nullptr;
+        webcollab->setPreparingShare();
+        webcollab->getShareHandler()->startShare();
+        return reaches(webcollab, WebcollabNew::Sharing) ? webcollab : nullptr;
+    }
+
+private slots:
+    void initTestCase() { StderrCapture::mirrorLogToStderr(); }
+    void init() { m_Fixture.reset(new ServicesSession); }
+    void cleanup() { m_Fixture.reset(); }
+
+    void offeredOnlyWithWebCollaboration()
+    {
+        QVERIFY(controller());
+        ServicesSession without([](Zelcor::Simulation::ServiceData& data) {
+            data.features.remove(Zelcor::Simulation::Feature::WebCollaboration);
+        });
+        QVERIFY(!without.session()->webcollabController());
+    }
+
+    void ownShareRunsFromPreparingToStop()
+    {
+        WebcollabNew* webcollab = joinedShare();
+        QVERIFY(webcollab);
+        QSignalSpy sharers(webcollab, &WebcollabNew::currentSharerChanged);
+        QSignalSpy ongoing(controller(), &WebcollabControllerNew::shareOngoingChanged);
+        QSignalSpy stopped(webcollab, &WebcollabNew::shareStopped);
+
+        ShareHandler* handler = webcollab->getShareHandler();
+        webcollab->setPreparingShare();
+        QVERIFY(webcollab->isPreparingShare());
+        QVERIFY(handler->isPreparing());
+        QVERIFY(handler->isSessionOwner());
+        QVERIFY(QTest::qWaitFor([webcollab] { return webcollab->canStart() || !webcollab->displays().isEmpty(); }));
+        handler->startShare();
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::Joined)); // the answer comes later
+        QVERIFY(handler->isActive());
+        QVERIFY(reaches(webcollab, WebcollabNew::Sharing));
+        QVERIFY(!handler->isActive());
+        QVERIFY(handler->isPresenter());
+        QVERIFY(webcollab->isFloorHolder());
+        QVERIFY(!webcollab->isPreparingShare());
+        QCOMPARE(webcollab->currentSharer(), ServicesSession::ownJid());
+        QVERIFY(controller()->isShareOngoing());
+        QCOMPARE(controller()->getSharedScreen(), QGuiApplication::screens().first()->geometry());
+
+        webcollab->pauseShare();
+        QVERIFY(reaches(webcollab, WebcollabNew::SharePaused));
+        QVERIFY(controller()->isShareOngoing());
+        webcollab->getShareHandler()->startShare();
+        QVERIFY(reaches(webcollab, WebcollabNew::Sharing));
+        webcollab->getShareHandler()->stopShare();
+        QVERIFY(reaches(webcollab, WebcollabNew::Joined));
+
+        QVERIFY(!webcollab->isFloorHolder());
+        QVERIFY(!controller()->isShareOngoing());
+        QVERIFY(controller()->getSharedScreen().isNull());
+        QCOMPARE(stopped.count(), 1);
+        QCOMPARE(ongoing.count(), 2);
+        QCOMPARE(sharers.count(), 2);
+        QCOMPARE(sharers.last().at(0).toString(), ServicesSession::ownJid());
+        QCOMPARE(sharers.last().at(1).toString(), QString());
+        QCOMPARE(m_Fixture->recorder()->kinds(),
+            QStringList({ "call services requested", "call centre requested", "share joined", "share started",
+                "share paused", "share resumed", "share stopped" }));
+    }
+
+    void peerShareDrivesStateAndSharer()
+    {
+        WebcollabNew* webcollab = joinedShare();
+        QVERIFY(webcollab);
+        webcollab->setPreparingShare();
+        QSignalSpy sharers(webcollab, &WebcollabNew::currentSharerChanged);
+        QSignalSpy joinedWhilePreparing(webcollab, &WebcollabNew::joinedShareWhilePreparing);
+
+        QVERIFY(m_Fixture->driver()->changeSharer(ShareId, QStringLiteral("alice.martin")));
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::ViewingShare));
+        QCOMPARE(webcollab->currentSharer(), AliceJid);
+        QVERIFY(!webcollab->isFloorHolder());
+        QCOMPARE(joinedWhilePreparing.count(), 1);
+        QCOMPARE(sharers.takeFirst(), QVariantList({ QString(), AliceJid }));
+
+        QVERIFY(m_Fixture->driver()->changeSharer(ShareId, QString()));
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::Joined));
+        QCOMPARE(sharers.takeFirst(), QVariantList({ AliceJid, QString() }));
+        QVERIFY(!controller()->isShareOngoing());
+    }
+
+    void peerTakingTheFloorEndsOwnShare()
+    {
+        WebcollabNew* webcollab = ownShare();
+        QVERIFY(webcollab);
+        QSignalSpy stopped(webcollab, &WebcollabNew::shareStopped);
+        QVERIFY(m_Fixture->driver()->changeSharer(ShareId, QStringLiteral("alice.martin")));
+        QCOMPARE(stopped.count(), 1);
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::ViewingShare));
+        QVERIFY(!controller()->isShareOngoing());
+    }
+
+    void captureErrorsReachTheShare_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("handlerError");
+        QTest::newRow("start") << int(OrskClient::StartError) << int(ShareHandler::StartFailed);
+        QTest::newRow("connect 409") << int(OrskClient::ConnectError) << int(ShareHandler::ConnectionLost);
+        QTest::newRow("initiate") << int(OrskClient::InitiateError) << int(ShareHandler::StartFailed);
+    }
+
+    void captureErrorsReachTheShare()
+    {
+        QFETCH(int, type);
+        QFETCH(int, handlerError);
+        WebcollabNew* webcollab = ownShare();
+        QVERIFY(webcollab);
+        QSignalSpy errors(webcollab, &WebcollabNew::orskError);
+        QSignalSpy handlerErrors(webcollab->getShareHandler(), &ShareHandler::stoppedOnError);
+
+        QVERIFY(m_Fixture->driver()->failShare(ShareId, 409, type));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().at(0).toUInt(), 409u);
+        QCOMPARE(int(errors.first().at(1).value<OrskClient::ErrorType>()), type);
+        QCOMPARE(handlerErrors.count(), 1);
+        QCOMPARE(int(handlerErrors.first().at(0).value<ShareHandler::Error>()), handlerError);
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::Error));
+        QCOMPARE(webcollab->getOrskSession()->getState(), int(Zelcor::Webcollab::SubSession::Failed));
+        QVERIFY(!controller()->isShareOngoing());
+    }
+
+    void errorWhileViewingStopsNothing()
+    {
+        WebcollabNew* webcollab = joinedShare();
+        QVERIFY(m_Fixture->driver()->changeSharer(ShareId, QStringLiteral("alice.martin")));
+        QSignalSpy handlerErrors(webcollab->getShareHandler(), &ShareHandler::stoppedOnError);
+        QVERIFY(m_Fixture->driver()->failShare(ShareId, 500, OrskClient::ConnectError));
+        QCOMPARE(handlerErrors.count(), 0);
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::ViewingShare));
+    }
+
+    void lostContentStopsTheShare()
+    {
+        WebcollabNew* webcollab = ownShare();
+        QVERIFY(webcollab);
+        QSignalSpy lost(webcollab, &WebcollabNew::stoppedForContentDestroyed);
+        webcollab->handleSelectedScraperDestroyed();
+        QCOMPARE(lost.count(), 1);
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::Joined));
+        QVERIFY(!controller()->isShareOngoing());
+    }
+
+    void roomClosesWarnedThenForGood()
+    {
+        WebcollabNew* webcollab = ownShare();
+        QVERIFY(webcollab);
+        QSignalSpy closing(webcollab, &WebcollabNew::roomIsClosing);
+        QSignalSpy closed(webcollab, &WebcollabNew::roomClosed);
+        m_Fixture->driver()->closeShareRoom(ShareId, 120);
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(closing.first().at(0).toUInt(), 120u);
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::Sharing));
+        m_Fixture->driver()->closeShareRoom(ShareId, 0, true);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(webcollab->isStoppedByOwner());
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::None));
+        QVERIFY(!controller()->isShareOngoing());
+    }
+
+    void unknownShareOrSharerIsLoggedAndIgnored()
+    {
+        WebcollabNew* webcollab = joinedShare();
+        StderrCapture log;
+        QVERIFY(m_Fixture->driver()->changeSharer(QStringLiteral("no-such-share"), QStringLiteral("alice.martin")));
+        QVERIFY(!m_Fixture->driver()->changeSharer(ShareId, QStringLiteral("nobody")));
+        QVERIFY(!m_Fixture->driver()->failShare(ShareId, 1, 7));
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::Joined));
+        const QStringList records = log.records(QStringLiteral("ZelcorLogger"));
+        QCOMPARE(records.size(), 3);
+        QVERIFY(records.at(0).contains(QLatin1String("No share 'no-such-share'")));
+    }
+
+    void externalInvitationIsJoinedOnRequest()
+    {
+        QSignalSpy invitations(controller(), &WebcollabControllerNew::externalInvitationReceived);
+        const QString url = QStringLiteral("https://meet.example.test/join/42");
+        QVERIFY(m_Fixture->driver()->inviteToExternalShare(QStringLiteral("alice.martin"), url));
+        QCOMPARE(invitations.count(), 1);
+        WebcollabExternal* external = controller()->getExternalWebcollab(AliceJid);
+        QVERIFY(external);
+        QVERIFY(external->getReadyToJoin());
+        QSignalSpy joined(external, &WebcollabExternal::joined);
+        external->join();
+        QCOMPARE(joined.count(), 1);
+        QCOMPARE(joined.first(), QVariantList({ AliceJid, url }));
+        QVERIFY(!external->getReadyToJoin());
+        QCOMPARE(m_Fixture->recorder()->requests(QStringLiteral("external share joined")).size(), 1);
+    }
+
+    void externalInvitationToNonWebAddressIsRefused_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("file") << "file:///usr/bin/xterm";
+        QTest::newRow("custom scheme") << "ms-settings:privacy";
+        QTest::newRow("no host") << "https:///join";
+        QTest::newRow("not an address") << "join me";
+    }
+
+    void externalInvitationToNonWebAddressIsRefused()
+    {
+        QFETCH(QString, url);
+        QSignalSpy invitations(controller(), &WebcollabControllerNew::externalInvitationReceived);
+        QVERIFY(m_Fixture->driver()->inviteToExternalShare(QStringLiteral("alice.martin"), url));
+        QCOMPARE(invitations.count(), 0);
+        QVERIFY(!controller()->getExternalWebcollab(AliceJid));
+    }
+
+    void shareTagsInChatText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tagged");
+        QTest::newRow("invitation") << "Join: [share]https://x.test/s/1[/share]" << true;
+        QTest::newRow("plain") << "let us share the screen" << false;
+        QTest::newRow("opening only") << "[share] no end" << false;
+        QTest::newRow("reversed") << "[/share] before [share]" << false;
+    }
+
+    void shareTagsInChatText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, tagged);
+        QCOMPARE(WebcollabControllerNew::containsShareTags(text), tagged);
+    }
+
+    void handlerErrorsHaveNames()
+    {
+        QCOMPARE(ShareHandler::enumToString(ShareHandler::ConnectionLost), QStringLiteral("ConnectionLost"));
+        QCOMPARE(ShareHandler::enumToString(ShareHandler::ContentLost), QStringLiteral("ContentLost"));
+    }
+};
+
+QTEST_MAIN(TestWebcollab)
+#include "tst_webcollab.moc"
