@@ -13,8 +13,9 @@
 
 namespace Zelcor {
 namespace Communications {
+class ImSyncHandler;
 class TelAndCalltoUriSchemeHandler;
-}
+} // namespace Communications
 namespace Configuration {
 class Config;
 }
@@ -23,6 +24,10 @@ class CommsSessionController;
 class LyncController;
 class OutlookCalendar;
 class OutlookContactIntegration;
+class QviCallHistory;
+namespace Search {
+class SearchController;
+}
 } // namespace Controllers
 namespace MyRoom {
 class Controller;
@@ -41,6 +46,7 @@ class Server;
 }
 namespace Utils {
 class CallProtocolHelper;
+class VoiceMailNumberHelper;
 namespace Credentials {
 class CredentialsManager;
 }
@@ -134,6 +140,18 @@ public:
     void setShortcutDialController(Services::ShortcutDialController* controller);
     Services::ShortcutDialController* getShortcutDialController() const;
 
+    // ---- search and history
+    Controllers::Search::SearchController* searchController() const { return m_SearchController; }
+    // The server's call logs; null unless the server offers them over the web-services interface.
+    Controllers::QviCallHistory* qviCallHistory() const { return m_QviCallHistory; }
+    Controllers::QviCallHistory* qviCallHistoryController() const { return m_QviCallHistory; }
+    // Null unless the session chats and the server synchronises chat history.
+    Communications::ImSyncHandler* imSyncHandler() const { return m_ImSync; }
+    Utils::VoiceMailNumberHelper* getVoiceMailNumberHelper() const { return m_VoiceMailNumber; }
+    // The simulated server behind the session, for the stand-in's own objects; null in an empty
+    // session.
+    Simulation::Server* simulationServer() const;
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
@@ -168,6 +186,8 @@ protected:
 
 private:
     void setState(State state);
+    // ---- search and history
+    void createSearchObjects();
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
@@ -197,6 +217,11 @@ private:
     QPointer<Utils::Credentials::CredentialsManager> m_Credentials;
     Setting::Settings* m_Settings = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDial;
+    // ---- search and history
+    Controllers::Search::SearchController* m_SearchController = nullptr;
+    Controllers::QviCallHistory* m_QviCallHistory = nullptr;
+    Communications::ImSyncHandler* m_ImSync = nullptr;
+    Utils::VoiceMailNumberHelper* m_VoiceMailNumber = nullptr;
 };
 
 } // namespace Sessions

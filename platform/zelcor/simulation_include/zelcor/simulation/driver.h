@@ -67,6 +67,13 @@ public:
     // "voicemailSettings") is refused with this code and text.
     void refuseNextServiceChange(const QString& service, int code, const QString& text);
 
+    // ---- search and history
+    // The next search of the directory of `type` (1, 2, 6 or 7) ends with searchError(code, text).
+    void failDirectorySearch(int type, int code, const QString& text);
+    // The user listened to every message of `account` on the phone: the message-waiting counts
+    // drop to zero. False for an unknown account.
+    bool hearVoicemails(const QString& account);
+
 signals:
     void incomingCall(const QString& fromId, bool video);
     void incomingChat(const QString& fromId, const QString& text);
