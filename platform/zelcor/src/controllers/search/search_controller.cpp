@@ -9,6 +9,8 @@
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
 
+#include <algorithm>
+
 namespace Zelcor {
 namespace Controllers {
 namespace Search {
@@ -128,7 +130,7 @@ ContactSearchResult2* SearchController::startSearch(int type, const ContactSearc
         } else if (!isReady(type)) {
             guarded->fail(NotReachable, QStringLiteral("The directory does not answer"));
         } else {
-            deliver(guarded, find(type, text), 0);
+            deliver(guarded, find(type, text));
         }
     });
     return result;
@@ -145,45 +147,58 @@ void SearchController::cancel(ContactSearchResult2* result)
     result->cancel();
 }
 
-void SearchController::deliver(QPointer<ContactSearchResult2> result, const QList<ContactSearchResult>& all, int from)
+struct SearchController::Answer
+{
+    int total = 0;
+    std::function<ContactSearchResult(int)> make; // the result at an index
+    QList<ContactSearchResult> results; // made so far
+};
+
+void SearchController::deliver(QPointer<ContactSearchResult2> result, std::shared_ptr<Answer> answer)
 {
     if (!result || result->isFinished())
         return;
-    const QList<ContactSearchResult> chunk = all.mid(from, ChunkSize);
-    if (!chunk.isEmpty())
-        result->deliverChunk(chunk);
-    const int next = from + chunk.size();
-    if (next >= all.size()) {
+    const int from = answer->results.size();
+    const int to = qMin(from + ChunkSize, answer->total);
+    for (int index = from; index < to; ++index)
+        answer->results.append(answer->make(index));
+    if (to > from)
+        result->deliverChunk(answer->results.mid(from));
+    if (to >= answer->total) {
         if (result)
-            result->finish(all);
+            result->finish(answer->results);
         return;
     }
     // The next chunk waits for the next turn of the event loop, so the program stays responsive.
-    Clock::later(result, 0, [this, result, all, next] { deliver(result, all, next); });
+    Clock::later(result, 0, [this, result, answer] { deliver(result, answer); });
 }
 
-QList<ContactSearchResult> SearchController::find(int type, const QString& text) const
+std::shared_ptr<SearchController::Answer> SearchController::find(int type, const QString& text) const
 {
-    QList<ContactSearchResult> results;
+    auto answer = std::make_shared<Answer>();
     if (!m_Server)
-        return results;
+        return answer;
     if (type == Outlook) {
-        for (const Simulation::Contact& contact : m_Server->contacts(m_Account)) {
-            if (text.isEmpty() || contactContains(contact, text))
-                results.append(resultOfContact(contact));
-        }
-        return results;
+        QList<Simulation::Contact> contacts = m_Server->contacts(m_Account);
+        contacts.erase(std::remove_if(contacts.begin(), contacts.end(),
+                           [&text](const Simulation::Contact& contact) {
+                               return !text.isEmpty() && !contactContains(contact, text);
+                           }),
+            contacts.end());
+        answer->total = contacts.size();
+        answer->make = [contacts](int index) { return resultOfContact(contacts.at(index)); };
+        return answer;
     }
     // Text searches show at most the configured number of users; the enterprise load shows all.
     const int configured = m_Config ? m_Config->value(Ids::DirectorySearchLimit).toInt() : 0;
     const int limit = type == QviEnterprise || configured <= 0 ? -1 : configured;
-    QList<Simulation::DirectoryUser> users = text.isEmpty() ? m_Server->directory() : m_Server->searchDirectory(text, limit);
+    QList<Simulation::DirectoryUser> users
+        = text.isEmpty() ? m_Server->directory() : m_Server->searchDirectory(text, limit);
     if (limit >= 0 && users.size() > limit)
         users = users.mid(0, limit);
-    results.reserve(users.size());
-    for (const Simulation::DirectoryUser& user : qAsConst(users))
-        results.append(resultOfUser(user, type));
-    return results;
+    answer->total = users.size();
+    answer->make = [users, type](int index) { return resultOfUser(users.at(index), type); };
+    return answer;
 }
 
 bool SearchController::isSyncPossible() const

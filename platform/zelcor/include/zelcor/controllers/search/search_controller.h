@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 namespace Zelcor {
 namespace Configuration {
 class Config;
@@ -68,8 +70,12 @@ public:
     ContactSyncResult* sync(Contacts::IContact* contact, const QList<int>& keys);
 
 private:
-    void deliver(QPointer<ContactSearchResult2> result, const QList<ContactSearchResult>& all, int from);
-    QList<ContactSearchResult> find(int type, const QString& text) const;
+    struct Answer;
+
+    // Hands over the next chunk, made from the server's records only now, so no turn of the
+    // event loop converts more than one chunk.
+    void deliver(QPointer<ContactSearchResult2> result, std::shared_ptr<Answer> answer);
+    std::shared_ptr<Answer> find(int type, const QString& text) const;
     void answerSync(QPointer<ContactSyncResult> result, const QMap<int, QString>& wanted);
 
     QPointer<Simulation::Server> m_Server;
