@@ -49,8 +49,9 @@ void measure(SearchController* controller, int type, const ContactSearchData& da
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         longestTurn = std::max(longestTurn, turn.nsecsElapsed());
     }
-    std::printf("%s: %d results in %d chunks; request returned after %.3f ms, longest turn %.2f ms, all after %.1f ms\n",
-        what, results, chunks, returned / 1e6, longestTurn / 1e6, total.nsecsElapsed() / 1e6);
+    std::printf(
+        "%s: %d results in %d chunks; request returned after %.3f ms, longest turn %.2f ms, all after %.1f ms\n", what,
+        results, chunks, returned / 1e6, longestTurn / 1e6, total.nsecsElapsed() / 1e6);
 }
 
 } // namespace
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
     std::printf("directory of %d users\n", server.directorySize());
     measure(session.searchController(), 2, ContactSearchData(), "enterprise load (type 2)");
     measure(session.searchController(), 1, ContactSearchData(QStringLiteral("a*"), 0xFFFFFFFF), "text \"a*\" (type 1)");
-    measure(session.searchController(), 1, ContactSearchData(QStringLiteral("zz*"), 0xFFFFFFFF), "text \"zz*\" (type 1)");
+    measure(
+        session.searchController(), 1, ContactSearchData(QStringLiteral("zz*"), 0xFFFFFFFF), "text \"zz*\" (type 1)");
     return 0;
 }

@@ -11,8 +11,8 @@ const QLatin1String CallPrefix("call:");
 const QLatin1String ChatPrefix("chat:");
 const QLatin1String VoicemailPrefix("voicemail:");
 
-TimelineEntryDetails detailsOf(const QString& id, const QString& peerId, const QString& address,
-    const QDateTime& time, int durationSeconds, bool chat, const Simulation::Server& server)
+TimelineEntryDetails detailsOf(const QString& id, const QString& peerId, const QString& address, const QDateTime& time,
+    int durationSeconds, bool chat, const Simulation::Server& server)
 {
     TimelineEntryDetails details;
     details.id = id;
@@ -35,8 +35,8 @@ TimelineEntryDetails detailsOf(const QString& id, const QString& peerId, const Q
 TimelineEntryDetails detailsOf(const Simulation::HistoryEntry& entry, const Simulation::Server& server)
 {
     const bool chat = entry.kind == Simulation::HistoryKind::Chat;
-    TimelineEntryDetails details = detailsOf(
-        timelineId(entry), entry.peerId, entry.address, entry.time, entry.durationSeconds, chat, server);
+    TimelineEntryDetails details
+        = detailsOf(timelineId(entry), entry.peerId, entry.address, entry.time, entry.durationSeconds, chat, server);
     details.text = entry.text;
     return details;
 }

@@ -137,8 +137,8 @@ private slots:
         QFETCH(QList<int>, counts);
         QVERIFY(loaded(vvmType, chatEnabled, ids.size()));
         QCOMPARE(idsOf(*m_Timeline), ids);
-        QCOMPARE((QList<int> { m_Timeline->newCallsCount(), m_Timeline->newChatsCount(),
-                     m_Timeline->unreadVoiceMailsCount() }),
+        QCOMPARE((QList<int> {
+                     m_Timeline->newCallsCount(), m_Timeline->newChatsCount(), m_Timeline->unreadVoiceMailsCount() }),
             counts);
         // Pushes of an unlisted kind add nothing.
         m_Simulated->driver()->leaveVoicemail(QStringLiteral("ann"), QStringLiteral("bruno"));

@@ -101,8 +101,8 @@ private slots:
         simulated.session()->getQviSession()->setState(Zelcor::Sessions::SubSession::Reconnecting);
         callLogs->fetchCallLogs();
         QTRY_COMPARE(failed.count(), 1);
-        QCOMPARE(failed.first().at(0).value<Zelcor::Qvi::QviComponent::Error>(),
-            Zelcor::Qvi::QviComponent::ConnectionError);
+        QCOMPARE(
+            failed.first().at(0).value<Zelcor::Qvi::QviComponent::Error>(), Zelcor::Qvi::QviComponent::ConnectionError);
         QVERIFY(failed.first().at(1).value<Zelcor::Qvi::QviErrorInfo>().isError());
         QCOMPARE(received.count(), 1);
         QCOMPARE(simulated.server()->recorder()->requests("call logs requested").size(), 2);

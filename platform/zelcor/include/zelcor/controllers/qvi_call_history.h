@@ -22,8 +22,8 @@ class QviCallHistory : public QObject
 {
     Q_OBJECT
 public:
-    QviCallHistory(Simulation::Server* server, const QString& account, Sessions::SubSession* qvi,
-        QObject* parent = nullptr);
+    QviCallHistory(
+        Simulation::Server* server, const QString& account, Sessions::SubSession* qvi, QObject* parent = nullptr);
 
     // The number of the newest outgoing call in the logs; empty when there is none.
     QString getLastOutgoingCallNumber() const;

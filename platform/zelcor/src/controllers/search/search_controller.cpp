@@ -30,8 +30,8 @@ const QList<int> DefaultSyncKeys { 34, 2, 20, 21, 22, 23, 9, 47 };
 
 bool knownType(int type)
 {
-    return type == SearchController::Qvi || type == SearchController::QviEnterprise
-        || type == SearchController::Outlook || type == SearchController::Ldap;
+    return type == SearchController::Qvi || type == SearchController::QviEnterprise || type == SearchController::Outlook
+        || type == SearchController::Ldap;
 }
 
 bool sameValue(int key, const QString& held, const QString& wanted)
@@ -117,8 +117,8 @@ ContactSearchResult2* SearchController::startSearch(int type, const ContactSearc
         ZELCOR_LOG_INFO << "Search type " << type << " is not offered";
         return nullptr;
     }
-    m_Server->recorder()->record(
-        QStringLiteral("directory search"), { { QStringLiteral("type"), type }, { QStringLiteral("text"), data.text() } });
+    m_Server->recorder()->record(QStringLiteral("directory search"),
+        { { QStringLiteral("type"), type }, { QStringLiteral("text"), data.text() } });
     auto* result = new ContactSearchResult2(type, data.text(), this);
     const QString text = data.searchedText();
     QPointer<ContactSearchResult2> guarded(result);

@@ -47,8 +47,9 @@ public:
             events.append(QStringLiteral("done %1").arg(results.size()));
             all = results;
         });
-        QObject::connect(result, &ContactSearchResult2::searchError, &m_Context,
-            [this](int code, const QString& text) { events.append(QStringLiteral("error %1 %2").arg(code).arg(text)); });
+        QObject::connect(result, &ContactSearchResult2::searchError, &m_Context, [this](int code, const QString& text) {
+            events.append(QStringLiteral("error %1 %2").arg(code).arg(text));
+        });
     }
 
     QStringList events;
@@ -135,7 +136,8 @@ private slots:
     void searchAnswersLaterWithPartialThenAll()
     {
         QVERIFY(started());
-        ContactSearchResult2* result = controller()->startSearch(1, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF));
+        ContactSearchResult2* result
+            = controller()->startSearch(1, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF));
         QVERIFY(result);
         SearchEvents events(result);
         QVERIFY(events.events.isEmpty()); // the request returns first
@@ -177,7 +179,8 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QVariant, expected);
         QVERIFY(started());
-        ContactSearchResult2* result = controller()->startSearch(type, ContactSearchData(QStringLiteral("+1001"), 0xFFFFFFFF));
+        ContactSearchResult2* result
+            = controller()->startSearch(type, ContactSearchData(QStringLiteral("+1001"), 0xFFFFFFFF));
         QVERIFY(result);
         SearchEvents events(result);
         QTRY_COMPARE(events.all.size(), 1);
@@ -186,8 +189,8 @@ private slots:
         if (field == "uri")
             actual = alice->uri();
         else if (field == "names")
-            actual = QStringList { alice->displayName(), alice->firstName(), alice->lastName(), alice->hiraganafirstName(),
-                alice->hiraganalastName() }
+            actual = QStringList { alice->displayName(), alice->firstName(), alice->lastName(),
+                alice->hiraganafirstName(), alice->hiraganalastName() }
                          .join('|');
         else if (field == "phone")
             actual = alice->phone();
@@ -203,12 +206,14 @@ private slots:
     void outlookSearchesTheUsersOwnContacts()
     {
         QVERIFY(started());
-        ContactSearchResult2* result = controller()->startSearch(6, ContactSearchData(QStringLiteral("alf*"), 0xFFFFFFFF));
+        ContactSearchResult2* result
+            = controller()->startSearch(6, ContactSearchData(QStringLiteral("alf*"), 0xFFFFFFFF));
         QVERIFY(result);
         SearchEvents events(result);
         QTRY_COMPARE(events.events.size(), 2);
         QCOMPARE(displayNames(events.all), QStringList { "Alfred Plumber" });
-        QCOMPARE(events.all.first()->additionalData().value("emailAddress").toString(), QStringLiteral("alfred@mail.test"));
+        QCOMPARE(
+            events.all.first()->additionalData().value("emailAddress").toString(), QStringLiteral("alfred@mail.test"));
     }
 
     void largeDirectoryArrivesInChunks()
@@ -246,7 +251,8 @@ private slots:
     void cancelBeforeTheAnswerTellsNothing()
     {
         QVERIFY(started());
-        ContactSearchResult2* result = controller()->startSearch(1, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF));
+        ContactSearchResult2* result
+            = controller()->startSearch(1, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF));
         SearchEvents events(result);
         controller()->cancel(result);
         QTest::qWait(20);
@@ -266,14 +272,17 @@ private slots:
     {
         QVERIFY(started());
         m_Simulated->driver()->failDirectorySearch(6, 1, QStringLiteral("Outlook search is initializing"));
-        ContactSearchResult2* failed = controller()->startSearch(6, ContactSearchData(QStringLiteral("alf*"), 0xFFFFFFFF));
+        ContactSearchResult2* failed
+            = controller()->startSearch(6, ContactSearchData(QStringLiteral("alf*"), 0xFFFFFFFF));
         SearchEvents failedEvents(failed);
         // The error is armed for Outlook only, and once.
-        ContactSearchResult2* other = controller()->startSearch(1, ContactSearchData(QStringLiteral("alf*"), 0xFFFFFFFF));
+        ContactSearchResult2* other
+            = controller()->startSearch(1, ContactSearchData(QStringLiteral("alf*"), 0xFFFFFFFF));
         SearchEvents otherEvents(other);
         QTRY_COMPARE(failedEvents.events, QStringList { "error 1 Outlook search is initializing" });
         QTRY_COMPARE(otherEvents.events, QStringList { "done 0" });
-        ContactSearchResult2* again = controller()->startSearch(6, ContactSearchData(QStringLiteral("alf*"), 0xFFFFFFFF));
+        ContactSearchResult2* again
+            = controller()->startSearch(6, ContactSearchData(QStringLiteral("alf*"), 0xFFFFFFFF));
         SearchEvents againEvents(again);
         QTRY_COMPARE(againEvents.events, (QStringList { "partial 1", "done 1" }));
 
@@ -291,7 +300,8 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("expected"); // "done <first> <last>", "multiple" or "error <code>"
-        QTest::newRow("chat address, any case") << 34 << "alice.martin@TEST.org" << QList<int> { 34 } << "done Alice Martin";
+        QTest::newRow("chat address, any case")
+            << 34 << "alice.martin@TEST.org" << QList<int> { 34 } << "done Alice Martin";
         QTest::newRow("all keys by default") << 21 << "+2001" << QList<int>() << "done Alice Martin";
         QTest::newRow("number of two users") << 21 << "+2999" << QList<int> { 21 } << "multiple";
         QTest::newRow("no such user") << 34 << "nobody@test.org" << QList<int> { 34 } << "error 4";
@@ -313,8 +323,8 @@ private slots:
             QCOMPARE(result->getContact() != nullptr, true);
             answer = result->hasMultipleMatches()
                 ? QStringLiteral("multiple")
-                : QStringLiteral("done %1 %2").arg(result->getProperties().value(5).toString(),
-                    result->getProperties().value(7).toString());
+                : QStringLiteral("done %1 %2")
+                      .arg(result->getProperties().value(5).toString(), result->getProperties().value(7).toString());
         });
         connect(result, &ContactSyncResult::syncError, this,
             [&answer](int code) { answer = QStringLiteral("error %1").arg(code); });
