@@ -80,7 +80,11 @@ bool SearchGroups::addGroup(const Utils::SharedPointer<Contacts::IGroup>& group)
 
 bool SearchGroups::removeGroup(const Utils::SharedPointer<Contacts::IGroup>& group)
 {
-    Entry* entry = entryOf(group.data());
+    return hide(entryOf(group.data()));
+}
+
+bool SearchGroups::hide(Entry* entry)
+{
     const int row = shownRow(entry);
     if (row < 0)
         return false;
@@ -244,17 +248,8 @@ void SearchGroups::connectModel(Entry* entry)
         entry->layoutIndexes.clear();
         emit layoutChanged();
     });
-    connect(model, &QObject::destroyed, this, [this, entry] { onModelGone(entry); });
-}
-
-void SearchGroups::onModelGone(Entry* entry)
-{
-    const int row = shownRow(entry);
-    if (row < 0)
-        return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_Shown.removeAt(row);
-    endRemoveRows();
+    // A model that goes away takes its group along.
+    connect(model, &QObject::destroyed, this, [this, entry] { hide(entry); });
 }
 
 } // namespace Models

@@ -53,7 +53,7 @@ private:
     int shownRow(const Entry* entry) const;
     QModelIndex groupIndex(const Entry* entry) const;
     void connectModel(Entry* entry);
-    void onModelGone(Entry* entry);
+    bool hide(Entry* entry);
 
     const Configuration::Config* m_Config;
     std::vector<std::unique_ptr<Entry>> m_Entries; // in the order they were made
