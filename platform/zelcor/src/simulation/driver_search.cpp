@@ -9,6 +9,11 @@ namespace Simulation {
 
 void Driver::failDirectorySearch(int type, int code, const QString& text)
 {
+    // The directories a session searches: the server's, the enterprise one, Outlook and LDAP.
+    if (type != 1 && type != 2 && type != 6 && type != 7) {
+        SIMULATION_LOG(Warning) << "Not armed: no directory of search type " << type;
+        return;
+    }
     if (m_Server)
         m_Server->failNextDirectorySearch(type, code, text);
 }

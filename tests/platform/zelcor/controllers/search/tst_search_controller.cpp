@@ -266,6 +266,9 @@ private slots:
         QVERIFY(!controller()->startSearch(5, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF)));
         QVERIFY(log.contains(QStringLiteral("Unknown search type 5"), QStringLiteral("ZelcorLogger")));
         QVERIFY(m_Simulated->server()->recorder()->requests("directory search").isEmpty());
+        // The driver arms no error for a directory that does not exist.
+        m_Simulated->driver()->failDirectorySearch(5, 1, QStringLiteral("Busy"));
+        QVERIFY(log.contains(QStringLiteral("no directory of search type 5"), QStringLiteral("ZelcorLogger")));
     }
 
     void errorsEndASearch()
