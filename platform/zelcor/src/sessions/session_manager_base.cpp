@@ -99,6 +99,7 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
         m_OutlookContacts = new Controllers::OutlookContactIntegration(this);
     }
     createServicesObjects(server, account);
+    createSearchObjects();
 }
 
 SessionManagerBase::~SessionManagerBase() = default;

@@ -1,10 +1,32 @@
 #pragma once
-// One entry of the history timeline: a call, a chat or a voicemail.
+// One entry of the history timeline: a call, a chat or a voicemail. The timeline fills it from
+// the server's history and keeps it current; views and actions read it.
 
+#include "zelcor/utils/shared_pointer.h"
+
+#include <QDateTime>
 #include <QObject>
+#include <QString>
 
 namespace Zelcor {
+namespace Contacts {
+class Contacts;
+class IContact;
+} // namespace Contacts
 namespace Models {
+
+// What the timeline knows of an entry besides its kind.
+struct TimelineEntryDetails
+{
+    QString id; // unique in the timeline: "call:<n>", "chat:<n>" or "voicemail:<n>"
+    QString address; // the number or chat address of the other party
+    QString displayName; // the other party's name; the address when the directory has none
+    QString peerId; // the other party's directory id; empty for an outside party
+    QString peerJid; // the other party's chat address, when known
+    QDateTime time; // UTC
+    int durationSeconds = 0;
+    QString text; // the last message of a chat
+};
 
 class TimelineEntry : public QObject
 {
@@ -23,12 +45,32 @@ public:
     int subType() const { return m_SubType; }
     // Whether the entry holds communications the user has not seen yet (a missed call, an unread chat).
     bool hasNewComms() const { return m_HasNewComms; }
-    void setHasNewComms(bool hasNew) { m_HasNewComms = hasNew; }
+    void setHasNewComms(bool hasNew);
+
+    QString id() const { return m_Details.id; }
+    QString address() const { return m_Details.address; }
+    QString displayName() const { return m_Details.displayName; }
+    QString peerId() const { return m_Details.peerId; }
+    QDateTime time() const { return m_Details.time; }
+    int durationSeconds() const { return m_Details.durationSeconds; }
+    QString text() const { return m_Details.text; }
+    const TimelineEntryDetails& details() const { return m_Details; }
+    void setDetails(const TimelineEntryDetails& details);
+
+    // The stored contact of the other party (by chat address, directory id, then number); empty
+    // when the user has none.
+    Utils::SharedPointer<Contacts::IContact> getContact() const;
+    void setContacts(const Utils::SharedPointer<Contacts::Contacts>& contacts) { m_Contacts = contacts; }
+
+signals:
+    void changed();
 
 private:
     int m_Type;
     int m_SubType;
     bool m_HasNewComms = false;
+    TimelineEntryDetails m_Details;
+    Utils::SharedPointer<Contacts::Contacts> m_Contacts;
 };
 
 // A call of the timeline. direction: 0 outgoing, 1 incoming.
@@ -37,6 +79,8 @@ class TimelineEntryCall : public TimelineEntry
     Q_OBJECT
 public:
     TimelineEntryCall(int direction, bool missed, bool redirectedToHuntGroup, QObject* parent = nullptr);
+    // A video call is sub-type Video.
+    TimelineEntryCall(int direction, bool missed, bool redirectedToHuntGroup, bool video, QObject* parent = nullptr);
 
     int direction() const { return m_Direction; }
     bool isMissed() const { return m_Missed; }

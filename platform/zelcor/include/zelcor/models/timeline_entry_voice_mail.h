@@ -1,18 +1,40 @@
 #pragma once
-// One voicemail entry of the history timeline.
+// One voicemail entry of the history timeline: its read state and its playback. Asking to mark it
+// read or unread goes to the server through the timeline; the entry changes when the server says so.
 
-#include <QObject>
+#include "zelcor/models/timeline_entry.h"
 
 namespace Zelcor {
 namespace Models {
 
-class TimelineEntryVoiceMail : public QObject
+class TimelineEntryVoiceMail : public TimelineEntry
 {
     Q_OBJECT
 public:
-    explicit TimelineEntryVoiceMail(QObject* parent = nullptr)
-        : QObject(parent)
-    { }
+    // Playback states; 9 is playing.
+    enum MediaState { MediaStopped = 0, MediaPlaying = 9, MediaPaused = 10 };
+    Q_ENUM(MediaState)
+
+    explicit TimelineEntryVoiceMail(QObject* parent = nullptr);
+    TimelineEntryVoiceMail(int subType, QObject* parent);
+
+    bool isRead() const { return !hasNewComms(); }
+    int getMediaState() const { return m_MediaState; }
+
+public slots:
+    void voiceMailRead();
+    void voiceMailUnRead();
+    void playMedia();
+    void pauseMedia();
+
+signals:
+    void readStateRequested(bool read);
+    void mediaStateChanged(int state);
+
+private:
+    void setMediaState(int state);
+
+    int m_MediaState = MediaStopped;
 };
 
 } // namespace Models

@@ -38,8 +38,9 @@ class WebcollabControllerNew;
 }
 // ----
 namespace Communications {
+class ImSyncHandler;
 class TelAndCalltoUriSchemeHandler;
-}
+} // namespace Communications
 namespace Configuration {
 class Config;
 }
@@ -48,6 +49,10 @@ class CommsSessionController;
 class LyncController;
 class OutlookCalendar;
 class OutlookContactIntegration;
+class QviCallHistory;
+namespace Search {
+class SearchController;
+}
 } // namespace Controllers
 namespace MyRoom {
 class Controller;
@@ -67,6 +72,7 @@ class Server;
 } // namespace Simulation
 namespace Utils {
 class CallProtocolHelper;
+class VoiceMailNumberHelper;
 namespace Credentials {
 class CredentialsManager;
 }
@@ -180,6 +186,18 @@ public:
     // Writes a request of the program's own objects to the server's record (never a secret).
     void recordRequest(const QString& kind, const QVariantMap& details = QVariantMap()) const;
 
+    // ---- search and history
+    Controllers::Search::SearchController* searchController() const { return m_SearchController; }
+    // The server's call logs; null unless the server offers them over the web-services interface.
+    Controllers::QviCallHistory* qviCallHistory() const { return m_QviCallHistory; }
+    Controllers::QviCallHistory* qviCallHistoryController() const { return m_QviCallHistory; }
+    // Null unless the session chats and the server synchronises chat history.
+    Communications::ImSyncHandler* imSyncHandler() const { return m_ImSync; }
+    Utils::VoiceMailNumberHelper* getVoiceMailNumberHelper() const { return m_VoiceMailNumber; }
+    // The simulated server behind the session, for the stand-in's own objects; null in an empty
+    // session.
+    Simulation::Server* simulationServer() const;
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
@@ -207,6 +225,7 @@ signals:
     void guestJoinLinkReceived(const QString& guestLink);
     void reconnectingFinished();
     void stateChanged(Zelcor::Sessions::SessionManagerBase::State state);
+
     // ---- services
     void guestLinkReset();
 
@@ -216,10 +235,14 @@ protected:
 
 private:
     void setState(State state);
+
     // ---- services
     void createServicesObjects(Simulation::Server* server, const QString& account);
     void connectServicesDriver(Simulation::Server* server, const QString& account);
     void connectApiProviderDriver(Simulation::Driver* driver);
+
+    // ---- search and history
+    void createSearchObjects();
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
@@ -249,6 +272,7 @@ private:
     QPointer<Utils::Credentials::CredentialsManager> m_Credentials;
     Setting::Settings* m_Settings = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDial;
+
     // ---- services
     Webcollab::WebcollabControllerNew* m_WebcollabController = nullptr;
     Controllers::ExecutiveHandler* m_ExecutiveHandler = nullptr;
@@ -257,6 +281,12 @@ private:
     Qvi::TokenRetriever* m_TokenRetriever = nullptr;
     Utils::UrlReloadManager* m_UrlReloadManager = nullptr;
     QPointer<ApiProvider::Controller> m_ApiProvider;
+
+    // ---- search and history
+    Controllers::Search::SearchController* m_SearchController = nullptr;
+    Controllers::QviCallHistory* m_QviCallHistory = nullptr;
+    Communications::ImSyncHandler* m_ImSync = nullptr;
+    Utils::VoiceMailNumberHelper* m_VoiceMailNumber = nullptr;
 };
 
 } // namespace Sessions

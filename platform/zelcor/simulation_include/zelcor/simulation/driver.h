@@ -108,6 +108,13 @@ public:
     void changeMessengerConnection(bool connected);
     void callFromMessenger(const QString& jid);
 
+    // ---- search and history
+    // The next search of the directory of `type` (1, 2, 6 or 7) ends with searchError(code, text).
+    void failDirectorySearch(int type, int code, const QString& text);
+    // The user listened to every message of `account` on the phone: the message-waiting counts
+    // drop to zero. False for an unknown account.
+    bool hearVoicemails(const QString& account);
+
 signals:
     void incomingCall(const QString& fromId, bool video);
     void incomingChat(const QString& fromId, const QString& text);

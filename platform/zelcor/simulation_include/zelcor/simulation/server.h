@@ -17,7 +17,9 @@
 #include "zelcor/simulation/server_results.h"
 #include "zelcor/simulation/service_data.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -170,6 +172,13 @@ public:
     int echoReplyDelayMs() const;
     QString echoReply(const QString& text) const;
 
+    // ---- search and history
+    // The next search of the directory of `type` (a search source type) is answered with this
+    // error, once.
+    void failNextDirectorySearch(int type, int code, const QString& text);
+    // Takes the error armed for `type`; false when none is.
+    bool takeDirectorySearchFailure(int type, int* code, QString* text);
+
 signals:
     // A sign-in was accepted (a script may start its clock there).
     void signedIn(const QString& userName);
@@ -210,6 +219,8 @@ private:
     std::unique_ptr<CallServices> m_CallServices;
     std::unique_ptr<ScriptedBehaviour> m_Behaviour;
     Recorder* m_Recorder = nullptr;
+    // ---- search and history
+    QHash<int, QPair<int, QString>> m_DirectorySearchFailures;
 };
 
 } // namespace Simulation

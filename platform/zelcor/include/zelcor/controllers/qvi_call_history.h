@@ -1,0 +1,44 @@
+#pragma once
+// The call logs the server keeps for the account (over the web-services interface). Exists only
+// when the server offers them.
+
+#include "zelcor/qvi/qvi_component.h"
+#include "zelcor/qvi/qvi_error_info.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace Zelcor {
+namespace Sessions {
+class SubSession;
+}
+namespace Simulation {
+class Server;
+}
+namespace Controllers {
+
+class QviCallHistory : public QObject
+{
+    Q_OBJECT
+public:
+    QviCallHistory(
+        Simulation::Server* server, const QString& account, Sessions::SubSession* qvi, QObject* parent = nullptr);
+
+    // The number of the newest outgoing call in the logs; empty when there is none.
+    QString getLastOutgoingCallNumber() const;
+    // Asks for the logs; qviCallLogsReceived or qviCallLogsRetrievalFailed follows.
+    void fetchCallLogs();
+
+signals:
+    void qviCallLogsReceived();
+    void qviCallLogsRetrievalFailed(Zelcor::Qvi::QviComponent::Error error, const Zelcor::Qvi::QviErrorInfo& info);
+
+private:
+    QPointer<Simulation::Server> m_Server;
+    QString m_Account;
+    QPointer<Sessions::SubSession> m_Qvi;
+};
+
+} // namespace Controllers
+} // namespace Zelcor

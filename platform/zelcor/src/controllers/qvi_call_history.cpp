@@ -1,0 +1,54 @@
+#include "zelcor/controllers/qvi_call_history.h"
+
+#include "zelcor/sessions/sub_session.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+
+namespace Zelcor {
+namespace Controllers {
+
+QviCallHistory::QviCallHistory(
+    Simulation::Server* server, const QString& account, Sessions::SubSession* qvi, QObject* parent)
+    : QObject(parent)
+    , m_Server(server)
+    , m_Account(account)
+    , m_Qvi(qvi)
+{
+    qRegisterMetaType<Qvi::QviComponent::Error>();
+    qRegisterMetaType<Qvi::QviErrorInfo>();
+}
+
+QString QviCallHistory::getLastOutgoingCallNumber() const
+{
+    if (!m_Server)
+        return QString();
+    QDateTime newest;
+    QString number;
+    for (const Simulation::HistoryEntry& entry : m_Server->history(m_Account)) {
+        if (entry.kind != Simulation::HistoryKind::Call || entry.direction != Simulation::Direction::Outgoing)
+            continue;
+        if (newest.isValid() && entry.time <= newest)
+            continue;
+        newest = entry.time;
+        number = entry.address.isEmpty() ? m_Server->directoryUser(entry.peerId).workPhone : entry.address;
+    }
+    return number;
+}
+
+void QviCallHistory::fetchCallLogs()
+{
+    if (!m_Server)
+        return;
+    m_Server->recorder()->record(QStringLiteral("call logs requested"));
+    Simulation::Clock::later(this, [this] {
+        if (m_Qvi && m_Qvi->getState() == Sessions::SubSession::Connected)
+            emit qviCallLogsReceived();
+        else
+            emit qviCallLogsRetrievalFailed(Qvi::QviComponent::ConnectionError,
+                Qvi::QviErrorInfo(Qvi::QviComponent::ConnectionError, QStringLiteral("The server does not answer")));
+    });
+}
+
+} // namespace Controllers
+} // namespace Zelcor

@@ -1,0 +1,35 @@
+// Driver events of directory searches and message waiting.
+
+#include "zelcor/simulation/driver.h"
+
+#include "simulation/simulation_log.h"
+
+namespace Zelcor {
+namespace Simulation {
+
+void Driver::failDirectorySearch(int type, int code, const QString& text)
+{
+    // The directories a session searches: the server's, the enterprise one, Outlook and LDAP.
+    if (type != 1 && type != 2 && type != 6 && type != 7) {
+        SIMULATION_LOG(Warning) << "Not armed: no directory of search type " << type;
+        return;
+    }
+    if (m_Server)
+        m_Server->failNextDirectorySearch(type, code, text);
+}
+
+bool Driver::hearVoicemails(const QString& account)
+{
+    if (!m_Server || !m_Server->accountNames().contains(account)) {
+        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "'";
+        return false;
+    }
+    for (const Voicemail& message : m_Server->voicemails(account)) {
+        if (!message.read)
+            m_Server->setVoicemailRead(account, message.id, true);
+    }
+    return true;
+}
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,55 @@
+#include "simulated_session.h"
+
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/sub_session.h"
+#include "zelcor/simulation/data_loader.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/server.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace TestSupport {
+
+using Zelcor::Sessions::SubSession;
+
+Zelcor::Simulation::ServiceData SimulatedSession::readData(const QString& path)
+{
+    Zelcor::Simulation::ServiceData data;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QTest::qFail(qPrintable("Cannot read " + path), __FILE__, __LINE__);
+        return data;
+    }
+    QString error;
+    if (!Zelcor::Simulation::DataLoader::parse(file.readAll(), &data, &error))
+        QTest::qFail(qPrintable(path + ": " + error), __FILE__, __LINE__);
+    return data;
+}
+
+SimulatedSession::SimulatedSession(const Zelcor::Simulation::ServiceData& data, const QString& account)
+    : m_Account(account)
+    , m_Server(new Zelcor::Simulation::Server(data, QString()))
+    , m_Driver(new Zelcor::Simulation::Driver(m_Server.data()))
+    , m_Session(new Zelcor::Sessions::SessionManagerBase(m_Server.data(), account, nullptr, nullptr))
+{ }
+
+SimulatedSession::~SimulatedSession()
+{
+    // The session's objects hear the server: they go first.
+    m_Session.reset();
+}
+
+bool SimulatedSession::start()
+{
+    m_Session->start();
+    return QTest::qWaitFor([this] {
+        for (const SubSession* subSession : m_Session->getSubSessions()) {
+            if (subSession->getState() != SubSession::Connected)
+                return false;
+        }
+        return true;
+    });
+}
+
+} // namespace TestSupport

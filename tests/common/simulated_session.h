@@ -1,0 +1,45 @@
+#pragma once
+// One signed-in session of the core client over a simulated server built from a data file, with
+// the driver of that server: for tests of the session's own objects without the sign-in road.
+
+#include "zelcor/simulation/service_data.h"
+
+#include <QScopedPointer>
+#include <QString>
+
+namespace Zelcor {
+namespace Sessions {
+class SessionManagerBase;
+}
+namespace Simulation {
+class Driver;
+class Server;
+} // namespace Simulation
+} // namespace Zelcor
+
+namespace TestSupport {
+
+class SimulatedSession
+{
+public:
+    // Reads a data file; the test fails at once (and the data is empty) when it is refused.
+    static Zelcor::Simulation::ServiceData readData(const QString& path);
+
+    SimulatedSession(const Zelcor::Simulation::ServiceData& data, const QString& account);
+    ~SimulatedSession();
+
+    Zelcor::Simulation::Server* server() const { return m_Server.data(); }
+    Zelcor::Simulation::Driver* driver() const { return m_Driver.data(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Session.data(); }
+    QString account() const { return m_Account; }
+    // Starts the session; true once every sub-session is connected.
+    bool start();
+
+private:
+    QString m_Account;
+    QScopedPointer<Zelcor::Simulation::Server> m_Server;
+    QScopedPointer<Zelcor::Simulation::Driver> m_Driver;
+    QScopedPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
+};
+
+} // namespace TestSupport

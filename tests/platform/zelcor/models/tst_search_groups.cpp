@@ -1,0 +1,154 @@
+// Search results as groups of one tree: groups shown, hidden and shown again in their place,
+// changes of a group's model forwarded row by row, and the search filter over a contact list.
+
+#include "zelcor/models/search_filter.h"
+#include "zelcor/models/search_groups.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QtTest>
+
+using Zelcor::Models::SearchFilter;
+using Zelcor::Models::SearchGroups;
+using Group = Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup>;
+
+namespace {
+
+QStandardItemModel* listOf(const QStringList& names, QObject* parent)
+{
+    auto* model = new QStandardItemModel(parent);
+    for (const QString& name : names)
+        model->appendRow(new QStandardItem(name));
+    return model;
+}
+
+QStringList childNames(const QAbstractItemModel& model, int groupRow)
+{
+    QStringList names;
+    const QModelIndex group = model.index(groupRow, 0);
+    for (int row = 0; row < model.rowCount(group); ++row)
+        names.append(model.index(row, 0, group).data().toString());
+    return names;
+}
+
+} // namespace
+
+class TestSearchGroups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void groupsComeBackInTheirPlace()
+    {
+        QObject owner;
+        SearchGroups groups(nullptr);
+        QAbstractItemModelTester tester(&groups, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const Group contacts = groups.addSearchModel(listOf({ "Ann", "Bob" }, &owner));
+        const Group directory = groups.addSearchModel(listOf({ "Cy" }, &owner));
+        QVERIFY(contacts && directory);
+        QVERIFY(!groups.addSearchModel(nullptr));
+        QCOMPARE(groups.rowCount(), 2);
+        QCOMPARE(groups.index(0, 0).data(SearchGroups::GroupRole).value<QObject*>(), contacts.data());
+        QCOMPARE(childNames(groups, 0), (QStringList { "Ann", "Bob" }));
+        QCOMPARE(childNames(groups, 1), QStringList { "Cy" });
+
+        QVERIFY(groups.removeGroup(contacts));
+        QVERIFY(!groups.removeGroup(contacts));
+        QVERIFY(!groups.hasGroup(contacts));
+        QCOMPARE(childNames(groups, 0), QStringList { "Cy" });
+        QVERIFY(groups.addGroup(contacts));
+        QVERIFY(!groups.addGroup(contacts));
+        QVERIFY(groups.hasGroup(contacts));
+        QCOMPARE(childNames(groups, 0), (QStringList { "Ann", "Bob" }));
+
+        Zelcor::Contacts::IGroup foreign(7, QStringLiteral("Friends"));
+        QVERIFY(!groups.addGroup(Group(&foreign)));
+        QVERIFY(!groups.hasGroup(Group(&foreign)));
+    }
+
+    void changesOfAGroupsModelArriveRowByRow()
+    {
+        QObject owner;
+        SearchGroups groups(nullptr);
+        QAbstractItemModelTester tester(&groups, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStandardItemModel* contacts = listOf({ "Ann" }, &owner);
+        QStandardItemModel* directory = listOf({ "Cy", "Dee" }, &owner);
+        groups.addSearchModel(contacts);
+        const Group directoryGroup = groups.addSearchModel(directory);
+        QSignalSpy inserted(&groups, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&groups, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&groups, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&groups, &QAbstractItemModel::modelReset);
+
+        directory->insertRow(1, new QStandardItem(QStringLiteral("Cat")));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(0).toModelIndex(), groups.index(1, 0));
+        QCOMPARE(inserted.first().at(1).toInt(), 1);
+        directory->item(0)->setText(QStringLiteral("Cyd"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), groups.index(0, 0, groups.index(1, 0)));
+        contacts->removeRow(0);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(childNames(groups, 0), QStringList());
+        QCOMPARE(childNames(groups, 1), (QStringList { "Cyd", "Cat", "Dee" }));
+
+        // A hidden group's changes are not shown; its rows are there when it comes back.
+        groups.removeGroup(directoryGroup);
+        inserted.clear();
+        directory->appendRow(new QStandardItem(QStringLiteral("Eve")));
+        QCOMPARE(inserted.count(), 0);
+        groups.addGroup(directoryGroup);
+        QCOMPARE(childNames(groups, 1), (QStringList { "Cyd", "Cat", "Dee", "Eve" }));
+        QCOMPARE(reset.count(), 0);
+
+        // A model that goes away takes its group along.
+        delete directory;
+        QCOMPARE(groups.rowCount(), 1);
+        QVERIFY(!groups.hasGroup(directoryGroup));
+    }
+
+    void sortedAndFilteredModelsKeepTheTreeConsistent()
+    {
+        QObject owner;
+        SearchGroups groups(nullptr);
+        QAbstractItemModelTester tester(&groups, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStandardItemModel* contacts = listOf({ "bob", "Ann", "alice", "Cy" }, &owner);
+        SearchFilter filter(contacts, true);
+        groups.addSearchModel(&filter);
+        const QPersistentModelIndex bob = groups.index(0, 0, groups.index(0, 0));
+        QCOMPARE(bob.data().toString(), QStringLiteral("bob"));
+
+        filter.sort(0);
+        QCOMPARE(childNames(groups, 0), (QStringList { "Ann", "Cy", "alice", "bob" }));
+        QCOMPARE(bob.row(), 3);
+        filter.setFilterRegExp(QStringLiteral("^a"));
+        QCOMPARE(childNames(groups, 0), (QStringList { "Ann", "alice" }));
+        QVERIFY(!bob.isValid());
+        filter.setFilterRegExp(QString());
+        QCOMPARE(groups.rowCount(groups.index(0, 0)), 4);
+    }
+
+    void searchFilterMatchesAsAsked_data()
+    {
+        QTest::addColumn<bool>("caseInsensitive");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("case-insensitive") << true << QStringList { "Ann", "anna" };
+        QTest::newRow("case-sensitive") << false << QStringList { "anna" };
+    }
+    void searchFilterMatchesAsAsked()
+    {
+        QFETCH(bool, caseInsensitive);
+        QFETCH(QStringList, expected);
+        QObject owner;
+        SearchFilter filter(listOf({ "Ann", "Bob", "anna" }, &owner), caseInsensitive);
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        filter.setFilterRegExp(QStringLiteral("^an"));
+        QStringList names;
+        for (int row = 0; row < filter.rowCount(); ++row)
+            names.append(filter.index(row, 0).data().toString());
+        QCOMPARE(names, expected);
+    }
+};
+
+QTEST_MAIN(TestSearchGroups)
+#include "tst_search_groups.moc"
