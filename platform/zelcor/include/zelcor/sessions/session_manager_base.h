@@ -20,10 +20,14 @@ class Config;
 }
 namespace Controllers {
 class CommsSessionController;
+class QviCallController;
 class LyncController;
 class OutlookCalendar;
 class OutlookContactIntegration;
 } // namespace Controllers
+namespace MediaEngine {
+class CallController;
+}
 namespace MyRoom {
 class Controller;
 }
@@ -134,6 +138,11 @@ public:
     void setShortcutDialController(Services::ShortcutDialController* controller);
     Services::ShortcutDialController* getShortcutDialController() const;
 
+    // ---- calls and communication sessions
+    MediaEngine::CallController* callController() const { return m_CallController; }
+    // Calls through the desk phone; null when the server has no phone-server sub-session.
+    Controllers::QviCallController* qviCallController() const { return m_QviCallController; }
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
@@ -168,6 +177,7 @@ protected:
 
 private:
     void setState(State state);
+    void createCallsObjects();
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
@@ -197,6 +207,10 @@ private:
     QPointer<Utils::Credentials::CredentialsManager> m_Credentials;
     Setting::Settings* m_Settings = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDial;
+
+    // ---- calls and communication sessions
+    MediaEngine::CallController* m_CallController = nullptr;
+    Controllers::QviCallController* m_QviCallController = nullptr;
 };
 
 } // namespace Sessions

@@ -3,6 +3,7 @@
 // deleter given at creation, delete by default) when the last handle lets go. Counting is
 // thread-safe. Holders only copy and release handles; they never free the object themselves.
 
+#include <QHashFunctions>
 #include <QtGlobal>
 
 #include <cstddef>
