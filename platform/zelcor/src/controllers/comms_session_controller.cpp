@@ -43,6 +43,7 @@ CommsSessionController::CommsSessionController(Simulation::Server* server, const
     , m_Contacts(contacts)
 {
     qRegisterMetaType<CommunicationSession*>();
+    qRegisterMetaType<Utils::ContactCardModes::Mode>();
     if (!calls)
         return;
     connect(calls, &MediaEngine::CallController::outgoingCall, this, [this](const Call& call) { onCall(call, false); });
