@@ -88,10 +88,21 @@ bool IMediaHandlerAudio::selectInputDevice(const QString& name)
 
 void IMediaHandlerAudio::updateDevices()
 {
-    setSystemDevices(systemDevices(QAudio::AudioOutput), systemDevices(QAudio::AudioInput));
+    if (m_Scripted)
+        applyDevices(m_ScriptedOutputs, m_ScriptedInputs);
+    else
+        applyDevices(systemDevices(QAudio::AudioOutput), systemDevices(QAudio::AudioInput));
 }
 
 void IMediaHandlerAudio::setSystemDevices(const QStringList& outputs, const QStringList& inputs)
+{
+    m_Scripted = true;
+    m_ScriptedOutputs = outputs;
+    m_ScriptedInputs = inputs;
+    applyDevices(outputs, inputs);
+}
+
+void IMediaHandlerAudio::applyDevices(const QStringList& outputs, const QStringList& inputs)
 {
     if (outputs == m_Outputs && inputs == m_Inputs)
         return;

@@ -46,7 +46,7 @@ public:
     bool selectInputDevice(const QString& name);
     // Reads the system's devices again; announces audioDeviceChanged when they changed.
     void updateDevices();
-    // Replaces what the system reports (a plug-in or unplug, or a scripted machine).
+    // From now on the system reports these devices (a scripted machine, a plug-in or unplug).
     void setSystemDevices(const QStringList& outputs, const QStringList& inputs);
 
     // ---- what the user chose in the preferences
@@ -73,7 +73,12 @@ signals:
     void debugMessage(QString message);
 
 private:
+    void applyDevices(const QStringList& outputs, const QStringList& inputs);
+
     QPointer<Simulation::Server> m_Server;
+    bool m_Scripted = false;
+    QStringList m_ScriptedOutputs;
+    QStringList m_ScriptedInputs;
     int m_Volume = 50;
     bool m_Muted = false;
     bool m_Headset = false;
