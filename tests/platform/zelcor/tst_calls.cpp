@@ -332,8 +332,8 @@ private slots:
         QCOMPARE(participants->rowCount(), 2);
         QVERIFY(participants->getParticipants().first()->isOwnParticipant());
         QSignalSpy failed(comms(), &CommsSessionController::failedToAddContacts);
-        QVERIFY(first->addParticipants(
-            QStringLiteral("sip:greta.lind@velmora.test, ") + BusyNumber, QStringLiteral("sip:chloe.dubois@velmora.test")));
+        QVERIFY(first->addParticipants(QStringLiteral("sip:greta.lind@velmora.test, ") + BusyNumber,
+            QStringLiteral("sip:chloe.dubois@velmora.test")));
         QCOMPARE(participants->rowCount(), 5);
         QVERIFY(grouped.getHasPendingParticipants());
         QCOMPARE(grouped.index(4, 0).data(Zelcor::Models::GroupedParticipants::GroupRole).toInt(),

@@ -240,13 +240,14 @@ bool CommsSessionController::addParticipants(CommunicationSession* session, cons
     if (call && m_Calls)
         m_Calls->addParticipants(call.get(), addresses);
     else
-        record(QStringLiteral("participants added"), { { "session", session->getId() }, { "participants", addresses } });
+        record(
+            QStringLiteral("participants added"), { { "session", session->getId() }, { "participants", addresses } });
     Models::CommsSessionParticipants* participants = session->getParticipants();
     for (const QString& address : addresses) {
         const Simulation::DirectoryUser user
             = m_Server ? m_Server->findDirectoryUser(address) : Simulation::DirectoryUser();
-        Contacts::IContact* contact = m_Contacts && !user.id.isEmpty() ? m_Contacts->getContactByKey(user.id).data()
-                                                                       : nullptr;
+        Contacts::IContact* contact
+            = m_Contacts && !user.id.isEmpty() ? m_Contacts->getContactByKey(user.id).data() : nullptr;
         participants->addParticipant(address, user.displayName, contact, true);
     }
     QPointer<CommunicationSession> guard(session);

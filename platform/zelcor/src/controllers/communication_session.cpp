@@ -13,8 +13,8 @@ CommunicationSession::CommunicationSession(QObject* parent)
     : CommunicationSession(nullptr, 0, nullptr, false, parent)
 { }
 
-CommunicationSession::CommunicationSession(CommsSessionController* controller, int id,
-    const Configuration::Config* config, bool incoming, QObject* parent)
+CommunicationSession::CommunicationSession(
+    CommsSessionController* controller, int id, const Configuration::Config* config, bool incoming, QObject* parent)
     : QObject(parent)
     , m_Controller(controller)
     , m_Id(id)

@@ -368,7 +368,8 @@ bool CallController::remoteStateChange(int callId, int state)
         ZELCOR_LOG_WARNING << "Ignored state change: " << state << " is no call state";
         return false;
     }
-    getCall(callId)->applyState(state, state == CallBasePtr::Failed ? CallBasePtr::Declined : CallBasePtr::RemoteHangUp);
+    getCall(callId)->applyState(
+        state, state == CallBasePtr::Failed ? CallBasePtr::Declined : CallBasePtr::RemoteHangUp);
     return true;
 }
 

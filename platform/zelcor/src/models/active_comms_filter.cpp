@@ -28,7 +28,8 @@ bool ActiveCommsFilter::lessThan(const QModelIndex& left, const QModelIndex& rig
 {
     // Sorted descending: "less" is what comes lower in the list.
     if (m_CallsFirst) {
-        const bool leftCall = left.data(ActiveCommsModel::StateRole).toUInt() & Controllers::CommunicationSession::CallState;
+        const bool leftCall
+            = left.data(ActiveCommsModel::StateRole).toUInt() & Controllers::CommunicationSession::CallState;
         const bool rightCall
             = right.data(ActiveCommsModel::StateRole).toUInt() & Controllers::CommunicationSession::CallState;
         if (leftCall != rightCall)

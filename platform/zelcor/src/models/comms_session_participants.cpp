@@ -57,8 +57,8 @@ QVariant CommsSessionParticipants::data(const QModelIndex& index, int role) cons
 
 QHash<int, QByteArray> CommsSessionParticipants::roleNames() const
 {
-    return { { ParticipantRole, "participant" }, { NameRole, "name" }, { AddressRole, "address" },
-        { OwnRole, "own" }, { PendingRole, "pending" }, { ContactRole, "contact" }, { CallRoleRole, "callRole" } };
+    return { { ParticipantRole, "participant" }, { NameRole, "name" }, { AddressRole, "address" }, { OwnRole, "own" },
+        { PendingRole, "pending" }, { ContactRole, "contact" }, { CallRoleRole, "callRole" } };
 }
 
 bool CommsSessionParticipants::hasOwner() const
@@ -92,7 +92,8 @@ void CommsSessionParticipants::insert(int row, Data::CommsSessionParticipant* pa
     beginInsertRows(QModelIndex(), row, row);
     m_Participants.insert(row, participant);
     endInsertRows();
-    connect(participant, &Data::CommsSessionParticipant::changed, this, [this, participant] { rowChanged(participant); });
+    connect(
+        participant, &Data::CommsSessionParticipant::changed, this, [this, participant] { rowChanged(participant); });
     emit participantsCountChanged();
 }
 

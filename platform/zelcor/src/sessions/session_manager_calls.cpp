@@ -37,8 +37,8 @@ void SessionManagerBase::createCallsObjects()
     connect(driver, &Simulation::Driver::remoteCallAnswered, calls, &MediaEngine::CallController::remoteAnswer);
     connect(driver, &Simulation::Driver::remoteCallHungUp, calls, &MediaEngine::CallController::remoteHangUp);
     connect(driver, &Simulation::Driver::remoteCallHeld, calls, &MediaEngine::CallController::remoteHold);
-    connect(driver, &Simulation::Driver::callStateChangeRequested, calls,
-        &MediaEngine::CallController::remoteStateChange);
+    connect(
+        driver, &Simulation::Driver::callStateChangeRequested, calls, &MediaEngine::CallController::remoteStateChange);
 }
 
 } // namespace Sessions

@@ -76,8 +76,8 @@ public slots:
 
 signals:
     void callStarting(int callId);
-    void sessionCreated(Zelcor::Controllers::CommunicationSession* session, bool incoming,
-        Zelcor::Utils::ContactCardModes::Mode mode);
+    void sessionCreated(
+        Zelcor::Controllers::CommunicationSession* session, bool incoming, Zelcor::Utils::ContactCardModes::Mode mode);
     void sessionReady(Zelcor::Controllers::CommunicationSession* session);
     void sessionDestroyed(Zelcor::Controllers::CommunicationSession* session);
     void callTransferred(Zelcor::Controllers::CommunicationSession* session);

@@ -49,8 +49,8 @@ public:
 
     // A session on its own (tests, views): no controller, no configuration.
     explicit CommunicationSession(QObject* parent = nullptr);
-    CommunicationSession(CommsSessionController* controller, int id, const Configuration::Config* config,
-        bool incoming, QObject* parent = nullptr);
+    CommunicationSession(CommsSessionController* controller, int id, const Configuration::Config* config, bool incoming,
+        QObject* parent = nullptr);
     ~CommunicationSession() override;
 
     int getId() const { return m_Id; }
@@ -134,8 +134,8 @@ public:
     void destroyLater();
 
 signals:
-    void sessionStateChanged(Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState,
-        bool incoming);
+    void sessionStateChanged(
+        Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
     void stateChanged();
     void opened();
     void closed();

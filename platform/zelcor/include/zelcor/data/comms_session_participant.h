@@ -22,8 +22,8 @@ public:
     enum CallParticipantRole { NoRole = 0, Moderator = 2, Attendee = 3 };
     Q_ENUM(CallParticipantRole)
 
-    CommsSessionParticipant(const QString& address, const QString& name, Contacts::IContact* contact, bool own,
-        QObject* parent = nullptr);
+    CommsSessionParticipant(
+        const QString& address, const QString& name, Contacts::IContact* contact, bool own, QObject* parent = nullptr);
 
     QString address() const { return m_Address; }
     // The contact's name when there is a contact, else the name given, else the address.

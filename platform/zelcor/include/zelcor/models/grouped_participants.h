@@ -22,8 +22,8 @@ public:
     Q_ENUM(Group)
     static constexpr int GroupRole = Qt::UserRole + 100;
 
-    GroupedParticipants(CommsSessionParticipants* participants, const Configuration::Config* config,
-        QObject* parent = nullptr);
+    GroupedParticipants(
+        CommsSessionParticipants* participants, const Configuration::Config* config, QObject* parent = nullptr);
 
     bool getHasPendingParticipants() const { return m_HasPending; }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
