@@ -3,6 +3,14 @@
 namespace Zelcor {
 namespace Data {
 
+template <typename T> void CommsSessionParticipant::update(T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit changed();
+}
+
 CommsSessionParticipant::CommsSessionParticipant(
     const QString& address, const QString& name, Contacts::IContact* contact, bool own, QObject* parent)
     : QObject(parent)
@@ -21,42 +29,27 @@ QString CommsSessionParticipant::name() const
 
 void CommsSessionParticipant::setName(const QString& name)
 {
-    if (name == m_Name)
-        return;
-    m_Name = name;
-    emit changed();
+    update(m_Name, name);
 }
 
 void CommsSessionParticipant::setCallParticipantRole(int role)
 {
-    if (role == m_Role)
-        return;
-    m_Role = role;
-    emit changed();
+    update(m_Role, role);
 }
 
 void CommsSessionParticipant::setPending(bool pending)
 {
-    if (pending == m_Pending)
-        return;
-    m_Pending = pending;
-    emit changed();
+    update(m_Pending, pending);
 }
 
 void CommsSessionParticipant::setInCall(bool inCall)
 {
-    if (inCall == m_InCall)
-        return;
-    m_InCall = inCall;
-    emit changed();
+    update(m_InCall, inCall);
 }
 
 void CommsSessionParticipant::setInChat(bool inChat)
 {
-    if (inChat == m_InChat)
-        return;
-    m_InChat = inChat;
-    emit changed();
+    update(m_InChat, inChat);
 }
 
 } // namespace Data

@@ -6,6 +6,8 @@
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
 
+#include <QTimer>
+
 namespace Zelcor {
 namespace MediaEngine {
 
@@ -30,12 +32,18 @@ CallController::CallController(Simulation::Server* server, const QString& accoun
     , m_Server(server)
     , m_Account(account)
     , m_MediaHandler(new MediaHandlerBase(server, this))
-{ }
+    , m_ReleaseEnded(new QTimer(this))
+{
+    m_ReleaseEnded->setSingleShot(true);
+    m_ReleaseEnded->setInterval(0);
+    connect(m_ReleaseEnded, &QTimer::timeout, this, [this] { m_Ended.clear(); });
+}
 
 CallController::~CallController()
 {
     // Calls handed out may outlive the controller; they must not reach back into it.
     m_Calls.clear();
+    m_Ended.clear();
 }
 
 IMediaHandlerAudio* CallController::GetMediaHandlerAudio() const
@@ -68,8 +76,7 @@ Call CallController::getCall(int callId) const
 
 Call CallController::addCall(bool incoming, int type, const QString& address, const QString& displayName)
 {
-    Call call(new CallBasePtr(this, nextCallId(), incoming, type, address, displayName),
-        [](CallBasePtr* object) { object->deleteLater(); });
+    Call call(new CallBasePtr(this, nextCallId(), incoming, type, address, displayName));
     call->setCallRecordMode(m_RecordMode);
     m_Calls.append(call);
     CallBasePtr* raw = call.get();
@@ -377,8 +384,9 @@ void CallController::forget(CallBasePtr* call)
 {
     for (int i = 0; i < m_Calls.size(); ++i) {
         if (m_Calls.at(i).get() == call) {
-            // Safe while `closed` is being delivered: the last handle deletes the call later.
-            m_Calls.removeAt(i);
+            // `closed` is still being delivered: the handle is let go on the next turn.
+            m_Ended.append(m_Calls.takeAt(i));
+            m_ReleaseEnded->start();
             break;
         }
     }

@@ -35,12 +35,7 @@ IMediaHandlerAudio::IMediaHandlerAudio(QObject* parent)
 IMediaHandlerAudio::IMediaHandlerAudio(Simulation::Server* server, QObject* parent)
     : QObject(parent)
     , m_Server(server)
-{
-    m_Outputs = systemDevices(QAudio::AudioOutput);
-    m_Inputs = systemDevices(QAudio::AudioInput);
-    m_Output = keptOrFirst(QString(), m_Outputs);
-    m_Input = keptOrFirst(QString(), m_Inputs);
-}
+{ }
 
 void IMediaHandlerAudio::setOutputVolume(int volume)
 {

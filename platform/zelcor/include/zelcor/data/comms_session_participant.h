@@ -45,6 +45,8 @@ signals:
     void changed();
 
 private:
+    template <typename T> void update(T& field, const T& value);
+
     QString m_Address;
     QString m_Name;
     QPointer<Contacts::IContact> m_Contact;

@@ -7,6 +7,8 @@
 #include "zelcor/media_engine/call_controller_base.h"
 
 #include <QPointer>
+
+class QTimer;
 #include <QString>
 #include <QVariantMap>
 
@@ -76,6 +78,8 @@ private:
     QString m_Account;
     MediaHandlerBase* m_MediaHandler;
     QList<Call> m_Calls;
+    QList<Call> m_Ended; // ended calls whose handles go on the next turn
+    QTimer* m_ReleaseEnded;
     int m_RecordMode = CallBasePtr::RecordNever;
     bool m_Active = false;
 };

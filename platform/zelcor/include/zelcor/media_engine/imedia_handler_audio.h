@@ -36,7 +36,8 @@ public:
     bool isUsingHeadset() const { return m_Headset; }
     void setUsingHeadset(bool headset);
 
-    // ---- devices, as the system reports them (names; empty when it has none)
+    // ---- devices, as the system reported them at the last update (names; empty before the
+    // first update and when it has none)
     QStringList outputDevices() const { return m_Outputs; }
     QStringList inputDevices() const { return m_Inputs; }
     QString currentOutputDevice() const { return m_Output; }
