@@ -166,7 +166,9 @@ private slots:
         QCOMPARE(created.count(), 1);
         QVERIFY(!created.first().at(1).toBool());
         CommunicationSession* placed = created.first().first().value<CommunicationSession*>();
-        CallBasePtr* call = placed->getCall();
+        // The handle keeps an ended call readable after its session is let go.
+        const Call handle = placed->getCallHandle();
+        CallBasePtr* call = handle.get();
         // Calling at once; what the server answers comes later.
         QCOMPARE(call->getCallState(), int(CallBasePtr::Calling));
         QCOMPARE(starting.first().first().toInt(), call->getCallId());
