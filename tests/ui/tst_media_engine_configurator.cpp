@@ -51,6 +51,7 @@ private slots:
         m_Folder.reset(new QTemporaryDir);
         for (int group = SettingKey::User; group <= SettingKey::Install; ++group)
             Settings::setPath(group, m_Folder->path());
+        m_Audio.reset(new IMediaHandlerAudio);
         m_Video.reset(new IMediaHandlerVideo);
         m_Video->setDefaultProfileLevel(3);
         m_Front = m_Video->addCamera("usb-front", QStringLiteral("Front camera"));
@@ -61,6 +62,7 @@ private slots:
     {
         m_Configurator.reset();
         m_Video.reset();
+        m_Audio.reset();
     }
 
     void choosesStoredCameraWithStoredLevel_data()
@@ -174,12 +176,35 @@ private slots:
             + QStringLiteral("/My Recording Files");
         createConfigurator();
         QCOMPARE(Settings(SettingKey::User).value(Keys::RecordingFolder).toString(), defaultFolder);
+        QCOMPARE(m_Audio->recordingFolder(), defaultFolder);
 
-        // A folder the user chose is never replaced.
+        // A folder the user chose is never replaced, and reaches the engine with the next change.
         store(Keys::RecordingFolder, QStringLiteral("/data/recordings"));
         m_Configurator->configChanged();
         QCOMPARE(
             Settings(SettingKey::User).value(Keys::RecordingFolder).toString(), QStringLiteral("/data/recordings"));
+        QCOMPARE(m_Audio->recordingFolder(), QStringLiteral("/data/recordings"));
+    }
+
+    // The audio side gets the voice-processing choice (on unless stored off) and the devices read
+    // again, each time an audio device changes.
+    void audioSideFollowsDeviceChanges()
+    {
+        createConfigurator();
+        QVERIFY(m_Audio->voiceProcessing());
+
+        Settings(SettingKey::Application).setValue(Keys::AudioVoiceProcessing, false);
+        store(Keys::RecordingFolder, QStringLiteral("/data/calls"));
+        m_Audio->setSystemDevices({ QStringLiteral("Headset") }, { QStringLiteral("Headset microphone") });
+        QVERIFY(!m_Audio->voiceProcessing());
+        QCOMPARE(m_Audio->recordingFolder(), QStringLiteral("/data/calls"));
+        QCOMPARE(m_Audio->currentOutputDevice(), QStringLiteral("Headset"));
+
+        // Unplugging the last device is told as an audio-device error.
+        QSignalSpy error(m_Audio.data(), &IMediaHandlerAudio::audioDeviceError);
+        m_Audio->setSystemDevices({}, {});
+        QCOMPARE(error.count(), 1);
+        QVERIFY(m_Audio->currentOutputDevice().isEmpty());
     }
 
     void preferencesReachTheVideoHandler()
@@ -197,12 +222,12 @@ private slots:
 private:
     void createConfigurator()
     {
-        m_Configurator.reset(new MediaEngineConfigurator(m_Watcher, m_Audio, *m_Video, nullptr));
+        m_Configurator.reset(new MediaEngineConfigurator(m_Watcher, *m_Audio, *m_Video, nullptr));
     }
 
     QScopedPointer<QTemporaryDir> m_Folder;
     TestWatcher m_Watcher;
-    IMediaHandlerAudio m_Audio;
+    QScopedPointer<IMediaHandlerAudio> m_Audio;
     QScopedPointer<IMediaHandlerVideo> m_Video;
     QScopedPointer<MediaEngineConfigurator> m_Configurator;
     Camera m_Front;

@@ -172,6 +172,8 @@ protected:
     virtual void setupDefaultCallAction(Zelcor::Sessions::SessionManagerBase& session);
     virtual void createSessionWindows();
     virtual void afterProxyInitialized() = 0;
+    // The session's media engine follows the user's media preferences while the session is open.
+    void createMediaEngineConfigurator(Zelcor::Sessions::SessionManagerBase& session);
 
 public slots:
     virtual void cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session);

@@ -31,6 +31,8 @@
 #include "zelcor/controllers/lync_controller.h"
 #include "zelcor/controllers/outlook_calendar.h"
 #include "zelcor/login_handler.h"
+#include "zelcor/media_engine/call_controller.h"
+#include "zelcor/media_engine/imedia_handler_video.h"
 #include "zelcor/my_room/controller.h"
 #include "zelcor/services/shortcut_dial_controller.h"
 #include "zelcor/sessions/ostrel_login.h"
@@ -159,6 +161,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
                 &Zelcor::Controllers::CommsSessionController::preferencesChanged);
         CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, &session,
             &SessionManagerBase::preferencesChanged);
+        createMediaEngineConfigurator(session);
         if (Zelcor::Controllers::OutlookCalendar* calendar = session.getOutlookCalendar())
             CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, calendar,
                 &Zelcor::Controllers::OutlookCalendar::preferencesChanged);
@@ -204,6 +207,17 @@ void Application::cbSessionOpened(SessionManagerBase& session)
     setupDefaultCallAction(session);
     // Last: a telephone link that waited for the session finds everything in place.
     handleTelAndCalltoUrl();
+}
+
+void Application::createMediaEngineConfigurator(SessionManagerBase& session)
+{
+    Zelcor::MediaEngine::CallController* calls = session.callController();
+    Zelcor::MediaEngine::IMediaHandlerAudio* audio = calls ? calls->GetMediaHandlerAudio() : nullptr;
+    Zelcor::MediaEngine::IMediaHandlerVideo* video = calls ? calls->GetMediaHandlerVideo() : nullptr;
+    if (!m_PreferencesWatcher || !audio || !video)
+        return;
+    delete m_MediaEngineConfigurator;
+    m_MediaEngineConfigurator = new MediaEngineConfigurator(*m_PreferencesWatcher, *audio, *video, this);
 }
 
 void Application::cbSessionClosed(SessionManagerBase&)

@@ -20,8 +20,8 @@ MediaEngineConfigurator::MediaEngineConfigurator(Preferences::Watcher& watcher,
     , m_AudioHandler(&audioHandler)
     , m_VideoHandler(&videoHandler)
 {
-    // The audio handler announces no device change of its own yet; the video handler's
-    // announcement covers a change of the capture device.
+    CHECKED_CONNECT((&audioHandler), (&Zelcor::MediaEngine::IMediaHandlerAudio::audioDeviceChanged), (this),
+        (&MediaEngineConfigurator::configChanged));
     CHECKED_CONNECT(
         (&videoHandler), (&IMediaHandlerVideo::videoDeviceChanged), (this), (&MediaEngineConfigurator::configChanged));
     CHECKED_CONNECT((&watcher), (&Preferences::Watcher::preferencesChanged), (&videoHandler),
@@ -35,7 +35,7 @@ MediaEngineConfigurator::MediaEngineConfigurator(Preferences::Watcher& watcher,
 
 void MediaEngineConfigurator::configChanged()
 {
-    ASSERT_RETURN(m_VideoHandler);
+    ASSERT_RETURN(m_VideoHandler && m_AudioHandler);
     Settings userSettings(SettingKey::User);
 
     if (userSettings.value(Keys::RecordingFolder).toString().isEmpty()) {
@@ -74,8 +74,10 @@ void MediaEngineConfigurator::configChanged()
         }
     }
 
-    // The audio handler takes the recording folder and the device update once it offers them;
-    // the folder stays stored above so it is ready for it.
+    m_AudioHandler->updateDevices();
+    m_AudioHandler->setVoiceProcessing(
+        Settings(SettingKey::Application).value(Keys::AudioVoiceProcessing, true).toBool());
+    m_AudioHandler->setRecordingFolder(userSettings.value(Keys::RecordingFolder).toString());
 }
 
 void MediaEngineConfigurator::cameraAdded(IMediaHandlerVideo::Camera camera)

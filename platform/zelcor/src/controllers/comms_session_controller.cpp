@@ -1,19 +1,284 @@
 #include "zelcor/controllers/comms_session_controller.h"
 
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_controller.h"
+#include "zelcor/models/comms_session_participants.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
 namespace Controllers {
 
+using MediaEngine::Call;
+using MediaEngine::CallBasePtr;
+
+namespace {
+// Call action types of the program: 5 video call, 6 call from the desk phone, others audio.
+int callTypeOf(int callActionType)
+{
+    if (callActionType == 5)
+        return CallBasePtr::Video;
+    return callActionType == 6 ? CallBasePtr::Qvi : CallBasePtr::Audio;
+}
+
+// The contact field that holds a chat address.
+const int JidField = 34;
+} // namespace
+
 CommsSessionController::CommsSessionController(QObject* parent)
     : QObject(parent)
 { }
 
+CommsSessionController::CommsSessionController(Simulation::Server* server, const QString& account,
+    const Configuration::Config* config, MediaEngine::CallController* calls,
+    const Utils::SharedPointer<Contacts::Contacts>& contacts, QObject* parent)
+    : QObject(parent)
+    , m_Server(server)
+    , m_Account(account)
+    , m_Config(config)
+    , m_Calls(calls)
+    , m_Contacts(contacts)
+{
+    qRegisterMetaType<CommunicationSession*>();
+    qRegisterMetaType<Utils::ContactCardModes::Mode>();
+    if (!calls)
+        return;
+    connect(calls, &MediaEngine::CallController::outgoingCall, this, [this](const Call& call) { onCall(call, false); });
+    connect(calls, &MediaEngine::CallController::incomingCall, this, [this](const Call& call) { onCall(call, true); });
+}
+
+CommsSessionController::~CommsSessionController() = default;
+
+void CommsSessionController::record(const QString& kind, const QVariantMap& details) const
+{
+    if (m_Server)
+        m_Server->recorder()->record(kind, details);
+}
+
 bool CommsSessionController::createCall(const QString& address, int callActionType)
 {
-    ZELCOR_LOG_WARNING << "Call to " << address << " (action " << callActionType
-                       << ") refused: calls are not simulated yet";
-    return false;
+    if (!m_Calls) {
+        ZELCOR_LOG_WARNING << "Call to " << address << " refused: the session has no calls";
+        return false;
+    }
+    const QString to = address.trimmed();
+    const Call call = m_Calls->placeCall(to, callTypeOf(callActionType));
+    if (!call)
+        return false;
+    m_LastDialed = to;
+    emit callStarting(call->getCallId());
+    return true;
+}
+
+QList<CommunicationSession*> CommsSessionController::commsList() const
+{
+    QList<CommunicationSession*> sessions;
+    for (const QPointer<CommunicationSession>& session : m_Sessions) {
+        if (session)
+            sessions.append(session.data());
+    }
+    return sessions;
+}
+
+CommunicationSession* CommsSessionController::getSession(int contactId) const
+{
+    for (CommunicationSession* session : commsList()) {
+        if (session->getContact() && session->getContact()->id() == contactId)
+            return session;
+    }
+    return nullptr;
+}
+
+CommunicationSession* CommsSessionController::getSession(const CallBasePtr* call) const
+{
+    if (!call)
+        return nullptr;
+    for (CommunicationSession* session : commsList()) {
+        if (session->getCall() == call)
+            return session;
+    }
+    return nullptr;
+}
+
+CommunicationSession* CommsSessionController::getSession(const QString& address) const
+{
+    const QString wanted = address.trimmed();
+    if (wanted.isEmpty())
+        return nullptr;
+    const QString user = m_Server ? m_Server->findDirectoryUser(wanted).id : QString();
+    for (CommunicationSession* session : commsList()) {
+        if (session->jid().compare(wanted, Qt::CaseInsensitive) == 0
+            || session->uri().compare(wanted, Qt::CaseInsensitive) == 0)
+            return session;
+        if (!user.isEmpty() && m_Server->findDirectoryUser(session->uri()).id == user)
+            return session;
+    }
+    return nullptr;
+}
+
+CommunicationSession* CommsSessionController::getSessionById(int sessionId) const
+{
+    for (CommunicationSession* session : commsList()) {
+        if (session->getId() == sessionId)
+            return session;
+    }
+    return nullptr;
+}
+
+CommunicationSession* CommsSessionController::getOrCreateSession(const QString& address, bool incoming)
+{
+    if (address.trimmed().isEmpty())
+        return nullptr;
+    if (CommunicationSession* session = getSession(address))
+        return session;
+    CommunicationSession* session = createSession(address.trimmed(), incoming);
+    emit sessionCreated(session, incoming, Utils::ContactCardModes::None);
+    emit sessionReady(session);
+    return session;
+}
+
+void CommsSessionController::updateSession(CommunicationSession* session)
+{
+    if (session && m_Sessions.contains(session))
+        identify(session, session->uri());
+}
+
+CommunicationSession* CommsSessionController::createSession(const QString& address, bool incoming)
+{
+    auto* session = new CommunicationSession(this, m_NextSessionId++, m_Config, incoming, this);
+    if (m_Server && m_Server->hasAccount(m_Account)) {
+        const Simulation::Account account = m_Server->account(m_Account);
+        session->getParticipants()->setOwnParticipant(m_Account, account.displayName);
+    }
+    identify(session, address);
+    m_Sessions.append(session);
+    connect(session, &CommunicationSession::sessionStateChanged, this,
+        [this](CommunicationSession* changed, uint oldState, uint newState) {
+            onSessionStateChanged(changed, oldState, newState);
+        });
+    connect(session, &CommunicationSession::callStateChanged, this, [this, session](CallBasePtr* call) {
+        if (call && call->isEnded() && call->endReason() == CallBasePtr::Transferred)
+            emit callTransferred(session);
+    });
+    return session;
+}
+
+void CommsSessionController::identify(CommunicationSession* session, const QString& address) const
+{
+    session->setUri(address);
+    const Simulation::DirectoryUser user
+        = m_Server ? m_Server->findDirectoryUser(address) : Simulation::DirectoryUser();
+    Contacts::IContact* contact = nullptr;
+    if (!user.id.isEmpty()) {
+        session->setJid(user.jid);
+        if (m_Contacts) {
+            contact = m_Contacts->getContactByKey(user.id).data();
+            if (!contact && !user.jid.isEmpty())
+                contact = m_Contacts->getContactByFieldValue(JidField, user.jid).data();
+        }
+    }
+    if (contact)
+        session->setContact(contact);
+    else
+        session->getParticipants()->setRemoteParty(nullptr, address, user.displayName);
+}
+
+void CommsSessionController::onCall(const Call& call, bool incoming)
+{
+    const QString address = call->getPhoneNumber();
+    CommunicationSession* session = getSession(address);
+    // A party already in a call with us gets a session of its own for the second call.
+    if (session && session->getCall() && !session->getCall()->isEnded())
+        session = nullptr;
+    const bool created = !session;
+    if (created) {
+        session = createSession(address, incoming);
+        emit sessionCreated(session, incoming, Utils::ContactCardModes::None);
+    }
+    if (m_Server) {
+        const QString name = m_Server->findDirectoryUser(address).displayName;
+        if (!name.isEmpty())
+            call->setCallerName(name);
+    }
+    session->setCall(call);
+    if (created)
+        emit sessionReady(session);
+}
+
+void CommsSessionController::onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState)
+{
+    Q_UNUSED(oldState)
+    if (newState != CommunicationSession::None)
+        return;
+    m_Sessions.removeAll(session);
+    emit sessionDestroyed(session);
+    session->destroyLater();
+}
+
+bool CommsSessionController::transferCall(CommunicationSession* session, const QString& address)
+{
+    const Call call = session ? session->getCallHandle() : Call();
+    if (!m_Calls || !call) {
+        ZELCOR_LOG_WARNING << "Transfer refused: the session has no call";
+        return false;
+    }
+    if (!m_Calls->transfer(call.get(), address)) {
+        emit session->transferFailed(call, 0);
+        return false;
+    }
+    return true;
+}
+
+bool CommsSessionController::addParticipants(CommunicationSession* session, const QStringList& addresses)
+{
+    if (!session || addresses.isEmpty())
+        return false;
+    const Call call = session->getCallHandle();
+    if (call && m_Calls)
+        m_Calls->addParticipants(call.get(), addresses);
+    else
+        record(
+            QStringLiteral("participants added"), { { "session", session->getId() }, { "participants", addresses } });
+    Models::CommsSessionParticipants* participants = session->getParticipants();
+    for (const QString& address : addresses) {
+        const Simulation::DirectoryUser user
+            = m_Server ? m_Server->findDirectoryUser(address) : Simulation::DirectoryUser();
+        Contacts::IContact* contact
+            = m_Contacts && !user.id.isEmpty() ? m_Contacts->getContactByKey(user.id).data() : nullptr;
+        participants->addParticipant(address, user.displayName, contact, true);
+    }
+    QPointer<CommunicationSession> guard(session);
+    Simulation::Clock::later(this, [this, guard, addresses] {
+        if (!guard)
+            return;
+        QStringList failed;
+        for (const QString& address : addresses) {
+            if (m_Server && (m_Server->isBusy(address) || m_Server->isUnanswered(address))) {
+                guard->getParticipants()->removeParticipant(address);
+                failed.append(address);
+            } else {
+                guard->getParticipants()->setJoined(address);
+            }
+        }
+        emit guard->participantUpdated();
+        if (!failed.isEmpty())
+            emit failedToAddContacts(failed);
+    });
+    return true;
+}
+
+void CommsSessionController::closeSession(CommunicationSession* session)
+{
+    record(QStringLiteral("session closed"), { { "session", session->getId() }, { "to", session->uri() } });
+}
+
+void CommsSessionController::recordDismissal(CommunicationSession* session, uint where, const QString& reason)
+{
+    record(QStringLiteral("session dismissed"),
+        { { "session", session->getId() }, { "where", where }, { "reason", reason } });
 }
 
 void CommsSessionController::createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab)
@@ -24,7 +289,14 @@ void CommsSessionController::createMyRoomSession(const QString& call, const QStr
 
 void CommsSessionController::closeLastSessionWithChatOnly()
 {
-    ZELCOR_LOG_DEBUG << "No communication session is open";
+    const QList<CommunicationSession*> sessions = commsList();
+    for (auto it = sessions.crbegin(); it != sessions.crend(); ++it) {
+        if ((*it)->getState() == CommunicationSession::Chat) {
+            (*it)->close();
+            return;
+        }
+    }
+    ZELCOR_LOG_DEBUG << "No session with a chat only is open";
 }
 
 void CommsSessionController::preferencesChanged()

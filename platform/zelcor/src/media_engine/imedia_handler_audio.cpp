@@ -1,12 +1,40 @@
 #include "zelcor/media_engine/imedia_handler_audio.h"
 
+#include "zelcor/media_engine/sound.h"
+#include "zelcor/simulation/server.h"
+
+#include <QAudioDeviceInfo>
 #include <QtGlobal>
 
 namespace Zelcor {
 namespace MediaEngine {
 
+namespace {
+QStringList systemDevices(QAudio::Mode mode)
+{
+    QStringList names;
+    for (const QAudioDeviceInfo& device : QAudioDeviceInfo::availableDevices(mode))
+        names.append(device.deviceName());
+    names.removeDuplicates();
+    return names;
+}
+
+// The chosen device while the system still has it, else its first one.
+QString keptOrFirst(const QString& chosen, const QStringList& devices)
+{
+    if (devices.contains(chosen))
+        return chosen;
+    return devices.isEmpty() ? QString() : devices.first();
+}
+} // namespace
+
 IMediaHandlerAudio::IMediaHandlerAudio(QObject* parent)
+    : IMediaHandlerAudio(nullptr, parent)
+{ }
+
+IMediaHandlerAudio::IMediaHandlerAudio(Simulation::Server* server, QObject* parent)
     : QObject(parent)
+    , m_Server(server)
 { }
 
 void IMediaHandlerAudio::setOutputVolume(int volume)
@@ -29,6 +57,65 @@ void IMediaHandlerAudio::setOutputMute(bool mute)
 void IMediaHandlerAudio::setUsingHeadset(bool headset)
 {
     m_Headset = headset;
+}
+
+bool IMediaHandlerAudio::selectOutputDevice(const QString& name)
+{
+    if (!m_Outputs.contains(name))
+        return false;
+    if (name != m_Output) {
+        m_Output = name;
+        emit audioDeviceChanged();
+    }
+    return true;
+}
+
+bool IMediaHandlerAudio::selectInputDevice(const QString& name)
+{
+    if (!m_Inputs.contains(name))
+        return false;
+    if (name != m_Input) {
+        m_Input = name;
+        emit audioDeviceChanged();
+    }
+    return true;
+}
+
+void IMediaHandlerAudio::updateDevices()
+{
+    if (m_Scripted)
+        applyDevices(m_ScriptedOutputs, m_ScriptedInputs);
+    else
+        applyDevices(systemDevices(QAudio::AudioOutput), systemDevices(QAudio::AudioInput));
+}
+
+void IMediaHandlerAudio::setSystemDevices(const QStringList& outputs, const QStringList& inputs)
+{
+    m_Scripted = true;
+    m_ScriptedOutputs = outputs;
+    m_ScriptedInputs = inputs;
+    applyDevices(outputs, inputs);
+}
+
+void IMediaHandlerAudio::applyDevices(const QStringList& outputs, const QStringList& inputs)
+{
+    if (outputs == m_Outputs && inputs == m_Inputs)
+        return;
+    const bool hadOutput = !m_Outputs.isEmpty();
+    const bool hadInput = !m_Inputs.isEmpty();
+    m_Outputs = outputs;
+    m_Inputs = inputs;
+    m_Output = keptOrFirst(m_Output, m_Outputs);
+    m_Input = keptOrFirst(m_Input, m_Inputs);
+    emit audioDeviceChanged();
+    // Losing the last device of a kind is an error the user is told about.
+    if ((hadOutput && m_Outputs.isEmpty()) || (hadInput && m_Inputs.isEmpty()))
+        emit audioDeviceError();
+}
+
+Sound* IMediaHandlerAudio::createSound(const QString& file)
+{
+    return new Sound(file, m_Server);
 }
 
 } // namespace MediaEngine

@@ -79,7 +79,7 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
         }
     }
 
-    m_CommsSessionController = new Controllers::CommsSessionController(this);
+    createCallsObjects();
     if (m_Sip) {
         m_TelAndCallto = new Communications::TelAndCalltoUriSchemeHandler(m_CommsSessionController, this);
         m_Mwi = new Sip::Utils::MwiHolder(server, account, m_Sip, this);

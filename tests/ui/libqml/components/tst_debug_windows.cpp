@@ -1,7 +1,7 @@
 // The diagnostic windows: the QML logger window is one window however often its shortcut is
 // pressed, shows the QML warnings that arrive and stores its start-up choice at once; the session
-// debug window follows its model and empties when the model goes; the call debug window loads
-// without statistics, says so, and lays its panels out by width.
+// debug window follows its model and empties when the model goes; the call debug window shows the
+// statistics of its call while the call is active, and lays its panels out by width.
 
 #include "Utils/shortcut_handler.h"
 #include "libqml/components/call_debug_window.h"
@@ -146,11 +146,10 @@ private slots:
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
-    void callDebugWindowWithoutStatistics()
+    void callDebugWindowWithoutCall()
     {
         TestSupport::QmlWarningGuard guard;
-        QML::CallDebugWindow::CallPtr call(new Zelcor::MediaEngine::CallBasePtr);
-        QPointer<QML::CallDebugWindow> window = QML::CallDebugWindow::create(call);
+        QPointer<QML::CallDebugWindow> window = QML::CallDebugWindow::create(QML::CallDebugWindow::CallPtr());
         QCOMPARE(window->title(), QStringLiteral("Call Debug Info"));
         QVERIFY(!window->isVisible());
         QVERIFY(window->loadAndShow());
@@ -158,6 +157,45 @@ private slots:
         QVERIFY(!window->debugInfo());
         QVERIFY(text(window, "lastError").contains(QStringLiteral("No call statistics")));
         delete window;
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The statistics stand still until the call is active, then move with every refresh, and the
+    // audio modes typed into the window take whole numbers from 0 to 6 only.
+    void callStatisticsFollowTheCall()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QML::CallDebugWindow::CallPtr call(new Zelcor::MediaEngine::CallBasePtr);
+        std::unique_ptr<QML::CallDebugWindow> window(QML::CallDebugWindow::create(call));
+        QVERIFY(window->loadAndShow());
+        Zelcor::MediaEngine::WebRTC::CallDebugInfo* info = window->debugInfo();
+        QVERIFY(info);
+        QCOMPARE(text(window.get(), "lastError"), QStringLiteral("The call is not active."));
+        QCOMPARE(info->value("SendAplname").toString(), QStringLiteral("opus"));
+        QVERIFY(!info->value("getRoundTripDelayLocal").isValid());
+
+        call->setCallState(Zelcor::MediaEngine::CallBasePtr::InACall);
+        QCOMPARE(text(window.get(), "lastError"), QString());
+        QStringList roundTrips;
+        for (int i = 0; i < 5; ++i) {
+            info->refresh();
+            roundTrips.append(info->value("getRoundTripDelayLocal").toString());
+        }
+        roundTrips.removeDuplicates();
+        QVERIFY2(roundTrips.size() > 1, qPrintable(roundTrips.join(',')));
+        QVERIFY(info->value("SendArate").toInt() >= 24000);
+        const double loss = info->value("getLossRateLocal").toDouble();
+        QVERIFY(loss >= 0.0 && loss < 3.0);
+
+        QObject* root = window->rootObject();
+        for (const auto& typed : { std::make_pair("3", 3), std::make_pair("9", 3), std::make_pair("x", 3) }) {
+            QVERIFY(QMetaObject::invokeMethod(
+                root, "setValue", Q_ARG(QVariant, QStringLiteral("NsModes")), Q_ARG(QVariant, QString(typed.first))));
+            QCOMPARE(info->value("NsModes").toInt(), typed.second);
+        }
+
+        call->setCallState(Zelcor::MediaEngine::CallBasePtr::Disconnected);
+        QCOMPARE(text(window.get(), "lastError"), QStringLiteral("The call is not active."));
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -14,9 +14,9 @@ CallDebugWindow* CallDebugWindow::create(const CallPtr& call)
 CallDebugWindow::CallDebugWindow(const CallPtr& call)
     : m_Call(call)
 {
-    // The core library of this build offers no statistics object for a call; m_DebugInfo stays
-    // null and the document shows empty values.
-    if (!m_Call)
+    if (m_Call)
+        m_DebugInfo = new Zelcor::MediaEngine::WebRTC::CallDebugInfo(m_Call, this);
+    else
         LOG_WARNING << "Call debug window without a call";
     addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sCallDebugRenderSwitch),
         new Utils::Functor([this]() { switchRendering(); }, this));
@@ -33,7 +33,9 @@ bool CallDebugWindow::loadAndShow()
 
 void CallDebugWindow::switchRendering()
 {
-    if (!m_DebugInfo || !QMetaObject::invokeMethod(m_DebugInfo.data(), "switchRendering"))
+    if (m_DebugInfo)
+        m_DebugInfo->switchRendering();
+    else
         LOG_INFO << "No media statistics to switch the rendering of";
 }
 

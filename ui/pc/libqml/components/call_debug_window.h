@@ -1,12 +1,12 @@
 #pragma once
-// The media statistics of one call. The core library's media engine fills the statistics
-// object; this build's core library has no media engine, so the window shows its fields
-// empty and says why.
+// The media statistics of one call, as the media engine's statistics object of the call holds
+// them. Without a call there is no such object; the window then says so.
 
 #include "libqml/components/call_debug_window_base.h"
 
 #include "qor/core/refcounting/smart_ptr.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/media_engine/webrtc/call_debug_info.h"
 
 #include <QPointer>
 
@@ -24,15 +24,15 @@ public:
 
     bool loadAndShow() override;
 
-    // The statistics object of the call; null while the media engine provides none.
-    QObject* debugInfo() const { return m_DebugInfo; }
+    // The statistics object of the call; null without a call.
+    Zelcor::MediaEngine::WebRTC::CallDebugInfo* debugInfo() const { return m_DebugInfo; }
 
 private:
     explicit CallDebugWindow(const CallPtr& call);
     void switchRendering();
 
     CallPtr m_Call;
-    QPointer<QObject> m_DebugInfo;
+    QPointer<Zelcor::MediaEngine::WebRTC::CallDebugInfo> m_DebugInfo;
 };
 
 } // namespace QML

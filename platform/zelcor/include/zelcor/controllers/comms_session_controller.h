@@ -1,34 +1,109 @@
 #pragma once
-// The session's communication sessions (calls, chats, meetings). Calls and chats are not
-// simulated in this build yet: every request to start one is refused with a log record.
+// The session's communication sessions. Every call placed or received gets a session (the one
+// already open with the same party when there is one); a session closes when nothing runs in it
+// any more, and is then let go. Requests are written to the server's recorder as they are sent.
 
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/utils/contact_card_modes.h"
+#include "zelcor/utils/shared_pointer.h"
+
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 namespace Zelcor {
+namespace Configuration {
+class Config;
+}
+namespace MediaEngine {
+class CallController;
+}
+namespace Simulation {
+class Server;
+}
 namespace Controllers {
+
+class CommunicationSession;
 
 class CommsSessionController : public QObject
 {
     Q_OBJECT
 public:
+    // A controller with no server: every call request is refused.
     explicit CommsSessionController(QObject* parent = nullptr);
+    CommsSessionController(Simulation::Server* server, const QString& account, const Configuration::Config* config,
+        MediaEngine::CallController* calls, const Utils::SharedPointer<Contacts::Contacts>& contacts,
+        QObject* parent = nullptr);
+    ~CommsSessionController() override;
 
-    // Starts a call to a number or address with a call action type; false when it cannot.
+    // ---- calls
+    // Starts a call to a number or address with a call action type (4 call, 5 video call,
+    // 6 call from the desk phone); false when it cannot.
     bool createCall(const QString& address, int callActionType);
+    // The last number or address called; empty before the first call.
+    QString getLastDialedNumber() const { return m_LastDialed; }
     bool isApiInitiatingCommunication() const { return m_ApiInitiating; }
+
+    // ---- sessions
+    QList<CommunicationSession*> commsList() const;
+    // The open session with the contact of that id, of that call, or of that chat address
+    // (or SIP address); null when none.
+    CommunicationSession* getSession(int contactId) const;
+    CommunicationSession* getSession(const MediaEngine::CallBasePtr* call) const;
+    CommunicationSession* getSession(const QString& address) const;
+    CommunicationSession* getSessionById(int sessionId) const;
+    // The session with a party for a chat: the open one, or a new outgoing one. The chat side
+    // sets its chat; null for an empty address.
+    CommunicationSession* getOrCreateSession(const QString& address, bool incoming);
+    void updateSession(CommunicationSession* session);
+
+    // ---- requests of a session (CommunicationSession forwards here)
+    bool transferCall(CommunicationSession* session, const QString& address);
+    bool addParticipants(CommunicationSession* session, const QStringList& addresses);
+    void closeSession(CommunicationSession* session);
+    void recordDismissal(CommunicationSession* session, uint where, const QString& reason);
 
 public slots:
     // Joins a meeting room by its call, chat and web-collaboration addresses.
     void createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab);
     void setApiInitiatingCommunication(bool initiating) { m_ApiInitiating = initiating; }
+    // Closes the newest session that holds a chat and nothing else.
     void closeLastSessionWithChatOnly();
     void preferencesChanged();
 
 signals:
     void callStarting(int callId);
+    void sessionCreated(
+        Zelcor::Controllers::CommunicationSession* session, bool incoming, Zelcor::Utils::ContactCardModes::Mode mode);
+    void sessionReady(Zelcor::Controllers::CommunicationSession* session);
+    void sessionDestroyed(Zelcor::Controllers::CommunicationSession* session);
+    void callTransferred(Zelcor::Controllers::CommunicationSession* session);
+    void emergencyCallNotification();
+    void errorJoiningRoom(const Zelcor::Contacts::IContact* contact);
+    void failedToAddContacts(QStringList addresses);
+    void groupCommunicationError(int max, bool existing);
+    void addingSessionsToConferenceChanged();
+    void chatChanged(QString jid);
+    void chatActivityChanged();
 
 private:
+    void onCall(const MediaEngine::Call& call, bool incoming);
+    CommunicationSession* createSession(const QString& address, bool incoming);
+    void identify(CommunicationSession* session, const QString& address) const;
+    void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
+    void record(const QString& kind, const QVariantMap& details) const;
+
+    QPointer<Simulation::Server> m_Server;
+    QString m_Account;
+    const Configuration::Config* m_Config = nullptr;
+    QPointer<MediaEngine::CallController> m_Calls;
+    Utils::SharedPointer<Contacts::Contacts> m_Contacts;
+    QList<QPointer<CommunicationSession>> m_Sessions;
+    int m_NextSessionId = 1;
+    QString m_LastDialed;
     bool m_ApiInitiating = false;
 };
 

@@ -1,35 +1,193 @@
 #pragma once
-// One communication session: call, chat or meeting.
+// One communication session with a party or a group: its call, its chat, a share or a room.
+// getState() is the set of what runs (1 chat, 2 call, 4 share, 8 room); a session whose state
+// falls to none is closed, and its controller lets it go. Requests go through the session's
+// call, which the controller and the server answer.
 
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 
 namespace Zelcor {
+namespace Configuration {
+class Config;
+}
+namespace Models {
+class CommsSessionParticipants;
+}
 namespace Controllers {
+
+class ChatInterface;
+class CommsSessionController;
 
 class CommunicationSession : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
+    Q_PROPERTY(QObject* contact READ contactObject NOTIFY contactChanged)
+    Q_PROPERTY(QObject* chat READ getChat NOTIFY chatChanged)
+    Q_PROPERTY(QObject* actionsProvider READ actionsProvider WRITE setActionsProvider NOTIFY actionsProviderChanged)
+    Q_PROPERTY(QObject* webcollab READ getWebCollab CONSTANT)
+    Q_PROPERTY(QObject* shareHandler READ getShareHandler CONSTANT)
+    Q_PROPERTY(QObject* participants READ participantsObject CONSTANT)
+    Q_PROPERTY(bool isGroup READ isGroup NOTIFY participantUpdated)
+    Q_PROPERTY(int state READ getState NOTIFY stateChanged)
 public:
-    explicit CommunicationSession(QObject* parent = nullptr)
-        : QObject(parent)
-    { }
+    enum StateFlag { None = 0, Chat = 1, CallState = 2, Share = 4, Room = 8 };
+    Q_ENUM(StateFlag)
+    // Where a dismissal came from (dismissed signal).
+    enum DismissedWhere { DismissedChat = 1, DismissedShare = 4, DismissedAll = 15 };
+    Q_ENUM(DismissedWhere)
+    // The kind of session (getSessionKind): a plain one, a meeting room, a meeting of the
+    // external meeting service.
+    enum Kind { NormalSession = 0, MyRoomSession = 3, LiveMeetingSession = 4 };
+    Q_ENUM(Kind)
 
-    // The remote party (null when unknown), whether a call runs and that call (null when none).
+    // A session on its own (tests, views): no controller, no configuration.
+    explicit CommunicationSession(QObject* parent = nullptr);
+    CommunicationSession(CommsSessionController* controller, int id, const Configuration::Config* config, bool incoming,
+        QObject* parent = nullptr);
+    ~CommunicationSession() override;
+
+    int getId() const { return m_Id; }
+    uint getState() const { return m_State; }
+    bool isIncoming() const { return m_Incoming; }
+    const Configuration::Config* getConfig() const { return m_Config; }
+    int getSessionKind() const { return NormalSession; }
+
+    // ---- the party
+    // The remote party (null when unknown).
     Contacts::IContact* getContact() const { return m_Contact.data(); }
-    void setContact(Contacts::IContact* contact) { m_Contact = contact; }
-    bool callActive() const { return m_CallActive; }
-    void setCallActive(bool active) { m_CallActive = active; }
-    MediaEngine::CallBasePtr* getCall() const { return m_Call.data(); }
-    void setCall(MediaEngine::CallBasePtr* call) { m_Call = call; }
+    void setContact(Contacts::IContact* contact);
+    QString jid() const { return m_Jid; }
+    void setJid(const QString& jid) { m_Jid = jid; }
+    // The remote address (SIP address or number) of the session.
+    QString uri() const { return m_Uri; }
+    void setUri(const QString& uri) { m_Uri = uri; }
+    Models::CommsSessionParticipants* getParticipants() const { return m_Participants; }
+    bool isGroup() const;
+
+    // ---- the call
+    MediaEngine::CallBasePtr* getCall() const { return m_CallObject.data(); }
+    // The handle of a call the controller placed or received; null for a bare call.
+    MediaEngine::Call getCallHandle() const { return m_Call; }
+    // Takes the call into the session (a null handle lets the current one go).
+    void setCall(const MediaEngine::Call& call);
+    // A bare call object its owner keeps (views, tests).
+    void setCall(MediaEngine::CallBasePtr* call);
+    // Whether the session's call was answered and has not ended.
+    bool callActive() const { return m_CallActiveFlag; }
+    void setCallActive(bool active);
+    bool isOnlyAudioCall() const;
+    bool isExecutiveCall() const { return m_CallObject && m_CallObject->isExecutiveCall(); }
+    bool qviCallActive() const;
+    int getCallRecordMode() const { return m_CallObject ? m_CallObject->getCallRecordMode() : 0; }
+    bool getHasAssociatedFirstCall() const { return m_HasAssociatedFirstCall; }
+    void setHasAssociatedFirstCall(bool associated);
+    bool transferCall(const QString& address);
+    bool addParticipants(const QString& ids, const QString& uri);
+    void callRecordClicked();
+    void callRecordStopClicked();
+    bool canTransferBySelf() const;
+    bool canTransferWith(const CommunicationSession* other) const;
+
+    // ---- the chat (built by the chat side; not owned)
+    QObject* getChat() const { return m_Chat.data(); }
+    ChatInterface* getChatInterface() const { return m_Chat ? m_ChatInterface : nullptr; }
+    void setChat(QObject* chat, ChatInterface* chatInterface);
+    bool chatActive() const { return m_ChatActive; }
+    void setChatActive(bool active);
+    void acceptChat();
+    void ignoreChat();
+    void closeChat();
+
+    // ---- share and room (set by their controllers)
+    QObject* getWebCollab() const { return nullptr; }
+    QObject* getExternalWebCollab() const { return nullptr; }
+    QObject* getShareHandler() const { return nullptr; }
+    bool webCollabActive() const { return m_State & Share; }
+    void setShareActive(bool active);
+    void setRoomActive(bool active);
+    void closeWebcollab() { setShareActive(false); }
+    bool isMyRoomSession() const { return false; }
+    bool isOwnMyRoomSession() const { return false; }
+    bool isLiveMeetingSession() const { return false; }
+    bool isOwnContactSession() const { return false; }
+    bool isSessionOwner() const { return !m_Incoming; }
+    bool isAllowedToInvite() const { return true; }
+    bool hasApiDisabledAction(int) const { return false; }
+
+    QObject* actionsProvider() const { return m_ActionsProvider.data(); }
+    void setActionsProvider(QObject* provider);
+
+    // Ends everything of the session: the call is hung up, the chat closed.
+    Q_INVOKABLE void close();
+    // The user dismissed part of the session without answering it (1 chat, 4 share, 15 all).
+    void dismiss(uint where, const QString& reason);
+    void activate() { emit activated(); }
+    // Announces aboutToBeDestroyed and deletes the session on the next turn (its controller, once
+    // the session closed).
+    void destroyLater();
+
+signals:
+    void sessionStateChanged(
+        Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
+    void stateChanged();
+    void opened();
+    void closed();
+    void aboutToBeDestroyed();
+    void dismissed(uint where, QString reason);
+    void activated();
+    void callStateChanged(Zelcor::MediaEngine::CallBasePtr* call);
+    void videoStateChanged(Zelcor::MediaEngine::CallBasePtr* call);
+    void callRecordingStateChanged();
+    void callChanged();
+    void callTypeChanged();
+    void ringing(Zelcor::MediaEngine::Call call);
+    void earlymediaReceived();
+    void addVideoRequest(Zelcor::MediaEngine::Call call);
+    void transferFailed(Zelcor::MediaEngine::Call call, int code);
+    void chatChanged();
+    void chatActiveChanged();
+    void contactChanged();
+    void participantUpdated();
+    void hasAssociatedFirstCallChanged();
+    void allowedToInviteChanged();
+    void actionsProviderChanged();
+    void backgroundActiveChanged();
+    void videoCallDowngraded();
 
 private:
+    QObject* callObject() const { return m_CallObject.data(); }
+    QObject* contactObject() const { return m_Contact.data(); }
+    QObject* participantsObject() const;
+    void followCall(MediaEngine::CallBasePtr* call);
+    void onCallStateChanged();
+    void updateState();
+
+    QPointer<CommsSessionController> m_Controller;
+    int m_Id = 0;
+    const Configuration::Config* m_Config = nullptr;
+    bool m_Incoming = false;
+    uint m_State = None;
     QPointer<Contacts::IContact> m_Contact;
-    bool m_CallActive = false;
-    QPointer<MediaEngine::CallBasePtr> m_Call;
+    QString m_Jid;
+    QString m_Uri;
+    Models::CommsSessionParticipants* m_Participants;
+    MediaEngine::Call m_Call;
+    QPointer<MediaEngine::CallBasePtr> m_CallObject;
+    bool m_CallActiveFlag = false;
+    bool m_HasAssociatedFirstCall = false;
+    QPointer<QObject> m_Chat;
+    ChatInterface* m_ChatInterface = nullptr;
+    bool m_ChatActive = false;
+    bool m_Share = false;
+    bool m_Room = false;
+    QPointer<QObject> m_ActionsProvider;
 };
 
 } // namespace Controllers

@@ -1,33 +1,210 @@
 #pragma once
-// The handle of one call of the media engine, as QML sees it.
+// One call of the media engine, as the program and QML see it. The call holds no truth of its own:
+// its operations are requests to the call controller, which asks the server and moves the call's
+// state when the answer arrives. A call made without a controller (a test's bare call) applies
+// its requests at once.
+
+#include "qor/core/refcounting/smart_ptr.h"
+#include "qor/sip/uri.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
 
 namespace Zelcor {
 namespace MediaEngine {
 
+class CallController;
+
 class CallBasePtr : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int callId READ getCallId CONSTANT)
+    Q_PROPERTY(int state READ getCallState NOTIFY callStateChanged)
+    Q_PROPERTY(int type READ getCallType NOTIFY callTypeChanged)
+    Q_PROPERTY(bool incoming READ isIncoming CONSTANT)
+    Q_PROPERTY(bool onHold READ isOnHold NOTIFY callStateChanged)
+    Q_PROPERTY(QString callerName READ callerName NOTIFY callerNameChanged)
+    Q_PROPERTY(QString executiveName READ executiveName CONSTANT)
+    Q_PROPERTY(bool isExecutive READ isExecutiveCall CONSTANT)
+    Q_PROPERTY(QString phoneNumber READ getPhoneNumber CONSTANT)
+    Q_PROPERTY(QString diversionText READ diversionText CONSTANT)
+    Q_PROPERTY(int answerAfterRemainingTime READ answerAfterRemainingTime CONSTANT)
+    Q_PROPERTY(int videoState READ getVideoState NOTIFY videoStateChanged)
+    Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY microphoneMutedChanged)
+    Q_PROPERTY(int recordingState READ getCallRecordingState NOTIFY recordingStateChanged)
+    Q_PROPERTY(QString remotePartyInfoUrl READ getRemotePartyInfoUrl CONSTANT)
+    Q_PROPERTY(bool remotePartyInfoUrlValid READ remotePartyInfoUrlValid CONSTANT)
 public:
-    // The states and types QML compares a call's state and type with. The states are numbers of
-    // getCallState(): 0 disconnected, 3 active.
-    enum State { NotInACall = 0, InACall = 3 };
+    // getCallState(): 1/11 calling (11 once the far end rings), 2/12 incoming (12 while the user
+    // is asked to confirm it), 3 active, 5 answered with media starting, 7 held here, 8 held by the
+    // far end, 9 held by both, 10 hold requested, 0 not placed yet, 4 ended, 6 failed (busy,
+    // declined, no answer).
+    enum State {
+        NotInACall = 0,
+        Calling = 1,
+        Incoming = 2,
+        InACall = 3,
+        Disconnected = 4,
+        Answered = 5,
+        Failed = 6,
+        LocalHold = 7,
+        RemoteHold = 8,
+        BothHold = 9,
+        HoldRequested = 10,
+        RemoteRinging = 11,
+        IncomingWaiting = 12
+    };
     Q_ENUM(State)
-    enum Type { Video = 1 };
+    // 1 and 4 carry video; 2 and 5 run through the user's phone (no microphone of ours).
+    enum Type {
+        Audio = 0,
+        Video = 1,
+        Qvi = 2,
+        AudioConference = 3,
+        VideoConference = 4,
+        QviConference = 5,
+        VideoShareSending = 6,
+        VideoShareReceiving = 7
+    };
     Q_ENUM(Type)
+    // Which service carries the call: 2 and 5 are the phone-server calls.
+    enum Kind { SipKind = 1, QviKind = 2, QviConferenceKind = 5 };
+    Q_ENUM(Kind)
+    // Why the call ended.
+    enum EndReason { NotEnded, LocalHangUp, RemoteHangUp, Busy, Declined, NoAnswer, Transferred };
+    Q_ENUM(EndReason)
+    // -1 recording not possible, 0 not recording, 1 recording, 2 paused.
+    enum RecordingState { RecordingUnavailable = -1, RecordingStopped = 0, Recording = 1, RecordingPaused = 2 };
+    Q_ENUM(RecordingState)
+    // 0-2 no recording, 3 every call is recorded, 4 on demand, 5 on demand with pause and resume.
+    enum RecordMode { RecordNever = 0, RecordAlways = 3, RecordOnDemand = 4, RecordOnDemandWithPause = 5 };
+    Q_ENUM(RecordMode)
+    // 0 no video, 1 sending, 2 receiving, 3 both.
+    enum VideoState { NoVideo = 0, VideoSending = 1, VideoReceiving = 2, VideoBoth = 3 };
+    Q_ENUM(VideoState)
 
-    explicit CallBasePtr(QObject* parent = nullptr)
-        : QObject(parent)
-    { }
+    // A bare call: not placed, no controller.
+    explicit CallBasePtr(QObject* parent = nullptr);
+    // A call of `controller` with the far end `remote` (a SIP address, a number).
+    CallBasePtr(CallController* controller, int id, bool incoming, int type, const QString& remote,
+        const QString& displayName, QObject* parent = nullptr);
 
-    // The media engine's call state number.
-    int getCallState() const { return m_CallState; }
-    void setCallState(int state) { m_CallState = state; }
+    // ---- identity
+    int getCallId() const { return m_Id; }
+    bool isIncoming() const { return m_Incoming; }
+    int getCallType() const { return m_Type; }
+    int getCallKind() const;
+    bool isVideoCall() const { return m_Type == Video || m_Type == VideoConference; }
+    bool isConferenceCall() const;
+    bool isExecutiveCall() const { return false; }
+    bool isRealAnonymous() const { return m_RemoteAddress.isEmpty(); }
+    QString getPhoneNumber() const { return m_RemoteAddress; }
+    Qor::Sip::UriPtr getRemoteUri() const { return m_RemoteUri; }
+    Qor::Sip::UriPtr getTransferredUri() const { return m_TransferredUri; }
+    Qor::Sip::UriPtr getDiversionUri() const { return Qor::Sip::UriPtr(); }
+    QString diversionText() const { return QString(); }
+    QString getConferenceUri() const { return m_ConferenceUri; }
+    QString callerName() const { return m_CallerName; }
+    void setCallerName(const QString& name);
+    QString executiveName() const { return QString(); }
+    QString getRemotePartyInfoUrl() const { return QString(); }
+    bool remotePartyInfoUrlValid() const { return false; }
+    // Seconds until the call is answered by itself; -1 when it never is.
+    int answerAfterRemainingTime() const { return -1; }
+    // Whether the user is alerted (0 = silent) and the alert-info header of an incoming call.
+    int getAlertingIndicator() const { return m_Alerting; }
+    QByteArray getAlertInfo() const { return m_AlertInfo; }
+    void setAlerting(int indicator, const QByteArray& alertInfo);
+
+    // ---- state
+    int getCallState() const { return m_State; }
+    void setCallState(int state);
+    bool isActive() const { return m_State == InACall || m_State == Answered; }
+    bool isOnHold() const { return m_State >= LocalHold && m_State <= HoldRequested; }
+    bool isHoldable() const { return m_State == InACall || m_State == LocalHold; }
+    bool isRinging() const;
+    bool isEnded() const { return m_State == Disconnected || m_State == Failed; }
+    EndReason endReason() const { return m_EndReason; }
+    bool isSessionLost() const { return m_SessionLost; }
+    void setSessionLost(bool lost);
+    int getVideoState() const { return m_VideoState; }
+    void setVideoState(int state);
+    bool microphoneMuted() const { return m_Muted; }
+    int getCallRecordMode() const { return m_RecordMode; }
+    void setCallRecordMode(int mode) { m_RecordMode = mode; }
+    int getCallRecordingState() const;
+    void setCallRecordingState(int state);
+
+    // ---- video renderers (held as the view hands them)
+    QVariant getLocalVideoRenderer() const { return m_LocalRenderer; }
+    void setLocalVideoRenderer(const QVariant& renderer) { m_LocalRenderer = renderer; }
+    QVariant getRemoteVideoRenderer() const { return m_RemoteRenderer; }
+    void setRemoteVideoRenderer(const QVariant& renderer) { m_RemoteRenderer = renderer; }
+
+    // ---- requests
+    Q_INVOKABLE void accept();
+    Q_INVOKABLE void acceptAudioOnly();
+    Q_INVOKABLE void decline();
+    // Ends the call; `reason` is an end code of the program (0 the user hung up).
+    Q_INVOKABLE void close(int reason = 0);
+    Q_INVOKABLE void toggleHold();
+    Q_INVOKABLE void muteMicrophone();
+    Q_INVOKABLE void unmuteMicrophone();
+    // Sends key tones ("*1").
+    Q_INVOKABLE bool sendDtmf(const QString& tones);
+    // The user confirmed answering this call while another one is active.
+    Q_INVOKABLE void cbCallConfirmed();
+    Q_INVOKABLE void startRecording();
+    Q_INVOKABLE void pauseRecording();
+    Q_INVOKABLE void stopRecording();
+
+    // ---- applied by the controller when the server answers
+    void applyState(int state, EndReason reason = NotEnded);
+    void applyTransfer(const QString& target);
+    void applyConference(const QString& conferenceUri);
+
+signals:
+    void callStateChanged();
+    void callTypeChanged();
+    void callerNameChanged();
+    void videoStateChanged();
+    void microphoneMutedChanged();
+    void recordingStateChanged();
+    void sessionLostChanged();
+    // The call became active (answered) and ended.
+    void opened();
+    void closed();
 
 private:
-    int m_CallState = 0;
+    QPointer<CallController> m_Controller;
+    int m_Id = 0;
+    bool m_Incoming = false;
+    int m_Type = Audio;
+    QString m_RemoteAddress;
+    Qor::Sip::UriPtr m_RemoteUri;
+    Qor::Sip::UriPtr m_TransferredUri;
+    QString m_ConferenceUri;
+    QString m_CallerName;
+    int m_Alerting = 1;
+    QByteArray m_AlertInfo;
+    int m_State = NotInACall;
+    EndReason m_EndReason = NotEnded;
+    bool m_Opened = false;
+    bool m_SessionLost = false;
+    int m_VideoState = NoVideo;
+    bool m_Muted = false;
+    int m_RecordMode = RecordNever;
+    int m_RecordingState = RecordingStopped;
+    QVariant m_LocalRenderer;
+    QVariant m_RemoteRenderer;
 };
+
+// The reference-counted handle the controller hands out; the call goes when the last handle does.
+using Call = Qor::Core::Refcounting::SmartPtr<CallBasePtr>;
 
 } // namespace MediaEngine
 } // namespace Zelcor
+
+Q_DECLARE_METATYPE(Zelcor::MediaEngine::Call)

@@ -1,17 +1,32 @@
 #pragma once
-// The audio side of the media engine: system output volume, mute and the headset choice.
-// The simulated engine keeps the values; a change is announced only when it changes something.
+// The audio side of the media engine: output volume and mute, the headset choice, the sound
+// devices, the folder call recordings go to, and the sound objects that ring and alert.
+// A change is announced only when it changes something.
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
 
 namespace Zelcor {
+namespace Simulation {
+class Server;
+}
 namespace MediaEngine {
+
+class Sound;
 
 class IMediaHandlerAudio : public QObject
 {
     Q_OBJECT
 public:
+    // Which devices are left when a device fails: 0 none, 1 no output, 2 no input.
+    enum AvailableAudioDevices { NoAudioDevices = 0, NoOutputDevice = 1, NoInputDevice = 2 };
+    Q_ENUM(AvailableAudioDevices)
+
     explicit IMediaHandlerAudio(QObject* parent = nullptr);
+    // Sounds played are recorded on `server` when there is one.
+    explicit IMediaHandlerAudio(Simulation::Server* server, QObject* parent = nullptr);
 
     int outputVolume() const { return m_Volume; }
     // Volumes outside 0 to 100 are clamped.
@@ -21,14 +36,60 @@ public:
     bool isUsingHeadset() const { return m_Headset; }
     void setUsingHeadset(bool headset);
 
+    // ---- devices, as the system reported them at the last update (names; empty before the
+    // first update and when it has none)
+    QStringList outputDevices() const { return m_Outputs; }
+    QStringList inputDevices() const { return m_Inputs; }
+    QString currentOutputDevice() const { return m_Output; }
+    QString currentInputDevice() const { return m_Input; }
+    // False for a device the system does not have.
+    bool selectOutputDevice(const QString& name);
+    bool selectInputDevice(const QString& name);
+    // Reads the system's devices again; announces audioDeviceChanged when they changed.
+    void updateDevices();
+    // From now on the system reports these devices (a scripted machine, a plug-in or unplug).
+    void setSystemDevices(const QStringList& outputs, const QStringList& inputs);
+
+    // ---- what the user chose in the preferences
+    bool voiceProcessing() const { return m_VoiceProcessing; }
+    // Echo cancelling and gain control on the microphone.
+    void setVoiceProcessing(bool on) { m_VoiceProcessing = on; }
+    QString recordingFolder() const { return m_RecordingFolder; }
+    void setRecordingFolder(const QString& folder) { m_RecordingFolder = folder; }
+
+    // ---- sounds
+    // A new sound object for a file (a path or a ":/" resource), owned by the caller.
+    Sound* createSound(const QString& file);
+    // Called after every play request of a player: the engine routes the ring again to the
+    // chosen output. Counts the requests.
+    void soundPlayRequested() { ++m_PlayRequests; }
+    int soundPlayRequests() const { return m_PlayRequests; }
+
 signals:
     void outputMuteChanged();
     void outputVolumeChanged();
+    void audioDeviceChanged();
+    void audioDeviceError();
+    void audioOutputSampleRateNotSupported();
+    void debugMessage(QString message);
 
 private:
+    void applyDevices(const QStringList& outputs, const QStringList& inputs);
+
+    QPointer<Simulation::Server> m_Server;
+    bool m_Scripted = false;
+    QStringList m_ScriptedOutputs;
+    QStringList m_ScriptedInputs;
     int m_Volume = 50;
     bool m_Muted = false;
     bool m_Headset = false;
+    QStringList m_Outputs;
+    QStringList m_Inputs;
+    QString m_Output;
+    QString m_Input;
+    bool m_VoiceProcessing = true;
+    QString m_RecordingFolder;
+    int m_PlayRequests = 0;
 };
 
 } // namespace MediaEngine

@@ -1,23 +1,82 @@
 #pragma once
-// The participants of a communication session.
+// The participants of a communication session, one row each: the user first, then the parties
+// in the order they came. Rows are inserted and removed one by one.
 
-#include <QObject>
+#include <QAbstractListModel>
+#include <QList>
+#include <QStringList>
 
 namespace Zelcor {
+namespace Contacts {
+class IContact;
+}
+namespace Data {
+class CommsSessionParticipant;
+}
 namespace Utils {
 class StringProvider;
 }
 namespace Models {
 
-class CommsSessionParticipants : public QObject
+class CommsSessionParticipants : public QAbstractListModel
 {
     Q_OBJECT
 public:
+    enum Role {
+        ParticipantRole = Qt::UserRole + 1,
+        NameRole,
+        AddressRole,
+        OwnRole,
+        PendingRole,
+        ContactRole,
+        CallRoleRole,
+    };
+    Q_ENUM(Role)
+
     explicit CommsSessionParticipants(QObject* parent = nullptr);
 
     // The program's texts for participant lists (not owned); null falls back to built-in texts.
     static void setStringProvider(Utils::StringProvider* provider);
     static Utils::StringProvider* stringProvider();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QList<Data::CommsSessionParticipant*> getParticipants() const { return m_Participants; }
+    // Call actions on participants are not offered by this service.
+    QObject* getCallActionsHandler() const { return nullptr; }
+    bool hasOwner() const;
+    // Participants other than the user.
+    int remoteCount() const;
+
+    // The user's own row; added once.
+    void setOwnParticipant(const QString& address, const QString& name);
+    // The first remote party (replaced when it changes).
+    void setRemoteParty(Contacts::IContact* contact, const QString& address, const QString& name = QString());
+    // A further party; nothing when the address is there already. Invited parties are pending
+    // until joined.
+    Data::CommsSessionParticipant* addParticipant(
+        const QString& address, const QString& name, Contacts::IContact* contact, bool pending);
+    bool setJoined(const QString& address);
+    bool removeParticipant(const QString& address);
+    int indexOf(const QString& address) const;
+
+signals:
+    void participantsCountChanged();
+    void errorReceived(int error);
+    void callActionsHandlerChanged();
+    void hasOwnerChanged();
+    void participantNameChanged(int index, QString name);
+    void participantsJoinedChat(QStringList addresses, bool joined);
+    void participantGuestPending(QString address);
+    void guestParticipantAccepted(QString address);
+
+private:
+    void insert(int row, Data::CommsSessionParticipant* participant);
+    void rowChanged(Data::CommsSessionParticipant* participant);
+
+    QList<Data::CommsSessionParticipant*> m_Participants;
 };
 
 } // namespace Models

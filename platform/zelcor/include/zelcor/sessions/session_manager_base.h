@@ -46,6 +46,7 @@ class Config;
 }
 namespace Controllers {
 class CommsSessionController;
+class QviCallController;
 class LyncController;
 class OutlookCalendar;
 class OutlookContactIntegration;
@@ -54,6 +55,9 @@ namespace Search {
 class SearchController;
 }
 } // namespace Controllers
+namespace MediaEngine {
+class CallController;
+}
 namespace MyRoom {
 class Controller;
 }
@@ -198,6 +202,11 @@ public:
     // session.
     Simulation::Server* simulationServer() const;
 
+    // ---- calls and communication sessions
+    MediaEngine::CallController* callController() const { return m_CallController; }
+    // Calls through the desk phone; null when the server has no phone-server sub-session.
+    Controllers::QviCallController* qviCallController() const { return m_QviCallController; }
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
@@ -235,6 +244,7 @@ protected:
 
 private:
     void setState(State state);
+    void createCallsObjects();
 
     // ---- services
     void createServicesObjects(Simulation::Server* server, const QString& account);
@@ -287,6 +297,10 @@ private:
     Controllers::QviCallHistory* m_QviCallHistory = nullptr;
     Communications::ImSyncHandler* m_ImSync = nullptr;
     Utils::VoiceMailNumberHelper* m_VoiceMailNumber = nullptr;
+
+    // ---- calls and communication sessions
+    MediaEngine::CallController* m_CallController = nullptr;
+    Controllers::QviCallController* m_QviCallController = nullptr;
 };
 
 } // namespace Sessions

@@ -10,6 +10,8 @@ namespace Keys {
 
 // ---- application group
 
+// The media engine cancels echo and controls the microphone's gain.
+inline constexpr SettingKey::ApplicationKey AudioVoiceProcessing { 3 };
 // Sign in with the stored password at start-up.
 inline constexpr SettingKey::ApplicationKey AutoLogin { 24 };
 // Keep the password in the credential store after sign-in.

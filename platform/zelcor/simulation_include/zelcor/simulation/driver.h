@@ -63,6 +63,15 @@ public:
     // Asks the signed-in user to accept the emergency-call disclosure.
     void requestDisclaimer();
 
+    // ---- calls and communication sessions
+    // What the far end of a call does, by the call's id. A call id the client does not know is
+    // logged there and ignored.
+    void answerCall(int callId);
+    void hangUpCall(int callId);
+    void holdCall(int callId, bool hold);
+    // Moves a call to a call state (CallBasePtr::State numbers 0 to 12).
+    void changeCallState(int callId, int state);
+
     // ---- service changes
     // The next change of `service` (a call-service type number, "callCentre" or
     // "voicemailSettings") is refused with this code and text.
@@ -132,6 +141,11 @@ signals:
     void noUpdate();
     void passwordExpiring(int days, bool onlyNotify);
     void disclaimerRequested();
+    // ---- calls and communication sessions
+    void remoteCallAnswered(int callId);
+    void remoteCallHungUp(int callId);
+    void remoteCallHeld(int callId, bool hold);
+    void callStateChangeRequested(int callId, int state);
 
     // ---- services
     void sharerChanged(const QString& shareId, const QString& sharerId);

@@ -1,0 +1,61 @@
+#pragma once
+// One participant of a communication session: the user, or a party of the call or chat.
+
+#include "zelcor/contacts/icontact.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace Zelcor {
+namespace Data {
+
+class CommsSessionParticipant : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString address READ address CONSTANT)
+    Q_PROPERTY(bool own READ isOwnParticipant CONSTANT)
+    Q_PROPERTY(bool pending READ isPending NOTIFY changed)
+public:
+    // What the participant is in a meeting: 2 a moderator, 3 an attendee.
+    enum CallParticipantRole { NoRole = 0, Moderator = 2, Attendee = 3 };
+    Q_ENUM(CallParticipantRole)
+
+    CommsSessionParticipant(
+        const QString& address, const QString& name, Contacts::IContact* contact, bool own, QObject* parent = nullptr);
+
+    QString address() const { return m_Address; }
+    // The contact's name when there is a contact, else the name given, else the address.
+    QString name() const;
+    void setName(const QString& name);
+    Contacts::IContact* getContact() const { return m_Contact.data(); }
+    bool isOwnParticipant() const { return m_Own; }
+    int getCallParticipantRole() const { return m_Role; }
+    void setCallParticipantRole(int role);
+    // Invited, not joined yet.
+    bool isPending() const { return m_Pending; }
+    void setPending(bool pending);
+    bool inCall() const { return m_InCall; }
+    void setInCall(bool inCall);
+    bool inChat() const { return m_InChat; }
+    void setInChat(bool inChat);
+
+signals:
+    void changed();
+
+private:
+    template <typename T> void update(T& field, const T& value);
+
+    QString m_Address;
+    QString m_Name;
+    QPointer<Contacts::IContact> m_Contact;
+    bool m_Own;
+    int m_Role = NoRole;
+    bool m_Pending = false;
+    bool m_InCall = true;
+    bool m_InChat = false;
+};
+
+} // namespace Data
+} // namespace Zelcor

@@ -1,0 +1,48 @@
+#pragma once
+// The calls of a session and the media handlers that carry them. It announces calls as they come
+// and go; the communication-session controller turns them into sessions.
+
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/media_engine/imedia_handler_audio.h"
+
+#include <QList>
+#include <QObject>
+
+namespace Zelcor {
+namespace Contacts {
+class IContact;
+}
+namespace MediaEngine {
+
+class IMediaHandlerVideo;
+
+class CallControllerBase : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CallControllerBase(QObject* parent = nullptr);
+
+    virtual IMediaHandlerAudio* GetMediaHandlerAudio() const = 0;
+    virtual IMediaHandlerVideo* GetMediaHandlerVideo() const = 0;
+    // The call that is active (answered, not held); a null handle when none is.
+    virtual Call getActiveCall() const = 0;
+    // Every call not ended yet, oldest first.
+    virtual QList<Call> getCalls() const = 0;
+    // The call with that id; a null handle when there is none.
+    virtual Call getCall(int callId) const = 0;
+
+signals:
+    void outgoingCall(Zelcor::MediaEngine::Call call);
+    void incomingCall(Zelcor::MediaEngine::Call call);
+    void callContactSynchronized(Zelcor::Contacts::IContact* contact);
+    // Answering `incoming` would hold `active`: the program asks the user, then confirms the
+    // incoming call (cbCallConfirmed) or closes it.
+    void confirmIncomingCall(Zelcor::MediaEngine::Call incoming, Zelcor::MediaEngine::Call active);
+    void failedToStartVideo();
+    // Whether any call is answered or held.
+    void activeCalls(bool ongoing);
+    void audioDeviceError(Zelcor::MediaEngine::IMediaHandlerAudio::AvailableAudioDevices availableDevices);
+};
+
+} // namespace MediaEngine
+} // namespace Zelcor

@@ -1,0 +1,290 @@
+#include "zelcor/controllers/communication_session.h"
+
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/models/comms_session_participants.h"
+#include "zelcor_logging.h"
+
+namespace Zelcor {
+namespace Controllers {
+
+using MediaEngine::CallBasePtr;
+
+CommunicationSession::CommunicationSession(QObject* parent)
+    : CommunicationSession(nullptr, 0, nullptr, false, parent)
+{ }
+
+CommunicationSession::CommunicationSession(
+    CommsSessionController* controller, int id, const Configuration::Config* config, bool incoming, QObject* parent)
+    : QObject(parent)
+    , m_Controller(controller)
+    , m_Id(id)
+    , m_Config(config)
+    , m_Incoming(incoming)
+    , m_Participants(new Models::CommsSessionParticipants(this))
+{ }
+
+CommunicationSession::~CommunicationSession() = default;
+
+QObject* CommunicationSession::participantsObject() const
+{
+    return m_Participants;
+}
+
+void CommunicationSession::setContact(Contacts::IContact* contact)
+{
+    if (contact == m_Contact)
+        return;
+    m_Contact = contact;
+    m_Participants->setRemoteParty(contact, m_Uri);
+    emit contactChanged();
+}
+
+bool CommunicationSession::isGroup() const
+{
+    return m_Participants->remoteCount() > 1;
+}
+
+void CommunicationSession::setCall(const MediaEngine::Call& call)
+{
+    m_Call = call;
+    followCall(call.get());
+}
+
+void CommunicationSession::setCall(CallBasePtr* call)
+{
+    m_Call.release();
+    followCall(call);
+}
+
+void CommunicationSession::followCall(CallBasePtr* call)
+{
+    if (m_CallObject == call)
+        return;
+    if (m_CallObject)
+        disconnect(m_CallObject.data(), nullptr, this, nullptr);
+    m_CallObject = call;
+    if (call) {
+        if (!m_HasAssociatedFirstCall) {
+            m_HasAssociatedFirstCall = true;
+            emit hasAssociatedFirstCallChanged();
+        }
+        connect(call, &CallBasePtr::callStateChanged, this, &CommunicationSession::onCallStateChanged);
+        connect(call, &CallBasePtr::videoStateChanged, this, [this, call] { emit videoStateChanged(call); });
+        connect(call, &CallBasePtr::recordingStateChanged, this, &CommunicationSession::callRecordingStateChanged);
+        connect(call, &CallBasePtr::callTypeChanged, this, &CommunicationSession::callTypeChanged);
+        // A bare call's activity is set by its owner; a placed or received call's by the call.
+        const bool managed = m_Call.get() == call;
+        connect(call, &CallBasePtr::opened, this, [this, managed] {
+            if (managed)
+                setCallActive(true);
+            emit opened();
+        });
+    }
+    emit callChanged();
+    updateState();
+}
+
+void CommunicationSession::onCallStateChanged()
+{
+    CallBasePtr* call = m_CallObject.data();
+    if (!call)
+        return;
+    const int state = call->getCallState();
+    if (!call->isIncoming() && (state == CallBasePtr::Calling || state == CallBasePtr::RemoteRinging))
+        emit ringing(m_Call);
+    if (state == CallBasePtr::Answered)
+        emit earlymediaReceived();
+    emit callStateChanged(call);
+    if (call->isEnded() && m_Call.get() == call)
+        setCallActive(false);
+    updateState();
+}
+
+void CommunicationSession::setCallActive(bool active)
+{
+    m_CallActiveFlag = active;
+}
+
+bool CommunicationSession::isOnlyAudioCall() const
+{
+    return m_CallObject && !m_CallObject->isVideoCall() && !(m_State & ~uint(CallState));
+}
+
+bool CommunicationSession::qviCallActive() const
+{
+    return m_CallObject && m_CallObject->getCallKind() != CallBasePtr::SipKind && !m_CallObject->isEnded();
+}
+
+void CommunicationSession::setHasAssociatedFirstCall(bool associated)
+{
+    if (associated == m_HasAssociatedFirstCall)
+        return;
+    m_HasAssociatedFirstCall = associated;
+    emit hasAssociatedFirstCallChanged();
+}
+
+bool CommunicationSession::transferCall(const QString& address)
+{
+    if (!m_Controller) {
+        ZELCOR_LOG_WARNING << "Session " << m_Id << " has no controller to transfer through";
+        return false;
+    }
+    return m_Controller->transferCall(this, address);
+}
+
+bool CommunicationSession::addParticipants(const QString& ids, const QString& uri)
+{
+    QStringList addresses = ids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (!uri.trimmed().isEmpty())
+        addresses.append(uri.trimmed());
+    for (QString& address : addresses)
+        address = address.trimmed();
+    addresses.removeAll(QString());
+    if (!m_Controller || addresses.isEmpty())
+        return false;
+    return m_Controller->addParticipants(this, addresses);
+}
+
+void CommunicationSession::callRecordClicked()
+{
+    CallBasePtr* call = m_CallObject.data();
+    if (!call)
+        return;
+    if (call->getCallRecordingState() == CallBasePtr::Recording
+        && call->getCallRecordMode() == CallBasePtr::RecordOnDemandWithPause)
+        call->pauseRecording();
+    else
+        call->startRecording();
+}
+
+void CommunicationSession::callRecordStopClicked()
+{
+    if (m_CallObject)
+        m_CallObject->stopRecording();
+}
+
+bool CommunicationSession::canTransferBySelf() const
+{
+    return m_CallObject && (m_CallObject->isActive() || m_CallObject->isOnHold());
+}
+
+bool CommunicationSession::canTransferWith(const CommunicationSession* other) const
+{
+    return other && other != this && canTransferBySelf() && other->canTransferBySelf();
+}
+
+void CommunicationSession::setChat(QObject* chat, ChatInterface* chatInterface)
+{
+    if (chat == m_Chat && chatInterface == m_ChatInterface)
+        return;
+    if (m_Chat)
+        disconnect(m_Chat.data(), nullptr, this, nullptr);
+    m_Chat = chat;
+    m_ChatInterface = chat ? chatInterface : nullptr;
+    // A chat object that goes away ends the chat part of the session.
+    if (chat)
+        connect(chat, &QObject::destroyed, this, [this] {
+            m_ChatInterface = nullptr;
+            emit chatChanged();
+            updateState();
+        });
+    emit chatChanged();
+    updateState();
+}
+
+void CommunicationSession::setChatActive(bool active)
+{
+    if (active == m_ChatActive)
+        return;
+    m_ChatActive = active;
+    emit chatActiveChanged();
+}
+
+void CommunicationSession::acceptChat()
+{
+    setChatActive(true);
+}
+
+void CommunicationSession::ignoreChat()
+{
+    dismiss(DismissedChat, QString());
+}
+
+void CommunicationSession::closeChat()
+{
+    setChatActive(false);
+    setChat(nullptr, nullptr);
+}
+
+void CommunicationSession::setShareActive(bool active)
+{
+    m_Share = active;
+    updateState();
+}
+
+void CommunicationSession::setRoomActive(bool active)
+{
+    m_Room = active;
+    updateState();
+}
+
+void CommunicationSession::setActionsProvider(QObject* provider)
+{
+    if (provider == m_ActionsProvider)
+        return;
+    m_ActionsProvider = provider;
+    emit actionsProviderChanged();
+}
+
+void CommunicationSession::close()
+{
+    if (m_Controller)
+        m_Controller->closeSession(this);
+    if (m_CallObject && !m_CallObject->isEnded())
+        m_CallObject->close();
+    closeChat();
+    m_Share = false;
+    m_Room = false;
+    updateState();
+}
+
+void CommunicationSession::dismiss(uint where, const QString& reason)
+{
+    if (m_Controller)
+        m_Controller->recordDismissal(this, where, reason);
+    emit dismissed(where, reason);
+    if (where & DismissedChat)
+        closeChat();
+    if (where & DismissedShare)
+        setShareActive(false);
+}
+
+void CommunicationSession::destroyLater()
+{
+    emit aboutToBeDestroyed();
+    deleteLater();
+}
+
+void CommunicationSession::updateState()
+{
+    uint state = None;
+    if (m_Chat)
+        state |= Chat;
+    if (m_CallObject && !m_CallObject->isEnded())
+        state |= CallState;
+    if (m_Share)
+        state |= Share;
+    if (m_Room)
+        state |= Room;
+    if (state == m_State)
+        return;
+    const uint old = m_State;
+    m_State = state;
+    emit stateChanged();
+    emit sessionStateChanged(this, old, state, m_Incoming);
+    if (state == None)
+        emit closed();
+}
+
+} // namespace Controllers
+} // namespace Zelcor

@@ -1,0 +1,56 @@
+#include "zelcor/data/comms_session_participant.h"
+
+namespace Zelcor {
+namespace Data {
+
+template <typename T> void CommsSessionParticipant::update(T& field, const T& value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit changed();
+}
+
+CommsSessionParticipant::CommsSessionParticipant(
+    const QString& address, const QString& name, Contacts::IContact* contact, bool own, QObject* parent)
+    : QObject(parent)
+    , m_Address(address)
+    , m_Name(name)
+    , m_Contact(contact)
+    , m_Own(own)
+{ }
+
+QString CommsSessionParticipant::name() const
+{
+    if (m_Contact && !m_Contact->displayName().isEmpty())
+        return m_Contact->displayName();
+    return m_Name.isEmpty() ? m_Address : m_Name;
+}
+
+void CommsSessionParticipant::setName(const QString& name)
+{
+    update(m_Name, name);
+}
+
+void CommsSessionParticipant::setCallParticipantRole(int role)
+{
+    update(m_Role, role);
+}
+
+void CommsSessionParticipant::setPending(bool pending)
+{
+    update(m_Pending, pending);
+}
+
+void CommsSessionParticipant::setInCall(bool inCall)
+{
+    update(m_InCall, inCall);
+}
+
+void CommsSessionParticipant::setInChat(bool inChat)
+{
+    update(m_InChat, inChat);
+}
+
+} // namespace Data
+} // namespace Zelcor

@@ -1,0 +1,243 @@
+#include "zelcor/media_engine/call_base_ptr.h"
+
+#include "zelcor/media_engine/call_controller.h"
+
+namespace Zelcor {
+namespace MediaEngine {
+
+namespace {
+// "Name" <sip:address>, with the scheme added to a bare number or user.
+Qor::Sip::UriPtr remoteUri(const QString& address, const QString& displayName)
+{
+    if (address.isEmpty())
+        return Qor::Sip::UriPtr();
+    QString text = address.contains(QLatin1Char(':')) ? address : QStringLiteral("sip:") + address;
+    if (!displayName.isEmpty())
+        text = QLatin1Char('"') + QString(displayName).remove(QLatin1Char('"')) + QStringLiteral("\" <") + text
+            + QLatin1Char('>');
+    return Qor::Sip::UriPtr(Qor::Sip::Uri::parse(text.toUtf8()));
+}
+} // namespace
+
+CallBasePtr::CallBasePtr(QObject* parent)
+    : QObject(parent)
+{ }
+
+CallBasePtr::CallBasePtr(CallController* controller, int id, bool incoming, int type, const QString& remote,
+    const QString& displayName, QObject* parent)
+    : QObject(parent)
+    , m_Controller(controller)
+    , m_Id(id)
+    , m_Incoming(incoming)
+    , m_Type(type)
+    , m_RemoteAddress(remote)
+    , m_RemoteUri(remoteUri(remote, displayName))
+    , m_CallerName(displayName.isEmpty() ? remote : displayName)
+{
+    if (isVideoCall())
+        m_VideoState = VideoBoth;
+}
+
+int CallBasePtr::getCallKind() const
+{
+    if (m_Type == Qvi)
+        return QviKind;
+    return m_Type == QviConference ? QviConferenceKind : SipKind;
+}
+
+bool CallBasePtr::isConferenceCall() const
+{
+    return m_Type == AudioConference || m_Type == VideoConference || m_Type == QviConference
+        || !m_ConferenceUri.isEmpty();
+}
+
+bool CallBasePtr::isRinging() const
+{
+    return m_State == Calling || m_State == RemoteRinging || m_State == Incoming || m_State == IncomingWaiting;
+}
+
+void CallBasePtr::setCallerName(const QString& name)
+{
+    if (name == m_CallerName)
+        return;
+    m_CallerName = name;
+    emit callerNameChanged();
+}
+
+void CallBasePtr::setAlerting(int indicator, const QByteArray& alertInfo)
+{
+    m_Alerting = indicator;
+    m_AlertInfo = alertInfo;
+}
+
+void CallBasePtr::setCallState(int state)
+{
+    applyState(state, state == Failed ? Declined : (state == Disconnected ? LocalHangUp : NotEnded));
+}
+
+void CallBasePtr::setSessionLost(bool lost)
+{
+    if (lost == m_SessionLost)
+        return;
+    m_SessionLost = lost;
+    emit sessionLostChanged();
+}
+
+void CallBasePtr::setVideoState(int state)
+{
+    if (state == m_VideoState)
+        return;
+    m_VideoState = state;
+    emit videoStateChanged();
+}
+
+int CallBasePtr::getCallRecordingState() const
+{
+    if (m_RecordMode < RecordAlways || !(isActive() || isOnHold()))
+        return RecordingUnavailable;
+    return m_RecordingState;
+}
+
+void CallBasePtr::setCallRecordingState(int state)
+{
+    const int before = getCallRecordingState();
+    m_RecordingState = state;
+    if (getCallRecordingState() != before)
+        emit recordingStateChanged();
+}
+
+void CallBasePtr::accept()
+{
+    if (m_Controller)
+        m_Controller->answer(this, false);
+    else if (m_Incoming && isRinging())
+        applyState(InACall);
+}
+
+void CallBasePtr::acceptAudioOnly()
+{
+    if (m_Controller)
+        m_Controller->answer(this, true);
+    else if (m_Incoming && isRinging())
+        applyState(InACall);
+}
+
+void CallBasePtr::decline()
+{
+    if (m_Controller)
+        m_Controller->decline(this);
+    else if (!isEnded())
+        applyState(Failed, Declined);
+}
+
+void CallBasePtr::close(int reason)
+{
+    if (m_Controller)
+        m_Controller->hangUp(this, reason);
+    else if (!isEnded())
+        applyState(Disconnected, LocalHangUp);
+}
+
+void CallBasePtr::toggleHold()
+{
+    if (m_Controller) {
+        m_Controller->toggleHold(this);
+        return;
+    }
+    if (m_State == InACall)
+        applyState(LocalHold);
+    else if (m_State == LocalHold)
+        applyState(InACall);
+}
+
+void CallBasePtr::muteMicrophone()
+{
+    if (m_Muted || m_Type == Qvi || m_Type == QviConference)
+        return;
+    m_Muted = true;
+    emit microphoneMutedChanged();
+}
+
+void CallBasePtr::unmuteMicrophone()
+{
+    if (!m_Muted)
+        return;
+    m_Muted = false;
+    emit microphoneMutedChanged();
+}
+
+bool CallBasePtr::sendDtmf(const QString& tones)
+{
+    return m_Controller && m_Controller->sendDtmf(this, tones);
+}
+
+void CallBasePtr::cbCallConfirmed()
+{
+    if (m_Controller)
+        m_Controller->confirmIncoming(this);
+    else
+        accept();
+}
+
+void CallBasePtr::startRecording()
+{
+    if (m_Controller)
+        m_Controller->changeRecording(this, Recording);
+}
+
+void CallBasePtr::pauseRecording()
+{
+    if (m_Controller)
+        m_Controller->changeRecording(this, RecordingPaused);
+}
+
+void CallBasePtr::stopRecording()
+{
+    if (m_Controller)
+        m_Controller->changeRecording(this, RecordingStopped);
+}
+
+void CallBasePtr::applyState(int state, EndReason reason)
+{
+    if (state == m_State || isEnded())
+        return;
+    const int recordingBefore = getCallRecordingState();
+    m_State = state;
+    if (isEnded())
+        m_EndReason = reason;
+    if (m_RecordMode == RecordAlways && isActive() && m_RecordingState == RecordingStopped)
+        m_RecordingState = Recording;
+    emit callStateChanged();
+    if (getCallRecordingState() != recordingBefore)
+        emit recordingStateChanged();
+    if (isActive() && !m_Opened) {
+        m_Opened = true;
+        emit opened();
+    }
+    if (isEnded()) {
+        setVideoState(NoVideo);
+        emit closed();
+    }
+}
+
+void CallBasePtr::applyTransfer(const QString& target)
+{
+    m_TransferredUri = remoteUri(target, QString());
+}
+
+void CallBasePtr::applyConference(const QString& conferenceUri)
+{
+    m_ConferenceUri = conferenceUri;
+    const int before = m_Type;
+    if (m_Type == Audio)
+        m_Type = AudioConference;
+    else if (m_Type == Video)
+        m_Type = VideoConference;
+    else if (m_Type == Qvi)
+        m_Type = QviConference;
+    if (m_Type != before)
+        emit callTypeChanged();
+}
+
+} // namespace MediaEngine
+} // namespace Zelcor

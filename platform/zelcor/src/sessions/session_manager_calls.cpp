@@ -1,0 +1,45 @@
+// The session's calls and communication sessions, and the server's call pushes they follow.
+
+#include "zelcor/sessions/session_manager_base.h"
+
+#include "zelcor/configuration/config.h"
+#include "zelcor/configuration/config_ids.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/qvi_call_controller.h"
+#include "zelcor/media_engine/call_controller.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor_logging.h"
+
+namespace Zelcor {
+namespace Sessions {
+
+void SessionManagerBase::createCallsObjects()
+{
+    Simulation::Server* server = m_Server.data();
+    m_CallController = new MediaEngine::CallController(server, m_Account, this);
+    if (m_Config && m_Config->value(Configuration::Ids::CallRecordingEnabled).toBool())
+        m_CallController->setRecordMode(MediaEngine::CallBasePtr::RecordOnDemandWithPause);
+    m_CommsSessionController = new Controllers::CommsSessionController(
+        server, m_Account, m_Config, m_CallController, contactsManager(), this);
+    if (m_Qvi)
+        m_QviCallController = new Controllers::QviCallController(m_CallController, this);
+
+    Simulation::Driver* driver = Simulation::Driver::instance();
+    if (!driver || driver->server() != server)
+        return;
+    MediaEngine::CallController* calls = m_CallController;
+    connect(driver, &Simulation::Driver::incomingCall, calls, [calls, server](const QString& fromId, bool video) {
+        const Simulation::DirectoryUser user = server->directoryUser(fromId);
+        const QString address = user.sipUri.isEmpty() ? user.workPhone : user.sipUri;
+        calls->receiveCall(address, user.displayName, video);
+    });
+    connect(driver, &Simulation::Driver::remoteCallAnswered, calls, &MediaEngine::CallController::remoteAnswer);
+    connect(driver, &Simulation::Driver::remoteCallHungUp, calls, &MediaEngine::CallController::remoteHangUp);
+    connect(driver, &Simulation::Driver::remoteCallHeld, calls, &MediaEngine::CallController::remoteHold);
+    connect(
+        driver, &Simulation::Driver::callStateChangeRequested, calls, &MediaEngine::CallController::remoteStateChange);
+}
+
+} // namespace Sessions
+} // namespace Zelcor
