@@ -75,8 +75,18 @@ function(kelo_qml_cache out qrc)
     COMMAND "${KELO_QMLCACHEGEN}" "${qrc}" -o "${loader}"
     DEPENDS "${qrc}" "${KELO_QMLCACHEGEN}"
     VERBATIM)
-  set_source_files_properties(${units} "${loader}" PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
-  set(${out} ${units} "${loader}" PARENT_SCOPE)
+  # The loader registers its documents with the engine only when its resource file is initialised
+  # under a new name, which these resources do not take (they keep their documents): the wrapper
+  # registers them when the program loads.
+  set(registration "${unit_folder}/qmlcache_registration.cpp")
+  file(CONFIGURE OUTPUT "${registration}" CONTENT [[
+#include "qmlcache_loader.cpp"
+
+static const bool qmlCacheRegistered = (unitRegistry(), true);
+]])
+  set_source_files_properties(${units} "${registration}" PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
+  set_source_files_properties("${registration}" PROPERTIES OBJECT_DEPENDS "${loader}")
+  set(${out} ${units} "${registration}" PARENT_SCOPE)
 endfunction()
 
 # kelo_built_resources(<target> <name> <what> ALIASES <path>... FILES <file>...)
