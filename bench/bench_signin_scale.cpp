@@ -9,7 +9,7 @@
 #include "kelo_application.h"
 #include "libqml/components/main_window.h"
 #include "startup.h"
-#include "xvfb_display.h"
+#include "bench_support.h"
 #include "zelcor/client.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/simulation/generator.h"
@@ -70,19 +70,7 @@ int signInOnce()
 qint64 runChild(const QString& dataFile, const QString& display)
 {
     QTemporaryDir root;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "home", "config", "data", "cache", "runtime" })
-        QDir(root.path()).mkpath(QString::fromLatin1(name));
-    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
+    QProcessEnvironment environment = TestSupport::isolatedEnvironment(root.path(), display);
     environment.remove(QStringLiteral("KELO_SIMULATION_DELAY_MS"));
     environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
     if (dataFile.isEmpty())
@@ -97,15 +85,6 @@ qint64 runChild(const QString& dataFile, const QString& display)
     bool ok = false;
     const qint64 milliseconds = child.readAllStandardOutput().trimmed().split('\n').last().toLongLong(&ok);
     return ok ? milliseconds : -1;
-}
-
-qint64 median(QList<qint64> values)
-{
-    values.removeAll(-1);
-    if (values.isEmpty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 } // namespace
@@ -128,12 +107,8 @@ int main(int argc, char** argv)
         std::printf("cannot write the data file: %s\n", qPrintable(error));
         return 1;
     }
-    QString display = qEnvironmentVariable("DISPLAY");
     std::unique_ptr<TestSupport::XvfbDisplay> xvfb;
-    if (display.isEmpty()) {
-        xvfb = std::make_unique<TestSupport::XvfbDisplay>();
-        display = xvfb->name();
-    }
+    const QString display = TestSupport::benchmarkDisplay(xvfb);
     std::printf("display: %s; %d runs each; generated file: %d contacts, %d directory users, %lld bytes\n",
         display.isEmpty() ? "offscreen platform" : qPrintable(display), runs, options.contacts,
         options.directoryUsers, QFileInfo(dataFile).size());
@@ -146,7 +121,7 @@ int main(int argc, char** argv)
             i + 1, builtIn.last(), generated.last());
         std::fflush(stdout);
     }
-    const qint64 b = median(builtIn), g = median(generated);
+    const qint64 b = TestSupport::median(builtIn), g = TestSupport::median(generated);
     std::printf("median: built-in %lld ms | generated %lld ms\n", b, g);
     if (b > 0 && g > 0)
         std::printf("ratio generated/built-in: %.2f\n", double(g) / double(b));

@@ -9,8 +9,8 @@
 // Uses $DISPLAY when set, else an Xvfb of its own, else the offscreen platform. Each start gets
 // fresh HOME and XDG folders. Prints figures; asserts nothing.
 
+#include "bench_support.h"
 #include "process_tree.h"
-#include "xvfb_display.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -37,31 +37,6 @@ struct Sample
     qint64 rssKb = -1; // the process and its children
     int children = 0;
 };
-
-QProcessEnvironment environmentFor(const QString& root, const QString& display)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "home", "config", "data", "cache", "runtime" })
-        QDir(root).mkpath(QString::fromLatin1(name));
-    QFile::setPermissions(
-        root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
-    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    // Both programs choose their scene graph themselves.
-    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
-    environment.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
-    if (display.isEmpty()) {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    } else {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    }
-    return environment;
-}
 
 // The wall-clock time of the marker line in `text`, or an invalid time.
 QDateTime markerTime(const QByteArray& text)
@@ -91,7 +66,11 @@ Sample measure(const QString& program, const QStringList& arguments, bool readsL
     Sample sample;
     QTemporaryDir root;
     QProcess process;
-    process.setProcessEnvironment(environmentFor(root.path(), display));
+    QProcessEnvironment environment = TestSupport::isolatedEnvironment(root.path(), display);
+    // Both programs choose their scene graph themselves.
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    environment.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+    process.setProcessEnvironment(environment);
     process.setProgram(program);
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -123,15 +102,6 @@ Sample measure(const QString& program, const QStringList& arguments, bool readsL
     return sample;
 }
 
-qint64 median(QList<qint64> values)
-{
-    values.removeAll(-1);
-    if (values.isEmpty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,12 +118,8 @@ int main(int argc, char** argv)
     const int runs = std::max(1, arguments.value(0, QStringLiteral("7")).toInt());
     const int settleSeconds = std::max(0, arguments.value(1, QStringLiteral("3")).toInt());
 
-    QString display = qEnvironmentVariable("DISPLAY");
     std::unique_ptr<TestSupport::XvfbDisplay> xvfb;
-    if (display.isEmpty()) {
-        xvfb = std::make_unique<TestSupport::XvfbDisplay>();
-        display = xvfb->name();
-    }
+    const QString display = TestSupport::benchmarkDisplay(xvfb);
     std::printf("program: %s\ndisplay: %s; scene graph: %s; %d runs each, memory read %d s after the first frame\n",
         qPrintable(programPath), display.isEmpty() ? "offscreen platform" : qPrintable(display + QStringLiteral(" (xcb)")),
         openGl ? "OpenGL" : "software", runs, settleSeconds);
@@ -174,8 +140,8 @@ int main(int argc, char** argv)
         minimalTimes << minimal.firstFrameMs;
         minimalMemory << minimal.rssKb;
     }
-    const qint64 pt = median(programTimes), mt = median(minimalTimes);
-    const qint64 pm = median(programMemory), mm = median(minimalMemory);
+    const qint64 pt = TestSupport::median(programTimes), mt = TestSupport::median(minimalTimes);
+    const qint64 pm = TestSupport::median(programMemory), mm = TestSupport::median(minimalMemory);
     std::printf("median: velmora %lld ms, %lld kB | minimal %lld ms, %lld kB\n", pt, pm, mt, mm);
     if (pt > 0 && mt > 0 && pm > 0 && mm > 0)
         std::printf("ratio velmora/minimal (%s): first frame %.2f, resident memory with children %.2f\n",

@@ -345,7 +345,8 @@ private slots:
             QVERIFY(fixture.initialize());
             QVERIFY(!fixture.client()->getCredentialsManager()->hasRememberedPassword("ann"));
             QCOMPARE(fixture.client()->getLoginHandler()->username(), QStringLiteral("ann"));
-            QVERIFY(lost.wait(2000));
+            // Reported after Initialize, maybe while the fixture waited for the server.
+            QVERIFY(lost.count() || lost.wait(2000));
             QCOMPARE(lost.count(), 1);
             QCOMPARE(lost.at(0).at(0).value<Zelcor::Utils::KeyStorage::KeyType>(), Zelcor::Utils::KeyStorage::Options);
             QCOMPARE(QDir(folder.path()).entryList({ "credentials_encrypted.db.corrupt-*" }).size(), 1);
