@@ -6,10 +6,10 @@
 // default answer delay. Prints figures; asserts nothing.
 
 #include "application_test.h"
+#include "bench_support.h"
 #include "kelo_application.h"
 #include "libqml/components/main_window.h"
 #include "startup.h"
-#include "bench_support.h"
 #include "zelcor/client.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/simulation/generator.h"
@@ -110,8 +110,8 @@ int main(int argc, char** argv)
     std::unique_ptr<TestSupport::XvfbDisplay> xvfb;
     const QString display = TestSupport::benchmarkDisplay(xvfb);
     std::printf("display: %s; %d runs each; generated file: %d contacts, %d directory users, %lld bytes\n",
-        display.isEmpty() ? "offscreen platform" : qPrintable(display), runs, options.contacts,
-        options.directoryUsers, QFileInfo(dataFile).size());
+        display.isEmpty() ? "offscreen platform" : qPrintable(display), runs, options.contacts, options.directoryUsers,
+        QFileInfo(dataFile).size());
 
     QList<qint64> builtIn, generated;
     for (int i = 0; i < runs; ++i) {

@@ -60,8 +60,8 @@ QByteArray logsBelow(const QString& root)
     return all;
 }
 
-Sample measure(const QString& program, const QStringList& arguments, bool readsLog, const QString& display,
-    int settleSeconds)
+Sample measure(
+    const QString& program, const QStringList& arguments, bool readsLog, const QString& display, int settleSeconds)
 {
     Sample sample;
     QTemporaryDir root;
@@ -121,16 +121,16 @@ int main(int argc, char** argv)
     std::unique_ptr<TestSupport::XvfbDisplay> xvfb;
     const QString display = TestSupport::benchmarkDisplay(xvfb);
     std::printf("program: %s\ndisplay: %s; scene graph: %s; %d runs each, memory read %d s after the first frame\n",
-        qPrintable(programPath), display.isEmpty() ? "offscreen platform" : qPrintable(display + QStringLiteral(" (xcb)")),
+        qPrintable(programPath),
+        display.isEmpty() ? "offscreen platform" : qPrintable(display + QStringLiteral(" (xcb)")),
         openGl ? "OpenGL" : "software", runs, settleSeconds);
 
     const QStringList sceneGraph = openGl ? QStringList { QStringLiteral("--opengl") } : QStringList();
     QList<qint64> programTimes, programMemory, minimalTimes, minimalMemory;
     for (int i = 0; i < runs; ++i) {
-        const Sample program = measure(programPath,
-            QStringList { QStringLiteral("--disable-breakpad") } + sceneGraph, true, display, settleSeconds);
-        const Sample minimal
-            = measure(QStringLiteral(KELO_MINIMAL_BINARY), sceneGraph, false, display, settleSeconds);
+        const Sample program = measure(programPath, QStringList { QStringLiteral("--disable-breakpad") } + sceneGraph,
+            true, display, settleSeconds);
+        const Sample minimal = measure(QStringLiteral(KELO_MINIMAL_BINARY), sceneGraph, false, display, settleSeconds);
         std::printf("run %d: velmora first frame %lld ms, VmRSS %lld kB with %d child processes | minimal first "
                     "frame %lld ms, VmRSS %lld kB\n",
             i + 1, program.firstFrameMs, program.rssKb, program.children, minimal.firstFrameMs, minimal.rssKb);

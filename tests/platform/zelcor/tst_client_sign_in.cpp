@@ -421,8 +421,8 @@ private slots:
         QStringList order;
         connect(client, &Zelcor::Client::serverReady, this, [&order] { order << "server"; });
         connect(client, &Zelcor::Client::proxyInitializerFinished, this, [&order] { order << "proxy"; });
-        QVERIFY(client->Initialize(fixture.folder() + "/credentials_encrypted.db",
-            fixture.folder() + "/credentials.dat", nullptr));
+        QVERIFY(client->Initialize(
+            fixture.folder() + "/credentials_encrypted.db", fixture.folder() + "/credentials.dat", nullptr));
         QVERIFY(!client->isServerReady());
         client->createProxyInitializer();
         QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList { "server", "proxy" }), 10000);
