@@ -6,8 +6,8 @@
 //
 // The delay comes from KELO_SIMULATION_DELAY_MS (0 in tests, 40 ms when unset: a quick server on a
 // near network, short enough never to hold back the first window). Answers due at the same time
-// run in the order they were asked for; an answer whose receiver is gone is dropped. An answer scheduled while answers
-// run waits for the next turn of the event loop.
+// run in the order they were asked for; an answer whose receiver is gone is dropped. An answer
+// scheduled while answers run waits for the next turn of the event loop.
 
 #include <QElapsedTimer>
 #include <QList>
