@@ -1,6 +1,8 @@
 // Time a second start takes to hand its command line to the running instance and exit.
 // Usage: bench_second_start [runs]   (prints figures; asserts nothing)
 
+#include "bench_support.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,33 +13,13 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-QProcessEnvironment isolatedEnvironment(const QString& root)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "home", "config", "data", "cache", "runtime" })
-        QDir(root).mkpath(QString::fromLatin1(name));
-    QFile::setPermissions(
-        root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    return environment;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     QTemporaryDir root;
-    const QProcessEnvironment environment = isolatedEnvironment(root.path());
+    // The offscreen platform: the hand-over needs no display.
+    const QProcessEnvironment environment = TestSupport::isolatedEnvironment(root.path(), QString());
 
     QProcess first;
     first.setProcessEnvironment(environment);

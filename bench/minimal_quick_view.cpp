@@ -1,4 +1,5 @@
-// The reference for the start-up benchmark: one QQuickView with a Qt Quick Controls 1 button.
+// The reference for the start-up benchmark: one QQuickView with a Qt Quick Controls 1 button, on
+// the software scene graph as the program draws by default, or on OpenGL with "--opengl".
 // Prints the wall-clock time of its first frame, in the program log's format, and keeps running
 // until it is ended.
 
@@ -11,6 +12,8 @@
 
 int main(int argc, char** argv)
 {
+    const bool openGl = argc > 1 && QByteArray(argv[1]) == "--opengl";
+    QQuickWindow::setSceneGraphBackend(openGl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
     QQuickView view;
     bool shown = false;

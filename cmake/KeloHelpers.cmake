@@ -33,9 +33,60 @@ function(kelo_resources target folder name)
   list(TRANSFORM files PREPEND "${folder}/" OUTPUT_VARIABLE paths)
   set(qrc "${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc")
   kelo_write_qrc("${qrc}" ALIASES ${files} FILES ${paths})
-  add_library(${name} OBJECT "${qrc}")
+  kelo_qml_cache(qml_units "${qrc}" ${paths})
+  add_library(${name} OBJECT "${qrc}" ${qml_units})
   set_target_properties(${name} PROPERTIES AUTORCC ON)
+  target_link_libraries(${name} PRIVATE Qt5::Qml)
   kelo_link_resource_objects(${target} ${name})
+endfunction()
+
+# kelo_qml_cache(<out-variable> <qrc> <file>...)
+# Compiles every QML and JavaScript document among the files ahead of time (qmlcachegen), so the
+# engine loads them without compiling at run time; <out-variable> lists the generated sources,
+# a loader that hands the compiled documents to the engine included. The documents stay in the
+# resources as well, for the tools and tests that read them.
+function(kelo_qml_cache out qrc)
+  set(documents ${ARGN})
+  list(FILTER documents INCLUDE REGEX "\\.(qml|js|mjs)$")
+  if(NOT documents)
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  get_target_property(qmake Qt5::qmake IMPORTED_LOCATION)
+  get_filename_component(qt_tools "${qmake}" DIRECTORY)
+  find_program(KELO_QMLCACHEGEN qmlcachegen PATHS "${qt_tools}" NO_DEFAULT_PATH REQUIRED)
+  get_filename_component(qrc_name "${qrc}" NAME_WE)
+  set(unit_folder "${CMAKE_CURRENT_BINARY_DIR}/${qrc_name}_qmlcache")
+  set(units)
+  foreach(document IN LISTS documents)
+    file(RELATIVE_PATH relative "${CMAKE_CURRENT_SOURCE_DIR}" "${document}")
+    string(MAKE_C_IDENTIFIER "${relative}" unit)
+    set(unit "${unit_folder}/${unit}.cpp")
+    add_custom_command(OUTPUT "${unit}"
+      COMMAND "${KELO_QMLCACHEGEN}" --resource "${qrc}" "${document}" -o "${unit}"
+      DEPENDS "${document}" "${qrc}" "${KELO_QMLCACHEGEN}"
+      COMMENT "Compiling ${relative} ahead of time"
+      VERBATIM)
+    list(APPEND units "${unit}")
+  endforeach()
+  # qmlcachegen writes the loader when the output is named so.
+  set(loader "${unit_folder}/qmlcache_loader.cpp")
+  add_custom_command(OUTPUT "${loader}"
+    COMMAND "${KELO_QMLCACHEGEN}" "${qrc}" -o "${loader}"
+    DEPENDS "${qrc}" "${KELO_QMLCACHEGEN}"
+    VERBATIM)
+  # The loader registers its documents with the engine only when its resource file is initialised
+  # under a new name, which these resources do not take (they keep their documents): the wrapper
+  # registers them when the program loads.
+  set(registration "${unit_folder}/qmlcache_registration.cpp")
+  file(CONFIGURE OUTPUT "${registration}" CONTENT [[
+#include "qmlcache_loader.cpp"
+
+static const bool qmlCacheRegistered = (unitRegistry(), true);
+]])
+  set_source_files_properties(${units} "${registration}" PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)
+  set_source_files_properties("${registration}" PROPERTIES OBJECT_DEPENDS "${loader}")
+  set(${out} ${units} "${registration}" PARENT_SCOPE)
 endfunction()
 
 # kelo_built_resources(<target> <name> <what> ALIASES <path>... FILES <file>...)

@@ -31,6 +31,7 @@ public:
     // Waits for the end; false when it still runs after timeoutMs.
     bool waitForFinished(int timeoutMs = 30000);
     bool isRunning() const { return m_Process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_Process.processId(); }
     int exitCode() const { return m_Process.exitCode(); }
     QProcess::ExitStatus exitStatus() const { return m_Process.exitStatus(); }
     QString log();

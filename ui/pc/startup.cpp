@@ -17,6 +17,13 @@
 
 namespace Startup {
 
+namespace {
+
+const char glIntegrationVariable[] = "QT_XCB_GL_INTEGRATION";
+bool webEngineAllowed = false;
+
+} // namespace
+
 QStringList argumentsFromArgv(int argc, char** argv)
 {
     QStringList arguments;
@@ -55,7 +62,13 @@ void chooseSceneGraphBackend()
 
 void prepareBeforeApplication()
 {
+    // The software scene graph and the web engine draw without OpenGL; without this the window
+    // system's GL driver (Mesa and LLVM, tens of MiB) is loaded for a shared context nobody uses.
+    // A value the user set stays in force.
+    if (Zelcor::Setting::Settings::is2dRendererEnabled() && qEnvironmentVariableIsEmpty(glIntegrationVariable))
+        qputenv(glIntegrationVariable, "none");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+    // Only prepares: the web engine starts with its first profile (startWebEngine).
     if (!Zelcor::Setting::Settings::isConferenceRoomVariant())
         QtWebEngine::initialize();
 }
@@ -88,7 +101,7 @@ QString secondStartMessage(const QStringList& arguments)
 
 void initializeSharedOpenGLContext()
 {
-    if (qt_gl_global_share_context())
+    if (Zelcor::Setting::Settings::is2dRendererEnabled() || qt_gl_global_share_context())
         return;
     auto* context = new QOpenGLContext;
     context->create();
@@ -104,8 +117,20 @@ void initializeWebEngine()
         LOG_INFO << "Web engine not started in the conference-room variant";
         return;
     }
-    if (QWebEngineProfile* profile = QWebEngineProfile::defaultProfile())
+    // The profile starts the engine's helper processes, so it waits for the first web view.
+    webEngineAllowed = true;
+}
+
+QWebEngineProfile* startWebEngine()
+{
+    if (!webEngineAllowed)
+        return nullptr;
+    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+    if (profile && !Zelcor::Sessions::OstrelLogin::cookieStore()) {
+        LOG_INFO << "Web engine started";
         Zelcor::Sessions::OstrelLogin::setCookieStore(profile->cookieStore());
+    }
+    return profile;
 }
 
 } // namespace Startup

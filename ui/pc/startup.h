@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Application;
+class QWebEngineProfile;
 
 namespace Startup {
 
@@ -18,17 +19,20 @@ void applyLoggingRulesDefault();
 void applyCommandLineOptions(const QStringList& arguments);
 // The scene-graph back end of the renderer choice; before any window exists.
 void chooseSceneGraphBackend();
-// What Qt 5.15 wants before the application object: shared OpenGL contexts and, except in the
-// conference-room variant, the web engine.
+// What Qt 5.15 wants before the application object: shared OpenGL contexts and the web engine
+// prepared (except in the conference-room variant); for the software renderer, no OpenGL driver.
 void prepareBeforeApplication();
 // The application class of a run mode; null for a run mode outside 0 to 4.
 Application* createApplication(int runMode, int& argc, char** argv);
 // What a second start hands to the running instance: "activate!" for the program path alone,
 // else the framed argument list, so each argument arrives as it was given.
 QString secondStartMessage(const QStringList& arguments);
-// The global shared OpenGL context, when Qt has none yet.
+// The global shared OpenGL context, when Qt has none yet; none for the software renderer.
 void initializeSharedOpenGLContext();
-// Hands the web engine's cookie store to the core library (not in the conference-room variant).
+// Lets the web engine start later (not in the conference-room variant); starts nothing itself.
 void initializeWebEngine();
+// What the first web view calls before it is made: the web engine's default profile, its cookie
+// store handed to the core library once. Null when the web engine may not start.
+QWebEngineProfile* startWebEngine();
 
 } // namespace Startup

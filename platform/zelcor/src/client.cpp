@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 
 namespace Zelcor {
 
@@ -57,13 +59,6 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
         }
     }
 
-    const Setting::Settings settings(Setting::SettingKey::Application);
-    Simulation::DataLoader::setDataFilePath(settings.value(serviceDataFileKey()).toString().trimmed());
-    const Simulation::ServiceData data = Simulation::DataLoader::load();
-    if (data.accounts.isEmpty()) {
-        ZELCOR_LOG_ERROR << "No usable service data";
-        return false;
-    }
     auto* credentials = new Utils::Credentials::CredentialsManager(encryptedCredentialsPath, credentialsPath, this);
     if (!credentials->load()) {
         ZELCOR_LOG_ERROR << "The credential files cannot be written";
@@ -75,8 +70,6 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
     m_CredentialsPath = credentialsPath;
     m_ConferenceRoomHelper = conferenceRoomHelper;
     m_Credentials = credentials;
-    m_Server = new Simulation::Server(data, QFileInfo(credentialsPath).absolutePath(), this);
-    m_Driver = new Simulation::Driver(m_Server, this);
     m_NativeEventObserver = new Utils::NativeEventObserver(this);
     m_ProxyInitializer = new NetworkProxy::ProxyInitializer(this);
     connect(m_ProxyInitializer, &NetworkProxy::ProxyInitializer::finished, this, [this] {
@@ -84,6 +77,30 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
             m_LoginHandler->setLoginState(LoginHandler::Initializing);
         emit proxyInitializerFinished();
     });
+    m_LoginHandler = new LoginHandler(this, this);
+    connect(m_LoginHandler, &LoginHandler::loginStateChanged, this, &Client::sessionStateChange);
+
+    // A large data file takes a good part of a second to read: the first window is built meanwhile.
+    const Setting::Settings settings(Setting::SettingKey::Application);
+    Simulation::DataLoader::setDataFilePath(settings.value(serviceDataFileKey()).toString().trimmed());
+    auto* reading = new QFutureWatcher<Simulation::ServiceData>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading] {
+        reading->deleteLater();
+        startServer(reading->result());
+    });
+    reading->setFuture(QtConcurrent::run([] { return Simulation::DataLoader::load(); }));
+    return true;
+}
+
+void Client::startServer(const Simulation::ServiceData& data)
+{
+    if (data.accounts.isEmpty()) {
+        ZELCOR_LOG_ERROR << "No usable service data; quitting";
+        emit quit();
+        return;
+    }
+    m_Server = new Simulation::Server(data, QFileInfo(m_CredentialsPath).absolutePath(), this);
+    m_Driver = new Simulation::Driver(m_Server, this);
     if (m_Server->offers(Simulation::Feature::VersionUpdate)) {
         m_Updates = new VersionUpdateControl::VersionUpdateHandler(this);
         using Handler = VersionUpdateControl::VersionUpdateHandler;
@@ -94,13 +111,15 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
         connect(m_Updates, &Handler::updateDownloadStarted, this, &Client::updateDownloadStarted);
         connect(m_Updates, &Handler::errorInStartingUpdater, this, &Client::errorInStartingUpdater);
     }
-    m_LoginHandler = new LoginHandler(this, this);
-    connect(m_LoginHandler, &LoginHandler::loginStateChanged, this, &Client::sessionStateChange);
     m_LoginHandler->loadUserData();
     connectServer();
     Simulation::ScriptRunner::startFromEnvironment(m_Driver, this);
     ZELCOR_LOG_INFO << "Client initialized with the service data of " << data.source;
-    return true;
+    emit serverReady();
+    if (m_ProxyWaitsForServer) {
+        m_ProxyWaitsForServer = false;
+        m_ProxyInitializer->start(QUrl(m_Server->signInSetup().address));
+    }
 }
 
 Configuration::Config* Client::getConfig() const
@@ -119,11 +138,15 @@ void Client::createProxyInitializer()
         ZELCOR_LOG_ERROR << "Client is not initialized";
         return;
     }
-    if (m_ProxyInitializer->isRunning() || m_ProxyInitializer->isFinished())
+    if (m_ProxyInitializer->isRunning() || m_ProxyInitializer->isFinished() || m_ProxyWaitsForServer)
         return;
     if (m_LoginHandler->getLoginState() == LoginHandler::Initializing)
         m_LoginHandler->setLoginState(LoginHandler::DetectingProxy);
-    m_ProxyInitializer->start(QUrl(m_Server->signInSetup().address));
+    // The proxy is looked up for the server's address, which the data file gives.
+    if (m_Server)
+        m_ProxyInitializer->start(QUrl(m_Server->signInSetup().address));
+    else
+        m_ProxyWaitsForServer = true;
 }
 
 NetworkProxy::ProxyInitializer* Client::getProxyInitializer() const

@@ -16,6 +16,8 @@
 #include "zelcor/setting/settings_notifier.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/generator.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
 #include "zelcor/utils/key_storage.h"
 
@@ -343,7 +345,8 @@ private slots:
             QVERIFY(fixture.initialize());
             QVERIFY(!fixture.client()->getCredentialsManager()->hasRememberedPassword("ann"));
             QCOMPARE(fixture.client()->getLoginHandler()->username(), QStringLiteral("ann"));
-            QVERIFY(lost.wait(2000));
+            // Reported after Initialize, maybe while the fixture waited for the server.
+            QVERIFY(lost.count() || lost.wait(2000));
             QCOMPARE(lost.count(), 1);
             QCOMPARE(lost.at(0).at(0).value<Zelcor::Utils::KeyStorage::KeyType>(), Zelcor::Utils::KeyStorage::Options);
             QCOMPARE(QDir(folder.path()).entryList({ "credentials_encrypted.db.corrupt-*" }).size(), 1);
@@ -403,6 +406,45 @@ private slots:
             qPrintable(records.first()));
         QVERIFY(fixture.reachSignedOut());
         QVERIFY(fixture.signIn("demo", "demo"));
+    }
+
+    // The data file is read on a worker thread: Initialize returns before the server answers, a
+    // proxy lookup asked for meanwhile waits for it, and the server holds what the file holds.
+    void dataFileIsReadOffTheGuiThread()
+    {
+        using namespace Zelcor::Simulation;
+        GeneratorOptions options;
+        options.directoryUsers = 3000;
+        options.contacts = 1500;
+        ClientFixture fixture(generateServiceData(options));
+        Zelcor::Client* client = fixture.client();
+        QStringList order;
+        connect(client, &Zelcor::Client::serverReady, this, [&order] { order << "server"; });
+        connect(client, &Zelcor::Client::proxyInitializerFinished, this, [&order] { order << "proxy"; });
+        QVERIFY(client->Initialize(
+            fixture.folder() + "/credentials_encrypted.db", fixture.folder() + "/credentials.dat", nullptr));
+        QVERIFY(!client->isServerReady());
+        client->createProxyInitializer();
+        QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList { "server", "proxy" }), 10000);
+
+        const Server* server = Driver::instance()->server();
+        QCOMPARE(server->source(), DataLoader::effectivePath());
+        QTemporaryDir otherFolder;
+        const Server reference(DataLoader::loadFile(DataLoader::effectivePath()), otherFolder.path());
+        QCOMPARE(server->accountNames(), reference.accountNames());
+        QCOMPARE(server->directorySize(), reference.directorySize());
+        QCOMPARE(server->configuration(), reference.configuration());
+        int contacts = 0;
+        for (const QString& account : reference.accountNames()) {
+            QList<int> ids, referenceIds;
+            for (const Contact& contact : server->contacts(account))
+                ids << contact.id;
+            for (const Contact& contact : reference.contacts(account))
+                referenceIds << contact.id;
+            QCOMPARE(ids, referenceIds);
+            contacts += ids.size();
+        }
+        QVERIFY(contacts >= options.contacts);
     }
 };
 

@@ -87,6 +87,7 @@ private slots:
         m_Client.reset(new Zelcor::Client(nullptr, nullptr));
         QVERIFY(m_Client->Initialize(m_Folder.filePath(QStringLiteral("credentials_encrypted.db")),
             m_Folder.filePath(QStringLiteral("credentials.dat")), nullptr));
+        QTRY_VERIFY(m_Client->isServerReady());
         m_Helper = new Utils::LoginUiHelper(m_Client->getLoginHandler(), m_Client.data());
         QVERIFY(Zelcor::Simulation::Driver::instance());
         qRegisterMetaType<QAuthenticator*>("QAuthenticator*");

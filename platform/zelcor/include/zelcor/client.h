@@ -30,6 +30,7 @@ class ProxyInitializer;
 namespace Simulation {
 class Driver;
 class Server;
+struct ServiceData;
 } // namespace Simulation
 namespace Utils {
 class ConferenceRoomHelper;
@@ -52,11 +53,13 @@ public:
     // The application setting naming the simulated service's data file.
     static Setting::SettingKey serviceDataFileKey();
 
-    // Loads the server's data and the credential files (both are made owner-only); false when
-    // the client cannot work (no usable data, credential files that cannot be written).
+    // Loads the credential files (made owner-only) and starts reading the server's data on a
+    // worker thread; false when the client cannot work (credential files that cannot be written).
+    // The server answers once serverReady came; a sign-in window may show before.
     bool Initialize(const QString& encryptedCredentialsPath, const QString& credentialsPath,
         Utils::ConferenceRoomHelper* conferenceRoomHelper);
     bool isInitialized() const { return m_LoginHandler != nullptr; }
+    bool isServerReady() const { return m_Server != nullptr; }
 
     // The open session, null outside one.
     Sessions::SessionManagerBase* currentSession() const { return m_Session.data(); }
@@ -67,7 +70,8 @@ public:
     // The signed-in user's credentials (empty outside a session).
     Utils::Credentials::UserCredentials getUserCredentials() const;
     Utils::NativeEventObserver* getNativeEventObserver() const { return m_NativeEventObserver; }
-    // Finds the network proxy; its end arrives as proxyInitializerFinished.
+    // Finds the network proxy (once the server's data is read); its end arrives as
+    // proxyInitializerFinished.
     void createProxyInitializer();
     // The proxy initialiser (made by Initialize, started by createProxyInitializer).
     NetworkProxy::ProxyInitializer* getProxyInitializer() const;
@@ -98,6 +102,8 @@ public slots:
     void pwdUpdateSuccessful();
 
 signals:
+    // The server's data is read: the server answers from now on.
+    void serverReady();
     void sessionOpened(Zelcor::Sessions::SessionManagerBase& session);
     // Every change of the login state.
     void sessionStateChange();
@@ -125,6 +131,9 @@ signals:
 
 private:
     friend class LoginHandler;
+
+    // Builds the server over the data read by Initialize.
+    void startServer(const Simulation::ServiceData& data);
 
     // ---- the sign-in road (client_session_road.cpp)
     Simulation::Server* server() const { return m_Server; }
@@ -162,6 +171,7 @@ private:
     bool m_SigningIn = false;
     bool m_Closing = false;
     bool m_QuitAfterClose = false;
+    bool m_ProxyWaitsForServer = false;
 };
 
 } // namespace Zelcor

@@ -124,6 +124,7 @@ private slots:
         m_Client.reset(new Zelcor::Client(nullptr, nullptr));
         QVERIFY(m_Client->Initialize(
             m_Folder.filePath("credentials_encrypted.db"), m_Folder.filePath("credentials.dat"), nullptr));
+        QTRY_VERIFY(m_Client->isServerReady());
         m_Helper.reset(new VersionUpdateUIHelper);
         m_Relay.reset(new ApplicationRelay(m_Client.data(), m_Helper.data(), m_MeetingLink));
         QVERIFY(driver());

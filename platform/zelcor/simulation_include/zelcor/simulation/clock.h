@@ -4,9 +4,10 @@
 //
 //     Clock::later(this, [this, id] { emit answered(id); });
 //
-// The delay comes from KELO_SIMULATION_DELAY_MS (0 in tests, 300 ms when unset). Answers due at
-// the same time run in the order they were asked for; an answer whose receiver is gone is
-// dropped. An answer scheduled while answers run waits for the next turn of the event loop.
+// The delay comes from KELO_SIMULATION_DELAY_MS (0 in tests, 40 ms when unset: a quick server on a
+// near network, short enough never to hold back the first window). Answers due at the same time
+// run in the order they were asked for; an answer whose receiver is gone is dropped. An answer
+// scheduled while answers run waits for the next turn of the event loop.
 
 #include <QElapsedTimer>
 #include <QList>
@@ -25,7 +26,7 @@ class Clock : public QObject
     Q_OBJECT
 public:
     static const char* environmentVariable();
-    static const int DefaultDelayMs = 300;
+    static const int DefaultDelayMs = 40;
 
     static Clock* instance();
 
