@@ -76,6 +76,9 @@ private:
     {
         QStringList kinds;
         for (const QString& kind : recorder()->kinds()) {
+            // "call services requested" and the like are the session's own questions at sign-in.
+            if (kind.endsWith(" requested"))
+                continue;
             if (kind.startsWith("call ") || kind.startsWith("participants") || kind.startsWith("session")
                 || kind == "tones sent")
                 kinds.append(kind);
