@@ -20,12 +20,16 @@ class Config;
 }
 namespace Controllers {
 class CommsSessionController;
+class IPresenceController;
 class LyncController;
 class OutlookCalendar;
 class OutlookContactIntegration;
 } // namespace Controllers
 namespace MyRoom {
 class Controller;
+}
+namespace Presence {
+class PresenceOnDemandHandler;
 }
 namespace Qvi {
 class QviCredentialsControl;
@@ -134,6 +138,15 @@ public:
     void setShortcutDialController(Services::ShortcutDialController* controller);
     Services::ShortcutDialController* getShortcutDialController() const;
 
+    // ---- contacts
+    // The own presence, its publications and offline mode; null in an empty session.
+    Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
+    // Presence of people outside the contacts; null unless the server offers it.
+    Presence::PresenceOnDemandHandler* getPresenceOnDemandHandler() const { return m_PresenceOnDemand; }
+    // The user changed the name sorting or the language: the contact lists sort again.
+    void updatePrimarySortField();
+    void updateFuriganaSelected();
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
@@ -161,6 +174,9 @@ signals:
     void guestJoinLinkReceived(const QString& guestLink);
     void reconnectingFinished();
     void stateChanged(Zelcor::Sessions::SessionManagerBase::State state);
+    // ---- contacts
+    // Presence on demand is ready (after the roster arrived).
+    void presenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler);
 
 protected:
     // A session over a given configuration only (no server): for sessions built without sign-in.
@@ -168,6 +184,11 @@ protected:
 
 private:
     void setState(State state);
+
+    // ---- contacts
+    void createContactsObjects();
+    Controllers::IPresenceController* m_PresenceController = nullptr;
+    Presence::PresenceOnDemandHandler* m_PresenceOnDemand = nullptr;
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;

@@ -67,6 +67,14 @@ public:
     // "voicemailSettings") is refused with this code and text.
     void refuseNextServiceChange(const QString& service, int code, const QString& text);
 
+    // ---- contacts
+    // A directory user asks to see the presence of the account's user.
+    bool requestPresence(const QString& account, const QString& fromId);
+    // The server renames or removes one of the account's contacts (an administrator, another
+    // device of the user).
+    bool renameContact(const QString& account, int contactId, const QString& name);
+    bool removeContact(const QString& account, int contactId);
+
 signals:
     void incomingCall(const QString& fromId, bool video);
     void incomingChat(const QString& fromId, const QString& text);
@@ -84,6 +92,8 @@ signals:
     void noUpdate();
     void passwordExpiring(int days, bool onlyNotify);
     void disclaimerRequested();
+    // ---- contacts
+    void presenceRequested(const QString& account, const QString& fromId);
 
 private:
     bool knownUser(const QString& id, const char* function);
