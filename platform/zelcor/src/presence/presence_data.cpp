@@ -40,16 +40,17 @@ void PresenceData::setExpirationTime(const QDateTime& expiration)
 
 void PresenceData::deleteCustomPresenceDetails()
 {
+    if (m_Controller) {
+        m_Controller->publishPresence(m_State, false, QDateTime(), QString(), false);
+        return;
+    }
     setExpirationTime(QDateTime());
     if (m_TransferNumber.isEmpty() && !m_SilentAlert && !m_Manual)
         return;
     m_TransferNumber.clear();
     m_SilentAlert = false;
     m_Manual = false;
-    if (m_Controller)
-        m_Controller->publishPresence(m_State, false, QDateTime(), QString(), false);
-    else
-        emit internalPresenceChanged(m_State);
+    emit internalPresenceChanged(m_State);
 }
 
 void PresenceData::setStatusText(const QString& text)
