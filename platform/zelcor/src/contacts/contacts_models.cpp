@@ -16,7 +16,7 @@ QAbstractItemModel* Contacts::getModel(int type)
     if (Models::ContactListModel* made = m_Models.value(type))
         return made;
     auto stored = [this](const IContact* contact) {
-        return !contact->isTemporary() && contact != m_Own && isStored(contact);
+        return contact != m_Own && isStored(contact);
     };
     Models::ContactListModel::Rule rule;
     QList<IContact*> candidates = m_Roster;
