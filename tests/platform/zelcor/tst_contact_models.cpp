@@ -76,7 +76,8 @@ private slots:
         models << groups << &sorted << &executives << &lamps;
         QList<QAbstractItemModelTester*> testers;
         for (QAbstractItemModel* model : qAsConst(models))
-            testers << new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+            testers << new QAbstractItemModelTester(
+                model, QAbstractItemModelTester::FailureReportingMode::QtTest, this);
 
         QCOMPARE(column(models.at(0)), QStringList({ "Alice Archer", "Bob Baker", "Pizza Place" }));
         QCOMPARE(column(&executives), QStringList({ "Carol Cook" }));
@@ -125,7 +126,8 @@ private slots:
         SignedInContacts signedIn;
         QVERIFY(signedIn.ready());
         Contacts* contacts = signedIn.contacts();
-        QVERIFY(signedIn.server()->addContact("demo", { 0, {}, "Zoe Able", "Zoe", "Able", {}, "+1", {}, {}, { 1 }, false }));
+        QVERIFY(signedIn.server()->addContact(
+            "demo", { 0, {}, "Zoe Able", "Zoe", "Able", {}, "+1", {}, {}, { 1 }, false }));
         Models::ContactGroupSortProxy sorted(signedIn.session());
         sorted.setSourceModel(contacts->getGroupsModel());
         sorted.sort(0);

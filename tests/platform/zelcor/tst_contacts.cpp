@@ -36,7 +36,8 @@ QStringList names(const QList<IGroup*>& groups)
 QStringList serverContactNames(const SignedInContacts& signedIn)
 {
     QStringList list;
-    for (const Zelcor::Simulation::Contact& contact : const_cast<SignedInContacts&>(signedIn).server()->contacts("demo"))
+    for (const Zelcor::Simulation::Contact& contact :
+        const_cast<SignedInContacts&>(signedIn).server()->contacts("demo"))
         list << (contact.directoryId.isEmpty() ? contact.displayName : contact.directoryId);
     return list;
 }
@@ -53,11 +54,12 @@ private slots:
         QVERIFY(fixture.initialize() && fixture.reachSignedOut());
         // The session opens before the roster: the manager is empty until its answer arrives.
         QStringList order;
-        QObject::connect(fixture.client(), &Zelcor::Client::sessionOpened, [&](Zelcor::Sessions::SessionManagerBase& s) {
-            order << QStringLiteral("opened with %1").arg(s.contactsManager()->count());
-            QObject::connect(s.contactsManager().data(), &Contacts::rosterReceived,
-                [&order, &s] { order << QStringLiteral("roster %1").arg(s.contactsManager()->count()); });
-        });
+        QObject::connect(
+            fixture.client(), &Zelcor::Client::sessionOpened, [&](Zelcor::Sessions::SessionManagerBase& s) {
+                order << QStringLiteral("opened with %1").arg(s.contactsManager()->count());
+                QObject::connect(s.contactsManager().data(), &Contacts::rosterReceived,
+                    [&order, &s] { order << QStringLiteral("roster %1").arg(s.contactsManager()->count()); });
+            });
         QVERIFY(fixture.signIn("demo", "demo"));
         QTRY_COMPARE(order, QStringList({ "opened with 0", "roster 3" }));
 
@@ -79,7 +81,8 @@ private slots:
         QCOMPARE(contacts->getContactWithExtension("tel:+1 555 0001", false, false), pizza);
         QCOMPARE(contacts->getSimilarContact(alice.data(), false), alice);
         QCOMPARE(names(contacts->groupList(false)), QStringList({ "Team", "Family" }));
-        QCOMPARE(names(contacts->groupList(true)), QStringList({ "Favorites", "My Contacts", "Pending Requests", "Team", "Family" }));
+        QCOMPARE(names(contacts->groupList(true)),
+            QStringList({ "Favorites", "My Contacts", "Pending Requests", "Team", "Family" }));
         QVERIFY(contacts->isNoSubEnabled("carol@contacts.test"));
         QVERIFY(!contacts->isNoSubEnabled("stranger@elsewhere.test"));
         QCOMPARE(Zelcor::Simulation::Driver::instance()->server()->recorder()->requests("roster requested").size(), 1);
@@ -157,8 +160,8 @@ private slots:
         QCOMPARE(contacts->count(), 4);
 
         QCOMPARE(signedIn.recorder()->kinds(),
-            QStringList({ "contact added", "contact added", "group added", "contact added to group",
-                "favourite added", "favourite removed", "group removed", "contact removed" }));
+            QStringList({ "contact added", "contact added", "group added", "contact added to group", "favourite added",
+                "favourite removed", "group removed", "contact removed" }));
         QCOMPARE(signedIn.recorder()->requests("group added").at(0).details.value("name").toString(),
             QStringLiteral("Neighbours"));
     }

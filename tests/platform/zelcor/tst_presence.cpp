@@ -92,7 +92,8 @@ private slots:
         QTRY_VERIFY(!own->expirationTime().isValid() && own->transferNumber().isEmpty());
         own->publishInternalPresence(31, false, QDateTime(), QString(), false); // not a state
 
-        const QList<Zelcor::Simulation::RecordedRequest> published = signedIn.recorder()->requests("presence published");
+        const QList<Zelcor::Simulation::RecordedRequest> published
+            = signedIn.recorder()->requests("presence published");
         QCOMPARE(published.size(), 2);
         QCOMPARE(published.at(0).details.value("state").toInt(), 25);
         QCOMPARE(published.at(0).details.value("transfer").toString(), QStringLiteral("+15559000"));
@@ -112,7 +113,8 @@ private slots:
         QVERIFY(signedIn.ready());
         QVERIFY(QMetaType::type("Zelcor::Utils::Location::Info") != QMetaType::UnknownType);
         Zelcor::Controllers::IPresenceController* controller = signedIn.session()->presenceController();
-        QSignalSpy published(controller->getLocationHandler(), &Zelcor::Utils::Location::Handler::pubsubLocationReceived);
+        QSignalSpy published(
+            controller->getLocationHandler(), &Zelcor::Utils::Location::Handler::pubsubLocationReceived);
         Zelcor::Utils::Location::Info info;
         info.timeZone = "+02:00";
         info.city = "Lyon";
@@ -137,8 +139,8 @@ private slots:
         Zelcor::Controllers::IPresenceController* controller = signedIn.session()->presenceController();
         QTRY_VERIFY(!controller->getOfflineMode());
         QSignalSpy offline(controller, &Zelcor::Controllers::IPresenceController::offlineModeChanged);
-        signedIn.driver()->changeSubSessionState(Zelcor::Simulation::SubSessionKind::Xmpp,
-            Zelcor::Sessions::SubSession::Reconnecting);
+        signedIn.driver()->changeSubSessionState(
+            Zelcor::Simulation::SubSessionKind::Xmpp, Zelcor::Sessions::SubSession::Reconnecting);
         QTRY_COMPARE(offline.count(), 1);
         QVERIFY(controller->getOfflineMode());
         QVERIFY(Zelcor::Controllers::IPresenceController::isAdvancedPresenceState(27));

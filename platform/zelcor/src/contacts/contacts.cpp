@@ -1,5 +1,6 @@
 #include "zelcor/contacts/contacts.h"
 
+#include "utils/bare_jid.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/models/contact_list_model.h"
@@ -7,7 +8,6 @@
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
-#include "utils/bare_jid.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {

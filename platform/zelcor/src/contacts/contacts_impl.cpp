@@ -5,8 +5,7 @@
 namespace Zelcor {
 namespace Contacts {
 
-ContactsImpl::ContactsImpl(
-    const Configuration::Config* config, Sessions::SessionManagerBase* session, QObject* parent)
+ContactsImpl::ContactsImpl(const Configuration::Config* config, Sessions::SessionManagerBase* session, QObject* parent)
     : Contacts(parent)
     , m_Config(config)
     , m_Session(session)

@@ -3,10 +3,10 @@
 
 #include "zelcor/contacts/contacts.h"
 
+#include "utils/bare_jid.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/groups.h"
-#include "utils/bare_jid.h"
 
 namespace Zelcor {
 namespace Contacts {

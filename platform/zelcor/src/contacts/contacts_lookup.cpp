@@ -1,7 +1,7 @@
 #include "zelcor/contacts/contacts.h"
 
-#include "zelcor/simulation/server.h"
 #include "utils/bare_jid.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor/utils/phone_number_parser.h"
 
 namespace Zelcor {
@@ -90,9 +90,9 @@ ContactPtr Contacts::getCreateContact(const QString& jidOrUserPart, bool create,
     const QString bare = Utils::bareJid(address);
     if (IContact* stored = m_ByJid.value(bare))
         return ContactPtr(stored);
-    const Simulation::DirectoryUser user
-        = m_Server ? m_Server->findDirectoryUser(address.contains(QLatin1Char('@')) ? bare : address)
-                   : Simulation::DirectoryUser();
+    const Simulation::DirectoryUser user = m_Server
+        ? m_Server->findDirectoryUser(address.contains(QLatin1Char('@')) ? bare : address)
+        : Simulation::DirectoryUser();
     if (!user.id.isEmpty()) {
         if (IContact* stored = findByDirectoryId(user.id))
             return ContactPtr(stored);
@@ -106,14 +106,13 @@ ContactPtr Contacts::getCreateContact(const QString& jidOrUserPart, bool create,
     IContact* contact = makeTemporary();
     contact->setKey(key);
     if (!user.id.isEmpty() && fromDirectory) {
-        contact->setProperties({ { Properties::DisplayName, user.displayName },
-                                   { Properties::FirstName, user.firstName }, { Properties::LastName, user.lastName },
-                                   { Properties::Jid, user.jid }, { Properties::Uri, user.sipUri },
-                                   { Properties::WorkPhone, user.workPhone },
-                                   { Properties::MobilePhone, user.mobilePhone },
-                                   { Properties::Extension, user.extension }, { Properties::Email, user.email },
-                                   { Properties::Title, user.title }, { Properties::Department, user.department },
-                                   { Properties::Uid, user.id } },
+        contact->setProperties(
+            { { Properties::DisplayName, user.displayName }, { Properties::FirstName, user.firstName },
+                { Properties::LastName, user.lastName }, { Properties::Jid, user.jid },
+                { Properties::Uri, user.sipUri }, { Properties::WorkPhone, user.workPhone },
+                { Properties::MobilePhone, user.mobilePhone }, { Properties::Extension, user.extension },
+                { Properties::Email, user.email }, { Properties::Title, user.title },
+                { Properties::Department, user.department }, { Properties::Uid, user.id } },
             {}, true);
         contact->setReadOnly(true);
         fillPresence(contact);

@@ -15,9 +15,7 @@ QAbstractItemModel* Contacts::getModel(int type)
 {
     if (Models::ContactListModel* made = m_Models.value(type))
         return made;
-    auto stored = [this](const IContact* contact) {
-        return contact != m_Own && isStored(contact);
-    };
+    auto stored = [this](const IContact* contact) { return contact != m_Own && isStored(contact); };
     Models::ContactListModel::Rule rule;
     QList<IContact*> candidates = m_Roster;
     switch (type) {
@@ -39,16 +37,16 @@ QAbstractItemModel* Contacts::getModel(int type)
         // People the server names for the account (its executives, the lines it watches): stored
         // contacts where they are contacts, directory contacts otherwise.
         const QStringList ids = !m_Server ? QStringList()
-            : type == ExecutivesModel    ? m_Server->executiveIds(m_Account)
-                                         : m_Server->busyLampIds(m_Account);
+            : type == ExecutivesModel     ? m_Server->executiveIds(m_Account)
+                                          : m_Server->busyLampIds(m_Account);
         candidates.clear();
         for (const QString& id : ids) {
             if (ContactPtr contact = getCreateContact(id, true, true))
                 candidates.append(contact.data());
         }
         rule = [this, ids](const IContact* contact) {
-            return ids.contains(contact->directoryId()) && (isStored(contact)
-                       || m_Temporary.value(contact->directoryId()) == contact);
+            return ids.contains(contact->directoryId())
+                && (isStored(contact) || m_Temporary.value(contact->directoryId()) == contact);
         };
         break;
     }

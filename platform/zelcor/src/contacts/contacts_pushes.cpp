@@ -46,24 +46,22 @@ void Contacts::connectServer()
 
 void Contacts::fillFromServer(IContact* contact, const Simulation::Contact& stored) const
 {
-    const Simulation::DirectoryUser user = stored.directoryId.isEmpty()
-        ? Simulation::DirectoryUser()
-        : m_Server->directoryUser(stored.directoryId);
+    const Simulation::DirectoryUser user
+        = stored.directoryId.isEmpty() ? Simulation::DirectoryUser() : m_Server->directoryUser(stored.directoryId);
     contact->setId(stored.id);
     contact->setKey(keyOf(stored));
     contact->setReadOnly(false);
-    contact->setProperties({ { Properties::DisplayName, either(stored.displayName, user.displayName) },
-                               { Properties::FirstName, either(stored.firstName, user.firstName) },
-                               { Properties::LastName, either(stored.lastName, user.lastName) },
-                               { Properties::Jid, either(stored.jid, user.jid) },
-                               { Properties::WorkPhone, either(stored.workPhone, user.workPhone) },
-                               { Properties::MobilePhone, either(stored.mobilePhone, user.mobilePhone) },
-                               { Properties::HomePhone, user.homePhone },
-                               { Properties::Extension, user.extension },
-                               { Properties::Email, either(stored.email, user.email) },
-                               { Properties::Uri, user.sipUri }, { Properties::Title, user.title },
-                               { Properties::Department, user.department },
-                               { Properties::Location, user.location }, { Properties::Uid, stored.directoryId } },
+    contact->setProperties(
+        { { Properties::DisplayName, either(stored.displayName, user.displayName) },
+            { Properties::FirstName, either(stored.firstName, user.firstName) },
+            { Properties::LastName, either(stored.lastName, user.lastName) },
+            { Properties::Jid, either(stored.jid, user.jid) },
+            { Properties::WorkPhone, either(stored.workPhone, user.workPhone) },
+            { Properties::MobilePhone, either(stored.mobilePhone, user.mobilePhone) },
+            { Properties::HomePhone, user.homePhone }, { Properties::Extension, user.extension },
+            { Properties::Email, either(stored.email, user.email) }, { Properties::Uri, user.sipUri },
+            { Properties::Title, user.title }, { Properties::Department, user.department },
+            { Properties::Location, user.location }, { Properties::Uid, stored.directoryId } },
         {}, true);
     contact->setFavourite(stored.favourite);
     contact->setGroupIds(stored.groupIds);

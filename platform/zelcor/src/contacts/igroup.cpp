@@ -1,5 +1,5 @@
-#include "zelcor/contacts/group_impl.h"
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/contacts/group_impl.h"
 
 namespace Zelcor {
 namespace Contacts {

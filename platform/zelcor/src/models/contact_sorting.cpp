@@ -40,8 +40,8 @@ ContactGroupSortProxy::ContactGroupSortProxy(Sessions::SessionManagerBase* sessi
     if (!session)
         return;
     Contacts::Contacts* contacts = session->contactsManager().data();
-    connect(contacts, &Contacts::Contacts::primarySortFieldChanged, this,
-        &ContactGroupSortProxy::updatePrimarySortField);
+    connect(
+        contacts, &Contacts::Contacts::primarySortFieldChanged, this, &ContactGroupSortProxy::updatePrimarySortField);
     connect(contacts, &Contacts::Contacts::furiganaSelectedChanged, this, [this] { invalidate(); });
 }
 

@@ -18,8 +18,8 @@ void SelectionHandler::setSelectionModel(QItemSelectionModel* selection)
     disconnect(m_Connection);
     m_Selection = selection;
     if (selection) {
-        m_Connection = connect(
-            selection, &QItemSelectionModel::selectionChanged, this, &SelectionHandler::selectionChanged);
+        m_Connection
+            = connect(selection, &QItemSelectionModel::selectionChanged, this, &SelectionHandler::selectionChanged);
     }
     emit selectionChanged();
 }

@@ -10,8 +10,8 @@ namespace Presence {
 namespace {
 
 // Calm, readable colours under white text.
-const QRgb palette[] = { 0xff1e6f9f, 0xff2e7d32, 0xff6a1b9a, 0xffad1457, 0xffef6c00, 0xff00838f, 0xff5d4037,
-    0xff3949ab };
+const QRgb palette[]
+    = { 0xff1e6f9f, 0xff2e7d32, 0xff6a1b9a, 0xffad1457, 0xffef6c00, 0xff00838f, 0xff5d4037, 0xff3949ab };
 
 QHash<QString, QPixmap>& cache()
 {

@@ -156,8 +156,8 @@ bool PresenceData::applyServerPresence(int state, const QString& statusText)
 void PresenceData::applyPublication(
     int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert)
 {
-    const bool changed = state != m_State || manual != m_Manual || transferNumber != m_TransferNumber
-        || silentAlert != m_SilentAlert;
+    const bool changed
+        = state != m_State || manual != m_Manual || transferNumber != m_TransferNumber || silentAlert != m_SilentAlert;
     m_State = state;
     m_Manual = manual;
     m_TransferNumber = transferNumber;

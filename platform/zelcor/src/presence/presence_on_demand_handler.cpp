@@ -45,8 +45,7 @@ void PresenceOnDemandHandler::followRows(QAbstractItemModel* model, const QModel
 {
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = model->index(row, 0, parent);
-        auto* contact
-            = qobject_cast<Contacts::IContact*>(index.data(Models::Roles::Contact).value<QObject*>());
+        auto* contact = qobject_cast<Contacts::IContact*>(index.data(Models::Roles::Contact).value<QObject*>());
         if (!contact || contact->directoryId().isEmpty())
             continue;
         if (m_Controller && !contact->getPresenceData())

@@ -7,7 +7,6 @@
 #include <QAbstractItemModel>
 #include <QPointer>
 
-
 namespace Zelcor {
 namespace Configuration {
 class Config;

@@ -30,8 +30,8 @@ class IPresenceController : public QObject
     Q_PROPERTY(bool offlineMode READ getOfflineMode NOTIFY offlineModeChanged)
 public:
     // `chat` is the chat sub-session whose state decides offline mode (null: always offline).
-    IPresenceController(Simulation::Server* server, const QString& account, Sessions::SubSession* chat,
-        QObject* parent = nullptr);
+    IPresenceController(
+        Simulation::Server* server, const QString& account, Sessions::SubSession* chat, QObject* parent = nullptr);
     ~IPresenceController() override;
 
     static bool isAdvancedPresenceState(int state);
@@ -51,8 +51,8 @@ public:
     bool isFollowing(const Contacts::IContact* contact) const;
 
     // ---- publications of the own presence data (PresenceData calls them)
-    void publishPresence(int state, bool manual, const QDateTime& expiration, const QString& transferNumber,
-        bool silentAlert);
+    void publishPresence(
+        int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert);
     void publishStatusText(const QString& text);
     void publishLocation(const Utils::Location::Info& info);
     void publishAvatarCleared();

@@ -81,8 +81,8 @@ public:
     // ---- filled by the session
     // Applies what the server told; signals only what changed. True when something changed.
     bool applyServerPresence(int state, const QString& statusText);
-    void applyPublication(int state, bool manual, const QDateTime& expiration, const QString& transferNumber,
-        bool silentAlert);
+    void applyPublication(
+        int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert);
     void applyLocation(const Utils::Location::Info& info);
     // The person whose initials the drawn picture shows; `id` keeps the picture's colour stable.
     void setAvatarSource(const QString& id, const QString& name);

@@ -2,12 +2,11 @@
 // Presence of people who are not among the user's contacts (search results, participants), asked
 // for when a list shows them.
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QAbstractItemModel>
 #include <QPointer>
-
 
 namespace Zelcor {
 namespace Controllers {
