@@ -1,5 +1,6 @@
 #include "zelcor/contacts/contacts.h"
 
+#include "contacts/directory_properties.h"
 #include "utils/bare_jid.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/controllers/ipresence_controller.h"
@@ -46,13 +47,10 @@ void Contacts::attach(Simulation::Server* server, const QString& account, const 
     const Simulation::Account own = server->account(account);
     const Simulation::DirectoryUser user = server->directoryUser(own.directoryId);
     m_Own->setKey(own.directoryId);
-    m_Own->setProperties({ { Properties::DisplayName, own.displayName }, { Properties::FirstName, user.firstName },
-                             { Properties::LastName, user.lastName }, { Properties::Jid, user.jid },
-                             { Properties::Uri, user.sipUri }, { Properties::WorkPhone, user.workPhone },
-                             { Properties::MobilePhone, user.mobilePhone }, { Properties::Extension, user.extension },
-                             { Properties::Email, user.email }, { Properties::Title, user.title },
-                             { Properties::Department, user.department }, { Properties::Uid, own.directoryId } },
-        {}, true);
+    QMap<int, QVariant> properties = directoryProperties(user);
+    properties.insert(Properties::DisplayName, own.displayName);
+    properties.insert(Properties::Uid, own.directoryId);
+    m_Own->setProperties(properties, {}, true);
     m_Own->setReadOnly(true);
     if (presence)
         m_Own->setPresenceData(presence->getOwnPresence());

@@ -193,46 +193,42 @@ bool Contacts::renameGroup(int id, const QString& name)
 
 bool Contacts::addContactToGroup(IContact* contact, int groupId)
 {
-    if (groupId == IGroup::Favorites)
-        return contact && addFavourite(contact->id());
-    IGroup* group = m_Groups.value(groupId);
-    if (!contact || !isStored(contact) || !group || group->isBuiltIn() || contact->isInGroup(groupId))
-        return false;
-    if (!m_Server) {
-        contact->setGroupIds(contact->groupIds() << groupId);
-        contactChanged(contact);
-        return true;
-    }
-    if (!canChange("add to group"))
-        return false;
-    const int contactId = contact->id();
-    record(QStringLiteral("contact added to group"), { { "id", contactId }, { "group", groupId } });
-    Clock::later(this, [this, contactId, groupId] {
-        if (m_Server)
-            m_Server->addContactToGroup(m_Account, contactId, groupId);
-    });
-    return true;
+    return changeMembership(contact, groupId, true);
 }
 
 bool Contacts::removeContactFromGroup(IContact* contact, int groupId)
 {
+    return changeMembership(contact, groupId, false);
+}
+
+bool Contacts::changeMembership(IContact* contact, int groupId, bool member)
+{
     if (groupId == IGroup::Favorites)
-        return contact && removeFavourite(contact->id());
-    if (!contact || !isStored(contact) || !contact->isInGroup(groupId))
+        return contact && changeFavourite(contact->id(), member);
+    IGroup* group = m_Groups.value(groupId);
+    if (!contact || !isStored(contact) || !group || group->isBuiltIn() || contact->isInGroup(groupId) == member)
         return false;
     if (!m_Server) {
         QList<int> ids = contact->groupIds();
-        ids.removeAll(groupId);
+        if (member)
+            ids.append(groupId);
+        else
+            ids.removeAll(groupId);
         contact->setGroupIds(ids);
         contactChanged(contact);
         return true;
     }
-    if (!canChange("remove from group"))
+    if (!canChange("group membership"))
         return false;
     const int contactId = contact->id();
-    record(QStringLiteral("contact removed from group"), { { "id", contactId }, { "group", groupId } });
-    Clock::later(this, [this, contactId, groupId] {
-        if (m_Server)
+    record(member ? QStringLiteral("contact added to group") : QStringLiteral("contact removed from group"),
+        { { "id", contactId }, { "group", groupId } });
+    Clock::later(this, [this, contactId, groupId, member] {
+        if (!m_Server)
+            return;
+        if (member)
+            m_Server->addContactToGroup(m_Account, contactId, groupId);
+        else
             m_Server->removeContactFromGroup(m_Account, contactId, groupId);
     });
     return true;
@@ -240,40 +236,31 @@ bool Contacts::removeContactFromGroup(IContact* contact, int groupId)
 
 bool Contacts::addFavourite(int contactId)
 {
-    IContact* contact = find(contactId);
-    if (!contact || !isStored(contact) || contact->isFavourite())
-        return false;
-    if (!m_Server) {
-        contact->setFavourite(true);
-        contactChanged(contact);
-        return true;
-    }
-    if (!canChange("add favourite"))
-        return false;
-    record(QStringLiteral("favourite added"), { { "id", contactId } });
-    Clock::later(this, [this, contactId] {
-        if (m_Server)
-            m_Server->setFavourite(m_Account, contactId, true);
-    });
-    return true;
+    return changeFavourite(contactId, true);
 }
 
 bool Contacts::removeFavourite(int contactId)
 {
+    return changeFavourite(contactId, false);
+}
+
+bool Contacts::changeFavourite(int contactId, bool favourite)
+{
     IContact* contact = find(contactId);
-    if (!contact || !isStored(contact) || !contact->isFavourite())
+    if (!contact || !isStored(contact) || contact->isFavourite() == favourite)
         return false;
     if (!m_Server) {
-        contact->setFavourite(false);
+        contact->setFavourite(favourite);
         contactChanged(contact);
         return true;
     }
-    if (!canChange("remove favourite"))
+    if (!canChange("favourite"))
         return false;
-    record(QStringLiteral("favourite removed"), { { "id", contactId } });
-    Clock::later(this, [this, contactId] {
+    record(
+        favourite ? QStringLiteral("favourite added") : QStringLiteral("favourite removed"), { { "id", contactId } });
+    Clock::later(this, [this, contactId, favourite] {
         if (m_Server)
-            m_Server->setFavourite(m_Account, contactId, false);
+            m_Server->setFavourite(m_Account, contactId, favourite);
     });
     return true;
 }

@@ -1,5 +1,6 @@
 #include "zelcor/contacts/contacts.h"
 
+#include "contacts/directory_properties.h"
 #include "utils/bare_jid.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/phone_number_parser.h"
@@ -106,14 +107,7 @@ ContactPtr Contacts::getCreateContact(const QString& jidOrUserPart, bool create,
     IContact* contact = makeTemporary();
     contact->setKey(key);
     if (!user.id.isEmpty() && fromDirectory) {
-        contact->setProperties(
-            { { Properties::DisplayName, user.displayName }, { Properties::FirstName, user.firstName },
-                { Properties::LastName, user.lastName }, { Properties::Jid, user.jid },
-                { Properties::Uri, user.sipUri }, { Properties::WorkPhone, user.workPhone },
-                { Properties::MobilePhone, user.mobilePhone }, { Properties::Extension, user.extension },
-                { Properties::Email, user.email }, { Properties::Title, user.title },
-                { Properties::Department, user.department }, { Properties::Uid, user.id } },
-            {}, true);
+        contact->setProperties(directoryProperties(user), {}, true);
         contact->setReadOnly(true);
         fillPresence(contact);
     } else if (!user.id.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include "zelcor/contacts/contacts.h"
 
+#include "contacts/directory_properties.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/groups.h"
@@ -19,11 +20,6 @@ namespace {
 QString keyOf(const Simulation::Contact& contact)
 {
     return contact.directoryId.isEmpty() ? QStringLiteral("contact-%1").arg(contact.id) : contact.directoryId;
-}
-
-template <typename T> T either(const T& own, const T& directory)
-{
-    return own.isEmpty() ? directory : own;
 }
 
 } // namespace
@@ -51,18 +47,18 @@ void Contacts::fillFromServer(IContact* contact, const Simulation::Contact& stor
     contact->setId(stored.id);
     contact->setKey(keyOf(stored));
     contact->setReadOnly(false);
-    contact->setProperties(
-        { { Properties::DisplayName, either(stored.displayName, user.displayName) },
-            { Properties::FirstName, either(stored.firstName, user.firstName) },
-            { Properties::LastName, either(stored.lastName, user.lastName) },
-            { Properties::Jid, either(stored.jid, user.jid) },
-            { Properties::WorkPhone, either(stored.workPhone, user.workPhone) },
-            { Properties::MobilePhone, either(stored.mobilePhone, user.mobilePhone) },
-            { Properties::HomePhone, user.homePhone }, { Properties::Extension, user.extension },
-            { Properties::Email, either(stored.email, user.email) }, { Properties::Uri, user.sipUri },
-            { Properties::Title, user.title }, { Properties::Department, user.department },
-            { Properties::Location, user.location }, { Properties::Uid, stored.directoryId } },
-        {}, true);
+    // The contact's own details win over the directory's.
+    QMap<int, QVariant> properties = directoryProperties(user);
+    const QList<QPair<Properties::Key, QString>> own { { Properties::DisplayName, stored.displayName },
+        { Properties::FirstName, stored.firstName }, { Properties::LastName, stored.lastName },
+        { Properties::Jid, stored.jid }, { Properties::WorkPhone, stored.workPhone },
+        { Properties::MobilePhone, stored.mobilePhone }, { Properties::Email, stored.email } };
+    for (const auto& detail : own) {
+        if (!detail.second.isEmpty())
+            properties.insert(detail.first, detail.second);
+    }
+    properties.insert(Properties::Uid, stored.directoryId);
+    contact->setProperties(properties, {}, true);
     contact->setFavourite(stored.favourite);
     contact->setGroupIds(stored.groupIds);
 }

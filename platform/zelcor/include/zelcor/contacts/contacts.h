@@ -165,6 +165,9 @@ private:
     void storeGroup(IGroup* group);
     void dropGroup(int id);
     void contactChanged(IContact* contact);
+    // contacts_changes.cpp
+    bool changeFavourite(int contactId, bool favourite);
+    bool changeMembership(IContact* contact, int groupId, bool member);
     // Makes a temporary contact kept by the manager.
     IContact* makeTemporary();
     void record(const QString& kind, const QVariantMap& details) const;
