@@ -167,10 +167,18 @@ private slots:
         QCOMPARE(requests->rowCount(), 1);
 
         auto* dave = qobject_cast<IContact*>(requests->index(0, 0).data(Roles::Contact).value<QObject*>());
-        contacts->acceptPresenceRequest(dave);
+        dave->acceptRequest();
         QCOMPARE(requests->rowCount(), 0);
         QCOMPARE(groups->rowCount(groups->index(pending, 0)), 0);
         QCOMPARE(signedIn.recorder()->requests("presence request accepted").size(), 1);
+
+        // A waiting person whose contact someone deletes leaves every list.
+        QVERIFY(signedIn.driver()->requestPresence("demo", "carol"));
+        QCOMPARE(groups->rowCount(groups->index(pending, 0)), 1);
+        delete contacts->getCreateContact("carol", false, false).data();
+        QCOMPARE(requests->rowCount(), 0);
+        QCOMPARE(groups->rowCount(groups->index(pending, 0)), 0);
+        QVERIFY(!contacts->getCreateContact("carol", false, false));
     }
 
     void subscriptionsAreRecorded()

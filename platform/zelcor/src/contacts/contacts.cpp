@@ -76,8 +76,8 @@ void Contacts::reset()
     const QList<IContact*> roster = m_Roster;
     for (IContact* contact : roster)
         dropContact(contact);
-    for (int id : m_GroupOrder)
-        delete m_Groups.value(id);
+    for (int id : qAsConst(m_GroupOrder))
+        m_Groups.value(id)->deleteLater();
     m_Groups.clear();
     m_GroupOrder.clear();
     m_Requests.clear();

@@ -97,9 +97,18 @@ IContact* Contacts::makeTemporary()
     contact->setManager(this);
     m_ById.insert(contact->id(), contact);
     const int id = contact->id();
+    // Someone may delete a temporary contact; nothing here may point at it afterwards. Only
+    // the address is used: the contact is already gone.
     connect(contact, &QObject::destroyed, this, [this, id, contact] {
         if (m_ById.value(id) == contact)
             m_ById.remove(id);
+        for (auto it = m_Temporary.begin(); it != m_Temporary.end();)
+            it = it.value() == contact ? m_Temporary.erase(it) : it + 1;
+        m_Requests.removeAll(contact);
+        for (Models::ContactListModel* model : qAsConst(m_Models))
+            model->remove(contact);
+        if (m_GroupsModel)
+            m_GroupsModel->removeContact(contact);
     });
     return contact;
 }

@@ -168,6 +168,18 @@ void IContact::unsubscribe()
         manager()->unsubscribe(this);
 }
 
+void IContact::acceptRequest()
+{
+    if (m_Manager)
+        manager()->acceptPresenceRequest(this);
+}
+
+void IContact::rejectRequest()
+{
+    if (m_Manager)
+        manager()->rejectPresenceRequest(this);
+}
+
 void IContact::setFavourite(bool favourite)
 {
     m_Favourite = favourite;

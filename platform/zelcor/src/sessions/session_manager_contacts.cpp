@@ -31,6 +31,11 @@ void SessionManagerBase::createContactsObjects()
     });
 }
 
+bool SessionManagerBase::isXmppRosterReceived() const
+{
+    return m_Contacts->isRosterReceived();
+}
+
 void SessionManagerBase::updatePrimarySortField()
 {
     m_Contacts->updatePrimarySortField();

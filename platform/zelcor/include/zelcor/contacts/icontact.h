@@ -133,6 +133,9 @@ public:
     // Asks the server to see (or no longer see) the contact's presence; recorded.
     Q_INVOKABLE void subscribe();
     Q_INVOKABLE void unsubscribe();
+    // The answer to this person's request to see the user's presence; recorded.
+    Q_INVOKABLE void acceptRequest();
+    Q_INVOKABLE void rejectRequest();
 
     // ---- lists the contact is in
     bool isFavourite() const { return m_Favourite; }

@@ -143,6 +143,8 @@ public:
     Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
     // Presence of people outside the contacts; null unless the server offers it.
     Presence::PresenceOnDemandHandler* getPresenceOnDemandHandler() const { return m_PresenceOnDemand; }
+    // The roster (contacts and groups) has arrived since sign-in.
+    bool isXmppRosterReceived() const;
     // The user changed the name sorting or the language: the contact lists sort again.
     void updatePrimarySortField();
     void updateFuriganaSelected();
