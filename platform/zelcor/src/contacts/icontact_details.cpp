@@ -1,13 +1,28 @@
 #include "zelcor/contacts/icontact.h"
 
-#include "zelcor/presence/presence_data.h"
+#include "zelcor/contacts/contacts.h"
 
 namespace Zelcor {
 namespace Contacts {
+namespace {
+
+const int phoneKinds[] = { Properties::WorkPhone, Properties::MobilePhone, Properties::HomePhone };
+
+} // namespace
 
 void IContact::setKey(const QString& key)
 {
     m_Key = key;
+}
+
+Contacts* IContact::manager() const
+{
+    return static_cast<Contacts*>(m_Manager.data());
+}
+
+void IContact::setManager(Contacts* manager)
+{
+    m_Manager = manager;
 }
 
 void IContact::setFieldValue(int field, const QVariant& value)
@@ -15,9 +30,117 @@ void IContact::setFieldValue(int field, const QVariant& value)
     m_Fields.insert(field, value);
 }
 
+void IContact::setProperty(Properties::Key key, const QVariant& value)
+{
+    if (m_Fields.value(key) == value && m_Fields.contains(key))
+        return;
+    const bool naming = key == Properties::DisplayName || key == Properties::FirstName || key == Properties::LastName;
+    m_Fields.insert(key, value);
+    if (naming)
+        emit nameChanged();
+    emit modified();
+}
+
+bool IContact::setProperties(const QMap<int, QVariant>& properties, const QMap<int, QVariant>&, bool replaceAll)
+{
+    QMap<int, QVariant> fields = replaceAll ? QMap<int, QVariant>() : m_Fields;
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        fields.insert(it.key(), it.value());
+    if (fields == m_Fields)
+        return false;
+    const QString before = displayName();
+    m_Fields = fields;
+    if (displayName() != before)
+        emit nameChanged();
+    emit modified();
+    return true;
+}
+
 void IContact::setNumberType(int type)
 {
     m_NumberType = type;
+}
+
+QString IContact::name() const
+{
+    return displayName();
+}
+
+QString IContact::displayName() const
+{
+    if (!m_DisplayName.isEmpty())
+        return m_DisplayName;
+    const QString stored = getProperty(Properties::DisplayName).toString();
+    if (!stored.isEmpty())
+        return stored;
+    return QStringList({ firstName(), lastName() }).join(QLatin1Char(' ')).trimmed();
+}
+
+void IContact::setDisplayName(const QString& name)
+{
+    if (name == m_DisplayName)
+        return;
+    m_DisplayName = name;
+    emit nameChanged();
+}
+
+void IContact::setFirstName(const QString& name)
+{
+    setProperty(Properties::FirstName, name);
+}
+
+void IContact::setLastName(const QString& name)
+{
+    setProperty(Properties::LastName, name);
+}
+
+void IContact::setCallDisplayName(const QString& name)
+{
+    if (name == m_CallDisplayName)
+        return;
+    m_CallDisplayName = name;
+    emit callDisplayNameChanged();
+}
+
+QString IContact::logText() const
+{
+    return QStringLiteral("contact %1 '%2'").arg(m_Id).arg(displayName());
+}
+
+void IContact::setJid(const QString& jid)
+{
+    setProperty(Properties::Jid, jid);
+}
+
+QString IContact::callAddress() const
+{
+    for (int kind : { int(Properties::WorkPhone), int(Properties::MobilePhone), int(Properties::HomePhone),
+             int(Properties::Extension), int(Properties::Uri) }) {
+        const QString address = m_Fields.value(kind).toString();
+        if (!address.isEmpty())
+            return address;
+    }
+    return QString();
+}
+
+QList<QPair<int, QString>> IContact::phoneNumbers() const
+{
+    QList<QPair<int, QString>> numbers;
+    for (int kind : phoneKinds) {
+        const QString number = phoneNumber(kind);
+        if (!number.isEmpty())
+            numbers.append(qMakePair(kind, number));
+    }
+    return numbers;
+}
+
+QString IContact::phoneNumber(int kind) const
+{
+    for (int known : phoneKinds) {
+        if (kind == known)
+            return m_Fields.value(kind).toString();
+    }
+    return QString();
 }
 
 Presence::PresenceData* IContact::getPresenceData() const
@@ -27,7 +150,62 @@ Presence::PresenceData* IContact::getPresenceData() const
 
 void IContact::setPresenceData(Presence::PresenceData* presence)
 {
+    if (presence == m_PresenceData)
+        return;
     m_PresenceData = presence;
+    emit modified();
+}
+
+void IContact::subscribe()
+{
+    if (m_Manager)
+        manager()->subscribe(this);
+}
+
+void IContact::unsubscribe()
+{
+    if (m_Manager)
+        manager()->unsubscribe(this);
+}
+
+void IContact::acceptRequest()
+{
+    if (m_Manager)
+        manager()->acceptPresenceRequest(this);
+}
+
+void IContact::rejectRequest()
+{
+    if (m_Manager)
+        manager()->rejectPresenceRequest(this);
+}
+
+void IContact::setFavourite(bool favourite)
+{
+    m_Favourite = favourite;
+}
+
+void IContact::setGroupIds(const QList<int>& ids)
+{
+    m_GroupIds = ids;
+}
+
+bool IContact::addToGroup(int groupId)
+{
+    return m_Manager && manager()->addContactToGroup(this, groupId);
+}
+
+bool IContact::removeFromGroup(int groupId)
+{
+    return m_Manager && manager()->removeContactFromGroup(this, groupId);
+}
+
+void IContact::setBlfState(BlfState state)
+{
+    if (state == m_BlfState)
+        return;
+    m_BlfState = state;
+    emit blfStateChanged(state);
 }
 
 } // namespace Contacts

@@ -1,4 +1,5 @@
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/contacts/group_impl.h"
 
 namespace Zelcor {
 namespace Contacts {
@@ -7,6 +8,35 @@ IGroup::IGroup(int id, const QString& name, QObject* parent)
     : QObject(parent)
     , m_Id(id)
     , m_Name(name)
+{ }
+
+void IGroup::setName(const QString& name)
+{
+    if (name == m_Name)
+        return;
+    m_Name = name;
+    emit nameChanged(name);
+}
+
+void IGroup::setOpen(bool open)
+{
+    if (open == m_Open)
+        return;
+    m_Open = open;
+    emit isOpenChanged(open);
+}
+
+void IGroup::setSearching(bool searching)
+{
+    if (searching == m_Searching)
+        return;
+    m_Searching = searching;
+    emit searchingChanged(searching);
+}
+
+GroupImpl::GroupImpl(int id, const Configuration::Config* config, QObject* parent)
+    : IGroup(id, QString(), parent)
+    , m_Config(config)
 { }
 
 } // namespace Contacts

@@ -1,12 +1,22 @@
 #include "zelcor/presence/presence_on_demand_handler.h"
 
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/ipresence_controller.h"
+#include "zelcor/models/contact_roles.h"
 #include "zelcor/presence/presence_data.h"
+
+#include <QAbstractItemModel>
 
 namespace Zelcor {
 namespace Presence {
 
 PresenceOnDemandHandler::PresenceOnDemandHandler(QObject* parent)
     : QObject(parent)
+{ }
+
+PresenceOnDemandHandler::PresenceOnDemandHandler(Controllers::IPresenceController* controller, QObject* parent)
+    : QObject(parent)
+    , m_Controller(controller)
 { }
 
 PresenceData* PresenceOnDemandHandler::getPresence(const QString& address) const
@@ -17,6 +27,35 @@ PresenceData* PresenceOnDemandHandler::getPresence(const QString& address) const
 void PresenceOnDemandHandler::setPresence(const QString& address, PresenceData* presence)
 {
     m_Presences.insert(address, presence);
+}
+
+void PresenceOnDemandHandler::addModel(QAbstractItemModel* model)
+{
+    if (!model || m_Models.contains(model))
+        return;
+    m_Models.append(model);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+        [this, model](const QModelIndex& parent, int first, int last) { followRows(model, parent, first, last); });
+    connect(model, &QAbstractItemModel::modelReset, this,
+        [this, model] { followRows(model, QModelIndex(), 0, model->rowCount() - 1); });
+    followRows(model, QModelIndex(), 0, model->rowCount() - 1);
+}
+
+void PresenceOnDemandHandler::followRows(QAbstractItemModel* model, const QModelIndex& parent, int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        auto* contact = qobject_cast<Contacts::IContact*>(index.data(Models::Roles::Contact).value<QObject*>());
+        if (!contact || contact->directoryId().isEmpty())
+            continue;
+        if (m_Controller && !contact->getPresenceData())
+            m_Controller->addContactPresence(contact);
+        if (contact->getPresenceData()) {
+            if (!contact->jid().isEmpty())
+                setPresence(contact->jid(), contact->getPresenceData());
+            setPresence(contact->key(), contact->getPresenceData());
+        }
+    }
 }
 
 } // namespace Presence

@@ -79,6 +79,7 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
         }
     }
 
+    createContactsObjects();
     createCallsObjects();
     if (m_Sip) {
         m_TelAndCallto = new Communications::TelAndCalltoUriSchemeHandler(m_CommsSessionController, this);

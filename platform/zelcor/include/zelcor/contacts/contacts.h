@@ -1,29 +1,199 @@
 #pragma once
-// The contacts manager of a session: the user's contacts and groups.
+// The contacts manager of a session: the user's contacts and groups as the server keeps them,
+// the own contact (id 0), temporary contacts made for addresses, and the models lists show.
+//
+// After sign-in the roster is asked for once; it arrives later (rosterReceived). Changes go to the
+// server, each recorded, and come back as the server's pushes, which update the contacts, groups
+// and models in place (insert, remove, data changed). A manager that is not attached to a server
+// (tests, an empty session) keeps what it is given, locally.
 
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/utils/shared_pointer.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QVariant>
 
+class QAbstractItemModel;
+
 namespace Zelcor {
+namespace Configuration {
+class Config;
+}
+namespace Controllers {
+class IPresenceController;
+}
+namespace Models {
+class ContactListModel;
+class Groups;
+} // namespace Models
+namespace Simulation {
+class Server;
+struct Contact;
+} // namespace Simulation
 namespace Contacts {
 
-class IContact;
+class IGroup;
 
 class Contacts : public QObject
 {
     Q_OBJECT
 public:
-    explicit Contacts(QObject* parent = nullptr);
+    // The models getModel gives.
+    enum ModelType {
+        ContactListModel = 1,
+        SearchModel = 3,
+        PresenceRequestsModel = 132,
+        BlfModel = 0x4000,
+        ExecutivesModel = 0x8000,
+        PresenceModel = 0x10000
+    };
+    Q_ENUM(ModelType)
 
-    // Look-ups (contacts_lookup.cpp): empty when no contact matches.
-    Utils::SharedPointer<IContact> getContactByKey(const QString& key) const;
-    Utils::SharedPointer<IContact> getContactByFieldValue(int field, const QVariant& value) const;
+    explicit Contacts(QObject* parent = nullptr);
+    ~Contacts() override;
+
+    // ---- the session (contacts.cpp)
+    // Binds the manager to the account on the server; the own contact is made at once.
+    void attach(Simulation::Server* server, const QString& account, const Configuration::Config* config,
+        Controllers::IPresenceController* presence);
+    // Asks for the roster; it arrives later. The session calls it when it is connected.
+    void requestRoster();
+    bool isRosterReceived() const { return m_RosterReceived; }
+    // Drops every contact and group and asks for the roster again.
+    void reset();
+
+    // ---- look-ups (contacts_lookup.cpp): empty when no contact matches
+    ContactPtr getContact(int id) const;
+    // The contact whose property `key` is `value` (31 directory id, 34 chat address, ...).
+    ContactPtr getContact(Properties::Key key, const QString& value) const;
+    ContactPtr getContactByJid(const QString& jid) const;
+    ContactPtr getContactByKey(const QString& key) const;
+    ContactPtr getContactByFieldValue(int field, const QVariant& value) const;
     // The stored counterpart of a contact found elsewhere (same key); empty when not stored.
-    Utils::SharedPointer<IContact> cloneSearchContact(const IContact* contact) const;
-    // The store becomes the contact's parent.
-    void addContact(IContact* contact);
+    ContactPtr cloneSearchContact(const IContact* contact) const;
+    // The stored contact for a chat address or its user part; else, when `create`, a temporary
+    // contact for it (filled from the directory when `fromDirectory` and the directory knows it).
+    ContactPtr getCreateContact(const QString& jidOrUserPart, bool create, bool fromDirectory);
+    // The stored contact for a SIP address or number, its extension included; else, when `create`,
+    // a temporary one.
+    ContactPtr getContactWithExtension(const QString& uri, bool create, bool fromDirectory);
+    // A stored contact that is the same person as `contact` (directory id, chat address, or a
+    // number when `byNumber`); empty when none.
+    ContactPtr getSimilarContact(const IContact* contact, bool byNumber) const;
+    // Stored contacts in roster order.
+    QList<IContact*> contactList() const { return m_Roster; }
+    int count() const { return m_Roster.size(); }
+
+    // ---- changes (contacts_changes.cpp); each returns false when refused at once
+    // A temporary contact, kept by the manager until it is added or the manager goes.
+    ContactPtr createContact(int id = -1);
+    // Keeps `contact`: sent to the server when attached, else stored here. `sync` asks the
+    // directory for details first; `notify` tells listeners of the new contact.
+    bool addContact(IContact* contact, bool sync, bool notify);
+    void addContact(IContact* contact) { addContact(contact, false, true); }
+    bool removeContact(IContact* contact);
+    bool addGroup(const QString& name, int id = -1, int qValue = 0, const QList<int>& contactIds = QList<int>());
+    IGroup* getGroup(int id) const;
+    // The groups in order; the built-in ones only when `withBuiltIn`.
+    QList<IGroup*> groupList(bool withBuiltIn) const;
+    bool removeGroup(int id);
+    bool renameGroup(int id, const QString& name);
+    bool addContactToGroup(IContact* contact, int groupId);
+    bool removeContactFromGroup(IContact* contact, int groupId);
+    bool addFavourite(int contactId);
+    bool removeFavourite(int contactId);
+    void subscribe(IContact* contact);
+    void unsubscribe(IContact* contact);
+    // The answer to someone who asked to see the user's presence.
+    void acceptPresenceRequest(IContact* contact);
+    void rejectPresenceRequest(IContact* contact);
+
+    // ---- state
+    // Whether presence of `jid` is shown without a subscription (a user of the server's directory).
+    bool isNoSubEnabled(const QString& jid) const;
+    // The server lets the user change no contact or group.
+    bool isReadOnlyMode() const { return m_ReadOnly; }
+    void setReadOnlyMode(bool readOnly);
+
+    // ---- models (contacts_models.cpp); owned by the manager, null for an unknown type
+    QAbstractItemModel* getModel(int type);
+    Models::Groups* getGroupsModel();
+    // The user changed the name sorting or the language.
+    void updatePrimarySortField();
+    void updateFuriganaSelected();
+
+signals:
+    void rosterReceived();
+    void contactAdded(Zelcor::Contacts::IContact* contact);
+    void contactRemoved(Zelcor::Contacts::IContact& contact);
+    void groupAdded(Zelcor::Contacts::IGroup* group);
+    void groupRemoved(int id);
+    void readOnlyChanged(bool readOnly);
+    void presenceRequestReceived(Zelcor::Contacts::IContact* contact);
+    void primarySortFieldChanged();
+    void furiganaSelectedChanged();
+
+private:
+    // contacts_pushes.cpp: the roster's answer and what the server sends unasked
+    void loadRoster();
+    void connectServer();
+    void onContactAdded(const QString& account, int id);
+    void onContactChanged(const QString& account, int id);
+    void onContactRemoved(const QString& account, int id);
+    void onGroupAdded(const QString& account, int id);
+    void onGroupChanged(const QString& account, int id);
+    void onGroupRemoved(const QString& account, int id);
+    void onPresenceChanged(const QString& directoryId);
+    void onBusyLampChanged(const QString& directoryId, int state);
+    void onPresenceRequested(const QString& account, const QString& fromId);
+    // Fills a contact from the server's record of it.
+    void fillFromServer(IContact* contact, const Simulation::Contact& stored) const;
+    void fillPresence(IContact* contact) const;
+
+    // contacts_index.cpp
+    void index(IContact* contact);
+    void unindex(IContact* contact);
+    IContact* find(int id) const { return m_ById.value(id); }
+    bool isStored(const IContact* contact) const { return m_Stored.contains(contact); }
+    IContact* findByDirectoryId(const QString& id) const { return m_ByDirectoryId.value(id); }
+    void storeContact(IContact* contact);
+    void dropContact(IContact* contact);
+    void storeGroup(IGroup* group);
+    void dropGroup(int id);
+    void contactChanged(IContact* contact);
+    // contacts_changes.cpp
+    bool changeFavourite(int contactId, bool favourite);
+    bool changeMembership(IContact* contact, int groupId, bool member);
+    // Makes a temporary contact kept by the manager.
+    IContact* makeTemporary();
+    void record(const QString& kind, const QVariantMap& details) const;
+    bool canChange(const char* what) const;
+
+    QPointer<Simulation::Server> m_Server;
+    QString m_Account;
+    const Configuration::Config* m_Config = nullptr;
+    QPointer<Controllers::IPresenceController> m_Presence;
+    bool m_RosterReceived = false;
+    bool m_ReadOnly = false;
+    int m_NextTemporaryId = IContact::TemporaryIdBase;
+    IContact* m_Own = nullptr;
+    QList<IContact*> m_Roster;
+    QSet<const IContact*> m_Stored; // the roster, for a constant-time "is it stored"
+    QHash<int, IContact*> m_ById;
+    QHash<QString, IContact*> m_ByKey;
+    QHash<QString, IContact*> m_ByJid; // bare address, lower case
+    QHash<QString, IContact*> m_ByDirectoryId;
+    QHash<QString, IContact*> m_Temporary; // by key: directory id or address
+    QHash<int, IGroup*> m_Groups;
+    QList<int> m_GroupOrder;
+    QList<IContact*> m_Requests; // people waiting for an answer to their presence request
+    IContact* m_Adopting = nullptr; // the contact an addContact on the server is for
+    QHash<int, Models::ContactListModel*> m_Models;
+    Models::Groups* m_GroupsModel = nullptr;
 };
 
 } // namespace Contacts

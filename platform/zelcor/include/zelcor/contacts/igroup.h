@@ -1,6 +1,9 @@
 #pragma once
-// One contact group: its id and name. Ids 16777203 to 16777206 are the built-in groups.
+// One contact group: its id, name and members, whether a list shows it open, and whether it
+// holds search results. Ids 16777203 to 16777207 are the built-in groups; the others are the
+// server's groups of the account.
 
+#include <QList>
 #include <QObject>
 
 namespace Zelcor {
@@ -9,15 +12,45 @@ namespace Contacts {
 class IGroup : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int id READ id CONSTANT)
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
+    Q_PROPERTY(bool isOpen READ isOpen WRITE setOpen NOTIFY isOpenChanged)
+    Q_PROPERTY(bool searching READ isSearching WRITE setSearching NOTIFY searchingChanged)
 public:
+    enum BuiltIn {
+        MyContacts = 16777203,
+        Favorites = 16777204,
+        PendingRequests = 16777205,
+        Joined = 16777206,
+        SearchResults = 16777207
+    };
+    Q_ENUM(BuiltIn)
+
     IGroup(int id, const QString& name, QObject* parent = nullptr);
 
     int id() const { return m_Id; }
+    int getId() const { return m_Id; }
     QString name() const { return m_Name; }
+    QString getName() const { return m_Name; }
+    bool isBuiltIn() const { return m_Id >= MyContacts && m_Id <= SearchResults; }
+    // Sets the name shown (a rename on the server goes through the contacts manager).
+    void setName(const QString& name);
+    bool isOpen() const { return m_Open; }
+    // Signals only a change: views echo the state back.
+    void setOpen(bool open);
+    bool isSearching() const { return m_Searching; }
+    void setSearching(bool searching);
+
+signals:
+    void nameChanged(const QString& name);
+    void isOpenChanged(bool open);
+    void searchingChanged(bool searching);
 
 private:
     int m_Id;
     QString m_Name;
+    bool m_Open = true;
+    bool m_Searching = false;
 };
 
 } // namespace Contacts

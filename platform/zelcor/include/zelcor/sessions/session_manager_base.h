@@ -47,6 +47,7 @@ class Config;
 namespace Controllers {
 class CommsSessionController;
 class QviCallController;
+class IPresenceController;
 class LyncController;
 class OutlookCalendar;
 class OutlookContactIntegration;
@@ -60,6 +61,9 @@ class CallController;
 }
 namespace MyRoom {
 class Controller;
+}
+namespace Presence {
+class PresenceOnDemandHandler;
 }
 namespace Qvi {
 class QviCredentialsControl;
@@ -207,6 +211,17 @@ public:
     // Calls through the desk phone; null when the server has no phone-server sub-session.
     Controllers::QviCallController* qviCallController() const { return m_QviCallController; }
 
+    // ---- contacts
+    // The own presence, its publications and offline mode; null in an empty session.
+    Controllers::IPresenceController* presenceController() const { return m_PresenceController; }
+    // Presence of people outside the contacts; null unless the server offers it.
+    Presence::PresenceOnDemandHandler* getPresenceOnDemandHandler() const { return m_PresenceOnDemand; }
+    // The roster (contacts and groups) has arrived since sign-in.
+    bool isXmppRosterReceived() const;
+    // The user changed the name sorting or the language: the contact lists sort again.
+    void updatePrimarySortField();
+    void updateFuriganaSelected();
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
@@ -235,6 +250,10 @@ signals:
     void reconnectingFinished();
     void stateChanged(Zelcor::Sessions::SessionManagerBase::State state);
 
+    // ---- contacts
+    // Presence on demand is ready (after the roster arrived).
+    void presenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler);
+
     // ---- services
     void guestLinkReset();
 
@@ -253,6 +272,11 @@ private:
 
     // ---- search and history
     void createSearchObjects();
+
+    // ---- contacts
+    void createContactsObjects();
+    Controllers::IPresenceController* m_PresenceController = nullptr;
+    Presence::PresenceOnDemandHandler* m_PresenceOnDemand = nullptr;
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;

@@ -57,6 +57,9 @@ inline constexpr SettingKey::ApplicationKey AccessCode { 1001 };
 
 // ---- user group
 
+// Contact lists sort by "first name" or "last name".
+inline constexpr SettingKey::UserKey PrimarySortField { 3 };
+
 // Contacts show their profile pictures.
 inline constexpr SettingKey::UserKey ShowProfilePictures { 2 };
 // Closing a window with an active session asks first.

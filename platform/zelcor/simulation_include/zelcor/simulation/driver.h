@@ -124,6 +124,14 @@ public:
     // drop to zero. False for an unknown account.
     bool hearVoicemails(const QString& account);
 
+    // ---- contacts
+    // A directory user asks to see the presence of the account's user.
+    bool requestPresence(const QString& account, const QString& fromId);
+    // The server renames or removes one of the account's contacts (an administrator, another
+    // device of the user).
+    bool renameContact(const QString& account, int contactId, const QString& name);
+    bool removeContact(const QString& account, int contactId);
+
 signals:
     void incomingCall(const QString& fromId, bool video);
     void incomingChat(const QString& fromId, const QString& text);
@@ -141,6 +149,7 @@ signals:
     void noUpdate();
     void passwordExpiring(int days, bool onlyNotify);
     void disclaimerRequested();
+
     // ---- calls and communication sessions
     void remoteCallAnswered(int callId);
     void remoteCallHungUp(int callId);
@@ -168,6 +177,9 @@ signals:
     void shortcutDialed(const QString& address, bool confirmationRequired);
     void messengerConnectionChanged(bool connected);
     void messengerCall(const QString& jid);
+
+    // ---- contacts
+    void presenceRequested(const QString& account, const QString& fromId);
 
 private:
     bool knownUser(const QString& id, const char* function);

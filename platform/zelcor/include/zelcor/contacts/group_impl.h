@@ -1,0 +1,36 @@
+#pragma once
+// A group made by the program itself (the search results of a directory, the contacts of a
+// conversation): it shows a model of its own and sorts among the groups by a number.
+
+#include "zelcor/contacts/igroup.h"
+
+#include <QAbstractItemModel>
+#include <QPointer>
+
+namespace Zelcor {
+namespace Configuration {
+class Config;
+}
+namespace Contacts {
+
+class GroupImpl : public IGroup
+{
+    Q_OBJECT
+public:
+    GroupImpl(int id, const Configuration::Config* config, QObject* parent = nullptr);
+
+    QAbstractItemModel* model() const { return m_Model.data(); }
+    void setModel(QAbstractItemModel* model) { m_Model = model; }
+    // The position among the groups: lower sorts first.
+    int qValue() const { return m_QValue; }
+    void setQValue(int value) { m_QValue = value; }
+    const Configuration::Config* config() const { return m_Config; }
+
+private:
+    const Configuration::Config* m_Config;
+    QPointer<QAbstractItemModel> m_Model;
+    int m_QValue = 0;
+};
+
+} // namespace Contacts
+} // namespace Zelcor

@@ -1,0 +1,81 @@
+#pragma once
+// The session's presence: the user's own presence data and its publications (each recorded),
+// offline mode (while the chat sub-session is not connected), the presence of people followed
+// outside the contacts, and the location handler.
+
+#include "zelcor/utils/location.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+namespace Zelcor {
+namespace Contacts {
+class IContact;
+}
+namespace Presence {
+class PresenceData;
+}
+namespace Sessions {
+class SubSession;
+}
+namespace Simulation {
+class Server;
+}
+namespace Controllers {
+
+class IPresenceController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool offlineMode READ getOfflineMode NOTIFY offlineModeChanged)
+public:
+    // `chat` is the chat sub-session whose state decides offline mode (null: always offline).
+    IPresenceController(
+        Simulation::Server* server, const QString& account, Sessions::SubSession* chat, QObject* parent = nullptr);
+    ~IPresenceController() override;
+
+    static bool isAdvancedPresenceState(int state);
+
+    bool getOfflineMode() const { return m_OfflineMode; }
+    Presence::PresenceData* getOwnPresence() const { return m_Own; }
+    QString ownDirectoryId() const { return m_OwnId; }
+    // The own location comes back from the server as published (super presence) only where the
+    // server offers it; this one does not.
+    bool useSuperPresence() const { return false; }
+    Utils::Location::Handler* getLocationHandler() const { return m_Location; }
+
+    // Follows the presence of someone who is not among the contacts (a search result, a
+    // participant); the contact gets presence data when it has none.
+    void addContactPresence(Contacts::IContact* contact);
+    void removeContactPresence(Contacts::IContact* contact);
+    bool isFollowing(const Contacts::IContact* contact) const;
+
+    // ---- publications of the own presence data (PresenceData calls them)
+    void publishPresence(
+        int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert);
+    void publishStatusText(const QString& text);
+    void publishLocation(const Utils::Location::Info& info);
+    void publishAvatarCleared();
+    void publishAvatar(const QString& url);
+
+signals:
+    void offlineModeChanged(bool offline);
+    void ownLocationReceived(const Zelcor::Utils::Location::Info& info);
+
+private:
+    void onPresenceChanged(const QString& directoryId);
+    void updateOfflineMode();
+    void record(const QString& kind, const QVariantMap& details) const;
+
+    QPointer<Simulation::Server> m_Server;
+    QString m_Account;
+    QString m_OwnId;
+    QPointer<Sessions::SubSession> m_Chat;
+    Presence::PresenceData* m_Own = nullptr;
+    Utils::Location::Handler* m_Location = nullptr;
+    bool m_OfflineMode = true;
+    QHash<QString, QPointer<Contacts::IContact>> m_Followed; // directory id -> contact
+};
+
+} // namespace Controllers
+} // namespace Zelcor

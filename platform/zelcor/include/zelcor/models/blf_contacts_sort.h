@@ -1,0 +1,26 @@
+#pragma once
+// The watched lines (busy lamps) sorted by the user's name choice.
+
+#include <QSortFilterProxyModel>
+
+namespace Zelcor {
+namespace Models {
+
+class BlfContactsSort : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit BlfContactsSort(const QString& primarySortField, QObject* parent = nullptr);
+
+    QString primarySortField() const { return m_PrimarySortField; }
+    void changePrimarySortField(const QString& field);
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    QString m_PrimarySortField;
+};
+
+} // namespace Models
+} // namespace Zelcor

@@ -1,0 +1,33 @@
+#pragma once
+// The grouped contact list sorted: groups keep their order, contacts sort by the user's name
+// choice; the session's sort and language changes sort again.
+
+#include <QPointer>
+#include <QSortFilterProxyModel>
+
+namespace Zelcor {
+namespace Sessions {
+class SessionManagerBase;
+}
+namespace Models {
+
+class ContactGroupSortProxy : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit ContactGroupSortProxy(Sessions::SessionManagerBase* session, QObject* parent = nullptr);
+
+    QString primarySortField() const { return m_PrimarySortField; }
+    // Reads the user's choice again and sorts by it.
+    void updatePrimarySortField();
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    QPointer<Sessions::SessionManagerBase> m_Session;
+    QString m_PrimarySortField;
+};
+
+} // namespace Models
+} // namespace Zelcor

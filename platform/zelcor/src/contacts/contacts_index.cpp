@@ -1,0 +1,117 @@
+// The manager's indexes: every look-up by id, key, chat address or directory id is one hash
+// look-up, so a roster of thousands loads and changes without scanning it.
+
+#include "zelcor/contacts/contacts.h"
+
+#include "utils/bare_jid.h"
+#include "zelcor/contacts/igroup.h"
+#include "zelcor/models/contact_list_model.h"
+#include "zelcor/models/groups.h"
+
+namespace Zelcor {
+namespace Contacts {
+
+void Contacts::index(IContact* contact)
+{
+    m_ById.insert(contact->id(), contact);
+    if (!contact->key().isEmpty())
+        m_ByKey.insert(contact->key(), contact);
+    if (!contact->jid().isEmpty())
+        m_ByJid.insert(Utils::bareJid(contact->jid()), contact);
+    if (!contact->directoryId().isEmpty())
+        m_ByDirectoryId.insert(contact->directoryId(), contact);
+}
+
+void Contacts::unindex(IContact* contact)
+{
+    auto removeIfSame = [contact](QHash<QString, IContact*>& hash, const QString& key) {
+        auto found = hash.find(key);
+        if (found != hash.end() && found.value() == contact)
+            hash.erase(found);
+    };
+    if (m_ById.value(contact->id()) == contact)
+        m_ById.remove(contact->id());
+    removeIfSame(m_ByKey, contact->key());
+    removeIfSame(m_ByJid, Utils::bareJid(contact->jid()));
+    removeIfSame(m_ByDirectoryId, contact->directoryId());
+}
+
+void Contacts::storeContact(IContact* contact)
+{
+    contact->setParent(this);
+    contact->setManager(this);
+    m_Temporary.remove(contact->key());
+    index(contact);
+    m_Roster.append(contact);
+    m_Stored.insert(contact);
+}
+
+void Contacts::dropContact(IContact* contact)
+{
+    for (Models::ContactListModel* model : qAsConst(m_Models))
+        model->remove(contact);
+    if (m_GroupsModel)
+        m_GroupsModel->removeContact(contact);
+    m_Requests.removeAll(contact);
+    m_Roster.removeOne(contact);
+    m_Stored.remove(contact);
+    unindex(contact);
+    emit contactRemoved(*contact);
+    contact->deleteLater();
+}
+
+void Contacts::contactChanged(IContact* contact)
+{
+    for (Models::ContactListModel* model : qAsConst(m_Models))
+        model->update(contact);
+    if (m_GroupsModel)
+        m_GroupsModel->updateContact(contact);
+}
+
+void Contacts::storeGroup(IGroup* group)
+{
+    group->setParent(this);
+    m_Groups.insert(group->id(), group);
+    m_GroupOrder.append(group->id());
+    if (m_GroupsModel)
+        m_GroupsModel->addGroup(group);
+    emit groupAdded(group);
+}
+
+void Contacts::dropGroup(int id)
+{
+    IGroup* group = m_Groups.take(id);
+    if (!group)
+        return;
+    m_GroupOrder.removeAll(id);
+    if (m_GroupsModel)
+        m_GroupsModel->removeGroup(group);
+    emit groupRemoved(id);
+    group->deleteLater();
+}
+
+IContact* Contacts::makeTemporary()
+{
+    auto* contact = new IContact(this);
+    contact->setId(m_NextTemporaryId++);
+    contact->setManager(this);
+    m_ById.insert(contact->id(), contact);
+    const int id = contact->id();
+    // Someone may delete a temporary contact; nothing here may point at it afterwards. Only
+    // the address is used: the contact is already gone.
+    connect(contact, &QObject::destroyed, this, [this, id, contact] {
+        if (m_ById.value(id) == contact)
+            m_ById.remove(id);
+        for (auto it = m_Temporary.begin(); it != m_Temporary.end();)
+            it = it.value() == contact ? m_Temporary.erase(it) : it + 1;
+        m_Requests.removeAll(contact);
+        for (Models::ContactListModel* model : qAsConst(m_Models))
+            model->remove(contact);
+        if (m_GroupsModel)
+            m_GroupsModel->removeContact(contact);
+    });
+    return contact;
+}
+
+} // namespace Contacts
+} // namespace Zelcor

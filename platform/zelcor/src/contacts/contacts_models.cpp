@@ -1,0 +1,95 @@
+// The models the manager gives out, each made on first request and kept current by the manager.
+
+#include "zelcor/contacts/contacts.h"
+
+#include "zelcor/contacts/igroup.h"
+#include "zelcor/models/contact_list_model.h"
+#include "zelcor/models/groups.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor_logging.h"
+
+namespace Zelcor {
+namespace Contacts {
+
+QAbstractItemModel* Contacts::getModel(int type)
+{
+    if (Models::ContactListModel* made = m_Models.value(type))
+        return made;
+    auto stored = [this](const IContact* contact) { return contact != m_Own && isStored(contact); };
+    Models::ContactListModel::Rule rule;
+    QList<IContact*> candidates = m_Roster;
+    switch (type) {
+    case ContactListModel:
+    case SearchModel:
+        rule = stored;
+        break;
+    case PresenceModel:
+        rule = [stored](const IContact* contact) {
+            return stored(contact) && contact->isPresenceSubscribed() && contact->getPresenceData();
+        };
+        break;
+    case PresenceRequestsModel:
+        rule = [this](const IContact* contact) { return m_Requests.contains(const_cast<IContact*>(contact)); };
+        candidates = m_Requests;
+        break;
+    case ExecutivesModel:
+    case BlfModel: {
+        // People the server names for the account (its executives, the lines it watches): stored
+        // contacts where they are contacts, directory contacts otherwise.
+        const QStringList ids = !m_Server ? QStringList()
+            : type == ExecutivesModel     ? m_Server->executiveIds(m_Account)
+                                          : m_Server->busyLampIds(m_Account);
+        candidates.clear();
+        for (const QString& id : ids) {
+            if (ContactPtr contact = getCreateContact(id, true, true))
+                candidates.append(contact.data());
+        }
+        rule = [this, ids](const IContact* contact) {
+            return ids.contains(contact->directoryId())
+                && (isStored(contact) || m_Temporary.value(contact->directoryId()) == contact);
+        };
+        break;
+    }
+    default:
+        ZELCOR_LOG_WARNING << "No contact model of type " << type;
+        return nullptr;
+    }
+    auto* model = new Models::ContactListModel(rule);
+    model->appendAll(candidates);
+    m_Models.insert(type, model);
+    return model;
+}
+
+Models::Groups* Contacts::getGroupsModel()
+{
+    if (m_GroupsModel)
+        return m_GroupsModel;
+    auto isMember = [this](const IGroup* group, const IContact* contact) {
+        auto* held = const_cast<IContact*>(contact);
+        switch (group->id()) {
+        case IGroup::PendingRequests:
+            return m_Requests.contains(held);
+        case IGroup::Favorites:
+            return contact->isFavourite() && isStored(held);
+        case IGroup::MyContacts:
+            return isStored(held);
+        default:
+            return contact->isInGroup(group->id()) && isStored(held);
+        }
+    };
+    auto everyone = [this] {
+        QList<IContact*> all = m_Roster;
+        for (IContact* asking : qAsConst(m_Requests)) {
+            if (!isStored(asking))
+                all.append(asking);
+        }
+        return all;
+    };
+    m_GroupsModel = new Models::Groups(isMember, everyone);
+    for (int id : qAsConst(m_GroupOrder))
+        m_GroupsModel->addGroup(m_Groups.value(id));
+    return m_GroupsModel;
+}
+
+} // namespace Contacts
+} // namespace Zelcor

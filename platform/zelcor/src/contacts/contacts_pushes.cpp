@@ -1,0 +1,228 @@
+// The roster's answer and what the server sends unasked: contacts and groups added, changed or
+// removed, presence, busy lamps and presence requests. Each updates the objects in place and the
+// models one row at a time.
+
+#include "zelcor/contacts/contacts.h"
+
+#include "contacts/directory_properties.h"
+#include "zelcor/contacts/igroup.h"
+#include "zelcor/models/contact_list_model.h"
+#include "zelcor/models/groups.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor_logging.h"
+
+namespace Zelcor {
+namespace Contacts {
+
+namespace {
+
+QString keyOf(const Simulation::Contact& contact)
+{
+    return contact.directoryId.isEmpty() ? QStringLiteral("contact-%1").arg(contact.id) : contact.directoryId;
+}
+
+} // namespace
+
+void Contacts::connectServer()
+{
+    using Simulation::Server;
+    connect(m_Server, &Server::contactAdded, this, &Contacts::onContactAdded);
+    connect(m_Server, &Server::contactChanged, this, &Contacts::onContactChanged);
+    connect(m_Server, &Server::contactRemoved, this, &Contacts::onContactRemoved);
+    connect(m_Server, &Server::groupAdded, this, &Contacts::onGroupAdded);
+    connect(m_Server, &Server::groupChanged, this, &Contacts::onGroupChanged);
+    connect(m_Server, &Server::groupRemoved, this, &Contacts::onGroupRemoved);
+    connect(m_Server, &Server::presenceChanged, this, &Contacts::onPresenceChanged);
+    connect(m_Server, &Server::busyLampStateChanged, this, &Contacts::onBusyLampChanged);
+    Simulation::Driver* driver = Simulation::Driver::instance();
+    if (driver && driver->server() == m_Server)
+        connect(driver, &Simulation::Driver::presenceRequested, this, &Contacts::onPresenceRequested);
+}
+
+void Contacts::fillFromServer(IContact* contact, const Simulation::Contact& stored) const
+{
+    const Simulation::DirectoryUser user
+        = stored.directoryId.isEmpty() ? Simulation::DirectoryUser() : m_Server->directoryUser(stored.directoryId);
+    contact->setId(stored.id);
+    contact->setKey(keyOf(stored));
+    contact->setReadOnly(false);
+    // The contact's own details win over the directory's.
+    QMap<int, QVariant> properties = directoryProperties(user);
+    const QList<QPair<Properties::Key, QString>> own { { Properties::DisplayName, stored.displayName },
+        { Properties::FirstName, stored.firstName }, { Properties::LastName, stored.lastName },
+        { Properties::Jid, stored.jid }, { Properties::WorkPhone, stored.workPhone },
+        { Properties::MobilePhone, stored.mobilePhone }, { Properties::Email, stored.email } };
+    for (const auto& detail : own) {
+        if (!detail.second.isEmpty())
+            properties.insert(detail.first, detail.second);
+    }
+    properties.insert(Properties::Uid, stored.directoryId);
+    contact->setProperties(properties, {}, true);
+    contact->setFavourite(stored.favourite);
+    contact->setGroupIds(stored.groupIds);
+}
+
+void Contacts::fillPresence(IContact* contact) const
+{
+    Presence::PresenceData* presence = contact->getPresenceData();
+    if (!presence || presence->parent() != contact) {
+        presence = new Presence::PresenceData(contact);
+        contact->setPresenceData(presence);
+    }
+    presence->setAvatarSource(contact->key(), contact->displayName());
+    if (contact->directoryId().isEmpty()) {
+        presence->setInternalPresence(Presence::PresenceState::Unknown);
+        return;
+    }
+    const Simulation::Presence known = m_Server->presence(contact->directoryId());
+    presence->applyServerPresence(known.state, known.statusText);
+    contact->setPresenceSubscribed(true);
+    const int lamp = m_Server->busyLampState(contact->directoryId());
+    contact->setBlfState(IContact::BlfState(lamp));
+}
+
+void Contacts::loadRoster()
+{
+    if (!m_Server)
+        return;
+    const bool first = !m_RosterReceived;
+    for (int id : { int(IGroup::Favorites), int(IGroup::MyContacts), int(IGroup::PendingRequests) }) {
+        if (!m_Groups.contains(id)) {
+            const char* name = id == IGroup::Favorites ? "Favorites"
+                : id == IGroup::MyContacts             ? "My Contacts"
+                                                       : "Pending Requests";
+            storeGroup(new IGroup(id, QString::fromLatin1(name), this));
+        }
+    }
+    for (const Simulation::Group& group : m_Server->groups(m_Account)) {
+        if (!m_Groups.contains(group.id))
+            storeGroup(new IGroup(group.id, group.name, this));
+    }
+    const QList<Simulation::Contact> stored = m_Server->contacts(m_Account);
+    m_Roster.reserve(stored.size());
+    for (const Simulation::Contact& record : stored) {
+        if (m_ById.contains(record.id))
+            continue;
+        auto* contact = new IContact(this);
+        fillFromServer(contact, record);
+        fillPresence(contact);
+        storeContact(contact);
+    }
+    // One insertion per model for the whole roster.
+    for (Models::ContactListModel* model : qAsConst(m_Models))
+        model->appendAll(m_Roster);
+    if (m_GroupsModel) {
+        m_GroupsModel->clear();
+        for (int id : qAsConst(m_GroupOrder))
+            m_GroupsModel->addGroup(m_Groups.value(id));
+    }
+    m_RosterReceived = true;
+    ZELCOR_LOG_INFO << "Roster received: " << m_Roster.size() << " contacts, " << m_Groups.size() << " groups";
+    if (first)
+        emit rosterReceived();
+}
+
+void Contacts::onContactAdded(const QString& account, int id)
+{
+    if (account != m_Account || !m_RosterReceived || m_ById.contains(id))
+        return;
+    IContact* contact = m_Adopting ? m_Adopting : new IContact(this);
+    m_Adopting = nullptr;
+    if (contact->isTemporary())
+        unindex(contact);
+    fillFromServer(contact, m_Server->contact(m_Account, id));
+    fillPresence(contact);
+    storeContact(contact);
+    contact->notifyModified();
+    contactChanged(contact);
+    emit contactAdded(contact);
+}
+
+void Contacts::onContactChanged(const QString& account, int id)
+{
+    IContact* contact = account == m_Account ? find(id) : nullptr;
+    if (!contact || contact->isTemporary() || id == 0)
+        return;
+    unindex(contact);
+    fillFromServer(contact, m_Server->contact(m_Account, id));
+    index(contact);
+    contact->notifyModified();
+    contactChanged(contact);
+}
+
+void Contacts::onContactRemoved(const QString& account, int id)
+{
+    IContact* contact = account == m_Account ? find(id) : nullptr;
+    if (contact && !contact->isTemporary() && id != 0)
+        dropContact(contact);
+}
+
+void Contacts::onGroupAdded(const QString& account, int id)
+{
+    if (account != m_Account || !m_RosterReceived || m_Groups.contains(id))
+        return;
+    for (const Simulation::Group& group : m_Server->groups(m_Account)) {
+        if (group.id == id)
+            storeGroup(new IGroup(id, group.name, this));
+    }
+}
+
+void Contacts::onGroupChanged(const QString& account, int id)
+{
+    IGroup* group = account == m_Account ? m_Groups.value(id) : nullptr;
+    if (!group)
+        return;
+    for (const Simulation::Group& stored : m_Server->groups(m_Account)) {
+        if (stored.id == id)
+            group->setName(stored.name);
+    }
+}
+
+void Contacts::onGroupRemoved(const QString& account, int id)
+{
+    if (account == m_Account)
+        dropGroup(id);
+}
+
+void Contacts::onPresenceChanged(const QString& directoryId)
+{
+    IContact* contact = findByDirectoryId(directoryId);
+    if (!contact) {
+        contact = m_Temporary.value(directoryId);
+        if (!contact || !contact->getPresenceData())
+            return;
+    }
+    if (!contact->isPresenceSubscribed())
+        return;
+    const Simulation::Presence known = m_Server->presence(directoryId);
+    if (contact->getPresenceData() && contact->getPresenceData()->applyServerPresence(known.state, known.statusText))
+        contactChanged(contact);
+}
+
+void Contacts::onBusyLampChanged(const QString& directoryId, int state)
+{
+    IContact* contact = findByDirectoryId(directoryId);
+    if (!contact)
+        contact = m_Temporary.value(directoryId);
+    if (!contact || contact->blfState() == state)
+        return;
+    contact->setBlfState(IContact::BlfState(state));
+    contactChanged(contact);
+}
+
+void Contacts::onPresenceRequested(const QString& account, const QString& fromId)
+{
+    if (account != m_Account)
+        return;
+    ContactPtr asking = getCreateContact(fromId, true, true);
+    if (!asking || m_Requests.contains(asking.data()))
+        return;
+    m_Requests.append(asking.data());
+    ZELCOR_LOG_INFO << "Presence request from " << asking->logText();
+    contactChanged(asking.data());
+    emit presenceRequestReceived(asking.data());
+}
+
+} // namespace Contacts
+} // namespace Zelcor

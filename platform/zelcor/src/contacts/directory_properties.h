@@ -1,0 +1,25 @@
+#pragma once
+// A directory user's details as contact properties.
+
+#include "zelcor/contacts/properties.h"
+#include "zelcor/simulation/service_data.h"
+
+#include <QMap>
+#include <QVariant>
+
+namespace Zelcor {
+namespace Contacts {
+
+inline QMap<int, QVariant> directoryProperties(const Simulation::DirectoryUser& user)
+{
+    return { { Properties::DisplayName, user.displayName }, { Properties::FirstName, user.firstName },
+        { Properties::LastName, user.lastName }, { Properties::Jid, user.jid }, { Properties::Uri, user.sipUri },
+        { Properties::WorkPhone, user.workPhone }, { Properties::MobilePhone, user.mobilePhone },
+        { Properties::HomePhone, user.homePhone }, { Properties::Extension, user.extension },
+        { Properties::Email, user.email }, { Properties::Title, user.title },
+        { Properties::Department, user.department }, { Properties::Location, user.location },
+        { Properties::Uid, user.id } };
+}
+
+} // namespace Contacts
+} // namespace Zelcor

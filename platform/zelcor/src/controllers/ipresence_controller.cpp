@@ -1,0 +1,160 @@
+#include "zelcor/controllers/ipresence_controller.h"
+
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/presence/presence_data.h"
+#include "zelcor/sessions/sub_session.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor_logging.h"
+
+#include <QUrl>
+
+namespace Zelcor {
+namespace Controllers {
+
+using Presence::PresenceData;
+using Simulation::Clock;
+
+IPresenceController::IPresenceController(
+    Simulation::Server* server, const QString& account, Sessions::SubSession* chat, QObject* parent)
+    : QObject(parent)
+    , m_Server(server)
+    , m_Account(account)
+    , m_Chat(chat)
+    , m_Own(new PresenceData(this))
+    , m_Location(new Utils::Location::Handler(this))
+{
+    m_Own->setController(this);
+    if (server) {
+        m_OwnId = server->account(account).directoryId;
+        const Simulation::DirectoryUser own = server->directoryUser(m_OwnId);
+        m_Own->setAvatarSource(m_OwnId, own.displayName);
+        connect(server, &Simulation::Server::presenceChanged, this, &IPresenceController::onPresenceChanged);
+    }
+    if (chat)
+        connect(chat, &Sessions::SubSession::stateChanged, this, &IPresenceController::updateOfflineMode);
+    updateOfflineMode();
+}
+
+IPresenceController::~IPresenceController() = default;
+
+bool IPresenceController::isAdvancedPresenceState(int state)
+{
+    return Presence::PresenceState::isAdvanced(state);
+}
+
+void IPresenceController::updateOfflineMode()
+{
+    const bool offline = !m_Chat || m_Chat->getState() != Sessions::SubSession::Connected;
+    if (offline == m_OfflineMode)
+        return;
+    m_OfflineMode = offline;
+    if (!offline && m_Server && !m_OwnId.isEmpty()) {
+        // Connected: the server's word on the own presence is the first one.
+        const Simulation::Presence own = m_Server->presence(m_OwnId);
+        m_Own->applyServerPresence(own.state, own.statusText);
+    }
+    emit offlineModeChanged(offline);
+}
+
+void IPresenceController::addContactPresence(Contacts::IContact* contact)
+{
+    if (!contact || !m_Server)
+        return;
+    const QString id = contact->directoryId();
+    if (id.isEmpty() || !m_Server->hasDirectoryUser(id)) {
+        ZELCOR_LOG_INFO << "No presence to follow for " << contact->logText();
+        return;
+    }
+    PresenceData* presence = contact->getPresenceData();
+    if (!presence) {
+        presence = new PresenceData(contact);
+        presence->setAvatarSource(id, contact->displayName());
+        contact->setPresenceData(presence);
+    }
+    m_Followed.insert(id, contact);
+    const Simulation::Presence known = m_Server->presence(id);
+    presence->applyServerPresence(known.state, known.statusText);
+}
+
+void IPresenceController::removeContactPresence(Contacts::IContact* contact)
+{
+    if (contact)
+        m_Followed.remove(contact->directoryId());
+}
+
+bool IPresenceController::isFollowing(const Contacts::IContact* contact) const
+{
+    return contact && m_Followed.value(contact->directoryId()) == contact;
+}
+
+void IPresenceController::onPresenceChanged(const QString& directoryId)
+{
+    if (!m_Server)
+        return;
+    const Simulation::Presence known = m_Server->presence(directoryId);
+    if (directoryId == m_OwnId)
+        m_Own->applyServerPresence(known.state, known.statusText);
+    const QPointer<Contacts::IContact> followed = m_Followed.value(directoryId);
+    if (followed && followed->getPresenceData())
+        followed->getPresenceData()->applyServerPresence(known.state, known.statusText);
+}
+
+void IPresenceController::record(const QString& kind, const QVariantMap& details) const
+{
+    if (m_Server)
+        m_Server->recorder()->record(kind, details);
+}
+
+void IPresenceController::publishPresence(
+    int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert)
+{
+    record(QStringLiteral("presence published"),
+        { { "state", state }, { "manual", manual }, { "expiration", expiration }, { "transfer", transferNumber },
+            { "silent", silentAlert } });
+    Clock::later(this, [=] {
+        // The answer first updates the own data, so the server's push that follows changes nothing.
+        m_Own->applyPublication(state, manual, expiration, transferNumber, silentAlert);
+        if (m_Server && !m_OwnId.isEmpty())
+            m_Server->setPresence(m_OwnId, state, m_Own->statusText());
+    });
+}
+
+void IPresenceController::publishStatusText(const QString& text)
+{
+    record(QStringLiteral("status text published"), { { "text", text } });
+    Clock::later(this, [this, text] {
+        if (m_Server && !m_OwnId.isEmpty())
+            m_Server->setPresence(m_OwnId, m_Own->internalPresence(), text);
+        else
+            m_Own->applyServerPresence(m_Own->internalPresence(), text);
+    });
+}
+
+void IPresenceController::publishLocation(const Utils::Location::Info& info)
+{
+    record(QStringLiteral("location published"),
+        { { "timeZone", info.timeZone }, { "manual", info.manualLocation }, { "city", info.city },
+            { "country", info.country } });
+    Clock::later(this, [this, info] {
+        m_Own->applyLocation(info);
+        m_Location->reportPublishedLocation(info);
+        if (useSuperPresence())
+            emit ownLocationReceived(info);
+    });
+}
+
+void IPresenceController::publishAvatarCleared()
+{
+    record(QStringLiteral("avatar cleared"), {});
+}
+
+void IPresenceController::publishAvatar(const QString& url)
+{
+    // The address only: it may carry a token, so its query is left out.
+    record(QStringLiteral("avatar published"), { { "url", QUrl(url).adjusted(QUrl::RemoveQuery).toString() } });
+}
+
+} // namespace Controllers
+} // namespace Zelcor

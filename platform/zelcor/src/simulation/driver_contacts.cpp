@@ -1,0 +1,47 @@
+#include "zelcor/simulation/driver.h"
+
+#include "simulation/simulation_log.h"
+
+namespace Zelcor {
+namespace Simulation {
+
+bool Driver::requestPresence(const QString& account, const QString& fromId)
+{
+    if (!knownUser(fromId, "Driver::requestPresence"))
+        return false;
+    if (!m_Server->hasAccount(account)) {
+        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "'";
+        return false;
+    }
+    emit presenceRequested(account, fromId);
+    return true;
+}
+
+bool Driver::renameContact(const QString& account, int contactId, const QString& name)
+{
+    if (!m_Server)
+        return false;
+    Contact contact = m_Server->contact(account, contactId);
+    if (contact.id == 0) {
+        SIMULATION_LOG(Warning) << "Not sent: account '" << account << "' has no contact " << contactId;
+        return false;
+    }
+    contact.displayName = name;
+    QString error;
+    if (!m_Server->updateContact(account, contact, &error)) {
+        SIMULATION_LOG(Warning) << "Not sent: " << error;
+        return false;
+    }
+    return true;
+}
+
+bool Driver::removeContact(const QString& account, int contactId)
+{
+    if (m_Server && m_Server->removeContact(account, contactId))
+        return true;
+    SIMULATION_LOG(Warning) << "Not sent: account '" << account << "' has no contact " << contactId;
+    return false;
+}
+
+} // namespace Simulation
+} // namespace Zelcor

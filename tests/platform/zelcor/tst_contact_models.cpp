@@ -1,0 +1,197 @@
+// The contact models of a signed-in session stay consistent (QAbstractItemModelTester) while the
+// server adds, changes and removes contacts and groups, and sort and select as the lists need.
+
+#include "contacts_fixture.h"
+
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/contacts_impl.h"
+#include "zelcor/contacts/igroup.h"
+#include "zelcor/models/blf_contacts_sort.h"
+#include "zelcor/models/contact_group_sort_proxy.h"
+#include "zelcor/models/contact_selection_model.h"
+#include "zelcor/models/executive_contacts.h"
+#include "zelcor/models/groups.h"
+#include "zelcor/models/helper.h"
+#include "zelcor/models/selection_handler.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/server.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Fixture::SignedInContacts;
+using Zelcor::Contacts::Contacts;
+using Zelcor::Contacts::IContact;
+using Zelcor::Contacts::IGroup;
+namespace Models = Zelcor::Models;
+namespace Roles = Zelcor::Models::Roles;
+
+namespace {
+
+QStringList column(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(parent); ++row)
+        names << model->index(row, 0, parent).data().toString();
+    return names;
+}
+
+QModelIndex groupRow(const QAbstractItemModel* model, const QString& name)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == name)
+            return model->index(row, 0);
+    }
+    return QModelIndex();
+}
+
+} // namespace
+
+class TestContactModels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void modelsStayConsistentThroughServerChanges()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        Contacts* contacts = signedIn.contacts();
+        QList<QAbstractItemModel*> models;
+        for (int type : { Contacts::ContactListModel, Contacts::SearchModel, Contacts::PresenceRequestsModel,
+                 Contacts::BlfModel, Contacts::ExecutivesModel, Contacts::PresenceModel })
+            models << contacts->getModel(type);
+        QVERIFY(!contacts->getModel(2));
+        Models::Groups* groups = contacts->getGroupsModel();
+        Models::ContactGroupSortProxy sorted(signedIn.session());
+        sorted.setSourceModel(groups);
+        sorted.sort(0);
+        Models::ExecutiveContacts executives(contacts);
+        Models::BlfContactsSort lamps("last name");
+        lamps.setSourceModel(contacts->getModel(Contacts::BlfModel));
+        lamps.sort(0);
+        models << groups << &sorted << &executives << &lamps;
+        QList<QAbstractItemModelTester*> testers;
+        for (QAbstractItemModel* model : qAsConst(models))
+            testers << new QAbstractItemModelTester(
+                model, QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+
+        QCOMPARE(column(models.at(0)), QStringList({ "Alice Archer", "Bob Baker", "Pizza Place" }));
+        QCOMPARE(column(&executives), QStringList({ "Carol Cook" }));
+        QCOMPARE(column(&lamps), QStringList({ "Bob Baker" }));
+        QCOMPARE(lamps.index(0, 0).data(Roles::BlfState).toInt(), int(IContact::BlfAvailable));
+        QCOMPARE(column(groups), QStringList({ "Favorites", "Team", "Family", "My Contacts", "Pending Requests" }));
+        QCOMPARE(column(groups, groupRow(groups, "Team")), QStringList({ "Alice Archer", "Bob Baker" }));
+        QCOMPARE(groupRow(groups, "Team").data(Roles::ItemType).toInt(), Models::ItemTypes::Group);
+
+        // The server's changes, one after another: rows come and go, never a reset.
+        QSignalSpy reset(groups, &QAbstractItemModel::modelReset);
+        QVERIFY(signedIn.driver()->changeBusyLamp("bob", 3));
+        QCOMPARE(lamps.index(0, 0).data(Roles::BlfState).toInt(), int(IContact::BlfRinging));
+        QVERIFY(signedIn.server()->addContact("demo", { 0, "dave", {}, {}, {}, {}, {}, {}, {}, { 2 }, true }));
+        QCOMPARE(column(groups, groupRow(groups, "Favorites")), QStringList({ "Alice Archer", "Dave Dale" }));
+        QCOMPARE(column(groups, groupRow(groups, "Family")), QStringList({ "Pizza Place", "Dave Dale" }));
+        QVERIFY(signedIn.server()->addGroup("demo", "Friends"));
+        QCOMPARE(column(groups).at(3), QStringLiteral("Friends"));
+        QVERIFY(signedIn.driver()->requestPresence("demo", "carol"));
+        QVERIFY(signedIn.driver()->changePresence("bob", 2));
+        QVERIFY(signedIn.driver()->renameContact("demo", 3, "Pizza Palace"));
+        QVERIFY(signedIn.server()->removeGroup("demo", 1));
+        QVERIFY(signedIn.driver()->removeContact("demo", 1));
+        QCOMPARE(column(models.at(0)), QStringList({ "Bob Baker", "Pizza Palace", "Dave Dale" }));
+        QCOMPARE(column(groups), QStringList({ "Favorites", "Family", "Friends", "My Contacts", "Pending Requests" }));
+        QCOMPARE(column(groups, groupRow(groups, "Pending Requests")), QStringList({ "Carol Cook" }));
+        QCOMPARE(reset.count(), 0);
+
+        // Offline contacts hidden, then shown again; pending requests always shown.
+        groups->setFilter(Models::Groups::HideOffline);
+        QCOMPARE(column(groups, groupRow(groups, "My Contacts")), QStringList());
+        QCOMPARE(column(groups, groupRow(groups, "Pending Requests")), QStringList({ "Carol Cook" }));
+        QVERIFY(signedIn.driver()->changePresence("dave", 12));
+        QCOMPARE(column(groups, groupRow(groups, "My Contacts")), QStringList({ "Dave Dale" }));
+        groups->setFilter(Models::Groups::ShowAll);
+        QCOMPARE(column(groups, groupRow(groups, "My Contacts")).size(), 3);
+
+        contacts->reset();
+        QTRY_VERIFY(contacts->isRosterReceived());
+        QCOMPARE(column(models.at(0)), QStringList({ "Bob Baker", "Pizza Palace", "Dave Dale" }));
+        qDeleteAll(testers);
+    }
+
+    void sortingFollowsTheUsersChoice()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        Contacts* contacts = signedIn.contacts();
+        QVERIFY(signedIn.server()->addContact(
+            "demo", { 0, {}, "Zoe Able", "Zoe", "Able", {}, "+1", {}, {}, { 1 }, false }));
+        Models::ContactGroupSortProxy sorted(signedIn.session());
+        sorted.setSourceModel(contacts->getGroupsModel());
+        sorted.sort(0);
+        QAbstractItemModelTester tester(&sorted, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto team = [&] { return column(&sorted, groupRow(&sorted, "Team")); };
+        QCOMPARE(Models::Helper::getPrimarySortField(signedIn.session()), QStringLiteral("first name"));
+        QCOMPARE(team(), QStringList({ "Alice Archer", "Bob Baker", "Zoe Able" }));
+        // Groups keep their order whatever the names.
+        QCOMPARE(column(&sorted).first(), QStringLiteral("Favorites"));
+
+        signedIn.session()->getSettings()->setValue(Zelcor::Setting::Keys::PrimarySortField, "last name");
+        signedIn.session()->updatePrimarySortField();
+        QCOMPARE(sorted.primarySortField(), QStringLiteral("last name"));
+        QCOMPARE(team(), QStringList({ "Zoe Able", "Alice Archer", "Bob Baker" }));
+        QVERIFY(Models::Helper::furiganaSelected("ja_JP"));
+        QVERIFY(!Models::Helper::furiganaSelected("en"));
+    }
+
+    void selectionsGiveTheirContacts()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        Contacts* contacts = signedIn.contacts();
+        Models::Groups* groups = contacts->getGroupsModel();
+        QItemSelectionModel selection(groups);
+        Models::SelectionHandler handler(groups, Models::ItemTypes::Contact);
+        QSignalSpy changed(&handler, &Models::SelectionHandler::selectionChanged);
+        handler.setSelectionModel(&selection);
+        const QModelIndex team = groupRow(groups, "Team");
+        selection.select(team, QItemSelectionModel::Select);
+        selection.select(groups->index(1, 0, team), QItemSelectionModel::Select);
+        QCOMPARE(handler.selectedItems(), QList<QObject*>({ contacts->getContact(2).data() }));
+        QVERIFY(changed.count() >= 2);
+
+        Models::ContactSelectionModel picked(contacts);
+        QAbstractItemModelTester tester(&picked, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        picked.appendContactsByIds("1, 2,x,99");
+        QVERIFY(!picked.appendContact(contacts->getContact(1).data()));
+        QVERIFY(picked.appendContactWithName("erin@elsewhere.test", "Erin"));
+        QCOMPARE(picked.getContactIds().mid(0, 2), QList<int>({ 1, 2 }));
+        QCOMPARE(picked.getContactJids(),
+            QStringList({ "alice@contacts.test", "bob@contacts.test", "erin@elsewhere.test" }));
+        QCOMPARE(picked.index(2, 0).data().toString(), QStringLiteral("Erin"));
+        QVERIFY(!picked.hasInvalidNames());
+        // A contact removed on the server leaves the selection.
+        QVERIFY(signedIn.driver()->removeContact("demo", 1));
+        QTRY_COMPARE(picked.rowCount(), 2);
+        picked.clear();
+        QCOMPARE(picked.rowCount(), 0);
+    }
+
+    void aStoreOfItsOwnForSearchResults()
+    {
+        Zelcor::Contacts::ContactsImpl results(nullptr, nullptr);
+        QAbstractItemModel* model = results.getModel(Contacts::SearchModel);
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Zelcor::Contacts::ContactPtr found = results.createContact(-1);
+        found->setDisplayName("Frank Found");
+        QVERIFY(results.addContact(found.data(), false, true));
+        QCOMPARE(column(model), QStringList({ "Frank Found" }));
+        results.reset();
+        QCOMPARE(model->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestContactModels)
+#include "tst_contact_models.moc"
