@@ -98,6 +98,7 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
         m_OutlookCalendar = new Controllers::OutlookCalendar(this);
         m_OutlookContacts = new Controllers::OutlookContactIntegration(this);
     }
+    createChatObjects();
 }
 
 SessionManagerBase::~SessionManagerBase() = default;

@@ -18,8 +18,13 @@ class TelAndCalltoUriSchemeHandler;
 namespace Configuration {
 class Config;
 }
+namespace Databases {
+class Comms;
+}
 namespace Controllers {
 class CommsSessionController;
+class FtController;
+class XmppChatController;
 class LyncController;
 class OutlookCalendar;
 class OutlookContactIntegration;
@@ -32,6 +37,10 @@ class QviCredentialsControl;
 }
 namespace Services {
 class ShortcutDialController;
+namespace Xmpp {
+class XmppGuestHandler;
+class XmppModeratedMyRoomHandler;
+} // namespace Xmpp
 }
 namespace Setting {
 class Settings;
@@ -134,6 +143,16 @@ public:
     void setShortcutDialController(Services::ShortcutDialController* controller);
     Services::ShortcutDialController* getShortcutDialController() const;
 
+    // ---- chat
+    // Chats and rooms over XMPP; null without the XMPP sub-session.
+    Controllers::XmppChatController* xmppChatController() const { return m_XmppChatController; }
+    Controllers::FtController* ftController() const { return m_FtController; }
+    Databases::Comms* commsDatabase() const { return m_CommsDatabase; }
+    // Null unless the server offers guest links and the user has a meeting room.
+    Services::Xmpp::XmppGuestHandler* guestHandler() const { return m_GuestHandler; }
+    // Null unless the server offers meeting rooms and the user has one.
+    Services::Xmpp::XmppModeratedMyRoomHandler* myRoomHandler() const { return m_MyRoomHandler; }
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
@@ -168,6 +187,8 @@ protected:
 
 private:
     void setState(State state);
+    // ---- chat
+    void createChatObjects();
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
@@ -197,6 +218,12 @@ private:
     QPointer<Utils::Credentials::CredentialsManager> m_Credentials;
     Setting::Settings* m_Settings = nullptr;
     QPointer<Services::ShortcutDialController> m_ShortcutDial;
+    // ---- chat
+    Databases::Comms* m_CommsDatabase = nullptr;
+    Controllers::FtController* m_FtController = nullptr;
+    Controllers::XmppChatController* m_XmppChatController = nullptr;
+    Services::Xmpp::XmppGuestHandler* m_GuestHandler = nullptr;
+    Services::Xmpp::XmppModeratedMyRoomHandler* m_MyRoomHandler = nullptr;
 };
 
 } // namespace Sessions
