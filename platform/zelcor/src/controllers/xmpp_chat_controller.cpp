@@ -75,6 +75,7 @@ XmppChatController::XmppChatController(Sessions::XmppSession* session, Databases
     , m_RoomsFilter(new Models::ChatRoomsFilter(m_Rooms, this))
 {
     qRegisterMetaType<QXmppDataForm>();
+    qRegisterMetaType<XmppChat*>();
     QXmppClient* xmpp = client();
     // The client owns its extensions; the answers to our requests are ours before anyone else's.
     xmpp->insertExtension(0, m_Requests);

@@ -36,8 +36,9 @@ bool DirectoryExtension::handleStanza(const QDomElement& stanza)
         answerVCard(stanza);
         return true;
     }
-    // The initial presence of a client goes to its own bare JID.
-    if (stanza.tagName() == QLatin1String("presence") && to == QXmppUtils::jidToBareJid(from)) {
+    // A client's own presence (its initial one) is addressed to nobody: the server or its own account.
+    const bool ownPresence = to.isEmpty() || to == host()->domain() || to == QXmppUtils::jidToBareJid(from);
+    if (stanza.tagName() == QLatin1String("presence") && ownPresence) {
         QXmppPresence presence;
         presence.parse(stanza);
         if (presence.type() == QXmppPresence::Available && !senderAccount(stanza).isEmpty()) {

@@ -255,7 +255,8 @@ void RoomExtension::handleOwner(const QDomElement& stanza, const QString& accoun
         replyError(stanza, QXmppStanza::Error::Modify, QXmppStanza::Error::NotAcceptable);
         return;
     }
-    replyResult(request, QXmppMucOwnerIq());
+    QXmppMucOwnerIq done;
+    replyResult(request, done);
 }
 
 QXmppDataForm RoomExtension::configurationForm(const Room& room)
@@ -371,7 +372,8 @@ void RoomExtension::handleAdmin(const QDomElement& stanza, const QString& accoun
         replyError(stanza, QXmppStanza::Error::Auth, QXmppStanza::Error::Forbidden);
         return;
     }
-    replyResult(request, QXmppMucAdminIq());
+    QXmppMucAdminIq done;
+    replyResult(request, done);
 }
 
 void RoomExtension::answerRoomList(const QDomElement& stanza, const QString& account)

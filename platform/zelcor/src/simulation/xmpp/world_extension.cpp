@@ -37,11 +37,12 @@ QString WorldExtension::senderAccount(const QDomElement& stanza) const
     return account;
 }
 
-void WorldExtension::replyResult(const QXmppIq& request, QXmppIq reply)
+void WorldExtension::replyResult(const QXmppIq& request, QXmppIq& reply)
 {
     reply.setType(QXmppIq::Result);
     reply.setId(request.id());
-    reply.setFrom(request.to());
+    // What the server itself answers for the account carries no sender, as the client expects.
+    reply.setFrom(request.to() == server()->domain() ? QString() : request.to());
     reply.setTo(request.from());
     server()->sendPacket(reply);
 }

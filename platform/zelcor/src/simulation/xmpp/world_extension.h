@@ -27,7 +27,8 @@ protected:
     Recorder* recorder() const;
     // The account of the stanza's sender; empty (logged) when the sender is not signed in here.
     QString senderAccount(const QDomElement& stanza) const;
-    void replyResult(const QXmppIq& request, QXmppIq reply);
+    // `reply` gets the request's id and addresses turned round, and goes.
+    void replyResult(const QXmppIq& request, QXmppIq& reply);
     void replyError(const QDomElement& request, QXmppStanza::Error::Type type, QXmppStanza::Error::Condition condition);
 
 private:
