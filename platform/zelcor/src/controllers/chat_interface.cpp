@@ -7,7 +7,11 @@ namespace Controllers {
 
 ChatInterface::ChatInterface(QObject* parent)
     : QObject(parent)
-{ }
+{
+    // Queued connections and signal spies carry these by value.
+    qRegisterMetaType<ChatError::ChatRoomJoinError>();
+    qRegisterMetaType<RoomApprovalState::State>();
+}
 
 void ChatInterface::changeRoomApprovalState(RoomApprovalState::State state, bool approved)
 {

@@ -34,8 +34,6 @@ XmppChat::XmppChat(XmppChatController* controller, const QString& jid, const QSt
         return;
     connect(m_Room, &QXmppMucRoom::messageReceived, this, &XmppChat::onRoomMessage);
     connect(m_Room, &QXmppMucRoom::subjectChanged, this, &XmppChat::subjectChanged);
-    connect(m_Room, &QXmppMucRoom::error, this,
-        [this](const QXmppStanza::Error& error) { onRoomError(int(error.condition())); });
     connect(m_Room, &QXmppMucRoom::left, this, [this] { setState(Left); });
 }
 
@@ -223,12 +221,10 @@ void XmppChat::onRoomMessage(const QXmppMessage& message)
         message.stamp().isValid() ? message.stamp() : QDateTime::currentDateTimeUtc(), message.id()));
 }
 
-void XmppChat::onRoomError(int condition)
+void XmppChat::handleJoinError(int condition)
 {
-    if (m_State != Joining) {
-        handleSendingError();
+    if (m_State != Joining)
         return;
-    }
     ChatError::ChatRoomJoinError error = ChatError::Other;
     switch (static_cast<QXmppStanza::Error::Condition>(condition)) {
     case QXmppStanza::Error::NotAuthorized:

@@ -20,6 +20,7 @@
 #include <QXmppMessage.h>
 #include <QXmppMucIq.h>
 #include <QXmppMucManager.h>
+#include <QXmppPresence.h>
 #include <QXmppRosterManager.h>
 #include <QXmppUtils.h>
 #include <QXmppVCardIq.h>
@@ -182,14 +183,14 @@ XmppChat* XmppChatController::makeChat(const QString& jid, const QString& title,
 void XmppChatController::onMessage(const QXmppMessage& message)
 {
     const QString bare = QXmppUtils::jidToBareJid(message.from()).toLower();
-    // Room traffic and invitations belong to the room manager.
-    if (isRoomAddress(bare) || !message.mucInvitationJid().isEmpty())
-        return;
     if (message.type() == QXmppMessage::Error) {
         if (XmppChat* chat = getChat(bare))
             chat->handleSendingError();
         return;
     }
+    // Room traffic and invitations belong to the room manager.
+    if (isRoomAddress(bare) || !message.mucInvitationJid().isEmpty())
+        return;
     if (!isKnownPeer(bare)) {
         ZELCOR_LOG_WARNING << "Message from " << bare << ", who is not a peer of this server, ignored";
         return;
@@ -217,7 +218,12 @@ void XmppChatController::onPresence(const QXmppPresence& presence)
     const QString bare = QXmppUtils::jidToBareJid(presence.from()).toLower();
     if (!isRoomAddress(bare))
         return;
-    if (XmppChat* chat = getChat(bare))
+    XmppChat* chat = getChat(bare);
+    if (!chat || QXmppUtils::jidToResource(presence.from()) != ownNick())
+        return;
+    if (presence.type() == QXmppPresence::Error)
+        chat->handleJoinError(int(presence.error().condition()));
+    else
         chat->handleRoomPresence(presence, ownNick());
 }
 

@@ -6,7 +6,6 @@
 #include "zelcor/simulation/data_loader.h"
 
 #include <QXmppClient.h>
-#include <QXmppLogger.h>
 #include <QXmppRosterManager.h>
 #include <QtTest>
 
@@ -35,7 +34,6 @@ ChatFixture::~ChatFixture()
 bool ChatFixture::connect()
 {
     m_Session->start();
-    if (qEnvironmentVariableIsSet("CHAT_DEBUG")) { auto* l = new QXmppLogger(m_Session.data()); l->setLoggingType(QXmppLogger::StdoutLogging); m_Session->getXmppSession()->getXmppClient()->setLogger(l); }
     Zelcor::Sessions::XmppSession* xmpp = m_Session->getXmppSession();
     auto* roster = xmpp->getXmppClient()->findExtension<QXmppRosterManager>();
     return QTest::qWaitFor(

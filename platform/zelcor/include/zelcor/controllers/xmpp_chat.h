@@ -73,6 +73,8 @@ public:
     void handleMessage(const QXmppMessage& message);
     void handleRoomPresence(const QXmppPresence& presence, const QString& ownNick);
     void handleSendingError();
+    // The room refused the join (a stanza error condition).
+    void handleJoinError(int condition);
     // The room this join made has its configuration now.
     void configurationDone();
 
@@ -84,7 +86,6 @@ private:
     void setState(State state);
     void setTypers(const QStringList& typers);
     void onRoomMessage(const QXmppMessage& message);
-    void onRoomError(int condition);
 
     QPointer<XmppChatController> m_Controller;
     QString m_Jid;

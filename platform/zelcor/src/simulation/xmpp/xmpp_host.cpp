@@ -230,6 +230,7 @@ bool XmppHost::inviteToRoom(const QString& account, const QString& roomId, const
         from,
         [this, &from, &roomId, &reason](const QString& to) {
             QXmppMessage invitation(from, to);
+            invitation.setType(QXmppMessage::Normal);
             invitation.setMucInvitationJid(roomId);
             invitation.setMucInvitationReason(reason);
             m_Xmpp->sendPacket(invitation);
