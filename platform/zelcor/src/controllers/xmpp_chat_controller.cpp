@@ -81,6 +81,8 @@ XmppChatController::XmppChatController(Sessions::XmppSession* session, Databases
     // The client owns its extensions; the answers to our requests are ours before anyone else's.
     xmpp->insertExtension(0, m_Requests);
     xmpp->addExtension(m_Muc);
+    m_Requests->setParent(xmpp);
+    m_Muc->setParent(xmpp);
     connect(xmpp, &QXmppClient::messageReceived, this, &XmppChatController::onMessage);
     connect(xmpp, &QXmppClient::presenceReceived, this, &XmppChatController::onPresence);
     connect(xmpp, &QXmppClient::connected, this, &XmppChatController::requestRoomList);

@@ -39,7 +39,7 @@ XmppSession::~XmppSession()
     m_Client->disconnect(this);
     m_Client->disconnectFromServer();
     if (Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server))
-        host->revokeSecret(m_Account);
+        host->revokeSecret(m_Account, m_Secret);
 }
 
 Services::Xmpp::XmppContactDataService* XmppSession::getXmppContactDataService() const
@@ -75,7 +75,8 @@ void XmppSession::start()
     configuration.setUser(QXmppUtils::jidToUser(jid));
     configuration.setResource(Resource);
     // A secret for this session only, handed over in this process; never the account's password.
-    configuration.setPassword(host->issueSecret(m_Account));
+    m_Secret = host->issueSecret(m_Account);
+    configuration.setPassword(m_Secret);
     // Loopback only, so the stream is not encrypted.
     configuration.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
     configuration.setAutoReconnectionEnabled(false);
@@ -90,7 +91,7 @@ void XmppSession::stop()
     m_Stopping = true;
     setState(Disconnecting);
     if (Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server))
-        host->revokeSecret(m_Account);
+        host->revokeSecret(m_Account, m_Secret);
     if (m_Client->state() == QXmppClient::DisconnectedState) {
         Simulation::Clock::later(this, [this] {
             if (getState() == Disconnecting)

@@ -45,6 +45,7 @@ private:
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
+    QString m_Secret; // of this session's sign-in; in memory only
     QXmppClient* m_Client;
     Services::Xmpp::XmppContactDataService* m_ContactDataService;
     bool m_Stopping = false;

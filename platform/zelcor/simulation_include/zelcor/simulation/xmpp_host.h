@@ -46,7 +46,8 @@ public:
     QString accountJid(const QString& account) const;
     // A new random secret for the account's next sign-in; the one issued before no longer works.
     QString issueSecret(const QString& account);
-    void revokeSecret(const QString& account);
+    // Ends a secret of the account (when it is still the current one).
+    void revokeSecret(const QString& account, const QString& secret);
     bool checkSecret(const QString& jidUser, const QString& secret) const;
     // The account of a JID signed in here (bare or full); empty when none.
     QString accountOf(const QString& jid) const;

@@ -54,9 +54,11 @@ XmppHost::XmppHost(Server* server)
     m_Xmpp->setDomain(server->domain());
     m_Xmpp->setPasswordChecker(m_Checker.get());
     m_Rooms = new RoomExtension(this);
-    m_Xmpp->addExtension(m_Rooms);
-    m_Xmpp->addExtension(new DirectoryExtension(this));
-    m_Xmpp->addExtension(new ChatExtension(this));
+    const QList<QXmppServerExtension*> extensions { m_Rooms, new DirectoryExtension(this), new ChatExtension(this) };
+    for (QXmppServerExtension* extension : extensions) {
+        m_Xmpp->addExtension(extension);
+        extension->setParent(m_Xmpp); // they go with the server
+    }
     connect(m_Xmpp, &QXmppServer::clientConnected, this, [this](const QString& jid) { m_Connected.insert(jid); });
     connect(m_Xmpp, &QXmppServer::clientDisconnected, this, [this](const QString& jid) { m_Connected.remove(jid); });
 }
@@ -126,9 +128,12 @@ QString XmppHost::issueSecret(const QString& account)
     return secret;
 }
 
-void XmppHost::revokeSecret(const QString& account)
+void XmppHost::revokeSecret(const QString& account, const QString& secret)
 {
-    m_Secrets.remove(QXmppUtils::jidToUser(accountJid(account)));
+    const QString user = QXmppUtils::jidToUser(accountJid(account));
+    // A later session of the account has a secret of its own, which stays.
+    if (sameSecret(m_Secrets.value(user), secret))
+        m_Secrets.remove(user);
 }
 
 bool XmppHost::checkSecret(const QString& jidUser, const QString& secret) const
