@@ -160,9 +160,9 @@ void XmppChat::handleMessage(const QXmppMessage& message)
     // A chat state alone changes who types; a message ends the typing.
     if (!message.body().isEmpty()) {
         setTypers({});
-        m_Model->appendMessage(Data::Message::Data(Direction::Incoming, message.body(),
-            QXmppUtils::jidToBareJid(message.from()), message.stamp().isValid() ? message.stamp() : QDateTime::currentDateTimeUtc(),
-            message.id()));
+        m_Model->appendMessage(
+            Data::Message::Data(Direction::Incoming, message.body(), QXmppUtils::jidToBareJid(message.from()),
+                message.stamp().isValid() ? message.stamp() : QDateTime::currentDateTimeUtc(), message.id()));
         return;
     }
     if (message.state() == QXmppMessage::Composing)

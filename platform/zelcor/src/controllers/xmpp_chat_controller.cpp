@@ -296,6 +296,18 @@ void XmppChatController::passwordEntered(const QString& roomJid, const QString& 
     joinRoom(roomJid, password);
 }
 
+bool XmppChatController::configurationRefused(const QString& roomJid, const QDomElement& reply)
+{
+    const QString error = Services::Xmpp::IqRequests::errorCondition(reply);
+    if (error == QLatin1String("forbidden")) {
+        emit roomConfigurationForbidden();
+    } else if (!error.isEmpty()) {
+        ZELCOR_LOG_WARNING << "Configuration of " << roomJid << " refused: " << error;
+        emit roomConfigurationFailed(roomJid);
+    }
+    return !error.isEmpty();
+}
+
 void XmppChatController::requestRoomConfiguration(const QString& roomJid)
 {
     QXmppMucOwnerIq request;
@@ -303,15 +315,8 @@ void XmppChatController::requestRoomConfiguration(const QString& roomJid)
     request.setTo(roomJid);
     const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
     m_Requests->send(request, [this, room](const QDomElement& reply) {
-        const QString error = Services::Xmpp::IqRequests::errorCondition(reply);
-        if (error == QLatin1String("forbidden")) {
-            emit roomConfigurationForbidden();
-        } else if (!error.isEmpty()) {
-            ZELCOR_LOG_WARNING << "No configuration of " << room << ": " << error;
-            emit roomConfigurationFailed(room);
-        } else {
+        if (!configurationRefused(room, reply))
             emit xmppRoomConfigReceived(room, parsed<QXmppMucOwnerIq>(reply).form(), getChat(room));
-        }
     });
 }
 
@@ -325,16 +330,8 @@ void XmppChatController::roomConfigured(const QString& roomJid, const QXmppDataF
     request.setForm(form);
     const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
     m_Requests->send(request, [this, room](const QDomElement& reply) {
-        const QString error = Services::Xmpp::IqRequests::errorCondition(reply);
-        if (error == QLatin1String("forbidden")) {
-            emit roomConfigurationForbidden();
+        if (configurationRefused(room, reply))
             return;
-        }
-        if (!error.isEmpty()) {
-            ZELCOR_LOG_WARNING << "Configuration of " << room << " refused: " << error;
-            emit roomConfigurationFailed(room);
-            return;
-        }
         if (XmppChat* chat = getChat(room))
             chat->configurationDone();
         requestRoomList();

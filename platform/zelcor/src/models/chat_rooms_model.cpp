@@ -53,7 +53,8 @@ void ChatRoomsModel::update(const QList<QPair<QString, QString>>& rooms)
 {
     for (int row = m_Rooms.size() - 1; row >= 0; --row) {
         const QString jid = m_Rooms.at(row).first;
-        const bool kept = std::any_of(rooms.cbegin(), rooms.cend(), [&jid](const auto& room) { return room.first == jid; });
+        const bool kept
+            = std::any_of(rooms.cbegin(), rooms.cend(), [&jid](const auto& room) { return room.first == jid; });
         if (kept)
             continue;
         beginRemoveRows(QModelIndex(), row, row);

@@ -104,7 +104,8 @@ void FTModel::setFTUnread(bool unread)
         emit unreadFTCountChanged();
 }
 
-void FTModel::loadTransfersFrom(int) { }
+void FTModel::loadTransfersFrom(int)
+{ }
 
 void FTModel::removeAllTransfers()
 {

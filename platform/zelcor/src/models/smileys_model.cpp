@@ -7,10 +7,10 @@ namespace Models {
 
 SmileysModel::SmileysModel(QObject* parent)
     : QAbstractListModel(parent)
-    , m_Smileys { { QStringLiteral(":)"), QStringLiteral("\U0001F642") }, { QStringLiteral(":D"), QStringLiteral("\U0001F600") },
-        { QStringLiteral(";)"), QStringLiteral("\U0001F609") }, { QStringLiteral(":("), QStringLiteral("\U0001F641") },
-        { QStringLiteral(":P"), QStringLiteral("\U0001F61B") }, { QStringLiteral(":O"), QStringLiteral("\U0001F62E") },
-        { QStringLiteral("<3"), QStringLiteral("\u2764") } }
+    , m_Smileys { { QStringLiteral(":)"), QStringLiteral("\U0001F642") },
+        { QStringLiteral(":D"), QStringLiteral("\U0001F600") }, { QStringLiteral(";)"), QStringLiteral("\U0001F609") },
+        { QStringLiteral(":("), QStringLiteral("\U0001F641") }, { QStringLiteral(":P"), QStringLiteral("\U0001F61B") },
+        { QStringLiteral(":O"), QStringLiteral("\U0001F62E") }, { QStringLiteral("<3"), QStringLiteral("\u2764") } }
 { }
 
 int SmileysModel::rowCount(const QModelIndex& parent) const

@@ -28,7 +28,8 @@ XmppSession::XmppSession(
     , m_ContactDataService(new Services::Xmpp::XmppContactDataService(server, this))
 {
     new Services::Xmpp::XmppDebugConsoleStream(m_Client);
-    connect(m_Client, &QXmppClient::stateChanged, this, [this](QXmppClient::State state) { onClientStateChanged(state); });
+    connect(
+        m_Client, &QXmppClient::stateChanged, this, [this](QXmppClient::State state) { onClientStateChanged(state); });
     connect(m_Client, &QXmppClient::error, this,
         [](QXmppClient::Error error) { ZELCOR_LOG_WARNING << "XMPP client error " << int(error); });
 }

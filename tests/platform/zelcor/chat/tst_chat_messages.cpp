@@ -26,10 +26,10 @@
 using Fixture::Alice;
 using Fixture::ChatFixture;
 using Fixture::Echo;
+using TestSupport::StderrCapture;
 using Zelcor::Controllers::XmppChat;
 using Zelcor::Models::ChatModel;
 using Zelcor::Models::FTModel;
-using TestSupport::StderrCapture;
 using Zelcor::Simulation::XmppHost;
 
 namespace {
@@ -241,9 +241,8 @@ private slots:
         QVERIFY(!m_Chat->driver()->sendTyping(QStringLiteral("nobody"), 4));
         QVERIFY(!m_Chat->driver()->offerFile(QStringLiteral("nobody"), QStringLiteral("a.txt"), 1));
         QVERIFY(!m_Chat->driver()->sendTyping(QStringLiteral("alice.martin"), 9));
-        QVERIFY(!m_Chat->driver()->sendRoomMessage(
-            QStringLiteral("demo"), QStringLiteral("nowhere@conference.velmora.test"), QStringLiteral("alice.martin"),
-            QStringLiteral("hi")));
+        QVERIFY(!m_Chat->driver()->sendRoomMessage(QStringLiteral("demo"),
+            QStringLiteral("nowhere@conference.velmora.test"), QStringLiteral("alice.martin"), QStringLiteral("hi")));
         QVERIFY(!m_Chat->driver()->inviteToRoom(
             QStringLiteral("demo"), QStringLiteral("nowhere@conference.velmora.test"), QStringLiteral("alice.martin")));
         const QString records = log.records(QStringLiteral("ZelcorLogger")).join('\n');

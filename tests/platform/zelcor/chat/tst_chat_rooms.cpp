@@ -17,9 +17,9 @@ using Fixture::Alice;
 using Fixture::ChatFixture;
 using Fixture::SalesRoom;
 using Fixture::TeamRoom;
-using Zelcor::Controllers::ChatError::ChatRoomJoinError;
 using Zelcor::Controllers::XmppChat;
 using Zelcor::Controllers::XmppChatController;
+using Zelcor::Controllers::ChatError::ChatRoomJoinError;
 using Zelcor::Models::ChatModel;
 
 namespace {
@@ -154,7 +154,8 @@ private slots:
         QXmppDataForm changed = withField(form, QStringLiteral("muc#roomconfig_roomname"), QStringLiteral("Core team"));
         changed = withField(changed, QStringLiteral("muc#roomconfig_membersonly"), true);
         chats()->roomConfigured(TeamRoom, changed);
-        QTRY_COMPARE_WITH_TIMEOUT(m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).name, QStringLiteral("Core team"), Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).name, QStringLiteral("Core team"), Timeout);
         QVERIFY(m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).membersOnly);
 
         const QXmppDataForm again = requestForm(TeamRoom);
@@ -167,11 +168,13 @@ private slots:
         QVERIFY(m_Chat->server()->setRoomPassword(QStringLiteral("demo"), TeamRoom, QStringLiteral("pw")).accepted);
         chats()->roomConfigured(TeamRoom,
             withField(requestForm(TeamRoom), QStringLiteral("muc#roomconfig_roomname"), QStringLiteral("Team")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).name, QStringLiteral("Team"), Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).name, QStringLiteral("Team"), Timeout);
         QVERIFY(m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).isPasswordProtected());
-        chats()->roomConfigured(TeamRoom,
-            withField(requestForm(TeamRoom), QStringLiteral("muc#roomconfig_passwordprotectedroom"), false));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).isPasswordProtected(), Timeout);
+        chats()->roomConfigured(
+            TeamRoom, withField(requestForm(TeamRoom), QStringLiteral("muc#roomconfig_passwordprotectedroom"), false));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).isPasswordProtected(), Timeout);
     }
 
     void onlyTheOwnerConfiguresOrDestroys()
@@ -201,8 +204,9 @@ private slots:
         QVERIFY(listed.contains(Alice));
 
         chats()->removeParticipantsFromChat(TeamRoom, { Alice });
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).memberIds.contains(QStringLiteral("alice.martin")),
+        QTRY_VERIFY_WITH_TIMEOUT(!m_Chat->server()
+                                      ->room(QStringLiteral("demo"), TeamRoom)
+                                      .memberIds.contains(QStringLiteral("alice.martin")),
             Timeout);
         chats()->requestRoomMembers(TeamRoom);
         QTRY_COMPARE_WITH_TIMEOUT(members.count(), 2, Timeout);

@@ -48,8 +48,7 @@ private slots:
         QVERIFY(!roster->getRosterBareJids().contains(m_Chat->session()->getXmppSession()->getOwnJid()));
         QSignalSpy changed(roster, &QXmppRosterManager::presenceChanged);
         QVERIFY(m_Chat->driver()->changePresence(QStringLiteral("alice.martin"), 19, QStringLiteral("In a meeting")));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !changed.isEmpty() && changed.last().at(0).toString() == Alice, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty() && changed.last().at(0).toString() == Alice, Timeout);
         const QXmppPresence presence = roster->getAllPresencesForBareJid(Alice).value(QStringLiteral("world"));
         QCOMPARE(presence.availableStatusType(), QXmppPresence::DND);
         QCOMPARE(presence.statusText(), QStringLiteral("In a meeting"));
@@ -77,8 +76,8 @@ private slots:
         QVERIFY(stream->emulateSentData(
             QStringLiteral("<message to='%1' type='chat'><body>typed</body></message>").arg(Alice)));
         QTRY_COMPARE_WITH_TIMEOUT(m_Chat->recorded(QStringLiteral("message sent")).size(), 1, Timeout);
-        QCOMPARE(m_Chat->recorded(QStringLiteral("message sent")).first().value("text").toString(),
-            QStringLiteral("typed"));
+        QCOMPARE(
+            m_Chat->recorded(QStringLiteral("message sent")).first().value("text").toString(), QStringLiteral("typed"));
 
         QStringList received;
         QObject context; // the connection ends with the list

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QXmppDataForm.h>
 
+class QDomElement;
 class QXmppClient;
 class QXmppMessage;
 class QXmppMucManager;
@@ -105,6 +106,8 @@ private:
     void onPresence(const QXmppPresence& presence);
     void onInvitation(const QString& roomJid, const QString& inviter, const QString& reason);
     void checkMyRoomInvitation(const QString& roomJid, const QString& inviterJid);
+    // Tells a refused configuration request (forbidden to a non-owner, or failed); false for a result.
+    bool configurationRefused(const QString& roomJid, const QDomElement& reply);
 
     QPointer<Sessions::XmppSession> m_Session;
     QPointer<Databases::Comms> m_Database;

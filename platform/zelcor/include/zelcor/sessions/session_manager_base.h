@@ -41,7 +41,7 @@ namespace Xmpp {
 class XmppGuestHandler;
 class XmppModeratedMyRoomHandler;
 } // namespace Xmpp
-}
+} // namespace Services
 namespace Setting {
 class Settings;
 }

@@ -25,8 +25,8 @@ const QString ConfigFormType = QStringLiteral("http://jabber.org/protocol/muc#ro
 const int OwnPresence = 110;
 const int RoomCreated = 201;
 
-QXmppDataForm::Field field(QXmppDataForm::Field::Type type, const QString& key, const QString& label,
-    const QVariant& value)
+QXmppDataForm::Field field(
+    QXmppDataForm::Field::Type type, const QString& key, const QString& label, const QVariant& value)
 {
     QXmppDataForm::Field result(type, key, value, false, label);
     return result;
@@ -172,8 +172,8 @@ void RoomExtension::refusePresence(const QXmppPresence& presence, QXmppStanza::E
     QXmppPresence refusal(QXmppPresence::Error);
     refusal.setFrom(presence.to());
     refusal.setTo(presence.from());
-    refusal.setError(QXmppStanza::Error(condition == QXmppStanza::Error::NotAuthorized ? QXmppStanza::Error::Auth
-                                                                                      : QXmppStanza::Error::Cancel,
+    refusal.setError(QXmppStanza::Error(
+        condition == QXmppStanza::Error::NotAuthorized ? QXmppStanza::Error::Auth : QXmppStanza::Error::Cancel,
         condition));
     server()->sendPacket(refusal);
 }
@@ -266,8 +266,8 @@ QXmppDataForm RoomExtension::configurationForm(const Room& room)
     form.setTitle(QStringLiteral("Configuration of %1").arg(room.name));
     form.setFields({ field(Field::HiddenField, QStringLiteral("FORM_TYPE"), QString(), ConfigFormType),
         field(Field::TextSingleField, QStringLiteral("muc#roomconfig_roomname"), QStringLiteral("Name"), room.name),
-        field(Field::TextSingleField, QStringLiteral("muc#roomconfig_roomdesc"), QStringLiteral("Subject"),
-            room.subject),
+        field(
+            Field::TextSingleField, QStringLiteral("muc#roomconfig_roomdesc"), QStringLiteral("Subject"), room.subject),
         field(Field::BooleanField, QStringLiteral("muc#roomconfig_persistentroom"), QStringLiteral("Persistent"),
             room.persistent),
         field(Field::BooleanField, QStringLiteral("muc#roomconfig_publicroom"), QStringLiteral("Public"),

@@ -219,7 +219,8 @@ bool XmppHost::offerFile(const QString& fromId, const QString& fileName, qint64 
     });
 }
 
-bool XmppHost::sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text)
+bool XmppHost::sendRoomMessage(
+    const QString& account, const QString& roomId, const QString& fromId, const QString& text)
 {
     if (!m_Rooms->sendFromMember(account, roomId, fromId, text)) {
         SIMULATION_LOG(Warning) << "Not sent: no client of '" << account << "' is in room " << roomId;

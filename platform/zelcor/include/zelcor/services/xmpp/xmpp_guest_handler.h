@@ -21,8 +21,8 @@ class XmppGuestHandler : public QObject
 {
     Q_OBJECT
 public:
-    XmppGuestHandler(Simulation::Server* server, const QString& account, Sessions::XmppSession* xmpp,
-        QObject* parent = nullptr);
+    XmppGuestHandler(
+        Simulation::Server* server, const QString& account, Sessions::XmppSession* xmpp, QObject* parent = nullptr);
 
     bool featureActionsEnabled() const { return m_Enabled; }
 
