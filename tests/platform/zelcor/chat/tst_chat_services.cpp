@@ -3,12 +3,15 @@
 
 #include "chat_fixture.h"
 
+#include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/models/smileys_model.h"
 #include "zelcor/services/xmpp/xmpp_debug_console_stream.h"
 #include "zelcor/services/xmpp/xmpp_guest_handler.h"
 #include "zelcor/services/xmpp/xmpp_moderated_my_room_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QXmppClient.h>
 #include <QXmppMessage.h>
@@ -62,6 +65,15 @@ private slots:
             [&names](const QXmppVCardIq& card) { names << card.fullName(); });
         cards->requestVCard(Alice);
         QTRY_COMPARE_WITH_TIMEOUT(names, QStringList { QStringLiteral("Alice Martin") }, Timeout);
+    }
+
+    void smileys()
+    {
+        Zelcor::Models::SmileysModel* smileys = m_Chat->chats()->getSmileys();
+        QAbstractItemModelTester tester(smileys, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(smileys->rowCount() > 0);
+        // Only a code standing alone is a smiley.
+        QCOMPARE(smileys->replaceSmileys(QStringLiteral("ok :) f(:)x)")), QStringLiteral("ok \U0001F642 f(:)x)"));
     }
 
     void consoleStreamSendsReceivesAndRunsScripts()
