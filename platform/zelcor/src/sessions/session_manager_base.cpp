@@ -69,7 +69,7 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
     if (server->offersSubSession(SubSessionKind::Sip))
         m_Sip = new SubSession(SubSession::SIP, SipId, true, QStringLiteral("sip.") + domain, this);
     if (server->offersSubSession(SubSessionKind::Xmpp))
-        m_Xmpp = new XmppSession(XmppId, true, QStringLiteral("xmpp.") + domain, server, this);
+        m_Xmpp = new XmppSession(XmppId, true, QStringLiteral("xmpp.") + domain, server, account, this);
     if (server->offersSubSession(SubSessionKind::Qvi))
         m_Qvi = new SubSession(SubSession::QVI, QviId, true, QUrl(server->signInSetup().address).host(), this);
     for (SubSession* subSession : { m_Sip, static_cast<SubSession*>(m_Xmpp), m_Qvi }) {
@@ -101,6 +101,7 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
     }
     createServicesObjects(server, account);
     createSearchObjects();
+    createChatObjects();
 }
 
 SessionManagerBase::~SessionManagerBase() = default;

@@ -1,23 +1,126 @@
 #include "zelcor/sessions/xmpp_session.h"
 
 #include "zelcor/services/xmpp/xmpp_contact_data_service.h"
+#include "zelcor/services/xmpp/xmpp_debug_console_stream.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor/simulation/xmpp_host.h"
+#include "zelcor_logging.h"
 
+#include <QHostAddress>
 #include <QXmppClient.h>
+#include <QXmppConfiguration.h>
+#include <QXmppUtils.h>
 
 namespace Zelcor {
 namespace Sessions {
 
-XmppSession::XmppSession(int id, bool enabled, const QString& host, Simulation::Server* server, QObject* parent)
+namespace {
+const QString Resource = QStringLiteral("velmora");
+}
+
+XmppSession::XmppSession(
+    int id, bool enabled, const QString& host, Simulation::Server* server, const QString& account, QObject* parent)
     : SubSession(XMPP, id, enabled, host, parent)
+    , m_Server(server)
+    , m_Account(account)
     , m_Client(new QXmppClient(this))
     , m_ContactDataService(new Services::Xmpp::XmppContactDataService(server, this))
-{ }
+{
+    new Services::Xmpp::XmppDebugConsoleStream(m_Client);
+    connect(
+        m_Client, &QXmppClient::stateChanged, this, [this](QXmppClient::State state) { onClientStateChanged(state); });
+    connect(m_Client, &QXmppClient::error, this,
+        [](QXmppClient::Error error) { ZELCOR_LOG_WARNING << "XMPP client error " << int(error); });
+}
 
-XmppSession::~XmppSession() = default;
+XmppSession::~XmppSession()
+{
+    // No state signals from a client that goes with this object.
+    m_Client->disconnect(this);
+    m_Client->disconnectFromServer();
+    if (Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server))
+        host->revokeSecret(m_Account, m_Secret);
+}
 
 Services::Xmpp::XmppContactDataService* XmppSession::getXmppContactDataService() const
 {
     return getState() == Connected ? m_ContactDataService : nullptr;
+}
+
+QString XmppSession::getOwnJid() const
+{
+    Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
+    return host ? host->accountJid(m_Account) : QString();
+}
+
+void XmppSession::start()
+{
+    if (!isEnabled()) {
+        ZELCOR_LOG_INFO << "XMPP sub-session is disabled; not started";
+        return;
+    }
+    Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
+    const QString jid = getOwnJid();
+    if (!host || jid.isEmpty() || !host->listen()) {
+        ZELCOR_LOG_WARNING << "No XMPP server to sign in to";
+        return;
+    }
+    m_Stopping = false;
+    setState(Initialized);
+    setState(Connecting);
+    QXmppConfiguration configuration;
+    configuration.setHost(QHostAddress(QHostAddress::LocalHost).toString());
+    configuration.setPort(host->port());
+    configuration.setDomain(host->domain());
+    configuration.setUser(QXmppUtils::jidToUser(jid));
+    configuration.setResource(Resource);
+    // A secret for this session only, handed over in this process; never the account's password.
+    m_Secret = host->issueSecret(m_Account);
+    configuration.setPassword(m_Secret);
+    // Loopback only, so the stream is not encrypted.
+    configuration.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+    configuration.setAutoReconnectionEnabled(false);
+    configuration.setAutoAcceptSubscriptions(false);
+    m_Client->connectToServer(configuration);
+}
+
+void XmppSession::stop()
+{
+    if (getState() == None || getState() == Disconnecting)
+        return;
+    m_Stopping = true;
+    setState(Disconnecting);
+    if (Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server))
+        host->revokeSecret(m_Account, m_Secret);
+    if (m_Client->state() == QXmppClient::DisconnectedState) {
+        Simulation::Clock::later(this, [this] {
+            if (getState() == Disconnecting)
+                setState(None);
+        });
+        return;
+    }
+    m_Client->disconnectFromServer();
+}
+
+void XmppSession::onClientStateChanged(int state)
+{
+    switch (static_cast<QXmppClient::State>(state)) {
+    case QXmppClient::ConnectingState:
+        if (!m_Stopping)
+            setState(Connecting);
+        break;
+    case QXmppClient::ConnectedState:
+        if (!m_Stopping)
+            setState(Connected);
+        break;
+    case QXmppClient::DisconnectedState:
+        if (!m_Stopping)
+            ZELCOR_LOG_WARNING << "The XMPP server let the client go";
+        m_Stopping = false;
+        setState(None);
+        break;
+    }
 }
 
 } // namespace Sessions

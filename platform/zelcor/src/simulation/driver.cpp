@@ -1,6 +1,7 @@
 #include "zelcor/simulation/driver.h"
 
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/xmpp_host.h"
 
 #include "simulation/simulation_log.h"
 
@@ -59,6 +60,8 @@ bool Driver::sendChat(const QString& fromId, const QString& text)
     if (!knownUser(fromId, "Driver::sendChat"))
         return false;
     emit incomingChat(fromId, text);
+    // Delivered to the clients signed in to chat; the host logs when there is none.
+    XmppHost::of(m_Server)->sendChat(fromId, text);
     return true;
 }
 
@@ -66,11 +69,10 @@ bool Driver::inviteToRoom(const QString& account, const QString& roomId, const Q
 {
     if (!knownUser(fromId, "Driver::inviteToRoom"))
         return false;
-    if (!m_Server->hasAccount(account) || roomId.trimmed().isEmpty()) {
-        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "' or no room";
+    if (!knownRoom(account, roomId, "Driver::inviteToRoom"))
         return false;
-    }
     emit roomInvitation(account, roomId, fromId, reason);
+    XmppHost::of(m_Server)->inviteToRoom(account, roomId, fromId, reason);
     return true;
 }
 

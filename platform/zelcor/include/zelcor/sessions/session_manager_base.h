@@ -44,10 +44,15 @@ class TelAndCalltoUriSchemeHandler;
 namespace Configuration {
 class Config;
 }
+namespace Databases {
+class Comms;
+}
 namespace Controllers {
 class CommsSessionController;
 class QviCallController;
 class IPresenceController;
+class FtController;
+class XmppChatController;
 class LyncController;
 class OutlookCalendar;
 class OutlookContactIntegration;
@@ -70,7 +75,11 @@ class QviCredentialsControl;
 }
 namespace Services {
 class ShortcutDialController;
-}
+namespace Xmpp {
+class XmppGuestHandler;
+class XmppModeratedMyRoomHandler;
+} // namespace Xmpp
+} // namespace Services
 namespace Setting {
 class Settings;
 }
@@ -222,6 +231,16 @@ public:
     void updatePrimarySortField();
     void updateFuriganaSelected();
 
+    // ---- chat
+    // Chats and rooms over XMPP; null without the XMPP sub-session.
+    Controllers::XmppChatController* xmppChatController() const { return m_XmppChatController; }
+    Controllers::FtController* ftController() const { return m_FtController; }
+    Databases::Comms* commsDatabase() const { return m_CommsDatabase; }
+    // Null unless the server offers guest links and the user has a meeting room.
+    Services::Xmpp::XmppGuestHandler* guestHandler() const { return m_GuestHandler; }
+    // Null unless the server offers meeting rooms and the user has one.
+    Services::Xmpp::XmppModeratedMyRoomHandler* myRoomHandler() const { return m_MyRoomHandler; }
+
     // ---- requests
     // Asks the web-services interface whether the personal assistant is on (when offered).
     void fetchPersonalAssistantQVIStatus();
@@ -278,6 +297,9 @@ private:
     Controllers::IPresenceController* m_PresenceController = nullptr;
     Presence::PresenceOnDemandHandler* m_PresenceOnDemand = nullptr;
 
+    // ---- chat
+    void createChatObjects();
+
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
     QString m_DisplayName;
@@ -325,6 +347,13 @@ private:
     // ---- calls and communication sessions
     MediaEngine::CallController* m_CallController = nullptr;
     Controllers::QviCallController* m_QviCallController = nullptr;
+
+    // ---- chat
+    Databases::Comms* m_CommsDatabase = nullptr;
+    Controllers::FtController* m_FtController = nullptr;
+    Controllers::XmppChatController* m_XmppChatController = nullptr;
+    Services::Xmpp::XmppGuestHandler* m_GuestHandler = nullptr;
+    Services::Xmpp::XmppModeratedMyRoomHandler* m_MyRoomHandler = nullptr;
 };
 
 } // namespace Sessions

@@ -25,6 +25,7 @@ public:
     Q_ENUM(Type)
 
     SubSession(Type type, int id, bool enabled, const QString& host, QObject* parent = nullptr);
+    ~SubSession() override = default;
 
     static QString enumToString(State state);
     static QString enumToString(Type type);
@@ -43,9 +44,9 @@ public:
 
     // Connects (Initialized -> Connecting -> Connected, answered by the server later); a
     // disabled sub-session never connects.
-    void start();
+    virtual void start();
     // Disconnects (Disconnecting, then None when the server has let go).
-    void stop();
+    virtual void stop();
     // Reads the server's discovery records again; the host is kept when nothing changed.
     void updateServiceDiscoveryRecordTypes();
 

@@ -1,7 +1,11 @@
 #pragma once
-// The XMPP sub-session: chat, presence and contact data of the session.
+// The XMPP sub-session: chat, presence and contact data of the session. It owns a real XMPP
+// client that signs in over the loopback address to the simulated server's XMPP side with a
+// secret issued for this session; the sub-session's state follows the client's.
 
 #include "zelcor/sessions/sub_session.h"
+
+#include <QPointer>
 
 class QXmppClient;
 
@@ -20,18 +24,31 @@ class XmppSession : public SubSession
 {
     Q_OBJECT
 public:
-    XmppSession(int id, bool enabled, const QString& host, Simulation::Server* server, QObject* parent = nullptr);
+    XmppSession(int id, bool enabled, const QString& host, Simulation::Server* server,
+        const QString& account = QString(), QObject* parent = nullptr);
     ~XmppSession() override;
+
+    // Signs the client in (Initialized, Connecting, then Connected when the server has bound it).
+    void start() override;
+    // Signs the client out (Disconnecting, then None).
+    void stop() override;
 
     // The vCard service; null while the sub-session is not connected.
     Services::Xmpp::XmppContactDataService* getXmppContactDataService() const;
-    // The stream object the XMPP console watches. The simulated server is in this process, so the
-    // client never opens a network stream.
+    // The client; the XMPP console watches its stream (see XmppDebugConsoleStream).
     QXmppClient* getXmppClient() const { return m_Client; }
+    // The account's bare JID ("user@domain"); empty without a server.
+    QString getOwnJid() const;
 
 private:
+    void onClientStateChanged(int state);
+
+    QPointer<Simulation::Server> m_Server;
+    QString m_Account;
+    QString m_Secret; // of this session's sign-in; in memory only
     QXmppClient* m_Client;
     Services::Xmpp::XmppContactDataService* m_ContactDataService;
+    bool m_Stopping = false;
 };
 
 } // namespace Sessions

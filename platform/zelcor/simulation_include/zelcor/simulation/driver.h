@@ -72,6 +72,14 @@ public:
     // Moves a call to a call state (CallBasePtr::State numbers 0 to 12).
     void changeCallState(int callId, int state);
 
+    // ---- chat: stanzas from a directory user's JID through the XMPP server (see xmpp_host.h), as
+    // sendChat and inviteToRoom above. False, with a log record, for an unknown user or room or a
+    // value out of range; a stanza no client is signed in to receive is logged by the host.
+    // `state` is a chat state: 1 active, 2 inactive, 3 gone, 4 composing, 5 paused.
+    bool sendTyping(const QString& fromId, int state);
+    bool offerFile(const QString& fromId, const QString& fileName, qint64 size);
+    bool sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
+
     // ---- service changes
     // The next change of `service` (a call-service type number, "callCentre" or
     // "voicemailSettings") is refused with this code and text.
@@ -183,6 +191,9 @@ signals:
 
 private:
     bool knownUser(const QString& id, const char* function);
+
+    // ---- chat
+    bool knownRoom(const QString& account, const QString& roomId, const char* function);
 
     QPointer<Server> m_Server;
 };

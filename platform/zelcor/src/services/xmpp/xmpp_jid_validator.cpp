@@ -21,6 +21,15 @@ QString XmppJidValidator::getRoomJidPart(const QString& address, int roomType)
     return bare;
 }
 
+int XmppJidValidator::getRoomType(const QString& address)
+{
+    for (int type : { GroupChat, Room }) {
+        if (!getRoomJidPart(address, type).isEmpty())
+            return type;
+    }
+    return 0;
+}
+
 } // namespace Xmpp
 } // namespace Services
 } // namespace Zelcor

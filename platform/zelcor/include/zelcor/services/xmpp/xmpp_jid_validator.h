@@ -16,6 +16,8 @@ public:
     // The bare room address (no "xmpp:" prefix, no resource, lower case) when `address` is a
     // room of that type; empty otherwise.
     static QString getRoomJidPart(const QString& address, int roomType);
+    // The kind of room `address` is (GroupChat or Room); 0 when it is no room.
+    static int getRoomType(const QString& address);
 };
 
 } // namespace Xmpp

@@ -1,0 +1,54 @@
+#pragma once
+// The session's file transfers: one model per conversation, offers received from peers, and
+// files the user offers (checked against the server's rules first).
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+namespace Zelcor {
+namespace Configuration {
+class Config;
+}
+namespace Data {
+class FTAdapter;
+}
+namespace Databases {
+class Comms;
+}
+namespace Models {
+class FTModel;
+}
+namespace Sessions {
+class XmppSession;
+}
+namespace Controllers {
+
+class FtController : public QObject
+{
+    Q_OBJECT
+public:
+    FtController(Sessions::XmppSession* session, Databases::Comms* database, const Configuration::Config* config,
+        QObject* parent = nullptr);
+
+    // The transfers of the conversation with `jid` (bare, any letter case); made on first ask.
+    Models::FTModel* getCreateFTModel(const QString& jid);
+    // Whether the file may be offered: a readable regular file, not too large, of a type the
+    // server allows, while the server allows transfers.
+    bool isAcceptedFile(const QString& path) const;
+
+    // An offer from a peer, as the XMPP client received it.
+    Data::FTAdapter* offerReceived(const QString& fromJid, const QString& id, const QString& fileName, qint64 size);
+    // Offers the file to `jid`; null (with a log record) when it is not accepted or XMPP is not connected.
+    Data::FTAdapter* sendFile(const QString& jid, const QString& path);
+
+private:
+    QPointer<Sessions::XmppSession> m_Session;
+    QPointer<Databases::Comms> m_Database;
+    QPointer<const Configuration::Config> m_Config;
+    QHash<QString, Models::FTModel*> m_Models;
+    int m_NextId = 1;
+};
+
+} // namespace Controllers
+} // namespace Zelcor

@@ -1,0 +1,104 @@
+#pragma once
+// One chat over XMPP: a one-to-one conversation with a peer, or a room on the server. It sends
+// what the user writes, turns what arrives into its chat model's rows, and follows the peer's
+// typing and, for a room, the join, subject and ownership.
+
+#include "zelcor/controllers/chat_interface.h"
+
+#include <QPointer>
+
+class QXmppMessage;
+class QXmppMucRoom;
+class QXmppPresence;
+
+namespace Zelcor {
+namespace Data {
+class FTAdapter;
+}
+namespace Models {
+class ChatModel;
+}
+namespace Controllers {
+
+class XmppChatController;
+
+class XmppChat : public ChatInterface
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 contextId READ getContextId CONSTANT)
+    Q_PROPERTY(QString jid READ getJid CONSTANT)
+    Q_PROPERTY(int state READ getState NOTIFY stateChanged)
+public:
+    enum State { Inactive = 0, Active = 1, Joining = 2, Joined = 3, CreateMode = 4, Left = 5 };
+    Q_ENUM(State)
+
+    // A room chat when `room` is set. The chat owns its model.
+    XmppChat(XmppChatController* controller, const QString& jid, const QString& title, QXmppMucRoom* room,
+        qint64 contextId, Models::ChatModel* model);
+    ~XmppChat() override;
+
+    QString getJid() const { return m_Jid; }
+    qint64 getContextId() const { return m_ContextId; }
+    Models::ChatModel* getChatModel() const { return m_Model; }
+    State getState() const { return m_State; }
+    QXmppMucRoom* getRoom() const;
+
+    // ---- ChatInterface
+    ChatType::Value getChatType() const override;
+    bool isGroupChat() const override { return m_IsRoom; }
+    bool isMultiUserRoom() const override { return m_IsRoom; }
+    bool isOwner() const override { return m_Owner; }
+    QString getRoomName() const override;
+    QString getRoomId() const override;
+    QString getTitle() const override;
+    QString getLatestMessageText() const override;
+    QStringList getParticipantJids() const override;
+
+    // ---- what the user does
+    // False when it could not be sent (messageSendingFailed tells the program).
+    Q_INVOKABLE bool sendMessage(const QString& text);
+    Q_INVOKABLE void setTyping(bool typing);
+    // Offers a file; null when the file is refused (ftRejectedByExtension) or cannot be offered.
+    Data::FTAdapter* transferFile(const QString& path);
+    // Joins the room (again) with `password`; a one-to-one chat has nothing to join.
+    void join(const QString& password = QString());
+    // Leaves a room; the chat ends (closed).
+    Q_INVOKABLE void close();
+
+public slots:
+    void requestRoomConfiguration() override;
+
+    // ---- what the controller hands on
+public:
+    void handleMessage(const QXmppMessage& message);
+    void handleRoomPresence(const QXmppPresence& presence, const QString& ownNick);
+    void handleSendingError();
+    // The room refused the join (a stanza error condition).
+    void handleJoinError(int condition);
+    // The room this join made has its configuration now.
+    void configurationDone();
+
+signals:
+    void messageSendingFailed();
+    void stateChanged(int state);
+
+private:
+    void setState(State state);
+    void setTypers(const QStringList& typers);
+    void onRoomMessage(const QXmppMessage& message);
+
+    QPointer<XmppChatController> m_Controller;
+    QString m_Jid;
+    QString m_Title;
+    QPointer<QXmppMucRoom> m_Room;
+    bool m_IsRoom;
+    qint64 m_ContextId;
+    Models::ChatModel* m_Model;
+    State m_State;
+    bool m_Owner = false;
+    bool m_PasswordGiven = false;
+    QStringList m_Typers;
+};
+
+} // namespace Controllers
+} // namespace Zelcor

@@ -1,0 +1,128 @@
+#pragma once
+// The session's chats over XMPP: one chat per peer or room, made when the user starts one or the
+// first message of a peer arrives; the rooms (join, password, configuration form, members,
+// destruction) and room invitations. Everything goes through the session's XMPP client.
+//
+// A stanza from an address that is neither in the roster nor a room of the server is logged and
+// ignored.
+
+#include "zelcor/utils/shared_pointer.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QXmppDataForm.h>
+
+class QDomElement;
+class QXmppClient;
+class QXmppMessage;
+class QXmppMucManager;
+class QXmppPresence;
+
+namespace Zelcor {
+namespace Contacts {
+class Contacts;
+class IContact;
+} // namespace Contacts
+namespace Databases {
+class Comms;
+}
+namespace Models {
+class ChatRoomsFilter;
+class ChatRoomsModel;
+class SmileysModel;
+} // namespace Models
+namespace Services {
+namespace Xmpp {
+class IqRequests;
+}
+} // namespace Services
+namespace Sessions {
+class XmppSession;
+}
+namespace Controllers {
+
+class FtController;
+class XmppChat;
+
+class XmppChatController : public QObject
+{
+    Q_OBJECT
+public:
+    XmppChatController(Sessions::XmppSession* session, Databases::Comms* database, FtController* transfers,
+        Contacts::Contacts* contacts, QObject* parent = nullptr);
+    ~XmppChatController() override;
+
+    QXmppClient* client() const;
+    FtController* ftController() const { return m_Transfers; }
+    QString getOwnJid() const;
+    // The server's room service ("conference.<domain>").
+    QString roomDomain() const;
+
+    // The chat with a peer or room; null when there is none.
+    XmppChat* getChat(const QString& jid) const;
+    QList<XmppChat*> getChats() const { return m_Chats.values(); }
+    // The one-to-one chat with a peer, made when missing; null for an address that is no peer.
+    XmppChat* getCreateChat(const QString& jid);
+    // Joins a room of the room service (a new name makes a new room, which then waits for its
+    // configuration); null for another address.
+    XmppChat* joinRoom(const QString& roomJid, const QString& password = QString());
+
+    Models::SmileysModel* getSmileys() const { return m_Smileys; }
+    Models::ChatRoomsFilter* getChatRoomsFilter() const { return m_RoomsFilter; }
+    // Asks the room service for the user's rooms (the rooms filter follows).
+    void requestRoomList();
+
+public slots:
+    void passwordEnterCanceled(const QString& roomJid);
+    void passwordEntered(const QString& roomJid, const QString& password);
+    // Submits a room's configuration form.
+    void roomConfigured(const QString& roomJid, const QXmppDataForm& configuration);
+    void requestRoomMembers(const QString& roomJid);
+    void destroyRoom(const QString& roomJid);
+    void removeParticipantsFromChat(const QString& roomJid, const QStringList& memberJids);
+    void requestRoomConfiguration(const QString& roomJid);
+
+signals:
+    // A chat was made (by the user or by a peer's first message); for the communication sessions.
+    void chatCreated(Zelcor::Controllers::XmppChat* chat);
+    void xmppRoomConfigReceived(
+        const QString& roomJid, const QXmppDataForm& configuration, Zelcor::Controllers::XmppChat* chat);
+    void roomConfigurationForbidden();
+    void roomConfigurationFailed(const QString& roomJid);
+    void roomDestructionFailed();
+    void roomDestroyed(const QString& roomJid);
+    void memberListReceived(const QString& roomJid, const QStringList& members);
+    void roomInvitationReceived(const QString& roomJid, const QString& inviterJid, const QString& reason);
+    void incomingUCaaSMyRoomInvitation(Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> contact);
+
+private:
+    XmppChat* makeChat(const QString& jid, const QString& title, bool room);
+    bool isKnownPeer(const QString& bareJid) const;
+    bool isRoomAddress(const QString& bareJid) const;
+    QString ownNick() const;
+    void onMessage(const QXmppMessage& message);
+    void onPresence(const QXmppPresence& presence);
+    void onInvitation(const QString& roomJid, const QString& inviter, const QString& reason);
+    void checkMyRoomInvitation(const QString& roomJid, const QString& inviterJid);
+    // Tells a refused configuration request (forbidden to a non-owner, or failed); false for a result.
+    bool configurationRefused(const QString& roomJid, const QDomElement& reply);
+
+    QPointer<Sessions::XmppSession> m_Session;
+    QPointer<Databases::Comms> m_Database;
+    FtController* m_Transfers;
+    QPointer<Contacts::Contacts> m_Contacts;
+    // Extensions of the client, which owns them (and may go first).
+    QPointer<QXmppMucManager> m_Muc;
+    QPointer<Services::Xmpp::IqRequests> m_Requests;
+    Models::SmileysModel* m_Smileys;
+    Models::ChatRoomsModel* m_Rooms;
+    Models::ChatRoomsFilter* m_RoomsFilter;
+    QHash<QString, XmppChat*> m_Chats; // by bare JID
+};
+
+} // namespace Controllers
+} // namespace Zelcor
+
+Q_DECLARE_METATYPE(QXmppDataForm)

@@ -1,0 +1,86 @@
+#pragma once
+// The simulated server's XMPP side: a QXmppServer in this process, listening on the loopback
+// address only (an ephemeral port), with extensions of our own that answer for the simulated world
+// (roster and presence of the directory, one-to-one chats, rooms, vCards, file offers).
+//
+// A client signs in with the JID of its account and a secret issued for its session: never the
+// account's password. What the user sends arrives here as stanzas and is written to the server's
+// Recorder; the world's own messages (the driver's) leave as stanzas from the directory user's JID.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QXmppServer;
+class QXmppStanza;
+
+namespace Zelcor {
+namespace Simulation {
+
+class RoomExtension;
+class SecretChecker;
+class Server;
+
+class XmppHost : public QObject
+{
+    Q_OBJECT
+public:
+    // The host of `server`, made (as its child) the first time it is asked for.
+    static XmppHost* of(Server* server);
+    ~XmppHost() override;
+
+    Server* server() const;
+    QString domain() const;
+    QString roomDomain() const;
+    // Starts listening on the loopback address when not yet; false when no port could be bound.
+    bool listen();
+    quint16 port() const;
+
+    // ---- accounts and their sessions
+    // The chat address of an account (its directory entry's, else user name at the domain).
+    QString accountJid(const QString& account) const;
+    // A new random secret for the account's next sign-in; the one issued before no longer works.
+    QString issueSecret(const QString& account);
+    // Ends a secret of the account (when it is still the current one).
+    void revokeSecret(const QString& account, const QString& secret);
+    bool checkSecret(const QString& jidUser, const QString& secret) const;
+    // The account of a JID signed in here (bare or full); empty when none.
+    QString accountOf(const QString& jid) const;
+    // Full JIDs of the clients connected now.
+    QSet<QString> connectedClients() const { return m_Connected; }
+    // The directory user whose chat address is the bare form of `jid`; empty when none.
+    QString directoryIdOf(const QString& jid) const;
+    QString jidOfDirectoryUser(const QString& directoryId) const;
+
+    // ---- stanzas from the simulated world (the driver checks the users and rooms); false, with a
+    // log record, when no client can receive them
+    bool sendChat(const QString& fromId, const QString& text);
+    bool sendChatState(const QString& fromId, int state);
+    bool offerFile(const QString& fromId, const QString& fileName, qint64 size);
+    bool sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
+    bool inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason);
+    // Any stanza, as the server would route it (tests: a stanza from a JID nobody knows).
+    bool send(const QXmppStanza& stanza);
+
+private:
+    explicit XmppHost(Server* server);
+    bool sendToAccounts(const QString& fromJid, const std::function<void(const QString& to)>& sendOne,
+        const QString& account = QString());
+
+    QPointer<Server> m_Server;
+    std::unique_ptr<SecretChecker> m_Checker; // outlives the server, which asks it
+    QXmppServer* m_Xmpp;
+    RoomExtension* m_Rooms = nullptr;
+    QHash<QString, QString> m_Secrets; // JID user part -> secret of the current session
+    QHash<QString, QString> m_Accounts; // JID user part -> account
+    QSet<QString> m_Connected;
+    int m_NextFileId = 1;
+};
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,248 @@
+#include "zelcor/controllers/xmpp_chat.h"
+
+#include "zelcor/controllers/ft_controller.h"
+#include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/data/message.h"
+#include "zelcor/models/chat_model.h"
+#include "zelcor_logging.h"
+
+#include <QFileInfo>
+#include <QXmppClient.h>
+#include <QXmppMessage.h>
+#include <QXmppMucManager.h>
+#include <QXmppUtils.h>
+
+namespace Zelcor {
+namespace Controllers {
+
+using Data::Message::Direction;
+
+XmppChat::XmppChat(XmppChatController* controller, const QString& jid, const QString& title, QXmppMucRoom* room,
+    qint64 contextId, Models::ChatModel* model)
+    : ChatInterface(controller)
+    , m_Controller(controller)
+    , m_Jid(jid)
+    , m_Title(title)
+    , m_Room(room)
+    , m_IsRoom(room)
+    , m_ContextId(contextId)
+    , m_Model(model)
+    , m_State(room ? Inactive : Active)
+{
+    m_Model->setParent(this);
+    if (!m_Room)
+        return;
+    connect(m_Room, &QXmppMucRoom::messageReceived, this, &XmppChat::onRoomMessage);
+    connect(m_Room, &QXmppMucRoom::subjectChanged, this, &XmppChat::subjectChanged);
+    connect(m_Room, &QXmppMucRoom::left, this, [this] { setState(Left); });
+}
+
+XmppChat::~XmppChat()
+{
+    if (m_Room)
+        m_Room->deleteLater();
+}
+
+QXmppMucRoom* XmppChat::getRoom() const
+{
+    return m_Room.data();
+}
+
+ChatType::Value XmppChat::getChatType() const
+{
+    return m_IsRoom ? ChatType::GroupChat : ChatType::OneToOne;
+}
+
+QString XmppChat::getRoomName() const
+{
+    return m_IsRoom ? m_Title : QString();
+}
+
+QString XmppChat::getRoomId() const
+{
+    return m_IsRoom ? m_Jid : QString();
+}
+
+QString XmppChat::getTitle() const
+{
+    if (m_Room && !m_Room->subject().isEmpty())
+        return m_Room->subject();
+    return m_Title.isEmpty() ? m_Jid : m_Title;
+}
+
+QString XmppChat::getLatestMessageText() const
+{
+    const QList<Data::Message::Data> messages = m_Model->getMessages();
+    return messages.isEmpty() ? QString() : messages.last().getText();
+}
+
+QStringList XmppChat::getParticipantJids() const
+{
+    return m_Room ? m_Room->participants() : QStringList { m_Jid };
+}
+
+bool XmppChat::sendMessage(const QString& text)
+{
+    QXmppClient* client = m_Controller ? m_Controller->client() : nullptr;
+    if (text.trimmed().isEmpty())
+        return false;
+    if (!client || !client->isConnected() || (m_Room && !m_Room->isJoined())) {
+        ZELCOR_LOG_WARNING << "Message to " << m_Jid << " not sent: not connected";
+        emit messageSendingFailed();
+        return false;
+    }
+    if (m_Room) // The room sends it back to every occupant, so it becomes a row when it returns.
+        return m_Room->sendMessage(text);
+    QXmppMessage message(QString(), m_Jid, text);
+    message.setType(QXmppMessage::Chat);
+    message.setState(QXmppMessage::Active);
+    if (!client->sendPacket(message)) {
+        emit messageSendingFailed();
+        return false;
+    }
+    m_Model->appendMessage(Data::Message::Data(
+        Direction::Outgoing, text, m_Controller->getOwnJid(), QDateTime::currentDateTimeUtc(), message.id()));
+    return true;
+}
+
+void XmppChat::setTyping(bool typing)
+{
+    QXmppClient* client = m_Controller ? m_Controller->client() : nullptr;
+    if (!client || !client->isConnected() || m_Room)
+        return;
+    QXmppMessage state(QString(), m_Jid);
+    state.setType(QXmppMessage::Chat);
+    state.setState(typing ? QXmppMessage::Composing : QXmppMessage::Paused);
+    client->sendPacket(state);
+}
+
+Data::FTAdapter* XmppChat::transferFile(const QString& path)
+{
+    FtController* transfers = m_Controller ? m_Controller->ftController() : nullptr;
+    if (!transfers)
+        return nullptr;
+    if (!transfers->isAcceptedFile(path)) {
+        ZELCOR_LOG_INFO << "File " << QFileInfo(path).fileName() << " may not be sent";
+        emit ftRejectedByExtension();
+        return nullptr;
+    }
+    return transfers->sendFile(m_Jid, path);
+}
+
+void XmppChat::join(const QString& password)
+{
+    if (!m_Room)
+        return;
+    m_PasswordGiven = !password.isEmpty();
+    m_Room->setPassword(password);
+    setState(Joining);
+    if (!m_Room->join())
+        setState(Inactive);
+}
+
+void XmppChat::close()
+{
+    if (m_Room && m_Room->isJoined())
+        m_Room->leave();
+    setState(Left);
+    setTypers({});
+    emit closed();
+}
+
+void XmppChat::requestRoomConfiguration()
+{
+    if (m_Controller && m_Room)
+        m_Controller->requestRoomConfiguration(m_Jid);
+}
+
+void XmppChat::handleMessage(const QXmppMessage& message)
+{
+    // A chat state alone changes who types; a message ends the typing.
+    if (!message.body().isEmpty()) {
+        setTypers({});
+        m_Model->appendMessage(
+            Data::Message::Data(Direction::Incoming, message.body(), QXmppUtils::jidToBareJid(message.from()),
+                message.stamp().isValid() ? message.stamp() : QDateTime::currentDateTimeUtc(), message.id()));
+        return;
+    }
+    if (message.state() == QXmppMessage::Composing)
+        setTypers({ QXmppUtils::jidToBareJid(message.from()) });
+    else if (message.state() != QXmppMessage::None)
+        setTypers({});
+}
+
+void XmppChat::handleRoomPresence(const QXmppPresence& presence, const QString& ownNick)
+{
+    if (QXmppUtils::jidToResource(presence.from()) != ownNick || presence.type() != QXmppPresence::Available)
+        return;
+    const bool owner = presence.mucItem().affiliation() == QXmppMucItem::OwnerAffiliation;
+    if (owner != m_Owner) {
+        m_Owner = owner;
+        emit roomOwnerChanged();
+    }
+    // A room this join made waits for its configuration.
+    setState(presence.mucStatusCodes().contains(201) ? CreateMode : Joined);
+}
+
+void XmppChat::handleSendingError()
+{
+    emit messageSendingFailed();
+}
+
+void XmppChat::configurationDone()
+{
+    if (m_State == CreateMode)
+        setState(Joined);
+}
+
+void XmppChat::setState(State state)
+{
+    if (state == m_State)
+        return;
+    m_State = state;
+    emit stateChanged(state);
+}
+
+void XmppChat::setTypers(const QStringList& typers)
+{
+    if (typers == m_Typers)
+        return;
+    m_Typers = typers;
+    emit typersChanged(typers);
+}
+
+void XmppChat::onRoomMessage(const QXmppMessage& message)
+{
+    const QString nick = QXmppUtils::jidToResource(message.from());
+    if (message.body().isEmpty() || nick.isEmpty())
+        return;
+    const Direction direction = nick == m_Room->nickName() ? Direction::Outgoing : Direction::Incoming;
+    m_Model->appendMessage(Data::Message::Data(direction, message.body(), message.from(),
+        message.stamp().isValid() ? message.stamp() : QDateTime::currentDateTimeUtc(), message.id()));
+}
+
+void XmppChat::handleJoinError(int condition)
+{
+    if (m_State != Joining)
+        return;
+    ChatError::ChatRoomJoinError error = ChatError::Other;
+    switch (static_cast<QXmppStanza::Error::Condition>(condition)) {
+    case QXmppStanza::Error::NotAuthorized:
+        error = m_PasswordGiven ? ChatError::WrongPassword : ChatError::PasswordRequired;
+        break;
+    case QXmppStanza::Error::RegistrationRequired:
+        error = ChatError::MembersOnly;
+        break;
+    case QXmppStanza::Error::Forbidden:
+        error = ChatError::Banned;
+        break;
+    default:
+        break;
+    }
+    ZELCOR_LOG_INFO << "Joining " << m_Jid << " failed: " << int(error);
+    setState(Inactive);
+    emit authorizationFailed(m_Jid, error);
+}
+
+} // namespace Controllers
+} // namespace Zelcor

@@ -1,0 +1,403 @@
+#include "zelcor/controllers/xmpp_chat_controller.h"
+
+#include "services/xmpp/file_offer.h"
+#include "services/xmpp/iq_requests.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/ft_controller.h"
+#include "zelcor/controllers/xmpp_chat.h"
+#include "zelcor/databases/comms.h"
+#include "zelcor/models/chat_model.h"
+#include "zelcor/models/chat_rooms_model.h"
+#include "zelcor/models/smileys_model.h"
+#include "zelcor/services/xmpp/xmpp_contact_data_service.h"
+#include "zelcor/sessions/xmpp_session.h"
+#include "zelcor_logging.h"
+
+#include <QXmlStreamWriter>
+#include <QXmppClient.h>
+#include <QXmppDiscoveryIq.h>
+#include <QXmppMessage.h>
+#include <QXmppMucIq.h>
+#include <QXmppMucManager.h>
+#include <QXmppPresence.h>
+#include <QXmppRosterManager.h>
+#include <QXmppUtils.h>
+#include <QXmppVCardIq.h>
+
+#include <memory>
+
+namespace Zelcor {
+namespace Controllers {
+
+namespace {
+// The contact field that holds a chat address.
+const int JidField = 34;
+
+// Asks a room's owner service to destroy the room.
+class DestroyRoomIq : public QXmppIq
+{
+public:
+    explicit DestroyRoomIq(const QString& roomJid)
+        : QXmppIq(QXmppIq::Set)
+    {
+        setTo(roomJid);
+    }
+
+protected:
+    void toXmlElementFromChild(QXmlStreamWriter* writer) const override
+    {
+        writer->writeStartElement(QStringLiteral("query"));
+        writer->writeDefaultNamespace(QStringLiteral("http://jabber.org/protocol/muc#owner"));
+        writer->writeEmptyElement(QStringLiteral("destroy"));
+        writer->writeEndElement();
+    }
+};
+
+template <typename Iq> Iq parsed(const QDomElement& reply)
+{
+    Iq iq;
+    iq.parse(reply);
+    return iq;
+}
+} // namespace
+
+XmppChatController::XmppChatController(Sessions::XmppSession* session, Databases::Comms* database,
+    FtController* transfers, Contacts::Contacts* contacts, QObject* parent)
+    : QObject(parent)
+    , m_Session(session)
+    , m_Database(database)
+    , m_Transfers(transfers)
+    , m_Contacts(contacts)
+    , m_Muc(new QXmppMucManager)
+    , m_Requests(new Services::Xmpp::IqRequests)
+    , m_Smileys(new Models::SmileysModel(this))
+    , m_Rooms(new Models::ChatRoomsModel(this))
+    , m_RoomsFilter(new Models::ChatRoomsFilter(m_Rooms, this))
+{
+    qRegisterMetaType<QXmppDataForm>();
+    qRegisterMetaType<XmppChat*>();
+    QXmppClient* xmpp = client();
+    // The client owns its extensions; the answers to our requests are ours before anyone else's.
+    xmpp->insertExtension(0, m_Requests);
+    xmpp->addExtension(m_Muc);
+    m_Requests->setParent(xmpp);
+    m_Muc->setParent(xmpp);
+    connect(xmpp, &QXmppClient::messageReceived, this, &XmppChatController::onMessage);
+    connect(xmpp, &QXmppClient::presenceReceived, this, &XmppChatController::onPresence);
+    connect(xmpp, &QXmppClient::connected, this, &XmppChatController::requestRoomList);
+    connect(m_Muc, &QXmppMucManager::invitationReceived, this, &XmppChatController::onInvitation);
+}
+
+XmppChatController::~XmppChatController() = default;
+
+QXmppClient* XmppChatController::client() const
+{
+    return m_Session ? m_Session->getXmppClient() : nullptr;
+}
+
+QString XmppChatController::getOwnJid() const
+{
+    return m_Session ? m_Session->getOwnJid() : QString();
+}
+
+QString XmppChatController::roomDomain() const
+{
+    return QStringLiteral("conference.") + QXmppUtils::jidToDomain(getOwnJid());
+}
+
+QString XmppChatController::ownNick() const
+{
+    return QXmppUtils::jidToUser(getOwnJid());
+}
+
+XmppChat* XmppChatController::getChat(const QString& jid) const
+{
+    return m_Chats.value(QXmppUtils::jidToBareJid(jid).toLower());
+}
+
+bool XmppChatController::isKnownPeer(const QString& bareJid) const
+{
+    QXmppClient* xmpp = client();
+    auto* roster = xmpp ? xmpp->findExtension<QXmppRosterManager>() : nullptr;
+    return roster && roster->getRosterBareJids().contains(bareJid);
+}
+
+bool XmppChatController::isRoomAddress(const QString& bareJid) const
+{
+    return !QXmppUtils::jidToUser(bareJid).isEmpty() && QXmppUtils::jidToDomain(bareJid) == roomDomain();
+}
+
+XmppChat* XmppChatController::getCreateChat(const QString& jid)
+{
+    const QString bare = QXmppUtils::jidToBareJid(jid).toLower();
+    if (XmppChat* chat = getChat(bare))
+        return chat;
+    if (!isKnownPeer(bare)) {
+        ZELCOR_LOG_WARNING << "No chat with " << bare << ": not a peer of this server";
+        return nullptr;
+    }
+    auto* roster = client()->findExtension<QXmppRosterManager>();
+    return makeChat(bare, roster->getRosterEntry(bare).name(), false);
+}
+
+XmppChat* XmppChatController::joinRoom(const QString& roomJid, const QString& password)
+{
+    const QString bare = QXmppUtils::jidToBareJid(roomJid).toLower();
+    if (!isRoomAddress(bare)) {
+        ZELCOR_LOG_WARNING << "Not a room of this server: " << bare;
+        return nullptr;
+    }
+    XmppChat* chat = getChat(bare);
+    if (!chat)
+        chat = makeChat(bare, m_Rooms->roomName(bare), true);
+    chat->join(password);
+    return chat;
+}
+
+XmppChat* XmppChatController::makeChat(const QString& jid, const QString& title, bool room)
+{
+    const int type = room ? ChatType::GroupChat : ChatType::OneToOne;
+    const qint64 context = m_Database ? m_Database->getContextId(jid, type) : -1;
+    auto* model = new Models::ChatModel(m_Database, m_Smileys, context, true);
+    model->init();
+    model->appendMessagesByAge(0);
+    QXmppMucRoom* mucRoom = nullptr;
+    if (room) {
+        mucRoom = m_Muc->addRoom(jid);
+        mucRoom->setNickName(ownNick());
+    }
+    auto* chat = new XmppChat(this, jid, title.isEmpty() ? QXmppUtils::jidToUser(jid) : title, mucRoom, context, model);
+    m_Chats.insert(jid, chat);
+    connect(chat, &XmppChat::closed, this, [this, chat] {
+        if (m_Chats.value(chat->getJid()) == chat)
+            m_Chats.remove(chat->getJid());
+        chat->deleteLater();
+    });
+    connect(chat, &XmppChat::stateChanged, this, [this, chat](int state) {
+        if (state == XmppChat::CreateMode)
+            requestRoomConfiguration(chat->getJid());
+    });
+    emit chatCreated(chat);
+    return chat;
+}
+
+void XmppChatController::onMessage(const QXmppMessage& message)
+{
+    const QString bare = QXmppUtils::jidToBareJid(message.from()).toLower();
+    if (message.type() == QXmppMessage::Error) {
+        if (XmppChat* chat = getChat(bare))
+            chat->handleSendingError();
+        return;
+    }
+    // Room traffic and invitations belong to the room manager.
+    if (isRoomAddress(bare) || !message.mucInvitationJid().isEmpty())
+        return;
+    if (!isKnownPeer(bare)) {
+        ZELCOR_LOG_WARNING << "Message from " << bare << ", who is not a peer of this server, ignored";
+        return;
+    }
+    QString id;
+    QString fileName;
+    qint64 size = 0;
+    if (Services::Xmpp::FileOffer::read(message, &id, &fileName, &size)) {
+        getCreateChat(bare);
+        if (m_Transfers)
+            m_Transfers->offerReceived(bare, id, fileName, size);
+        return;
+    }
+    XmppChat* chat = getChat(bare);
+    // Typing alone starts no chat.
+    if (!chat && message.body().isEmpty())
+        return;
+    if (!chat)
+        chat = getCreateChat(bare);
+    chat->handleMessage(message);
+}
+
+void XmppChatController::onPresence(const QXmppPresence& presence)
+{
+    const QString bare = QXmppUtils::jidToBareJid(presence.from()).toLower();
+    if (!isRoomAddress(bare))
+        return;
+    XmppChat* chat = getChat(bare);
+    if (!chat || QXmppUtils::jidToResource(presence.from()) != ownNick())
+        return;
+    if (presence.type() == QXmppPresence::Error)
+        chat->handleJoinError(int(presence.error().condition()));
+    else
+        chat->handleRoomPresence(presence, ownNick());
+}
+
+void XmppChatController::onInvitation(const QString& roomJid, const QString& inviter, const QString& reason)
+{
+    const QString from = QXmppUtils::jidToBareJid(inviter).toLower();
+    if (!isKnownPeer(from) || !isRoomAddress(QXmppUtils::jidToBareJid(roomJid).toLower())) {
+        ZELCOR_LOG_WARNING << "Room invitation from " << from << " to " << roomJid << " ignored";
+        return;
+    }
+    emit roomInvitationReceived(QXmppUtils::jidToBareJid(roomJid).toLower(), from, reason);
+    checkMyRoomInvitation(QXmppUtils::jidToBareJid(roomJid).toLower(), from);
+}
+
+void XmppChatController::checkMyRoomInvitation(const QString& roomJid, const QString& inviterJid)
+{
+    Services::Xmpp::XmppContactDataService* cards = m_Session ? m_Session->getXmppContactDataService() : nullptr;
+    if (!cards)
+        return;
+    // An invitation to the inviter's own meeting room (the room their vCard names) is a my-room request.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(cards, &Services::Xmpp::XmppContactDataService::vCardReceivedForJid, this,
+        [this, connection, roomJid, inviterJid](const QXmppVCardIq& card, const QString& jid) {
+            if (jid != inviterJid)
+                return;
+            disconnect(*connection);
+            if (Services::Xmpp::XmppContactDataService::confChatOf(card).compare(roomJid, Qt::CaseInsensitive) != 0)
+                return;
+            Utils::SharedPointer<Contacts::IContact> contact
+                = m_Contacts ? m_Contacts->getContactByFieldValue(JidField, jid) : nullptr;
+            if (!contact.data()) {
+                auto* stranger = new Contacts::IContact(this);
+                stranger->setDisplayName(card.fullName().isEmpty() ? jid : card.fullName());
+                stranger->setFieldValue(JidField, jid);
+                contact = stranger;
+            }
+            emit incomingUCaaSMyRoomInvitation(contact);
+        });
+    cards->requestVCard(inviterJid, false);
+}
+
+void XmppChatController::requestRoomList()
+{
+    QXmppDiscoveryIq request;
+    request.setType(QXmppIq::Get);
+    request.setQueryType(QXmppDiscoveryIq::ItemsQuery);
+    request.setTo(roomDomain());
+    m_Requests->send(request, [this](const QDomElement& reply) {
+        if (!Services::Xmpp::IqRequests::errorCondition(reply).isEmpty()) {
+            ZELCOR_LOG_WARNING << "The room service gave no room list";
+            return;
+        }
+        QList<QPair<QString, QString>> rooms;
+        for (const QXmppDiscoveryIq::Item& item : parsed<QXmppDiscoveryIq>(reply).items())
+            rooms.append({ item.jid().toLower(), item.name() });
+        m_Rooms->update(rooms);
+    });
+}
+
+void XmppChatController::passwordEnterCanceled(const QString& roomJid)
+{
+    if (XmppChat* chat = getChat(roomJid))
+        chat->close();
+}
+
+void XmppChatController::passwordEntered(const QString& roomJid, const QString& password)
+{
+    joinRoom(roomJid, password);
+}
+
+bool XmppChatController::configurationRefused(const QString& roomJid, const QDomElement& reply)
+{
+    const QString error = Services::Xmpp::IqRequests::errorCondition(reply);
+    if (error == QLatin1String("forbidden")) {
+        emit roomConfigurationForbidden();
+    } else if (!error.isEmpty()) {
+        ZELCOR_LOG_WARNING << "Configuration of " << roomJid << " refused: " << error;
+        emit roomConfigurationFailed(roomJid);
+    }
+    return !error.isEmpty();
+}
+
+void XmppChatController::requestRoomConfiguration(const QString& roomJid)
+{
+    QXmppMucOwnerIq request;
+    request.setType(QXmppIq::Get);
+    request.setTo(roomJid);
+    const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
+    m_Requests->send(request, [this, room](const QDomElement& reply) {
+        if (!configurationRefused(room, reply))
+            emit xmppRoomConfigReceived(room, parsed<QXmppMucOwnerIq>(reply).form(), getChat(room));
+    });
+}
+
+void XmppChatController::roomConfigured(const QString& roomJid, const QXmppDataForm& configuration)
+{
+    QXmppDataForm form(configuration);
+    form.setType(QXmppDataForm::Submit);
+    QXmppMucOwnerIq request;
+    request.setType(QXmppIq::Set);
+    request.setTo(roomJid);
+    request.setForm(form);
+    const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
+    m_Requests->send(request, [this, room](const QDomElement& reply) {
+        if (configurationRefused(room, reply))
+            return;
+        if (XmppChat* chat = getChat(room))
+            chat->configurationDone();
+        requestRoomList();
+    });
+}
+
+void XmppChatController::requestRoomMembers(const QString& roomJid)
+{
+    QXmppMucAdminIq request;
+    request.setType(QXmppIq::Get);
+    request.setTo(roomJid);
+    QXmppMucItem members;
+    members.setAffiliation(QXmppMucItem::MemberAffiliation);
+    request.setItems({ members });
+    const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
+    m_Requests->send(request, [this, room](const QDomElement& reply) {
+        if (!Services::Xmpp::IqRequests::errorCondition(reply).isEmpty()) {
+            ZELCOR_LOG_WARNING << "No member list of " << room;
+            return;
+        }
+        QStringList jids;
+        for (const QXmppMucItem& item : parsed<QXmppMucAdminIq>(reply).items())
+            jids << QXmppUtils::jidToBareJid(item.jid()).toLower();
+        emit memberListReceived(room, jids);
+    });
+}
+
+void XmppChatController::removeParticipantsFromChat(const QString& roomJid, const QStringList& memberJids)
+{
+    QList<QXmppMucItem> items;
+    for (const QString& jid : memberJids) {
+        QXmppMucItem item;
+        item.setJid(QXmppUtils::jidToBareJid(jid));
+        item.setAffiliation(QXmppMucItem::NoAffiliation);
+        items << item;
+    }
+    if (items.isEmpty())
+        return;
+    QXmppMucAdminIq request;
+    request.setType(QXmppIq::Set);
+    request.setTo(roomJid);
+    request.setItems(items);
+    m_Requests->send(request, [roomJid](const QDomElement& reply) {
+        const QString error = Services::Xmpp::IqRequests::errorCondition(reply);
+        if (!error.isEmpty())
+            ZELCOR_LOG_WARNING << "Members of " << roomJid << " not removed: " << error;
+    });
+}
+
+void XmppChatController::destroyRoom(const QString& roomJid)
+{
+    DestroyRoomIq request(roomJid);
+    const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
+    const bool sent = m_Requests->send(request, [this, room](const QDomElement& reply) {
+        if (!Services::Xmpp::IqRequests::errorCondition(reply).isEmpty()) {
+            emit roomDestructionFailed();
+            return;
+        }
+        if (XmppChat* chat = getChat(room))
+            chat->close();
+        emit roomDestroyed(room);
+        requestRoomList();
+    });
+    if (!sent)
+        emit roomDestructionFailed();
+}
+
+} // namespace Controllers
+} // namespace Zelcor

@@ -1,0 +1,23 @@
+#pragma once
+// The file offer a chat message carries, in the form the simulated server and its clients share:
+// <file xmlns="urn:velmora:file-offer" id="..." name="..." size="..."/>.
+
+#include <QString>
+
+class QXmppMessage;
+
+namespace Zelcor {
+namespace Services {
+namespace Xmpp {
+namespace FileOffer {
+
+extern const char* const Namespace;
+// A chat message carrying the offer (no addresses yet).
+QXmppMessage make(const QString& id, const QString& fileName, qint64 size);
+// False when the message carries no well-formed offer.
+bool read(const QXmppMessage& message, QString* id, QString* fileName, qint64* size);
+
+} // namespace FileOffer
+} // namespace Xmpp
+} // namespace Services
+} // namespace Zelcor

@@ -1,0 +1,32 @@
+// The session's chat objects.
+
+#include "zelcor/sessions/session_manager_base.h"
+
+#include "zelcor/controllers/ft_controller.h"
+#include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/databases/comms.h"
+#include "zelcor/services/xmpp/xmpp_guest_handler.h"
+#include "zelcor/services/xmpp/xmpp_moderated_my_room_handler.h"
+#include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/simulation/server.h"
+
+namespace Zelcor {
+namespace Sessions {
+
+void SessionManagerBase::createChatObjects()
+{
+    if (!m_Server || !m_Xmpp)
+        return;
+    m_CommsDatabase = new Databases::Comms(m_Server, this);
+    m_FtController = new Controllers::FtController(m_Xmpp, m_CommsDatabase, m_Config, this);
+    m_XmppChatController
+        = new Controllers::XmppChatController(m_Xmpp, m_CommsDatabase, m_FtController, m_Contacts, this);
+    const bool hasMyRoom = m_Server->offers(Simulation::Feature::MyRoom) && m_Server->hasMyRoom(m_Account);
+    if (hasMyRoom && m_Server->offers(Simulation::Feature::GuestLinks))
+        m_GuestHandler = new Services::Xmpp::XmppGuestHandler(m_Server, m_Account, m_Xmpp, this);
+    if (hasMyRoom)
+        m_MyRoomHandler = new Services::Xmpp::XmppModeratedMyRoomHandler(m_Server, m_Account, this);
+}
+
+} // namespace Sessions
+} // namespace Zelcor

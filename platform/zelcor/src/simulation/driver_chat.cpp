@@ -1,0 +1,56 @@
+// The driver's chat events: stanzas the simulated world sends through the XMPP server.
+
+#include "zelcor/simulation/driver.h"
+
+#include "zelcor/simulation/xmpp_host.h"
+
+#include "simulation/simulation_log.h"
+
+namespace Zelcor {
+namespace Simulation {
+
+bool Driver::knownRoom(const QString& account, const QString& roomId, const char* function)
+{
+    if (m_Server && m_Server->hasAccount(account) && !m_Server->room(account, roomId).id.isEmpty())
+        return true;
+    Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelWarning, "ZelcorLogger")
+            .stream()
+        << "Not sent: no room '" << roomId << "' of account '" << account << "'";
+    return false;
+}
+
+bool Driver::sendTyping(const QString& fromId, int state)
+{
+    if (!knownUser(fromId, "Driver::sendTyping"))
+        return false;
+    // 1 active ... 5 paused, as the chat states are numbered.
+    if (state < 1 || state > 5) {
+        SIMULATION_LOG(Warning) << "Not sent: chat state " << state << " is not 1 to 5";
+        return false;
+    }
+    XmppHost::of(m_Server)->sendChatState(fromId, state);
+    return true;
+}
+
+bool Driver::offerFile(const QString& fromId, const QString& fileName, qint64 size)
+{
+    if (!knownUser(fromId, "Driver::offerFile"))
+        return false;
+    if (fileName.trimmed().isEmpty() || size < 0) {
+        SIMULATION_LOG(Warning) << "Not sent: a file offer needs a name and a size";
+        return false;
+    }
+    XmppHost::of(m_Server)->offerFile(fromId, fileName, size);
+    return true;
+}
+
+bool Driver::sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text)
+{
+    if (!knownUser(fromId, "Driver::sendRoomMessage") || !knownRoom(account, roomId, "Driver::sendRoomMessage"))
+        return false;
+    XmppHost::of(m_Server)->sendRoomMessage(account, roomId, fromId, text);
+    return true;
+}
+
+} // namespace Simulation
+} // namespace Zelcor

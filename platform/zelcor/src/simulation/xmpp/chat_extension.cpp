@@ -1,0 +1,86 @@
+#include "simulation/xmpp/chat_extension.h"
+
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+
+#include "services/xmpp/file_offer.h"
+#include "simulation/simulation_log.h"
+
+#include <QDomElement>
+#include <QXmppMessage.h>
+#include <QXmppServer.h>
+#include <QXmppUtils.h>
+
+namespace Zelcor {
+namespace Simulation {
+
+ChatExtension::ChatExtension(XmppHost* host)
+    : WorldExtension(host)
+{ }
+
+bool ChatExtension::handleStanza(const QDomElement& stanza)
+{
+    if (stanza.tagName() != QLatin1String("message"))
+        return false;
+    const QString to = stanza.attribute(QStringLiteral("to"));
+    if (QXmppUtils::jidToDomain(to) != host()->domain())
+        return false;
+    QXmppMessage message;
+    message.parse(stanza);
+    if (senderAccount(stanza).isEmpty())
+        return true;
+    const QString peerId = host()->directoryIdOf(to);
+    if (peerId.isEmpty())
+        refuse(message);
+    else
+        received(message, peerId);
+    return true;
+}
+
+void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
+{
+    const QString to = QXmppUtils::jidToBareJid(message.to());
+    QString fileId;
+    QString fileName;
+    qint64 size = 0;
+    if (Services::Xmpp::FileOffer::read(message, &fileId, &fileName, &size)) {
+        recorder()->record(QStringLiteral("file offered"), { { "to", to }, { "name", fileName }, { "size", size } });
+        return;
+    }
+    if (message.state() != QXmppMessage::None && message.body().isEmpty()) {
+        recorder()->record(QStringLiteral("typing sent"), { { "to", to }, { "state", int(message.state()) } });
+        return;
+    }
+    if (message.body().isEmpty())
+        return;
+    recorder()->record(QStringLiteral("message sent"), { { "to", to }, { "text", message.body() } });
+    if (!world()->isEchoContact(peerId))
+        return;
+    const QString reply = world()->echoReply(message.body());
+    const QString client = message.from();
+    const QString from = message.to();
+    QPointer<QXmppServer> xmpp = server();
+    Clock::later(this, Clock::scaled(world()->echoReplyDelayMs()), [xmpp, client, from, reply] {
+        if (!xmpp)
+            return;
+        QXmppMessage answer(QXmppUtils::jidToBareJid(from), client, reply);
+        answer.setType(QXmppMessage::Chat);
+        xmpp->sendPacket(answer);
+    });
+}
+
+void ChatExtension::refuse(const QXmppMessage& message)
+{
+    SIMULATION_LOG(Warning) << "XMPP message to '" << message.to() << "', who is not in the directory, refused";
+    QXmppMessage error;
+    error.setType(QXmppMessage::Error);
+    error.setId(message.id());
+    error.setFrom(message.to());
+    error.setTo(message.from());
+    error.setError(QXmppStanza::Error(QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound));
+    server()->sendPacket(error);
+}
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,28 @@
+#pragma once
+// One-to-one chats over XMPP: what the user sends to a directory user (a message, a typing
+// state, a file offer) is written to the Recorder; the echo contact answers. A message to an
+// address that is neither a directory user nor a room is refused with an error stanza.
+
+#include "simulation/xmpp/world_extension.h"
+
+class QXmppMessage;
+
+namespace Zelcor {
+namespace Simulation {
+
+class ChatExtension : public WorldExtension
+{
+    Q_OBJECT
+public:
+    explicit ChatExtension(XmppHost* host);
+
+    QString extensionName() const override { return QStringLiteral("chat"); }
+    bool handleStanza(const QDomElement& stanza) override;
+
+private:
+    void received(const QXmppMessage& message, const QString& peerId);
+    void refuse(const QXmppMessage& message);
+};
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,141 @@
+#include "simulation/xmpp/directory_extension.h"
+
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+
+#include <QDomElement>
+#include <QXmppPresence.h>
+#include <QXmppRosterIq.h>
+#include <QXmppServer.h>
+#include <QXmppUtils.h>
+#include <QXmppVCardIq.h>
+
+namespace Zelcor {
+namespace Simulation {
+
+namespace {
+// The resource the directory users' presence comes from.
+const QString WorldResource = QStringLiteral("world");
+} // namespace
+
+DirectoryExtension::DirectoryExtension(XmppHost* host)
+    : WorldExtension(host)
+{
+    connect(host->server(), &Server::presenceChanged, this, &DirectoryExtension::pushPresence);
+}
+
+bool DirectoryExtension::handleStanza(const QDomElement& stanza)
+{
+    const QString to = stanza.attribute(QStringLiteral("to"));
+    const QString from = stanza.attribute(QStringLiteral("from"));
+    if (stanza.tagName() == QLatin1String("iq") && QXmppRosterIq::isRosterIq(stanza)) {
+        answerRoster(stanza);
+        return true;
+    }
+    if (stanza.tagName() == QLatin1String("iq") && QXmppVCardIq::isVCard(stanza)) {
+        answerVCard(stanza);
+        return true;
+    }
+    // A client's own presence (its initial one) is addressed to nobody: the server or its own account.
+    const bool ownPresence = to.isEmpty() || to == host()->domain() || to == QXmppUtils::jidToBareJid(from);
+    if (stanza.tagName() == QLatin1String("presence") && ownPresence) {
+        QXmppPresence presence;
+        presence.parse(stanza);
+        if (presence.type() == QXmppPresence::Available && !senderAccount(stanza).isEmpty()) {
+            recorder()->record(QStringLiteral("chat presence published"), { { "from", presence.from() } });
+            sendAllPresence(from);
+        }
+        return true;
+    }
+    return false;
+}
+
+void DirectoryExtension::answerRoster(const QDomElement& stanza)
+{
+    QXmppRosterIq request;
+    request.parse(stanza);
+    const QString account = senderAccount(stanza);
+    if (account.isEmpty() || request.type() != QXmppIq::Get) {
+        replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::NotAllowed);
+        return;
+    }
+    const QString own = world()->account(account).directoryId;
+    QXmppRosterIq roster;
+    for (const DirectoryUser& user : world()->directory()) {
+        if (user.id == own || user.jid.isEmpty())
+            continue;
+        QXmppRosterIq::Item item;
+        item.setBareJid(user.jid.toLower());
+        item.setName(user.displayName);
+        item.setSubscriptionType(QXmppRosterIq::Item::Both);
+        roster.addItem(item);
+    }
+    replyResult(request, roster);
+}
+
+void DirectoryExtension::answerVCard(const QDomElement& stanza)
+{
+    QXmppVCardIq request;
+    request.parse(stanza);
+    const QString id = host()->directoryIdOf(request.to());
+    if (request.type() != QXmppIq::Get || id.isEmpty()) {
+        replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound);
+        return;
+    }
+    const DirectoryUser user = world()->directoryUser(id);
+    QXmppVCardIq card(user.jid);
+    card.setFullName(user.displayName);
+    card.setFirstName(user.firstName);
+    card.setLastName(user.lastName);
+    card.setEmail(user.email);
+    QList<QXmppVCardPhone> phones;
+    const QList<QPair<QString, QXmppVCardPhone::Type>> numbers { { user.workPhone, QXmppVCardPhone::Work },
+        { user.mobilePhone, QXmppVCardPhone::Cell }, { user.homePhone, QXmppVCardPhone::Home } };
+    for (const auto& number : numbers) {
+        if (number.first.isEmpty())
+            continue;
+        QXmppVCardPhone phone;
+        phone.setNumber(number.first);
+        phone.setType(QXmppVCardPhone::Type(QXmppVCardPhone::Voice) | number.second);
+        phones << phone;
+    }
+    card.setPhones(phones);
+    QXmppVCardOrganization organisation;
+    organisation.setTitle(user.title);
+    organisation.setUnit(user.department);
+    card.setOrganization(organisation);
+    replyResult(request, card);
+}
+
+void DirectoryExtension::sendAllPresence(const QString& to)
+{
+    const QString own = world()->account(host()->accountOf(to)).directoryId;
+    for (const DirectoryUser& user : world()->directory()) {
+        const Presence state = world()->presence(user.id);
+        if (user.id == own || user.jid.isEmpty() || state.state == 2)
+            continue;
+        QXmppPresence presence;
+        presence.setFrom(user.jid.toLower() + QLatin1Char('/') + WorldResource);
+        presence.setTo(to);
+        PresenceMapping::apply(state.state, state.statusText, presence);
+        server()->sendPacket(presence);
+    }
+}
+
+void DirectoryExtension::pushPresence(const QString& directoryId)
+{
+    const DirectoryUser user = world()->directoryUser(directoryId);
+    if (user.jid.isEmpty())
+        return;
+    const Presence state = world()->presence(directoryId);
+    for (const QString& client : host()->connectedClients()) {
+        QXmppPresence presence;
+        presence.setFrom(user.jid.toLower() + QLatin1Char('/') + WorldResource);
+        presence.setTo(client);
+        PresenceMapping::apply(state.state, state.statusText, presence);
+        server()->sendPacket(presence);
+    }
+}
+
+} // namespace Simulation
+} // namespace Zelcor

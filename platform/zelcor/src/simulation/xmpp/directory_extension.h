@@ -1,0 +1,28 @@
+#pragma once
+// The directory over XMPP: every signed-in account's roster is the directory, its initial presence
+// is answered with the directory users' presence, later changes (Server::presenceChanged) are
+// pushed, and a vCard request for a directory user is answered from the directory.
+
+#include "simulation/xmpp/world_extension.h"
+
+namespace Zelcor {
+namespace Simulation {
+
+class DirectoryExtension : public WorldExtension
+{
+    Q_OBJECT
+public:
+    explicit DirectoryExtension(XmppHost* host);
+
+    QString extensionName() const override { return QStringLiteral("directory"); }
+    bool handleStanza(const QDomElement& stanza) override;
+
+private:
+    void answerRoster(const QDomElement& stanza);
+    void answerVCard(const QDomElement& stanza);
+    void sendAllPresence(const QString& to);
+    void pushPresence(const QString& directoryId);
+};
+
+} // namespace Simulation
+} // namespace Zelcor

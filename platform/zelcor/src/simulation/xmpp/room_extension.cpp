@@ -1,0 +1,428 @@
+#include "simulation/xmpp/room_extension.h"
+
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+
+#include "simulation/simulation_log.h"
+
+#include <QDomElement>
+#include <QXmppDataForm.h>
+#include <QXmppDiscoveryIq.h>
+#include <QXmppMessage.h>
+#include <QXmppMucIq.h>
+#include <QXmppPresence.h>
+#include <QXmppServer.h>
+#include <QXmppUtils.h>
+
+namespace Zelcor {
+namespace Simulation {
+
+namespace {
+const QString MucOwnerNamespace = QStringLiteral("http://jabber.org/protocol/muc#owner");
+const QString MucAdminNamespace = QStringLiteral("http://jabber.org/protocol/muc#admin");
+const QString ConfigFormType = QStringLiteral("http://jabber.org/protocol/muc#roomconfig");
+// Status codes of a join: the presence is the user's own; the room was made by this join.
+const int OwnPresence = 110;
+const int RoomCreated = 201;
+
+QXmppDataForm::Field field(
+    QXmppDataForm::Field::Type type, const QString& key, const QString& label, const QVariant& value)
+{
+    QXmppDataForm::Field result(type, key, value, false, label);
+    return result;
+}
+
+QDomElement childOf(const QDomElement& stanza, const QString& name, const QString& ns)
+{
+    for (QDomElement child = stanza.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("query") && child.namespaceURI() == ns)
+            return name.isEmpty() ? child : child.firstChildElement(name);
+    }
+    return QDomElement();
+}
+} // namespace
+
+RoomExtension::RoomExtension(XmppHost* host)
+    : WorldExtension(host)
+{
+    connect(host->server(), &Server::roomRemoved, this,
+        [this](const QString&, const QString& roomId) { leaveAll(roomId); });
+}
+
+bool RoomExtension::handleStanza(const QDomElement& stanza)
+{
+    const QString to = stanza.attribute(QStringLiteral("to"));
+    if (QXmppUtils::jidToDomain(to) != host()->roomDomain())
+        return false;
+    const QString account = senderAccount(stanza);
+    if (account.isEmpty())
+        return true;
+    const QString tag = stanza.tagName();
+    if (tag == QLatin1String("presence")) {
+        handlePresence(stanza, account);
+    } else if (tag == QLatin1String("message")) {
+        handleMessage(stanza, account);
+    } else if (tag == QLatin1String("iq")) {
+        if (!childOf(stanza, QString(), MucOwnerNamespace).isNull())
+            handleOwner(stanza, account);
+        else if (!childOf(stanza, QString(), MucAdminNamespace).isNull())
+            handleAdmin(stanza, account);
+        else if (QXmppDiscoveryIq::isDiscoveryIq(stanza) && to == host()->roomDomain())
+            answerRoomList(stanza, account);
+        else if (stanza.attribute(QStringLiteral("type")) == QLatin1String("get")
+            || stanza.attribute(QStringLiteral("type")) == QLatin1String("set"))
+            replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::FeatureNotImplemented);
+    }
+    return true;
+}
+
+void RoomExtension::handlePresence(const QDomElement& stanza, const QString& account)
+{
+    QXmppPresence presence;
+    presence.parse(stanza);
+    const QString roomId = QXmppUtils::jidToBareJid(presence.to());
+    if (presence.type() == QXmppPresence::Unavailable) {
+        if (m_Occupants[roomId].remove(presence.from()) == 0)
+            return;
+        recorder()->record(QStringLiteral("room left"), { { "room", roomId } });
+        QXmppPresence gone(QXmppPresence::Unavailable);
+        gone.setFrom(presence.to());
+        gone.setTo(presence.from());
+        gone.setMucStatusCodes({ OwnPresence });
+        server()->sendPacket(gone);
+        return;
+    }
+    if (presence.type() != QXmppPresence::Available || QXmppUtils::jidToResource(presence.to()).isEmpty())
+        return;
+    if (m_Occupants.value(roomId).contains(presence.from()))
+        return; // a presence change in a room the client is in already
+    join(presence, account);
+}
+
+void RoomExtension::join(const QXmppPresence& presence, const QString& account)
+{
+    const QString roomId = QXmppUtils::jidToBareJid(presence.to());
+    const QString ownId = world()->account(account).directoryId;
+    QList<int> codes { OwnPresence };
+    Room room = world()->room(account, roomId);
+    if (room.id.isEmpty()) {
+        Room made;
+        made.id = roomId;
+        made.name = QXmppUtils::jidToUser(roomId);
+        QString error;
+        if (world()->createRoom(account, made, QString(), &error).isEmpty()) {
+            SIMULATION_LOG(Warning) << "Room " << roomId << " not made: " << error;
+            refusePresence(presence, QXmppStanza::Error::NotAllowed);
+            return;
+        }
+        room = world()->room(account, roomId);
+        codes << RoomCreated;
+    }
+    const bool owner = room.ownerId == ownId;
+    if (room.membersOnly && !owner && !room.memberIds.contains(ownId)) {
+        refusePresence(presence, QXmppStanza::Error::RegistrationRequired);
+        return;
+    }
+    // The password travels in the join presence only; it is checked against the digest and dropped.
+    if (room.isPasswordProtected() && !world()->checkRoomPassword(account, roomId, presence.mucPassword())) {
+        refusePresence(presence, QXmppStanza::Error::NotAuthorized);
+        return;
+    }
+    recorder()->record(QStringLiteral("room joined"), { { "room", roomId } });
+    m_Occupants[roomId].insert(presence.from(), QXmppUtils::jidToResource(presence.to()));
+
+    QStringList others = room.memberIds;
+    if (!owner)
+        others.prepend(room.ownerId);
+    for (const QString& memberId : qAsConst(others)) {
+        const DirectoryUser user = world()->directoryUser(memberId);
+        if (user.id.isEmpty() || user.id == ownId || world()->presence(user.id).state == 2)
+            continue;
+        QXmppPresence member;
+        member.setFrom(roomId + QLatin1Char('/') + user.displayName);
+        member.setTo(presence.from());
+        QXmppMucItem item;
+        item.setJid(user.jid);
+        item.setAffiliation(user.id == room.ownerId ? QXmppMucItem::OwnerAffiliation : QXmppMucItem::MemberAffiliation);
+        item.setRole(user.id == room.ownerId ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
+        member.setMucItem(item);
+        server()->sendPacket(member);
+    }
+    QXmppPresence own;
+    own.setFrom(presence.to());
+    own.setTo(presence.from());
+    QXmppMucItem item;
+    item.setJid(presence.from());
+    item.setAffiliation(owner ? QXmppMucItem::OwnerAffiliation : QXmppMucItem::MemberAffiliation);
+    item.setRole(owner ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
+    own.setMucItem(item);
+    own.setMucStatusCodes(codes);
+    server()->sendPacket(own);
+
+    QXmppMessage subject;
+    subject.setType(QXmppMessage::GroupChat);
+    subject.setFrom(roomId);
+    subject.setTo(presence.from());
+    subject.setSubject(room.subject);
+    server()->sendPacket(subject);
+}
+
+void RoomExtension::refusePresence(const QXmppPresence& presence, QXmppStanza::Error::Condition condition)
+{
+    QXmppPresence refusal(QXmppPresence::Error);
+    refusal.setFrom(presence.to());
+    refusal.setTo(presence.from());
+    refusal.setError(QXmppStanza::Error(
+        condition == QXmppStanza::Error::NotAuthorized ? QXmppStanza::Error::Auth : QXmppStanza::Error::Cancel,
+        condition));
+    server()->sendPacket(refusal);
+}
+
+void RoomExtension::handleMessage(const QDomElement& stanza, const QString& account)
+{
+    Q_UNUSED(account)
+    QXmppMessage message;
+    message.parse(stanza);
+    const QString roomId = QXmppUtils::jidToBareJid(message.to());
+    const QString nick = m_Occupants.value(roomId).value(message.from());
+    if (nick.isEmpty()) {
+        SIMULATION_LOG(Warning) << "Room message from '" << message.from() << "', who is not in " << roomId
+                                << ", refused";
+        QXmppMessage error;
+        error.setType(QXmppMessage::Error);
+        error.setFrom(message.to());
+        error.setTo(message.from());
+        error.setError(QXmppStanza::Error(QXmppStanza::Error::Cancel, QXmppStanza::Error::NotAcceptable));
+        server()->sendPacket(error);
+        return;
+    }
+    if (message.type() != QXmppMessage::GroupChat || message.body().isEmpty())
+        return;
+    recorder()->record(QStringLiteral("message sent"), { { "to", roomId }, { "text", message.body() } });
+    // The room sends every message back to its occupants, the sender's own included.
+    const QMap<QString, QString> occupants = m_Occupants.value(roomId);
+    for (auto it = occupants.cbegin(); it != occupants.cend(); ++it) {
+        QXmppMessage copy(roomId + QLatin1Char('/') + nick, it.key(), message.body());
+        copy.setType(QXmppMessage::GroupChat);
+        copy.setId(message.id());
+        server()->sendPacket(copy);
+    }
+}
+
+void RoomExtension::handleOwner(const QDomElement& stanza, const QString& account)
+{
+    const QString roomId = QXmppUtils::jidToBareJid(stanza.attribute(QStringLiteral("to")));
+    const Room room = world()->room(account, roomId);
+    const QString ownId = world()->account(account).directoryId;
+    if (room.id.isEmpty()) {
+        replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound);
+        return;
+    }
+    if (room.ownerId != ownId) {
+        replyError(stanza, QXmppStanza::Error::Auth, QXmppStanza::Error::Forbidden);
+        return;
+    }
+    const QString type = stanza.attribute(QStringLiteral("type"));
+    if (!childOf(stanza, QStringLiteral("destroy"), MucOwnerNamespace).isNull() && type == QLatin1String("set")) {
+        recorder()->record(QStringLiteral("room destroyed"), { { "room", roomId } });
+        const ChangeResult result = world()->deleteRoom(account, roomId);
+        if (!result.accepted) {
+            replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::NotAllowed);
+            return;
+        }
+        QXmppIq done(QXmppIq::Result);
+        done.setId(stanza.attribute(QStringLiteral("id")));
+        done.setFrom(roomId);
+        done.setTo(stanza.attribute(QStringLiteral("from")));
+        server()->sendPacket(done);
+        return;
+    }
+    QXmppMucOwnerIq request;
+    request.parse(stanza);
+    if (request.type() == QXmppIq::Get) {
+        recorder()->record(QStringLiteral("room configuration requested"), { { "room", roomId } });
+        QXmppMucOwnerIq answer;
+        answer.setForm(configurationForm(room));
+        replyResult(request, answer);
+        return;
+    }
+    if (request.type() != QXmppIq::Set)
+        return;
+    recorder()->record(QStringLiteral("room configured"), { { "room", roomId } });
+    QString error;
+    if (request.form().type() == QXmppDataForm::Submit && !applyForm(account, room, request.form(), &error)) {
+        SIMULATION_LOG(Warning) << "Room " << roomId << " configuration refused: " << error;
+        replyError(stanza, QXmppStanza::Error::Modify, QXmppStanza::Error::NotAcceptable);
+        return;
+    }
+    QXmppMucOwnerIq done;
+    replyResult(request, done);
+}
+
+QXmppDataForm RoomExtension::configurationForm(const Room& room)
+{
+    using Field = QXmppDataForm::Field;
+    QXmppDataForm form(QXmppDataForm::Form);
+    form.setTitle(QStringLiteral("Configuration of %1").arg(room.name));
+    form.setFields({ field(Field::HiddenField, QStringLiteral("FORM_TYPE"), QString(), ConfigFormType),
+        field(Field::TextSingleField, QStringLiteral("muc#roomconfig_roomname"), QStringLiteral("Name"), room.name),
+        field(
+            Field::TextSingleField, QStringLiteral("muc#roomconfig_roomdesc"), QStringLiteral("Subject"), room.subject),
+        field(Field::BooleanField, QStringLiteral("muc#roomconfig_persistentroom"), QStringLiteral("Persistent"),
+            room.persistent),
+        field(Field::BooleanField, QStringLiteral("muc#roomconfig_publicroom"), QStringLiteral("Public"),
+            room.publicRoom),
+        field(Field::BooleanField, QStringLiteral("muc#roomconfig_membersonly"), QStringLiteral("Members only"),
+            room.membersOnly),
+        field(Field::BooleanField, QStringLiteral("muc#roomconfig_passwordprotectedroom"),
+            QStringLiteral("Password protected"), room.isPasswordProtected()),
+        // The password itself never leaves the server.
+        field(Field::TextPrivateField, QStringLiteral("muc#roomconfig_roomsecret"), QStringLiteral("Password"),
+            QString()),
+        field(Field::TextSingleField, QStringLiteral("muc#maxhistoryfetch"), QStringLiteral("History"),
+            QString::number(room.maxHistoryFetch)) });
+    return form;
+}
+
+bool RoomExtension::applyForm(const QString& account, Room room, const QXmppDataForm& form, QString* error)
+{
+    QString password;
+    bool protectedRoom = room.isPasswordProtected();
+    for (const QXmppDataForm::Field& entry : form.fields()) {
+        const QString key = entry.key();
+        const QVariant value = entry.value();
+        const bool flag = value.toString() == QLatin1String("1") || value.toString() == QLatin1String("true");
+        if (key == QLatin1String("muc#roomconfig_roomname"))
+            room.name = value.toString();
+        else if (key == QLatin1String("muc#roomconfig_roomdesc"))
+            room.subject = value.toString();
+        else if (key == QLatin1String("muc#roomconfig_persistentroom"))
+            room.persistent = flag;
+        else if (key == QLatin1String("muc#roomconfig_publicroom"))
+            room.publicRoom = flag;
+        else if (key == QLatin1String("muc#roomconfig_membersonly"))
+            room.membersOnly = flag;
+        else if (key == QLatin1String("muc#roomconfig_passwordprotectedroom"))
+            protectedRoom = flag;
+        else if (key == QLatin1String("muc#roomconfig_roomsecret"))
+            password = value.toString();
+        else if (key == QLatin1String("muc#maxhistoryfetch"))
+            room.maxHistoryFetch = value.toString().toInt();
+    }
+    if (protectedRoom && password.isEmpty() && !room.isPasswordProtected()) {
+        *error = QStringLiteral("a protected room needs a password");
+        return false;
+    }
+    const ChangeResult result = world()->configureRoom(account, room);
+    if (!result.accepted) {
+        *error = result.text;
+        return false;
+    }
+    // An empty password field keeps the password the room has.
+    if (!protectedRoom && room.isPasswordProtected())
+        world()->setRoomPassword(account, room.id, QString());
+    else if (protectedRoom && !password.isEmpty())
+        world()->setRoomPassword(account, room.id, password);
+    return true;
+}
+
+void RoomExtension::handleAdmin(const QDomElement& stanza, const QString& account)
+{
+    QXmppMucAdminIq request;
+    request.parse(stanza);
+    const QString roomId = QXmppUtils::jidToBareJid(request.to());
+    const Room room = world()->room(account, roomId);
+    if (room.id.isEmpty()) {
+        replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound);
+        return;
+    }
+    if (request.type() == QXmppIq::Get) {
+        const QList<QXmppMucItem> asked = request.items();
+        const auto affiliation = asked.isEmpty() ? QXmppMucItem::MemberAffiliation : asked.first().affiliation();
+        QStringList ids;
+        if (affiliation == QXmppMucItem::MemberAffiliation)
+            ids = room.memberIds;
+        else if (affiliation == QXmppMucItem::OwnerAffiliation)
+            ids << room.ownerId;
+        QList<QXmppMucItem> items;
+        for (const QString& id : qAsConst(ids)) {
+            QXmppMucItem item;
+            item.setAffiliation(affiliation);
+            item.setJid(host()->jidOfDirectoryUser(id));
+            if (!item.jid().isEmpty())
+                items << item;
+        }
+        recorder()->record(QStringLiteral("room members requested"), { { "room", roomId } });
+        QXmppMucAdminIq answer;
+        answer.setItems(items);
+        replyResult(request, answer);
+        return;
+    }
+    if (request.type() != QXmppIq::Set)
+        return;
+    QStringList removed;
+    for (const QXmppMucItem& item : request.items()) {
+        const QString id = host()->directoryIdOf(item.jid());
+        if (item.affiliation() == QXmppMucItem::NoAffiliation && !id.isEmpty())
+            removed << id;
+    }
+    recorder()->record(QStringLiteral("room members removed"), { { "room", roomId }, { "members", removed } });
+    const ChangeResult result = world()->removeRoomMembers(account, roomId, removed);
+    if (!result.accepted) {
+        replyError(stanza, QXmppStanza::Error::Auth, QXmppStanza::Error::Forbidden);
+        return;
+    }
+    QXmppMucAdminIq done;
+    replyResult(request, done);
+}
+
+void RoomExtension::answerRoomList(const QDomElement& stanza, const QString& account)
+{
+    QXmppDiscoveryIq request;
+    request.parse(stanza);
+    if (request.type() != QXmppIq::Get || request.queryType() != QXmppDiscoveryIq::ItemsQuery) {
+        replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::FeatureNotImplemented);
+        return;
+    }
+    QList<QXmppDiscoveryIq::Item> items;
+    for (const Room& room : world()->rooms(account)) {
+        QXmppDiscoveryIq::Item item;
+        item.setJid(room.id);
+        item.setName(room.name);
+        items << item;
+    }
+    QXmppDiscoveryIq answer;
+    answer.setQueryType(QXmppDiscoveryIq::ItemsQuery);
+    answer.setItems(items);
+    replyResult(request, answer);
+}
+
+bool RoomExtension::sendFromMember(
+    const QString& account, const QString& roomId, const QString& fromId, const QString& text)
+{
+    const QMap<QString, QString> occupants = m_Occupants.value(roomId);
+    bool sent = false;
+    for (auto it = occupants.cbegin(); it != occupants.cend(); ++it) {
+        if (host()->accountOf(it.key()) != account)
+            continue;
+        QXmppMessage message(roomId + QLatin1Char('/') + world()->directoryUser(fromId).displayName, it.key(), text);
+        message.setType(QXmppMessage::GroupChat);
+        sent = server()->sendPacket(message) || sent;
+    }
+    return sent;
+}
+
+void RoomExtension::leaveAll(const QString& roomId)
+{
+    const QMap<QString, QString> occupants = m_Occupants.take(roomId);
+    for (auto it = occupants.cbegin(); it != occupants.cend(); ++it) {
+        QXmppPresence gone(QXmppPresence::Unavailable);
+        gone.setFrom(roomId + QLatin1Char('/') + it.value());
+        gone.setTo(it.key());
+        gone.setMucStatusCodes({ OwnPresence });
+        server()->sendPacket(gone);
+    }
+}
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,26 @@
+#pragma once
+// Signs a client in when it gives the secret issued for its session (XmppHost::issueSecret);
+// nothing else, the account's password included, is accepted.
+
+#include <QXmppPasswordChecker.h>
+
+namespace Zelcor {
+namespace Simulation {
+
+class XmppHost;
+
+class SecretChecker : public QXmppPasswordChecker
+{
+public:
+    explicit SecretChecker(const XmppHost* host);
+
+    QXmppPasswordReply* checkPassword(const QXmppPasswordRequest& request) override;
+    // No clear password to hand out: only plain sign-in over loopback, checked here.
+    bool hasGetPassword() const override { return false; }
+
+private:
+    const XmppHost* m_Host;
+};
+
+} // namespace Simulation
+} // namespace Zelcor

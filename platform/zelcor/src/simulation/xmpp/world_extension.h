@@ -1,0 +1,46 @@
+#pragma once
+// Base of the simulated server's XMPP extensions: the host they serve and the replies they share.
+
+#include "zelcor/simulation/xmpp_host.h"
+
+#include <QXmppServerExtension.h>
+#include <QXmppStanza.h>
+
+class QDomElement;
+class QXmppIq;
+class QXmppPresence;
+
+namespace Zelcor {
+namespace Simulation {
+
+class Recorder;
+
+class WorldExtension : public QXmppServerExtension
+{
+    Q_OBJECT
+public:
+    explicit WorldExtension(XmppHost* host);
+
+protected:
+    XmppHost* host() const { return m_Host; }
+    Server* world() const;
+    Recorder* recorder() const;
+    // The account of the stanza's sender; empty (logged) when the sender is not signed in here.
+    QString senderAccount(const QDomElement& stanza) const;
+    // `reply` gets the request's id and addresses turned round, and goes.
+    void replyResult(const QXmppIq& request, QXmppIq& reply);
+    void replyError(const QDomElement& request, QXmppStanza::Error::Type type, QXmppStanza::Error::Condition condition);
+
+private:
+    XmppHost* m_Host;
+};
+
+// Presence state numbers of the directory carried on an XMPP presence.
+namespace PresenceMapping {
+extern const char* const Namespace;
+// 2 is offline, 7 away, 19 busy; every other state is available.
+void apply(int state, const QString& statusText, QXmppPresence& presence);
+} // namespace PresenceMapping
+
+} // namespace Simulation
+} // namespace Zelcor

@@ -1,0 +1,253 @@
+#include "zelcor/simulation/xmpp_host.h"
+
+#include "zelcor/simulation/server.h"
+
+#include "services/xmpp/file_offer.h"
+#include "simulation/simulation_log.h"
+#include "simulation/xmpp/chat_extension.h"
+#include "simulation/xmpp/directory_extension.h"
+#include "simulation/xmpp/room_extension.h"
+#include "simulation/xmpp/secret_checker.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QXmppMessage.h>
+#include <QXmppServer.h>
+#include <QXmppUtils.h>
+
+#include <memory>
+
+namespace Zelcor {
+namespace Simulation {
+
+namespace {
+const char* const HostName = "zelcor-xmpp-host";
+
+// Equal texts in a time that does not tell how much of them matched.
+bool sameSecret(const QString& a, const QString& b)
+{
+    const QByteArray left = QCryptographicHash::hash(a.toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray right = QCryptographicHash::hash(b.toUtf8(), QCryptographicHash::Sha256);
+    unsigned char difference = 0;
+    for (int i = 0; i < left.size(); ++i)
+        difference |= static_cast<unsigned char>(left.at(i) ^ right.at(i));
+    return difference == 0;
+}
+} // namespace
+
+XmppHost* XmppHost::of(Server* server)
+{
+    if (!server)
+        return nullptr;
+    auto* host = server->findChild<XmppHost*>(QLatin1String(HostName), Qt::FindDirectChildrenOnly);
+    return host ? host : new XmppHost(server);
+}
+
+XmppHost::XmppHost(Server* server)
+    : QObject(server)
+    , m_Server(server)
+    , m_Checker(new SecretChecker(this))
+    , m_Xmpp(new QXmppServer(this))
+{
+    setObjectName(QLatin1String(HostName));
+    m_Xmpp->setDomain(server->domain());
+    m_Xmpp->setPasswordChecker(m_Checker.get());
+    m_Rooms = new RoomExtension(this);
+    const QList<QXmppServerExtension*> extensions { m_Rooms, new DirectoryExtension(this), new ChatExtension(this) };
+    for (QXmppServerExtension* extension : extensions) {
+        m_Xmpp->addExtension(extension);
+        extension->setParent(m_Xmpp); // they go with the server
+    }
+    connect(m_Xmpp, &QXmppServer::clientConnected, this, [this](const QString& jid) { m_Connected.insert(jid); });
+    connect(m_Xmpp, &QXmppServer::clientDisconnected, this, [this](const QString& jid) { m_Connected.remove(jid); });
+}
+
+XmppHost::~XmppHost()
+{
+    // The server's streams go before the checker they ask.
+    delete m_Xmpp;
+    m_Xmpp = nullptr;
+}
+
+Server* XmppHost::server() const
+{
+    return m_Server.data();
+}
+
+QString XmppHost::domain() const
+{
+    return m_Xmpp->domain();
+}
+
+QString XmppHost::roomDomain() const
+{
+    return QStringLiteral("conference.") + domain();
+}
+
+bool XmppHost::listen()
+{
+    if (port() != 0)
+        return true;
+    // The loopback address only: nothing outside this machine reaches the simulated server.
+    if (!m_Xmpp->listenForClients(QHostAddress::LocalHost, 0)) {
+        SIMULATION_LOG(Error) << "The XMPP server found no loopback port";
+        return false;
+    }
+    SIMULATION_LOG(Info) << "The XMPP server listens on loopback port " << port();
+    return true;
+}
+
+quint16 XmppHost::port() const
+{
+    const auto* listener = m_Xmpp->findChild<QTcpServer*>();
+    return listener && listener->isListening() ? listener->serverPort() : 0;
+}
+
+QString XmppHost::accountJid(const QString& account) const
+{
+    if (!m_Server || !m_Server->hasAccount(account))
+        return QString();
+    const QString jid = m_Server->directoryUser(m_Server->account(account).directoryId).jid.toLower();
+    if (QXmppUtils::jidToDomain(jid) == domain() && !QXmppUtils::jidToUser(jid).isEmpty())
+        return jid;
+    return account.toLower() + QLatin1Char('@') + domain();
+}
+
+QString XmppHost::issueSecret(const QString& account)
+{
+    const QString jid = accountJid(account);
+    if (jid.isEmpty())
+        return QString();
+    QByteArray random(32, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(random.begin(), random.end());
+    const QString secret = QString::fromLatin1(random.toBase64(QByteArray::Base64UrlEncoding));
+    const QString user = QXmppUtils::jidToUser(jid);
+    m_Secrets.insert(user, secret);
+    m_Accounts.insert(user, account);
+    return secret;
+}
+
+void XmppHost::revokeSecret(const QString& account, const QString& secret)
+{
+    const QString user = QXmppUtils::jidToUser(accountJid(account));
+    // A later session of the account has a secret of its own, which stays.
+    if (sameSecret(m_Secrets.value(user), secret))
+        m_Secrets.remove(user);
+}
+
+bool XmppHost::checkSecret(const QString& jidUser, const QString& secret) const
+{
+    const auto found = m_Secrets.constFind(jidUser);
+    return found != m_Secrets.cend() && !secret.isEmpty() && sameSecret(found.value(), secret);
+}
+
+QString XmppHost::accountOf(const QString& jid) const
+{
+    if (QXmppUtils::jidToDomain(jid) != domain())
+        return QString();
+    const QString user = QXmppUtils::jidToUser(jid);
+    // Only a client that signed in here speaks for the account.
+    const QString full = QXmppUtils::jidToResource(jid).isEmpty() ? QString() : jid;
+    if (!full.isEmpty() && !m_Connected.contains(full))
+        return QString();
+    return m_Accounts.value(user);
+}
+
+QString XmppHost::directoryIdOf(const QString& jid) const
+{
+    if (!m_Server)
+        return QString();
+    const QString bare = QXmppUtils::jidToBareJid(jid).toLower();
+    const DirectoryUser user = m_Server->findDirectoryUser(bare);
+    return user.jid.compare(bare, Qt::CaseInsensitive) == 0 ? user.id : QString();
+}
+
+QString XmppHost::jidOfDirectoryUser(const QString& directoryId) const
+{
+    return m_Server ? m_Server->directoryUser(directoryId).jid.toLower() : QString();
+}
+
+bool XmppHost::sendToAccounts(
+    const QString& fromJid, const std::function<void(const QString& to)>& sendOne, const QString& account)
+{
+    bool sent = false;
+    for (const QString& client : qAsConst(m_Connected)) {
+        if (QXmppUtils::jidToBareJid(client) == fromJid)
+            continue;
+        if (!account.isEmpty() && accountOf(client) != account)
+            continue;
+        sendOne(client);
+        sent = true;
+    }
+    if (!sent)
+        SIMULATION_LOG(Warning) << "Not sent: no client is signed in to chat";
+    return sent;
+}
+
+bool XmppHost::sendChat(const QString& fromId, const QString& text)
+{
+    const QString from = jidOfDirectoryUser(fromId);
+    return sendToAccounts(from, [this, &from, &text](const QString& to) {
+        QXmppMessage message(from, to, text);
+        message.setType(QXmppMessage::Chat);
+        message.setState(QXmppMessage::Active);
+        m_Xmpp->sendPacket(message);
+    });
+}
+
+bool XmppHost::sendChatState(const QString& fromId, int state)
+{
+    const QString from = jidOfDirectoryUser(fromId);
+    return sendToAccounts(from, [this, &from, state](const QString& to) {
+        QXmppMessage message(from, to);
+        message.setType(QXmppMessage::Chat);
+        message.setState(static_cast<QXmppMessage::State>(state));
+        m_Xmpp->sendPacket(message);
+    });
+}
+
+bool XmppHost::offerFile(const QString& fromId, const QString& fileName, qint64 size)
+{
+    const QString from = jidOfDirectoryUser(fromId);
+    const QString id = QStringLiteral("offer-%1").arg(m_NextFileId++);
+    return sendToAccounts(from, [this, &from, &fileName, &id, size](const QString& to) {
+        QXmppMessage offer = Services::Xmpp::FileOffer::make(id, fileName, size);
+        offer.setFrom(from);
+        offer.setTo(to);
+        m_Xmpp->sendPacket(offer);
+    });
+}
+
+bool XmppHost::sendRoomMessage(
+    const QString& account, const QString& roomId, const QString& fromId, const QString& text)
+{
+    if (!m_Rooms->sendFromMember(account, roomId, fromId, text)) {
+        SIMULATION_LOG(Warning) << "Not sent: no client of '" << account << "' is in room " << roomId;
+        return false;
+    }
+    return true;
+}
+
+bool XmppHost::inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason)
+{
+    const QString from = jidOfDirectoryUser(fromId);
+    return sendToAccounts(
+        from,
+        [this, &from, &roomId, &reason](const QString& to) {
+            QXmppMessage invitation(from, to);
+            invitation.setType(QXmppMessage::Normal);
+            invitation.setMucInvitationJid(roomId);
+            invitation.setMucInvitationReason(reason);
+            m_Xmpp->sendPacket(invitation);
+        },
+        account);
+}
+
+bool XmppHost::send(const QXmppStanza& stanza)
+{
+    return m_Xmpp->sendPacket(stanza);
+}
+
+} // namespace Simulation
+} // namespace Zelcor
