@@ -44,6 +44,7 @@ void Contacts::storeContact(IContact* contact)
     index(contact);
     m_Roster.append(contact);
     m_Stored.insert(contact);
+    forgetWhenDestroyed(contact);
 }
 
 void Contacts::dropContact(IContact* contact)
@@ -56,6 +57,8 @@ void Contacts::dropContact(IContact* contact)
     m_Roster.removeOne(contact);
     m_Stored.remove(contact);
     unindex(contact);
+    // Forgotten already: its destruction has nothing left to clean up.
+    disconnect(contact, &QObject::destroyed, this, nullptr);
     emit contactRemoved(*contact);
     contact->deleteLater();
 }
@@ -96,21 +99,31 @@ IContact* Contacts::makeTemporary()
     contact->setId(m_NextTemporaryId++);
     contact->setManager(this);
     m_ById.insert(contact->id(), contact);
-    const int id = contact->id();
-    // Someone may delete a temporary contact; nothing here may point at it afterwards. Only
-    // the address is used: the contact is already gone.
-    connect(contact, &QObject::destroyed, this, [this, id, contact] {
-        if (m_ById.value(id) == contact)
-            m_ById.remove(id);
-        for (auto it = m_Temporary.begin(); it != m_Temporary.end();)
-            it = it.value() == contact ? m_Temporary.erase(it) : it + 1;
+    forgetWhenDestroyed(contact);
+    return contact;
+}
+
+void Contacts::forgetWhenDestroyed(IContact* contact)
+{
+    // Only the address is used: when this runs the contact is already gone.
+    connect(contact, &QObject::destroyed, this, [this, contact] {
+        auto forget = [contact](auto& container) {
+            for (auto it = container.begin(); it != container.end();)
+                it = it.value() == contact ? container.erase(it) : it + 1;
+        };
+        forget(m_ById);
+        forget(m_ByKey);
+        forget(m_ByJid);
+        forget(m_ByDirectoryId);
+        forget(m_Temporary);
+        m_Roster.removeAll(contact);
+        m_Stored.remove(contact);
         m_Requests.removeAll(contact);
         for (Models::ContactListModel* model : qAsConst(m_Models))
             model->remove(contact);
         if (m_GroupsModel)
             m_GroupsModel->removeContact(contact);
     });
-    return contact;
 }
 
 } // namespace Contacts

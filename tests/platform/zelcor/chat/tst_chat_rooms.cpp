@@ -200,7 +200,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(members.count(), 1, Timeout);
         QCOMPARE(members.at(0).at(0).toString(), TeamRoom);
         const QStringList listed = members.at(0).at(1).toStringList();
-        QCOMPARE(listed.size(), 4);
+        QCOMPARE(listed.size(), m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).memberIds.size());
         QVERIFY(listed.contains(Alice));
 
         chats()->removeParticipantsFromChat(TeamRoom, { Alice });

@@ -20,7 +20,6 @@ using Zelcor::Sessions::Sip::Utils::BlfHolder;
 namespace {
 const QString Alice = QStringLiteral("alice.martin");
 const QString Bruno = QStringLiteral("bruno.keller");
-const int AliceContactId = 7;
 } // namespace
 
 class TestBlfController : public QObject
@@ -29,15 +28,21 @@ class TestBlfController : public QObject
 private:
     QScopedPointer<ServicesSession> m_Fixture;
 
-    // The stored contact of Alice's line, under an older name than the directory's.
-    Zelcor::Contacts::IContact* storeAlice()
+    // Alice's contact in the roster, stored under an older name than the directory's.
+    int storeAlice()
     {
-        auto* contact = new Zelcor::Contacts::IContact;
-        contact->setKey(Alice);
-        contact->setId(AliceContactId);
-        contact->setDisplayName(QStringLiteral("Alice Martin-Old"));
-        m_Fixture->session()->contactsManager()->addContact(contact);
-        return contact;
+        m_Fixture.reset(new ServicesSession([](Zelcor::Simulation::ServiceData& data) {
+            for (Zelcor::Simulation::Contact& contact : data.accountData[ServicesSession::account()].contacts) {
+                if (contact.directoryId == Alice)
+                    contact.displayName = QStringLiteral("Alice Martin-Old");
+            }
+        }));
+        Zelcor::Contacts::Contacts* contacts = m_Fixture->session()->contactsManager().data();
+        contacts->requestRoster();
+        if (!QTest::qWaitFor([contacts] { return contacts->isRosterReceived(); }))
+            return 0;
+        Zelcor::Contacts::IContact* alice = contacts->getContactByKey(Alice).data();
+        return alice ? alice->id() : 0;
     }
 
 private slots:
@@ -72,7 +77,8 @@ private slots:
 
     void ringingLineReachesTheRemoteCallerMap()
     {
-        storeAlice();
+        const int AliceContactId = storeAlice();
+        QVERIFY(AliceContactId > 0);
         m_Fixture->connectSubSessions();
         BlfController* controller = m_Fixture->session()->getBlfController();
         QSignalSpy mapChanges(controller, &BlfController::remoteCallerMapChanged);
@@ -107,7 +113,7 @@ private slots:
 
     void callerOfAnIdleOrUnwatchedLineIsIgnored()
     {
-        storeAlice();
+        QVERIFY(storeAlice() > 0);
         m_Fixture->connectSubSessions();
         BlfController* controller = m_Fixture->session()->getBlfController();
         QSignalSpy mapChanges(controller, &BlfController::remoteCallerMapChanged);

@@ -63,6 +63,17 @@ private:
     QScopedPointer<Timeline> m_Timeline;
     QScopedPointer<QAbstractItemModelTester> m_Tester;
 
+    // What the client asked the server to change; the session's own questions at sign-in
+    // ("roster requested" and the like) left out.
+    QStringList changesAsked() const
+    {
+        QStringList kinds = server()->recorder()->kinds();
+        kinds.erase(std::remove_if(kinds.begin(), kinds.end(),
+                        [](const QString& kind) { return kind.endsWith(QLatin1String(" requested")); }),
+            kinds.end());
+        return kinds;
+    }
+
     Zelcor::Simulation::Server* server() const { return m_Simulated->server(); }
 
     // A timeline over the fixture's account, filled by the server's answer.
@@ -242,12 +253,12 @@ private slots:
         QCOMPARE(chatCount.count(), 1);
         for (const Zelcor::Simulation::HistoryEntry& held : server()->history(QStringLiteral("ann")))
             QVERIFY(held.seen);
-        QCOMPARE(server()->recorder()->kinds(),
+        QCOMPARE(changesAsked(),
             (QStringList { "history seen", "voicemail read state", "voicemail read state", "history seen" }));
 
         // Nothing new: nothing asked.
         m_Timeline->clearMissedHistory();
-        QCOMPARE(server()->recorder()->kinds().size(), 4);
+        QCOMPARE(changesAsked().size(), 4);
         const QDateTime visited(QDate(2026, 2, 1), QTime(9, 0));
         m_Timeline->setLastCallLogsVisitedTime(visited);
         QCOMPARE(m_Timeline->lastCallLogsVisitedTime(), visited);

@@ -128,12 +128,15 @@ private slots:
     {
         Zelcor::Controllers::ExecutiveHandler* handler = session()->getExecutiveHandler();
         QCOMPARE(handler->executiveIds(), QStringList({ "maria.lopez" }));
-        auto* maria = new Zelcor::Contacts::IContact;
-        maria->setKey(QStringLiteral("maria.lopez"));
-        maria->setId(11);
-        session()->contactsManager()->addContact(maria);
-        QCOMPARE(handler->getNameMode(11), QStringLiteral("Executive"));
-        QCOMPARE(handler->getNumberMode(12), QStringLiteral("Originator"));
+        Zelcor::Contacts::Contacts* contacts = session()->contactsManager().data();
+        contacts->requestRoster();
+        QTRY_VERIFY(contacts->isRosterReceived());
+        Zelcor::Contacts::IContact* maria = contacts->getContactByKey(QStringLiteral("maria.lopez")).data();
+        QVERIFY(maria);
+        Zelcor::Contacts::IContact* alice = contacts->getContactByKey(QStringLiteral("alice.martin")).data();
+        QVERIFY(alice);
+        QCOMPARE(handler->getNameMode(maria->id()), QStringLiteral("Executive"));
+        QCOMPARE(handler->getNumberMode(alice->id()), QStringLiteral("Originator"));
 
         QSignalSpy chosen(handler, &Zelcor::Controllers::ExecutiveHandler::executiveCallContactChanged);
         handler->setExecutiveCallContact(maria);

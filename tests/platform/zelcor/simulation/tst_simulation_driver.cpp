@@ -228,7 +228,9 @@ private slots:
         QCOMPARE(chats.count(), 2);
         QCOMPARE(calls.count(), 1);
         QCOMPARE(calls.first().at(0).toString(), QStringLiteral("alice.martin"));
-        QVERIFY(log.records(QStringLiteral("ZelcorLogger")).isEmpty());
+        // No chat client signs in here, so the chats reach nobody; nothing else is reported.
+        for (const QString& record : log.records(QStringLiteral("ZelcorLogger")))
+            QVERIFY2(record.contains(QLatin1String("no client is signed in to chat")), qPrintable(record));
         // Signing in again does not run the script twice.
         server.authenticate(QStringLiteral("demo"), QStringLiteral("demo"));
         QTest::qWait(20);

@@ -170,6 +170,8 @@ private:
     bool changeMembership(IContact* contact, int groupId, bool member);
     // Makes a temporary contact kept by the manager.
     IContact* makeTemporary();
+    // Someone else may delete a contact the manager holds; nothing here may point at it then.
+    void forgetWhenDestroyed(IContact* contact);
     void record(const QString& kind, const QVariantMap& details) const;
     bool canChange(const char* what) const;
 
