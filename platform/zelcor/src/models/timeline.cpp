@@ -36,7 +36,7 @@ Timeline::Timeline(Sessions::SessionManagerBase* session, const Utils::SharedPoi
     int vvmType, bool chatEnabled, QObject* parent)
     : QAbstractListModel(parent)
     , m_Session(session)
-    , m_Server(session ? session->simulationServer() : nullptr)
+    , m_Server(session ? session->server() : nullptr)
     , m_Account(session ? session->userName() : QString())
     , m_Contacts(contacts)
     , m_VvmType(vvmType)

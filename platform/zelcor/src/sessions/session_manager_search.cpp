@@ -23,10 +23,5 @@ void SessionManagerBase::createSearchObjects()
         m_ImSync = new Communications::ImSyncHandler(m_Server, this);
 }
 
-Simulation::Server* SessionManagerBase::simulationServer() const
-{
-    return m_Server.data();
-}
-
 } // namespace Sessions
 } // namespace Zelcor

@@ -211,9 +211,6 @@ public:
     // Null unless the session chats and the server synchronises chat history.
     Communications::ImSyncHandler* imSyncHandler() const { return m_ImSync; }
     Utils::VoiceMailNumberHelper* getVoiceMailNumberHelper() const { return m_VoiceMailNumber; }
-    // The simulated server behind the session, for the stand-in's own objects; null in an empty
-    // session.
-    Simulation::Server* simulationServer() const;
 
     // ---- calls and communication sessions
     MediaEngine::CallController* callController() const { return m_CallController; }
