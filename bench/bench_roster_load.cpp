@@ -1,6 +1,8 @@
 // Time from a session's start to its roster being in, and of look-ups by id and chat address,
-// for a generated roster. Usage: bench_roster_load [contacts]   (prints figures; asserts nothing)
+// for a generated roster, and the resident memory with it loaded.
+// Usage: bench_roster_load [contacts]   (prints figures; asserts nothing)
 
+#include "process_tree.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/clock.h"
@@ -54,7 +56,9 @@ int main(int argc, char** argv)
         found += manager->getContactByJid(contact->jid()) ? 1 : 0;
     }
     const qint64 lookUpMs = timer.elapsed();
-    std::printf("roster of %d contacts (%d groups): loaded in %lld ms; %d look-ups by id and address in %lld ms\n",
-        manager->count(), int(manager->groupList(false).size()), loadMs, found, lookUpMs);
+    std::printf("roster of %d contacts (%d groups): loaded in %lld ms; %d look-ups by id and address in %lld ms; "
+                "resident memory %lld MiB\n",
+        manager->count(), int(manager->groupList(false).size()), loadMs, found, lookUpMs,
+        TestSupport::residentKb(QCoreApplication::applicationPid()) / 1024);
     return 0;
 }
