@@ -54,7 +54,7 @@ QString DataLoader::dataFilePath()
 
 QString DataLoader::effectivePath()
 {
-    const QString fromEnvironment = qEnvironmentVariable(environmentVariable());
+    const QString fromEnvironment = pathFromEnvironment(environmentVariable());
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString fromSetting = dataFilePath();

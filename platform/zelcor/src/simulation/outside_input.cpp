@@ -2,8 +2,41 @@
 
 #include "qor/core/file/outside_file.h"
 
+#include <QDir>
+#include <QtGlobal>
+
+namespace {
+
+QString& launchFolderStore()
+{
+    static QString folder;
+    return folder;
+}
+
+// Before main, so before anything can change the working folder.
+void captureLaunchFolder()
+{
+    launchFolderStore() = QDir::currentPath();
+}
+Q_CONSTRUCTOR_FUNCTION(captureLaunchFolder)
+
+} // namespace
+
 namespace Zelcor {
 namespace Simulation {
+
+QString launchFolder()
+{
+    return launchFolderStore();
+}
+
+QString pathFromEnvironment(const char* variable)
+{
+    const QString path = qEnvironmentVariable(variable);
+    if (path.isEmpty())
+        return path;
+    return QDir(launchFolder()).absoluteFilePath(path);
+}
 
 bool readSimulationFile(const QString& path, qint64 maxBytes, QByteArray* content, QString* error)
 {

@@ -13,5 +13,12 @@ namespace Simulation {
 // record names the path.
 bool readSimulationFile(const QString& path, qint64 maxBytes, QByteArray* content, QString* error);
 
+// The folder the process started in. The program makes its data folder the working folder early
+// on, so a relative path a user gave on the command line is read against this one instead.
+QString launchFolder();
+// The file an environment variable names, a relative path taken from the launch folder; empty
+// when the variable is not set.
+QString pathFromEnvironment(const char* variable);
+
 } // namespace Simulation
 } // namespace Zelcor

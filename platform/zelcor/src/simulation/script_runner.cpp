@@ -33,7 +33,7 @@ const char* ScriptRunner::environmentVariable()
 
 ScriptRunner* ScriptRunner::startFromEnvironment(Driver* driver, QObject* parent)
 {
-    const QString path = qEnvironmentVariable(environmentVariable());
+    const QString path = pathFromEnvironment(environmentVariable());
     if (path.isEmpty())
         return nullptr;
     auto* runner = new ScriptRunner(driver, parent);

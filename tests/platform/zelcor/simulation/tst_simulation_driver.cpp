@@ -248,6 +248,16 @@ private slots:
         QVERIFY(runner);
         QTRY_COMPARE(calls.count(), 1);
 
+        // The program works in its data folder: a relative name is read from where it started.
+        const QString started = QDir::currentPath();
+        qputenv(ScriptRunner::environmentVariable(), QDir(started).relativeFilePath(good).toUtf8());
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        const auto restore = qScopeGuard([started] { QDir::setCurrent(started); });
+        runner.reset(ScriptRunner::startFromEnvironment(m_Driver.get()));
+        QVERIFY(runner);
+        QTRY_COMPARE(calls.count(), 2);
+
         StderrCapture log;
         qputenv(ScriptRunner::environmentVariable(), m_Dir.filePath(QStringLiteral("absent.json")).toUtf8());
         QCOMPARE(ScriptRunner::startFromEnvironment(m_Driver.get()), nullptr);
