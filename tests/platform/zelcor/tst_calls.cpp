@@ -5,6 +5,7 @@
 // sounds are recorded as played; the session models follow the sessions incrementally.
 
 #include "client_fixture.h"
+#include "recorded_changes.h"
 
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
@@ -75,10 +76,7 @@ private:
     QStringList callRequests() const
     {
         QStringList kinds;
-        for (const QString& kind : recorder()->kinds()) {
-            // "call services requested" and the like are the session's own questions at sign-in.
-            if (kind.endsWith(" requested"))
-                continue;
+        for (const QString& kind : TestSupport::changesAsked(*recorder())) {
             if (kind.startsWith("call ") || kind.startsWith("participants") || kind.startsWith("session")
                 || kind == "tones sent")
                 kinds.append(kind);

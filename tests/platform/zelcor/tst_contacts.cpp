@@ -2,6 +2,7 @@
 // server after sign-in; changes go to the server, are recorded, and come back as pushes.
 
 #include "contacts_fixture.h"
+#include "recorded_changes.h"
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/group_impl.h"
@@ -159,7 +160,7 @@ private slots:
         QTRY_VERIFY(!plumber);
         QCOMPARE(contacts->count(), 4);
 
-        QCOMPARE(signedIn.recorder()->kinds(),
+        QCOMPARE(TestSupport::changesAsked(*signedIn.recorder()),
             QStringList({ "contact added", "contact added", "group added", "contact added to group", "favourite added",
                 "favourite removed", "group removed", "contact removed" }));
         QCOMPARE(signedIn.recorder()->requests("group added").at(0).details.value("name").toString(),
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(!contacts->addContact(contacts->getContact(0).data(), false, true));
         QVERIFY(!contacts->removeGroup(99));
         QVERIFY(!contacts->addGroup("   "));
-        QVERIFY(signedIn.recorder()->kinds().isEmpty());
+        QVERIFY(TestSupport::changesAsked(*signedIn.recorder()).isEmpty());
         // A name the server refuses: sent, refused, nothing changes.
         QVERIFY(contacts->addGroup("Team"));
         QTest::qWait(50);

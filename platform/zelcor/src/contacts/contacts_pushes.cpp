@@ -35,8 +35,7 @@ void Contacts::connectServer()
     connect(m_Server, &Server::groupRemoved, this, &Contacts::onGroupRemoved);
     connect(m_Server, &Server::presenceChanged, this, &Contacts::onPresenceChanged);
     connect(m_Server, &Server::busyLampStateChanged, this, &Contacts::onBusyLampChanged);
-    Simulation::Driver* driver = Simulation::Driver::instance();
-    if (driver && driver->server() == m_Server)
+    if (Simulation::Driver* driver = Simulation::Driver::forServer(m_Server))
         connect(driver, &Simulation::Driver::presenceRequested, this, &Contacts::onPresenceRequested);
 }
 

@@ -25,8 +25,8 @@ void SessionManagerBase::createCallsObjects()
     if (m_Qvi)
         m_QviCallController = new Controllers::QviCallController(m_CallController, this);
 
-    Simulation::Driver* driver = Simulation::Driver::instance();
-    if (!driver || driver->server() != server)
+    Simulation::Driver* driver = Simulation::Driver::forServer(server);
+    if (!driver)
         return;
     MediaEngine::CallController* calls = m_CallController;
     connect(driver, &Simulation::Driver::incomingCall, calls, [calls, server](const QString& fromId, bool video) {

@@ -36,6 +36,12 @@ Driver* Driver::instance()
     return drivers().isEmpty() ? nullptr : drivers().last();
 }
 
+Driver* Driver::forServer(const Server* server)
+{
+    Driver* driver = instance();
+    return driver && server && driver->server() == server ? driver : nullptr;
+}
+
 bool Driver::knownUser(const QString& id, const char* function)
 {
     if (m_Server && m_Server->hasDirectoryUser(id))

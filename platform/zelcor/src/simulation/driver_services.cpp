@@ -8,12 +8,6 @@
 namespace Zelcor {
 namespace Simulation {
 
-Driver* Driver::forServer(const Server* server)
-{
-    Driver* driver = instance();
-    return driver && server && driver->server() == server ? driver : nullptr;
-}
-
 bool Driver::changeSharer(const QString& shareId, const QString& sharerId)
 {
     if (!sharerId.isEmpty() && !knownUser(sharerId, "Driver::changeSharer"))

@@ -2,6 +2,7 @@
 // data, the filter by kind, pushes as row changes, and the requests it sends (clearing, marking
 // read, deleting) with the server's refusals.
 
+#include "recorded_changes.h"
 #include "simulated_session.h"
 
 #include "zelcor/contacts/contacts.h"
@@ -62,17 +63,6 @@ private:
     QScopedPointer<Zelcor::Contacts::Contacts> m_Contacts;
     QScopedPointer<Timeline> m_Timeline;
     QScopedPointer<QAbstractItemModelTester> m_Tester;
-
-    // What the client asked the server to change; the session's own questions at sign-in
-    // ("roster requested" and the like) left out.
-    QStringList changesAsked() const
-    {
-        QStringList kinds = server()->recorder()->kinds();
-        kinds.erase(std::remove_if(kinds.begin(), kinds.end(),
-                        [](const QString& kind) { return kind.endsWith(QLatin1String(" requested")); }),
-            kinds.end());
-        return kinds;
-    }
 
     Zelcor::Simulation::Server* server() const { return m_Simulated->server(); }
 
@@ -253,12 +243,12 @@ private slots:
         QCOMPARE(chatCount.count(), 1);
         for (const Zelcor::Simulation::HistoryEntry& held : server()->history(QStringLiteral("ann")))
             QVERIFY(held.seen);
-        QCOMPARE(changesAsked(),
+        QCOMPARE(TestSupport::changesAsked(*server()->recorder()),
             (QStringList { "history seen", "voicemail read state", "voicemail read state", "history seen" }));
 
         // Nothing new: nothing asked.
         m_Timeline->clearMissedHistory();
-        QCOMPARE(changesAsked().size(), 4);
+        QCOMPARE(TestSupport::changesAsked(*server()->recorder()).size(), 4);
         const QDateTime visited(QDate(2026, 2, 1), QTime(9, 0));
         m_Timeline->setLastCallLogsVisitedTime(visited);
         QCOMPARE(m_Timeline->lastCallLogsVisitedTime(), visited);

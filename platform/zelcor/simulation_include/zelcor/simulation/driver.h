@@ -30,6 +30,9 @@ public:
 
     // The driver made last and still alive, so tests reach the one the client made.
     static Driver* instance();
+    // The newest driver alive over `server`: the one a session over that server follows; null
+    // when there is none.
+    static Driver* forServer(const Server* server);
     Server* server() const { return m_Server; }
 
     // ---- calls, chats, rooms
@@ -86,9 +89,6 @@ public:
     void refuseNextServiceChange(const QString& service, int code, const QString& text);
 
     // ---- services
-    // The newest driver alive over `server`: the one a session over that server follows; null
-    // when there is none.
-    static Driver* forServer(const Server* server);
     // Shares: `shareId` names a share room the client joined (the client ignores others).
     // `sharerId` starts sharing in it; an empty id: nobody shares any more.
     bool changeSharer(const QString& shareId, const QString& sharerId);
