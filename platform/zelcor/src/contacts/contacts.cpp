@@ -88,8 +88,7 @@ void Contacts::reset()
 
 void Contacts::record(const QString& kind, const QVariantMap& details) const
 {
-    if (m_Server)
-        m_Server->recorder()->record(kind, details);
+    Simulation::Recorder::recordOn(m_Server, kind, details);
 }
 
 bool Contacts::canChange(const char* what) const

@@ -54,8 +54,7 @@ CommsSessionController::~CommsSessionController() = default;
 
 void CommsSessionController::record(const QString& kind, const QVariantMap& details) const
 {
-    if (m_Server)
-        m_Server->recorder()->record(kind, details);
+    Simulation::Recorder::recordOn(m_Server, kind, details);
 }
 
 bool CommsSessionController::createCall(const QString& address, int callActionType)

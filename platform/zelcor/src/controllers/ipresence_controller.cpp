@@ -103,8 +103,7 @@ void IPresenceController::onPresenceChanged(const QString& directoryId)
 
 void IPresenceController::record(const QString& kind, const QVariantMap& details) const
 {
-    if (m_Server)
-        m_Server->recorder()->record(kind, details);
+    Simulation::Recorder::recordOn(m_Server, kind, details);
 }
 
 void IPresenceController::publishPresence(

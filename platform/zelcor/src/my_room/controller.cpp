@@ -44,8 +44,7 @@ bool Controller::isMyRoomChat(const QString& chat) const
 
 void Controller::record(const QString& kind) const
 {
-    if (m_Server)
-        m_Server->recorder()->record(kind, { { QStringLiteral("room"), m_RoomChat } });
+    Simulation::Recorder::recordOn(m_Server, kind, { { QStringLiteral("room"), m_RoomChat } });
 }
 
 QString Controller::newGuestLink() const

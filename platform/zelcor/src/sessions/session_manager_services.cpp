@@ -186,8 +186,7 @@ void SessionManagerBase::setApiProviderController(ApiProvider::Controller* contr
 
 void SessionManagerBase::recordRequest(const QString& kind, const QVariantMap& details) const
 {
-    if (m_Server)
-        m_Server->recorder()->record(kind, details);
+    Simulation::Recorder::recordOn(m_Server, kind, details);
 }
 
 } // namespace Sessions

@@ -1,5 +1,7 @@
 #include "zelcor/simulation/recorder.h"
 
+#include "zelcor/simulation/server.h"
+
 namespace Zelcor {
 namespace Simulation {
 
@@ -13,6 +15,12 @@ void Recorder::record(const QString& kind, const QVariantMap& details)
         m_Requests.removeFirst();
     m_Requests.append({ kind, details });
     emit recorded(kind, details);
+}
+
+void Recorder::recordOn(const Server* server, const QString& kind, const QVariantMap& details)
+{
+    if (server)
+        server->recorder()->record(kind, details);
 }
 
 QList<RecordedRequest> Recorder::requests(const QString& kind) const

@@ -15,6 +15,8 @@
 namespace Zelcor {
 namespace Simulation {
 
+class Server;
+
 struct RecordedRequest
 {
     QString kind; // "call placed", "presence published", "message sent", ...
@@ -30,6 +32,8 @@ public:
     explicit Recorder(QObject* parent = nullptr);
 
     void record(const QString& kind, const QVariantMap& details = QVariantMap());
+    // Records on the recorder of `server`; nothing when there is no server (an empty session).
+    static void recordOn(const Server* server, const QString& kind, const QVariantMap& details = QVariantMap());
     QList<RecordedRequest> requests() const { return m_Requests; }
     // The entries of one kind, in order.
     QList<RecordedRequest> requests(const QString& kind) const;
