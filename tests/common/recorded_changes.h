@@ -1,7 +1,7 @@
 #pragma once
-// What the client asked the simulated server to do, without the questions a session asks by
-// itself once it is up ("roster requested", "call services requested", ...), which may land
-// anywhere between a test's own requests.
+// What the client asked the simulated server to do, without what a session asks by itself once
+// it is up ("roster requested", "call services requested", the chat's first presence), which may
+// land anywhere between a test's own requests.
 
 #include <QStringList>
 
