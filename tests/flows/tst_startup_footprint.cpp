@@ -1,6 +1,7 @@
 // What the program has loaded and started by the time its sign-in window shows, on an X display
 // of its own: on the software scene graph no OpenGL driver (Mesa, its Gallium drivers, LLVM) is
-// mapped, and no web-engine helper process runs, since no web page exists yet.
+// mapped, and neither the web engine's libraries nor its helper processes, since no web page exists
+// yet.
 
 #include "process_tree.h"
 #include "velmora_run.h"
@@ -18,6 +19,11 @@ const QRegularExpression glDriver(QStringLiteral("libGLX_mesa|libEGL_mesa|libgla
 QStringList driverFiles(qint64 pid)
 {
     return TestSupport::mappedFiles(pid).filter(glDriver);
+}
+
+QStringList webEngineLibraries(qint64 pid)
+{
+    return TestSupport::mappedFiles(pid).filter(QStringLiteral("libQt5WebEngine"));
 }
 
 QStringList webEngineHelpers(qint64 pid)
@@ -71,6 +77,8 @@ private slots:
 
         const QStringList driver = driverFiles(run.processId());
         QVERIFY2(driver.isEmpty() != glDriverMapped, qPrintable(driver.join(QLatin1Char('\n'))));
+        const QStringList libraries = webEngineLibraries(run.processId());
+        QVERIFY2(libraries.isEmpty(), qPrintable(libraries.join(QLatin1Char('\n'))));
         const QStringList helpers = webEngineHelpers(run.processId());
         QVERIFY2(helpers.isEmpty(), qPrintable(helpers.join(QLatin1Char('\n'))));
     }

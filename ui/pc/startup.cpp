@@ -8,12 +8,16 @@
 #include "zelcor/sessions/ostrel_login.h"
 #include "zelcor/setting/settings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QQuickWindow>
-#include <QWebEngineProfile>
 #include <QtGui/private/qopenglcontext_p.h>
-#include <QtWebEngine/qtwebengineglobal.h>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace Startup {
 
@@ -21,6 +25,22 @@ namespace {
 
 const char glIntegrationVariable[] = "QT_XCB_GL_INTEGRATION";
 bool webEngineAllowed = false;
+QQuickWebEngineProfile* webProfile = nullptr;
+
+using StartWebEngine = bool (*)(QQuickWebEngineProfile**, QWebEngineCookieStore**);
+
+// The web-engine module lies beside the program; a test finds it in the build's program folder.
+StartWebEngine resolveWebEngineStart()
+{
+    const QStringList folders { QCoreApplication::applicationDirPath(), QStringLiteral(KELO_PROGRAM_BUILD_DIR) };
+    for (const QString& folder : folders) {
+        QLibrary module(QDir(folder).filePath(QStringLiteral("kelo_webengine")));
+        if (auto start = reinterpret_cast<StartWebEngine>(module.resolve("keloStartWebEngine")))
+            return start;
+        LOG_DEBUG << "No web-engine module in " << folder << ": " << module.errorString();
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -67,10 +87,9 @@ void prepareBeforeApplication()
     // A value the user set stays in force.
     if (Zelcor::Setting::Settings::is2dRendererEnabled() && qEnvironmentVariableIsEmpty(glIntegrationVariable))
         qputenv(glIntegrationVariable, "none");
+    // The web engine shares the program's OpenGL context (initializeSharedOpenGLContext); it is
+    // itself loaded with the first web view (startWebEngine).
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
-    // Only prepares: the web engine starts with its first profile (startWebEngine).
-    if (!Zelcor::Setting::Settings::isConferenceRoomVariant())
-        QtWebEngine::initialize();
 }
 
 Application* createApplication(int runMode, int& argc, char** argv)
@@ -121,16 +140,29 @@ void initializeWebEngine()
     webEngineAllowed = true;
 }
 
-QWebEngineProfile* startWebEngine()
+QQuickWebEngineProfile* startWebEngine()
 {
-    if (!webEngineAllowed)
-        return nullptr;
-    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
-    if (profile && !Zelcor::Sessions::OstrelLogin::cookieStore()) {
-        LOG_INFO << "Web engine started";
-        Zelcor::Sessions::OstrelLogin::setCookieStore(profile->cookieStore());
+    if (!webEngineAllowed || webProfile)
+        return webProfile;
+#ifdef Q_OS_UNIX
+    // The web engine's sandbox refuses to run as root and ends the whole process; as root the
+    // pages run without it rather than take the program down.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        LOG_WARNING << "Running as root: web pages run without the web engine's sandbox";
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
-    return profile;
+#endif
+    const StartWebEngine start = resolveWebEngineStart();
+    QWebEngineCookieStore* cookieStore = nullptr;
+    if (!start || !start(&webProfile, &cookieStore)) {
+        LOG_ERROR << "The web engine cannot start: web pages stay empty";
+        webEngineAllowed = false;
+        return nullptr;
+    }
+    LOG_INFO << "Web engine started";
+    if (!Zelcor::Sessions::OstrelLogin::cookieStore())
+        Zelcor::Sessions::OstrelLogin::setCookieStore(cookieStore);
+    return webProfile;
 }
 
 } // namespace Startup

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 class Application;
-class QWebEngineProfile;
+class QQuickWebEngineProfile;
 
 namespace Startup {
 
@@ -19,8 +19,8 @@ void applyLoggingRulesDefault();
 void applyCommandLineOptions(const QStringList& arguments);
 // The scene-graph back end of the renderer choice; before any window exists.
 void chooseSceneGraphBackend();
-// What Qt 5.15 wants before the application object: shared OpenGL contexts and the web engine
-// prepared (except in the conference-room variant); for the software renderer, no OpenGL driver.
+// What Qt 5.15 wants before the application object: shared OpenGL contexts (the web engine's too);
+// for the software renderer, no OpenGL driver.
 void prepareBeforeApplication();
 // The application class of a run mode; null for a run mode outside 0 to 4.
 Application* createApplication(int runMode, int& argc, char** argv);
@@ -31,8 +31,9 @@ QString secondStartMessage(const QStringList& arguments);
 void initializeSharedOpenGLContext();
 // Lets the web engine start later (not in the conference-room variant); starts nothing itself.
 void initializeWebEngine();
-// What the first web view calls before it is made: the web engine's default profile, its cookie
-// store handed to the core library once. Null when the web engine may not start.
-QWebEngineProfile* startWebEngine();
+// What the first web view calls before it is made: loads the web-engine module and returns the
+// default profile of the web views, its cookie store handed to the core library once. Null when the
+// web engine may not or cannot start (one error record).
+QQuickWebEngineProfile* startWebEngine();
 
 } // namespace Startup
