@@ -111,15 +111,11 @@ void Client::startServer(const Simulation::ServiceData& data)
         connect(m_Updates, &Handler::updateDownloadStarted, this, &Client::updateDownloadStarted);
         connect(m_Updates, &Handler::errorInStartingUpdater, this, &Client::errorInStartingUpdater);
     }
-    m_LoginHandler->loadUserData();
     connectServer();
     Simulation::ScriptRunner::startFromEnvironment(m_Driver, this);
     ZELCOR_LOG_INFO << "Client initialized with the service data of " << data.source;
+    m_LoginHandler->serverArrived();
     emit serverReady();
-    if (m_ProxyWaitsForServer) {
-        m_ProxyWaitsForServer = false;
-        m_ProxyInitializer->start(QUrl(m_Server->signInSetup().address));
-    }
 }
 
 Configuration::Config* Client::getConfig() const
@@ -138,15 +134,13 @@ void Client::createProxyInitializer()
         ZELCOR_LOG_ERROR << "Client is not initialized";
         return;
     }
-    if (m_ProxyInitializer->isRunning() || m_ProxyInitializer->isFinished() || m_ProxyWaitsForServer)
+    if (m_ProxyInitializer->isRunning() || m_ProxyInitializer->isFinished())
         return;
     if (m_LoginHandler->getLoginState() == LoginHandler::Initializing)
         m_LoginHandler->setLoginState(LoginHandler::DetectingProxy);
-    // The proxy is looked up for the server's address, which the data file gives.
-    if (m_Server)
-        m_ProxyInitializer->start(QUrl(m_Server->signInSetup().address));
-    else
-        m_ProxyWaitsForServer = true;
+    // The proxy is looked up for the address the user signs in to, known here before the
+    // server's data is read (the sign-in window must not wait for a large data file).
+    m_ProxyInitializer->start(QUrl(m_Credentials->serverAddress()));
 }
 
 NetworkProxy::ProxyInitializer* Client::getProxyInitializer() const

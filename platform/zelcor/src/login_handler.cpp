@@ -73,11 +73,27 @@ void LoginHandler::loadUserData()
         &LoginHandler::usernamesChanged, Qt::UniqueConnection);
 }
 
+void LoginHandler::serverArrived()
+{
+    loadUserData();
+    if (!m_InitWaitsForServer)
+        return;
+    m_InitWaitsForServer = false;
+    updateLoginData();
+    initLoginUi(m_InitWaitingIsStartup, m_ShowingOnSessionClosed);
+}
+
 bool LoginHandler::initLoginUi(bool isStartup, bool showingOnSessionClosed)
 {
     m_ShowingOnSessionClosed = showingOnSessionClosed;
-    if (!m_Client || !m_Client->server())
+    if (!m_Client)
         return true;
+    if (!m_Client->server()) {
+        // The window shows at once, in the initialising state; serverArrived goes on from here.
+        m_InitWaitsForServer = true;
+        m_InitWaitingIsStartup = isStartup;
+        return true;
+    }
     if (m_State != Initializing && m_State != None)
         return true;
     if (m_QviAddress.isEmpty() && !hasDefaultDmUrl())

@@ -92,13 +92,13 @@ void ClientFixture::record(Client* client)
     QObject::connect(client, &Client::showConfigureUpdateDialog, note("showConfigureUpdateDialog"));
 }
 
-bool ClientFixture::initialize()
+bool ClientFixture::initialize(bool waitForServer)
 {
     const QString data = m_Folder;
     if (!m_Client->Initialize(data + "/credentials_encrypted.db", data + "/credentials.dat", nullptr))
         return false;
-    // The data file is read on a worker thread; tests drive the server right away.
-    if (!QTest::qWaitFor([this] { return m_Client->isServerReady(); }, 10000))
+    // The data file is read on a worker thread; tests mostly drive the server right away.
+    if (waitForServer && !QTest::qWaitFor([this] { return m_Client->isServerReady(); }, 10000))
         return false;
     QObject::connect(m_Client->getLoginHandler(), &LoginHandler::loginStateChanged,
         [this](LoginHandler::LoginState state) { m_Events << QStringLiteral("state %1").arg(int(state)); });

@@ -21,7 +21,8 @@ public:
 
     QString folder() const { return m_Folder; }
     Zelcor::Client* client() const { return m_Client.data(); }
-    bool initialize();
+    // Initializes the client; waits for the server's data unless told not to.
+    bool initialize(bool waitForServer = true);
     // Proxy detection, then the sign-in window's preparation, as the program's start does.
     bool startUp();
     // startUp, then waits for login state 5.

@@ -409,7 +409,8 @@ private slots:
     }
 
     // The data file is read on a worker thread: Initialize returns before the server answers, a
-    // proxy lookup asked for meanwhile waits for it, and the server holds what the file holds.
+    // proxy lookup asked for meanwhile does not wait for it (the sign-in window follows the
+    // lookup), and the server holds what the file holds.
     void dataFileIsReadOffTheGuiThread()
     {
         using namespace Zelcor::Simulation;
@@ -425,7 +426,7 @@ private slots:
             fixture.folder() + "/credentials_encrypted.db", fixture.folder() + "/credentials.dat", nullptr));
         QVERIFY(!client->isServerReady());
         client->createProxyInitializer();
-        QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList { "server", "proxy" }), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList { "proxy", "server" }), 10000);
 
         const Server* server = Driver::instance()->server();
         QCOMPARE(server->source(), DataLoader::effectivePath());

@@ -77,6 +77,27 @@ private slots:
         QCOMPARE(fixture.client()->getCredentialsManager()->serverAddress(), QStringLiteral("us.regional.test"));
     }
 
+    void windowIsPreparedBeforeTheServerData()
+    {
+        // The data file is read on a worker: the window shows at once, in the initialising state,
+        // and is filled and discovered once the data is in.
+        ClientFixture fixture;
+        QVERIFY(fixture.initialize(false));
+        Zelcor::Client* client = fixture.client();
+        LoginHandler* handler = client->getLoginHandler();
+        QVERIFY(!client->isServerReady());
+        const LoginHandler::LoginState before = handler->getLoginState();
+        QVERIFY(handler->initLoginUi(true, false));
+        QCOMPARE(handler->getLoginState(), before);
+        QCOMPARE(handler->qviAddress(), QString());
+
+        QSignalSpy addressChanged(handler, &LoginHandler::qviAddressChanged);
+        QTRY_COMPARE(handler->getLoginState(), LoginHandler::SignedOut);
+        QVERIFY(client->isServerReady());
+        QVERIFY(!addressChanged.isEmpty());
+        QVERIFY(!handler->qviAddress().isEmpty());
+    }
+
     void serverIsFoundByAccessCode()
     {
         ClientFixture fixture(Fixture::discoveryServiceData(m_Picture));

@@ -70,7 +70,7 @@ public:
     // The signed-in user's credentials (empty outside a session).
     Utils::Credentials::UserCredentials getUserCredentials() const;
     Utils::NativeEventObserver* getNativeEventObserver() const { return m_NativeEventObserver; }
-    // Finds the network proxy (once the server's data is read); its end arrives as
+    // Finds the network proxy (without waiting for the server's data); its end arrives as
     // proxyInitializerFinished.
     void createProxyInitializer();
     // The proxy initialiser (made by Initialize, started by createProxyInitializer).
@@ -171,7 +171,6 @@ private:
     bool m_SigningIn = false;
     bool m_Closing = false;
     bool m_QuitAfterClose = false;
-    bool m_ProxyWaitsForServer = false;
 };
 
 } // namespace Zelcor

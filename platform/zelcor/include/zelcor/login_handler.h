@@ -167,6 +167,9 @@ private:
     void discover(bool byAccessCode);
     void finishDiscovery(int attempt, bool byAccessCode);
     void loadUserData();
+    // The server's data is read: the user data is loaded and a sign-in window shown before it is
+    // initialised now.
+    void serverArrived();
     // Called by the client with the answers of the server.
     void signInFailed(int error);
     // Stores the remember-password choice (application setting 25) of a successful sign-in.
@@ -184,6 +187,8 @@ private:
     bool m_Quitting = false;
     bool m_Reconfigure = false;
     bool m_ShowingOnSessionClosed = false;
+    bool m_InitWaitsForServer = false; // initLoginUi came before the server's data
+    bool m_InitWaitingIsStartup = false;
     int m_Attempt = 0; // answers of an abandoned discovery are dropped
     int m_ActiveRegion = -1;
     QString m_CustomerSSOContext;
