@@ -16,8 +16,8 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/data_loader.h"
-#include "zelcor/simulation/driver.h"
 
 #include <QAction>
 #include <QQmlImageProviderBase>
@@ -108,8 +108,8 @@ private slots:
 
         // The session-state vote: the web-services line going down disables them.
         if (enabled) {
-            m_Simulated->driver()->changeSubSessionState(Zelcor::Simulation::SubSessionKind::Qvi, 4);
-            QTRY_VERIFY(!incomingCalls.isEnabled());
+            session->getQviSession()->setState(Zelcor::Sessions::SubSession::Reconnecting);
+            QVERIFY(!incomingCalls.isEnabled());
         }
     }
 

@@ -24,7 +24,7 @@ QQmlImageProviderBase* Factory::createAvatarImageProvider()
 
 QQmlImageProviderBase* Factory::createPreviewImageProvider()
 {
-    auto* controller = m_Session ? m_Session->webcollabController() : nullptr;
+    auto* controller = m_Session ? m_Session->findChild<Zelcor::Webcollab::WebcollabControllerNew*>() : nullptr;
     if (!controller)
         return nullptr;
     return new ScrapePreviewProvider(controller);

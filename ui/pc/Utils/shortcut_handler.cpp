@@ -61,6 +61,10 @@ void ShortcutHandler::shortcutLinkClicked(const QString& name)
 
 bool ShortcutHandler::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every key event reaches its window first and is then passed on to the focused item or
+    // widget: looking at the window's copy only runs a shortcut once per press.
+    if (!watched->isWindowType())
+        return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (isTrackedKey(key))
