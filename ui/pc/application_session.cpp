@@ -9,6 +9,7 @@
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
+#include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_online_player.h"
@@ -122,6 +123,12 @@ void Application::cbSessionOpened(SessionManagerBase& session)
         delete m_ProvidersFactory;
     }
     m_ProvidersFactory = new Providers::Factory(&session, session.contactsManager(), m_CommWindowManager, &session);
+    // The call-settings actions are enabled only while the factory's voters agree.
+    for (Providers::MenuActionId id : { Providers::MenuActionId::ActionSettingsIncomingCalls,
+             Providers::MenuActionId::ActionSettingsOutgoingCalls }) {
+        if (QAction* action = m_MenuActionProvider->getAction(id))
+            m_ProvidersFactory->getCallSettingsEnabler()->aggregate(action);
+    }
 
     if (m_SettingsModel && m_ApiProviderController) {
         CHECKED_CONNECT(m_SettingsModel, &Utils::Settings::SettingsModel::itemsCollected, m_ApiProviderController,
@@ -140,7 +147,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
     initializeCommunicationsWindowManager();
     m_ImageProviderHelper->addSessionImageProviders(m_ProvidersFactory);
     if (m_ShortcutHandler)
-        m_ShortcutHandler->enableSessionShortcuts(session.getSettings());
+        m_ShortcutHandler->enableSessionShortcuts(session.config());
 
     delete m_DefaultCallProvider;
     m_DefaultCallProvider = new Providers::DefaultCallActionProvider(this);

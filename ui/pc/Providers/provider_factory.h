@@ -1,17 +1,28 @@
 #pragma once
-// The session's provider factory: actions, avatars, confirmations and first-run questions.
+// The session's hub of the user interface: makes every core action provider the windows ask for
+// and wires it to the program's handlers, owns the helpers many windows share (configuration
+// flags, profile pictures, audio, session texts, presence), makes the session's image providers,
+// keeps the call-settings actions and the availability menu enabled as the server allows, and
+// reports a group communication that exceeds the server's limit. One per open session.
 
+#include "zelcor/actions/action.h"
+#include "zelcor/actions/action_data.h"
+#include "zelcor/actions/actions_provider_factory.h"
+#include "zelcor/actions/source.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/utils/shared_pointer.h"
 
-#include <QObject>
 #include <QPointer>
 
 class QQmlImageProviderBase;
 
 namespace Utils {
+class AggregationEnabler;
+class CommunicationSessionUiHelper;
 class CommunicationsWindowManager;
-}
+class PresenceHelper;
+class SessionStateWatcherEnabler;
+} // namespace Utils
 namespace Zelcor {
 namespace Sessions {
 class SessionManagerBase;
@@ -21,22 +32,44 @@ class SessionManagerBase;
 namespace Providers {
 
 class ConfigXML;
+class MediaAudioHelper;
 class ProfilePictureHelper;
 
-class Factory : public QObject
+class Factory : public Zelcor::Actions::ActionsProviderFactory
 {
     Q_OBJECT
 public:
-    // Builds the session's configuration flags and profile-picture helper with it.
     Factory(Zelcor::Sessions::SessionManagerBase* session,
         Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts,
-        Utils::CommunicationsWindowManager* windowManager, QObject* parent);
+        Utils::CommunicationsWindowManager* windowManager, QObject* parent = nullptr);
+    ~Factory() override;
 
-    Zelcor::Sessions::SessionManagerBase* session() const;
+    // The new provider's triggered and to-be-confirmed actions come to this factory.
+    Zelcor::Actions::Provider* createActionsProvider(
+        QObject* parent, bool sessionEnablers, const Zelcor::Configuration::Config* config = nullptr) override;
+
+    Zelcor::Sessions::SessionManagerBase* getSessionManager() const { return session(); }
+    ConfigXML* getConfigXml() const { return m_ConfigXml; }
     ConfigXML* configXml() const { return m_ConfigXml; }
+    ProfilePictureHelper* getProfilePictureHelper() const { return m_ProfilePictureHelper; }
     ProfilePictureHelper* profilePictureHelper() const { return m_ProfilePictureHelper; }
+    // Null unless the session has audio.
+    MediaAudioHelper* getMediaAudioHelper() const { return m_MediaAudioHelper; }
+    // Null unless the session has presence.
+    Utils::PresenceHelper* getPresenceHelper() const { return m_PresenceHelper; }
+    Utils::CommunicationSessionUiHelper* getCommunicationSessionUiHelper() const
+    {
+        return m_CommunicationSessionUiHelper;
+    }
+    // The "Incoming Calls" and "Outgoing Calls" actions follow it.
+    Utils::AggregationEnabler* getCallSettingsEnabler() const { return m_CallSettingsEnabler; }
+    // Null once the manager is gone.
+    Utils::CommunicationsWindowManager* getCommunicationsWindowManager() const;
+    // What the availability menu was last told: enabled while the chat line is connected and the
+    // own presence has arrived, or in offline mode.
+    bool isAvailabilityMenuEnabled() const { return m_AvailabilityMenuEnabled; }
 
-    // False when the window manager is gone.
+    // Whether message windows are kept on top; false when the window manager is gone.
     bool isWindowAlwaysOnTop() const;
     void setWindowAlwaysOnTop(bool alwaysOnTop);
 
@@ -48,18 +81,36 @@ public:
     // owns them. The preview provider is null without a web-collaboration controller.
     QQmlImageProviderBase* createAvatarImageProvider();
     QQmlImageProviderBase* createPreviewImageProvider();
-    QQmlImageProviderBase* createFlippedImageProvider();
+    static QQmlImageProviderBase* createFlippedImageProvider();
 
 public slots:
+    // The group communication would exceed the server's limit of max participants.
+    void cbGroupCommunicationError(int max, bool existingSession);
     void showProfilePhotosTriggered(bool show);
+    void onCallSettingsServicesReady();
+    void onActionTriggered(Zelcor::Actions::ActionData& data, Zelcor::Actions::Source& source);
+    void onActionConfirmationRequired(
+        Zelcor::Actions::Action& action, Zelcor::Actions::ActionData& data, Zelcor::Actions::Source& source);
+    void updateAvailabilityMenuEnabled();
 
 private:
-    QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
+    void createPresenceObjects();
+    bool configFlag(int id) const;
+
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> m_Contacts;
-    QPointer<Utils::CommunicationsWindowManager> m_WindowManager;
+    QPointer<Utils::CommunicationsWindowManager> m_CommsWindowMgr;
     ConfigXML* m_ConfigXml = nullptr;
     ProfilePictureHelper* m_ProfilePictureHelper = nullptr;
-    bool m_AlwaysOnTop = false;
+    MediaAudioHelper* m_MediaAudioHelper = nullptr;
+    Utils::AggregationEnabler* m_CallSettingsEnabler = nullptr;
+    // Made by the presence-helper issue: created from the own presence data when configuration
+    // value 10 is set (see createPresenceObjects).
+    Utils::PresenceHelper* m_PresenceHelper = nullptr;
+    // Made by the session-UI-helper issue: created with the session and the call services enabler.
+    Utils::CommunicationSessionUiHelper* m_CommunicationSessionUiHelper = nullptr;
+    // The session-state vote of the call-settings actions; one at a time.
+    QPointer<Utils::SessionStateWatcherEnabler> m_CallSettingsWatcher;
+    bool m_AvailabilityMenuEnabled = false;
 };
 
 } // namespace Providers

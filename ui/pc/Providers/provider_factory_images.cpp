@@ -13,14 +13,12 @@ namespace Providers {
 QQmlImageProviderBase* Factory::createAvatarImageProvider()
 {
     Zelcor::Presence::PresenceOnDemandHandler* podHandler
-        = m_Session ? m_Session->findChild<Zelcor::Presence::PresenceOnDemandHandler*>() : nullptr;
+        = m_Session ? m_Session->getPresenceOnDemandHandler() : nullptr;
     auto* provider = new AvatarImageProvider(m_Contacts, podHandler);
-    // The session announces a presence-on-demand handler that comes later, when it has that signal.
-    const char* const podSignal = "presenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler*)";
-    if (m_Session && m_Session->metaObject()->indexOfSignal(podSignal) >= 0)
-        CHECKED_CONNECT(m_Session.data(),
-            SIGNAL(presenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler*)), provider,
-            SLOT(onPODHandlerChanged(Zelcor::Presence::PresenceOnDemandHandler*)));
+    // A presence-on-demand handler that comes later reaches the provider too.
+    if (m_Session)
+        CHECKED_CONNECT(m_Session.data(), &Zelcor::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled,
+            provider, &AvatarImageProvider::onPODHandlerChanged);
     return provider;
 }
 

@@ -43,6 +43,12 @@ bool CommunicationsWindowManager::activateDialpad(int)
     return false;
 }
 
+bool CommunicationsWindowManager::isAnyWindowAlwaysOnTop() const
+{
+    // No communications window of its own is opened yet: sessions show in the main window.
+    return false;
+}
+
 QList<CommunicationSessionUiData*> CommunicationsWindowManager::getCommsUiDatas() const
 {
     QList<CommunicationSessionUiData*> datas;

@@ -44,6 +44,8 @@ public:
     bool ensureCommunicationControlsAreVisible(int callId, bool accepted);
     // True when it made the call's dial pad visible.
     bool activateDialpad(int callId);
+    // True when some open communications window is kept on top.
+    bool isAnyWindowAlwaysOnTop() const;
 
     // The UI data of every communication session, in the order the sessions began.
     QList<CommunicationSessionUiData*> getCommsUiDatas() const;

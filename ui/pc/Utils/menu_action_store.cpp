@@ -24,9 +24,6 @@ using MenuBar::ActionId;
 using MenuBar::ItemType;
 using MenuBar::MenuId;
 
-// Where the store keeps an item's kind of layout item.
-const char* const layoutTypeProperty = "layoutItemType";
-
 bool isMenuId(int id)
 {
     return id >= MenuId::EFileOrAppName && id < MenuId::EInvalid;
@@ -59,19 +56,7 @@ QObject* MenuActionStore::getVoterObject(int id, QObject* context)
     Menu::MenuItem* item = menuItem(id);
     if (!item)
         return nullptr;
-    ASSERT_RETURN_VALUE(context, nullptr);
-    AggregationEnabler* aggregator = getAggregator(item);
-    ASSERT_RETURN_VALUE(aggregator, nullptr);
-    for (AggregationVoter* voter : aggregator->findChildren<AggregationVoter*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (voter->property("context").value<QObject*>() == context)
-            return voter;
-    }
-    auto* voter = new AggregationVoter(aggregator);
-    voter->setProperty("context", QVariant::fromValue(context));
-    // The voter and its votes go with the object it votes for, at once: a document made later
-    // must never meet a voter whose context is gone.
-    CHECKED_CONNECT(context, &QObject::destroyed, voter, [voter]() { delete voter; });
-    return voter;
+    return item->getCreateVoter(context);
 }
 
 QObject* MenuActionStore::getMenuItem(int id)
@@ -86,30 +71,16 @@ Menu::MenuItem* MenuActionStore::menuItem(int id) const
 
 AggregationEnabler* MenuActionStore::getAggregator(Menu::MenuItem* item)
 {
-    return item ? item->findChild<AggregationEnabler*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return item ? item->getAggregator() : nullptr;
 }
 
 Menu::MenuItem* MenuActionStore::createMenuItem(const MenuBarLayoutItem& layoutItem, Menu::MenuModel* menu)
 {
     ASSERT_RETURN_VALUE(menu, nullptr);
     const ItemType::Value type = layoutItem.getType();
-    if (type == ItemType::EActionGroup || type == ItemType::ELayout || type == ItemType::EInvalid) {
-        LOG_ERROR
-            << "!unallowedTypes.contains( item.getType() ) failed. Returning from failed assertion with return value";
+    Menu::MenuItem* item = Menu::MenuItem::fromLayoutItem(layoutItem, menu);
+    if (!item)
         return nullptr;
-    }
-    Menu::MenuItem* item = menu->createMenuItem(QString());
-    item->setProperty(layoutTypeProperty, int(type));
-    item->setVisibilityContext(int(layoutItem.getVisibilityContext()));
-    item->setSeparator(type == ItemType::ESeparator);
-    item->setShortcut(KeyboardShortcuts::getShortcut(layoutItem.getShortcut()));
-
-    // Every voter must agree for the item to be enabled or visible.
-    auto* aggregator = new AggregationEnabler(true, item);
-    CHECKED_CONNECT(aggregator, &AggregationEnabler::enabled, item, &Menu::MenuItem::setEnabled);
-    CHECKED_CONNECT(aggregator, &AggregationEnabler::visible, item, &Menu::MenuItem::setVisible);
-    if (type == ItemType::EText)
-        aggregator->setEnabledBySender(false, item);
 
     if (type == ItemType::EMenuBarAction || type == ItemType::EMenu || type == ItemType::EText
         || type == ItemType::EZelcorAction)
@@ -124,7 +95,7 @@ Menu::MenuItem* MenuActionStore::createMenuItem(const MenuBarLayoutItem& layoutI
 
 void MenuActionStore::setText(Menu::MenuItem* item)
 {
-    const int type = item->property(layoutTypeProperty).toInt();
+    const int type = item->getLayoutItemType();
     const int id = m_MenuItems.key(item, -1);
     QString text;
     if (type == ItemType::EMenuBarAction && isActionId(id))

@@ -52,8 +52,7 @@ void MenuBarHandler::createActions()
 
 void MenuBarHandler::populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutItem& layoutItem)
 {
-    auto* model = new Menu::MenuModel(menuItem, int(m_Layout.getWindowContext()));
-    menuItem->setMenuModel(model);
+    Menu::MenuModel* model = menuItem->getCreateMenuModel(false);
     for (const MenuBarLayoutItem& entry : layoutItem.getSubItems()) {
         Menu::MenuItem* item = createMenuItem(entry, model);
         ASSERT_CONTINUE(item);

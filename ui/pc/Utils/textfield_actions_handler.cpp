@@ -2,14 +2,31 @@
 
 #include "Utils/app_logging.h"
 
-#include <QMetaMethod>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMetaObject>
 #include <QVariant>
 
 namespace Utils {
+namespace {
+
+const char* const s_CopySig = "copy";
+const char* const s_CutSig = "cut";
+const char* const s_PasteSig = "paste";
+const char* const s_HandlePasteSig = "handlePaste";
+const char* const s_SelectAllSig = "selectAll";
+
+} // namespace
 
 TextFieldActionsHandler::TextFieldActionsHandler(QObject* parent)
     : QObject(parent)
-{ }
+{
+    if (QClipboard* clipboard
+        = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr)
+        CHECKED_CONNECT(clipboard, &QClipboard::changed, this, &TextFieldActionsHandler::onClipboardChanged);
+}
 
 void TextFieldActionsHandler::setSelectedText(const QString& text)
 {
@@ -26,9 +43,15 @@ void TextFieldActionsHandler::setEnabled(bool enabled, QObject* context)
     if (enabled) {
         if (context == m_Context)
             return;
+        releaseContext();
         m_Context = context;
+        // A null context only clears the current one; its failed connection is logged.
+        CHECKED_CONNECT(context, &QObject::destroyed, this, &TextFieldActionsHandler::onContextDestroyed);
     } else if (context && context == m_Context) {
-        m_Context = nullptr;
+        releaseContext();
+    } else {
+        // A late word from a field that is no longer current must not touch the current one.
+        return;
     }
     if (!context)
         return;
@@ -41,44 +64,92 @@ bool TextFieldActionsHandler::checkContext(QObject* context) const
     return context && context == m_Context;
 }
 
+QList<QAction*> TextFieldActionsHandler::getActions(QObject* parent, bool disableCutAndCopy)
+{
+    QList<QAction*> actions;
+    auto add = [&](const QString& text, QKeySequence::StandardKey key, void (TextFieldActionsHandler::*slot)()) {
+        auto* action = new QAction(text, parent);
+        action->setShortcut(key);
+        CHECKED_CONNECT(action, &QAction::triggered, this, slot);
+        actions.append(action);
+        return action;
+    };
+    if (!m_SelectedText.isEmpty()) {
+        add(tr("Cut"), QKeySequence::Cut, &TextFieldActionsHandler::cut)->setEnabled(!disableCutAndCopy);
+        add(tr("Copy"), QKeySequence::Copy, &TextFieldActionsHandler::copy)->setEnabled(!disableCutAndCopy);
+    }
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard && !clipboard->text().isEmpty())
+        add(tr("Paste"), QKeySequence::Paste, &TextFieldActionsHandler::paste);
+    auto* separator = new QAction(parent);
+    separator->setSeparator(true);
+    actions.append(separator);
+    add(tr("Select All"), QKeySequence::SelectAll, &TextFieldActionsHandler::selectAll);
+    return actions;
+}
+
 void TextFieldActionsHandler::copy()
 {
-    invokeOnContext("copy");
+    if (!QMetaObject::invokeMethod(m_Context.data(), s_CopySig))
+        LOG_ERROR << "QMetaObject::invokeMethod( m_Context, s_CopySig ) failed";
 }
 
 void TextFieldActionsHandler::cut()
 {
-    invokeOnContext("cut");
+    if (!QMetaObject::invokeMethod(m_Context.data(), s_CutSig))
+        LOG_ERROR << "QMetaObject::invokeMethod( m_Context, s_CutSig ) failed";
 }
 
 void TextFieldActionsHandler::paste()
 {
-    invokeOnContext(contextHasMethod("handlePaste") ? "handlePaste" : "paste");
+    const bool handlePaste = contextFlag("handlingPaste");
+    if (!QMetaObject::invokeMethod(m_Context.data(), handlePaste ? s_HandlePasteSig : s_PasteSig))
+        LOG_ERROR << "QMetaObject::invokeMethod( m_Context, handlePaste ? s_HandlePasteSig : s_PasteSig ) failed";
 }
 
 void TextFieldActionsHandler::selectAll()
 {
-    invokeOnContext("selectAll");
+    if (!QMetaObject::invokeMethod(m_Context.data(), s_SelectAllSig))
+        LOG_ERROR << "QMetaObject::invokeMethod( m_Context, s_SelectAllSig ) failed";
+}
+
+void TextFieldActionsHandler::onClipboardChanged()
+{
+    emit pasteEnabled(canPaste());
+}
+
+void TextFieldActionsHandler::onContextDestroyed(QObject* context)
+{
+    if (context != m_Context.data() && m_Context)
+        return;
+    m_Context = nullptr;
+    emit copyEnabled(false);
+    emit cutEnabled(false);
+    emit pasteEnabled(false);
+    emit selectAllEnabled(false);
 }
 
 bool TextFieldActionsHandler::canCopy() const
 {
-    return m_Context && !m_SelectedText.isEmpty() && contextHasMethod("copy");
+    return contextHasMethod(s_CopySig) && !m_SelectedText.isEmpty();
 }
 
 bool TextFieldActionsHandler::canCut() const
 {
-    return canCopy() && !m_Context->property("readOnly").toBool() && contextHasMethod("cut");
+    return contextHasMethod(s_CutSig) && !contextFlag("readOnly") && !m_SelectedText.isEmpty();
 }
 
 bool TextFieldActionsHandler::canPaste() const
 {
-    return m_Context && !m_Context->property("readOnly").toBool() && m_Context->property("canPaste").toBool();
+    if (!m_Context)
+        return false;
+    const bool handling = contextFlag("handlingPaste");
+    return contextHasMethod(handling ? s_HandlePasteSig : s_PasteSig) && (contextFlag("canPaste") || handling);
 }
 
 bool TextFieldActionsHandler::canSelectAll() const
 {
-    return m_Context && contextHasMethod("selectAll");
+    return contextHasMethod(s_SelectAllSig);
 }
 
 bool TextFieldActionsHandler::contextHasMethod(const char* name) const
@@ -89,12 +160,16 @@ bool TextFieldActionsHandler::contextHasMethod(const char* name) const
     return m_Context->metaObject()->indexOfMethod(signature.constData()) >= 0;
 }
 
-void TextFieldActionsHandler::invokeOnContext(const char* name) const
+bool TextFieldActionsHandler::contextFlag(const char* property) const
 {
-    if (!contextHasMethod(name))
-        return;
-    if (!QMetaObject::invokeMethod(m_Context.data(), name))
-        LOG_ERROR << "Cannot run " << name << " on the focused text field";
+    return m_Context && m_Context->property(property).toBool();
+}
+
+void TextFieldActionsHandler::releaseContext()
+{
+    if (m_Context)
+        disconnect(m_Context.data(), nullptr, this, nullptr);
+    m_Context = nullptr;
 }
 
 void TextFieldActionsHandler::emitEnabledStates()

@@ -1,10 +1,15 @@
 #pragma once
 // Cut, Copy, Paste and Select All of a window act on whichever text field has the focus: the
-// focused field makes itself the current context of its window's handler.
+// focused field makes itself the current context of its window's handler, which reports through
+// four signals what the context can do and runs an operation by invoking the context's own
+// method of that name.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+class QAction;
 
 namespace Utils {
 
@@ -22,6 +27,10 @@ public:
     Q_INVOKABLE void setEnabled(bool enabled, QObject* context);
     Q_INVOKABLE bool checkContext(QObject* context) const;
 
+    // New actions (children of parent) for a widget popup menu: Cut and Copy with a selection,
+    // Paste with text on the clipboard, then a separator and Select All.
+    QList<QAction*> getActions(QObject* parent, bool disableCutAndCopy);
+
 signals:
     void selectedTextChanged();
     void copyEnabled(bool enabled);
@@ -34,6 +43,8 @@ public slots:
     void cut();
     void paste();
     void selectAll();
+    void onClipboardChanged();
+    void onContextDestroyed(QObject* context);
 
 private:
     bool canCopy() const;
@@ -41,7 +52,8 @@ private:
     bool canPaste() const;
     bool canSelectAll() const;
     bool contextHasMethod(const char* name) const;
-    void invokeOnContext(const char* name) const;
+    bool contextFlag(const char* property) const;
+    void releaseContext();
     void emitEnabledStates();
 
     QString m_SelectedText;

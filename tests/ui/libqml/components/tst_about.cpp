@@ -8,6 +8,7 @@
 #include "qml_warning_guard.h"
 #include "scene.h"
 #include "window_items.h"
+#include "zelcor/configuration/config.h"
 #include "zelcor/setting/settings.h"
 
 #include <QPointer>
@@ -150,7 +151,8 @@ private slots:
         // The list follows the handler's active shortcuts.
         QCOMPARE(about->activeShortcuts(), handler.activeShortcuts());
         QSignalSpy changed(about.data(), &QML::About::shortcutsChanged);
-        handler.enableSessionShortcuts(&handler);
+        const Zelcor::Configuration::Config config;
+        handler.enableSessionShortcuts(&config);
         QCOMPARE(changed.count(), 1);
 
         // A name the handler does not list runs nothing.

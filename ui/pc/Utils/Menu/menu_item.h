@@ -1,15 +1,30 @@
 #pragma once
 // The UI-neutral menu entry that QML menus and native menus are both built from.
 
+#include <QHash>
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 
 namespace Utils {
+
+class AggregationEnabler;
+class AggregationVoter;
+class MenuBarLayoutItem;
+
 namespace Menu {
 
 class MenuModel;
+
+// Which of an entry's states its sub-menu votes on: none, enabled, or enabled and visible.
+class Appearance
+{
+    Q_GADGET
+public:
+    enum Value { EUntouched = 0, EEnabled = 1, EVisible = 2 };
+    Q_ENUM(Value)
+};
 
 // What QML draws for an entry (read as ItemType.ESeparator, ItemType.EMenu, ...).
 class ItemType
@@ -31,7 +46,7 @@ class MenuItem : public QObject
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY isVisibleChanged)
     Q_PROPERTY(QKeySequence shortcut READ shortcut WRITE setShortcut NOTIFY shortcutChanged)
     // The shortcut as QML menus take it; QML cannot turn a key sequence into text.
-    Q_PROPERTY(QString shortcutText READ shortcutText NOTIFY shortcutChanged)
+    Q_PROPERTY(QString shortcutText READ shortcutText NOTIFY shortcutTextChanged)
     Q_PROPERTY(Utils::Menu::MenuModel* menuModel READ menuModel NOTIFY menuModelChanged)
     Q_PROPERTY(int itemType READ itemType NOTIFY itemTypeChanged)
     // Bit sets of window kinds: the shortcut applies in windowContext, the entry shows in
@@ -39,9 +54,36 @@ class MenuItem : public QObject
     Q_PROPERTY(int windowContext READ windowContext WRITE setWindowContext NOTIFY windowContextChanged)
     Q_PROPERTY(int visibilityContext READ visibilityContext WRITE setVisibilityContext NOTIFY visibilityContextChanged)
 public:
+    // The id of an entry not built from a layout node.
+    static constexpr int NoId = int(0x80000000u);
+
+    // Enabled and visible follow the entry's own enabler, which starts with no votes.
     MenuItem(const QString& text, QObject* parent, int windowContext);
     MenuItem(QObject* parent, int windowContext);
     ~MenuItem() override;
+
+    // An entry made by the model from a layout node (action groups, layouts and invalid nodes are
+    // refused): type, id, contexts, shortcut and appearance come from the node; a menu gets its
+    // sub-menu model, a text votes itself disabled.
+    static MenuItem* fromLayoutItem(const MenuBarLayoutItem& layoutItem, MenuModel* model);
+
+    // The layout node's type (MenuBar::ItemType), EInvalid for entries not made from one.
+    int getLayoutItemType() const { return m_LayoutItemType; }
+    int getId() const { return m_Id; }
+    int getContext() const { return m_Context; }
+    Appearance::Value getAppearance() const { return m_Appearance; }
+    void setAppearance(Appearance::Value appearance) { m_Appearance = appearance; }
+
+    // The enabler whose votes decide enabled and visible.
+    AggregationEnabler* getAggregator() const { return m_Aggregator; }
+    // The voter of one context object, made on first request; it goes when the context goes.
+    AggregationVoter* getCreateVoter(QObject* context);
+    // The sub-menu model, made first when there is none or when replace is set.
+    MenuModel* getCreateMenuModel(bool replace = false);
+    MenuModel* getMenuModel() const { return m_MenuModel; }
+    // An entry with a sub-menu shows no shortcut unless raw is set.
+    QKeySequence getShortcut(bool raw = false) const;
+    QString getText() const { return m_Text; }
 
     QString text() const { return m_Text; }
     void setText(const QString& text);
@@ -56,7 +98,7 @@ public:
     bool isVisible() const { return m_Visible; }
     void setVisible(bool visible);
     QKeySequence shortcut() const { return m_Shortcut; }
-    QString shortcutText() const { return m_Shortcut.toString(QKeySequence::PortableText); }
+    QString shortcutText() const { return getShortcut().toString(QKeySequence::PortableText); }
     void setShortcut(const QKeySequence& shortcut);
     bool isSeparator() const { return m_Separator; }
     void setSeparator(bool separator);
@@ -68,7 +110,8 @@ public:
     void setData(const QVariant& data) { m_Data = data; }
 
     MenuModel* menuModel() const { return m_MenuModel; }
-    // The entry owns its sub-menu: a replaced one is deleted.
+    // The entry takes a sub-menu model without parent and deletes a replaced one it owns; the
+    // sub-menu votes on the entry as its appearance says.
     void setMenuModel(MenuModel* model);
     int itemType() const;
 
@@ -91,11 +134,13 @@ signals:
     void isEnabledChanged(bool enabled);
     void isVisibleChanged(bool visible);
     void shortcutChanged();
+    void shortcutTextChanged();
     void windowContextChanged();
     void visibilityContextChanged();
 
 private:
     void updateItemType(int oldType);
+    int voteFlags() const;
 
     QString m_Text;
     QString m_IconSource;
@@ -109,6 +154,12 @@ private:
     int m_VisibilityContext = -1;
     QVariant m_Data;
     QPointer<MenuModel> m_MenuModel;
+    int m_LayoutItemType;
+    int m_Id = NoId;
+    int m_Context;
+    Appearance::Value m_Appearance = Appearance::EEnabled;
+    AggregationEnabler* m_Aggregator;
+    QHash<QObject*, QPointer<AggregationVoter>> m_Voters;
 };
 
 } // namespace Menu
