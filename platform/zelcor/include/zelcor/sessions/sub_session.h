@@ -41,6 +41,9 @@ public:
     QString currentHost() const { return m_Host; }
     bool isSip() const { return m_Type == SIP || m_Type == LMSip; }
     bool isXmpp() const { return m_Type == XMPP; }
+    // Between start() and stop() of an enabled sub-session, whatever the server did meanwhile.
+    bool isStarted() const { return m_Started; }
+    bool reconnectionActive() const { return m_State == Reconnecting; }
 
     // Connects (Initialized -> Connecting -> Connected, answered by the server later); a
     // disabled sub-session never connects.
@@ -63,6 +66,7 @@ private:
     bool m_Enabled;
     QString m_Host;
     State m_State = None;
+    bool m_Started = false;
     int m_Generation = 0; // answers of an older start or stop are dropped
 };
 
