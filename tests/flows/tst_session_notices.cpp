@@ -47,6 +47,8 @@ private slots:
     void subSessionDropsShowTheBannerInTheMainWindow()
     {
         QVERIFY(signIn(m_App));
+        // The server's pushes below come after the sign-in has connected everything.
+        QTRY_VERIFY(allSubSessionsConnected());
         QML::MainWindow* window = m_App->mainWindow();
         Models::ErrorInfoModel* model = window->errorInfoModel();
         QVERIFY(model);
@@ -142,6 +144,15 @@ private slots:
     }
 
 private:
+    bool allSubSessionsConnected() const
+    {
+        for (const Zelcor::Sessions::SubSession* subSession : m_App->currentSession()->getSubSessions()) {
+            if (subSession->getState() != Zelcor::Sessions::SubSession::Connected)
+                return false;
+        }
+        return true;
+    }
+
     SessionRoadApplication* m_App;
     QStringList* m_QmlWarnings = nullptr;
 };

@@ -49,6 +49,13 @@ class TestErrorInfoModel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<Utils::Settings::SettingsPageType::Value>();
+        qRegisterMetaType<Utils::Settings::SettingsSectionType::Value>();
+        qRegisterMetaType<Utils::Settings::SettingsItemTextId::Value>();
+    }
+
     void init()
     {
         static const Zelcor::Simulation::ServiceData data = SimulatedSession::readData(
@@ -179,9 +186,13 @@ private slots:
             QList<QDialogButtonBox::StandardButton>({ QDialogButtonBox::Ok, QDialogButtonBox::Cancel }));
         QVERIFY(TestSupport::clickButton(box, QDialogButtonBox::Ok));
         QCOMPARE(settings.count(), 1);
-        QCOMPARE(settings.at(0).at(0).toInt(), 7);
-        QCOMPARE(settings.at(0).at(1).toInt(), 22);
-        QCOMPARE(settings.at(0).at(2).toInt(), 143);
+        QCOMPARE(settings.at(0).at(0).value<Utils::Settings::SettingsPageType::Value>(),
+            Utils::Settings::SettingsPageType::Advanced);
+        QCOMPARE(settings.at(0).at(1).value<Utils::Settings::SettingsSectionType::Value>(),
+            Utils::Settings::SettingsSectionType::Credentials);
+        QCOMPARE(settings.at(0).at(2).value<Utils::Settings::SettingsItemTextId::Value>(),
+            Utils::Settings::SettingsItemTextId::LDAPCredentials);
+        QCOMPARE(int(Utils::Settings::SettingsItemTextId::LDAPCredentials), 143);
 
         m_Model->ldapQueryAuthenticationFixed();
         QCOMPARE(m_Model->rowCount(), 0);

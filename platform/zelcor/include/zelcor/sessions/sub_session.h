@@ -56,6 +56,9 @@ public:
     // The server's word on the state; stateChanged follows a change only.
     void setState(State state);
 
+protected:
+    void setStarted(bool started) { m_Started = started; }
+
 signals:
     void stateChanged(const Zelcor::Sessions::SubSession* subSession, Zelcor::Sessions::SubSession::State state);
     void currentHostChanged();
