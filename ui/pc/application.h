@@ -80,6 +80,7 @@ class XmppDebugConsole;
 
 namespace Utils {
 class CommunicationsWindowManager;
+class ExternalServiceVerification;
 class ImageProviderHelper;
 class KeloUrlHandler;
 class LoginUiHelper;
@@ -174,6 +175,9 @@ protected:
     virtual void afterProxyInitialized() = 0;
     // The session's media engine follows the user's media preferences while the session is open.
     void createMediaEngineConfigurator(Zelcor::Sessions::SessionManagerBase& session);
+    // Builds the session's emergency-address verification from its configuration and starts it
+    // when the address must be confirmed at sign-in (application_external_service.cpp).
+    void initExternalServiceVerification();
 
 public slots:
     virtual void cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session);
@@ -287,6 +291,8 @@ protected:
     Providers::MenuActionProvider* m_MenuActionProvider = nullptr;
     Providers::DefaultCallActionProvider* m_DefaultCallProvider = nullptr;
     bool m_EmergencyUpdateStartedByUser = false;
+    // Confirms the emergency address with the external service; made anew for every session.
+    QPointer<Utils::ExternalServiceVerification> m_ExtServiceVerification;
     Utils::Settings::SettingsModel* m_SettingsModel = nullptr;
     Zelcor::Services::ShortcutDialController* m_ShortcutDialController = nullptr;
     Zelcor::Utils::ConferenceRoomHelper* m_ConferenceRoomHelper = nullptr;

@@ -3,12 +3,14 @@
 
 #include "application.h"
 
+#include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/Settings/settings_item_text_id.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_section_type.h"
 #include "Utils/app_logging.h"
+#include "Utils/external_service_verification.h"
 #include "Utils/shortcut_handler.h"
 #include "libqml/components/about.h"
 #include "libqml/components/loginwindow.h"
@@ -192,6 +194,12 @@ void Application::startDrag(const QString& mimeType, const QByteArray& data, con
 
 void Application::cbActionUpdateEmergencyAddress()
 {
+    if (m_ExtServiceVerification) {
+        LOG_INFO << "Updating of emergency address started from actions menu";
+        m_EmergencyUpdateStartedByUser = true;
+        m_ExtServiceVerification->update();
+        return;
+    }
     // Without the verification service the address is updated on the server's own page.
     if (!m_CurrentSession)
         return;

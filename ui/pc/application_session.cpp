@@ -107,6 +107,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
     }
     CHECKED_CONNECT(&session, &SessionManagerBase::callStarting, this,
         qOverload<int, bool>(&Application::ensureCommunicationControlsAreVisible));
+    initExternalServiceVerification();
     session.clearManualMyRoomConfigIfVindel();
 
     // A second opening without a close replaces what the first one built.

@@ -80,6 +80,8 @@ void Client::openSession(const QString& userName, const QString& password, int p
     emit sessionOpened(*session);
     if (m_Session != session)
         return; // closed by a listener
+    if (Qvi::QviCredentialsControl* control = session->getQviCredentialsControl())
+        connect(control, &Qvi::QviCredentialsControl::credentialsUpdateNeeded, this, &Client::credentialsUpdateNeeded);
     session->start();
     if (passwordExpiryDays >= 0) {
         if (session->getQviCredentialsControl())

@@ -13,6 +13,7 @@
 #include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
+#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
@@ -132,17 +133,21 @@ private slots:
         QVERIFY(Zelcor::Utils::Location::Info().isEmpty());
     }
 
-    void offlineModeFollowsTheChatSession()
+    void offlineModeIsPresenceWithoutChat()
     {
         SignedInContacts signedIn;
         QVERIFY(signedIn.ready());
         Zelcor::Controllers::IPresenceController* controller = signedIn.session()->presenceController();
-        QTRY_VERIFY(!controller->getOfflineMode());
+        QVERIFY(!controller->getOfflineMode());
+        // A chat connection that drops makes chat unavailable; it does not switch to offline mode.
         QSignalSpy offline(controller, &Zelcor::Controllers::IPresenceController::offlineModeChanged);
         signedIn.driver()->changeSubSessionState(
             Zelcor::Simulation::SubSessionKind::Xmpp, Zelcor::Sessions::SubSession::Reconnecting);
-        QTRY_COMPARE(offline.count(), 1);
-        QVERIFY(controller->getOfflineMode());
+        QTRY_COMPARE(signedIn.session()->getXmppSession()->getState(), Zelcor::Sessions::SubSession::Reconnecting);
+        QVERIFY(!controller->getOfflineMode());
+        QCOMPARE(offline.count(), 0);
+        const Zelcor::Controllers::IPresenceController withoutChat(nullptr, QString(), nullptr);
+        QVERIFY(withoutChat.getOfflineMode());
         QVERIFY(Zelcor::Controllers::IPresenceController::isAdvancedPresenceState(27));
         QVERIFY(!Zelcor::Controllers::IPresenceController::isAdvancedPresenceState(19));
     }

@@ -32,9 +32,10 @@ IPresenceController::IPresenceController(
         m_Own->setAvatarSource(m_OwnId, own.displayName);
         connect(server, &Simulation::Server::presenceChanged, this, &IPresenceController::onPresenceChanged);
     }
+    m_OfflineMode = !chat || !chat->isEnabled();
     if (chat)
-        connect(chat, &Sessions::SubSession::stateChanged, this, &IPresenceController::updateOfflineMode);
-    updateOfflineMode();
+        connect(chat, &Sessions::SubSession::stateChanged, this, &IPresenceController::onChatStateChanged);
+    onChatStateChanged();
 }
 
 IPresenceController::~IPresenceController() = default;
@@ -44,18 +45,17 @@ bool IPresenceController::isAdvancedPresenceState(int state)
     return Presence::PresenceState::isAdvanced(state);
 }
 
-void IPresenceController::updateOfflineMode()
+void IPresenceController::onChatStateChanged()
 {
-    const bool offline = !m_Chat || m_Chat->getState() != Sessions::SubSession::Connected;
-    if (offline == m_OfflineMode)
+    const bool connected = m_Chat && m_Chat->getState() == Sessions::SubSession::Connected;
+    if (connected == m_ChatConnected)
         return;
-    m_OfflineMode = offline;
-    if (!offline && m_Server && !m_OwnId.isEmpty()) {
+    m_ChatConnected = connected;
+    if (connected && m_Server && !m_OwnId.isEmpty()) {
         // Connected: the server's word on the own presence is the first one.
         const Simulation::Presence own = m_Server->presence(m_OwnId);
         m_Own->applyServerPresence(own.state, own.statusText);
     }
-    emit offlineModeChanged(offline);
 }
 
 void IPresenceController::addContactPresence(Contacts::IContact* contact)

@@ -1,5 +1,6 @@
 #include "zelcor/qvi/qvi_credentials_control.h"
 
+#include "zelcor/setting/settings.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
@@ -29,6 +30,9 @@ void QviCredentialsControl::reportPasswordChange(bool succeeded, const QviErrorI
 void QviCredentialsControl::storeNotificationCancelledTimeStamp()
 {
     m_CancelledAt = QDateTime::currentDateTimeUtc();
+    // Kept with the user's settings, so the notice stays away for the rest of the day.
+    Setting::Settings(Setting::SettingKey::User)
+        .setValue(Setting::Keys::PasswordExpiryNoticeDismissedAt, m_CancelledAt.toMSecsSinceEpoch());
     ZELCOR_LOG_INFO << "Password expiry reminder put off at " << m_CancelledAt.toString(Qt::ISODate);
 }
 

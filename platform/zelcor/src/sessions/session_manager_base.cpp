@@ -76,6 +76,10 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
         if (subSession) {
             m_SubSessions.append(subSession);
             m_SessionModel->addSubSession(subSession);
+            connect(subSession, &SubSession::stateChanged, this,
+                [this](const SubSession* changed, SubSession::State state) {
+                    emit subSessionStateChanged(this, changed, state);
+                });
         }
     }
 
@@ -175,12 +179,28 @@ void SessionManagerBase::setReconnecting(bool reconnecting)
     if (reconnecting == m_Reconnecting || m_State != Connected)
         return;
     m_Reconnecting = reconnecting;
+    // Listeners hear of a reconnection before its sub-session changes, and of its end after them.
+    if (reconnecting)
+        emit reconnectionStateChanged(this, true);
     for (SubSession* subSession : qAsConst(m_SubSessions)) {
         if (subSession->isEnabled())
             subSession->setState(reconnecting ? SubSession::Reconnecting : SubSession::Connected);
     }
     if (!reconnecting)
+        emit reconnectionStateChanged(this, false);
+    if (!reconnecting)
         emit reconnectingFinished();
+}
+
+bool SessionManagerBase::isLdapAuthenticated(bool& appendCredentialsRow) const
+{
+    appendCredentialsRow = false;
+    return true;
+}
+
+void SessionManagerBase::onShowConfigureUpdateDialog()
+{
+    recordRequest(QStringLiteral("configuration update shown"));
 }
 
 void SessionManagerBase::fetchPersonalAssistantQVIStatus()

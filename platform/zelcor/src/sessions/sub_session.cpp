@@ -65,6 +65,7 @@ void SubSession::start()
         return;
     }
     const int generation = ++m_Generation;
+    m_Started = true;
     setState(Initialized);
     setState(Connecting);
     Simulation::Clock::later(this, [this, generation] {
@@ -76,6 +77,7 @@ void SubSession::start()
 void SubSession::stop()
 {
     ++m_Generation;
+    m_Started = false;
     if (m_State == None || m_State == Disconnecting)
         return;
     setState(Disconnecting);

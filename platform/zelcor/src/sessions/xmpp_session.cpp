@@ -67,6 +67,7 @@ void XmppSession::start()
         return;
     }
     m_Stopping = false;
+    setStarted(true);
     setState(Initialized);
     setState(Connecting);
     QXmppConfiguration configuration;
@@ -87,6 +88,7 @@ void XmppSession::start()
 
 void XmppSession::stop()
 {
+    setStarted(false);
     if (getState() == None || getState() == Disconnecting)
         return;
     m_Stopping = true;

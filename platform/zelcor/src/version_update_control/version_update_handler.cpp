@@ -63,6 +63,7 @@ void VersionUpdateHandler::downloadProgress(qint64 received, qint64 total)
     emit downloadInProgress(received, total);
     if (total > 0 && received >= total && !m_Downloaded) {
         m_Downloaded = true;
+        emit downloadComplete();
         if (m_Triggered)
             startUpdater();
     }

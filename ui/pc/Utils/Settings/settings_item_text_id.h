@@ -10,7 +10,7 @@ class SettingsItemTextId
 {
     Q_GADGET
 public:
-    enum Value { Invalid = -1, UpdatePassword = 4 };
+    enum Value { Invalid = -1, UpdatePassword = 4, LDAPCredentials = 143 };
     Q_ENUM(Value)
 };
 

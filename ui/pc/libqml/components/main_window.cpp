@@ -1,5 +1,6 @@
 #include "libqml/components/main_window.h"
 
+#include "Models/error_info_model.h"
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
 #include "Utils/Settings/settings_model.h"
@@ -36,6 +37,8 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
 {
     setObjectName(QStringLiteral("mainWindow"));
     setTitle(QCoreApplication::applicationName());
+    m_ErrorInfoModel = new Models::ErrorInfoModel(m_Client ? m_Client->currentSession() : nullptr, false, this);
+    CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
 }
 
 MainWindow::~MainWindow()
@@ -48,6 +51,7 @@ void MainWindow::activate()
 {
     setContextProperty(QStringLiteral("mainWindow"), this);
     setContextProperty(QStringLiteral("configXml"), m_Factory ? m_Factory->configXml() : nullptr);
+    setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
 
     const Zelcor::Setting::Settings settings(SettingKey::Application);
     const int width = settings.value(Keys::MainWindowWidth, 0).toInt();

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QVariant>
 
+namespace Models {
+class ErrorInfoModel;
+}
 namespace Zelcor {
 class Client;
 }
@@ -53,6 +56,9 @@ public:
     // The call the messenger integration announced last (empty when none).
     QString pendingLyncCall() const { return m_LyncCallJid; }
 
+    // The rows of the window's error banner, over the session the window was built for.
+    Models::ErrorInfoModel* errorInfoModel() const { return m_ErrorInfoModel; }
+
     bool needsToMinimize() const { return m_NeedsToMinimize; }
     void setNeedsToMinimize(bool needsToMinimize) { m_NeedsToMinimize = needsToMinimize; }
 
@@ -90,6 +96,7 @@ private:
     Providers::MenuActionProvider* m_MenuActionProvider;
     QPointer<Utils::CommunicationsWindowManager> m_WindowManager;
     QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
+    Models::ErrorInfoModel* m_ErrorInfoModel = nullptr;
     QString m_LeftPane = QStringLiteral("contacts");
     QString m_LyncCallJid;
     QVariant m_VoiceMessages;

@@ -29,6 +29,8 @@ public:
     QList<int> ids() const { return m_Values.keys(); }
     QMap<int, QVariant> values() const { return m_Values; }
     bool isValid() const { return m_Valid; }
+    // The simulated service hands out no directory (LDAP) credentials: users enter their own.
+    bool hasLdapCredentials() const { return false; }
 
     // Changes one value; valueChanged follows a real change only.
     void setValue(int id, const QVariant& value);

@@ -1,6 +1,6 @@
 #pragma once
 // The session's presence: the user's own presence data and its publications (each recorded),
-// offline mode (while the chat sub-session is not connected), the presence of people followed
+// offline mode (presence without a chat server), the presence of people followed
 // outside the contacts, and the location handler.
 
 #include "zelcor/utils/location.h"
@@ -29,7 +29,8 @@ class IPresenceController : public QObject
     Q_OBJECT
     Q_PROPERTY(bool offlineMode READ getOfflineMode NOTIFY offlineModeChanged)
 public:
-    // `chat` is the chat sub-session whose state decides offline mode (null: always offline).
+    // `chat` is the chat sub-session; without one, or with it switched off, presence runs in
+    // offline mode. A chat connection that drops is no offline mode: chat is unavailable then.
     IPresenceController(
         Simulation::Server* server, const QString& account, Sessions::SubSession* chat, QObject* parent = nullptr);
     ~IPresenceController() override;
@@ -64,7 +65,7 @@ signals:
 
 private:
     void onPresenceChanged(const QString& directoryId);
-    void updateOfflineMode();
+    void onChatStateChanged();
     void record(const QString& kind, const QVariantMap& details) const;
 
     QPointer<Simulation::Server> m_Server;
@@ -74,6 +75,7 @@ private:
     Presence::PresenceData* m_Own = nullptr;
     Utils::Location::Handler* m_Location = nullptr;
     bool m_OfflineMode = true;
+    bool m_ChatConnected = false;
     QHash<QString, QPointer<Contacts::IContact>> m_Followed; // directory id -> contact
 };
 

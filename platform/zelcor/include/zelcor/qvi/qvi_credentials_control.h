@@ -38,6 +38,8 @@ signals:
     // clears the pending reminder.
     void removeExpiryNotification();
     void passwordChangeResult(bool succeeded, const Zelcor::Qvi::QviErrorInfo& error);
+    // The user asked to change the password (the client shows its password dialog).
+    void credentialsUpdateNeeded(int daysLeft, bool onlyNotify);
 
 private:
     void clearExpiryNotification();

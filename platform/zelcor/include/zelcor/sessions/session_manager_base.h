@@ -5,6 +5,7 @@
 // when it offers them; their getters return null otherwise.
 
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/sessions/sub_session.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QList>
@@ -151,6 +152,15 @@ public:
     State getState() const { return m_State; }
     int getSessionKind() const { return UserSession; }
     bool isForcedLogoutOrSessionExpired() const { return m_ForcedOut; }
+    bool isReconnecting() const { return m_Reconnecting; }
+    // The mail program's integration works whenever the server offers it: nothing it needs can
+    // be missing here.
+    bool isOutlookAvailable() const { return true; }
+    // The simulated directory needs no credentials of its own: always authenticated, and
+    // appendCredentialsRow stays false.
+    bool isLdapAuthenticated(bool& appendCredentialsRow) const;
+    // The server has a newer configuration for this client (never, in the simulation).
+    bool isAutoReconfigureAvailable() const { return m_AutoReconfigureAvailable; }
 
     // ---- configuration and sub-sessions
     // The session's server configuration; null in an empty session.
@@ -257,6 +267,8 @@ public slots:
     void preferencesChanged();
     // Opens the meeting room of a chat address.
     void createMyRoomSession(const QString& chat);
+    // The user wants to see the configuration update the server announced.
+    void onShowConfigureUpdateDialog();
 
 signals:
     void forceLogout(bool isFromHalvane);
@@ -265,6 +277,12 @@ signals:
     void guestJoinLinkReceived(const QString& guestLink);
     void reconnectingFinished();
     void stateChanged(Zelcor::Sessions::SessionManagerBase::State state);
+    // Any of the sub-sessions changed its state.
+    void subSessionStateChanged(Zelcor::Sessions::SessionManagerBase* session,
+        const Zelcor::Sessions::SubSession* subSession, Zelcor::Sessions::SubSession::State state);
+    void reconnectionStateChanged(Zelcor::Sessions::SessionManagerBase* session, bool reconnecting);
+    void autoReconfigureAvailable();
+    void lyncConnected(bool connected);
 
     // ---- contacts
     // Presence on demand is ready (after the roster arrived).
@@ -304,6 +322,7 @@ private:
     bool m_ForcedOut = false;
     bool m_Reconnecting = false;
     bool m_PersonalAssistantActive = false;
+    bool m_AutoReconfigureAvailable = false;
     Configuration::Config* m_Config = nullptr;
     SessionModel* m_SessionModel = nullptr;
     QList<SubSession*> m_SubSessions;

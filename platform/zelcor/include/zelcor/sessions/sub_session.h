@@ -41,6 +41,9 @@ public:
     QString currentHost() const { return m_Host; }
     bool isSip() const { return m_Type == SIP || m_Type == LMSip; }
     bool isXmpp() const { return m_Type == XMPP; }
+    // Between start() and stop() of an enabled sub-session, whatever the server did meanwhile.
+    bool isStarted() const { return m_Started; }
+    bool reconnectionActive() const { return m_State == Reconnecting; }
 
     // Connects (Initialized -> Connecting -> Connected, answered by the server later); a
     // disabled sub-session never connects.
@@ -53,6 +56,9 @@ public:
     // The server's word on the state; stateChanged follows a change only.
     void setState(State state);
 
+protected:
+    void setStarted(bool started) { m_Started = started; }
+
 signals:
     void stateChanged(const Zelcor::Sessions::SubSession* subSession, Zelcor::Sessions::SubSession::State state);
     void currentHostChanged();
@@ -63,6 +69,7 @@ private:
     bool m_Enabled;
     QString m_Host;
     State m_State = None;
+    bool m_Started = false;
     int m_Generation = 0; // answers of an older start or stop are dropped
 };
 

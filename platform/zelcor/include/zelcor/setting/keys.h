@@ -64,10 +64,14 @@ inline constexpr SettingKey::UserKey PrimarySortField { 3 };
 inline constexpr SettingKey::UserKey ShowProfilePictures { 2 };
 // Closing a window with an active session asks first.
 inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
+// Every new error banner opens its full text at once.
+inline constexpr SettingKey::UserKey ShowErrorDetailsImmediately { 37 };
 // Tooltips are shown.
 inline constexpr SettingKey::UserKey ShowTooltips { 38 };
 // The folder call recordings go to.
 inline constexpr SettingKey::UserKey RecordingFolder { 52 };
+// When the user last dismissed the password expiry notice (milliseconds since the epoch).
+inline constexpr SettingKey::UserKey PasswordExpiryNoticeDismissedAt { 62 };
 // The capture level of the chosen camera.
 inline constexpr SettingKey::UserKey CameraLevel { 69 };
 // The name of the chosen camera.

@@ -54,6 +54,8 @@ signals:
     void downloadInProgress(qint64 received, qint64 total);
     void updateDownloadError(bool mandatory);
     void updateDownloadStarted();
+    // The whole update has arrived.
+    void downloadComplete();
     void errorInStartingUpdater();
 
 private:

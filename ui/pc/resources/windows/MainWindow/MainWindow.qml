@@ -1,7 +1,8 @@
 import QtQuick 2.3
+import "ErrorInfo"
 
-// The signed-in main window: the user's name heads it. Its panes come with the contact, history
-// and settings views.
+// The signed-in main window: the user's name heads it, the error banners follow. Its panes come
+// with the contact, history and settings views.
 Rectangle {
     id: mainRoot
     objectName: "mainRoot"
@@ -36,11 +37,19 @@ Rectangle {
         }
     }
 
+    ErrorInfo {
+        id: errorInfoBanner
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        model: errorInfoModel
+    }
+
     Text {
         id: paneTitle
         objectName: "paneTitle"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: header.bottom
+        anchors.top: errorInfoBanner.bottom
         anchors.topMargin: 24
         color: "#0C2C3E"
         font.pixelSize: 14
