@@ -231,7 +231,15 @@ private slots:
         const QPixmap first = alice->getAvatar();
         QVERIFY(!first.isNull());
         QCOMPARE(alice->getAvatar().cacheKey(), first.cacheKey());
-        QVERIFY(signedIn.contacts()->getContact(2)->getPresenceData()->getAvatar().cacheKey() != first.cacheKey());
+        // A directory picture wins over the drawn initials.
+        PresenceData* bob = signedIn.contacts()->getContact(2)->getPresenceData();
+        const QImage picture = QPixmap(":/zelcor/avatars/bruno.keller.svg")
+                                   .scaled(bob->getAvatar().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                   .toImage();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(bob->getAvatar().toImage(), picture);
+        QCOMPARE(bob->getAvatar().cacheKey(), bob->getAvatar().cacheKey());
+        QVERIFY(bob->getAvatar().cacheKey() != first.cacheKey());
         // A published picture wins; a presence nobody filled has none.
         QPixmap red(8, 8);
         red.fill(Qt::red);
