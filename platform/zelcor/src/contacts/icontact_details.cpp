@@ -182,7 +182,18 @@ void IContact::rejectRequest()
 
 void IContact::setFavourite(bool favourite)
 {
+    if (favourite == m_Favourite)
+        return;
     m_Favourite = favourite;
+    emit actionsChanged();
+}
+
+void IContact::setPresenceSubscribed(bool subscribed)
+{
+    if (subscribed == m_Subscribed)
+        return;
+    m_Subscribed = subscribed;
+    emit actionsChanged();
 }
 
 void IContact::setGroupIds(const QList<int>& ids)
