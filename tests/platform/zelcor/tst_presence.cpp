@@ -221,6 +221,18 @@ private slots:
         QCOMPARE(handler->getPresence("carol@contacts.test"), carol->getPresenceData());
         QVERIFY(signedIn.driver()->changePresence("carol", 12));
         QCOMPARE(carol->getPresenceData()->internalPresence(), 12);
+
+        // A search result names its directory user by the user id only; its picture comes along.
+        Zelcor::Contacts::ContactPtr bobResult = signedIn.contacts()->createContact(-1);
+        bobResult->setKey("bob-result");
+        bobResult->setProperties({ { Zelcor::Contacts::Properties::HalvaneUid, "bob" } }, {}, true);
+        auto* found = new QStandardItem("Bob");
+        found->setData(QVariant::fromValue<QObject*>(bobResult.data()), Roles::Contact);
+        results.appendRow(found);
+        QVERIFY(bobResult->getPresenceData());
+        QCOMPARE(bobResult->getPresenceData()->internalPresence(), 12);
+        QCOMPARE(bobResult->getPresenceData()->getAvatar().toImage(),
+            signedIn.contacts()->getContact(2)->getPresenceData()->getAvatar().toImage());
     }
 
     void avatarsAreDrawnOncePerPerson()

@@ -115,7 +115,8 @@ public:
     // ---- addresses
     QString jid() const { return getProperty(Properties::Jid).toString(); }
     void setJid(const QString& jid);
-    QString directoryId() const { return getProperty(Properties::Uid).toString(); }
+    // The directory user the contact stands for; a search result names it by its user id.
+    QString directoryId() const;
     QString email() const { return getProperty(Properties::Email).toString(); }
     QString title() const { return getProperty(Properties::Title).toString(); }
     QString department() const { return getProperty(Properties::Department).toString(); }

@@ -1,7 +1,9 @@
 #pragma once
-// The session's communication sessions. Every call placed or received gets a session (the one
-// already open with the same party when there is one); a session closes when nothing runs in it
-// any more, and is then let go. Requests are written to the server's recorder as they are sent.
+// The session's communication sessions. Every call placed or received, every chat and every
+// share a participant starts gets a session (the one already open with the same party when there
+// is one), so there is one session per conversation; a room's chat is a session of its own. A
+// session closes when nothing runs in it any more, and is then let go. Requests are written to
+// the server's recorder as they are sent.
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/media_engine/call_base_ptr.h"
