@@ -69,6 +69,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, Timeout);
         CommunicationSession* session = sessionOf(created, 0);
         QCOMPARE(session->getState(), uint(CommunicationSession::CallState));
+        session->getCall()->accept();
+        QTRY_VERIFY_WITH_TIMEOUT(session->callActive(), Timeout);
         QSignalSpy changed(session, &CommunicationSession::sessionStateChanged);
 
         QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Can you hear me?")));
