@@ -3,6 +3,7 @@
 
 #include "zelcor/client.h"
 
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/qvi/qvi_credentials_control.h"
 #include "zelcor/sessions/sub_session.h"
@@ -75,6 +76,8 @@ void Client::openSession(const QString& userName, const QString& password, int p
 
     auto* session = new SessionManagerBase(m_Server, userName, m_Credentials, m_Updates, this);
     m_Session = session;
+    connect(session->contactsManager().data(), &Contacts::Contacts::rosterReceived, this,
+        &Client::xmppRosterReceivedChanged);
     ZELCOR_LOG_INFO << "Session opened for " << userName;
     m_LoginHandler->signedIn();
     emit sessionOpened(*session);

@@ -21,7 +21,8 @@ QByteArray contactsServiceData()
             { "id": "alice", "displayName": "Alice Archer", "firstName": "Alice", "lastName": "Archer",
               "jid": "alice@contacts.test", "workPhone": "+15551001", "presence": 7, "statusText": "At lunch" },
             { "id": "bob", "displayName": "Bob Baker", "firstName": "Bob", "lastName": "Baker",
-              "jid": "bob@contacts.test", "workPhone": "+15551002", "extension": "1002", "presence": 12 },
+              "jid": "bob@contacts.test", "workPhone": "+15551002", "extension": "1002", "presence": 12,
+              "picture": ":/zelcor/avatars/bruno.keller.svg" },
             { "id": "carol", "displayName": "Carol Cook", "jid": "carol@contacts.test", "presence": 19 },
             { "id": "dave", "displayName": "Dave Dale", "jid": "dave@contacts.test", "presence": 2 }
         ],

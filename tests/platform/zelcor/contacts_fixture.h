@@ -24,7 +24,7 @@ class Server;
 namespace Fixture {
 
 // Account "demo" (password "demo", directory user "demo"); directory users alice (away, "At
-// lunch"), bob (available), carol (busy), dave (offline); groups Team (1) and Family (2);
+// lunch"), bob (available, with a picture), carol (busy), dave (offline); groups Team (1) and Family (2);
 // contacts 1 alice (Team, favourite), 2 bob (Team), 3 the personal "Pizza Place" (Family,
 // +15550001); carol is the demo user's executive, bob's line is watched; presence on demand.
 QByteArray contactsServiceData();

@@ -61,8 +61,13 @@ private slots:
                 QObject::connect(s.contactsManager().data(), &Contacts::rosterReceived,
                     [&order, &s] { order << QStringLiteral("roster %1").arg(s.contactsManager()->count()); });
             });
+        // The client tells the program once the roster is there.
+        QList<bool> told;
+        QObject::connect(fixture.client(), &Zelcor::Client::xmppRosterReceivedChanged,
+            [&told, &fixture] { told << fixture.client()->currentSession()->isXmppRosterReceived(); });
         QVERIFY(fixture.signIn("demo", "demo"));
         QTRY_COMPARE(order, QStringList({ "opened with 0", "roster 3" }));
+        QCOMPARE(told, QList<bool> { true });
 
         Contacts* contacts = fixture.client()->currentSession()->contactsManager().data();
         QCOMPARE(contacts->getContact(0)->displayName(), QStringLiteral("Demo User"));

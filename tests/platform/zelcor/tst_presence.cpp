@@ -226,6 +226,18 @@ private slots:
         QCOMPARE(handler->getPresence("carol@contacts.test"), carol->getPresenceData());
         QVERIFY(signedIn.driver()->changePresence("carol", 12));
         QCOMPARE(carol->getPresenceData()->internalPresence(), 12);
+
+        // A search result names its directory user by the user id only; its picture comes along.
+        Zelcor::Contacts::ContactPtr bobResult = signedIn.contacts()->createContact(-1);
+        bobResult->setKey("bob-result");
+        bobResult->setProperties({ { Zelcor::Contacts::Properties::HalvaneUid, "bob" } }, {}, true);
+        auto* found = new QStandardItem("Bob");
+        found->setData(QVariant::fromValue<QObject*>(bobResult.data()), Roles::Contact);
+        results.appendRow(found);
+        QVERIFY(bobResult->getPresenceData());
+        QCOMPARE(bobResult->getPresenceData()->internalPresence(), 12);
+        QCOMPARE(bobResult->getPresenceData()->getAvatar().toImage(),
+            signedIn.contacts()->getContact(2)->getPresenceData()->getAvatar().toImage());
     }
 
     void avatarsAreDrawnOncePerPerson()
@@ -236,7 +248,15 @@ private slots:
         const QPixmap first = alice->getAvatar();
         QVERIFY(!first.isNull());
         QCOMPARE(alice->getAvatar().cacheKey(), first.cacheKey());
-        QVERIFY(signedIn.contacts()->getContact(2)->getPresenceData()->getAvatar().cacheKey() != first.cacheKey());
+        // A directory picture wins over the drawn initials.
+        PresenceData* bob = signedIn.contacts()->getContact(2)->getPresenceData();
+        const QImage picture = QPixmap(":/zelcor/avatars/bruno.keller.svg")
+                                   .scaled(bob->getAvatar().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                   .toImage();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(bob->getAvatar().toImage(), picture);
+        QCOMPARE(bob->getAvatar().cacheKey(), bob->getAvatar().cacheKey());
+        QVERIFY(bob->getAvatar().cacheKey() != first.cacheKey());
         // A published picture wins; a presence nobody filled has none.
         QPixmap red(8, 8);
         red.fill(Qt::red);

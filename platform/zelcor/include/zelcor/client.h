@@ -109,6 +109,8 @@ signals:
     void sessionStateChange();
     void startingLogout();
     void sessionClosed(Zelcor::Sessions::SessionManagerBase& session);
+    // The open session's roster (contacts and groups over the chat sub-session) has arrived.
+    void xmppRosterReceivedChanged();
     // A failed sign-in (session null) or the error that ended a session (after sessionClosed,
     // session null as well).
     void sessionError(Zelcor::Sessions::SessionManagerBase* session, Zelcor::Sessions::SessionManagerBase::State state,

@@ -15,7 +15,10 @@ ActionsProviderFactory::ActionsProviderFactory(Sessions::SessionManagerBase* ses
     , m_CommsSessionWatcher(new CommsSessionWatcherEnabler(CommsSessionWatcherEnabler::DefaultMaxSessions, this))
     , m_CallServices(new CallServicesEnabler(session, this))
     , m_Email(new EmailEnabler(this))
-{ }
+{
+    if (session)
+        m_CommsSessionWatcher->watch(session->commsSessionController());
+}
 
 ActionsProviderFactory::~ActionsProviderFactory() = default;
 

@@ -1,6 +1,8 @@
 #include "zelcor/actions/comms_session_watcher_enabler.h"
 
 #include "zelcor/actions/action.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 
 namespace Zelcor {
 namespace Actions {
@@ -37,6 +39,54 @@ void CommsSessionWatcherEnabler::setSessionCount(int count)
         emit commsSessionsLimitExceeded();
     if (wasFull != (m_Sessions >= m_MaxSessions))
         announce();
+}
+
+void CommsSessionWatcherEnabler::watch(Controllers::CommsSessionController* controller)
+{
+    using Controllers::CommsSessionController;
+    using Controllers::CommunicationSession;
+    if (m_Controller)
+        disconnect(m_Controller.data(), nullptr, this, nullptr);
+    m_Controller = controller;
+    if (!controller)
+        return;
+    connect(controller, &CommsSessionController::sessionReady, this, [this](CommunicationSession* session) {
+        QPointer<CommunicationSession> ready(session);
+        QMetaObject::invokeMethod(
+            this,
+            [this, ready] {
+                if (ready)
+                    follow(ready.data());
+                countSessions();
+            },
+            Qt::QueuedConnection);
+    });
+    connect(controller, &CommsSessionController::sessionDestroyed, this, &CommsSessionWatcherEnabler::countSessions);
+    for (CommunicationSession* session : controller->commsList())
+        follow(session);
+    countSessions();
+}
+
+void CommsSessionWatcherEnabler::follow(Controllers::CommunicationSession* session)
+{
+    connect(session, &Controllers::CommunicationSession::sessionStateChanged, this,
+        &CommsSessionWatcherEnabler::countSessions, Qt::UniqueConnection);
+}
+
+void CommsSessionWatcherEnabler::countSessions()
+{
+    if (!m_Controller)
+        return;
+    const QList<Controllers::CommunicationSession*> sessions = m_Controller->commsList();
+    int calls = 0;
+    int shares = 0;
+    for (const Controllers::CommunicationSession* session : sessions) {
+        calls += (session->getState() & Controllers::CommunicationSession::CallState) ? 1 : 0;
+        shares += session->webCollabActive() ? 1 : 0;
+    }
+    setActiveCallCount(calls);
+    setActiveShareCount(shares);
+    setSessionCount(sessions.size());
 }
 
 } // namespace Actions

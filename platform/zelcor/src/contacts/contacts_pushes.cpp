@@ -74,6 +74,7 @@ void Contacts::fillPresence(IContact* contact) const
         presence->setInternalPresence(Presence::PresenceState::Unknown);
         return;
     }
+    presence->setAvatarPicture(m_Server->directoryUser(contact->directoryId()).picture);
     const Simulation::Presence known = m_Server->presence(contact->directoryId());
     presence->applyServerPresence(known.state, known.statusText);
     contact->setPresenceSubscribed(true);

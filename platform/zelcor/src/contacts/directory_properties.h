@@ -18,7 +18,10 @@ inline QMap<int, QVariant> directoryProperties(const Simulation::DirectoryUser& 
         { Properties::HomePhone, user.homePhone }, { Properties::Extension, user.extension },
         { Properties::Email, user.email }, { Properties::Title, user.title },
         { Properties::Department, user.department }, { Properties::Location, user.location },
-        { Properties::Uid, user.id } };
+        { Properties::Street, user.street }, { Properties::PostalCode, user.postalCode },
+        { Properties::City, user.city }, { Properties::Country, user.country }, { Properties::Pager, user.pager },
+        { Properties::Web, user.web }, { Properties::ConfNumber, user.conferenceNumber },
+        { Properties::ConfId, user.conferenceId }, { Properties::Uid, user.id } };
 }
 
 } // namespace Contacts

@@ -1,5 +1,7 @@
 #include "zelcor/contacts/icontact.h"
 
+#include "actions/party_actions.h"
+
 #include "zelcor/setting/settings.h"
 
 #include <QAtomicInt>
@@ -18,8 +20,21 @@ bool languageWantsFurigana(const QString& language)
 } // namespace
 
 IContact::IContact(QObject* parent)
-    : QObject(parent)
-{ }
+    : Actions::Source(parent)
+{
+    connect(this, &IContact::modified, this, &Source::actionsChanged);
+}
+
+QList<Actions::ActionData> IContact::getActions()
+{
+    return Actions::PartyActions::ofContact(*this);
+}
+
+QString IContact::getAddress() const
+{
+    const QString address = callAddress();
+    return address.isEmpty() ? jid() : address;
+}
 
 void IContact::initializeFuriganaSelected(const QVariant& language)
 {

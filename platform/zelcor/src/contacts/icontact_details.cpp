@@ -30,6 +30,12 @@ void IContact::setFieldValue(int field, const QVariant& value)
     m_Fields.insert(field, value);
 }
 
+QString IContact::directoryId() const
+{
+    const QString id = getProperty(Properties::Uid).toString();
+    return id.isEmpty() ? getProperty(Properties::HalvaneUid).toString() : id;
+}
+
 void IContact::setProperty(Properties::Key key, const QVariant& value)
 {
     if (m_Fields.value(key) == value && m_Fields.contains(key))
@@ -182,7 +188,18 @@ void IContact::rejectRequest()
 
 void IContact::setFavourite(bool favourite)
 {
+    if (favourite == m_Favourite)
+        return;
     m_Favourite = favourite;
+    emit actionsChanged();
+}
+
+void IContact::setPresenceSubscribed(bool subscribed)
+{
+    if (subscribed == m_Subscribed)
+        return;
+    m_Subscribed = subscribed;
+    emit actionsChanged();
 }
 
 void IContact::setGroupIds(const QList<int>& ids)

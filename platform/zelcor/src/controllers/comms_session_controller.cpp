@@ -2,12 +2,18 @@
 
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/xmpp_chat.h"
+#include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/webcollab/webcollab_controller_new.h"
+#include "zelcor/webcollab/webcollab_new.h"
 #include "zelcor_logging.h"
+
+#include <memory>
 
 namespace Zelcor {
 namespace Controllers {
@@ -131,12 +137,90 @@ CommunicationSession* CommsSessionController::getOrCreateSession(const QString& 
 {
     if (address.trimmed().isEmpty())
         return nullptr;
-    if (CommunicationSession* session = getSession(address))
-        return session;
-    CommunicationSession* session = createSession(address.trimmed(), incoming);
-    emit sessionCreated(session, incoming, Utils::ContactCardModes::None);
-    emit sessionReady(session);
+    return openSession(getSession(address), address.trimmed(), incoming, nullptr);
+}
+
+CommunicationSession* CommsSessionController::openSession(CommunicationSession* existing, const QString& address,
+    bool incoming, const std::function<void(CommunicationSession*)>& take)
+{
+    CommunicationSession* session = existing;
+    if (!session) {
+        session = createSession(address, incoming);
+        emit sessionCreated(session, incoming, Utils::ContactCardModes::None);
+    }
+    if (take)
+        take(session);
+    if (!existing)
+        emit sessionReady(session);
     return session;
+}
+
+void CommsSessionController::setChatController(XmppChatController* chats)
+{
+    if (chats)
+        connect(chats, &XmppChatController::chatCreated, this, &CommsSessionController::onChatCreated);
+}
+
+void CommsSessionController::setWebcollabController(Webcollab::WebcollabControllerNew* webcollabs)
+{
+    m_Webcollabs = webcollabs;
+}
+
+bool CommsSessionController::startWebcollab(CommunicationSession* session)
+{
+    if (!session || !m_Webcollabs) {
+        ZELCOR_LOG_WARNING << "No share started: " << (session ? "no web collaboration" : "no session");
+        return false;
+    }
+    if (!session->getWebCollab()) {
+        const QString shareId = QStringLiteral("%1-share-%2").arg(m_Account).arg(m_NextShare++);
+        session->setWebCollab(m_Webcollabs->getCreateWebcollab(shareId, true));
+    }
+    return true;
+}
+
+CommunicationSession* CommsSessionController::joinShareOfPeer(const QString& sharerJid, const QString& shareId)
+{
+    if (!m_Webcollabs || sharerJid.isEmpty() || m_Webcollabs->getWebcollab(shareId)) {
+        ZELCOR_LOG_WARNING << "Share " << shareId << " of " << sharerJid << " not joined";
+        return nullptr;
+    }
+    Webcollab::WebcollabNew* webcollab = m_Webcollabs->getCreateWebcollab(shareId, false);
+    // The share is viewed once its room is joined.
+    auto joined = std::make_shared<QMetaObject::Connection>();
+    *joined = connect(webcollab, &Webcollab::WebcollabNew::stateChanged, webcollab, [webcollab, joined, sharerJid] {
+        if (webcollab->getState() != Webcollab::WebcollabNew::Joined)
+            return;
+        QObject::disconnect(*joined);
+        webcollab->peerShareStarted(sharerJid);
+    });
+    CommunicationSession* session = getSession(sharerJid);
+    if (session && session->getWebCollab())
+        session = nullptr;
+    return openSession(
+        session, sharerJid, true, [webcollab](CommunicationSession* taker) { taker->setWebCollab(webcollab); });
+}
+
+void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
+{
+    const QString jid = chat->getJid();
+    // A room is a conversation of its own; a peer's chat joins the session with that peer unless
+    // that session holds another chat already.
+    CommunicationSession* session = chat->isMultiUserRoom() ? nullptr : getSession(jid);
+    if (session && session->getChat())
+        session = nullptr;
+    QPointer<XmppChat> guard(chat);
+    openSession(session, jid, incoming, [guard, jid](CommunicationSession* taker) {
+        if (taker->jid().isEmpty())
+            taker->setJid(jid);
+        taker->setChat(guard.data(), guard.data());
+        // A chat the session lets go (closed, ignored) ends on the chat side too, so the peer's
+        // next message starts a new one.
+        connect(taker, &CommunicationSession::chatChanged, guard.data(), [taker, guard] {
+            if (guard && taker->getChat() != guard && guard->getState() != XmppChat::Left)
+                guard->close();
+        });
+    });
 }
 
 void CommsSessionController::updateSession(CommunicationSession* session)
@@ -192,19 +276,12 @@ void CommsSessionController::onCall(const Call& call, bool incoming)
     // A party already in a call with us gets a session of its own for the second call.
     if (session && session->getCall() && !session->getCall()->isEnded())
         session = nullptr;
-    const bool created = !session;
-    if (created) {
-        session = createSession(address, incoming);
-        emit sessionCreated(session, incoming, Utils::ContactCardModes::None);
-    }
     if (m_Server) {
         const QString name = m_Server->findDirectoryUser(address).displayName;
         if (!name.isEmpty())
             call->setCallerName(name);
     }
-    session->setCall(call);
-    if (created)
-        emit sessionReady(session);
+    openSession(session, address, incoming, [call](CommunicationSession* taker) { taker->setCall(call); });
 }
 
 void CommsSessionController::onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState)

@@ -1,7 +1,10 @@
 #include "zelcor/controllers/communication_session.h"
 
+#include "actions/party_actions.h"
+#include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/models/comms_session_participants.h"
+#include "zelcor/webcollab/webcollab_new.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
@@ -15,13 +18,61 @@ CommunicationSession::CommunicationSession(QObject* parent)
 
 CommunicationSession::CommunicationSession(
     CommsSessionController* controller, int id, const Configuration::Config* config, bool incoming, QObject* parent)
-    : QObject(parent)
+    : Actions::Source(parent)
     , m_Controller(controller)
     , m_Id(id)
     , m_Config(config)
     , m_Incoming(incoming)
     , m_Participants(new Models::CommsSessionParticipants(this))
-{ }
+{
+    connect(this, &CommunicationSession::stateChanged, this, &Source::actionsChanged);
+    connect(this, &CommunicationSession::contactChanged, this, &Source::actionsChanged);
+    connect(this, &CommunicationSession::callStateChanged, this, &Source::actionsChanged);
+}
+
+QList<Actions::ActionData> CommunicationSession::getActions()
+{
+    using Actions::Action;
+    using Actions::ActionData;
+    const bool callRuns = m_State & CallState;
+    // A session with a person offers what that person offers for what is not running yet; a
+    // group offers to add the media it lacks.
+    QList<ActionData> party = m_Contact && !isGroup()
+        ? m_Contact->getActions()
+        : Actions::PartyActions::ofAddress(isGroup() ? QString() : m_Uri, m_Jid);
+    QList<ActionData> actions;
+    for (const ActionData& action : party) {
+        switch (action.getId()) {
+        case Action::Chat:
+            if (!(m_State & Chat))
+                actions.append(action);
+            break;
+        case Action::Call:
+        case Action::VideoCall:
+        case Action::QviCall:
+            if (!callRuns)
+                actions.append(action);
+            break;
+        case Action::Webcollab:
+            if (!(m_State & Share))
+                actions.append(action);
+            break;
+        case Action::SendFile:
+        case Action::ViewProfile:
+        case Action::AddContact:
+        case Action::Email:
+            actions.append(action);
+            break;
+        default:
+            break;
+        }
+    }
+    if (callRuns && m_CallObject && m_CallObject->isActive())
+        actions.append(ActionData(Action::CallPark));
+    if (callRuns && m_CallObject && m_CallObject->remotePartyInfoUrlValid())
+        actions.append(ActionData(Action::WebPop, 0, m_CallObject->getRemotePartyInfoUrl()));
+    return actions;
+}
 
 CommunicationSession::~CommunicationSession() = default;
 
@@ -41,7 +92,8 @@ void CommunicationSession::setContact(Contacts::IContact* contact)
 
 bool CommunicationSession::isGroup() const
 {
-    return m_Participants->remoteCount() > 1;
+    const ChatInterface* chat = getChatInterface();
+    return m_Participants->remoteCount() > 1 || (chat && chat->isGroupChat());
 }
 
 void CommunicationSession::setCall(const MediaEngine::Call& call)
@@ -177,6 +229,7 @@ void CommunicationSession::setChat(QObject* chat, ChatInterface* chatInterface)
 {
     if (chat == m_Chat && chatInterface == m_ChatInterface)
         return;
+    const bool wasGroup = isGroup();
     if (m_Chat)
         disconnect(m_Chat.data(), nullptr, this, nullptr);
     m_Chat = chat;
@@ -189,6 +242,8 @@ void CommunicationSession::setChat(QObject* chat, ChatInterface* chatInterface)
             updateState();
         });
     emit chatChanged();
+    if (isGroup() != wasGroup)
+        emit participantUpdated();
     updateState();
 }
 
@@ -222,6 +277,43 @@ void CommunicationSession::setShareActive(bool active)
     updateState();
 }
 
+QObject* CommunicationSession::getWebCollab() const
+{
+    return m_Webcollab.data();
+}
+
+QObject* CommunicationSession::getShareHandler() const
+{
+    return m_Webcollab ? m_Webcollab->shareHandlerObject() : nullptr;
+}
+
+void CommunicationSession::setWebCollab(Webcollab::WebcollabNew* webcollab)
+{
+    if (webcollab == m_Webcollab)
+        return;
+    if (m_Webcollab)
+        disconnect(m_Webcollab.data(), nullptr, this, nullptr);
+    m_Webcollab = webcollab;
+    if (webcollab) {
+        // A closed or vanished room ends the share part of the session.
+        connect(webcollab, &Webcollab::WebcollabNew::roomClosed, this, [this] { setWebCollab(nullptr); });
+        connect(webcollab, &QObject::destroyed, this, [this] {
+            emit webCollabChanged();
+            setShareActive(false);
+        });
+    }
+    emit webCollabChanged();
+    setShareActive(webcollab != nullptr);
+}
+
+void CommunicationSession::closeWebcollab()
+{
+    if (m_Webcollab && m_Webcollab->isOwnShareOngoing())
+        m_Webcollab->stopShare();
+    setWebCollab(nullptr);
+    setShareActive(false);
+}
+
 void CommunicationSession::setRoomActive(bool active)
 {
     m_Room = active;
@@ -243,7 +335,7 @@ void CommunicationSession::close()
     if (m_CallObject && !m_CallObject->isEnded())
         m_CallObject->close();
     closeChat();
-    m_Share = false;
+    closeWebcollab();
     m_Room = false;
     updateState();
 }
@@ -256,7 +348,7 @@ void CommunicationSession::dismiss(uint where, const QString& reason)
     if (where & DismissedChat)
         closeChat();
     if (where & DismissedShare)
-        setShareActive(false);
+        closeWebcollab();
 }
 
 void CommunicationSession::destroyLater()

@@ -30,6 +30,7 @@ IPresenceController::IPresenceController(
         m_OwnId = server->account(account).directoryId;
         const Simulation::DirectoryUser own = server->directoryUser(m_OwnId);
         m_Own->setAvatarSource(m_OwnId, own.displayName);
+        m_Own->setAvatarPicture(own.picture);
         connect(server, &Simulation::Server::presenceChanged, this, &IPresenceController::onPresenceChanged);
     }
     m_OfflineMode = !chat || !chat->isEnabled();
@@ -71,6 +72,7 @@ void IPresenceController::addContactPresence(Contacts::IContact* contact)
     if (!presence) {
         presence = new PresenceData(contact);
         presence->setAvatarSource(id, contact->displayName());
+        presence->setAvatarPicture(m_Server->directoryUser(id).picture);
         contact->setPresenceData(presence);
     }
     m_Followed.insert(id, contact);

@@ -130,6 +130,11 @@ bool XmppChatController::isRoomAddress(const QString& bareJid) const
 
 XmppChat* XmppChatController::getCreateChat(const QString& jid)
 {
+    return createPeerChat(jid, false);
+}
+
+XmppChat* XmppChatController::createPeerChat(const QString& jid, bool incoming)
+{
     const QString bare = QXmppUtils::jidToBareJid(jid).toLower();
     if (XmppChat* chat = getChat(bare))
         return chat;
@@ -138,7 +143,7 @@ XmppChat* XmppChatController::getCreateChat(const QString& jid)
         return nullptr;
     }
     auto* roster = client()->findExtension<QXmppRosterManager>();
-    return makeChat(bare, roster->getRosterEntry(bare).name(), false);
+    return makeChat(bare, roster->getRosterEntry(bare).name(), false, incoming);
 }
 
 XmppChat* XmppChatController::joinRoom(const QString& roomJid, const QString& password)
@@ -150,12 +155,12 @@ XmppChat* XmppChatController::joinRoom(const QString& roomJid, const QString& pa
     }
     XmppChat* chat = getChat(bare);
     if (!chat)
-        chat = makeChat(bare, m_Rooms->roomName(bare), true);
+        chat = makeChat(bare, m_Rooms->roomName(bare), true, false);
     chat->join(password);
     return chat;
 }
 
-XmppChat* XmppChatController::makeChat(const QString& jid, const QString& title, bool room)
+XmppChat* XmppChatController::makeChat(const QString& jid, const QString& title, bool room, bool incoming)
 {
     const int type = room ? ChatType::GroupChat : ChatType::OneToOne;
     const qint64 context = m_Database ? m_Database->getContextId(jid, type) : -1;
@@ -178,7 +183,7 @@ XmppChat* XmppChatController::makeChat(const QString& jid, const QString& title,
         if (state == XmppChat::CreateMode)
             requestRoomConfiguration(chat->getJid());
     });
-    emit chatCreated(chat);
+    emit chatCreated(chat, incoming);
     return chat;
 }
 
@@ -201,7 +206,8 @@ void XmppChatController::onMessage(const QXmppMessage& message)
     QString fileName;
     qint64 size = 0;
     if (Services::Xmpp::FileOffer::read(message, &id, &fileName, &size)) {
-        getCreateChat(bare);
+        if (!getChat(bare))
+            createPeerChat(bare, true);
         if (m_Transfers)
             m_Transfers->offerReceived(bare, id, fileName, size);
         return;
@@ -211,8 +217,9 @@ void XmppChatController::onMessage(const QXmppMessage& message)
     if (!chat && message.body().isEmpty())
         return;
     if (!chat)
-        chat = getCreateChat(bare);
-    chat->handleMessage(message);
+        chat = createPeerChat(bare, true);
+    if (chat)
+        chat->handleMessage(message);
 }
 
 void XmppChatController::onPresence(const QXmppPresence& presence)

@@ -1,5 +1,7 @@
 #include "zelcor/data/comms_session_participant.h"
 
+#include "actions/party_actions.h"
+
 namespace Zelcor {
 namespace Data {
 
@@ -13,12 +15,24 @@ template <typename T> void CommsSessionParticipant::update(T& field, const T& va
 
 CommsSessionParticipant::CommsSessionParticipant(
     const QString& address, const QString& name, Contacts::IContact* contact, bool own, QObject* parent)
-    : QObject(parent)
+    : Actions::Source(parent)
     , m_Address(address)
     , m_Name(name)
     , m_Contact(contact)
     , m_Own(own)
-{ }
+{
+    if (contact)
+        connect(contact, &Source::actionsChanged, this, &Source::actionsChanged);
+}
+
+QList<Actions::ActionData> CommsSessionParticipant::getActions()
+{
+    if (m_Own)
+        return {};
+    if (m_Contact)
+        return m_Contact->getActions();
+    return Actions::PartyActions::ofAddress(m_Address, QString());
+}
 
 QString CommsSessionParticipant::name() const
 {

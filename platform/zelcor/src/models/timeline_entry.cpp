@@ -1,5 +1,7 @@
 #include "zelcor/models/timeline_entry.h"
 
+#include "actions/party_actions.h"
+
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 
@@ -13,10 +15,19 @@ const int WorkPhoneField = 20;
 } // namespace
 
 TimelineEntry::TimelineEntry(int type, int subType, QObject* parent)
-    : QObject(parent)
+    : Actions::Source(parent)
     , m_Type(type)
     , m_SubType(subType)
-{ }
+{
+    connect(this, &TimelineEntry::changed, this, &Source::actionsChanged);
+}
+
+QList<Actions::ActionData> TimelineEntry::getActions()
+{
+    if (Contacts::IContact* contact = getContact().data())
+        return contact->getActions();
+    return Actions::PartyActions::ofAddress(m_Details.address, m_Details.peerJid);
+}
 
 void TimelineEntry::setHasNewComms(bool hasNew)
 {

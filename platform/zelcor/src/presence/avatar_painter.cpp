@@ -1,5 +1,6 @@
 #include "presence/avatar_painter.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
@@ -17,6 +18,17 @@ QHash<QString, QPixmap>& cache()
 {
     static QHash<QString, QPixmap> pictures;
     return pictures;
+}
+
+// A picture file larger than this is not a person's picture.
+const qint64 MaxPictureBytes = 4 * 1024 * 1024;
+
+bool isReadablePicture(const QString& path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return true;
+    const QFileInfo file(path);
+    return file.isFile() && file.size() <= MaxPictureBytes;
 }
 
 } // namespace
@@ -58,6 +70,22 @@ QPixmap AvatarPainter::avatar(const QString& id, const QString& name, int size)
     painter.end();
 
     const QPixmap picture = QPixmap::fromImage(image);
+    cache().insert(key, picture);
+    return picture;
+}
+
+QPixmap AvatarPainter::picture(const QString& path, int size)
+{
+    if (path.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QPixmap();
+    const QString key = QStringLiteral("picture|%1|%2").arg(path).arg(size);
+    auto found = cache().constFind(key);
+    if (found != cache().constEnd())
+        return *found;
+    QPixmap picture;
+    if (isReadablePicture(path) && picture.load(path))
+        picture = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A picture that cannot be read is not tried again.
     cache().insert(key, picture);
     return picture;
 }

@@ -95,8 +95,11 @@ QString PresenceData::location() const
 
 QPixmap PresenceData::getAvatar() const
 {
-    if (!m_Avatar.isNull() || m_AvatarId.isEmpty())
+    if (!m_Avatar.isNull())
         return m_Avatar;
+    const QPixmap picture = AvatarPainter::picture(m_AvatarPicture);
+    if (!picture.isNull() || m_AvatarId.isEmpty())
+        return picture;
     return AvatarPainter::avatar(m_AvatarId, m_AvatarName);
 }
 
@@ -123,6 +126,15 @@ void PresenceData::setAvatarPathWithUrl(const QString& path, const QString& url)
     if (m_Controller)
         m_Controller->publishAvatar(url);
     setAvatar(picture);
+}
+
+void PresenceData::setAvatarPicture(const QString& path)
+{
+    if (path == m_AvatarPicture)
+        return;
+    m_AvatarPicture = path;
+    if (m_Avatar.isNull())
+        emit avatarChanged();
 }
 
 void PresenceData::setAvatarSource(const QString& id, const QString& name)

@@ -5,6 +5,7 @@
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/executive_handler.h"
 #include "zelcor/controllers/lync_controller.h"
 #include "zelcor/controllers/outlook_calendar.h"
 #include "zelcor/controllers/outlook_contact_integration.h"
@@ -18,7 +19,6 @@
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/settings.h"
-#include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
 #include "zelcor/version_update_control/version_update_handler.h"
@@ -209,10 +209,17 @@ void SessionManagerBase::fetchPersonalAssistantQVIStatus()
         ZELCOR_LOG_INFO << "No personal assistant offered";
         return;
     }
-    Simulation::Clock::later(this, [this] {
-        m_PersonalAssistantActive = m_Server && !m_Server->assistantIds(m_Account).isEmpty();
-        ZELCOR_LOG_INFO << "Personal assistant " << (m_PersonalAssistantActive ? "on" : "off");
-    });
+    // The executive handler keeps the status (the server's pushes reach it too); without one the
+    // account has no assistant.
+    if (m_ExecutiveHandler)
+        m_ExecutiveHandler->fetchPersonalAssistantStatus();
+    else
+        ZELCOR_LOG_INFO << "The account has no personal assistant";
+}
+
+bool SessionManagerBase::personalAssistantActive() const
+{
+    return m_ExecutiveHandler && m_ExecutiveHandler->getPersonalAssistantQVIStatus();
 }
 
 void SessionManagerBase::clearManualMyRoomConfigIfVindel()

@@ -2,6 +2,7 @@
 
 #include "zelcor/sessions/session_manager_base.h"
 
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/ft_controller.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/databases/comms.h"
@@ -21,6 +22,8 @@ void SessionManagerBase::createChatObjects()
     m_FtController = new Controllers::FtController(m_Xmpp, m_CommsDatabase, m_Config, this);
     m_XmppChatController
         = new Controllers::XmppChatController(m_Xmpp, m_CommsDatabase, m_FtController, m_Contacts, this);
+    if (m_CommsSessionController)
+        m_CommsSessionController->setChatController(m_XmppChatController);
     const bool hasMyRoom = m_Server->offers(Simulation::Feature::MyRoom) && m_Server->hasMyRoom(m_Account);
     if (hasMyRoom && m_Server->offers(Simulation::Feature::GuestLinks))
         m_GuestHandler = new Services::Xmpp::XmppGuestHandler(m_Server, m_Account, m_Xmpp, this);

@@ -6,6 +6,7 @@
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
 #include "zelcor/contacts/blf_controller.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/executive_handler.h"
 #include "zelcor/controllers/lync_controller.h"
 #include "zelcor/my_room/controller.h"
@@ -37,6 +38,8 @@ void SessionManagerBase::createServicesObjects(Simulation::Server* server, const
         m_WebcollabController = new Webcollab::WebcollabControllerNew(this);
         m_WebcollabController->setOwnJid(ownJid);
         m_WebcollabController->setRecorder(server->recorder());
+        if (m_CommsSessionController)
+            m_CommsSessionController->setWebcollabController(m_WebcollabController);
     }
     if (m_Blf)
         m_Blf->setController(new Contacts::BlfController(server, account, m_Contacts, m_Sip, m_Blf));
@@ -70,6 +73,11 @@ void SessionManagerBase::connectServicesDriver(Simulation::Server* server, const
         return;
     auto jidOf = [server](const QString& id) { return id.isEmpty() ? QString() : server->directoryUser(id).jid; };
     if (m_WebcollabController) {
+        connect(driver, &Driver::shareStartedByPeer, m_WebcollabController,
+            [this, jidOf](const QString& fromId, const QString& shareId) {
+                if (m_CommsSessionController)
+                    m_CommsSessionController->joinShareOfPeer(jidOf(fromId), shareId);
+            });
         connect(driver, &Driver::sharerChanged, m_WebcollabController,
             [this, jidOf](const QString& shareId, const QString& sharerId) {
                 m_WebcollabController->onSharerChanged(shareId, jidOf(sharerId));

@@ -8,6 +8,18 @@
 namespace Zelcor {
 namespace Simulation {
 
+bool Driver::startShareFromPeer(const QString& fromId, const QString& shareId)
+{
+    if (!knownUser(fromId, "Driver::startShareFromPeer"))
+        return false;
+    if (shareId.trimmed().isEmpty()) {
+        SIMULATION_LOG(Warning) << "Not sent: a share needs a room id";
+        return false;
+    }
+    emit shareStartedByPeer(fromId, shareId.trimmed());
+    return true;
+}
+
 bool Driver::changeSharer(const QString& shareId, const QString& sharerId)
 {
     if (!sharerId.isEmpty() && !knownUser(sharerId, "Driver::changeSharer"))

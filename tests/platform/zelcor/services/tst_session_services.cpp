@@ -145,13 +145,18 @@ private slots:
         delete maria;
         QVERIFY(!handler->getExecutiveCallContact());
 
+        // The session's request and the handler's are one: the handler hears the answer, and the
+        // session reads the status it keeps, pushes included.
         QSignalSpy status(handler, &Zelcor::Controllers::ExecutiveHandler::personalAssistantStatusReceived);
-        handler->fetchPersonalAssistantStatus();
+        session()->fetchPersonalAssistantQVIStatus();
         QVERIFY(status.wait(2000));
+        QCOMPARE(m_Fixture->recorder()->requests(QStringLiteral("assistant status requested")).size(), 1);
         QVERIFY(handler->getPersonalAssistantQVIStatus()); // the account has an assistant
+        QVERIFY(session()->personalAssistantActive());
         QVERIFY(m_Fixture->driver()->changePersonalAssistantStatus(ServicesSession::account(), false));
         QCOMPARE(status.count(), 2);
         QVERIFY(!handler->getPersonalAssistantQVIStatus());
+        QVERIFY(!session()->personalAssistantActive());
         QVERIFY(m_Fixture->driver()->changePersonalAssistantStatus(QStringLiteral("alice"), true));
         QCOMPARE(status.count(), 2);
     }

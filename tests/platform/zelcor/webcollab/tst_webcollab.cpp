@@ -4,6 +4,8 @@
 #include "../services_session.h"
 #include "stderr_capture.h"
 
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/share_handler.h"
 #include "zelcor/webcollab/sub_session.h"
 #include "zelcor/webcollab/webcollab_controller_new.h"
@@ -17,6 +19,8 @@
 
 using Fixture::ServicesSession;
 using TestSupport::StderrCapture;
+using Zelcor::Controllers::CommsSessionController;
+using Zelcor::Controllers::CommunicationSession;
 using Zelcor::Controllers::ShareHandler;
 using Zelcor::Webcollab::WebcollabControllerNew;
 using Zelcor::Webcollab::WebcollabExternal;
@@ -229,6 +233,44 @@ private slots:
         const QStringList records = log.records(QStringLiteral("ZelcorLogger"));
         QCOMPARE(records.size(), 3);
         QVERIFY(records.at(0).contains(QLatin1String("No share 'no-such-share'")));
+    }
+
+    void sessionsShareThroughTheController()
+    {
+        CommsSessionController* comms = m_Fixture->session()->commsSessionController();
+        QSignalSpy created(comms, &CommsSessionController::sessionCreated);
+        QVERIFY(!m_Fixture->driver()->startShareFromPeer(QStringLiteral("nobody"), ShareId));
+        QVERIFY(m_Fixture->driver()->startShareFromPeer(QStringLiteral("alice.martin"), ShareId));
+        QCOMPARE(created.count(), 1);
+        QVERIFY(created.at(0).at(1).toBool());
+        CommunicationSession* session = created.at(0).at(0).value<CommunicationSession*>();
+        auto* webcollab = qobject_cast<WebcollabNew*>(session->getWebCollab());
+        QVERIFY(webcollab);
+        QCOMPARE(webcollab, controller()->getWebcollab(ShareId));
+        QVERIFY(!webcollab->isOwner());
+        QCOMPARE(session->getShareHandler(), webcollab->shareHandlerObject());
+        QCOMPARE(session->getState(), uint(CommunicationSession::Share));
+        QVERIFY(reaches(webcollab, WebcollabNew::ViewingShare));
+        QCOMPARE(webcollab->currentSharer(), AliceJid);
+        // Sharing from that session uses its collaboration.
+        QVERIFY(comms->startWebcollab(session));
+        QCOMPARE(session->getWebCollab(), webcollab);
+        // The room closes: nothing is left in the session and it goes.
+        QPointer<CommunicationSession> closed(session);
+        m_Fixture->driver()->closeShareRoom(ShareId, 0, true);
+        QTRY_VERIFY(!closed);
+
+        // A share the user starts where none runs is a room of the user's own.
+        CommunicationSession* own = comms->getOrCreateSession(AliceJid, false);
+        QVERIFY(comms->startWebcollab(own));
+        auto* ownShare = qobject_cast<WebcollabNew*>(own->getWebCollab());
+        QVERIFY(ownShare);
+        QVERIFY(ownShare->isOwner());
+        QVERIFY(reaches(ownShare, WebcollabNew::Joined));
+        QCOMPARE(own->getState(), uint(CommunicationSession::Share));
+        closed = own;
+        own->closeWebcollab();
+        QTRY_VERIFY(!closed);
     }
 
     void externalInvitationIsJoinedOnRequest()

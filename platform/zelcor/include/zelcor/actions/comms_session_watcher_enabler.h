@@ -1,11 +1,18 @@
 #pragma once
 // Follows the session's communications: no new communication may start while the limit of open
 // ones is reached, and a call or share started while another runs needs the user's confirmation.
-// The communication-session controller tells it the counts.
+// It counts the sessions of the communication-session controller it watches (or is told the
+// counts).
 
 #include "zelcor/actions/enabler.h"
 
+#include <QPointer>
+
 namespace Zelcor {
+namespace Controllers {
+class CommsSessionController;
+class CommunicationSession;
+} // namespace Controllers
 namespace Actions {
 
 class CommsSessionWatcherEnabler : public Enabler
@@ -25,6 +32,11 @@ public:
     int maxSessions() const { return m_MaxSessions; }
     int sessionCount() const { return m_Sessions; }
 
+    // Counts the controller's sessions from now on, once each new session is ready and whenever a
+    // session's calls or shares change or it goes. The limit is checked after the new session's
+    // own announcements have run, so the program has seen it before one is closed.
+    void watch(Controllers::CommsSessionController* controller);
+
 public slots:
     void setSessionCount(int count);
     void setActiveCallCount(int count) { m_ActiveCalls = count; }
@@ -35,6 +47,10 @@ signals:
     void commsSessionsLimitExceeded();
 
 private:
+    void follow(Controllers::CommunicationSession* session);
+    void countSessions();
+
+    QPointer<Controllers::CommsSessionController> m_Controller;
     int m_MaxSessions;
     int m_Sessions = 0;
     int m_ActiveCalls = 0;

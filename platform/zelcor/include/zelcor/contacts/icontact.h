@@ -2,8 +2,10 @@
 // One contact: a stored contact of the user, the user's own contact (id 0), or a temporary one
 // made for an address. Its details are property values by Properties::Key. Changes that concern
 // the server (groups, favourite, presence subscription) go through the contacts manager that
-// keeps it. Class-wide: whether names sort by their reading aid (furigana).
+// keeps it. A contact is an action source: it offers what can be done with it now. Class-wide:
+// whether names sort by their reading aid (furigana).
 
+#include "zelcor/actions/source.h"
 #include "zelcor/contacts/properties.h"
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/utils/shared_pointer.h"
@@ -20,7 +22,7 @@ namespace Contacts {
 
 class Contacts;
 
-class IContact : public QObject
+class IContact : public Actions::Source
 {
     Q_OBJECT
     Q_PROPERTY(int id READ id NOTIFY modified)
@@ -113,7 +115,8 @@ public:
     // ---- addresses
     QString jid() const { return getProperty(Properties::Jid).toString(); }
     void setJid(const QString& jid);
-    QString directoryId() const { return getProperty(Properties::Uid).toString(); }
+    // The directory user the contact stands for; a search result names it by its user id.
+    QString directoryId() const;
     QString email() const { return getProperty(Properties::Email).toString(); }
     QString title() const { return getProperty(Properties::Title).toString(); }
     QString department() const { return getProperty(Properties::Department).toString(); }
@@ -129,7 +132,7 @@ public:
     Presence::PresenceData* getPresenceData() const;
     void setPresenceData(Presence::PresenceData* presence);
     bool isPresenceSubscribed() const { return m_Subscribed; }
-    void setPresenceSubscribed(bool subscribed) { m_Subscribed = subscribed; }
+    void setPresenceSubscribed(bool subscribed);
     // Asks the server to see (or no longer see) the contact's presence; recorded.
     Q_INVOKABLE void subscribe();
     Q_INVOKABLE void unsubscribe();
@@ -153,6 +156,12 @@ public:
 
     // Emits `modified` (the manager calls it once after it changed several details).
     void notifyModified() { emit modified(); }
+
+    // ---- as an action source (its offer changes with `modified`)
+    QList<Actions::ActionData> getActions() override;
+    int getSourceType() override { return ContactSource; }
+    // The number a call goes to, else the chat address.
+    QString getAddress() const override;
 
 signals:
     void nameChanged();

@@ -1,7 +1,9 @@
 #pragma once
-// The session's communication sessions. Every call placed or received gets a session (the one
-// already open with the same party when there is one); a session closes when nothing runs in it
-// any more, and is then let go. Requests are written to the server's recorder as they are sent.
+// The session's communication sessions. Every call placed or received, every chat and every
+// share a participant starts gets a session (the one already open with the same party when there
+// is one), so there is one session per conversation; a room's chat is a session of its own. A
+// session closes when nothing runs in it any more, and is then let go. Requests are written to
+// the server's recorder as they are sent.
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/media_engine/call_base_ptr.h"
@@ -14,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Zelcor {
 namespace Configuration {
 class Config;
@@ -24,9 +28,14 @@ class CallController;
 namespace Simulation {
 class Server;
 }
+namespace Webcollab {
+class WebcollabControllerNew;
+}
 namespace Controllers {
 
 class CommunicationSession;
+class XmppChat;
+class XmppChatController;
 
 class CommsSessionController : public QObject
 {
@@ -59,6 +68,18 @@ public:
     // sets its chat; null for an empty address.
     CommunicationSession* getOrCreateSession(const QString& address, bool incoming);
     void updateSession(CommunicationSession* session);
+    // Takes every chat the chat side makes into a session: the open one with the same peer (so a
+    // chat with someone already in a call joins that call's session), else a new one.
+    void setChatController(XmppChatController* chats);
+
+    // ---- shares (through the web-collaboration controller, when the server offers one)
+    void setWebcollabController(Webcollab::WebcollabControllerNew* webcollabs);
+    // The user starts a share in the session: its own web collaboration (the one it has, else a
+    // new share room it owns); false without web collaboration.
+    bool startWebcollab(CommunicationSession* session);
+    // A participant started sharing with the user in a new room: the session with that
+    // participant (a new incoming one when there is none) joins it and views the share.
+    CommunicationSession* joinShareOfPeer(const QString& sharerJid, const QString& shareId);
 
     // ---- requests of a session (CommunicationSession forwards here)
     bool transferCall(CommunicationSession* session, const QString& address);
@@ -91,6 +112,11 @@ signals:
 
 private:
     void onCall(const MediaEngine::Call& call, bool incoming);
+    void onChatCreated(XmppChat* chat, bool incoming);
+    // The session `existing` when given, else a new one announced with sessionCreated; `take`
+    // hands it what it is opened for before a new session is announced ready.
+    CommunicationSession* openSession(CommunicationSession* existing, const QString& address, bool incoming,
+        const std::function<void(CommunicationSession*)>& take);
     CommunicationSession* createSession(const QString& address, bool incoming);
     void identify(CommunicationSession* session, const QString& address) const;
     void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
@@ -100,6 +126,8 @@ private:
     QString m_Account;
     const Configuration::Config* m_Config = nullptr;
     QPointer<MediaEngine::CallController> m_Calls;
+    QPointer<Webcollab::WebcollabControllerNew> m_Webcollabs;
+    int m_NextShare = 1;
     Utils::SharedPointer<Contacts::Contacts> m_Contacts;
     QList<QPointer<CommunicationSession>> m_Sessions;
     int m_NextSessionId = 1;

@@ -2,8 +2,10 @@
 // One communication session with a party or a group: its call, its chat, a share or a room.
 // getState() is the set of what runs (1 chat, 2 call, 4 share, 8 room); a session whose state
 // falls to none is closed, and its controller lets it go. Requests go through the session's
-// call, which the controller and the server answer.
+// call, which the controller and the server answer. A session is an action source: it offers
+// what can still be added to it and what its running call allows.
 
+#include "zelcor/actions/source.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 
@@ -19,20 +21,23 @@ class Config;
 namespace Models {
 class CommsSessionParticipants;
 }
+namespace Webcollab {
+class WebcollabNew;
+}
 namespace Controllers {
 
 class ChatInterface;
 class CommsSessionController;
 
-class CommunicationSession : public QObject
+class CommunicationSession : public Actions::Source
 {
     Q_OBJECT
     Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
     Q_PROPERTY(QObject* contact READ contactObject NOTIFY contactChanged)
     Q_PROPERTY(QObject* chat READ getChat NOTIFY chatChanged)
     Q_PROPERTY(QObject* actionsProvider READ actionsProvider WRITE setActionsProvider NOTIFY actionsProviderChanged)
-    Q_PROPERTY(QObject* webcollab READ getWebCollab CONSTANT)
-    Q_PROPERTY(QObject* shareHandler READ getShareHandler CONSTANT)
+    Q_PROPERTY(QObject* webcollab READ getWebCollab NOTIFY webCollabChanged)
+    Q_PROPERTY(QObject* shareHandler READ getShareHandler NOTIFY webCollabChanged)
     Q_PROPERTY(QObject* participants READ participantsObject CONSTANT)
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY participantUpdated)
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
@@ -106,13 +111,20 @@ public:
     void closeChat();
 
     // ---- share and room (set by their controllers)
-    QObject* getWebCollab() const { return nullptr; }
+    // The session's web collaboration (a Webcollab::WebcollabNew); null while it shares nothing.
+    QObject* getWebCollab() const;
     QObject* getExternalWebCollab() const { return nullptr; }
-    QObject* getShareHandler() const { return nullptr; }
+    // The share handler of the web collaboration; null without one.
+    QObject* getShareHandler() const;
     bool webCollabActive() const { return m_State & Share; }
+    // Takes a web collaboration the controller made (not owned); the session shares until the
+    // room closes or the session lets it go.
+    void setWebCollab(Webcollab::WebcollabNew* webcollab);
+    // A share without a web collaboration (views, tests).
     void setShareActive(bool active);
     void setRoomActive(bool active);
-    void closeWebcollab() { setShareActive(false); }
+    // Stops the user's own share and leaves the web collaboration.
+    void closeWebcollab();
     bool isMyRoomSession() const { return false; }
     bool isOwnMyRoomSession() const { return false; }
     bool isLiveMeetingSession() const { return false; }
@@ -123,6 +135,11 @@ public:
 
     QObject* actionsProvider() const { return m_ActionsProvider.data(); }
     void setActionsProvider(QObject* provider);
+
+    // ---- as an action source (its offer changes with what runs and with its party)
+    QList<Actions::ActionData> getActions() override;
+    int getSourceType() override { return CommunicationSessionSource; }
+    QString getAddress() const override { return m_Uri.isEmpty() ? m_Jid : m_Uri; }
 
     // Ends everything of the session: the call is hung up, the chat closed.
     Q_INVOKABLE void close();
@@ -160,6 +177,7 @@ signals:
     void actionsProviderChanged();
     void backgroundActiveChanged();
     void videoCallDowngraded();
+    void webCollabChanged();
 
 private:
     QObject* callObject() const { return m_CallObject.data(); }
@@ -186,6 +204,7 @@ private:
     ChatInterface* m_ChatInterface = nullptr;
     bool m_ChatActive = false;
     bool m_Share = false;
+    QPointer<Webcollab::WebcollabNew> m_Webcollab;
     bool m_Room = false;
     QPointer<QObject> m_ActionsProvider;
 };

@@ -85,8 +85,9 @@ public slots:
     void requestRoomConfiguration(const QString& roomJid);
 
 signals:
-    // A chat was made (by the user or by a peer's first message); for the communication sessions.
-    void chatCreated(Zelcor::Controllers::XmppChat* chat);
+    // A chat was made, by the user or (`incoming`) by a peer's first message; the communication
+    // sessions take it.
+    void chatCreated(Zelcor::Controllers::XmppChat* chat, bool incoming);
     void xmppRoomConfigReceived(
         const QString& roomJid, const QXmppDataForm& configuration, Zelcor::Controllers::XmppChat* chat);
     void roomConfigurationForbidden();
@@ -98,7 +99,8 @@ signals:
     void incomingUCaaSMyRoomInvitation(Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> contact);
 
 private:
-    XmppChat* makeChat(const QString& jid, const QString& title, bool room);
+    XmppChat* createPeerChat(const QString& jid, bool incoming);
+    XmppChat* makeChat(const QString& jid, const QString& title, bool room, bool incoming);
     bool isKnownPeer(const QString& bareJid) const;
     bool isRoomAddress(const QString& bareJid) const;
     QString ownNick() const;

@@ -1,6 +1,8 @@
 #pragma once
-// One participant of a communication session: the user, or a party of the call or chat.
+// One participant of a communication session: the user, or a party of the call or chat. A
+// party is an action source offering what its contact (or its address) offers.
 
+#include "zelcor/actions/source.h"
 #include "zelcor/contacts/icontact.h"
 
 #include <QObject>
@@ -10,7 +12,7 @@
 namespace Zelcor {
 namespace Data {
 
-class CommsSessionParticipant : public QObject
+class CommsSessionParticipant : public Actions::Source
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -40,6 +42,11 @@ public:
     void setInCall(bool inCall);
     bool inChat() const { return m_InChat; }
     void setInChat(bool inChat);
+
+    // ---- as an action source; the user's own row offers nothing
+    QList<Actions::ActionData> getActions() override;
+    int getSourceType() override { return ParticipantSource; }
+    QString getAddress() const override { return m_Address; }
 
 signals:
     void changed();

@@ -1,7 +1,9 @@
 #pragma once
 // One entry of the history timeline: a call, a chat or a voicemail. The timeline fills it from
-// the server's history and keeps it current; views and actions read it.
+// the server's history and keeps it current; views and actions read it. An entry is an action
+// source offering what its party's contact (or, without one, its address) offers.
 
+#include "zelcor/actions/source.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QDateTime>
@@ -28,7 +30,7 @@ struct TimelineEntryDetails
     QString text; // the last message of a chat
 };
 
-class TimelineEntry : public QObject
+class TimelineEntry : public Actions::Source
 {
     Q_OBJECT
 public:
@@ -61,6 +63,11 @@ public:
     // when the user has none.
     Utils::SharedPointer<Contacts::IContact> getContact() const;
     void setContacts(const Utils::SharedPointer<Contacts::Contacts>& contacts) { m_Contacts = contacts; }
+
+    // ---- as an action source (its offer changes with `changed`)
+    QList<Actions::ActionData> getActions() override;
+    int getSourceType() override { return TimelineEntrySource; }
+    QString getAddress() const override { return m_Details.address; }
 
 signals:
     void changed();

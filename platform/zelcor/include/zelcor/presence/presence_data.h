@@ -69,7 +69,8 @@ public:
     // The line lists show: own description or city and country.
     QString location() const;
 
-    // ---- picture: a published one, else the drawn initials of the person, else none
+    // ---- picture: a published one, else the directory's picture of the person, else the drawn
+    // initials of the person, else none
     QPixmap getAvatar() const;
     void setAvatar(const QPixmap& avatar);
     QString getAvatarId() const { return m_AvatarId; }
@@ -86,6 +87,8 @@ public:
     void applyLocation(const Utils::Location::Info& info);
     // The person whose initials the drawn picture shows; `id` keeps the picture's colour stable.
     void setAvatarSource(const QString& id, const QString& name);
+    // The directory's picture of the person (a resource or file path); empty for none.
+    void setAvatarPicture(const QString& path);
     void setController(Controllers::IPresenceController* controller);
 
 signals:
@@ -112,6 +115,7 @@ private:
     QPixmap m_Avatar;
     QString m_AvatarId;
     QString m_AvatarName;
+    QString m_AvatarPicture;
     bool m_ApplyCallAvatar = false;
     QPointer<Controllers::IPresenceController> m_Controller;
 };

@@ -249,9 +249,10 @@ public:
     Services::Xmpp::XmppModeratedMyRoomHandler* myRoomHandler() const { return m_MyRoomHandler; }
 
     // ---- requests
-    // Asks the web-services interface whether the personal assistant is on (when offered).
+    // Asks the web-services interface whether the personal assistant is on (when offered); the
+    // executive handler receives the answer (personalAssistantStatusReceived) and keeps it.
     void fetchPersonalAssistantQVIStatus();
-    bool personalAssistantActive() const { return m_PersonalAssistantActive; }
+    bool personalAssistantActive() const;
     // With rooms on the external meeting service (configuration 84), a room the user set up by
     // hand is not used.
     void clearManualMyRoomConfigIfVindel();
@@ -321,7 +322,6 @@ private:
     State m_State = Idle;
     bool m_ForcedOut = false;
     bool m_Reconnecting = false;
-    bool m_PersonalAssistantActive = false;
     bool m_AutoReconfigureAvailable = false;
     Configuration::Config* m_Config = nullptr;
     SessionModel* m_SessionModel = nullptr;

@@ -89,6 +89,9 @@ public:
     void refuseNextServiceChange(const QString& service, int code, const QString& text);
 
     // ---- services
+    // A participant starts sharing with the user in a new share room `shareId`: the client joins
+    // it in its session with that participant (a new one when there is none) and views the share.
+    bool startShareFromPeer(const QString& fromId, const QString& shareId);
     // Shares: `shareId` names a share room the client joined (the client ignores others).
     // `sharerId` starts sharing in it; an empty id: nobody shares any more.
     bool changeSharer(const QString& shareId, const QString& sharerId);
@@ -165,6 +168,7 @@ signals:
     void callStateChangeRequested(int callId, int state);
 
     // ---- services
+    void shareStartedByPeer(const QString& fromId, const QString& shareId);
     void sharerChanged(const QString& shareId, const QString& sharerId);
     void shareFailed(const QString& shareId, uint code, int type);
     void shareRoomClosing(const QString& shareId, uint secondsLeft, bool byOwner);

@@ -29,13 +29,22 @@ ContactSearchResult resultOfUser(const Simulation::DirectoryUser& user, int type
     if (!ldap)
         fields.halvaneuid = user.id;
     QMap<QString, QVariant>& data = fields.additionalData;
+    // A directory names the city "l" and the e-mail "mail"; the others their own way.
     putIfSet(data, ldap ? QStringLiteral("mail") : QStringLiteral("emailAddress"), user.email);
-    putIfSet(data, ldap ? QStringLiteral("l") : QStringLiteral("location"), user.location);
+    putIfSet(data, ldap ? QStringLiteral("l") : QStringLiteral("city"), user.city);
+    putIfSet(data, QStringLiteral("location"), user.location);
     putIfSet(data, QStringLiteral("title"), user.title);
     putIfSet(data, QStringLiteral("department"), user.department);
+    putIfSet(data, QStringLiteral("streetaddress"), user.street);
+    putIfSet(data, QStringLiteral("postalcode"), user.postalCode);
+    putIfSet(data, QStringLiteral("country"), user.country);
     putIfSet(data, QStringLiteral("mobile"), user.mobilePhone);
     putIfSet(data, QStringLiteral("homephone"), user.homePhone);
+    putIfSet(data, QStringLiteral("pager"), user.pager);
     putIfSet(data, QStringLiteral("extension"), user.extension);
+    putIfSet(data, QStringLiteral("web"), user.web);
+    putIfSet(data, QStringLiteral("confnumber"), user.conferenceNumber);
+    putIfSet(data, QStringLiteral("confid"), user.conferenceId);
     return ContactSearchResult::create(fields);
 }
 
@@ -71,6 +80,16 @@ QString userField(const Simulation::DirectoryUser& user, int key)
         return user.location;
     case 12:
         return user.department;
+    case 13:
+        return user.web;
+    case 14:
+        return user.street;
+    case 15:
+        return user.postalCode;
+    case 17:
+        return user.city;
+    case 19:
+        return user.country;
     case 20:
         return user.workPhone;
     case 21:
@@ -79,10 +98,16 @@ QString userField(const Simulation::DirectoryUser& user, int key)
         return user.homePhone;
     case 23:
         return user.extension;
+    case 24:
+        return user.pager;
     case 34:
         return user.jid.toLower();
     case 47:
         return user.id;
+    case 49:
+        return user.conferenceNumber;
+    case 50:
+        return user.conferenceId;
     default:
         return QString();
     }
@@ -90,7 +115,7 @@ QString userField(const Simulation::DirectoryUser& user, int key)
 
 QList<int> userFieldKeys()
 {
-    return { 1, 2, 5, 7, 9, 10, 11, 12, 20, 21, 22, 23, 34, 47 };
+    return { 1, 2, 5, 7, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 21, 22, 23, 24, 34, 47, 49, 50 };
 }
 
 QMap<int, QVariant> propertiesOfUser(const Simulation::DirectoryUser& user)

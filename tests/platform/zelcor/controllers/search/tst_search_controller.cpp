@@ -169,7 +169,16 @@ private slots:
         QTest::newRow("department") << 1 << "department" << QVariant("Sales");
         QTest::newRow("ldap e-mail") << 7 << "mail" << QVariant("alice@test.org");
         QTest::newRow("ldap has no directory e-mail") << 7 << "emailAddress" << QVariant();
-        QTest::newRow("ldap locality") << 7 << "l" << QVariant("Lyon");
+        QTest::newRow("directory city") << 1 << "city" << QVariant("Villeurbanne");
+        QTest::newRow("street") << 1 << "streetaddress" << QVariant("4 Quai Perrache");
+        QTest::newRow("postal code") << 1 << "postalcode" << QVariant("69100");
+        QTest::newRow("country") << 1 << "country" << QVariant("France");
+        QTest::newRow("pager") << 1 << "pager" << QVariant("+4001");
+        QTest::newRow("web") << 1 << "web" << QVariant("https://test.org/alice");
+        QTest::newRow("conference number") << 1 << "confnumber" << QVariant("+5001");
+        QTest::newRow("conference id") << 1 << "confid" << QVariant("777");
+        QTest::newRow("ldap locality is the city") << 7 << "l" << QVariant("Villeurbanne");
+        QTest::newRow("ldap location") << 7 << "location" << QVariant("Lyon");
         QTest::newRow("ldap has no user id") << 7 << "halvaneuid" << QVariant("");
         QTest::newRow("enterprise user id") << 2 << "halvaneuid" << QVariant("alice.martin");
     }

@@ -1,0 +1,215 @@
+// Chats belong to communication sessions: one session per conversation, whether it began as a
+// call or a chat; a session lets its chat go on the chat side too; the watcher of the actions
+// framework counts the sessions, and over its limit a chat-only session makes room; a session
+// offers what can still be added to it.
+
+#include "chat_fixture.h"
+
+#include "zelcor/actions/actions_provider_factory.h"
+#include "zelcor/actions/comms_session_watcher_enabler.h"
+#include "zelcor/actions/provider.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/xmpp_chat.h"
+#include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/session_manager_base.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using Fixture::Alice;
+using Fixture::ChatFixture;
+using Zelcor::Actions::Action;
+using Zelcor::Controllers::CommsSessionController;
+using Zelcor::Controllers::CommunicationSession;
+using Zelcor::Controllers::XmppChat;
+
+namespace {
+const int Timeout = 5000;
+const QString Bruno = QStringLiteral("bruno.keller@velmora.test");
+const uint ChatOnly = CommunicationSession::Chat;
+const uint CallAndChat = CommunicationSession::Chat | CommunicationSession::CallState;
+
+QList<int> rowIds(const QAbstractItemModel& model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids.append(model.index(row, 0).data().toInt());
+    return ids;
+}
+} // namespace
+
+class TestChatSessions : public QObject
+{
+    Q_OBJECT
+private:
+    QScopedPointer<ChatFixture> m_Chat;
+
+    CommsSessionController* comms() const { return m_Chat->session()->commsSessionController(); }
+    XmppChat* chatWith(const QString& jid) const { return m_Chat->chats()->getChat(jid); }
+    static CommunicationSession* sessionOf(const QSignalSpy& created, int index)
+    {
+        return created.at(index).at(0).value<CommunicationSession*>();
+    }
+
+private slots:
+    void init()
+    {
+        m_Chat.reset(new ChatFixture);
+        QVERIFY(m_Chat->connect());
+    }
+    void cleanup() { m_Chat.reset(); }
+
+    void aChatFromSomeoneInACallJoinsThatCallsSession()
+    {
+        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        QVERIFY(m_Chat->driver()->offerIncomingCall(QStringLiteral("alice.martin")));
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, Timeout);
+        CommunicationSession* session = sessionOf(created, 0);
+        QCOMPARE(session->getState(), uint(CommunicationSession::CallState));
+        session->getCall()->accept();
+        QTRY_VERIFY_WITH_TIMEOUT(session->callActive(), Timeout);
+        QSignalSpy changed(session, &CommunicationSession::sessionStateChanged);
+
+        QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Can you hear me?")));
+        QTRY_VERIFY_WITH_TIMEOUT(session->getChat(), Timeout);
+        QCOMPARE(created.count(), 1);
+        QCOMPARE(comms()->commsList(), QList<CommunicationSession*> { session });
+        QCOMPARE(session->getChatInterface(), chatWith(Alice));
+        QCOMPARE(session->getState(), CallAndChat);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(1).toUInt(), uint(CommunicationSession::CallState));
+        QCOMPARE(changed.at(0).at(2).toUInt(), CallAndChat);
+
+        // The call ends; the conversation goes on in the same session.
+        session->getCall()->close();
+        QTRY_COMPARE_WITH_TIMEOUT(session->getState(), ChatOnly, Timeout);
+        QCOMPARE(comms()->commsList(), QList<CommunicationSession*> { session });
+    }
+
+    void aChatWithNobodyElseOpensASessionOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("incoming");
+        QTest::newRow("the peer writes first") << true;
+        QTest::newRow("the user starts it") << false;
+    }
+
+    void aChatWithNobodyElseOpensASessionOfItsOwn()
+    {
+        QFETCH(bool, incoming);
+        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        QSignalSpy ready(comms(), &CommsSessionController::sessionReady);
+        if (incoming)
+            QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hello")));
+        else
+            QVERIFY(m_Chat->chats()->getCreateChat(Alice));
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, Timeout);
+        QCOMPARE(created.count(), 1);
+        QCOMPARE(created.at(0).at(1).toBool(), incoming);
+        CommunicationSession* session = sessionOf(created, 0);
+        QCOMPARE(session->getState(), ChatOnly);
+        QCOMPARE(session->getChatInterface(), chatWith(Alice));
+        QCOMPARE(session->jid(), Alice);
+        QVERIFY(session->getContact());
+        QCOMPARE(session->getContact()->jid(), Alice);
+        QVERIFY(!session->isGroup());
+
+        // A call with the same person joins the chat's session.
+        QVERIFY(m_Chat->driver()->offerIncomingCall(QStringLiteral("alice.martin")));
+        QTRY_COMPARE_WITH_TIMEOUT(session->getState(), CallAndChat, Timeout);
+        QCOMPARE(created.count(), 1);
+
+        // Closing the session ends the chat as well, so the peer's next message opens a new one.
+        QPointer<CommunicationSession> closed(session);
+        session->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!chatWith(Alice), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!closed, Timeout);
+        QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Still there?")));
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 2, Timeout);
+        QCOMPARE(sessionOf(created, 1)->getState(), ChatOnly);
+        QVERIFY(created.at(1).at(1).toBool());
+    }
+
+    void aRoomIsAGroupSessionOfItsOwn()
+    {
+        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        QVERIFY(m_Chat->chats()->getCreateChat(Alice));
+        XmppChat* room = m_Chat->chats()->joinRoom(Fixture::TeamRoom);
+        QVERIFY(room);
+        QCOMPARE(created.count(), 2);
+        CommunicationSession* session = sessionOf(created, 1);
+        QCOMPARE(session->getChatInterface(), room);
+        QCOMPARE(session->jid(), Fixture::TeamRoom);
+        QVERIFY(session->isGroup());
+        QVERIFY(!sessionOf(created, 0)->isGroup());
+    }
+
+    void overTheLimitAChatOnlySessionMakesRoom()
+    {
+        Zelcor::Actions::ActionsProviderFactory factory(m_Chat->session());
+        Zelcor::Actions::CommsSessionWatcherEnabler* watcher = factory.getCommsSessionWatcherEnabler();
+        Zelcor::Actions::CommsSessionWatcherEnabler limited(2);
+        limited.watch(comms());
+        // As the application connects it.
+        connect(&limited, &Zelcor::Actions::CommsSessionWatcherEnabler::commsSessionsLimitExceeded, comms(),
+            &CommsSessionController::closeLastSessionWithChatOnly);
+
+        QVERIFY(m_Chat->driver()->offerIncomingCall(QStringLiteral("alice.martin")));
+        QTRY_COMPARE_WITH_TIMEOUT(limited.sessionCount(), 1, Timeout);
+        QVERIFY(m_Chat->chats()->getCreateChat(Bruno));
+        QTRY_COMPARE_WITH_TIMEOUT(limited.sessionCount(), 2, Timeout);
+        QCOMPARE(watcher->sessionCount(), 2);
+        QVERIFY(!limited.isEnabled(Action::Chat));
+        QVERIFY(watcher->isEnabled(Action::Chat));
+        QVERIFY(limited.requiresConfirmation(Action::Call)); // a call runs
+        CommunicationSession* chatOnly = comms()->getSession(Bruno);
+        QCOMPARE(chatOnly->getState(), ChatOnly);
+
+        QSignalSpy exceeded(&limited, &Zelcor::Actions::CommsSessionWatcherEnabler::commsSessionsLimitExceeded);
+        QPointer<CommunicationSession> spared(chatOnly);
+        QVERIFY(m_Chat->driver()->offerIncomingCall(QStringLiteral("chloe.dubois")));
+        QTRY_COMPARE_WITH_TIMEOUT(exceeded.count(), 1, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!spared, Timeout);
+        QVERIFY(!chatWith(Bruno));
+        QCOMPARE(comms()->commsList().size(), 2);
+        for (CommunicationSession* session : comms()->commsList())
+            QCOMPARE(session->getState(), uint(CommunicationSession::CallState));
+        QCOMPARE(limited.sessionCount(), 2);
+        QCOMPARE(watcher->sessionCount(), 2);
+        QCOMPARE(exceeded.count(), 1);
+    }
+
+    void aSessionOffersWhatItDoesNotRunYet()
+    {
+        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        QVERIFY(m_Chat->driver()->offerIncomingCall(QStringLiteral("alice.martin")));
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, Timeout);
+        CommunicationSession* session = sessionOf(created, 0);
+        QCOMPARE(session->getSourceType(), int(Zelcor::Actions::Source::CommunicationSessionSource));
+
+        Zelcor::Actions::Provider provider(m_Chat->session(), nullptr);
+        provider.setAcceptedActions(
+            { Action::Chat, Action::Call, Action::VideoCall, Action::SendFile, Action::CallPark, Action::ViewProfile },
+            true);
+        provider.setActionSource(session);
+        // Ringing: the call cannot be added again nor parked yet.
+        QCOMPARE(rowIds(provider), (QList<int> { Action::Chat, Action::SendFile, Action::ViewProfile }));
+
+        session->getCall()->accept();
+        QTRY_VERIFY_WITH_TIMEOUT(session->getCall()->isActive(), Timeout);
+        QCOMPARE(
+            rowIds(provider), (QList<int> { Action::Chat, Action::SendFile, Action::CallPark, Action::ViewProfile }));
+        QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi")));
+        QTRY_COMPARE_WITH_TIMEOUT(session->getState(), CallAndChat, Timeout);
+        QCOMPARE(rowIds(provider), (QList<int> { Action::SendFile, Action::CallPark, Action::ViewProfile }));
+        session->getCall()->close();
+        QTRY_COMPARE_WITH_TIMEOUT(session->getState(), ChatOnly, Timeout);
+        QCOMPARE(
+            rowIds(provider), (QList<int> { Action::Call, Action::VideoCall, Action::SendFile, Action::ViewProfile }));
+    }
+};
+
+QTEST_MAIN(TestChatSessions)
+#include "tst_chat_sessions.moc"
