@@ -15,10 +15,12 @@
 #include "libqml/components/presence_request_dialog.h"
 #include "notificationmanager.h"
 #include "tray.h"
+#include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/lync_controller.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/my_room/controller.h"
@@ -56,9 +58,15 @@ bool KELOApplication::initializeCommunicationsWindowManager()
 {
     if (m_NotificationManager)
         m_NotificationManager->setProvidersFactory(m_ProvidersFactory);
-    // The core library has no watcher of the communication-session limit yet, so only a missing
-    // controller is worth a record.
-    if (!m_CurrentSession || !m_CurrentSession->commsSessionController())
+    // Over the limit of open communications, the controller closes a session that holds only a chat.
+    Zelcor::Actions::CommsSessionWatcherEnabler* watcher
+        = m_ProvidersFactory ? m_ProvidersFactory->getCommsSessionWatcherEnabler() : nullptr;
+    Zelcor::Controllers::CommsSessionController* controller
+        = m_CurrentSession ? m_CurrentSession->commsSessionController() : nullptr;
+    if (watcher && controller)
+        CHECKED_CONNECT(watcher, &Zelcor::Actions::CommsSessionWatcherEnabler::commsSessionsLimitExceeded, controller,
+            &Zelcor::Controllers::CommsSessionController::closeLastSessionWithChatOnly);
+    else
         Utils::Logging::logConnectFailure(__FILE__, __LINE__, __PRETTY_FUNCTION__,
             "QObject::connect( (commsSessionWatcherEnabler), (commsSessionsLimitExceeded), "
             "(m_CurrentSession->commsSessionController()), (closeLastSessionWithChatOnly) )",

@@ -7,6 +7,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/windowmanager.h"
+#include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/client.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -39,6 +40,10 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     setTitle(QCoreApplication::applicationName());
     m_ErrorInfoModel = new Models::ErrorInfoModel(m_Client ? m_Client->currentSession() : nullptr, false, this);
     CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
+    if (Zelcor::Actions::CommsSessionWatcherEnabler* watcher
+        = m_Factory ? m_Factory->getCommsSessionWatcherEnabler() : nullptr)
+        CHECKED_CONNECT(watcher, &Zelcor::Actions::Enabler::enable, m_ErrorInfoModel,
+            &Models::ErrorInfoModel::allowedToStartNewCommsSessionChanged);
 }
 
 MainWindow::~MainWindow()
