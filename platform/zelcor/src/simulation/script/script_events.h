@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace Zelcor {
 namespace Simulation {
 
@@ -15,8 +17,13 @@ class ScriptEventFields;
 struct ScriptEventKind
 {
     const char* name;
-    void (*play)(ScriptEventFields& fields, Driver* driver);
+    std::function<void(ScriptEventFields& fields, Driver* driver)> play;
 };
+
+// An event without fields.
+ScriptEventKind plainEvent(const char* name, void (Driver::*push)());
+// An event of one flag, false when left out.
+ScriptEventKind flagEvent(const char* name, const char* key, void (Driver::*push)(bool));
 
 // Null for a name no event has.
 const ScriptEventKind* findScriptEvent(const QString& name);

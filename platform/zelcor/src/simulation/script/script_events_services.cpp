@@ -77,18 +77,8 @@ QList<ScriptEventKind> serviceScriptEvents()
                 if (f.runs(driver))
                     driver->changePersonalAssistantStatus(account, active);
             } },
-        { "tokenAnswers",
-            [](ScriptEventFields& f, Driver* driver) {
-                const bool succeed = f.flag("succeed");
-                if (f.runs(driver))
-                    driver->answerTokenRequests(succeed);
-            } },
-        { "pageReload",
-            [](ScriptEventFields& f, Driver* driver) {
-                const bool force = f.flag("force");
-                if (f.runs(driver))
-                    driver->requestPageReload(force);
-            } },
+        flagEvent("tokenAnswers", "succeed", &Driver::answerTokenRequests),
+        flagEvent("pageReload", "force", &Driver::requestPageReload),
         { "connectorConnected",
             [](ScriptEventFields& f, Driver* driver) {
                 const int client = f.number("client", 0, INT_MAX);
@@ -136,12 +126,7 @@ QList<ScriptEventKind> serviceScriptEvents()
                 if (f.runs(driver))
                     driver->sendConnectorCommand(client, connectorCommands.at(command));
             } },
-        { "desktopVisible",
-            [](ScriptEventFields& f, Driver* driver) {
-                const bool visible = f.flag("visible");
-                if (f.runs(driver))
-                    driver->changeDesktopVisible(visible);
-            } },
+        flagEvent("desktopVisible", "visible", &Driver::changeDesktopVisible),
         { "shortcutDial",
             [](ScriptEventFields& f, Driver* driver) {
                 const QString address = f.text("address", true);
@@ -149,12 +134,7 @@ QList<ScriptEventKind> serviceScriptEvents()
                 if (f.runs(driver))
                     driver->dialFromShortcut(address, confirm);
             } },
-        { "messengerConnection",
-            [](ScriptEventFields& f, Driver* driver) {
-                const bool connected = f.flag("connected");
-                if (f.runs(driver))
-                    driver->changeMessengerConnection(connected);
-            } },
+        flagEvent("messengerConnection", "connected", &Driver::changeMessengerConnection),
         { "messengerCall",
             [](ScriptEventFields& f, Driver* driver) {
                 const QString jid = f.text("jid", true);

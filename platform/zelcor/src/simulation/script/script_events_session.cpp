@@ -30,11 +30,7 @@ QList<ScriptEventKind> sessionScriptEvents()
                 if (f.runs(driver))
                     driver->raiseSessionError(code);
             } },
-        { "sessionDrop",
-            [](ScriptEventFields& f, Driver* driver) {
-                if (f.runs(driver))
-                    driver->dropSession();
-            } },
+        plainEvent("sessionDrop", &Driver::dropSession),
         { "subSessionState",
             [](ScriptEventFields& f, Driver* driver) {
                 SubSessionKind kind = SubSessionKind::Sip;
@@ -45,24 +41,9 @@ QList<ScriptEventKind> sessionScriptEvents()
                 if (f.runs(driver))
                     driver->changeSubSessionState(kind, state);
             } },
-        { "reconnecting",
-            [](ScriptEventFields& f, Driver* driver) {
-                const bool on = f.flag("on");
-                if (f.runs(driver))
-                    driver->changeReconnecting(on);
-            } },
-        { "forcedSignOut",
-            [](ScriptEventFields& f, Driver* driver) {
-                const bool fromServer = f.flag("fromServer");
-                if (f.runs(driver))
-                    driver->forceSignOut(fromServer);
-            } },
-        { "network",
-            [](ScriptEventFields& f, Driver* driver) {
-                const bool available = f.flag("available");
-                if (f.runs(driver))
-                    driver->changeNetworkAvailability(available);
-            } },
+        flagEvent("reconnecting", "on", &Driver::changeReconnecting),
+        flagEvent("forcedSignOut", "fromServer", &Driver::forceSignOut),
+        flagEvent("network", "available", &Driver::changeNetworkAvailability),
         { "proxyChallenge",
             [](ScriptEventFields& f, Driver* driver) {
                 const QString host = f.text("host", true);
@@ -89,17 +70,8 @@ QList<ScriptEventKind> sessionScriptEvents()
                 if (f.runs(driver))
                     driver->reportUpdateProgress(received, total);
             } },
-        { "updateFailed",
-            [](ScriptEventFields& f, Driver* driver) {
-                const bool mandatory = f.flag("mandatory");
-                if (f.runs(driver))
-                    driver->failUpdateDownload(mandatory);
-            } },
-        { "noUpdate",
-            [](ScriptEventFields& f, Driver* driver) {
-                if (f.runs(driver))
-                    driver->reportNoUpdate();
-            } },
+        flagEvent("updateFailed", "mandatory", &Driver::failUpdateDownload),
+        plainEvent("noUpdate", &Driver::reportNoUpdate),
         { "passwordExpiry",
             [](ScriptEventFields& f, Driver* driver) {
                 const int days = f.number("days", -100000, 100000);
@@ -107,11 +79,7 @@ QList<ScriptEventKind> sessionScriptEvents()
                 if (f.runs(driver))
                     driver->announcePasswordExpiry(days, onlyNotify);
             } },
-        { "disclaimer",
-            [](ScriptEventFields& f, Driver* driver) {
-                if (f.runs(driver))
-                    driver->requestDisclaimer();
-            } },
+        plainEvent("disclaimer", &Driver::requestDisclaimer),
     };
 }
 
