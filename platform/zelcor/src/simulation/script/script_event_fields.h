@@ -3,11 +3,11 @@
 // ("events[3].from: no directory user 'nobody'"). With a server, the users, accounts, rooms and
 // contacts an event names are checked against it; without one they are taken as they are.
 
+#include "simulation/data/json_reader.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-
-#include "simulation/data/json_reader.h"
 
 namespace Zelcor {
 namespace Simulation {
