@@ -39,6 +39,14 @@ void SessionManagerBase::createCallsObjects()
     connect(driver, &Simulation::Driver::remoteCallHeld, calls, &MediaEngine::CallController::remoteHold);
     connect(
         driver, &Simulation::Driver::callStateChangeRequested, calls, &MediaEngine::CallController::remoteStateChange);
+    driver->setCallLister(calls, [calls] {
+        Simulation::Driver::CallList open;
+        for (const MediaEngine::Call& call : calls->getCalls()) {
+            if (!call->isEnded())
+                open.append({ call->getCallId(), call->getPhoneNumber() });
+        }
+        return open;
+    });
 }
 
 } // namespace Sessions

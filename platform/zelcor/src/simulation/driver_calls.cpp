@@ -2,6 +2,8 @@
 
 #include "zelcor/simulation/driver.h"
 
+#include "zelcor/simulation/server.h"
+
 namespace Zelcor {
 namespace Simulation {
 
@@ -23,6 +25,24 @@ void Driver::holdCall(int callId, bool hold)
 void Driver::changeCallState(int callId, int state)
 {
     emit callStateChangeRequested(callId, state);
+}
+
+void Driver::setCallLister(QObject* owner, std::function<CallList()> lister)
+{
+    m_CallListOwner = owner;
+    m_CallLister = std::move(lister);
+}
+
+int Driver::callWith(const QString& userId) const
+{
+    if (!m_Server || !m_CallListOwner || !m_CallLister || userId.isEmpty())
+        return 0;
+    const CallList calls = m_CallLister();
+    for (auto call = calls.crbegin(); call != calls.crend(); ++call) {
+        if (m_Server->findDirectoryUser(call->second).id == userId)
+            return call->first;
+    }
+    return 0;
 }
 
 } // namespace Simulation

@@ -5,8 +5,9 @@
 #include "zelcor/simulation/server.h"
 
 #include "simulation/data/json_reader.h"
-#include "simulation/data/service_data_json.h"
 #include "simulation/outside_input.h"
+#include "simulation/script/script_event_fields.h"
+#include "simulation/script/script_events.h"
 #include "simulation/simulation_log.h"
 
 #include <QJsonArray>
@@ -20,10 +21,6 @@ namespace Simulation {
 
 namespace {
 const int ScriptVersion = 1;
-const char* const eventNames[] = { "incomingCall", "incomingChat", "roomInvitation", "presence", "busyLamp",
-    "configuration", "voicemail", "failNextSignIn", "sessionError", "sessionDrop", "subSessionState", "reconnecting",
-    "forcedSignOut", "proxyChallenge", "updateOffer", "updateProgress", "updateFailed", "noUpdate", "passwordExpiry",
-    "refuseNextServiceChange", "disclaimer", "network" };
 } // namespace
 
 const char* ScriptRunner::environmentVariable()
@@ -111,10 +108,8 @@ bool ScriptRunner::parse(const QByteArray& content)
             event.name = reader.string(event.fields, QStringLiteral("event"), path, true);
             if (!reader.ok())
                 break;
-            const bool known = std::any_of(std::begin(eventNames), std::end(eventNames),
-                [&event](const char* name) { return event.name == QLatin1String(name); });
             QString error;
-            if (!known)
+            if (!findScriptEvent(event.name))
                 reader.fail(JsonReader::join(path, QStringLiteral("event")),
                     QStringLiteral("unknown event '%1'").arg(event.name));
             else if (!apply(event, nullptr, &error))
@@ -166,159 +161,13 @@ void ScriptRunner::schedule()
     }
 }
 
-// Checks an event's fields and, with a driver, runs it. One function for both, so the check
-// and the run can never disagree.
+// Checks an event's fields and, with a driver, runs it (see script_events.h).
 bool ScriptRunner::apply(const Event& event, Driver* driver, QString* error) const
 {
-    JsonReader reader;
-    const QJsonObject& f = event.fields;
-    const QString& p = event.path;
-    const QString& name = event.name;
-    Server* server = m_Driver ? m_Driver->server() : nullptr;
-    auto user = [&](const char* key) {
-        const QString id = reader.string(f, QLatin1String(key), p, true);
-        if (reader.ok() && server && !server->hasDirectoryUser(id))
-            reader.fail(JsonReader::join(p, QLatin1String(key)), QStringLiteral("no directory user '%1'").arg(id));
-        return id;
-    };
-    auto account = [&]() {
-        const QString id = reader.string(f, QStringLiteral("account"), p, true);
-        if (reader.ok() && server && !server->hasAccount(id))
-            reader.fail(JsonReader::join(p, QStringLiteral("account")), QStringLiteral("no account '%1'").arg(id));
-        return id;
-    };
-    auto text = [&](const char* key, bool required) { return reader.string(f, QLatin1String(key), p, required); };
-    auto flag = [&](const char* key) { return reader.boolean(f, QLatin1String(key), p); };
-    auto number = [&](const char* key, int minimum, int maximum) {
-        return reader.integer(f, QLatin1String(key), p, 0, minimum, maximum, true);
-    };
-    auto done = [&]() {
-        *error = reader.error();
-        return reader.ok();
-    };
-    const bool run = driver != nullptr;
-
-    if (name == QLatin1String("incomingCall")) {
-        const QString from = user("from");
-        const bool video = flag("video");
-        if (run && reader.ok())
-            driver->offerIncomingCall(from, video);
-    } else if (name == QLatin1String("incomingChat")) {
-        const QString from = user("from");
-        const QString message = text("text", true);
-        if (run && reader.ok())
-            driver->sendChat(from, message);
-    } else if (name == QLatin1String("roomInvitation")) {
-        const QString to = account();
-        const QString room = text("room", true);
-        const QString from = user("from");
-        const QString reason = text("reason", false);
-        if (run && reader.ok())
-            driver->inviteToRoom(to, room, from, reason);
-    } else if (name == QLatin1String("presence")) {
-        const QString id = user("user");
-        const int state = number("state", 0, 30);
-        const QString status = text("text", false);
-        if (run && reader.ok())
-            driver->changePresence(id, state, status);
-    } else if (name == QLatin1String("busyLamp")) {
-        const QString id = user("user");
-        const int state = number("state", 1, 5);
-        if (run && reader.ok())
-            driver->changeBusyLamp(id, state);
-    } else if (name == QLatin1String("configuration")) {
-        const int id = number("id", 0, INT_MAX);
-        const QJsonValue value = f.value(QStringLiteral("value"));
-        if (value.isUndefined() || value.isNull() || value.isObject())
-            reader.fail(JsonReader::join(p, QStringLiteral("value")), QStringLiteral("expected a value"));
-        if (run && reader.ok())
-            driver->changeConfiguration(id, value.toVariant());
-    } else if (name == QLatin1String("voicemail")) {
-        const QString to = account();
-        const QString from = user("from");
-        const bool video = flag("video");
-        if (run && reader.ok())
-            driver->leaveVoicemail(to, from, video);
-    } else if (name == QLatin1String("failNextSignIn")) {
-        SignInError signInError = SignInError::None;
-        const QString errorName = text("error", true);
-        if (reader.ok() && !ServiceDataJson::signInErrorOf(errorName, &signInError))
-            reader.fail(JsonReader::join(p, QStringLiteral("error")), QStringLiteral("unknown sign-in error"));
-        if (run && reader.ok())
-            driver->failNextSignIn(signInError);
-    } else if (name == QLatin1String("sessionError")) {
-        const int code = number("error", 0, 1000);
-        if (run && reader.ok())
-            driver->raiseSessionError(code);
-    } else if (name == QLatin1String("sessionDrop")) {
-        if (run)
-            driver->dropSession();
-    } else if (name == QLatin1String("subSessionState")) {
-        SubSessionKind kind = SubSessionKind::Sip;
-        const QString kindName = text("kind", true);
-        if (reader.ok() && !ServiceDataJson::subSessionOf(kindName, &kind))
-            reader.fail(
-                JsonReader::join(p, QStringLiteral("kind")), QStringLiteral("expected \"SIP\", \"XMPP\" or \"QVI\""));
-        const int state = number("state", 0, 10);
-        if (run && reader.ok())
-            driver->changeSubSessionState(kind, state);
-    } else if (name == QLatin1String("reconnecting")) {
-        const bool on = flag("on");
-        if (run && reader.ok())
-            driver->changeReconnecting(on);
-    } else if (name == QLatin1String("forcedSignOut")) {
-        const bool fromServer = flag("fromServer");
-        if (run && reader.ok())
-            driver->forceSignOut(fromServer);
-    } else if (name == QLatin1String("proxyChallenge")) {
-        const QString host = text("host", true);
-        const int port = number("port", 1, 65535);
-        const QString realm = text("realm", false);
-        if (run && reader.ok())
-            driver->challengeProxy(host, port, realm);
-    } else if (name == QLatin1String("updateOffer")) {
-        const QString version = text("version", true);
-        const bool mandatory = flag("mandatory");
-        const bool automatic = flag("automatic");
-        const QUrl url(text("url", false));
-        if (run && reader.ok())
-            driver->offerUpdate(version, mandatory, automatic, url);
-    } else if (name == QLatin1String("updateProgress")) {
-        const int received = number("received", 0, INT_MAX);
-        const int total = number("total", 0, INT_MAX);
-        if (reader.ok() && received > total)
-            reader.fail(p, QStringLiteral("received exceeds total"));
-        if (run && reader.ok())
-            driver->reportUpdateProgress(received, total);
-    } else if (name == QLatin1String("updateFailed")) {
-        const bool mandatory = flag("mandatory");
-        if (run && reader.ok())
-            driver->failUpdateDownload(mandatory);
-    } else if (name == QLatin1String("noUpdate")) {
-        if (run)
-            driver->reportNoUpdate();
-    } else if (name == QLatin1String("passwordExpiry")) {
-        const int days = number("days", -100000, 100000);
-        const bool onlyNotify = flag("onlyNotify");
-        if (run && reader.ok())
-            driver->announcePasswordExpiry(days, onlyNotify);
-    } else if (name == QLatin1String("disclaimer")) {
-        if (run)
-            driver->requestDisclaimer();
-    } else if (name == QLatin1String("network")) {
-        const bool available = flag("available");
-        if (run && reader.ok())
-            driver->changeNetworkAvailability(available);
-    } else if (name == QLatin1String("refuseNextServiceChange")) {
-        QString serviceName;
-        if (!ServiceDataJson::refusableServiceOf(f.value(QStringLiteral("service")), &serviceName))
-            reader.fail(JsonReader::join(p, QStringLiteral("service")), ServiceDataJson::refusableServices());
-        const int code = number("code", INT_MIN, INT_MAX);
-        const QString message = text("text", false);
-        if (run && reader.ok())
-            driver->refuseNextServiceChange(serviceName, code, message);
-    }
-    return done();
+    ScriptEventFields fields(event.fields, event.path, m_Driver ? m_Driver->server() : nullptr);
+    findScriptEvent(event.name)->play(fields, driver);
+    *error = fields.error();
+    return fields.ok();
 }
 
 } // namespace Simulation

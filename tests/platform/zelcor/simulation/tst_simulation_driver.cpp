@@ -1,8 +1,16 @@
 #include "script_fixture.h"
 #include "service_fixture.h"
+#include "simulated_session.h"
 #include "stderr_capture.h"
 
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/controllers/ft_controller.h"
+#include "zelcor/controllers/xmpp_chat.h"
+#include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/media_engine/call_controller.h"
+#include "zelcor/models/chat_model.h"
+#include "zelcor/models/ft_model.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
@@ -12,13 +20,21 @@
 
 #include <QtTest>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaMethod>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
+using TestSupport::SimulatedSession;
 using TestSupport::StderrCapture;
+using Zelcor::MediaEngine::Call;
+using Zelcor::MediaEngine::CallBasePtr;
 
 using namespace Zelcor::Simulation;
 
@@ -56,6 +72,76 @@ QStringList* record(Driver* driver, QObject* context)
         *seen << QStringLiteral("config %1=%2").arg(id).arg(value.toString());
     });
     return seen;
+}
+
+// Every signal of some objects as "name(arg, ...)": grouped by signal, in the order of declaration.
+class SignalLog
+{
+public:
+    explicit SignalLog(const QList<QObject*>& sources)
+    {
+        for (QObject* source : sources) {
+            const QMetaObject* meta = source->metaObject();
+            for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                if (method.methodType() == QMetaMethod::Signal)
+                    m_Spies.emplace_back(
+                        new QSignalSpy(source, QByteArray('2' + method.methodSignature()).constData()));
+            }
+        }
+    }
+
+    QStringList lines() const
+    {
+        QStringList lines;
+        for (const std::unique_ptr<QSignalSpy>& spy : m_Spies) {
+            const QString name = QString::fromLatin1(spy->signal()).section(QLatin1Char('('), 0, 0);
+            for (const QList<QVariant>& arguments : *spy) {
+                QStringList values;
+                for (const QVariant& value : arguments)
+                    values << value.toString();
+                lines << QStringLiteral("%1(%2)").arg(name, values.join(QStringLiteral(", ")));
+            }
+        }
+        return lines;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> m_Spies;
+};
+
+// A script of `events`, each at 0.
+QByteArray scriptAtOnce(const QByteArray& events)
+{
+    QJsonArray timed;
+    for (const QJsonValue& event : QJsonDocument::fromJson("[" + events + "]").array()) {
+        QJsonObject fields = event.toObject();
+        fields.insert(QStringLiteral("at"), 0);
+        timed.append(fields);
+    }
+    return QJsonDocument(QJsonObject { { "version", 1 }, { "events", timed } }).toJson();
+}
+
+// Runs a script to its end over `driver`; false when it is refused or does not end.
+bool play(Driver* driver, const QByteArray& script)
+{
+    ScriptRunner runner(driver);
+    if (!runner.load(script, QStringLiteral("inline")))
+        return false;
+    QSignalSpy finished(&runner, &ScriptRunner::finished);
+    runner.start();
+    return finished.wait(5000) || !finished.isEmpty();
+}
+
+// The calls the client made, newest last.
+QList<Call>* callsOf(Zelcor::MediaEngine::CallController* calls, QObject* context)
+{
+    auto* made = new QList<Call>;
+    QObject::connect(context, &QObject::destroyed, [made] { delete made; });
+    auto keep = [made](Call call) { made->append(call); };
+    QObject::connect(calls, &Zelcor::MediaEngine::CallController::incomingCall, context, keep);
+    QObject::connect(calls, &Zelcor::MediaEngine::CallController::outgoingCall, context, keep);
+    return made;
 }
 
 } // namespace
@@ -198,6 +284,122 @@ private slots:
         QCOMPARE(chats.count(), 0);
     }
 
+    // One script per kind of event, played over a signed-in session: what the driver and the
+    // server pushed, and where the event names a call, what became of the client's call.
+    void everyEventKindPlays_data()
+    {
+        QTest::addColumn<QString>("placeTo");
+        QTest::addColumn<QByteArray>("events");
+        QTest::addColumn<QStringList>("pushes");
+        QTest::addColumn<int>("callState");
+        for (const Fixture::EventCase& event : Fixture::eventCases())
+            QTest::newRow(event.name) << event.placeTo << event.events << event.pushes << event.callState;
+    }
+    void everyEventKindPlays()
+    {
+        QFETCH(QString, placeTo);
+        QFETCH(QByteArray, events);
+        QFETCH(QStringList, pushes);
+        QFETCH(int, callState);
+        const int delay = Clock::delayMs();
+        Clock::setDelayMs(0);
+        const auto restoreDelay = qScopeGuard([delay] { Clock::setDelayMs(delay); });
+        SimulatedSession session(DataLoader::builtIn(), QStringLiteral("demo"));
+        QVERIFY(session.start());
+        QObject context;
+        const QList<Call>* calls = callsOf(session.session()->callController(), &context);
+        if (!placeTo.isEmpty()) {
+            QVERIFY(session.session()->callController()->placeCall(placeTo, CallBasePtr::Audio));
+            QTest::qWait(20);
+        }
+        StderrCapture log;
+        SignalLog pushed({ session.driver(), session.server() });
+        QVERIFY(play(session.driver(), scriptAtOnce(events)));
+        QTest::qWait(20);
+
+        QStringList seen = pushed.lines();
+        for (int type : { 1, 2, 6, 7 }) {
+            int code = 0;
+            QString text;
+            if (session.server()->takeDirectorySearchFailure(type, &code, &text))
+                seen << QStringLiteral("search %1 fails: %2 %3").arg(type).arg(code).arg(text);
+        }
+        if (callState >= 0) {
+            QVERIFY(!calls->isEmpty());
+            pushes.replaceInStrings(QStringLiteral("{call}"), QString::number(calls->last()->getCallId()));
+            QCOMPARE(calls->last()->getCallState(), callState);
+        }
+        QCOMPARE(seen, pushes);
+        QVERIFY2(!log.text().contains("not run"), log.text().constData());
+    }
+
+    // A call is named by its remote user: the event reaches that user's open call and no other;
+    // once the call is over the event is logged as not run and the script goes on. With no
+    // simulation delay every event runs at once, in file order.
+    void callIsNamedByItsRemoteUser()
+    {
+        const int delay = Clock::delayMs();
+        Clock::setDelayMs(0);
+        const auto restoreDelay = qScopeGuard([delay] { Clock::setDelayMs(delay); });
+        SimulatedSession session(DataLoader::builtIn(), QStringLiteral("demo"));
+        QVERIFY(session.start());
+        Zelcor::MediaEngine::CallController* controller = session.session()->callController();
+        QObject context;
+        const QList<Call>* calls = callsOf(controller, &context);
+        // The user takes the second call; the order calls end in is kept.
+        QList<int> ended;
+        connect(controller, &Zelcor::MediaEngine::CallController::incomingCall, &context,
+            [calls, &ended, &context](Call call) {
+                if (calls->size() == 2)
+                    call->accept();
+                const int id = call->getCallId();
+                connect(call.get(), &CallBasePtr::closed, &context, [&ended, id] { ended << id; });
+            });
+        StderrCapture log;
+        QVERIFY(play(session.driver(), Fixture::namedCallScript()));
+        QCOMPARE(calls->size(), 3);
+        const Call firstFromAlice = calls->at(0);
+        const Call bruno = calls->at(1);
+        const Call secondFromAlice = calls->at(2);
+        // The newest call with Alice first, then the older one; Bruno's call is not touched.
+        QCOMPARE(ended, QList<int>({ secondFromAlice->getCallId(), firstFromAlice->getCallId() }));
+        QCOMPARE(firstFromAlice->endReason(), CallBasePtr::NoAnswer);
+        QTRY_COMPARE(bruno->getCallState(), int(CallBasePtr::InACall));
+        QVERIFY(play(session.driver(), scriptAtOnce("{ \"event\": \"remoteHold\", \"call\": \"bruno.keller\" }")));
+        QCOMPARE(bruno->getCallState(), int(CallBasePtr::RemoteHold));
+        const QStringList notRun = log.records(QStringLiteral("ZelcorLogger")).filter(QStringLiteral("not run"));
+        QCOMPARE(notRun.size(), 1);
+        QVERIFY2(notRun.first().contains(
+                     QLatin1String("events[5] not run: events[5].call: no open call with 'alice.martin'")),
+            qPrintable(notRun.first()));
+    }
+
+    // Chat events reach the chat, transfer and room models of a session signed in to chat.
+    void chatEventsReachTheChatModels()
+    {
+        const QString alice = QStringLiteral("alice.martin@velmora.test");
+        SimulatedSession session(DataLoader::builtIn(), QStringLiteral("demo"));
+        QVERIFY(session.start());
+        Zelcor::Controllers::XmppChatController* chats = session.session()->xmppChatController();
+        Zelcor::Controllers::XmppChat* room = chats->joinRoom(QStringLiteral("team-room@conference.velmora.test"));
+        QVERIFY(room);
+        QTRY_COMPARE(room->getState(), Zelcor::Controllers::XmppChat::Joined);
+        Zelcor::Controllers::XmppChat* chat = chats->getCreateChat(alice);
+        QVERIFY(chat);
+        QSignalSpy typers(chat, &Zelcor::Controllers::XmppChat::typersChanged);
+        Zelcor::Models::FTModel* transfers = session.session()->ftController()->getCreateFTModel(alice);
+
+        QVERIFY(play(session.driver(), Fixture::chatScript()));
+        QTRY_COMPARE(chat->getChatModel()->rowCount(), 1);
+        QTRY_COMPARE(typers.count(), 1);
+        QCOMPARE(typers.first().first().toStringList(), QStringList { alice });
+        QTRY_COMPARE(transfers->rowCount(), 1);
+        QCOMPARE(transfers->index(0).data(Zelcor::Models::FTModel::TextRole).toString(), QStringLiteral("plan.pdf"));
+        QTRY_COMPARE(room->getChatModel()->rowCount(), 1);
+        QCOMPARE(room->getChatModel()->index(0).data(Zelcor::Models::ChatModel::SenderRole).toString(),
+            QStringLiteral("team-room@conference.velmora.test/Alice Martin"));
+    }
+
     // The demo in the tree runs over the built-in data: a chat and a call a few seconds after
     // the sign-in, not before it.
     void demoScriptStartsAtSignIn()
@@ -228,9 +430,12 @@ private slots:
         QCOMPARE(chats.count(), 2);
         QCOMPARE(calls.count(), 1);
         QCOMPARE(calls.first().at(0).toString(), QStringLiteral("alice.martin"));
-        // No chat client signs in here, so the chats reach nobody; nothing else is reported.
+        // No client signs in here: the chat events reach nobody and Alice's call is not there to
+        // hang up; nothing else is reported.
         for (const QString& record : log.records(QStringLiteral("ZelcorLogger")))
-            QVERIFY2(record.contains(QLatin1String("no client is signed in to chat")), qPrintable(record));
+            QVERIFY2(record.contains(QLatin1String("no client is signed in to chat"))
+                    || record.contains(QLatin1String("no open call with 'alice.martin'")),
+                qPrintable(record));
         // Signing in again does not run the script twice.
         server.authenticate(QStringLiteral("demo"), QStringLiteral("demo"));
         QTest::qWait(20);

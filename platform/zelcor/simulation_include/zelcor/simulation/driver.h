@@ -11,12 +11,16 @@
 #include "zelcor/simulation/server.h"
 #include "zelcor/simulation/service_data.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
+
+#include <functional>
 
 namespace Zelcor {
 namespace Simulation {
@@ -74,6 +78,14 @@ public:
     void holdCall(int callId, bool hold);
     // Moves a call to a call state (CallBasePtr::State numbers 0 to 12).
     void changeCallState(int callId, int state);
+    // The calls open on the client, as the far end sees them: id and remote address, oldest
+    // first. The session whose calls follow this driver lists them while `owner` lives, so a
+    // script names a call by its remote user rather than by an id only the client knows.
+    using CallList = QList<QPair<int, QString>>;
+    void setCallLister(QObject* owner, std::function<CallList()> lister);
+    // The newest open call whose remote address is one of directory user `userId`'s (id, chat or
+    // SIP address, a number); 0 when there is none.
+    int callWith(const QString& userId) const;
 
     // ---- chat: stanzas from a directory user's JID through the XMPP server (see xmpp_host.h), as
     // sendChat and inviteToRoom above. False, with a log record, for an unknown user or room or a
@@ -200,6 +212,9 @@ private:
     bool knownRoom(const QString& account, const QString& roomId, const char* function);
 
     QPointer<Server> m_Server;
+    // ---- calls
+    QPointer<QObject> m_CallListOwner;
+    std::function<CallList()> m_CallLister;
 };
 
 } // namespace Simulation

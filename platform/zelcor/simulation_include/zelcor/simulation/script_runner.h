@@ -9,15 +9,10 @@
 //
 // "at" is milliseconds from the start (0 for every event when the simulation delay is 0); events
 // at the same time run in file order. The start is start() itself, or with "start": "signIn" the
-// first sign-in the server accepts after it. Events and their fields:
-//   incomingCall {from, video}, incomingChat {from, text}, roomInvitation {account, room, from,
-//   reason}, presence {user, state, text}, busyLamp {user, state}, configuration {id, value},
-//   voicemail {account, from, video}, failNextSignIn {error}, sessionError {error}, sessionDrop,
-//   subSessionState {kind "SIP"|"XMPP"|"QVI", state}, reconnecting {on}, forcedSignOut
-//   {fromServer}, proxyChallenge {host, port, realm}, updateOffer {version, mandatory, automatic,
-//   url}, updateProgress {received, total}, updateFailed {mandatory}, noUpdate, passwordExpiry
-//   {days (below 0: expired), onlyNotify}, refuseNextServiceChange {service, code, text},
-//   disclaimer, network {available}.
+// first sign-in the server accepts after it. The README's script section lists the events and
+// their fields; each is one entry of src/simulation/script/script_events_*.cpp. Users are
+// directory ids, accounts user names, and a call is named by its remote user: the event reaches
+// the newest call open on the client with that user (Driver::callWith).
 // A script that is not a regular file, is larger than MaxFileBytes or is wrong anywhere is refused
 // whole with one log record, also written to standard error for whoever runs the demo; nothing of
 // it runs.

@@ -1,0 +1,106 @@
+// Script events of calls and chat. A call is named by its remote user ("call": a directory id):
+// the event reaches the newest call open on the client with that user.
+
+#include "simulation/script/script_event_fields.h"
+#include "simulation/script/script_events.h"
+
+#include "zelcor/simulation/driver.h"
+
+namespace Zelcor {
+namespace Simulation {
+
+namespace {
+// The chat states a typing event names, numbered from 1 as the driver takes them.
+const QStringList chatStates = { QStringLiteral("active"), QStringLiteral("inactive"), QStringLiteral("gone"),
+    QStringLiteral("composing"), QStringLiteral("paused") };
+
+// Plays `act` on the call the "call" field names, once every field is sound; a call that is not
+// open (any more) is a problem of the event.
+template <typename Act> void onCall(ScriptEventFields& f, Driver* driver, const QString& with, Act act)
+{
+    if (!f.runs(driver))
+        return;
+    if (const int call = f.openCall(driver, with))
+        act(call);
+}
+} // namespace
+
+QList<ScriptEventKind> callAndChatScriptEvents()
+{
+    return {
+        { "incomingCall",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString from = f.user("from");
+                const bool video = f.flag("video");
+                if (f.runs(driver))
+                    driver->offerIncomingCall(from, video);
+            } },
+        { "remoteAnswer",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString with = f.user("call");
+                onCall(f, driver, with, [&](int call) { driver->answerCall(call); });
+            } },
+        { "remoteHangUp",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString with = f.user("call");
+                onCall(f, driver, with, [&](int call) { driver->hangUpCall(call); });
+            } },
+        { "remoteHold",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString with = f.user("call");
+                const bool hold = f.flag("hold", true);
+                onCall(f, driver, with, [&](int call) { driver->holdCall(call, hold); });
+            } },
+        { "callState",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString with = f.user("call");
+                const int state = f.number("state", 0, 12);
+                onCall(f, driver, with, [&](int call) { driver->changeCallState(call, state); });
+            } },
+        { "incomingChat",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString from = f.user("from");
+                const QString text = f.text("text", true);
+                if (f.runs(driver))
+                    driver->sendChat(from, text);
+            } },
+        { "typing",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString from = f.user("from");
+                const int state = f.choice("state", chatStates) + 1;
+                if (f.runs(driver))
+                    driver->sendTyping(from, state);
+            } },
+        { "fileOffer",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString from = f.user("from");
+                const QString name = f.text("name", true);
+                if (f.ok() && name.trimmed().isEmpty())
+                    f.fail("name", QStringLiteral("must not be blank"));
+                const int size = f.number("size", 0, INT_MAX);
+                if (f.runs(driver))
+                    driver->offerFile(from, name, size);
+            } },
+        { "roomInvitation",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString account = f.account();
+                const QString room = f.room(account);
+                const QString from = f.user("from");
+                const QString reason = f.text("reason");
+                if (f.runs(driver))
+                    driver->inviteToRoom(account, room, from, reason);
+            } },
+        { "roomMessage",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString account = f.account();
+                const QString room = f.room(account);
+                const QString from = f.user("from");
+                const QString text = f.text("text", true);
+                if (f.runs(driver))
+                    driver->sendRoomMessage(account, room, from, text);
+            } },
+    };
+}
+
+} // namespace Simulation
+} // namespace Zelcor
