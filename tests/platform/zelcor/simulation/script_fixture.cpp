@@ -128,6 +128,8 @@ QList<EventCase> eventCases()
             { "search 2 fails: 503 Directory down" }, noCall },
         { "voicemailsHeard", QString(), R"({ "event": "voicemailsHeard", "account": "demo" })",
             { "voicemailChanged(demo, 1)", "voicemailChanged(demo, 2)", "voicemailChanged(demo, 5)" }, noCall },
+        { "shareFromPeer", QString(), R"({ "event": "shareFromPeer", "from": "alice.martin", "share": "s9" })",
+            { "shareStartedByPeer(alice.martin, s9)" }, noCall },
         { "sharer", QString(), R"({ "event": "sharer", "share": "s1", "sharer": "alice.martin" })",
             { "sharerChanged(s1, alice.martin)" }, noCall },
         { "sharer gone", QString(), R"({ "event": "sharer", "share": "s1" })", { "sharerChanged(s1, )" }, noCall },

@@ -32,6 +32,13 @@ QUuid tabId(ScriptEventFields& f)
 QList<ScriptEventKind> serviceScriptEvents()
 {
     return {
+        { "shareFromPeer",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString from = f.user("from");
+                const QString share = f.text("share", true);
+                if (f.runs(driver))
+                    driver->startShareFromPeer(from, share);
+            } },
         { "sharer",
             [](ScriptEventFields& f, Driver* driver) {
                 const QString share = f.text("share", true);
