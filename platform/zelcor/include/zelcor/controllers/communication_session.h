@@ -36,6 +36,7 @@ class CommunicationSession : public QObject
     Q_PROPERTY(QObject* participants READ participantsObject CONSTANT)
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY participantUpdated)
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
+    Q_PROPERTY(bool isMyRoomSession READ isMyRoomSession NOTIFY myRoomSessionChanged)
 public:
     enum StateFlag { None = 0, Chat = 1, CallState = 2, Share = 4, Room = 8 };
     Q_ENUM(StateFlag)
@@ -113,7 +114,9 @@ public:
     void setShareActive(bool active);
     void setRoomActive(bool active);
     void closeWebcollab() { setShareActive(false); }
-    bool isMyRoomSession() const { return false; }
+    // A session in a personal meeting room (set by the meeting-room side).
+    bool isMyRoomSession() const { return m_MyRoom; }
+    void setMyRoomSession(bool myRoom);
     bool isOwnMyRoomSession() const { return false; }
     bool isLiveMeetingSession() const { return false; }
     bool isOwnContactSession() const { return false; }
@@ -129,6 +132,9 @@ public:
     // The user dismissed part of the session without answering it (1 chat, 4 share, 15 all).
     void dismiss(uint where, const QString& reason);
     void activate() { emit activated(); }
+    // The user's answer to a guest asking to join the session's room.
+    Q_INVOKABLE void handleNewGuestRequestAccepted(const QString& guestJid);
+    Q_INVOKABLE void handleNewGuestRequestRejected(const QString& guestJid);
     // Announces aboutToBeDestroyed and deletes the session on the next turn (its controller, once
     // the session closed).
     void destroyLater();
@@ -160,6 +166,7 @@ signals:
     void actionsProviderChanged();
     void backgroundActiveChanged();
     void videoCallDowngraded();
+    void myRoomSessionChanged();
 
 private:
     QObject* callObject() const { return m_CallObject.data(); }
@@ -187,6 +194,7 @@ private:
     bool m_ChatActive = false;
     bool m_Share = false;
     bool m_Room = false;
+    bool m_MyRoom = false;
     QPointer<QObject> m_ActionsProvider;
 };
 
