@@ -82,9 +82,7 @@ class TestCommunicationSessionUiHelper : public QObject
 private slots:
     void initTestCase()
     {
-        m_Simulated = std::make_unique<SimulatedSession>(SimulatedSession::readData(QStringLiteral(KELO_SOURCE_DIR
-                                                             "/platform/zelcor/resources/zelcor/default_service.json")),
-            QStringLiteral("demo"));
+        m_Simulated = SimulatedSession::demo();
         QVERIFY(m_Simulated->start());
         QTRY_VERIFY(contacts()->isRosterReceived());
         m_CallServices = std::make_unique<Zelcor::Actions::CallServicesEnabler>(m_Simulated->session());

@@ -59,22 +59,20 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(int, state);
-        TestSupport::SimulatedSession simulated(TestSupport::SimulatedSession::readData(QStringLiteral(KELO_SOURCE_DIR
-                                                    "/platform/zelcor/resources/zelcor/default_service.json")),
-            QStringLiteral("demo"));
-        QVERIFY(simulated.start());
-        Zelcor::Webcollab::WebcollabControllerNew* controller = simulated.session()->webcollabController();
+        const std::unique_ptr<TestSupport::SimulatedSession> simulated = TestSupport::SimulatedSession::demo();
+        QVERIFY(simulated->start());
+        Zelcor::Webcollab::WebcollabControllerNew* controller = simulated->session()->webcollabController();
         QVERIFY(controller);
         Zelcor::Webcollab::WebcollabNew* share = controller->getCreateWebcollab(QStringLiteral("share-1"), true);
         QTRY_COMPARE(share->getState(), int(Zelcor::Webcollab::WebcollabNew::Joined));
-        QCOMPARE(Utils::getSharedScreenState(simulated.session()), 0);
+        QCOMPARE(Utils::getSharedScreenState(simulated->session()), 0);
         share->setCurrentSource(source);
         share->startShare();
         QTRY_VERIFY(share->isOwnShareOngoing());
-        QCOMPARE(Utils::getSharedScreenState(simulated.session()), state);
+        QCOMPARE(Utils::getSharedScreenState(simulated->session()), state);
         share->stopShare();
         QTRY_VERIFY(!share->isOwnShareOngoing());
-        QCOMPARE(Utils::getSharedScreenState(simulated.session()), 0);
+        QCOMPARE(Utils::getSharedScreenState(simulated->session()), 0);
     }
 };
 

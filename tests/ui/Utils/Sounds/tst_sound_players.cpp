@@ -39,7 +39,7 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Simulated = makeSession();
+        m_Simulated = SimulatedSession::demo();
     }
 
     void init()
@@ -283,17 +283,10 @@ private slots:
         QObject parent;
         Utils::Sounds::playPreview(Dr3, &parent, true);
         QCOMPARE(parent.children().size(), 1);
-        m_Simulated = makeSession();
+        m_Simulated = SimulatedSession::demo();
     }
 
 private:
-    static std::unique_ptr<SimulatedSession> makeSession()
-    {
-        return std::make_unique<SimulatedSession>(SimulatedSession::readData(QStringLiteral(KELO_SOURCE_DIR
-                                                      "/platform/zelcor/resources/zelcor/default_service.json")),
-            QStringLiteral("demo"));
-    }
-
     Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
     Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
 

@@ -41,9 +41,7 @@ private slots:
     void initTestCase()
     {
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = std::make_unique<SimulatedSession>(SimulatedSession::readData(QStringLiteral(KELO_SOURCE_DIR
-                                                             "/platform/zelcor/resources/zelcor/default_service.json")),
-            QStringLiteral("demo"));
+        m_Simulated = SimulatedSession::demo();
         QVERIFY(m_Simulated->start());
         QTRY_VERIFY(m_Simulated->session()->contactsManager()->isRosterReceived());
         m_Helper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Simulated->session(), nullptr);
@@ -100,9 +98,7 @@ private slots:
     void callPopupShowsTheCaller()
     {
         CommunicationSession* session = incomingCall(QStringLiteral("alice.martin"));
-        QVERIFY(session);
-        QPointer<CommunicationNotification> popup
-            = m_Manager->showNotification(uiDataFor(session), CommunicationNotification::CallNotification);
+        QPointer<CommunicationNotification> popup = popupFor(session, CommunicationNotification::CallNotification);
         QVERIFY(popup);
         QVERIFY(popup->flags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(popup->commsSessionUiHelper(), m_Helper.get());
@@ -134,9 +130,7 @@ private slots:
     void answeringFromThePopup()
     {
         CommunicationSession* session = incomingCall(QStringLiteral("bruno.keller"));
-        QVERIFY(session);
-        QPointer<CommunicationNotification> popup
-            = m_Manager->showNotification(uiDataFor(session), CommunicationNotification::CallNotification);
+        QPointer<CommunicationNotification> popup = popupFor(session, CommunicationNotification::CallNotification);
         QVERIFY(popup);
         popup->show();
         QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
@@ -161,9 +155,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, message);
         CommunicationSession* session = incomingCall(QStringLiteral("chloe.dubois"));
-        QVERIFY(session);
-        QPointer<CommunicationNotification> popup = m_Manager->showNotification(
-            uiDataFor(session), static_cast<CommunicationNotification::NotificationType>(type));
+        QPointer<CommunicationNotification> popup = popupFor(session, type);
         QVERIFY(popup);
         QCOMPARE(popup->rootObject()->objectName(), QStringLiteral("chatNotification"));
         QCOMPARE(text(popup, QStringLiteral("messageRow")), message);
@@ -194,9 +186,7 @@ private slots:
         QFETCH(bool, isGuest);
         QFETCH(QString, shown);
         CommunicationSession* session = incomingCall(QStringLiteral("daniel.novak"));
-        QVERIFY(session);
-        QPointer<CommunicationNotification> popup
-            = m_Manager->showNotification(uiDataFor(session), CommunicationNotification::GuestNotification);
+        QPointer<CommunicationNotification> popup = popupFor(session, CommunicationNotification::GuestNotification);
         QVERIFY(popup);
         const Zelcor::Contacts::ContactPtr guest = contacts()->createContact();
         guest->setDisplayName(name);
@@ -240,9 +230,7 @@ private slots:
     void sessionGoneClosesThePopup()
     {
         CommunicationSession* session = incomingCall(QStringLiteral("hugo.silva"));
-        QVERIFY(session);
-        QPointer<CommunicationNotification> popup
-            = m_Manager->showNotification(uiDataFor(session), CommunicationNotification::ChatNotification);
+        QPointer<CommunicationNotification> popup = popupFor(session, CommunicationNotification::ChatNotification);
         QVERIFY(popup);
         session->getCall()->decline();
         QTRY_VERIFY(popup.isNull());
@@ -261,11 +249,15 @@ private:
         return created.first().first().value<CommunicationSession*>();
     }
 
-    Utils::CommunicationSessionUiData* uiDataFor(CommunicationSession* session)
+    // The popup of that type for the session's new UI data; null without a session.
+    CommunicationNotification* popupFor(CommunicationSession* session, int type)
     {
+        if (!session)
+            return nullptr;
         m_UiData = std::make_unique<Utils::CommunicationSessionUiData>();
         m_UiData->setSession(session);
-        return m_UiData.get();
+        return m_Manager->showNotification(
+            m_UiData.get(), static_cast<CommunicationNotification::NotificationType>(type));
     }
 
     std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;

@@ -11,9 +11,7 @@ BlfRingPlayer::BlfRingPlayer(Zelcor::Sessions::SessionManagerBase* session, QObj
 
 void BlfRingPlayer::onPreferencesChanged()
 {
-    const QString file = configuredRingFile(DefaultRing::TeamTelephony);
-    if (file != getFile())
-        setFile(file);
+    changeFile(configuredRingFile(DefaultRing::TeamTelephony));
 }
 
 } // namespace Sounds

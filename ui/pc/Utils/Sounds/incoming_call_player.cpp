@@ -14,9 +14,7 @@ IncomingCallPlayer::IncomingCallPlayer(Zelcor::Sessions::SessionManagerBase* ses
 
 void IncomingCallPlayer::onPreferencesChanged()
 {
-    const QString file = m_ActiveCallsOngoing ? Files::CallWaiting : configuredRingFile(DefaultRing::IncomingCall);
-    if (file != getFile())
-        setFile(file);
+    changeFile(m_ActiveCallsOngoing ? Files::CallWaiting : configuredRingFile(DefaultRing::IncomingCall));
 }
 
 void IncomingCallPlayer::onActiveCallsChanged(bool activeCallsOngoing)

@@ -47,6 +47,12 @@ void TemporaryFilePlayer::setFile(const QString& file)
         m_Sound = audio->createSound(file);
 }
 
+void TemporaryFilePlayer::changeFile(const QString& file)
+{
+    if (file != m_File)
+        setFile(file);
+}
+
 bool TemporaryFilePlayer::isStopped() const
 {
     return !m_Sound || !m_Sound->isPlaying();

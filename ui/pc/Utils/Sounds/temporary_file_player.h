@@ -28,6 +28,8 @@ public:
 
     // Replaces the sound; an empty file is ignored.
     void setFile(const QString& file);
+    // Replaces the sound only when the file differs, so a sound in use is not made again.
+    void changeFile(const QString& file);
     QString getFile() const { return m_File; }
     // 1 plays once; any other value repeats until stopped.
     void setLoops(int loops) { m_Loops = loops; }
