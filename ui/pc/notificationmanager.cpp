@@ -16,6 +16,13 @@ NotificationManager::NotificationManager(QObject* parent)
     : QObject(parent)
 { }
 
+NotificationManager::~NotificationManager()
+{
+    const QList<QML::CommunicationNotification*> open = notifications();
+    m_Notifications.clear();
+    qDeleteAll(open);
+}
+
 void NotificationManager::setProvidersFactory(Providers::Factory* factory)
 {
     m_Factory = factory;

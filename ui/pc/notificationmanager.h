@@ -27,6 +27,8 @@ public:
     using NotificationType = QML::CommunicationNotification::NotificationType;
 
     explicit NotificationManager(QObject* parent = nullptr);
+    // The popups still open go with the stack.
+    ~NotificationManager() override;
 
     // The factory whose actions the popups offer.
     void setProvidersFactory(Providers::Factory* factory);

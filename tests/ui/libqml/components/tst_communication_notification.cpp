@@ -236,6 +236,15 @@ private slots:
         QTRY_VERIFY(popup.isNull());
     }
 
+    void popupsGoWithTheManager()
+    {
+        QPointer<CommunicationNotification> popup = m_Manager->showUCaaSMyRoomNotification(
+            contacts()->getContact(Zelcor::Contacts::Properties::Uid, QStringLiteral("bruno.keller")));
+        QVERIFY(popup);
+        m_Manager.reset();
+        QVERIFY(popup.isNull());
+    }
+
 private:
     Zelcor::Contacts::Contacts* contacts() const { return m_Simulated->session()->contactsManager().data(); }
     Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
