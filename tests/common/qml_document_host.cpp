@@ -6,6 +6,7 @@
 #include "libqml/components/about.h"
 #include "libqml/components/auto_update_request_dialog.h"
 #include "libqml/components/call_debug_window.h"
+#include "libqml/components/communication_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/qml_logger_window.h"
@@ -77,6 +78,19 @@ void QmlDocumentHost::makeWindow(const QString& url)
         auto* window = new QML::MainWindow(nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr);
         m_Window = window;
         window->activate();
+    } else if (under("qrc:/windows/Notifications/")) {
+        // Each popup document in its own type's popup; the shared parts in the call popup.
+        using Notification = QML::CommunicationNotification;
+        Notification::NotificationType type = Notification::CallNotification;
+        if (url.endsWith(QLatin1String("/ChatNotification.qml")))
+            type = Notification::ChatNotification;
+        else if (url.endsWith(QLatin1String("/GuestNotification.qml")))
+            type = Notification::GuestNotification;
+        else if (url.endsWith(QLatin1String("/UCaaSMyRoomNotification.qml")))
+            type = Notification::UCaaSMyRoomNotification;
+        auto* window = new Notification(nullptr, type, nullptr, Notification::ContactPtr());
+        m_Window = window;
+        window->load();
     } else if (under("qrc:/windows/QmlLoggerWindow/")) {
         m_Window = QML::QmlLoggerWindow::instance();
         m_Delete = [](QML::Window*) { QML::QmlLoggerWindow::destroyInstance(); };

@@ -11,7 +11,7 @@
 // The windows of a signed-in session are made without a session. The module documents live in
 // the documents of many windows; their host is a test window that publishes the context
 // properties they read: the main window's menu bar store as menuBarHandler, and no
-// communications area (commsSessionUiData is null).
+// communications area (commsSessionUiData is null). Popups are made without a session.
 
 #include <QPointer>
 #include <QString>

@@ -34,6 +34,12 @@ SimulatedSession::SimulatedSession(const Zelcor::Simulation::ServiceData& data, 
     , m_Session(new Zelcor::Sessions::SessionManagerBase(m_Server.data(), account, nullptr, nullptr))
 { }
 
+std::unique_ptr<SimulatedSession> SimulatedSession::demo()
+{
+    return std::make_unique<SimulatedSession>(
+        readData(QStringLiteral(":/zelcor/default_service.json")), QStringLiteral("demo"));
+}
+
 SimulatedSession::~SimulatedSession()
 {
     // The session's objects hear the server: they go first.

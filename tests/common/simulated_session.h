@@ -7,6 +7,8 @@
 #include <QScopedPointer>
 #include <QString>
 
+#include <memory>
+
 namespace Zelcor {
 namespace Sessions {
 class SessionManagerBase;
@@ -26,6 +28,8 @@ public:
     static Zelcor::Simulation::ServiceData readData(const QString& path);
 
     SimulatedSession(const Zelcor::Simulation::ServiceData& data, const QString& account);
+    // The demo account over the built-in service data, not started.
+    static std::unique_ptr<SimulatedSession> demo();
     ~SimulatedSession();
 
     Zelcor::Simulation::Server* server() const { return m_Server.data(); }

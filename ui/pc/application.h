@@ -133,6 +133,8 @@ public:
     Providers::DefaultCallActionProvider* getDefaultCallActionProvider() const { return m_DefaultCallProvider; }
     QPointer<QML::MainWindow> getMainWindow() const { return m_MainWindow; }
     Zelcor::Client* getClient() const { return m_Client; }
+    // The signed-in session; empty while none is open.
+    QPointer<Zelcor::Sessions::SessionManagerBase> getSettingsSource() const { return m_CurrentSession; }
     bool isLyncLocalizationRun() const { return m_IsLyncLocalizationRun; }
     const std::map<std::wstring, std::wstring>& lyncMenuStrings() const { return m_LyncMenuStrings; }
     // True when the server allows add-in connectors without servers and none is configured.

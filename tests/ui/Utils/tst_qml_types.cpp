@@ -113,6 +113,8 @@ private slots:
                                      << QStringLiteral("ConfigXML cannot be created from QML");
         QTest::newRow("menu ids") << QByteArray("Item { MenuBarMenuId {} }")
                                   << QStringLiteral("MenuId helper object cannot be created from QML");
+        QTest::newRow("popup") << QByteArray("Item { CommsNotification {} }")
+                               << QStringLiteral("CommunicationNotification cannot be created from QML");
     }
 
     void uncreatableTypesGiveTheirRefusal()

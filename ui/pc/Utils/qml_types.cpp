@@ -10,6 +10,7 @@
 #include "Utils/Settings/settings_section_type.h"
 #include "Utils/comms_ui_defs.h"
 #include "Utils/menu_bar_handler.h"
+#include "libqml/components/communication_notification.h"
 #include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/items/futureimage.h"
@@ -107,6 +108,8 @@ void registerUncreatableTypes()
     qRegisterMetaType<OrskClient::WindowInformationObject*>("OrskClient::WindowInformationObject*");
     registerUncreatable<Zelcor::Utils::SettingsValueBool>("SettingsValueBool");
     registerUncreatable<Utils::CommsUIDefs>("CommsUIDefs");
+    registerUncreatable<QML::CommunicationNotification>(
+        "CommsNotification", QStringLiteral("CommunicationNotification cannot be created from QML"));
     registerUncreatable<Utils::MenuBarHandler>(
         "MenuBarHandler", QStringLiteral("MenuBarHandler object cannot be created from QML"));
     registerUncreatable<Utils::MenuBar::WindowContext>("WindowContext");

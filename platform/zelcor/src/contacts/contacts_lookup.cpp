@@ -91,6 +91,9 @@ ContactPtr Contacts::getCreateContact(const QString& jidOrUserPart, bool create,
     const QString bare = Utils::bareJid(address);
     if (IContact* stored = m_ByJid.value(bare))
         return ContactPtr(stored);
+    // The user's own address gives the own contact, never a temporary stand-in for it.
+    if (m_Own && !m_Own->jid().isEmpty() && bare == Utils::bareJid(m_Own->jid()))
+        return ContactPtr(m_Own);
     const Simulation::DirectoryUser user = m_Server
         ? m_Server->findDirectoryUser(address.contains(QLatin1Char('@')) ? bare : address)
         : Simulation::DirectoryUser();

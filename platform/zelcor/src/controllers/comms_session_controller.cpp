@@ -357,6 +357,12 @@ void CommsSessionController::recordDismissal(CommunicationSession* session, uint
         { { "session", session->getId() }, { "where", where }, { "reason", reason } });
 }
 
+void CommsSessionController::recordGuestAnswer(CommunicationSession* session, const QString& guestJid, bool accepted)
+{
+    record(accepted ? QStringLiteral("guest accepted") : QStringLiteral("guest rejected"),
+        { { "session", session->getId() }, { "guest", guestJid } });
+}
+
 void CommsSessionController::createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab)
 {
     ZELCOR_LOG_WARNING << "Room session (call " << call << ", chat " << chat << ", web collaboration " << webcollab

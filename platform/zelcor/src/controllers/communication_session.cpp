@@ -255,6 +255,26 @@ void CommunicationSession::setChatActive(bool active)
     emit chatActiveChanged();
 }
 
+void CommunicationSession::setMyRoomSession(bool myRoom)
+{
+    if (m_MyRoom == myRoom)
+        return;
+    m_MyRoom = myRoom;
+    emit myRoomSessionChanged();
+}
+
+void CommunicationSession::handleNewGuestRequestAccepted(const QString& guestJid)
+{
+    if (m_Controller)
+        m_Controller->recordGuestAnswer(this, guestJid, true);
+}
+
+void CommunicationSession::handleNewGuestRequestRejected(const QString& guestJid)
+{
+    if (m_Controller)
+        m_Controller->recordGuestAnswer(this, guestJid, false);
+}
+
 void CommunicationSession::acceptChat()
 {
     setChatActive(true);

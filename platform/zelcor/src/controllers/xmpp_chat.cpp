@@ -30,6 +30,8 @@ XmppChat::XmppChat(XmppChatController* controller, const QString& jid, const QSt
     , m_State(room ? Inactive : Active)
 {
     m_Model->setParent(this);
+    connect(m_Model, &QAbstractItemModel::rowsInserted, this, &ChatInterface::latestMessageChanged);
+    connect(m_Model, &QAbstractItemModel::modelReset, this, &ChatInterface::latestMessageChanged);
     if (!m_Room)
         return;
     connect(m_Room, &QXmppMucRoom::messageReceived, this, &XmppChat::onRoomMessage);
@@ -74,6 +76,12 @@ QString XmppChat::getLatestMessageText() const
 {
     const QList<Data::Message::Data> messages = m_Model->getMessages();
     return messages.isEmpty() ? QString() : messages.last().getText();
+}
+
+QDateTime XmppChat::getLatestMessageTime() const
+{
+    const QList<Data::Message::Data> messages = m_Model->getMessages();
+    return messages.isEmpty() ? QDateTime() : messages.last().getTime();
 }
 
 QStringList XmppChat::getParticipantJids() const

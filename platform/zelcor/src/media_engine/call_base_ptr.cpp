@@ -56,6 +56,14 @@ bool CallBasePtr::isRinging() const
     return m_State == Calling || m_State == RemoteRinging || m_State == Incoming || m_State == IncomingWaiting;
 }
 
+void CallBasePtr::setAnswerAfterRemainingTime(int seconds)
+{
+    if (seconds == m_AnswerAfter)
+        return;
+    m_AnswerAfter = seconds;
+    emit answerAfterRemainingTimeChanged();
+}
+
 void CallBasePtr::setCallerName(const QString& name)
 {
     if (name == m_CallerName)

@@ -27,6 +27,12 @@ public:
     // The feature codes dialled for the services; empty while the server has given none.
     QString getRetrieveCallParkCode() const { return m_RetrieveCallParkCode; }
     QString getCallPullCode() const { return m_CallPullCode; }
+    // The server's feature codes for retrieving a parked call and pulling a call.
+    void setFeatureCodes(const QString& retrieveCallPark, const QString& callPull)
+    {
+        m_RetrieveCallParkCode = retrieveCallPark;
+        m_CallPullCode = callPull;
+    }
 
 private:
     static bool isConnected(const Sessions::SubSession* subSession);

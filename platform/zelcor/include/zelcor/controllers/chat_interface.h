@@ -4,6 +4,7 @@
 
 #include "zelcor/controllers/chat_types.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 
@@ -14,6 +15,10 @@ class ChatInterface : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString contactName READ getTitle NOTIFY subjectChanged)
+    Q_PROPERTY(bool isBroadcast READ isBroadcast CONSTANT)
+    // The latest message and when it came, as the chat's popup shows them.
+    Q_PROPERTY(QString reason READ getLatestMessageText NOTIFY latestMessageChanged)
+    Q_PROPERTY(QDateTime timeStamp READ getLatestMessageTime NOTIFY latestMessageChanged)
 public:
     explicit ChatInterface(QObject* parent = nullptr);
 
@@ -32,6 +37,8 @@ public:
     virtual QString getTitle() const = 0;
     // The text of the latest message; empty when there is none.
     virtual QString getLatestMessageText() const = 0;
+    // When the latest message came; invalid when there is none.
+    virtual QDateTime getLatestMessageTime() const { return QDateTime(); }
     virtual QStringList getParticipantJids() const = 0;
 
 public slots:
@@ -46,6 +53,7 @@ signals:
     void noResourcesSupportingFileTransferFound();
     void fileTransferSupportConfirmed();
     void subjectChanged(const QString& subject);
+    void latestMessageChanged();
     void roomOwnerChanged();
     void roomApprovalStateChange(const QString& roomJid, Zelcor::Controllers::RoomApprovalState::State state);
 };

@@ -86,6 +86,8 @@ public:
     bool addParticipants(CommunicationSession* session, const QStringList& addresses);
     void closeSession(CommunicationSession* session);
     void recordDismissal(CommunicationSession* session, uint where, const QString& reason);
+    // The user's answer to a guest asking to join the session's room.
+    void recordGuestAnswer(CommunicationSession* session, const QString& guestJid, bool accepted);
 
 public slots:
     // Joins a meeting room by its call, chat and web-collaboration addresses.

@@ -41,6 +41,7 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(QObject* participants READ participantsObject CONSTANT)
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY participantUpdated)
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
+    Q_PROPERTY(bool isMyRoomSession READ isMyRoomSession NOTIFY myRoomSessionChanged)
 public:
     enum StateFlag { None = 0, Chat = 1, CallState = 2, Share = 4, Room = 8 };
     Q_ENUM(StateFlag)
@@ -125,7 +126,9 @@ public:
     void setRoomActive(bool active);
     // Stops the user's own share and leaves the web collaboration.
     void closeWebcollab();
-    bool isMyRoomSession() const { return false; }
+    // A session in a personal meeting room (set by the meeting-room side).
+    bool isMyRoomSession() const { return m_MyRoom; }
+    void setMyRoomSession(bool myRoom);
     bool isOwnMyRoomSession() const { return false; }
     bool isLiveMeetingSession() const { return false; }
     bool isOwnContactSession() const { return false; }
@@ -146,6 +149,9 @@ public:
     // The user dismissed part of the session without answering it (1 chat, 4 share, 15 all).
     void dismiss(uint where, const QString& reason);
     void activate() { emit activated(); }
+    // The user's answer to a guest asking to join the session's room.
+    Q_INVOKABLE void handleNewGuestRequestAccepted(const QString& guestJid);
+    Q_INVOKABLE void handleNewGuestRequestRejected(const QString& guestJid);
     // Announces aboutToBeDestroyed and deletes the session on the next turn (its controller, once
     // the session closed).
     void destroyLater();
@@ -178,6 +184,7 @@ signals:
     void backgroundActiveChanged();
     void videoCallDowngraded();
     void webCollabChanged();
+    void myRoomSessionChanged();
 
 private:
     QObject* callObject() const { return m_CallObject.data(); }
@@ -206,6 +213,7 @@ private:
     bool m_Share = false;
     QPointer<Webcollab::WebcollabNew> m_Webcollab;
     bool m_Room = false;
+    bool m_MyRoom = false;
     QPointer<QObject> m_ActionsProvider;
 };
 

@@ -52,6 +52,7 @@ public:
     QString getRoomId() const override;
     QString getTitle() const override;
     QString getLatestMessageText() const override;
+    QDateTime getLatestMessageTime() const override;
     QStringList getParticipantJids() const override;
 
     // ---- what the user does

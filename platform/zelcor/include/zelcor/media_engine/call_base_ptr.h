@@ -30,7 +30,7 @@ class CallBasePtr : public QObject
     Q_PROPERTY(bool isExecutive READ isExecutiveCall CONSTANT)
     Q_PROPERTY(QString phoneNumber READ getPhoneNumber CONSTANT)
     Q_PROPERTY(QString diversionText READ diversionText CONSTANT)
-    Q_PROPERTY(int answerAfterRemainingTime READ answerAfterRemainingTime CONSTANT)
+    Q_PROPERTY(int answerAfterRemainingTime READ answerAfterRemainingTime NOTIFY answerAfterRemainingTimeChanged)
     Q_PROPERTY(int videoState READ getVideoState NOTIFY videoStateChanged)
     Q_PROPERTY(bool microphoneMuted READ microphoneMuted NOTIFY microphoneMutedChanged)
     Q_PROPERTY(int recordingState READ getCallRecordingState NOTIFY recordingStateChanged)
@@ -112,7 +112,9 @@ public:
     QString getRemotePartyInfoUrl() const { return QString(); }
     bool remotePartyInfoUrlValid() const { return false; }
     // Seconds until the call is answered by itself; -1 when it never is.
-    int answerAfterRemainingTime() const { return -1; }
+    int answerAfterRemainingTime() const { return m_AnswerAfter; }
+    // The server answers the call by itself after `seconds` (-1: never).
+    void setAnswerAfterRemainingTime(int seconds);
     // Whether the user is alerted (0 = silent) and the alert-info header of an incoming call.
     int getAlertingIndicator() const { return m_Alerting; }
     QByteArray getAlertInfo() const { return m_AlertInfo; }
@@ -169,6 +171,7 @@ signals:
     void callStateChanged();
     void callTypeChanged();
     void callerNameChanged();
+    void answerAfterRemainingTimeChanged();
     void videoStateChanged();
     void microphoneMutedChanged();
     void recordingStateChanged();
@@ -187,6 +190,7 @@ private:
     Qor::Sip::UriPtr m_TransferredUri;
     QString m_ConferenceUri;
     QString m_CallerName;
+    int m_AnswerAfter = -1;
     int m_Alerting = 1;
     QByteArray m_AlertInfo;
     int m_State = NotInACall;

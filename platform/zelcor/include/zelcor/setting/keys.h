@@ -72,6 +72,14 @@ inline constexpr SettingKey::UserKey ShowTooltips { 38 };
 inline constexpr SettingKey::UserKey RecordingFolder { 52 };
 // When the user last dismissed the password expiry notice (milliseconds since the epoch).
 inline constexpr SettingKey::UserKey PasswordExpiryNoticeDismissedAt { 62 };
+// The sound file of the incoming-call ring (a ":/sounds/" resource or a file the user chose).
+inline constexpr SettingKey::UserKey IncomingRingFile { 63 };
+// Incoming calls ring (on unless switched off).
+inline constexpr SettingKey::UserKey IncomingRingOn { 64 };
+// The sound file of the busy-lamp ring.
+inline constexpr SettingKey::UserKey BusyLampRingFile { 65 };
+// A sound plays for an incoming message (on unless switched off).
+inline constexpr SettingKey::UserKey IncomingMessageSoundOn { 68 };
 // The capture level of the chosen camera.
 inline constexpr SettingKey::UserKey CameraLevel { 69 };
 // The name of the chosen camera.

@@ -1,0 +1,281 @@
+// The notification popups over the demo account: an incoming call's popup with its caller and
+// its auto-answer row, the chat document for chats, file transfers and shares, the guest and
+// personal-room popups, one popup per session and type, and no QML warning on any of them.
+
+#include "notificationmanager.h"
+#include "qml_test_window.h"
+#include "qml_warning_guard.h"
+#include "recorded_changes.h"
+#include "simulated_session.h"
+#include "window_items.h"
+
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/communication_session_ui_helper.h"
+#include "libqml/components/communication_notification.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using QML::CommunicationNotification;
+using TestSupport::SimulatedSession;
+using WindowItems::text;
+using Zelcor::Controllers::CommunicationSession;
+
+class TestCommunicationNotification : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
+        m_Simulated = SimulatedSession::demo();
+        QVERIFY(m_Simulated->start());
+        QTRY_VERIFY(m_Simulated->session()->contactsManager()->isRosterReceived());
+        m_Helper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Simulated->session(), nullptr);
+    }
+
+    void init()
+    {
+        m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
+        m_Manager = std::make_unique<NotificationManager>();
+        m_Manager->setCommunicationSessionUiHelper(m_Helper.get());
+    }
+
+    void cleanup()
+    {
+        m_Manager.reset();
+        m_UiData.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
+        m_Guard.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        m_Helper.reset();
+        m_Simulated.reset();
+        m_Engine.reset();
+    }
+
+    void documentsByType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("call") << 0 << "CallAnswerNotification.qml";
+        QTest::newRow("chat") << 1 << "ChatNotification.qml";
+        QTest::newRow("file transfer") << 2 << "ChatNotification.qml";
+        QTest::newRow("guest") << 3 << "GuestNotification.qml";
+        QTest::newRow("personal room") << 4 << "UCaaSMyRoomNotification.qml";
+        QTest::newRow("share") << 5 << "ChatNotification.qml";
+        QTest::newRow("unknown") << 6 << "";
+        QTest::newRow("negative") << -1 << "";
+    }
+
+    void documentsByType()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, document);
+        const QString url = CommunicationNotification::documentFor(type);
+        QCOMPARE(url.isEmpty(), document.isEmpty());
+        QVERIFY(url.endsWith(QStringLiteral("/windows/Notifications/") + document) || document.isEmpty());
+    }
+
+    // The caller is in the header; the auto-answer row shows, 30 pixels high, only while the call
+    // answers by itself. One call popup per session; ignoring it closes it.
+    void callPopupShowsTheCaller()
+    {
+        CommunicationSession* session = incomingCall(QStringLiteral("alice.martin"));
+        QPointer<CommunicationNotification> popup = popupFor(session, CommunicationNotification::CallNotification);
+        QVERIFY(popup);
+        QVERIFY(popup->flags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(popup->commsSessionUiHelper(), m_Helper.get());
+        QCOMPARE(popup->session(), session);
+        QCOMPARE(text(popup, QStringLiteral("header")), QStringLiteral("Alice Martin"));
+        const QString number = session->getCall()->getPhoneNumber();
+        QVERIFY(!number.isEmpty());
+        QCOMPARE(text(popup, QStringLiteral("secondRow")), number + QStringLiteral(" - Incoming call"));
+        QQuickItem* autoAccept = TestSupport::findItem(popup.data(), QStringLiteral("autoAcceptRow"));
+        QVERIFY(autoAccept && !autoAccept->isVisible());
+        const int height = popup->rootObject()->height();
+
+        session->getCall()->setAnswerAfterRemainingTime(5);
+        QVERIFY(autoAccept->isVisible());
+        QCOMPARE(int(popup->rootObject()->height()), height + 30);
+        QVERIFY(WindowItems::texts(autoAccept).join(QString()).startsWith(QStringLiteral("Auto-accepted in ")));
+
+        QVERIFY(!m_Manager->showNotification(m_UiData.get(), CommunicationNotification::CallNotification));
+        QVERIFY(!m_Manager->canShowNotification(session, CommunicationNotification::CallNotification));
+        QVERIFY(m_Manager->canShowNotification(session, CommunicationNotification::GuestNotification));
+        QCOMPARE(m_Manager->findNotification(session, CommunicationNotification::CallNotification), popup.data());
+
+        emit m_UiData->callNotificationIgnored();
+        QTRY_VERIFY(popup.isNull());
+        QVERIFY(m_Manager->notifications().isEmpty());
+    }
+
+    // Answering from the popup accepts the call and closes the popup.
+    void answeringFromThePopup()
+    {
+        CommunicationSession* session = incomingCall(QStringLiteral("bruno.keller"));
+        QPointer<CommunicationNotification> popup = popupFor(session, CommunicationNotification::CallNotification);
+        QVERIFY(popup);
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
+        QSignalSpy accepted(m_UiData.get(), &Utils::CommunicationSessionUiData::callNotificationAccepted);
+        QVERIFY(TestSupport::click(TestSupport::findItem(popup.data(), QStringLiteral("audioButton"))));
+        QCOMPARE(accepted.count(), 1);
+        QTRY_VERIFY(popup.isNull());
+        QTRY_VERIFY(session->callActive());
+    }
+
+    void chatPopupTexts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("file transfer") << int(CommunicationNotification::FiletransferNotification)
+                                       << "Incoming file transfer";
+        QTest::newRow("share") << int(CommunicationNotification::ShareNotification) << "Click to view shared content.";
+    }
+
+    void chatPopupTexts()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        CommunicationSession* session = incomingCall(QStringLiteral("chloe.dubois"));
+        QPointer<CommunicationNotification> popup = popupFor(session, type);
+        QVERIFY(popup);
+        QCOMPARE(popup->rootObject()->objectName(), QStringLiteral("chatNotification"));
+        QCOMPARE(text(popup, QStringLiteral("messageRow")), message);
+        QCOMPARE(text(popup, QStringLiteral("header")), QStringLiteral("Chloe Dubois"));
+        QSignalSpy accepted(m_UiData.get(), &Utils::CommunicationSessionUiData::chatNotificationAccepted);
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
+        QVERIFY(TestSupport::click(TestSupport::findItem(popup.data(), QStringLiteral("chatIcon"))));
+        QCOMPARE(accepted.count(), 1);
+        QTRY_VERIFY(popup.isNull());
+        session->getCall()->decline();
+    }
+
+    // A guest named with two characters is "Unknown" and cannot be let in; declining is sent.
+    void guestPopup_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isGuest");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("guest") << "Gina Gast" << true << "Gina Gast (guest) requests to join your room.";
+        QTest::newRow("member") << "Gina Gast" << false << "Gina Gast requests to join your room.";
+        QTest::newRow("short name") << "Al" << true << "Unknown (guest) requests to join your room.";
+    }
+
+    void guestPopup()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, isGuest);
+        QFETCH(QString, shown);
+        CommunicationSession* session = incomingCall(QStringLiteral("daniel.novak"));
+        QPointer<CommunicationNotification> popup = popupFor(session, CommunicationNotification::GuestNotification);
+        QVERIFY(popup);
+        const Zelcor::Contacts::ContactPtr guest = contacts()->createContact();
+        guest->setDisplayName(name);
+        guest->setJid(QStringLiteral("gina@guests.velmora.test"));
+        QSignalSpy changed(popup.data(), &CommunicationNotification::guestContactChanged);
+        popup->setGuestContact(guest, isGuest);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(text(popup, QStringLiteral("header")), shown);
+        QQuickItem* accept = TestSupport::findItem(popup.data(), QStringLiteral("acceptButton"));
+        QVERIFY(accept);
+        QCOMPARE(accept->isVisible(), name.size() > 2);
+
+        recorder()->clear();
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
+        QVERIFY(TestSupport::click(TestSupport::findItem(popup.data(), QStringLiteral("declineButton"))));
+        QTRY_VERIFY(popup.isNull());
+        QCOMPARE(TestSupport::changesAsked(*recorder()), QStringList { QStringLiteral("guest rejected") });
+        session->getCall()->decline();
+    }
+
+    void personalRoomPopup()
+    {
+        const Zelcor::Contacts::ContactPtr alice
+            = contacts()->getContact(Zelcor::Contacts::Properties::Uid, QStringLiteral("alice.martin"));
+        QPointer<CommunicationNotification> popup = m_Manager->showUCaaSMyRoomNotification(alice);
+        QVERIFY(popup);
+        QVERIFY(!popup->session());
+        QCOMPARE(text(popup, QStringLiteral("header")), QStringLiteral("My Room (Alice Martin)"));
+        QVERIFY(!m_Manager->showUCaaSMyRoomNotification(alice));
+        QSignalSpy accepted(popup.data(), &CommunicationNotification::uCaaSMyRoomNotificationAccepted);
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
+        QVERIFY(TestSupport::click(TestSupport::findItem(popup.data(), QStringLiteral("chatIcon"))));
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(accepted.first().first().value<QObject*>(), alice.data());
+        QTRY_VERIFY(popup.isNull());
+    }
+
+    // The popup of a session that goes closes, and its session reads null meanwhile.
+    void sessionGoneClosesThePopup()
+    {
+        CommunicationSession* session = incomingCall(QStringLiteral("hugo.silva"));
+        QPointer<CommunicationNotification> popup = popupFor(session, CommunicationNotification::ChatNotification);
+        QVERIFY(popup);
+        session->getCall()->decline();
+        QTRY_VERIFY(popup.isNull());
+    }
+
+    void popupsGoWithTheManager()
+    {
+        QPointer<CommunicationNotification> popup = m_Manager->showUCaaSMyRoomNotification(
+            contacts()->getContact(Zelcor::Contacts::Properties::Uid, QStringLiteral("bruno.keller")));
+        QVERIFY(popup);
+        m_Manager.reset();
+        QVERIFY(popup.isNull());
+    }
+
+private:
+    Zelcor::Contacts::Contacts* contacts() const { return m_Simulated->session()->contactsManager().data(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+
+    CommunicationSession* incomingCall(const QString& from)
+    {
+        QSignalSpy created(m_Simulated->session()->commsSessionController(),
+            &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        if (!m_Simulated->driver()->offerIncomingCall(from) || created.isEmpty())
+            return nullptr;
+        return created.first().first().value<CommunicationSession*>();
+    }
+
+    // The popup of that type for the session's new UI data; null without a session.
+    CommunicationNotification* popupFor(CommunicationSession* session, int type)
+    {
+        if (!session)
+            return nullptr;
+        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>();
+        m_UiData->setSession(session);
+        return m_Manager->showNotification(
+            m_UiData.get(), static_cast<CommunicationNotification::NotificationType>(type));
+    }
+
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+    std::unique_ptr<SimulatedSession> m_Simulated;
+    std::unique_ptr<Utils::CommunicationSessionUiHelper> m_Helper;
+    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
+    std::unique_ptr<NotificationManager> m_Manager;
+    std::unique_ptr<Utils::CommunicationSessionUiData> m_UiData;
+};
+
+QTEST_MAIN(TestCommunicationNotification)
+#include "tst_communication_notification.moc"

@@ -1,0 +1,79 @@
+import QtQuick 2.15
+import Quorvel 2.0
+import Quorvel.Controls 2.0
+
+// The popup of a chat message, a file transfer or shared content; a click opens the chat.
+CommunicationNotification {
+    id: popup
+    objectName: "chatNotification"
+
+    readonly property var chat: session ? session.chat : null
+    readonly property bool isGroupChat: isGroupSession || (!!chat && chat.isBroadcast)
+    readonly property string message: rootWindow.type === CommsNotification.FiletransferNotification
+        ? qsTr("Incoming file transfer")
+        : rootWindow.type === CommsNotification.ShareNotification ? qsTr("Click to view shared content.")
+        : chat ? chat.reason : ""
+    // Re-formed when a participant changes.
+    property int participantsVersion: 0
+
+    function accept() {
+        commsSessionUiData.chatNotificationAccepted()
+    }
+
+    function header() {
+        if (!isGroupChat)
+            return sessionContact ? sessionContact.name : ""
+        if (session && session.isMyRoomSession)
+            return qsTr("My Room (%1)").arg(chat ? chat.contactName : "")
+        if (chat && chat.isBroadcast)
+            return participantsVersion >= 0 ? rootWindow.commsSessionUiHelper.getFormCommunicationTitle(session) : ""
+        return qsTr("Group Chat (%1)").arg(chat ? chat.contactName : "")
+    }
+
+    headerText: header()
+    secondRowText: chat ? qmlHelper.formatDateTime(chat.timeStamp) : ""
+    avatarContact: !isGroupChat && sessionContact && sessionContact.presence ? sessionContact : null
+    showGroupAvatar: isGroupChat
+    focus: true
+
+    Accessible.name: isGroupChat ? headerText : qsTr("New message from %1, %2").arg(headerText).arg(message)
+
+    onNotificationClicked: accept()
+    Keys.onReturnPressed: accept()
+    Keys.onEnterPressed: accept()
+
+    Connections {
+        target: popup.session
+        function onParticipantUpdated() { popup.participantsVersion += 1 }
+    }
+
+    Text {
+        objectName: "messageRow"
+        width: parent.width
+        text: popup.message
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font.pixelSize: 13
+        font.family: newKeloStyle.fontFamily
+        color: newKeloStyle.getColor("PrimaryContentText")
+    }
+
+    Text {
+        objectName: "chatIcon"
+        text: "\u{1F4AC}"
+        font.pixelSize: 16
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Chat")
+        Accessible.onPressAction: popup.accept()
+        Keys.onReturnPressed: popup.accept()
+        Keys.onEnterPressed: popup.accept()
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: popup.accept()
+        }
+    }
+}
