@@ -56,8 +56,11 @@ Utils::CommunicationsWindowManager* KELOApplication::createCommunicationsWindowM
 
 bool KELOApplication::initializeCommunicationsWindowManager()
 {
-    if (m_NotificationManager)
+    if (m_NotificationManager) {
         m_NotificationManager->setProvidersFactory(m_ProvidersFactory);
+        m_NotificationManager->setCommunicationSessionUiHelper(
+            m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr);
+    }
     // Over the limit of open communications, the controller closes a session that holds only a chat.
     Zelcor::Actions::CommsSessionWatcherEnabler* watcher
         = m_ProvidersFactory ? m_ProvidersFactory->getCommsSessionWatcherEnabler() : nullptr;

@@ -54,6 +54,7 @@ private slots:
         QCOMPARE(factory.getSessionManager(), session);
         QVERIFY(factory.getConfigXml());
         QVERIFY(factory.getProfilePictureHelper());
+        QVERIFY(factory.getCommunicationSessionUiHelper());
         QVERIFY(factory.getMediaAudioHelper()); // the demo account has audio
         QVERIFY(factory.getCallSettingsEnabler());
         QVERIFY(!factory.getCommunicationsWindowManager());

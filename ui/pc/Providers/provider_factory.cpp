@@ -1,11 +1,14 @@
 #include "Providers/provider_factory.h"
 
+#include "Utils/communication_session_ui_helper.h"
+
 #include "Dialogs/message_window.h"
 #include "Providers/media_audio_helper.h"
 #include "Providers/profile_picture_helper.h"
 #include "Providers/provider_configuration.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/default_apps.h"
 #include "Utils/session_state_watcher_enabler.h"
@@ -52,8 +55,7 @@ Factory::Factory(SessionManagerBase* session, Zelcor::Utils::SharedPointer<Zelco
 {
     m_ConfigXml = new ConfigXML(session, this);
     m_ProfilePictureHelper = new ProfilePictureHelper(session, this);
-    // Seam: the session UI helper is made here, from the session, getCallServicesEnabler() and this
-    // factory, once its class exists.
+    m_CommunicationSessionUiHelper = new Utils::CommunicationSessionUiHelper(session, getCallServicesEnabler(), this);
 
     Zelcor::MediaEngine::CallController* calls = session ? session->callController() : nullptr;
     const bool audio = configFlag(Ids::AudioCallsEnabled) || configFlag(Ids::VideoCallsEnabled);

@@ -106,7 +106,7 @@ private:
     // Made by the presence-helper issue: created from the own presence data when configuration
     // value 10 is set (see createPresenceObjects).
     Utils::PresenceHelper* m_PresenceHelper = nullptr;
-    // Made by the session-UI-helper issue: created with the session and the call services enabler.
+    // Created with the session and the call services enabler.
     Utils::CommunicationSessionUiHelper* m_CommunicationSessionUiHelper = nullptr;
     // The session-state vote of the call-settings actions; one at a time.
     QPointer<Utils::SessionStateWatcherEnabler> m_CallSettingsWatcher;
