@@ -44,6 +44,13 @@ bool IPresenceController::isAdvancedPresenceState(int state)
     return Presence::PresenceState::isAdvanced(state);
 }
 
+void IPresenceController::uninitialize()
+{
+    if (m_Server)
+        disconnect(m_Server, nullptr, this, nullptr);
+    m_Followed.clear();
+}
+
 void IPresenceController::updateOfflineMode()
 {
     const bool offline = !m_Chat || m_Chat->getState() != Sessions::SubSession::Connected;

@@ -76,6 +76,10 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
         if (subSession) {
             m_SubSessions.append(subSession);
             m_SessionModel->addSubSession(subSession);
+            connect(subSession, &SubSession::stateChanged, this,
+                [this](const SubSession* changed, SubSession::State state) {
+                    emit subSessionStateChanged(this, changed, state);
+                });
         }
     }
 
@@ -175,6 +179,7 @@ void SessionManagerBase::setReconnecting(bool reconnecting)
     if (reconnecting == m_Reconnecting || m_State != Connected)
         return;
     m_Reconnecting = reconnecting;
+    emit reconnectionStateChanged(this, reconnecting);
     for (SubSession* subSession : qAsConst(m_SubSessions)) {
         if (subSession->isEnabled())
             subSession->setState(reconnecting ? SubSession::Reconnecting : SubSession::Connected);

@@ -5,6 +5,7 @@
 // when it offers them; their getters return null otherwise.
 
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/sessions/sub_session.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QList>
@@ -265,6 +266,11 @@ signals:
     void guestJoinLinkReceived(const QString& guestLink);
     void reconnectingFinished();
     void stateChanged(Zelcor::Sessions::SessionManagerBase::State state);
+    // The session starts or stops reconnecting (before its sub-sessions follow).
+    void reconnectionStateChanged(Zelcor::Sessions::SessionManagerBase* session, bool reconnecting);
+    // One of the session's sub-sessions changed its state.
+    void subSessionStateChanged(Zelcor::Sessions::SessionManagerBase* session,
+        const Zelcor::Sessions::SubSession* subSession, Zelcor::Sessions::SubSession::State state);
 
     // ---- contacts
     // Presence on demand is ready (after the roster arrived).
