@@ -80,6 +80,7 @@ class XmppDebugConsole;
 
 namespace Utils {
 class CommunicationsWindowManager;
+class PresenceHelper;
 class ImageProviderHelper;
 class KeloUrlHandler;
 class LoginUiHelper;
@@ -174,6 +175,11 @@ protected:
     virtual void afterProxyInitialized() = 0;
     // The session's media engine follows the user's media preferences while the session is open.
     void createMediaEngineConfigurator(Zelcor::Sessions::SessionManagerBase& session);
+    // The session's presence (application_session_presence.cpp): the controller stops with the
+    // session; the helper's menu goes to the tray and the location reports to the helper.
+    Utils::PresenceHelper* presenceHelper() const;
+    void connectSessionPresenceController(Zelcor::Sessions::SessionManagerBase& session);
+    void connectSessionPresence(Zelcor::Sessions::SessionManagerBase& session, Utils::PresenceHelper* helper);
 
 public slots:
     virtual void cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session);

@@ -107,6 +107,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
     CHECKED_CONNECT(&session, &SessionManagerBase::callStarting, this,
         qOverload<int, bool>(&Application::ensureCommunicationControlsAreVisible));
     session.clearManualMyRoomConfigIfVindel();
+    connectSessionPresenceController(session);
 
     // A second opening without a close replaces what the first one built.
     delete m_CommWindowManager;
@@ -197,6 +198,8 @@ void Application::cbSessionOpened(SessionManagerBase& session)
                 &Zelcor::ApiProvider::Controller::guestJoinLinkReceived);
         }
     }
+
+    connectSessionPresence(session, presenceHelper());
 
     if (m_KeloUrlHandler)
         m_KeloUrlHandler->initialize(&session);
