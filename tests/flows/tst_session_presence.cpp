@@ -6,6 +6,7 @@
 
 #include "application_test.h"
 #include "recorded_changes.h"
+#include "service_data_file.h"
 
 #include "Utils/presence_helper.h"
 #include "tray.h"
@@ -15,20 +16,15 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
 #include <QAction>
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cstdio>
 
 using namespace SessionRoad;
 using Zelcor::Simulation::Driver;
@@ -36,19 +32,6 @@ using Zelcor::Simulation::Driver;
 namespace {
 
 constexpr int connectorId = 5;
-
-bool writeServiceData(const QString& path)
-{
-    QFile builtIn(QStringLiteral(KELO_SOURCE_DIR "/platform/zelcor/resources/zelcor/default_service.json"));
-    QFile file(path);
-    if (!builtIn.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
-        return false;
-    QJsonObject data = QJsonDocument::fromJson(builtIn.readAll()).object();
-    QJsonObject configuration = data.value(QStringLiteral("configuration")).toObject();
-    configuration.insert(QString::number(Zelcor::Configuration::Ids::ApiEnabled), true);
-    data.insert(QStringLiteral("configuration"), configuration);
-    return file.write(QJsonDocument(data).toJson()) > 0;
-}
 
 } // namespace
 
@@ -123,12 +106,13 @@ private slots:
 int main(int argc, char** argv)
 {
     QTemporaryDir dataDir;
-    const QString dataFile = dataDir.filePath(QStringLiteral("service.json"));
-    if (!dataDir.isValid() || !writeServiceData(dataFile)) {
-        std::fprintf(stderr, "FAIL: cannot write the service data\n");
+    const bool written = TestSupport::useEditedServiceData(dataDir, [](QJsonObject& data) {
+        QJsonObject configuration = data.value(QStringLiteral("configuration")).toObject();
+        configuration.insert(QString::number(Zelcor::Configuration::Ids::ApiEnabled), true);
+        data.insert(QStringLiteral("configuration"), configuration);
+    });
+    if (!written)
         return 1;
-    }
-    qputenv(Zelcor::Simulation::DataLoader::environmentVariable(), dataFile.toLocal8Bit());
     return TestSupport::runApplicationTest<TestSessionPresence, SessionRoadApplication>(argc, argv);
 }
 

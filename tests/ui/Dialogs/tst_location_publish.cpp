@@ -1,6 +1,8 @@
 // The "My Location" dialog: the time-zone list, the offsets it publishes (with daylight saving),
 // the display texts, when "Publish Location" is possible, and what its answers store and send.
 
+#include "user_settings_folder.h"
+
 #include "Dialogs/location_publish.h"
 #include "zelcor/setting/settings.h"
 
@@ -14,7 +16,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Dialogs::LocationPublish;
@@ -59,18 +60,13 @@ class TestLocationPublish : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_Settings;
+    TestSupport::UserSettingsFolder m_Settings;
 
-    Settings userSettings() const { return Settings(Zelcor::Setting::SettingKey::User); }
+    Settings userSettings() const { return m_Settings.settings(); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_Settings.isValid());
-        Settings::setPath(Zelcor::Setting::SettingKey::User, m_Settings.path());
-    }
-
-    void init() { QFile::remove(Settings::filePath(Zelcor::Setting::SettingKey::User)); }
+    void initTestCase() { QVERIFY(m_Settings.isValid()); }
+    void init() { m_Settings.clear(); }
 
     void timeZoneListRunsFromMinusTwelveToPlusThirteen()
     {

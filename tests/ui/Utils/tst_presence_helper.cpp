@@ -4,6 +4,7 @@
 
 #include "recorded_changes.h"
 #include "simulated_session.h"
+#include "user_settings_folder.h"
 
 #include "Dialogs/location_publish.h"
 #include "Utils/Menu/menu_item.h"
@@ -23,7 +24,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using TestSupport::SimulatedSession;
@@ -129,18 +129,13 @@ class TestPresenceHelper : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_Settings;
+    TestSupport::UserSettingsFolder m_Settings;
 
-    Settings userSettings() const { return Settings(Zelcor::Setting::SettingKey::User); }
+    Settings userSettings() const { return m_Settings.settings(); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_Settings.isValid());
-        Settings::setPath(Zelcor::Setting::SettingKey::User, m_Settings.path());
-    }
-
-    void init() { QFile::remove(Settings::filePath(Zelcor::Setting::SettingKey::User)); }
+    void initTestCase() { QVERIFY(m_Settings.isValid()); }
+    void init() { m_Settings.clear(); }
 
     void menuEntriesFollowTheConfiguration_data()
     {
