@@ -197,6 +197,7 @@ private slots:
         tray.addSubMenu(fixture.helper->getAvailabilityMenu());
         QMenu* submenu = tray.contextMenu()->actions().first()->menu();
         QCOMPARE(submenu, fixture.helper->getAvailabilityMenu());
+        QCOMPARE(tray.contextMenu()->actions().first()->text(), QStringLiteral("Availa&bility"));
         QCOMPARE(shownActions(submenu), (QStringList { "available*", "away", "busy", "offline" }));
 
         QAction* away = submenu->actions().at(1);

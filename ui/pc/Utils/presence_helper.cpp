@@ -331,6 +331,8 @@ void PresenceHelper::retranslate()
 {
     ASSERT_RETURN(m_Menu);
     m_Menu->setText(tr("Availa&bility"));
+    // The tray shows the native menu under its title.
+    m_AvailabilityMenu->setTitle(m_Menu->text());
     for (Menu::MenuItem* item : getMenuModel()->getMenuItems()) {
         if (item->data().isValid())
             item->setText(availabilityText(item->data().toInt(), false, false, true));

@@ -18,7 +18,6 @@ InputWidget::InputWidget(const QString& text, bool alwaysOnTop, QWidget* parent)
     m_Ui->nameEdit->setText(text);
     m_Ui->nameEdit->selectAll();
     textEdited(m_Ui->nameEdit->text());
-    setLayout(m_Ui->verticalLayout);
 
     CHECKED_CONNECT(m_Ui->nameEdit, &QLineEdit::textEdited, this, &InputWidget::textEdited);
     CHECKED_CONNECT(m_Ui->nameEdit, &QLineEdit::returnPressed, this, &InputWidget::onAccepted);
