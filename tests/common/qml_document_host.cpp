@@ -7,6 +7,7 @@
 #include "libqml/components/auto_update_request_dialog.h"
 #include "libqml/components/call_debug_window.h"
 #include "libqml/components/communication_notification.h"
+#include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/qml_logger_window.h"
@@ -67,6 +68,8 @@ void QmlDocumentHost::makeWindow(const QString& url)
         QML::CallDebugWindow* window = QML::CallDebugWindow::create(QML::CallDebugWindow::CallPtr());
         m_Window = window;
         window->loadAndShow();
+    } else if (under("qrc:/windows/ConnectorNotification/")) {
+        m_Window = new QML::ConnectorNotification(nullptr, nullptr);
     } else if (under("qrc:/windows/LoginWindow/")) {
         m_Client = std::make_unique<Zelcor::Client>(nullptr, nullptr);
         auto* window = new QML::LoginWindow(m_Client->getLoginHandler(), nullptr, nullptr, nullptr);

@@ -81,6 +81,7 @@ class XmppDebugConsole;
 namespace Utils {
 class CommunicationsWindowManager;
 class ExternalServiceVerification;
+class PresenceHelper;
 class ImageProviderHelper;
 class KeloUrlHandler;
 class LoginUiHelper;
@@ -180,6 +181,11 @@ protected:
     // Builds the session's emergency-address verification from its configuration and starts it
     // when the address must be confirmed at sign-in (application_external_service.cpp).
     void initExternalServiceVerification();
+    // The session's presence (application_session_presence.cpp): the controller stops with the
+    // session; the helper's menu goes to the tray and the location reports to the helper.
+    Utils::PresenceHelper* presenceHelper() const;
+    void connectSessionPresenceController(Zelcor::Sessions::SessionManagerBase& session);
+    void connectSessionPresence(Zelcor::Sessions::SessionManagerBase& session, Utils::PresenceHelper* helper);
 
 public slots:
     virtual void cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session);

@@ -109,6 +109,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
         qOverload<int, bool>(&Application::ensureCommunicationControlsAreVisible));
     initExternalServiceVerification();
     session.clearManualMyRoomConfigIfVindel();
+    connectSessionPresenceController(session);
 
     // A second opening without a close replaces what the first one built.
     delete m_CommWindowManager;
@@ -205,6 +206,8 @@ void Application::cbSessionOpened(SessionManagerBase& session)
                 &Zelcor::ApiProvider::Controller::guestJoinLinkReceived);
         }
     }
+
+    connectSessionPresence(session, presenceHelper());
 
     if (m_KeloUrlHandler)
         m_KeloUrlHandler->initialize(&session);

@@ -1,7 +1,5 @@
 #include "Providers/provider_factory.h"
 
-#include "Utils/communication_session_ui_helper.h"
-
 #include "Dialogs/message_window.h"
 #include "Providers/media_audio_helper.h"
 #include "Providers/profile_picture_helper.h"
@@ -11,6 +9,7 @@
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/default_apps.h"
+#include "Utils/presence_helper.h"
 #include "Utils/session_state_watcher_enabler.h"
 #include "zelcor/actions/email_enabler.h"
 #include "zelcor/actions/provider.h"
@@ -84,8 +83,7 @@ void Factory::createPresenceObjects()
 {
     const Zelcor::Contacts::ContactPtr own = m_Contacts ? m_Contacts->getContact(0) : Zelcor::Contacts::ContactPtr();
     if (Zelcor::Presence::PresenceData* presence = own ? own->getPresenceData() : nullptr) {
-        // Seam: the presence helper is made here from the session, this presence data and this
-        // factory, once its class exists.
+        m_PresenceHelper = Utils::PresenceHelper::createForSession(m_Session, this);
         CHECKED_CONNECT(presence, &Zelcor::Presence::PresenceData::initialPresenceReceivedChanged, this,
             &Factory::updateAvailabilityMenuEnabled);
     }
@@ -128,8 +126,8 @@ bool Factory::isWindowAlwaysOnTop() const
 
 void Factory::setWindowAlwaysOnTop(bool alwaysOnTop)
 {
-    // Seam: passed on to the presence helper's setWindowFlags once it exists.
-    Q_UNUSED(alwaysOnTop)
+    if (m_PresenceHelper)
+        m_PresenceHelper->setWindowFlags(alwaysOnTop);
 }
 
 void Factory::showOutlookFirstRunDialog()
@@ -218,8 +216,7 @@ void Factory::updateAvailabilityMenuEnabled()
     const Zelcor::Presence::PresenceData* own = presenceCtrl->getOwnPresence();
     const bool received = own && own->initialPresenceReceived();
     m_AvailabilityMenuEnabled = (connected && received) || offline;
-    // Seam: m_PresenceHelper->setAvailabilityMenuEnabled(m_AvailabilityMenuEnabled) once the
-    // presence helper exists; without one nothing is told.
+    // The presence helper follows the same inputs for its own menu (PresenceHelper::createForSession).
 }
 
 } // namespace Providers

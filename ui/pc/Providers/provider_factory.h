@@ -103,8 +103,7 @@ private:
     ProfilePictureHelper* m_ProfilePictureHelper = nullptr;
     MediaAudioHelper* m_MediaAudioHelper = nullptr;
     Utils::AggregationEnabler* m_CallSettingsEnabler = nullptr;
-    // Made by the presence-helper issue: created from the own presence data when configuration
-    // value 10 is set (see createPresenceObjects).
+    // Created from the own presence data when configuration value 10 is set (createPresenceObjects).
     Utils::PresenceHelper* m_PresenceHelper = nullptr;
     // Created with the session and the call services enabler.
     Utils::CommunicationSessionUiHelper* m_CommunicationSessionUiHelper = nullptr;

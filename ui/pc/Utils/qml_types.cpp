@@ -29,6 +29,7 @@
 #include "orsk/scraping_object.h"
 #include "orsk/window_information_object.h"
 #include "zelcor/actions/action.h"
+#include "zelcor/api_provider/connector_data.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/login_handler.h"
@@ -95,6 +96,7 @@ void registerUncreatableTypes()
     registerUncreatable<QML::QmlHelper>("QmlHelper");
     registerUncreatable<Zelcor::Actions::Action>("Action");
     registerUncreatable<Zelcor::Presence::PresenceData>("Presence");
+    registerUncreatable<Zelcor::ApiProvider::ConnectorData>("ConnectorData");
     registerUncreatable<Zelcor::Webcollab::WebcollabNew>("WebcollabNew");
     registerUncreatable<Zelcor::Controllers::CommunicationSession>("CommunicationSession");
     registerUncreatable<Zelcor::LoginHandler>("LoginHandler");

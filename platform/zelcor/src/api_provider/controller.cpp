@@ -6,6 +6,7 @@
 #include "zelcor/api_provider/connectors_model.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/presence/presence_state.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor_logging.h"
 
@@ -192,6 +193,23 @@ void Controller::onConnectorCommand(int clientId, const QString& command)
         emit showClientWindowCommand();
     else
         ZELCOR_LOG_WARNING << "Unknown command of connector " << clientId << " ignored";
+}
+
+void Controller::onSetPresenceCommand(int clientId, int state)
+{
+    if (!acceptsCommandsOf(clientId))
+        return;
+    if (!Presence::PresenceState::isValid(state)) {
+        ZELCOR_LOG_WARNING << "Presence state " << state << " of connector " << clientId << " ignored";
+        return;
+    }
+    emit setPresence(state, true, QDateTime(), QString(), false);
+}
+
+void Controller::onSetFreeTextCommand(int clientId, const QString& text)
+{
+    if (acceptsCommandsOf(clientId))
+        emit setFreeText(text);
 }
 
 void Controller::onWebTabOpened(int clientId, const QUuid& tabId, const QString&)

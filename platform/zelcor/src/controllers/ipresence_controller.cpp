@@ -46,6 +46,13 @@ bool IPresenceController::isAdvancedPresenceState(int state)
     return Presence::PresenceState::isAdvanced(state);
 }
 
+void IPresenceController::uninitialize()
+{
+    if (m_Server)
+        disconnect(m_Server, nullptr, this, nullptr);
+    m_Followed.clear();
+}
+
 void IPresenceController::onChatStateChanged()
 {
     const bool connected = m_Chat && m_Chat->getState() == Sessions::SubSession::Connected;

@@ -175,6 +175,14 @@ void SessionManagerBase::connectApiProviderDriver(Driver* driver)
         if (ApiProvider::Controller* controller = bound())
             controller->onConnectorCommand(clientId, command);
     });
+    connect(driver, &Driver::connectorPresenceCommand, this, [bound](int clientId, int state) {
+        if (ApiProvider::Controller* controller = bound())
+            controller->onSetPresenceCommand(clientId, state);
+    });
+    connect(driver, &Driver::connectorFreeTextCommand, this, [bound](int clientId, const QString& text) {
+        if (ApiProvider::Controller* controller = bound())
+            controller->onSetFreeTextCommand(clientId, text);
+    });
 }
 
 Contacts::BlfController* SessionManagerBase::getBlfController() const

@@ -121,6 +121,16 @@ void Driver::sendConnectorCommand(int clientId, const QString& command)
     emit connectorCommand(clientId, command);
 }
 
+void Driver::sendSetPresence(int clientId, int state)
+{
+    emit connectorPresenceCommand(clientId, state);
+}
+
+void Driver::sendSetFreeText(int clientId, const QString& text)
+{
+    emit connectorFreeTextCommand(clientId, text);
+}
+
 void Driver::changeDesktopVisible(bool visible)
 {
     emit desktopVisibilityChanged(visible);

@@ -5,6 +5,7 @@
 
 #include "message_boxes.h"
 #include "scene_driver.h"
+#include "service_data_file.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
@@ -51,20 +52,14 @@ QVariant storedSetting(const Zelcor::Setting::SettingKey& key)
 
 // The built-in service, reached by typing its address, with one identity provider besides the
 // user name.
-bool writeServiceData(const QString& path)
+void addIdentityProvider(QJsonObject& data)
 {
-    QFile source(QStringLiteral(KELO_SOURCE_DIR "/platform/zelcor/resources/zelcor/default_service.json"));
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QJsonObject data = QJsonDocument::fromJson(source.readAll()).object();
     QJsonObject signIn = data.value(QStringLiteral("signIn")).toObject();
     signIn.insert(QStringLiteral("builtInAddress"), false);
     signIn.insert(QStringLiteral("identityProviders"),
         QJsonArray { QJsonObject { { QStringLiteral("loginMode"), 5 },
             { QStringLiteral("url"), QStringLiteral("https://idp.velmora.test/okta") } } });
     data.insert(QStringLiteral("signIn"), signIn);
-    QFile target(path);
-    return target.open(QIODevice::WriteOnly) && target.write(QJsonDocument(data).toJson()) > 0;
 }
 
 // Takes the addresses the window opens instead of a browser.
@@ -439,13 +434,8 @@ private:
 int main(int argc, char** argv)
 {
     QTemporaryDir dataDir;
-    const QString dataFile = dataDir.filePath(QStringLiteral("service.json"));
-    if (!dataDir.isValid() || !writeServiceData(dataFile)) {
-        std::fprintf(stderr, "FAIL: cannot write the service data\n");
+    if (!TestSupport::useEditedServiceData(dataDir, addIdentityProvider))
         return 1;
-    }
-    qputenv(Zelcor::Simulation::DataLoader::environmentVariable(), dataFile.toLocal8Bit());
-
     return TestSupport::runApplicationTest<TestLoginWindow>(argc, argv);
 }
 

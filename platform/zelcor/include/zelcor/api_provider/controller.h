@@ -7,6 +7,7 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/utils/shared_pointer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -63,6 +64,9 @@ public:
     void onCloseWebTabCommand(int clientId, const QUuid& tabId);
     // "callVoicemail", "requestGuestJoinLink" or "showClientWindow".
     void onConnectorCommand(int clientId, const QString& command);
+    // A presence state outside the known ones is logged and ignored.
+    void onSetPresenceCommand(int clientId, int state);
+    void onSetFreeTextCommand(int clientId, const QString& text);
 
 public slots:
     void preferencesChanged();
@@ -84,6 +88,10 @@ signals:
     void openWebTab(int clientId, const QString& url, const QString& name);
     void updateWebTab(const QUuid& tabId, const QString& url, const QString& name);
     void closeWebTab(const QUuid& tabId);
+    // An accepted connector sets the user's availability (by hand) or status text.
+    void setPresence(
+        int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert);
+    void setFreeText(const QString& text);
 
 private:
     bool acceptsCommandsOf(int clientId) const;

@@ -59,6 +59,10 @@ public:
     void publishAvatarCleared();
     void publishAvatar(const QString& url);
 
+public slots:
+    // The session closed: no more pushes reach the own presence or the people followed.
+    void uninitialize();
+
 signals:
     void offlineModeChanged(bool offline);
     void ownLocationReceived(const Zelcor::Utils::Location::Info& info);

@@ -62,6 +62,18 @@ inline constexpr SettingKey::UserKey PrimarySortField { 3 };
 
 // Contacts show their profile pictures.
 inline constexpr SettingKey::UserKey ShowProfilePictures { 2 };
+// A new location is published without asking the user first.
+inline constexpr SettingKey::UserKey LocationDontAskAgain { 9 };
+// The user agreed to publish the location.
+inline constexpr SettingKey::UserKey LocationPublishAccepted { 10 };
+// The time zone (offset text such as "+02:00") the user gave by hand.
+inline constexpr SettingKey::UserKey ManualTimeZone { 11 };
+// The location is the one the user gave by hand.
+inline constexpr SettingKey::UserKey LocationIsManual { 12 };
+// The location description the user gave by hand.
+inline constexpr SettingKey::UserKey ManualLocation { 13 };
+// The last known address: the city and the address joined by ",".
+inline constexpr SettingKey::UserKey LastLocationAddress { 14 };
 // Closing a window with an active session asks first.
 inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
 // Every new error banner opens its full text at once.

@@ -132,6 +132,9 @@ public:
     void sendCloseWebTab(int clientId, const QUuid& tabId);
     // "callVoicemail", "requestGuestJoinLink" or "showClientWindow".
     void sendConnectorCommand(int clientId, const QString& command);
+    // A connector sets the user's availability (a presence state) or status text.
+    void sendSetPresence(int clientId, int state);
+    void sendSetFreeText(int clientId, const QString& text);
     // The desktop is shown or hidden (the workstation locked).
     void changeDesktopVisible(bool visible);
     // A dialling shortcut pressed in another program.
@@ -197,6 +200,8 @@ signals:
     void webTabUpdateRequested(int clientId, const QUuid& tabId, const QString& url, const QString& name);
     void webTabCloseRequested(int clientId, const QUuid& tabId);
     void connectorCommand(int clientId, const QString& command);
+    void connectorPresenceCommand(int clientId, int state);
+    void connectorFreeTextCommand(int clientId, const QString& text);
     void desktopVisibilityChanged(bool visible);
     void shortcutDialed(const QString& address, bool confirmationRequired);
     void messengerConnectionChanged(bool connected);
