@@ -8,6 +8,7 @@
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/preferences_watcher.h"
 #include "libqml/components/loginwindow.h"
