@@ -439,9 +439,10 @@ QString QmlHelper::applyFontIfMsgHasUnicodeEmojis(const QString& text) const
 
 QString QmlHelper::resolvePrivacyPolicyUrl(const QString& url) const
 {
-    // The application's web-button address resolution comes with the main window's web
-    // buttons; until then the address is used as configured.
-    return url;
+    QString resolved = url;
+    if (auto* application = qobject_cast<Application*>(QCoreApplication::instance()))
+        application->resolveWebButtonUrl(resolved);
+    return resolved;
 }
 
 bool QmlHelper::comparePhoneNumbers(const QString& number1, const QString& number2) const
