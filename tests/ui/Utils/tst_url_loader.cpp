@@ -176,14 +176,15 @@ private slots:
         UrlLoader loader(PagesAddress, false, web.session());
         QSignalSpy down(&loader, &UrlLoader::cannotLoadNetworkDown);
         QSignalSpy states(&loader, &UrlLoader::stateChanged);
-        web.driver()->changeNetworkAvailability(false);
+        Zelcor::Utils::NetworkInterfaceMonitor* network = Zelcor::Utils::NetworkInterfaceMonitor::instance();
+        network->setNetworkAvailable(false);
         QCOMPARE(down.count(), 1);
         loader.reload();
         QCOMPARE(states.count(), 0);
         QCOMPARE(loader.state(), UrlLoader::ENone);
 
         // Back online, the reload manager asks the pages to load.
-        web.driver()->changeNetworkAvailability(true);
+        network->setNetworkAvailable(true);
         QCOMPARE(loader.state(), UrlLoader::ESuccess);
     }
 
@@ -254,7 +255,7 @@ private slots:
         }
         QCOMPARE(loader.state(), UrlLoader::ESuccess);
         const QString token = login ? QString::fromLatin1(QUrl::toPercentEncoding(ostrel->getOstrelToken())) : QString();
-        QCOMPARE(loader.url().query(), expected.arg(token));
+        QCOMPARE(loader.url().query(), QString(expected).replace("%1", token));
         QCOMPARE(loader.url().path(), QStringLiteral("/page"));
     }
 

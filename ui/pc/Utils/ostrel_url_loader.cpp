@@ -21,6 +21,12 @@ namespace Ids = Zelcor::Configuration::Ids;
 const char* const CredentialKeys[] = { "vrt", "id", "password" };
 const QLatin1String TokenKey("ostrelLoginToken");
 
+// QUrlQuery writes a null value without "="; every item here has one, also when empty.
+QString itemValue(const QString& value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 } // namespace
 
 OstrelUrlLoader::OstrelUrlLoader(
@@ -77,7 +83,7 @@ QUrl OstrelUrlLoader::addQueries(const QString& url)
     QUrl address(url, QUrl::TolerantMode);
     // Items are appended after the configured ones; none replaces an item of the same key.
     QUrlQuery query(address.query(QUrl::PrettyDecoded));
-    const auto text = [this](int id) { return config() ? config()->value(id).toString() : QString(); };
+    const auto text = [this](int id) { return itemValue(config() ? config()->value(id).toString() : QString()); };
     if (analyticsEnabled()) {
         LOG_DEBUG << "Analytics enabled.";
         query.addQueryItem(QStringLiteral("serviceProviderId"), text(Ids::AnalyticsServiceProviderId));
@@ -85,13 +91,13 @@ QUrl OstrelUrlLoader::addQueries(const QString& url)
         query.addQueryItem(QStringLiteral("companyId"), text(Ids::AnalyticsCompanyId));
     } else {
         LOG_DEBUG << "Analytics disabled.";
-        query.addQueryItem(QStringLiteral("serviceProviderId"), QString());
-        query.addQueryItem(QStringLiteral("resellerId"), QString());
-        query.addQueryItem(QStringLiteral("companyId"), QString());
+        query.addQueryItem(QStringLiteral("serviceProviderId"), QStringLiteral(""));
+        query.addQueryItem(QStringLiteral("resellerId"), QStringLiteral(""));
+        query.addQueryItem(QStringLiteral("companyId"), QStringLiteral(""));
         query.addQueryItem(QStringLiteral("noostrelmetrics"), QStringLiteral("yes"));
     }
-    query.addQueryItem(QStringLiteral("app_name"), QCoreApplication::applicationName());
-    query.addQueryItem(QStringLiteral("lang"), languageCode());
+    query.addQueryItem(QStringLiteral("app_name"), itemValue(QCoreApplication::applicationName()));
+    query.addQueryItem(QStringLiteral("lang"), itemValue(languageCode()));
     if (m_OstrelLogin) {
         for (const char* key : CredentialKeys)
             query.removeQueryItem(QLatin1String(key));

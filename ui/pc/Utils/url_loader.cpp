@@ -51,6 +51,7 @@ UrlLoader::UrlLoader(const QString& url, bool fillPassword, const Zelcor::Config
     : QObject(parent)
     , d(new Private)
 {
+    qRegisterMetaType<Utils::UrlLoader::State>("Utils::UrlLoader::State");
     d->urlTemplate = url;
     d->config = const_cast<Zelcor::Configuration::Config*>(config);
     d->contacts = contacts;
