@@ -10,6 +10,6 @@ LoaderWebView {
     visible: urlLoader !== null
     failureText: urlLoader !== null && urlLoader.ostrel
         ? qsTr("The %1 server cannot be reached. Click to refresh or try again later.")
-            .arg(qmlHelper.getOstrelTranslation(true))
-        : qsTr("Failed to load banner, click here to refresh")
+            .arg(qmlHelper.getOstrelTranslation(true)) + rootWindow.languageChangeProperty
+        : qsTr("Failed to load banner, click here to refresh") + rootWindow.languageChangeProperty
 }

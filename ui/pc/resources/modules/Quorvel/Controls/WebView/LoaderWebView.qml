@@ -51,7 +51,7 @@ Item {
     Connections {
         target: webView.urlLoader
         function onCannotLoadNetworkDown() {
-            webView.errorText = qsTr("No network interface.")
+            webView.errorText = qsTr("No network interface.") + rootWindow.languageChangeProperty
             webView.urlLoader.viewFailedToLoad()
         }
     }
