@@ -11,6 +11,7 @@
 #include "application_test.h"
 #include "kelo_application.h"
 #include "libqml/components/loginwindow.h"
+#include "libqml/utils/qml_helper.h"
 #include "libqml/utils/style.h"
 #include "qor/core/logging/apache_logger.h"
 #include "zelcor/client.h"
@@ -104,6 +105,14 @@ private slots:
         QCOMPARE(window->rootObject()->objectName(), QStringLiteral("loginRoot"));
         QVERIFY(window->showPreferencesLink());
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));
+    }
+
+    void privacyAddressIsResolvedByTheApplication()
+    {
+        // Signed out: the language is known, a sign-in token is not.
+        QCOMPARE(QML::QmlHelper().resolvePrivacyPolicyUrl(
+                     QStringLiteral("https://www.velmora.test/privacy?lang={language}&t={token}")),
+            QStringLiteral("https://www.velmora.test/privacy?lang=en&t="));
     }
 
     void settingsModelIsAConsistentModel()

@@ -4,11 +4,15 @@
 #include "Providers/media_audio_helper.h"
 #include "Providers/profile_picture_helper.h"
 #include "Providers/provider_configuration.h"
+#include "Utils/url_loader.h"
+#include "simulated_session.h"
 #include "libqml/items/qml_application_adapter.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/data_loader.h"
 #include "zelcor/utils/network_interface_monitor.h"
 #include "zelcor/utils/voice_mail_number_helper.h"
 
@@ -100,6 +104,47 @@ private slots:
         QCOMPARE(config.property("messageRetentionTimeDays").toInt(), 30);
         QVERIFY(!config.bannerUrlLoader());
         QCOMPARE(config.bannerHeight(), 0);
+    }
+
+    void bannerLoader_data()
+    {
+        QTest::addColumn<ConfigValues>("values");
+        QTest::addColumn<bool>("ostrel");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QUrl>("url");
+        const ConfigValues banner({ { Ids::BannerEnabled, true }, { Ids::BannerUrl, "https://pages.velmora.test/banner" },
+            { Ids::BannerHeight, 60 } });
+        ConfigValues both = banner;
+        both.insert(Ids::OstrelBannerEnabled, true);
+        both.insert(Ids::OstrelBannerUrl, "https://ostrel.velmora.test/banner?vrt=1");
+        both.insert(Ids::OstrelBannerHeight, 80);
+        QTest::newRow("banner") << banner << false << 60 << QUrl("https://pages.velmora.test/banner");
+        // Without the web-services interface there is no Ostrel login, so no token to wait for.
+        QTest::newRow("ostrel before the banner")
+            << both << true << 80
+            << QUrl("https://ostrel.velmora.test/banner?vrt=1&serviceProviderId=&resellerId=&companyId=&noostrelmetrics="
+                    "yes&app_name=" + QCoreApplication::applicationName() + "&lang=");
+    }
+    void bannerLoader()
+    {
+        QFETCH(ConfigValues, values);
+        QFETCH(bool, ostrel);
+        QFETCH(int, height);
+        QFETCH(QUrl, url);
+        Zelcor::Simulation::Clock::setDelayMs(0);
+        Zelcor::Simulation::ServiceData data = Zelcor::Simulation::DataLoader::builtIn();
+        data.subSessions.removeAll(Zelcor::Simulation::SubSessionKind::Qvi);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            data.configuration.insert(it.key(), it.value());
+        TestSupport::SimulatedSession simulated(data, QStringLiteral("demo"));
+        Providers::ConfigXML config(simulated.session());
+        auto* loader = qobject_cast<Utils::UrlLoader*>(config.bannerUrlLoader());
+        QVERIFY(loader);
+        QCOMPARE(loader->isOstrel(), ostrel);
+        QCOMPARE(config.bannerHeight(), height);
+        // Loaded at once.
+        QCOMPARE(loader->state(), Utils::UrlLoader::ESuccess);
+        QCOMPARE(loader->url(), url);
     }
 
     void sessionWithoutConfiguration()

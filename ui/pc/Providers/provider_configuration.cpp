@@ -1,6 +1,7 @@
 #include "Providers/provider_configuration.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/ostrel_url_loader.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/utils/voice_mail_number_helper.h"
@@ -32,11 +33,8 @@ ConfigXML::ConfigXML(Zelcor::Sessions::SessionManagerBase* session, QObject* par
             &ConfigXML::setVoiceMailEnabled);
     }
 
-    if (config && (config->value(Ids::OstrelBannerEnabled).toBool() || config->value(Ids::BannerEnabled).toBool())) {
-        // The banner's page loader comes with the web-page loaders of the main window; until then
-        // there is no banner rather than an empty one.
-        LOG_INFO << "The configuration asks for a banner; banner pages are not loaded in this build";
-    }
+    if (config)
+        createBannerLoader(session, *config);
 
     if (config) {
         m_AudioCallsEnabled = config->value(Ids::AudioCallsEnabled).toBool();
@@ -77,6 +75,21 @@ void ConfigXML::readConfiguration(const Zelcor::Configuration::Config& config)
     m_ProjectRoomsEnabled = config.value(Ids::ProjectRoomsEnabled).toBool();
     m_MyRoomEnabled = config.value(Ids::MyRoomEnabled).toBool();
     m_VisualVoiceMailEnabled = config.value(Ids::VisualVoicemailEnabled).toBool();
+}
+
+void ConfigXML::createBannerLoader(Zelcor::Sessions::SessionManagerBase* session, const Zelcor::Configuration::Config& config)
+{
+    Utils::UrlLoader* loader = nullptr;
+    if (config.value(Ids::OstrelBannerEnabled).toBool()) {
+        m_BannerHeight = config.value(Ids::OstrelBannerHeight).toInt();
+        loader = new Utils::OstrelUrlLoader(config.value(Ids::OstrelBannerUrl).toString(), true, session, this);
+    } else if (config.value(Ids::BannerEnabled).toBool()) {
+        m_BannerHeight = config.value(Ids::BannerHeight).toInt();
+        loader = new Utils::UrlLoader(config.value(Ids::BannerUrl).toString(), false, session, this);
+    }
+    m_BannerUrlLoader = loader;
+    if (loader)
+        loader->reload();
 }
 
 void ConfigXML::setVoiceMailEnabled(bool voiceMailEnabled)

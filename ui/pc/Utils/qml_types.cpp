@@ -1,5 +1,6 @@
 #include "Utils/qml_types.h"
 
+#include "Models/left_pane_buttons_model.h"
 #include "Providers/menu_action_id.h"
 #include "Providers/provider_configuration.h"
 #include "Utils/Menu/menu_bar_ids.h"
@@ -10,6 +11,7 @@
 #include "Utils/Settings/settings_section_type.h"
 #include "Utils/comms_ui_defs.h"
 #include "Utils/menu_bar_handler.h"
+#include "Utils/url_loader.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"
@@ -91,6 +93,8 @@ void registerUncreatableTypes()
     registerUncreatable<QXmppLogger>("QXmppLogger");
     registerUncreatable<Zelcor::MediaEngine::CallBasePtr>("Call");
     registerUncreatable<QML::ConfigXML>("ConfigXML");
+    registerUncreatable<Utils::UrlLoader>("UrlLoader");
+    registerUncreatable<Models::LeftPaneButtonsModel>("LeftPaneButtonsModel");
     registerUncreatable<QAbstractItemModel>("QAbstractItemModel");
     registerUncreatable<QMenu>("QMenu");
     registerUncreatable<QML::QmlHelper>("QmlHelper");

@@ -99,6 +99,29 @@ Config::Config(const Qor::Xml::Element& xml, const QString& name, bool logValues
     }
 }
 
+namespace {
+const int WebButtonCount = 4;
+bool isWebButton(int index)
+{
+    return index >= 0 && index < WebButtonCount;
+}
+} // namespace
+
+int Config::getWebButtonEnabledKey(int index)
+{
+    return isWebButton(index) ? Ids::WebLink1Enabled + index : -1;
+}
+
+int Config::getLeftPaneWebButtonKey(int index)
+{
+    return isWebButton(index) ? Ids::WebButton1Position + index : -1;
+}
+
+QString Config::getWebButtonConfName(int index)
+{
+    return isWebButton(index) ? QStringLiteral("web-button-%1").arg(index + 1) : QString();
+}
+
 void Config::setValue(int id, const QVariant& value)
 {
     if (m_Values.contains(id) && m_Values.value(id) == value)

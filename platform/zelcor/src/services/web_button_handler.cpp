@@ -23,8 +23,13 @@ WebButtonHandler::WebButtonHandler(Sessions::SessionManagerBase* session, const 
     , m_Language(language)
     , m_Index(index)
 {
-    if (config && index >= 0 && index < ButtonCount)
-        m_Enabled = config->value(Configuration::Ids::WebLink1Enabled + index).toBool();
+    if (config && index >= 0 && index < ButtonCount) {
+        m_Enabled = config->value(Configuration::Config::getWebButtonEnabledKey(index)).toBool();
+        m_ConfigUrl = config->value(Configuration::Ids::WebLink1Url + index).toString().trimmed();
+        const QString target = config->value(Configuration::Ids::WebLink1Target + index).toString();
+        m_TargetMain = target == QLatin1String("main");
+        m_TargetTab = target == QLatin1String("tab");
+    }
     if (session)
         m_Retriever = session->tokenRetriever();
     if (m_Retriever)

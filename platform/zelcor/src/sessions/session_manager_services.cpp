@@ -122,6 +122,7 @@ void SessionManagerBase::connectServicesDriver(Simulation::Server* server, const
             [this](bool succeed) { m_TokenRetriever->setAnswersFail(!succeed); });
     }
     connect(driver, &Driver::pageReloadRequested, m_UrlReloadManager, &Utils::UrlReloadManager::requestReload);
+    connect(driver, &Driver::ostrelReloadRequested, this, &SessionManagerBase::reloadOstrel);
     connectApiProviderDriver(driver);
     connect(driver, &Driver::shortcutDialed, this, [this](const QString& address, bool confirmationRequired) {
         if (m_ShortcutDial)

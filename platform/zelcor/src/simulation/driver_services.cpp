@@ -90,6 +90,11 @@ void Driver::requestPageReload(bool force)
     emit pageReloadRequested(force);
 }
 
+void Driver::requestOstrelReload()
+{
+    emit ostrelReloadRequested();
+}
+
 void Driver::connectConnector(
     int clientId, const QString& name, const QString& vendor, const QString& description, const QString& version)
 {

@@ -20,5 +20,10 @@ void GoogleAnalyticsHelper::setApplicationLanguage(const QString& language)
 void GoogleAnalyticsHelper::communicationFeatureFound(int)
 { }
 
+void GoogleAnalyticsHelper::screenviewHit(const QString& screenName)
+{
+    m_ScreenViews.append(screenName);
+}
+
 } // namespace Utils
 } // namespace Zelcor

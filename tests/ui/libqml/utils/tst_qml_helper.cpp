@@ -218,6 +218,9 @@ private slots:
         QCOMPARE(m_Helper->getSaturatedColor(QColor::fromHsv(10, 100, 100), 0.5).hsvSaturation(), 50);
         QVERIFY(m_Helper->comparePhoneNumbers(QStringLiteral("+1 (555) 010-2030"), QStringLiteral("+15550102030")));
         QVERIFY(!m_Helper->comparePhoneNumbers(QStringLiteral("555 0102"), QStringLiteral("555 0103")));
+        // Without an application the privacy address stays as configured.
+        QCOMPARE(m_Helper->resolvePrivacyPolicyUrl(QStringLiteral("https://www.velmora.test/p?lang={language}")),
+            QStringLiteral("https://www.velmora.test/p?lang={language}"));
         const QString agent = m_Helper->createWebEngineUserAgent(QStringLiteral("Mozilla/5.0"));
         QVERIFY(agent.startsWith(QLatin1String("Mozilla/5.0 ")));
         QCOMPARE(m_Helper->createWebEngineUserAgent(agent), agent);

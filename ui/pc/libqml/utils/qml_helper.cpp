@@ -5,6 +5,7 @@
 #include "Utils/shared_qml_engine.h"
 #include "Utils/string_helper.h"
 #include "application.h"
+#include "startup.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/igroup.h"
@@ -439,9 +440,15 @@ QString QmlHelper::applyFontIfMsgHasUnicodeEmojis(const QString& text) const
 
 QString QmlHelper::resolvePrivacyPolicyUrl(const QString& url) const
 {
-    // The application's web-button address resolution comes with the main window's web
-    // buttons; until then the address is used as configured.
-    return url;
+    QString resolved = url;
+    if (auto* application = qobject_cast<Application*>(QCoreApplication::instance()))
+        application->resolveWebButtonUrl(resolved);
+    return resolved;
+}
+
+bool QmlHelper::startWebEngine() const
+{
+    return Startup::startWebEngine() != nullptr;
 }
 
 bool QmlHelper::comparePhoneNumbers(const QString& number1, const QString& number2) const

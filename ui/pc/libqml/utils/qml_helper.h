@@ -57,6 +57,9 @@ public:
     Q_INVOKABLE QString getOstrelTranslation(bool capitalized) const;
     Q_INVOKABLE QString applyFontIfMsgHasUnicodeEmojis(const QString& text) const;
     Q_INVOKABLE QString resolvePrivacyPolicyUrl(const QString& url) const;
+    // Starts the web engine for a web view about to be made (once per run); false when this run
+    // has none (the conference-room variant, a test without it).
+    Q_INVOKABLE bool startWebEngine() const;
     Q_INVOKABLE bool comparePhoneNumbers(const QString& number1, const QString& number2) const;
     Q_INVOKABLE QString normalizePhoneNumber(const QString& number) const;
 

@@ -32,6 +32,13 @@ public:
     // The simulated service hands out no directory (LDAP) credentials: users enter their own.
     bool hasLdapCredentials() const { return false; }
 
+    // The ids of web button `index` (0 to 3): whether it is offered, its left-pane position, and
+    // its name among the left-pane views ("web-button-1" to "web-button-4"). -1 or an empty
+    // name for another index.
+    static int getWebButtonEnabledKey(int index);
+    static int getLeftPaneWebButtonKey(int index);
+    static QString getWebButtonConfName(int index);
+
     // Changes one value; valueChanged follows a real change only.
     void setValue(int id, const QVariant& value);
 

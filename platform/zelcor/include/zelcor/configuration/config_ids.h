@@ -41,6 +41,11 @@ inline constexpr int ChatHistoryButtonPosition = 19;
 inline constexpr int DialpadButtonPosition = 20;
 // Position of the directory button in the left pane.
 inline constexpr int DirectoryButtonPosition = 21;
+// Positions of the four web buttons in the left pane.
+inline constexpr int WebButton1Position = 22;
+inline constexpr int WebButton2Position = 23;
+inline constexpr int WebButton3Position = 24;
+inline constexpr int WebButton4Position = 25;
 // Position of the Ostrel button in the left pane.
 inline constexpr int OstrelButtonPosition = 26;
 // Where contact data comes from; "automatic" and "automatic-ldap" take it from the directory.
@@ -349,6 +354,16 @@ inline constexpr int WebLink2Enabled = 420;
 inline constexpr int WebLink3Enabled = 421;
 // The fourth web link is offered.
 inline constexpr int WebLink4Enabled = 422;
+// The addresses of the four web links (placeholders as in zelcor/utils/web_button_helper.h).
+inline constexpr int WebLink1Url = 423;
+inline constexpr int WebLink2Url = 424;
+inline constexpr int WebLink3Url = 425;
+inline constexpr int WebLink4Url = 426;
+// Where each web link opens: "browser", "main" (the main window's web view) or "tab".
+inline constexpr int WebLink1Target = 427;
+inline constexpr int WebLink2Target = 428;
+inline constexpr int WebLink3Target = 429;
+inline constexpr int WebLink4Target = 430;
 // The Ostrel page is offered in the main window.
 inline constexpr int OstrelEnabled = 440;
 // The address of the Ostrel page.
@@ -417,7 +432,8 @@ inline constexpr int KnownConfigIds[] = { Ids::SignInOnlySession, Ids::StartMini
     Ids::HideNotifications, Ids::MuteAlerts, Ids::LyncDefaultCallAction, Ids::PresenceEnabled,
     Ids::AutomaticPresenceOffered, Ids::PresenceRulesEnabled, Ids::AssistantPresenceOffered, Ids::DefaultLeftPaneView,
     Ids::ContactsButtonPosition, Ids::CallHistoryButtonPosition, Ids::ChatHistoryButtonPosition,
-    Ids::DialpadButtonPosition, Ids::DirectoryButtonPosition, Ids::OstrelButtonPosition, Ids::ContactSource,
+    Ids::DialpadButtonPosition, Ids::DirectoryButtonPosition, Ids::WebButton1Position, Ids::WebButton2Position,
+    Ids::WebButton3Position, Ids::WebButton4Position, Ids::OstrelButtonPosition, Ids::ContactSource,
     Ids::DisplayNameFieldVisible, Ids::FirstNameFieldVisible, Ids::LastNameFieldVisible, Ids::MobilePhoneFieldVisible,
     Ids::WorkPhoneFieldVisible, Ids::PersonalPhoneFieldVisible, Ids::ExtensionFieldVisible, Ids::StreetFieldVisible,
     Ids::CityFieldVisible, Ids::PostalCodeFieldVisible, Ids::CountryFieldVisible, Ids::ImAddressFieldVisible,
@@ -456,7 +472,9 @@ inline constexpr int KnownConfigIds[] = { Ids::SignInOnlySession, Ids::StartMini
     Ids::CallSettingsPagesInToolbar, Ids::AnywhereInToolbar, Ids::SimultaneousRingInToolbar, Ids::RemoteOfficeInToolbar,
     Ids::CallForwardingInToolbar, Ids::ForwardAlwaysInToolbar, Ids::ForwardBusyInToolbar, Ids::ForwardNoAnswerInToolbar,
     Ids::ForwardNotReachableInToolbar, Ids::DoNotDisturbInToolbar, Ids::HideNumberInToolbar, Ids::WebLink1Enabled,
-    Ids::WebLink2Enabled, Ids::WebLink3Enabled, Ids::WebLink4Enabled, Ids::OstrelEnabled, Ids::OstrelUrl,
+    Ids::WebLink2Enabled, Ids::WebLink3Enabled, Ids::WebLink4Enabled, Ids::WebLink1Url, Ids::WebLink2Url,
+    Ids::WebLink3Url, Ids::WebLink4Url, Ids::WebLink1Target, Ids::WebLink2Target, Ids::WebLink3Target,
+    Ids::WebLink4Target, Ids::OstrelEnabled, Ids::OstrelUrl,
     Ids::OstrelBannerEnabled, Ids::OstrelBannerUrl, Ids::OstrelBannerHeight, Ids::OstrelSessionPanelEnabled,
     Ids::OstrelSessionPanelUrl, Ids::OstrelAnalyticsEnabled, Ids::AnalyticsServiceProviderId, Ids::AnalyticsResellerId,
     Ids::AnalyticsCompanyId, Ids::EmergencyAddressRequired, Ids::EmergencyAddressUpdateOffered, Ids::ExternalServiceUrl,

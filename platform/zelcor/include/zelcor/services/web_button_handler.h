@@ -49,8 +49,10 @@ public:
     QString getTooltip() const { return QString(); }
     int getError() const;
     QString getConfigUrl() const { return m_ConfigUrl; }
-    bool getTargetMain() const { return false; }
-    bool getTargetTab() const { return false; }
+    // Where the configured address opens: the main window's web view, a communications tab, or
+    // (neither) the system browser.
+    bool getTargetMain() const { return m_TargetMain; }
+    bool getTargetTab() const { return m_TargetTab; }
     QList<WebButtonLink*> getLinks() const { return m_Links; }
     QList<QObject*> getLinkObjects() const;
     QString activeLanguage() const { return m_Language; }
@@ -77,6 +79,8 @@ private:
     int m_Index;
     bool m_Enabled = false;
     QString m_ConfigUrl;
+    bool m_TargetMain = false;
+    bool m_TargetTab = false;
     QList<WebButtonLink*> m_Links;
     QPointer<Qvi::TokenRetriever> m_Retriever;
     QHash<int, int> m_Requests; // retriever's request -> own request

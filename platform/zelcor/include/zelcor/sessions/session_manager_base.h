@@ -291,6 +291,8 @@ signals:
 
     // ---- services
     void guestLinkReset();
+    // The session's Ostrel pages load again.
+    void reloadOstrel();
 
 protected:
     // A session over a given configuration only (no server): for sessions built without sign-in.

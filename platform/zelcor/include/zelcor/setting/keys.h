@@ -44,6 +44,10 @@ inline constexpr SettingKey::ApplicationKey ApiConnectorsAllowed { 50 };
 inline constexpr SettingKey::ApplicationKey Language { 51 };
 // Menus are drawn by QML rather than by the platform.
 inline constexpr SettingKey::ApplicationKey QmlMenus { 53 };
+// The user keeps the main window's Ostrel view switched on.
+inline constexpr SettingKey::ApplicationKey OstrelViewEnabled { 68 };
+// The user lets Ostrel pages receive the analytics ids.
+inline constexpr SettingKey::ApplicationKey OstrelAnalyticsAllowed { 69 };
 // Updates are installed without asking.
 inline constexpr SettingKey::ApplicationKey AutomaticUpdate { 76 };
 // The update channel the user chose.
@@ -62,6 +66,8 @@ inline constexpr SettingKey::UserKey PrimarySortField { 3 };
 
 // Contacts show their profile pictures.
 inline constexpr SettingKey::UserKey ShowProfilePictures { 2 };
+// The configuration name of the left-pane view open at the last sign-out.
+inline constexpr SettingKey::UserKey LastLeftPaneView { 8 };
 // A new location is published without asking the user first.
 inline constexpr SettingKey::UserKey LocationDontAskAgain { 9 };
 // The user agreed to publish the location.

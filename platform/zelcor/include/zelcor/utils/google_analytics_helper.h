@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace Zelcor {
 namespace Utils {
@@ -20,6 +21,9 @@ public:
     void setApplicationLanguage(const QString& language);
     QString applicationLanguage() const { return m_Language; }
     void communicationFeatureFound(int feature);
+    // A view the user opened, by its configuration name; the names are kept in order.
+    void screenviewHit(const QString& screenName);
+    QStringList screenViews() const { return m_ScreenViews; }
 
 signals:
     void postingFinished();
@@ -28,6 +32,7 @@ private:
     GoogleAnalyticsHelper() = default;
 
     QString m_Language;
+    QStringList m_ScreenViews;
 };
 
 } // namespace Utils

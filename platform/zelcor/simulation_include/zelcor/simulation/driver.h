@@ -123,6 +123,8 @@ public:
     void answerTokenRequests(bool succeed);
     // The session's web pages reload: all when `force`, else those that need it.
     void requestPageReload(bool force);
+    // The session's Ostrel pages load again (the server changed what they show).
+    void requestOstrelReload();
     // Add-in connectors on the local interface, by client id.
     void connectConnector(
         int clientId, const QString& name, const QString& vendor, const QString& description, const QString& version);
@@ -193,6 +195,7 @@ signals:
     void personalAssistantStatusChanged(const QString& account, bool active);
     void tokenAnswersChanged(bool succeed);
     void pageReloadRequested(bool force);
+    void ostrelReloadRequested();
     void connectorConnected(
         int clientId, const QString& name, const QString& vendor, const QString& description, const QString& version);
     void connectorDisconnected(int clientId);
