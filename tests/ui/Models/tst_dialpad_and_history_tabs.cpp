@@ -27,7 +27,6 @@ using Zelcor::Models::TimelineFilter;
 using ConfigValues = QMap<int, QVariant>;
 namespace Ids = Zelcor::Configuration::Ids;
 
-
 class TestDialpadAndHistoryTabs : public QObject
 {
     Q_OBJECT
@@ -42,13 +41,13 @@ private slots:
         QTest::addColumn<QList<int>>("offered");
         QTest::addColumn<QList<int>>("shown");
         QTest::addColumn<QList<bool>>("marked");
-        QTest::newRow("three and another") << QList<int>({ 6, 4, 5, 3 }) << QList<int>({ 5, 4, 6 })
-                                           << QList<bool>({ false, true, false });
+        QTest::newRow("three and another")
+            << QList<int>({ 6, 4, 5, 3 }) << QList<int>({ 5, 4, 6 }) << QList<bool>({ false, true, false });
         QTest::newRow("default and one") << QList<int>({ 6, 4 }) << QList<int>({ 4, 6 })
                                          << QList<bool>({ true, false });
         QTest::newRow("one") << QList<int>({ 6 }) << QList<int>({ 6 }) << QList<bool>({ true });
-        QTest::newRow("two without default") << QList<int>({ 6, 5 }) << QList<int>({ 6, 5 })
-                                             << QList<bool>({ false, false });
+        QTest::newRow("two without default")
+            << QList<int>({ 6, 5 }) << QList<int>({ 6, 5 }) << QList<bool>({ false, false });
     }
     void dialpadButtons()
     {
@@ -89,11 +88,12 @@ private slots:
         QTest::newRow("defaults") << ConfigValues({ { Ids::VisualVoicemailEnabled, true } })
                                   << QList<int>({ TimelineFilter::Call, TimelineFilter::VoiceMail })
                                   << QList<int>({ 1, 2 });
-        QTest::newRow("calls third")
-            << ConfigValues({ { Ids::CallsTabOrder, 3 }, { Ids::VisualVoicemailEnabled, true } })
-            << QList<int>({ TimelineFilter::VoiceMail, TimelineFilter::Call }) << QList<int>({ 1, 3 });
-        QTest::newRow("equal orders") << ConfigValues({ { Ids::CallsTabOrder, 2 }, { Ids::VoicemailTabOrder, 2 },
-                                             { Ids::VisualVoicemailEnabled, true } })
+        QTest::newRow("calls third") << ConfigValues(
+            { { Ids::CallsTabOrder, 3 }, { Ids::VisualVoicemailEnabled, true } })
+                                     << QList<int>({ TimelineFilter::VoiceMail, TimelineFilter::Call })
+                                     << QList<int>({ 1, 3 });
+        QTest::newRow("equal orders") << ConfigValues(
+            { { Ids::CallsTabOrder, 2 }, { Ids::VoicemailTabOrder, 2 }, { Ids::VisualVoicemailEnabled, true } })
                                       << QList<int>({ TimelineFilter::Call, TimelineFilter::VoiceMail })
                                       << QList<int>({ 2, 2 });
         QTest::newRow("no voicemail") << ConfigValues({ { Ids::VoicemailTabOrder, 1 } })

@@ -52,16 +52,14 @@ private slots:
     {
         QTest::addColumn<ConfigValues>("values");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("none configured")
-            << ConfigValues({ { Ids::ChatEnabled, true }, { Ids::DirectoryEnabled, true },
-                   { Ids::WebLink1Enabled, true }, { Ids::WebLink3Enabled, true }, { Ids::OstrelEnabled, true } })
-            << QStringList({ "0@1", "3@2", "2@3", "4@4", "5@5", "6@6", "6@7", "7@8" });
-        QTest::newRow("contacts at 5")
-            << ConfigValues({ { Ids::ContactsButtonPosition, 5 } }) << QStringList({ "2@1", "4@2", "0@5" });
-        QTest::newRow("equal positions keep their order")
-            << ConfigValues({ { Ids::DialpadButtonPosition, 1 }, { Ids::WebLink2Enabled, true },
-                   { Ids::WebButton2Position, 1 } })
-            << QStringList({ "0@1", "4@1", "6@1", "2@2" });
+        QTest::newRow("none configured") << ConfigValues({ { Ids::ChatEnabled, true }, { Ids::DirectoryEnabled, true },
+            { Ids::WebLink1Enabled, true }, { Ids::WebLink3Enabled, true }, { Ids::OstrelEnabled, true } })
+                                         << QStringList({ "0@1", "3@2", "2@3", "4@4", "5@5", "6@6", "6@7", "7@8" });
+        QTest::newRow("contacts at 5") << ConfigValues({ { Ids::ContactsButtonPosition, 5 } })
+                                       << QStringList({ "2@1", "4@2", "0@5" });
+        QTest::newRow("equal positions keep their order") << ConfigValues(
+            { { Ids::DialpadButtonPosition, 1 }, { Ids::WebLink2Enabled, true }, { Ids::WebButton2Position, 1 } })
+                                                          << QStringList({ "0@1", "4@1", "6@1", "2@2" });
     }
     void positions()
     {
@@ -116,10 +114,12 @@ private slots:
             QCOMPARE(model.lastActiveView(), type);
             QCOMPARE(model.lastActiveIndex(), index);
             model.setLastActiveView(LeftPaneButtonsModel::ContactsButton);
-            QCOMPARE(Zelcor::Utils::GoogleAnalyticsHelper::getInstance().screenViews().last(), QStringLiteral("contacts"));
+            QCOMPARE(
+                Zelcor::Utils::GoogleAnalyticsHelper::getInstance().screenViews().last(), QStringLiteral("contacts"));
             model.setLastActiveView(LeftPaneButtonsModel::WebButton, 1);
         }
-        QCOMPARE(userSettings().value(Zelcor::Setting::Keys::LastLeftPaneView).toString(), QStringLiteral("web-button-2"));
+        QCOMPARE(
+            userSettings().value(Zelcor::Setting::Keys::LastLeftPaneView).toString(), QStringLiteral("web-button-2"));
     }
 
     void withoutConfigurationNothing()

@@ -5,8 +5,8 @@
 #include "Providers/profile_picture_helper.h"
 #include "Providers/provider_configuration.h"
 #include "Utils/url_loader.h"
-#include "simulated_session.h"
 #include "libqml/items/qml_application_adapter.h"
+#include "simulated_session.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -112,8 +112,8 @@ private slots:
         QTest::addColumn<bool>("ostrel");
         QTest::addColumn<int>("height");
         QTest::addColumn<QUrl>("url");
-        const ConfigValues banner({ { Ids::BannerEnabled, true }, { Ids::BannerUrl, "https://pages.velmora.test/banner" },
-            { Ids::BannerHeight, 60 } });
+        const ConfigValues banner({ { Ids::BannerEnabled, true },
+            { Ids::BannerUrl, "https://pages.velmora.test/banner" }, { Ids::BannerHeight, 60 } });
         ConfigValues both = banner;
         both.insert(Ids::OstrelBannerEnabled, true);
         both.insert(Ids::OstrelBannerUrl, "https://ostrel.velmora.test/banner?vrt=1");
@@ -122,8 +122,10 @@ private slots:
         // Without the web-services interface there is no Ostrel login, so no token to wait for.
         QTest::newRow("ostrel before the banner")
             << both << true << 80
-            << QUrl("https://ostrel.velmora.test/banner?vrt=1&serviceProviderId=&resellerId=&companyId=&noostrelmetrics="
-                    "yes&app_name=" + QCoreApplication::applicationName() + "&lang=");
+            << QUrl(
+                   "https://ostrel.velmora.test/banner?vrt=1&serviceProviderId=&resellerId=&companyId=&noostrelmetrics="
+                   "yes&app_name="
+                   + QCoreApplication::applicationName() + "&lang=");
     }
     void bannerLoader()
     {

@@ -50,8 +50,8 @@ private slots:
 
     void countsFollowTheTimeline()
     {
-        SimulatedSession simulated(
-            SimulatedSession::readData(QStringLiteral(KELO_SOURCE_DIR "/tests/platform/zelcor/models/history_service.json")),
+        SimulatedSession simulated(SimulatedSession::readData(QStringLiteral(
+                                       KELO_SOURCE_DIR "/tests/platform/zelcor/models/history_service.json")),
             QStringLiteral("ann"));
         QVERIFY(simulated.start());
         Zelcor::Contacts::Contacts contacts;
@@ -124,7 +124,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(TestSupport::messageWindows().size(), 1, 3000);
         Dialogs::MessageWindow* box = TestSupport::messageWindow();
         QCOMPARE(TestSupport::messageText(box),
-            QStringLiteral("Unable to delete selected message(s). Please try again later or contact your administrator."));
+            QStringLiteral(
+                "Unable to delete selected message(s). Please try again later or contact your administrator."));
 
         // A failure while it shows brings the same box to the front.
         helper.showDeleteFailedError(true);

@@ -142,8 +142,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         // Base64 of the Latin-1 bytes of "pä ss".
         QTest::newRow("https") << PagesAddress + "login?p=%(Password)" << true << PagesAddress + "login?p=cOQgc3M=";
-        QTest::newRow("capitals") << PagesAddress + "login?p=%(PASSWORD)" << true
-                                  << PagesAddress + "login?p=cOQgc3M=";
+        QTest::newRow("capitals") << PagesAddress + "login?p=%(PASSWORD)" << true << PagesAddress + "login?p=cOQgc3M=";
         QTest::newRow("not asked") << PagesAddress + "login?p=%(Password)" << false << PagesAddress + "login?p=";
         QTest::newRow("http") << "http://pages.velmora.test/login?p=%(password)" << true
                               << "http://pages.velmora.test/login?p=";
@@ -254,7 +253,8 @@ private slots:
             QVERIFY(urls.wait(2000));
         }
         QCOMPARE(loader.state(), UrlLoader::ESuccess);
-        const QString token = login ? QString::fromLatin1(QUrl::toPercentEncoding(ostrel->getOstrelToken())) : QString();
+        const QString token
+            = login ? QString::fromLatin1(QUrl::toPercentEncoding(ostrel->getOstrelToken())) : QString();
         QCOMPARE(loader.url().query(), QString(expected).replace("%1", token));
         QCOMPARE(loader.url().path(), QStringLiteral("/page"));
     }

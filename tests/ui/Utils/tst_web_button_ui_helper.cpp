@@ -107,17 +107,32 @@ private slots:
         const QString page = "https://pages.velmora.test/news?lang=en";
         QTest::newRow("main window") << "https://pages.velmora.test/news?lang={language}" << 1 << "" << page << ""
                                      << "";
-        QTest::newRow("browser") << "https://pages.velmora.test/news?lang={language}" << 0 << page << "" << "" << "";
-        QTest::newRow("tab") << "https://pages.velmora.test/news?lang={language}" << 2 << "" << "" << "" << page;
-        QTest::newRow("kelo in the main window") << "kelo:call?number=100" << 1 << "" << "" << "kelo:call?number=100"
+        QTest::newRow("browser") << "https://pages.velmora.test/news?lang={language}" << 0 << page << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("tab") << "https://pages.velmora.test/news?lang={language}" << 2 << ""
+                             << ""
+                             << "" << page;
+        QTest::newRow("kelo in the main window") << "kelo:call?number=100" << 1 << ""
+                                                 << ""
+                                                 << "kelo:call?number=100"
                                                  << "";
-        QTest::newRow("kelo to the browser") << "kelo:call?number=100" << 0 << "kelo:call?number=100" << "" << ""
+        QTest::newRow("kelo to the browser") << "kelo:call?number=100" << 0 << "kelo:call?number=100"
+                                             << ""
+                                             << ""
                                              << "";
-        QTest::newRow("mailto never inside") << "mailto:ann@velmora.test" << 1 << "mailto:ann@velmora.test" << ""
-                                             << "" << "";
-        QTest::newRow("capitals never inside") << "HTTPS://pages.velmora.test/" << 1
-                                               << "https://pages.velmora.test/" << "" << "" << "";
-        QTest::newRow("unknown target") << "https://pages.velmora.test/" << 7 << "" << "" << "" << "";
+        QTest::newRow("mailto never inside") << "mailto:ann@velmora.test" << 1 << "mailto:ann@velmora.test"
+                                             << ""
+                                             << ""
+                                             << "";
+        QTest::newRow("capitals never inside") << "HTTPS://pages.velmora.test/" << 1 << "https://pages.velmora.test/"
+                                               << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("unknown target") << "https://pages.velmora.test/" << 7 << ""
+                                        << ""
+                                        << ""
+                                        << "";
     }
     void linksOpenAtTheirTarget()
     {
@@ -157,10 +172,18 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("where");
-        QTest::newRow("main") << "https://pages.velmora.test/" << "main" << "main";
-        QTest::newRow("tab") << "https://pages.velmora.test/" << "tab" << "tab";
-        QTest::newRow("browser") << "https://pages.velmora.test/" << "browser" << "browser";
-        QTest::newRow("main, not delegated") << "mailto:help@velmora.test" << "main" << "browser";
+        QTest::newRow("main") << "https://pages.velmora.test/"
+                              << "main"
+                              << "main";
+        QTest::newRow("tab") << "https://pages.velmora.test/"
+                             << "tab"
+                             << "tab";
+        QTest::newRow("browser") << "https://pages.velmora.test/"
+                                 << "browser"
+                                 << "browser";
+        QTest::newRow("main, not delegated") << "mailto:help@velmora.test"
+                                             << "main"
+                                             << "browser";
     }
     void configuredAddress()
     {

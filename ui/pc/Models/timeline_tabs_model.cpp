@@ -30,7 +30,8 @@ TimeLineTabsModel::TimeLineTabsModel(const Zelcor::Configuration::Config* config
         m_Tabs.append({ TimelineFilter::Call, callsOrder, QStringLiteral("calls") });
         if (config->value(Ids::VisualVoicemailEnabled).toBool()) {
             const int order = config->value(Ids::VoicemailTabOrder).toInt();
-            m_Tabs.append({ TimelineFilter::VoiceMail, order == 0 ? defaultOrder : order, QStringLiteral("voicemail") });
+            m_Tabs.append(
+                { TimelineFilter::VoiceMail, order == 0 ? defaultOrder : order, QStringLiteral("voicemail") });
         }
         // Equal orders keep the calls tab first.
         std::stable_sort(

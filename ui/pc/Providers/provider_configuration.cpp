@@ -77,7 +77,8 @@ void ConfigXML::readConfiguration(const Zelcor::Configuration::Config& config)
     m_VisualVoiceMailEnabled = config.value(Ids::VisualVoicemailEnabled).toBool();
 }
 
-void ConfigXML::createBannerLoader(Zelcor::Sessions::SessionManagerBase* session, const Zelcor::Configuration::Config& config)
+void ConfigXML::createBannerLoader(
+    Zelcor::Sessions::SessionManagerBase* session, const Zelcor::Configuration::Config& config)
 {
     Utils::UrlLoader* loader = nullptr;
     if (config.value(Ids::OstrelBannerEnabled).toBool()) {

@@ -122,8 +122,7 @@ public slots:
 private:
     void readConfiguration(const Zelcor::Configuration::Config& config);
     // The banner's page loader: the Ostrel banner before the plain one; none without either.
-    void createBannerLoader(
-        Zelcor::Sessions::SessionManagerBase* session, const Zelcor::Configuration::Config& config);
+    void createBannerLoader(Zelcor::Sessions::SessionManagerBase* session, const Zelcor::Configuration::Config& config);
 
     bool m_PlayingFileIntoCall = false;
     bool m_OfflineMsgIndicatorEnabled = false;

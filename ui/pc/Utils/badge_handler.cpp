@@ -9,8 +9,8 @@
 
 namespace Utils {
 
-BadgeHandler::BadgeHandler(Zelcor::Models::Timeline* timelineModel, QQmlImageProviderBase::ImageType type,
-    QObject* parent)
+BadgeHandler::BadgeHandler(
+    Zelcor::Models::Timeline* timelineModel, QQmlImageProviderBase::ImageType type, QObject* parent)
     : QObject(parent)
     , QQuickImageProvider(type)
 {

@@ -24,8 +24,8 @@ class BadgeHandler : public QObject, public QQuickImageProvider
     Q_PROPERTY(int voicemailCount READ voicemailCount NOTIFY voiceMailCountChanged)
 public:
     // Without a timeline every count stays 0.
-    BadgeHandler(Zelcor::Models::Timeline* timelineModel, QQmlImageProviderBase::ImageType type,
-        QObject* parent = nullptr);
+    BadgeHandler(
+        Zelcor::Models::Timeline* timelineModel, QQmlImageProviderBase::ImageType type, QObject* parent = nullptr);
     ~BadgeHandler() override;
 
     int badgeCount() const { return m_MissedChatCount + m_MissedCallCount + m_VoiceMailCount; }

@@ -20,8 +20,8 @@ class OstrelUrlLoader : public UrlLoader
 {
     Q_OBJECT
 public:
-    OstrelUrlLoader(const QString& url, bool fillPassword, Zelcor::Sessions::SessionManagerBase* base,
-        QObject* parent = nullptr);
+    OstrelUrlLoader(
+        const QString& url, bool fillPassword, Zelcor::Sessions::SessionManagerBase* base, QObject* parent = nullptr);
 
     bool isOstrel() const override { return true; }
 

@@ -19,17 +19,19 @@ void TimelineUiHelper::showDeleteFailedError(bool alwaysOnTop)
     showError(m_DeleteErrorWindow,
         //: ERROR TITLE for Unable to delete selected message(s). Please try again later or contact your administrator.
         tr("Action failed"),
-        //: ERROR DESCRIPTION Unable to delete selected message(s). Please try again later or contact your administrator.
-        tr("Unable to delete selected message(s). Please try again later or contact your administrator."),
-        alwaysOnTop);
+        //: ERROR DESCRIPTION Unable to delete selected message(s). Please try again later or contact your
+        //: administrator.
+        tr("Unable to delete selected message(s). Please try again later or contact your administrator."), alwaysOnTop);
 }
 
 void TimelineUiHelper::showReadStateFailedError(bool alwaysOnTop)
 {
     showError(m_ReadStateErrorWindow,
-        //: ERROR TITLE for Unable to set selected state for message(s). Please try again later or contact your administrator.
+        //: ERROR TITLE for Unable to set selected state for message(s). Please try again later or contact your
+        //: administrator.
         tr("Action failed"),
-        //: ERROR DESCRIPTION Unable to set selected state for message(s). Please try again later or contact your administrator.
+        //: ERROR DESCRIPTION Unable to set selected state for message(s). Please try again later or contact your
+        //: administrator.
         tr("Unable to set selected state for message(s). Please try again later or contact your administrator."),
         alwaysOnTop);
 }

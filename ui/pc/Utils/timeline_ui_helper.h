@@ -21,8 +21,8 @@ public:
     void showReadStateFailedError(bool alwaysOnTop);
 
 private:
-    static void showError(QPointer<Dialogs::MessageWindow>& window, const QString& title, const QString& text,
-        bool alwaysOnTop);
+    static void showError(
+        QPointer<Dialogs::MessageWindow>& window, const QString& title, const QString& text, bool alwaysOnTop);
 
     QPointer<Dialogs::MessageWindow> m_DeleteErrorWindow;
     QPointer<Dialogs::MessageWindow> m_ReadStateErrorWindow;

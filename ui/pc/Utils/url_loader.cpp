@@ -72,8 +72,7 @@ UrlLoader::UrlLoader(const QString& url, bool fillPassword, const Zelcor::Config
             &Utils::UrlLoader::cannotLoadNetworkDown);
 }
 
-UrlLoader::UrlLoader(
-    const QString& url, bool fillPassword, Zelcor::Sessions::SessionManagerBase* base, QObject* parent)
+UrlLoader::UrlLoader(const QString& url, bool fillPassword, Zelcor::Sessions::SessionManagerBase* base, QObject* parent)
     : UrlLoader(url, fillPassword, base->config(), base->contactsManager(), base->tokenRetriever(),
         base->getCredentialsManager(), base->getUrlReloadManager(), parent)
 {
@@ -85,8 +84,8 @@ UrlLoader::~UrlLoader() = default;
 void UrlLoader::connectToSession(Zelcor::Sessions::SessionManagerBase* base)
 {
     if (base->getUrlReloadManager())
-        CHECKED_CONNECT(base->getUrlReloadManager(), &Zelcor::Utils::UrlReloadManager::doReloadIfNeeded, this,
-            &UrlLoader::reload);
+        CHECKED_CONNECT(
+            base->getUrlReloadManager(), &Zelcor::Utils::UrlReloadManager::doReloadIfNeeded, this, &UrlLoader::reload);
     CHECKED_CONNECT(this, &UrlLoader::requestReloadRights, base->getUrlReloadManager(),
         &Zelcor::Utils::UrlReloadManager::onUrlLoadFailed);
 }
@@ -180,7 +179,8 @@ void UrlLoader::setUrl(const QUrl& url, bool force)
 {
     if (url == d->url && !force)
         return;
-    LOG_DEBUG << "Url changed: [" << hashed(url) << "] != " << "[" << hashed(d->url) << "] by force: " << force;
+    LOG_DEBUG << "Url changed: [" << hashed(url) << "] != "
+              << "[" << hashed(d->url) << "] by force: " << force;
     d->url = url;
     emit urlChanged(url);
 }
@@ -211,8 +211,8 @@ void UrlLoader::viewFailedToLoad()
 void UrlLoader::handleReloadView()
 {
     if (d->reloadMgr)
-        disconnect(d->reloadMgr, &Zelcor::Utils::UrlReloadManager::doForceReloadView, this,
-            &UrlLoader::handleReloadView);
+        disconnect(
+            d->reloadMgr, &Zelcor::Utils::UrlReloadManager::doForceReloadView, this, &UrlLoader::handleReloadView);
     emit reloadView();
 }
 

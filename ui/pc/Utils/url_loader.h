@@ -46,8 +46,8 @@ public:
         Zelcor::Utils::Credentials::CredentialsManager* credentials, Zelcor::Utils::UrlReloadManager* reloadManager,
         QObject* parent = nullptr);
     // Takes everything from the session, and reloads whenever its reload manager asks.
-    UrlLoader(const QString& url, bool fillPassword, Zelcor::Sessions::SessionManagerBase* base,
-        QObject* parent = nullptr);
+    UrlLoader(
+        const QString& url, bool fillPassword, Zelcor::Sessions::SessionManagerBase* base, QObject* parent = nullptr);
     ~UrlLoader() override;
 
     QUrl url() const;

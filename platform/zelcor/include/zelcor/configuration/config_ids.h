@@ -474,15 +474,14 @@ inline constexpr int KnownConfigIds[] = { Ids::SignInOnlySession, Ids::StartMini
     Ids::ForwardNotReachableInToolbar, Ids::DoNotDisturbInToolbar, Ids::HideNumberInToolbar, Ids::WebLink1Enabled,
     Ids::WebLink2Enabled, Ids::WebLink3Enabled, Ids::WebLink4Enabled, Ids::WebLink1Url, Ids::WebLink2Url,
     Ids::WebLink3Url, Ids::WebLink4Url, Ids::WebLink1Target, Ids::WebLink2Target, Ids::WebLink3Target,
-    Ids::WebLink4Target, Ids::OstrelEnabled, Ids::OstrelUrl,
-    Ids::OstrelBannerEnabled, Ids::OstrelBannerUrl, Ids::OstrelBannerHeight, Ids::OstrelSessionPanelEnabled,
-    Ids::OstrelSessionPanelUrl, Ids::OstrelAnalyticsEnabled, Ids::AnalyticsServiceProviderId, Ids::AnalyticsResellerId,
-    Ids::AnalyticsCompanyId, Ids::EmergencyAddressRequired, Ids::EmergencyAddressUpdateOffered, Ids::ExternalServiceUrl,
-    Ids::ExternalServiceEnabled, Ids::ExternalServiceCredentialsInQuery, Ids::MyRoomInvitationsEnabled,
-    Ids::ExecutivesEnabled, Ids::CallCentreQueuesEnabled, Ids::PasswordUpdateEnabled, Ids::PasswordExpiryWarningDays,
-    Ids::WebPopEnabled, Ids::WebPopUrlEditable, Ids::GroupMessagingEnabled, Ids::BrandingBackgroundUrl,
-    Ids::BrandingLogoUrl, Ids::BrandingAboutText, Ids::BrandingColoursUrl, Ids::UsageAnalyticsEnabled,
-    Ids::PersonalAssistantEnabled };
+    Ids::WebLink4Target, Ids::OstrelEnabled, Ids::OstrelUrl, Ids::OstrelBannerEnabled, Ids::OstrelBannerUrl,
+    Ids::OstrelBannerHeight, Ids::OstrelSessionPanelEnabled, Ids::OstrelSessionPanelUrl, Ids::OstrelAnalyticsEnabled,
+    Ids::AnalyticsServiceProviderId, Ids::AnalyticsResellerId, Ids::AnalyticsCompanyId, Ids::EmergencyAddressRequired,
+    Ids::EmergencyAddressUpdateOffered, Ids::ExternalServiceUrl, Ids::ExternalServiceEnabled,
+    Ids::ExternalServiceCredentialsInQuery, Ids::MyRoomInvitationsEnabled, Ids::ExecutivesEnabled,
+    Ids::CallCentreQueuesEnabled, Ids::PasswordUpdateEnabled, Ids::PasswordExpiryWarningDays, Ids::WebPopEnabled,
+    Ids::WebPopUrlEditable, Ids::GroupMessagingEnabled, Ids::BrandingBackgroundUrl, Ids::BrandingLogoUrl,
+    Ids::BrandingAboutText, Ids::BrandingColoursUrl, Ids::UsageAnalyticsEnabled, Ids::PersonalAssistantEnabled };
 
 // The check a service data file passes for each id it configures.
 constexpr bool isKnownConfigId(int id)

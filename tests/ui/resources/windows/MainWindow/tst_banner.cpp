@@ -23,8 +23,8 @@ class Loader : public Utils::UrlLoader
 {
 public:
     Loader(bool ostrel, Zelcor::Utils::UrlReloadManager* reloadManager)
-        : UrlLoader(QStringLiteral("https://pages.velmora.test/banner"), false, nullptr, {}, nullptr, nullptr,
-            reloadManager)
+        : UrlLoader(
+            QStringLiteral("https://pages.velmora.test/banner"), false, nullptr, {}, nullptr, nullptr, reloadManager)
         , m_Ostrel(ostrel)
     { }
     bool isOstrel() const override { return m_Ostrel; }
