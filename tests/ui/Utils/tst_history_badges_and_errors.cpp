@@ -133,9 +133,14 @@ private slots:
 
         helper.showReadStateFailedError(false);
         QTRY_COMPARE_WITH_TIMEOUT(TestSupport::messageWindows().size(), 2, 3000);
-        QCOMPARE(TestSupport::messageText(TestSupport::messageWindows().last()),
-            QStringLiteral(
-                "Unable to set selected state for message(s). Please try again later or contact your administrator."));
+        // The windows come in no set order.
+        QStringList texts;
+        for (Dialogs::MessageWindow* window : TestSupport::messageWindows())
+            texts << TestSupport::messageText(window);
+        QVERIFY2(
+            texts.contains(QStringLiteral(
+                "Unable to set selected state for message(s). Please try again later or contact your administrator.")),
+            qPrintable(texts.join('\n')));
         QCOMPARE(TestSupport::messageWindows("Action failed").size(), 2);
 
         // Once closed, the next failure opens a new box.

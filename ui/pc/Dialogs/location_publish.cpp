@@ -119,10 +119,8 @@ void LocationPublish::populateTimeZones()
     for (const QString& entry : suggestions + m_TimeZones)
         model->appendRow(new QStandardItem(entry));
     const QSignalBlocker blocker(ui->timeComboBox);
-    QAbstractItemModel* old = ui->timeComboBox->model();
+    // The combo box deletes the model it owned before.
     ui->timeComboBox->setModel(model);
-    if (old && old->parent() == ui->timeComboBox)
-        old->deleteLater();
     ui->timeComboBox->insertSeparator(1);
     ui->timeComboBox->insertSeparator(suggestions.size() + 1);
     if (QStandardItem* heading = model->item(suggestedTimesRow)) {

@@ -15,7 +15,8 @@ class WebButtonLink : public QObject
     Q_PROPERTY(int target READ getTarget CONSTANT)
 public:
     // The system browser, the main window's web view, a communications tab.
-    enum LinkOpenMode { Browser = 0, MainWindow = 1, CommunicationsTab = 2 };
+    // Any number may come from the configuration; the fixed type keeps unknown ones well defined.
+    enum LinkOpenMode : int { Browser = 0, MainWindow = 1, CommunicationsTab = 2 };
     Q_ENUM(LinkOpenMode)
 
     WebButtonLink(const QString& title, const QString& url, LinkOpenMode target, QObject* parent = nullptr);
