@@ -10,6 +10,7 @@
 #include "zelcor/controllers/search/contact_search_result2.h"
 #include "zelcor/controllers/search/search_controller.h"
 #include "zelcor/models/search_groups.h"
+#include "zelcor/sessions/session_manager_base.h"
 
 namespace Utils {
 namespace Search {

@@ -8,6 +8,7 @@
 #include "qor/core/logging/trace_scope.h"
 #include "zelcor/contacts/contacts_impl.h"
 #include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/sessions/session_manager_base.h"
 
 namespace Utils {
 namespace Search {
