@@ -63,6 +63,9 @@ public:
     bool isTemporary() const { return m_Id >= TemporaryIdBase; }
     bool isSearchResult() const { return m_SearchResult; }
     void setSearchResult(bool result) { m_SearchResult = result; }
+    // The text the search that found the contact was for; views mark it in the names.
+    QString searchText() const { return m_SearchText; }
+    void setSearchText(const QString& text) { m_SearchText = text; }
     // A temporary contact that may be dropped once nothing shows it.
     bool isDisposable() const { return m_Disposable; }
     void setDisposable(bool disposable) { m_Disposable = disposable; }
@@ -179,6 +182,7 @@ private:
     QString m_DisplayName;
     QString m_CallDisplayName;
     QString m_SortText;
+    QString m_SearchText;
     bool m_ReadOnly = false;
     bool m_SearchResult = false;
     bool m_Disposable = false;

@@ -1,0 +1,306 @@
+// Directory searches of a view: one text for every source, the corporate directory's results as
+// contacts of its own group, how results read as contact properties, and searches that are
+// stopped, replaced or given an absurd text.
+
+#include "simulated_session.h"
+
+#include "Utils/Search/search.h"
+#include "Utils/Search/search_manager.h"
+#include "Utils/Search/search_result_properties.h"
+#include "zelcor/contacts/contacts_impl.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/contacts/properties.h"
+#include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/models/search_groups.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+
+#include <QtTest>
+
+using TestSupport::SimulatedSession;
+using Utils::Search::Search;
+using Utils::Search::SearchManager;
+using Zelcor::Contacts::IContact;
+using Zelcor::Controllers::Search::ContactSearchResult;
+using Zelcor::Controllers::Search::ContactSearchResultPtr;
+using Zelcor::Models::SearchGroups;
+namespace Keys = Zelcor::Contacts::Properties;
+using Properties = QMap<int, QVariant>;
+
+namespace {
+
+const int Ldap = 7;
+
+QObject* groupOfRow(const SearchGroups& groups, int row)
+{
+    return groups.data(groups.index(row, 0), SearchGroups::GroupRole).value<QObject*>();
+}
+
+// The shown group of that name; null when it is not shown.
+Zelcor::Contacts::IGroup* shownGroup(const SearchGroups& groups, const QString& name)
+{
+    for (int row = 0; row < groups.rowCount(); ++row) {
+        auto* group = qobject_cast<Zelcor::Contacts::IGroup*>(groupOfRow(groups, row));
+        if (group && group->name() == name)
+            return group;
+    }
+    return nullptr;
+}
+
+QStringList jids(const Search* search)
+{
+    QStringList found;
+    for (const IContact* contact : search->getContactsModel()->contactList())
+        found.append(contact->jid());
+    found.sort();
+    return found;
+}
+
+ContactSearchResult resultWith(const QString& displayName, const QMap<QString, QVariant>& data)
+{
+    ContactSearchResultPtr::Fields fields;
+    fields.displayName = displayName;
+    fields.firstName = QStringLiteral("Ann");
+    fields.lastName = QStringLiteral("Lee");
+    fields.jid = QStringLiteral("Ann.Lee@Test.org");
+    fields.additionalData = data;
+    return ContactSearchResult::create(fields);
+}
+
+} // namespace
+
+class TestSearchManager : public QObject
+{
+    Q_OBJECT
+private:
+    QScopedPointer<SimulatedSession> m_Simulated;
+    QScopedPointer<SearchGroups> m_Groups;
+    QScopedPointer<SearchManager> m_Manager;
+
+    Zelcor::Controllers::Search::SearchController* controller() const
+    {
+        return m_Simulated->session()->searchController();
+    }
+
+    bool started()
+    {
+        m_Simulated.reset(new SimulatedSession(SimulatedSession::readData(QStringLiteral(
+                                                   KELO_SOURCE_DIR "/tests/ui/Utils/Search/directory_service.json")),
+            QStringLiteral("ann")));
+        if (!m_Simulated->start())
+            return false;
+        m_Groups.reset(new SearchGroups(controller()->config()));
+        m_Manager.reset(new SearchManager(m_Simulated->session(), m_Groups.data(), controller()));
+        return true;
+    }
+
+    Search* source(int type) const
+    {
+        for (Search* search : m_Manager->getSearches()) {
+            if (search->searchType() == type)
+                return search;
+        }
+        return nullptr;
+    }
+
+    int searchesAsked() const
+    {
+        return m_Simulated->server()->recorder()->requests(QStringLiteral("directory search")).size();
+    }
+
+private slots:
+    void cleanup()
+    {
+        m_Manager.reset();
+        m_Groups.reset();
+        m_Simulated.reset();
+    }
+
+    void textFillsTheCorporateDirectoryGroup()
+    {
+        QVERIFY(started());
+        QVERIFY(source(Ldap));
+        m_Manager->setSearchText(QStringLiteral("ann"));
+        QCOMPARE(SearchManager::searchText(), QStringLiteral("ann"));
+        Search* ldap = source(Ldap);
+        QVERIFY(ldap->isSearching());
+        QTRY_VERIFY(!ldap->isSearching());
+        QCOMPARE(jids(ldap), (QStringList { QStringLiteral("ann.lee@test.org"), QStringLiteral("anna.berg@test.org") }));
+
+        Zelcor::Contacts::IGroup* group = shownGroup(*m_Groups, QStringLiteral("Corporate Directory"));
+        QVERIFY(group);
+        QVERIFY(group->isOpen());
+        QVERIFY(!group->isSearching());
+
+        for (IContact* contact : ldap->getContactsModel()->contactList()) {
+            QVERIFY(contact->isSearchResult());
+            QCOMPARE(contact->searchText(), QStringLiteral("ann"));
+            if (contact->jid() == QLatin1String("ann.lee@test.org")) {
+                // "Ann Lee" only repeats first and last name: no display name is stored.
+                QVERIFY(!contact->getProperties().contains(Keys::DisplayName));
+                QCOMPARE(contact->email(), QStringLiteral("ann@test.org"));
+                QCOMPARE(contact->getProperty(Keys::City).toString(), QStringLiteral("Lyon"));
+                QCOMPARE(contact->getProperty(Keys::WorkPhone).toString(), QStringLiteral("+1000"));
+            } else {
+                QCOMPARE(contact->getProperty(Keys::DisplayName).toString(), QStringLiteral("Dr. Anna Berg"));
+                QCOMPARE(contact->getProperty(Keys::Extension).toString(), QStringLiteral("101"));
+            }
+        }
+        // The text went out with one '*' appended.
+        const auto asked = m_Simulated->server()->recorder()->requests(QStringLiteral("directory search"));
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.last().details.value(QStringLiteral("text")).toString(), QStringLiteral("ann*"));
+
+        // An empty text empties the results but leaves the groups shown.
+        m_Manager->setSearchText(QString());
+        QVERIFY(SearchManager::searchText().isEmpty());
+        QCOMPARE(ldap->getContactsModel()->count(), 0);
+        QVERIFY(shownGroup(*m_Groups, QStringLiteral("Corporate Directory")));
+    }
+
+    void resultCountOpensOrClosesTheGroup_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("eleven close it") << "zed" << 11 << false;
+        QTest::newRow("ten open it") << "quinn" << 10 << true;
+    }
+    void resultCountOpensOrClosesTheGroup()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, found);
+        QFETCH(bool, open);
+        QVERIFY(started());
+        m_Manager->setSearchText(text);
+        Search* ldap = source(Ldap);
+        QTRY_VERIFY(!ldap->isSearching());
+        QCOMPARE(ldap->getContactsModel()->count(), found);
+        QCOMPARE(shownGroup(*m_Groups, QStringLiteral("Corporate Directory"))->isOpen(), open);
+    }
+
+    void textsTooShortStopInsteadOfSearching_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("only stars") << "***";
+        QTest::newRow("one letter and stars") << "a**";
+    }
+    void textsTooShortStopInsteadOfSearching()
+    {
+        QFETCH(QString, text);
+        QVERIFY(started());
+        m_Manager->setSearchText(QStringLiteral("ann"));
+        QTRY_VERIFY(source(Ldap)->getContactsModel()->count() > 0);
+        const int before = searchesAsked();
+        m_Manager->setSearchText(text); // the minimum length here is 2
+        QCOMPARE(searchesAsked(), before);
+        QTest::qWait(50);
+        QCOMPARE(source(Ldap)->getContactsModel()->count(), 0);
+        QVERIFY(!source(Ldap)->isSearching());
+    }
+
+    void stoppedOrReplacedSearchesShowNothingLate()
+    {
+        QVERIFY(started());
+        Search* ldap = source(Ldap);
+        QSignalSpy searching(ldap, &Search::searching);
+
+        // Stopped before its answer: the answer never shows.
+        m_Manager->setSearchText(QStringLiteral("ann"));
+        m_Manager->clearSearch();
+        QTest::qWait(100);
+        QCOMPARE(ldap->getContactsModel()->count(), 0);
+        QVERIFY(!ldap->isSearching());
+        QCOMPARE(searching.size(), 2);
+
+        // Replaced before its answer: only the second text's users show, each once.
+        m_Manager->setSearchText(QStringLiteral("ann"));
+        m_Manager->setSearchText(QStringLiteral("zed"));
+        QTRY_VERIFY(!ldap->isSearching());
+        QTest::qWait(100);
+        QCOMPARE(ldap->getContactsModel()->count(), 11);
+        QCOMPARE(jids(ldap).filter(QStringLiteral("ann")).size(), 0);
+
+        // A text of ten thousand characters finds nobody and ends.
+        m_Manager->setSearchText(QString(10000, QLatin1Char('x')));
+        QTRY_VERIFY(!ldap->isSearching());
+        QCOMPARE(ldap->getContactsModel()->count(), 0);
+    }
+
+    void twoManagersShareOneText()
+    {
+        QVERIFY(started());
+        SearchGroups otherGroups(controller()->config());
+        SearchManager other(m_Simulated->session(), &otherGroups, controller());
+        m_Manager->setSearchText(QStringLiteral("zed"));
+        other.setSearchText(QStringLiteral("ann"));
+        QTRY_VERIFY(!source(Ldap)->isSearching());
+        QTRY_VERIFY(!m_Manager->isSearching(Ldap) && !other.isSearching(Ldap));
+        // Contacts made for the first manager's search carry the text set most recently anywhere.
+        const QList<IContact*> contacts = source(Ldap)->getContactsModel()->contactList();
+        QVERIFY(!contacts.isEmpty());
+        QCOMPARE(contacts.first()->searchText(), QStringLiteral("ann"));
+        QVERIFY(!m_Manager->isSearching(5));
+    }
+
+    void enterpriseDirectoryLoadsOnceAndKeepsItsResults()
+    {
+        QVERIFY(started());
+        QSignalSpy busy(m_Manager.data(), &SearchManager::enterpriseSearching);
+        QAbstractItemModel* model = m_Manager->createEnterpriseSearch();
+        QVERIFY(model);
+        QVERIFY(m_Manager->isSearching(2));
+        QTRY_VERIFY(!m_Manager->isSearching(2));
+        QCOMPARE(busy.size(), 2);
+        Search* enterprise = m_Manager->getEnterpriseSearch();
+        // Every user once, though the final answer repeats the chunks before it.
+        QCOMPARE(enterprise->getContactsModel()->count(), controller()->count(2));
+        // Text searches never touch it.
+        m_Manager->setSearchText(QStringLiteral("ann"));
+        QTRY_VERIFY(!source(Ldap)->isSearching());
+        QCOMPARE(enterprise->getContactsModel()->count(), controller()->count(2));
+    }
+
+    void resultsReadAsContactProperties_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QVariantMap>("data");
+        QTest::addColumn<QVariantMap>("expected"); // key number as text -> value; null: absent
+        QTest::newRow("ldap drops a name that repeats first and last")
+            << Ldap << "Ann Lee" << QVariantMap {} << QVariantMap { { "1", QVariant() } };
+        QTest::newRow("ldap keeps a name of its own")
+            << Ldap << "Dr. Ann Lee" << QVariantMap {} << QVariantMap { { "1", "Dr. Ann Lee" } };
+        QTest::newRow("directory keeps an empty name")
+            << 1 << "" << QVariantMap {} << QVariantMap { { "1", "" }, { "34", "ann.lee@test.org" } };
+        QTest::newRow("later directory names win")
+            << Ldap << ""
+            << QVariantMap { { "emailAddress", "a@x" }, { "mail", "m@x" }, { "city", "Paris" }, { "l", "Lyon" },
+                   { "st", "ON" }, { "state", "Ontario" }, { "zip", "1" }, { "postalcode", "2" },
+                   { "streetaddress", "Old road" }, { "addressLine1", "1 Main" }, { "addressLine2", "Suite 2" } }
+            << QVariantMap { { "9", "m@x" }, { "17", "Lyon" }, { "18", "Ontario" }, { "15", "2" },
+                   { "14", "1 Main Suite 2" } };
+        QTest::newRow("empty values do not overwrite")
+            << Ldap << "" << QVariantMap { { "emailAddress", "a@x" }, { "mail", "" }, { "streetaddress", "Road" } }
+            << QVariantMap { { "9", "a@x" }, { "14", "Road" }, { "23", "" } };
+    }
+    void resultsReadAsContactProperties()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, displayName);
+        QFETCH(QVariantMap, data);
+        QFETCH(QVariantMap, expected);
+        const Properties properties = Utils::Search::propertiesOfResult(resultWith(displayName, data), type);
+        for (auto entry = expected.constBegin(); entry != expected.constEnd(); ++entry) {
+            const int key = entry.key().toInt();
+            if (entry.value().isNull())
+                QVERIFY2(!properties.contains(key), qPrintable(entry.key()));
+            else
+                QCOMPARE(properties.value(key).toString(), entry.value().toString());
+        }
+    }
+};
+
+QTEST_MAIN(TestSearchManager)
+#include "tst_search_manager.moc"

@@ -1,0 +1,227 @@
+#include "Utils/Search/search.h"
+
+#include "Utils/Search/search_logging.h"
+#include "Utils/Search/search_manager.h"
+#include "Utils/Search/search_result_properties.h"
+#include "Utils/app_logging.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/contacts/contacts_impl.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/search/contact_search_result2.h"
+#include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/models/search_groups.h"
+#include "zelcor/sessions/session_manager_base.h"
+
+namespace Utils {
+namespace Search {
+
+using Zelcor::Controllers::Search::ContactSearchData;
+using Zelcor::Controllers::Search::ContactSearchResult;
+using Zelcor::Controllers::Search::ContactSearchResult2;
+
+namespace {
+// More results than this show their group closed, so one large answer does not push the others away.
+const int MostResultsShownOpen = 10;
+// The contacts store's model of search results.
+const int SearchResultsModel = 3;
+} // namespace
+
+Search::Search(Zelcor::Sessions::SessionManagerBase* sessionManager,
+    Zelcor::Controllers::Search::SearchController* controller, const Zelcor::Configuration::Config* config,
+    QObject* searchGroups, bool firstTime, QObject* parent)
+    : QObject(parent)
+    , m_SearchController(controller)
+    , m_Config(config)
+    , m_Contacts(new Zelcor::Contacts::ContactsImpl(config, sessionManager))
+    , m_SearchGroups(qobject_cast<Zelcor::Models::SearchGroups*>(searchGroups))
+    , m_FirstTime(firstTime)
+{ }
+
+Search::~Search()
+{
+    delete m_Contacts;
+}
+
+bool Search::isSupported() const
+{
+    return m_SearchController && m_SearchController->isSupported(searchType());
+}
+
+bool Search::isEnabled() const
+{
+    return m_SearchController && m_SearchController->isEnabled(searchType());
+}
+
+bool Search::isAllowed() const
+{
+    return m_SearchController && m_SearchController->isAllowed(searchType());
+}
+
+bool Search::isReady() const
+{
+    return m_SearchController && m_SearchController->isReady(searchType());
+}
+
+void Search::showGroup()
+{
+    if (!m_SearchGroups || !isSupported() || !isAllowed())
+        return;
+    if (m_Group) {
+        if (!m_SearchGroups->hasGroup(m_Group))
+            m_SearchGroups->addGroup(m_Group);
+        return;
+    }
+    m_Group = m_SearchGroups->addSearchModel(m_Contacts->getModel(SearchResultsModel));
+    updateGroupName();
+}
+
+void Search::hideGroup()
+{
+    if (!isGroupShown())
+        return;
+    if (m_Result)
+        disconnect(m_Result, nullptr, this, nullptr);
+    m_SearchGroups->removeGroup(m_Group);
+}
+
+void Search::firstTimeCheck()
+{
+    m_FirstTime = false;
+}
+
+void Search::updatePrimarySortField()
+{
+    m_Contacts->updatePrimarySortField();
+}
+
+void Search::updateFuriganaSelected()
+{
+    m_Contacts->updateFuriganaSelected();
+}
+
+void Search::search(const QString& text)
+{
+    const int length = text.size() - text.count(QLatin1Char('*'));
+    if (length < m_MinimumSearchLength || (m_SearchGroups && !isGroupShown()) || !m_SearchController) {
+        stopSearch();
+        return;
+    }
+    QString pattern = text;
+    if (!pattern.endsWith(QLatin1Char('*')))
+        pattern.append(QLatin1Char('*'));
+    startSearch(ContactSearchData(pattern, ContactSearchData::AllFields));
+}
+
+void Search::startSearch(const ContactSearchData& data)
+{
+    if (!isEnabled())
+        return;
+    m_Result = m_SearchController->startSearch(searchType(), data);
+    if (!m_Result)
+        return;
+    setSearching(true);
+    CHECKED_CONNECT(m_Result.data(), &ContactSearchResult2::partialResult, this, &Search::onPartialResult);
+    CHECKED_CONNECT(m_Result.data(), &ContactSearchResult2::searchDone, this, &Search::onSearchDone);
+    CHECKED_CONNECT(m_Result.data(), &ContactSearchResult2::searchError, this, &Search::onSearchError);
+}
+
+void Search::stopSearch()
+{
+    cancelSearch();
+    m_Contacts->reset();
+}
+
+void Search::cancelSearch()
+{
+    if (m_SearchController && m_Result)
+        m_SearchController->cancel(m_Result);
+    setSearching(false);
+}
+
+void Search::setSearching(bool on)
+{
+    if (m_Group)
+        m_Group->setSearching(on);
+    if (on == m_Searching)
+        return;
+    m_Searching = on;
+    emit searching(on);
+}
+
+bool Search::isGroupShown() const
+{
+    return m_SearchGroups && m_Group && m_SearchGroups->hasGroup(m_Group);
+}
+
+void Search::updateGroupName()
+{
+    if (m_Group)
+        m_Group->setName(name());
+}
+
+bool Search::isCurrentAnswer() const
+{
+    // A search replaced without being cancelled may still answer; only the current one counts.
+    return !sender() || sender() == m_Result;
+}
+
+void Search::onPartialResult(const ResultList& results)
+{
+    if (isCurrentAnswer())
+        takeResults(results);
+}
+
+void Search::onSearchDone(const ResultList& results)
+{
+    if (!isCurrentAnswer())
+        return;
+    setSearching(false);
+    takeResults(results);
+}
+
+void Search::onSearchError(int code, const QString& error)
+{
+    if (!isCurrentAnswer())
+        return;
+    SEARCH_LOG_INFO << "Search of type " << searchType() << " failed: " << code << " " << error;
+    setSearching(false);
+    resetResults();
+}
+
+void Search::takeResults(const ResultList& results)
+{
+    resetResults();
+    if (m_Group)
+        m_Group->setOpen(results.size() <= MostResultsShownOpen);
+    for (const ContactSearchResult& result : results)
+        createContact(result);
+}
+
+void Search::resetResults()
+{
+    m_Contacts->reset();
+}
+
+Zelcor::Contacts::IContact* Search::createContact(const ContactSearchResult& result)
+{
+    Zelcor::Contacts::ContactPtr contact = m_Contacts->createContact(-1);
+    if (!contact)
+        return nullptr;
+    if (contact->setProperties(propertiesOfResult(result, searchType()), {}, false)
+        && m_Contacts->addContact(contact.data(), false, true)) {
+        contact->setSearchResult(true);
+        contact->setSearchText(SearchManager::searchText());
+        return contact.data();
+    }
+    SEARCH_LOG_ERROR << "A search result was refused by the contacts store";
+    delete contact.data();
+    return nullptr;
+}
+
+int Search::configValue(int id) const
+{
+    return m_Config ? m_Config->value(id).toInt() : 0;
+}
+
+} // namespace Search
+} // namespace Utils

@@ -1,0 +1,69 @@
+#include "Utils/Search/search_qvi_enterprise.h"
+
+#include "zelcor/configuration/config_ids.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/search/search_controller.h"
+
+namespace Utils {
+namespace Search {
+
+namespace {
+// Above this many users, a directory is too large to watch every user's presence.
+const int LargeDirectory = 100;
+} // namespace
+
+SearchQviEnterprise::SearchQviEnterprise(Zelcor::Sessions::SessionManagerBase* sessionManager,
+    Zelcor::Controllers::Search::SearchController* controller, const Zelcor::Configuration::Config* config,
+    QObject* searchGroups, QObject* parent)
+    : SearchQvi(sessionManager, controller, config, searchGroups, true, parent)
+    , m_ConfiguredLimit(configValue(Zelcor::Configuration::Ids::DirectorySearchLimit))
+{
+    setMinimumSearchLength(0);
+}
+
+void SearchQviEnterprise::firstTimeCheck()
+{
+    if (isFirstTime())
+        startSearch(Zelcor::Controllers::Search::ContactSearchData());
+    Search::firstTimeCheck();
+}
+
+void SearchQviEnterprise::onPartialResult(const ResultList& results)
+{
+    refreshReportedCount();
+    if (!isCurrentAnswer())
+        return;
+    m_Received += results.size();
+    takeResults(results);
+}
+
+void SearchQviEnterprise::onSearchDone(const ResultList& results)
+{
+    refreshReportedCount();
+    if (!isCurrentAnswer())
+        return;
+    setSearching(false);
+    // The final answer repeats every result; the chunks before it were kept already.
+    takeResults(results.mid(m_Received));
+    m_Received = results.size();
+}
+
+Zelcor::Contacts::IContact* SearchQviEnterprise::createContact(
+    const Zelcor::Controllers::Search::ContactSearchResult& result)
+{
+    Zelcor::Contacts::IContact* contact = SearchQvi::createContact(result);
+    const bool large = m_ReportedCount > LargeDirectory
+        && (m_ConfiguredLimit > LargeDirectory || m_ConfiguredLimit == 0);
+    if (contact && large)
+        contact->setPresenceSubscribed(false);
+    return contact;
+}
+
+void SearchQviEnterprise::refreshReportedCount()
+{
+    if (controller())
+        m_ReportedCount = controller()->count(searchType());
+}
+
+} // namespace Search
+} // namespace Utils
