@@ -85,8 +85,8 @@ private:
 
     bool started()
     {
-        m_Simulated.reset(new SimulatedSession(SimulatedSession::readData(QStringLiteral(
-                                                   KELO_SOURCE_DIR "/tests/ui/Utils/Search/directory_service.json")),
+        m_Simulated.reset(new SimulatedSession(
+            SimulatedSession::readData(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/Utils/Search/directory_service.json")),
             QStringLiteral("ann")));
         if (!m_Simulated->start())
             return false;
@@ -126,7 +126,8 @@ private slots:
         Search* ldap = source(Ldap);
         QVERIFY(ldap->isSearching());
         QTRY_VERIFY(!ldap->isSearching());
-        QCOMPARE(jids(ldap), (QStringList { QStringLiteral("ann.lee@test.org"), QStringLiteral("anna.berg@test.org") }));
+        QCOMPARE(
+            jids(ldap), (QStringList { QStringLiteral("ann.lee@test.org"), QStringLiteral("anna.berg@test.org") }));
 
         Zelcor::Contacts::IGroup* group = shownGroup(*m_Groups, QStringLiteral("Corporate Directory"));
         QVERIFY(group);

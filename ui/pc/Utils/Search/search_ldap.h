@@ -10,8 +10,9 @@ class SearchLdap : public Search
 {
     Q_OBJECT
 public:
-    SearchLdap(Zelcor::Sessions::SessionManagerBase* sessionManager, Zelcor::Controllers::Search::SearchController* controller,
-        const Zelcor::Configuration::Config* config, QObject* searchGroups, QObject* parent = nullptr);
+    SearchLdap(Zelcor::Sessions::SessionManagerBase* sessionManager,
+        Zelcor::Controllers::Search::SearchController* controller, const Zelcor::Configuration::Config* config,
+        QObject* searchGroups, QObject* parent = nullptr);
 
     int searchType() const override { return 7; }
     QString name() const override;

@@ -56,9 +56,8 @@ SearchManager::~SearchManager()
     delete m_QviEnterprise;
 }
 
-Search* SearchManager::createSearch(Zelcor::Sessions::SessionManagerBase* sessionManager,
-    SearchController* controller, int type, const Zelcor::Configuration::Config* config, QObject* searchGroups,
-    QObject* parent)
+Search* SearchManager::createSearch(Zelcor::Sessions::SessionManagerBase* sessionManager, SearchController* controller,
+    int type, const Zelcor::Configuration::Config* config, QObject* searchGroups, QObject* parent)
 {
     switch (type) {
     case SearchController::Qvi:

@@ -39,8 +39,8 @@ public:
 
     // A new source of `type` (1, 2, 6 or 7); null for any other type.
     static Search* createSearch(Zelcor::Sessions::SessionManagerBase* sessionManager,
-        Zelcor::Controllers::Search::SearchController* controller, int type, const Zelcor::Configuration::Config* config,
-        QObject* searchGroups, QObject* parent = nullptr);
+        Zelcor::Controllers::Search::SearchController* controller, int type,
+        const Zelcor::Configuration::Config* config, QObject* searchGroups, QObject* parent = nullptr);
     // The text most recently set on any manager; empty after an empty text or clearSearch.
     static QString searchText();
 

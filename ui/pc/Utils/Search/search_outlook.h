@@ -10,8 +10,9 @@ class SearchOutlook : public Search
 {
     Q_OBJECT
 public:
-    SearchOutlook(Zelcor::Sessions::SessionManagerBase* sessionManager, Zelcor::Controllers::Search::SearchController* controller,
-        const Zelcor::Configuration::Config* config, QObject* searchGroups, QObject* parent = nullptr);
+    SearchOutlook(Zelcor::Sessions::SessionManagerBase* sessionManager,
+        Zelcor::Controllers::Search::SearchController* controller, const Zelcor::Configuration::Config* config,
+        QObject* searchGroups, QObject* parent = nullptr);
 
     int searchType() const override { return 6; }
     QString name() const override;

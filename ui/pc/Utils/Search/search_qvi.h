@@ -10,8 +10,9 @@ class SearchQvi : public Search
 {
     Q_OBJECT
 public:
-    SearchQvi(Zelcor::Sessions::SessionManagerBase* sessionManager, Zelcor::Controllers::Search::SearchController* controller,
-        const Zelcor::Configuration::Config* config, QObject* searchGroups, bool firstTime, QObject* parent = nullptr);
+    SearchQvi(Zelcor::Sessions::SessionManagerBase* sessionManager,
+        Zelcor::Controllers::Search::SearchController* controller, const Zelcor::Configuration::Config* config,
+        QObject* searchGroups, bool firstTime, QObject* parent = nullptr);
 
     int searchType() const override { return 1; }
     QString name() const override;

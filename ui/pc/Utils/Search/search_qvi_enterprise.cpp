@@ -52,8 +52,8 @@ Zelcor::Contacts::IContact* SearchQviEnterprise::createContact(
     const Zelcor::Controllers::Search::ContactSearchResult& result)
 {
     Zelcor::Contacts::IContact* contact = SearchQvi::createContact(result);
-    const bool large = m_ReportedCount > LargeDirectory
-        && (m_ConfiguredLimit > LargeDirectory || m_ConfiguredLimit == 0);
+    const bool large
+        = m_ReportedCount > LargeDirectory && (m_ConfiguredLimit > LargeDirectory || m_ConfiguredLimit == 0);
     if (contact && large)
         contact->setPresenceSubscribed(false);
     return contact;

@@ -67,8 +67,8 @@ QMap<int, QVariant> propertiesOfResult(const Zelcor::Controllers::Search::Contac
         if (!value.isEmpty())
             properties.insert(field.second, value);
     }
-    const QString addressLine = QStringLiteral("%1 %2").arg(data.value(QStringLiteral("addressLine1")).toString(),
-        data.value(QStringLiteral("addressLine2")).toString());
+    const QString addressLine = QStringLiteral("%1 %2").arg(
+        data.value(QStringLiteral("addressLine1")).toString(), data.value(QStringLiteral("addressLine2")).toString());
     if (addressLine != QLatin1String(" "))
         properties.insert(Keys::Street, addressLine);
     properties.insert(Keys::Extension, data.value(QStringLiteral("extension")).toString());
