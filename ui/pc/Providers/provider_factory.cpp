@@ -207,16 +207,8 @@ void Factory::onActionConfirmationRequired(
 
 void Factory::updateAvailabilityMenuEnabled()
 {
-    Zelcor::Controllers::IPresenceController* presenceCtrl = m_Session ? m_Session->presenceController() : nullptr;
-    if (!presenceCtrl)
-        return;
-    const Zelcor::Sessions::SubSession* xmppSession = m_Session->getXmppSession();
-    const bool connected = xmppSession && xmppSession->getState() == Zelcor::Sessions::SubSession::Connected;
-    const bool offline = presenceCtrl->getOfflineMode();
-    const Zelcor::Presence::PresenceData* own = presenceCtrl->getOwnPresence();
-    const bool received = own && own->initialPresenceReceived();
-    m_AvailabilityMenuEnabled = (connected && received) || offline;
-    // The presence helper follows the same inputs for its own menu (PresenceHelper::createForSession).
+    if (m_Session && m_Session->presenceController())
+        m_AvailabilityMenuEnabled = Utils::PresenceHelper::availabilityMenuAllowed(m_Session);
 }
 
 } // namespace Providers

@@ -121,6 +121,17 @@ PresenceHelper::~PresenceHelper()
         m_AvailabilityMenu->deleteLater();
 }
 
+bool PresenceHelper::availabilityMenuAllowed(const SessionManagerBase* session)
+{
+    const Zelcor::Controllers::IPresenceController* controller = session ? session->presenceController() : nullptr;
+    if (!controller)
+        return false;
+    const SubSession* chat = session->getXmppSession();
+    const bool chatUp = chat && chat->getState() == SubSession::Connected;
+    const Zelcor::Presence::PresenceData* own = controller->getOwnPresence();
+    return (chatUp && own && own->initialPresenceReceived()) || controller->getOfflineMode();
+}
+
 PresenceHelper* PresenceHelper::createForSession(SessionManagerBase* session, QObject* parent)
 {
     Zelcor::Controllers::IPresenceController* controller = session ? session->presenceController() : nullptr;
@@ -128,13 +139,8 @@ PresenceHelper* PresenceHelper::createForSession(SessionManagerBase* session, QO
     if (!own || !configured(session, Zelcor::Configuration::Ids::PresenceEnabled))
         return nullptr;
     auto* helper = new PresenceHelper(session, own, parent);
-    const auto updateEnabled = [helper, session = QPointer<SessionManagerBase>(session),
-                                   controller = QPointer<Zelcor::Controllers::IPresenceController>(controller),
-                                   own = QPointer<Zelcor::Presence::PresenceData>(own)]() {
-        const SubSession* chat = session ? static_cast<const SubSession*>(session->getXmppSession()) : nullptr;
-        const bool chatUp = chat && chat->getState() == SubSession::Connected;
-        helper->setAvailabilityMenuEnabled(
-            (chatUp && own && own->initialPresenceReceived()) || (controller && controller->getOfflineMode()));
+    const auto updateEnabled = [helper, session = QPointer<SessionManagerBase>(session)]() {
+        helper->setAvailabilityMenuEnabled(availabilityMenuAllowed(session));
     };
     CHECKED_CONNECT(session, &SessionManagerBase::subSessionStateChanged, helper, updateEnabled);
     CHECKED_CONNECT(own, &Zelcor::Presence::PresenceData::initialPresenceReceivedChanged, helper, updateEnabled);

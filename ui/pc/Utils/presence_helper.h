@@ -59,6 +59,9 @@ public:
     // own contact has presence data; null otherwise. The availability menu is enabled while the
     // chat sub-session is up with the first presence received, or in offline mode.
     static PresenceHelper* createForSession(Zelcor::Sessions::SessionManagerBase* session, QObject* parent);
+    // Whether the session's availability menu may be used: chat up with the first own presence
+    // received, or offline mode. False without a presence controller.
+    static bool availabilityMenuAllowed(const Zelcor::Sessions::SessionManagerBase* session);
 
     Menu::MenuModel* getMenuModel() const;
     QMenu* getAvailabilityMenu() const { return m_AvailabilityMenu; }
