@@ -16,6 +16,7 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
@@ -96,7 +97,12 @@ private slots:
         place.city = QStringLiteral("HELSINKI");
         place.country = QStringLiteral("FINLAND");
         session()->presenceController()->getLocationHandler()->reportAutomaticLocation(place);
-        QCOMPARE(TestSupport::changesAsked(recorder()), QStringList("location published"));
+        // The chat server hears of it too, once the chat connection is up, so chat contacts see
+        // the new place.
+        driver()->changeSubSessionState(
+            Zelcor::Simulation::SubSessionKind::Xmpp, Zelcor::Sessions::SubSession::Connected);
+        QCOMPARE(
+            TestSupport::changesAsked(recorder()), (QStringList { "location published", "location sent to chat" }));
     }
 
     void cleanupTestCase() { QVERIFY(signOut(m_App)); }

@@ -11,6 +11,7 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/presence/presence_data.h"
+#include "zelcor/services/xmpp/xmpp_presence_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 using Zelcor::Controllers::IPresenceController;
@@ -42,6 +43,9 @@ void Application::connectSessionPresence(SessionManagerBase& session, Utils::Pre
             if (controller->useSuperPresence())
                 CHECKED_CONNECT(controller, &IPresenceController::ownLocationReceived, helper,
                     &Utils::PresenceHelper::onOwnLocationReceived);
+            if (auto* xmpp = qobject_cast<Zelcor::Services::Xmpp::XmppPresenceController*>(controller))
+                CHECKED_CONNECT(helper, &Utils::PresenceHelper::ownLocationChanged, xmpp,
+                    &Zelcor::Services::Xmpp::XmppPresenceController::ownLocationChanged);
         }
     }
 

@@ -11,6 +11,7 @@
 #include "zelcor/models/groups.h"
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/presence/presence_on_demand_handler.h"
+#include "zelcor/services/xmpp/xmpp_presence_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/sessions/xmpp_session.h"
@@ -131,6 +132,35 @@ private slots:
         other.address = "elsewhere";
         QCOMPARE(other, info); // the address is not part of equality
         QVERIFY(Zelcor::Utils::Location::Info().isEmpty());
+    }
+
+    // With a chat server the own location also goes to chat contacts; a change made while the
+    // chat connection is down waits for it, and is sent once.
+    void ownLocationReachesTheChatServerOnceConnected()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        auto* controller
+            = qobject_cast<Zelcor::Services::Xmpp::XmppPresenceController*>(signedIn.session()->presenceController());
+        QVERIFY(controller);
+        Zelcor::Utils::Location::Info info;
+        info.timeZone = "+05:45";
+        info.city = "Kathmandu";
+        controller->getOwnPresence()->applyLocation(info);
+
+        signedIn.driver()->changeSubSessionState(
+            Zelcor::Simulation::SubSessionKind::Xmpp, Zelcor::Sessions::SubSession::Reconnecting);
+        signedIn.recorder()->clear();
+        controller->ownLocationChanged();
+        controller->ownLocationChanged();
+        QVERIFY(signedIn.recorder()->requests("location sent to chat").isEmpty());
+
+        signedIn.driver()->changeSubSessionState(
+            Zelcor::Simulation::SubSessionKind::Xmpp, Zelcor::Sessions::SubSession::Connected);
+        const auto sent = signedIn.recorder()->requests("location sent to chat");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0).details.value("city").toString(), QStringLiteral("Kathmandu"));
+        QCOMPARE(sent.at(0).details.value("timeZone").toString(), QStringLiteral("+05:45"));
     }
 
     void offlineModeIsPresenceWithoutChat()

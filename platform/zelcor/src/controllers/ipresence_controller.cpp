@@ -41,6 +41,16 @@ IPresenceController::IPresenceController(
 
 IPresenceController::~IPresenceController() = default;
 
+Simulation::Server* IPresenceController::server() const
+{
+    return m_Server;
+}
+
+Sessions::SubSession* IPresenceController::chatSession() const
+{
+    return m_Chat;
+}
+
 bool IPresenceController::isAdvancedPresenceState(int state)
 {
     return Presence::PresenceState::isAdvanced(state);

@@ -5,6 +5,7 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/presence/presence_on_demand_handler.h"
+#include "zelcor/services/xmpp/xmpp_presence_controller.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/location.h"
@@ -15,7 +16,11 @@ namespace Sessions {
 void SessionManagerBase::createContactsObjects()
 {
     Utils::Location::registerMetaType();
-    m_PresenceController = new Controllers::IPresenceController(m_Server, m_Account, m_Xmpp, this);
+    // With a chat server the own location also goes to chat contacts.
+    if (m_Xmpp)
+        m_PresenceController = new Services::Xmpp::XmppPresenceController(m_Server, m_Account, m_Xmpp, this);
+    else
+        m_PresenceController = new Controllers::IPresenceController(m_Server, m_Account, m_Xmpp, this);
     m_Contacts->attach(m_Server, m_Account, m_Config, m_PresenceController);
     if (m_Server->offers(Simulation::Feature::PresenceOnDemand))
         m_PresenceOnDemand = new Presence::PresenceOnDemandHandler(m_PresenceController, this);

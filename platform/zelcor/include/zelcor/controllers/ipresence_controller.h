@@ -67,6 +67,10 @@ signals:
     void offlineModeChanged(bool offline);
     void ownLocationReceived(const Zelcor::Utils::Location::Info& info);
 
+protected:
+    Simulation::Server* server() const;
+    Sessions::SubSession* chatSession() const;
+
 private:
     void onPresenceChanged(const QString& directoryId);
     void onChatStateChanged();
