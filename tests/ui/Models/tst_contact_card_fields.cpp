@@ -153,7 +153,8 @@ private slots:
         // The same language switched back re-sorts.
         setLanguage(QStringLiteral("en"));
         proxy.setupFieldOrder();
-        QCOMPARE(proxy.index(1, 0).data(ContactCardFieldsModel::FieldNameRole).toString(), QStringLiteral("First Name"));
+        QCOMPARE(
+            proxy.index(1, 0).data(ContactCardFieldsModel::FieldNameRole).toString(), QStringLiteral("First Name"));
     }
 
     void languageChangeRenamesInPlace()

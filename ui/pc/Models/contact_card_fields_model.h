@@ -20,8 +20,13 @@ class ContactCardFieldsModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Roles { FieldEditableRole = Qt::EditRole, FieldGroupRole = 315, ContactPropertyRole = 352, FieldTypeRole = 353,
-        FieldNameRole = 354 };
+    enum Roles {
+        FieldEditableRole = Qt::EditRole,
+        FieldGroupRole = 315,
+        ContactPropertyRole = 352,
+        FieldTypeRole = 353,
+        FieldNameRole = 354
+    };
 
     explicit ContactCardFieldsModel(const Zelcor::Configuration::Config* config, QObject* parent = nullptr);
 

@@ -57,8 +57,7 @@ FieldData::FieldData(FieldType type, bool editable)
     , editable(editable)
     , type(type)
     , group(groupOf(type))
-{
-}
+{ }
 
 QString FieldData::label(FieldType type)
 {

@@ -11,12 +11,10 @@ namespace {
 
 using Field = Models::FieldData;
 
-const QList<int> defaultNames
-    = { Field::DisplayNameField, Field::FirstNameField, Field::HiraganaFirstNameField, Field::LastNameField,
-          Field::HiraganaLastNameField };
-const QList<int> furiganaNames
-    = { Field::DisplayNameField, Field::LastNameField, Field::HiraganaLastNameField, Field::FirstNameField,
-          Field::HiraganaFirstNameField };
+const QList<int> defaultNames = { Field::DisplayNameField, Field::FirstNameField, Field::HiraganaFirstNameField,
+    Field::LastNameField, Field::HiraganaLastNameField };
+const QList<int> furiganaNames = { Field::DisplayNameField, Field::LastNameField, Field::HiraganaLastNameField,
+    Field::FirstNameField, Field::HiraganaFirstNameField };
 const QList<int> otherFields = { Field::TitleField, Field::DepartmentField, Field::GroupIdField, Field::LocationField,
     Field::WorkPhoneField, Field::ExtensionField, Field::MobilePhoneField, Field::PersonalPhoneField, Field::PagerField,
     Field::StreetField, Field::CityField, Field::RegionField, Field::PostalCodeField, Field::CountryField,
@@ -33,8 +31,7 @@ QVariant interfaceLanguage()
 
 FieldProxyModel::FieldProxyModel(QObject* parent)
     : QSortFilterProxyModel(parent)
-{
-}
+{ }
 
 void FieldProxyModel::setupFieldOrder()
 {
