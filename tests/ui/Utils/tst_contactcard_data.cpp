@@ -276,6 +276,29 @@ private slots:
         QCOMPARE(recorder().requests(QStringLiteral("contact sync")).size(), synced ? 1 : 0);
     }
 
+    // A contact source the user confirms: a single directory match asks before overwriting.
+    void directoryMatchAsksBeforeOverwriting()
+    {
+        session()->config()->setValue(Zelcor::Configuration::Ids::ContactSource, QStringLiteral("manual"));
+        std::unique_ptr<ContactCardData> card = makeCard(nullptr);
+        card->setMode(Mode::AddMode);
+        card->getContact()->setJid(QStringLiteral("elena.rossi@velmora.test"));
+        QTest::qWait(20);
+        QVERIFY(card->isSyncingPossible());
+
+        QMetaObject::invokeMethod(card.get(), "trySyncing", Q_ARG(int, int(Models::FieldData::JidField)));
+        QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Match Found")));
+        Dialogs::MessageWindow* box = TestSupport::messageWindow(QStringLiteral("Match Found"));
+        QCOMPARE(TestSupport::messageText(box),
+            QStringLiteral("A matching contact with the same IM Address was found in the directory. Do you want to "
+                           "overwrite this contact's information with the information of Elena Rossi from the "
+                           "directory?"));
+        QVERIFY(!card->isSyncingPossible());
+        QVERIFY(TestSupport::clickButton(box, QStringLiteral("Overwrite")));
+        QCOMPARE(card->getContact()->firstName(), QStringLiteral("Elena"));
+        QCOMPARE(card->getContact()->lastName(), QStringLiteral("Rossi"));
+    }
+
 private:
     Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
     Zelcor::Contacts::Contacts* contacts() const { return session()->contactsManager().data(); }

@@ -69,6 +69,8 @@ public:
     static int editableConfigId(FieldType type);
     // The contact property of the numbers; 0 for every other field.
     static int contactPropertyOf(FieldType type);
+    // The contact property that holds the field's value; 0 for an unknown type.
+    static int valueKeyOf(FieldType type);
 
     QString name;
     bool editable = false;

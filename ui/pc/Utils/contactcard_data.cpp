@@ -27,9 +27,8 @@ using Mode = Zelcor::Utils::ContactCardModes;
 using Zelcor::Actions::Action;
 namespace Ids = Zelcor::Configuration::Ids;
 
-const QList<Action::Id> cardActions
-    = { Action::Chat, Action::Call, Action::QviCall, Action::VideoCall, Action::Email, Action::AddContact,
-          Action::ViewProfile };
+const QList<Action::Id> cardActions = { Action::Chat, Action::Call, Action::QviCall, Action::VideoCall, Action::Email,
+    Action::AddContact, Action::ViewProfile };
 
 const int confirmationNameLength = 30;
 
@@ -88,8 +87,7 @@ ContactCardData::~ContactCardData()
 // the card may add; any other contact as it is.
 Zelcor::Contacts::IContact* ContactCardData::contactToShow(Zelcor::Contacts::IContact* given)
 {
-    const bool replaceable
-        = !given || ((given->isTemporary() || given->isSearchResult()) && given->isDisposable());
+    const bool replaceable = !given || ((given->isTemporary() || given->isSearchResult()) && given->isDisposable());
     if (!replaceable || !m_ContactsManager)
         return given;
     if (given) {
@@ -214,6 +212,28 @@ void ContactCardData::setImportFromDirectoryPossible(bool possible)
     emit importFromDirectoryPossibleChanged();
 }
 
+QString ContactCardData::fieldValue(int fieldType) const
+{
+    if (!m_Contact)
+        return QString();
+    const auto type = static_cast<Models::FieldData::FieldType>(fieldType);
+    if (type == Models::FieldData::DisplayNameField)
+        return m_Contact->displayName();
+    const int key = Models::FieldData::valueKeyOf(type);
+    return key ? m_Contact->fieldValue(key).toString() : QString();
+}
+
+void ContactCardData::setFieldValue(int fieldType, const QString& value)
+{
+    const int key = Models::FieldData::valueKeyOf(static_cast<Models::FieldData::FieldType>(fieldType));
+    if (!m_Contact || !key)
+        return;
+    m_Contact->setProperty(static_cast<Zelcor::Contacts::Properties::Key>(key), value);
+    // The contact's own display name wins over the property; both follow what the user typed.
+    if (fieldType == Models::FieldData::DisplayNameField)
+        m_Contact->setDisplayName(value);
+}
+
 Dialogs::MessageWindow* ContactCardData::showOkMessage(const QString& title, const QString& text)
 {
     return Dialogs::MessageWindow::showMessageDelayed(
@@ -230,14 +250,17 @@ bool ContactCardData::checkIfContactExists()
     if (!m_Contact || !m_ContactsManager)
         return false;
     const QString jid = m_Contact->jid();
-    Zelcor::Contacts::ContactPtr found = jid.isEmpty() ? Zelcor::Contacts::ContactPtr() : m_ContactsManager->getContactByJid(jid);
+    Zelcor::Contacts::ContactPtr found
+        = jid.isEmpty() ? Zelcor::Contacts::ContactPtr() : m_ContactsManager->getContactByJid(jid);
     if (!found || found->isTemporary() || found.data() == m_Contact.data())
         return false;
-    //: ERROR DESCRIPTION A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.
+    //: ERROR DESCRIPTION A contact in your contact list with the same IM Address has been found (%1). Please enter a
+    //: different IM Address to add a new contact.
     const QString text = tr("A contact in your contact list with the same IM Address has been found (%1). Please "
                             "enter a different IM Address to add a new contact.")
                              .arg(found->displayName());
-    //: ERROR TITLE A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.
+    //: ERROR TITLE A contact in your contact list with the same IM Address has been found (%1). Please enter a
+    //: different IM Address to add a new contact.
     Dialogs::MessageWindow* window = showOkMessage(tr("Error Adding Contact"), text);
     // A search result keeps the address it was found by.
     if (!m_Contact->isSearchResult()) {

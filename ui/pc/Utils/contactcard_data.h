@@ -51,8 +51,8 @@ class ContactCardData : public QObject
     Q_PROPERTY(bool addOrEditMode READ isAddOrEditMode NOTIFY modeChanged)
     Q_PROPERTY(bool xmppEnabled READ isXmppEnabled CONSTANT)
     Q_PROPERTY(bool syncingPossible READ isSyncingPossible NOTIFY syncingPossibleChanged)
-    Q_PROPERTY(bool importFromDirectoryPossible READ isImportFromDirectoryPossible NOTIFY
-            importFromDirectoryPossibleChanged)
+    Q_PROPERTY(
+        bool importFromDirectoryPossible READ isImportFromDirectoryPossible NOTIFY importFromDirectoryPossibleChanged)
     Q_PROPERTY(QAbstractItemModel* actionsProvider READ getActionsProviderModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* fieldsModel READ getFieldsModel CONSTANT)
     Q_PROPERTY(Zelcor::Contacts::IContact* contact READ getContact NOTIFY contactChanged)
@@ -79,6 +79,10 @@ public:
 
     void setContact(Zelcor::Contacts::IContact* contact);
     void setContactAndMode(Zelcor::Contacts::IContact* contact, int mode);
+
+    // The shown contact's value of a field (Models::FieldData::FieldType), and its change.
+    Q_INVOKABLE QString fieldValue(int fieldType) const;
+    Q_INVOKABLE void setFieldValue(int fieldType, const QString& value);
 
     // A non-modal message window with the button Ok.
     Q_INVOKABLE void showMessageBox(const QString& message, const QString& title);

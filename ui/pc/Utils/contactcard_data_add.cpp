@@ -17,10 +17,10 @@ void ContactCardData::addContact()
 {
     if (checkIfContactExists())
         return;
-    // The server refuses a contact without a name; the user hears it here, not never.
+    // The server would refuse a contact with nothing to name it by, unseen by the user.
     if (hasNothingToAdd()) {
-        showOkMessage(tr("Error Adding Contact"),
-            tr("Enter a name, an IM Address or a phone number to add a new contact."));
+        showOkMessage(
+            tr("Error Adding Contact"), tr("Enter a name, an IM Address or a phone number to add a new contact."));
         return;
     }
     if (isAutomaticContactSource())

@@ -34,8 +34,7 @@ void ContactCardData::syncContactIfPossible()
 {
     m_SyncProperties.clear();
     setImportFromDirectoryPossible(false);
-    setSyncingPossible(
-        m_ContactsManager && !m_ContactsManager->isReadOnlyMode() && m_SearchController
+    setSyncingPossible(m_ContactsManager && !m_ContactsManager->isReadOnlyMode() && m_SearchController
         && m_SearchController->isSyncPossible());
     if (m_SyncingPossible)
         startSync({});
