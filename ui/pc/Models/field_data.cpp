@@ -47,9 +47,12 @@ const FieldKind kinds[FieldData::FieldTypeCount] = {
     { QT_TRANSLATE_NOOP("QObject", "Group"), FieldData::CompanyGroup, 54, 82, 0, 4 },
 };
 
-const FieldKind* kindOf(FieldData::FieldType type)
+// An unknown type has no label, the first group, no configuration id and no property.
+const FieldKind unknownKind = { "", FieldData::NamesGroup, FieldData::NeverEditable, FieldData::NeverEditable, 0, 0 };
+
+const FieldKind& kindOf(FieldData::FieldType type)
 {
-    return type >= 0 && type < FieldData::FieldTypeCount ? &kinds[type] : nullptr;
+    return type >= 0 && type < FieldData::FieldTypeCount ? kinds[type] : unknownKind;
 }
 
 } // namespace
@@ -63,38 +66,33 @@ FieldData::FieldData(FieldType type, bool editable)
 
 QString FieldData::label(FieldType type)
 {
-    const FieldKind* kind = kindOf(type);
-    return kind ? QCoreApplication::translate("QObject", kind->label) : QString();
+    const char* text = kindOf(type).label;
+    return *text ? QCoreApplication::translate("QObject", text) : QString();
 }
 
 FieldData::FieldGroup FieldData::groupOf(FieldType type)
 {
-    const FieldKind* kind = kindOf(type);
-    return kind ? kind->group : NamesGroup;
+    return kindOf(type).group;
 }
 
 int FieldData::visibleConfigId(FieldType type)
 {
-    const FieldKind* kind = kindOf(type);
-    return kind ? kind->visibleId : NeverEditable;
+    return kindOf(type).visibleId;
 }
 
 int FieldData::editableConfigId(FieldType type)
 {
-    const FieldKind* kind = kindOf(type);
-    return kind ? kind->editableId : NeverEditable;
+    return kindOf(type).editableId;
 }
 
 int FieldData::contactPropertyOf(FieldType type)
 {
-    const FieldKind* kind = kindOf(type);
-    return kind ? kind->contactProperty : 0;
+    return kindOf(type).contactProperty;
 }
 
 int FieldData::valueKeyOf(FieldType type)
 {
-    const FieldKind* kind = kindOf(type);
-    return kind ? kind->valueKey : 0;
+    return kindOf(type).valueKey;
 }
 
 } // namespace Models

@@ -78,7 +78,10 @@ public:
     bool isOwnContactCard() const;
 
     void setContact(Zelcor::Contacts::IContact* contact);
+    // Shows the contact in that mode: it becomes the source of the card's actions and is matched
+    // with the directory.
     void setContactAndMode(Zelcor::Contacts::IContact* contact, int mode);
+    void showContact(Zelcor::Contacts::ContactPtr contact, int mode) { setContactAndMode(contact.data(), mode); }
 
     // The shown contact's value of a field (Models::FieldData::FieldType), and its change.
     Q_INVOKABLE QString fieldValue(int fieldType) const;
