@@ -81,6 +81,27 @@ private slots:
         QVERIFY(other->isAddOrEditMode());
     }
 
+    void fieldsReadAndWriteTheContact()
+    {
+        std::unique_ptr<ContactCardData> card = makeCard(nullptr);
+        IContact* contact = card->getContact();
+        card->setFieldValue(Models::FieldData::DisplayNameField, QStringLiteral("Nora Quist"));
+        card->setFieldValue(Models::FieldData::JidField, QStringLiteral("nora@elsewhere.test"));
+        card->setFieldValue(Models::FieldData::MobilePhoneField, QStringLiteral("+15557777"));
+        QCOMPARE(contact->displayName(), QStringLiteral("Nora Quist"));
+        QCOMPARE(contact->jid(), QStringLiteral("nora@elsewhere.test"));
+        QCOMPARE(contact->phoneNumber(Zelcor::Contacts::Properties::MobilePhone), QStringLiteral("+15557777"));
+        QCOMPARE(card->fieldValue(Models::FieldData::JidField), QStringLiteral("nora@elsewhere.test"));
+
+        // Numbers that name no field read nothing and change nothing.
+        const QMap<int, QVariant> before = contact->getProperties();
+        for (int fieldType : { -1, int(Models::FieldData::FieldTypeCount), 1000 }) {
+            card->setFieldValue(fieldType, QStringLiteral("x"));
+            QVERIFY(card->fieldValue(fieldType).isEmpty());
+        }
+        QCOMPARE(contact->getProperties(), before);
+    }
+
     // A new card's IM Address that a stored contact has: the error, and Ok clears the address,
     // but not the address a search result was found by.
     void duplicateImAddressIsRefused_data()

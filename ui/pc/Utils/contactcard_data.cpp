@@ -38,6 +38,12 @@ QString shortName(const QString& name)
     return name.size() > confirmationNameLength ? name.left(confirmationNameLength) + QStringLiteral("...") : name;
 }
 
+// QML hands field kinds over as plain numbers; only those of the table name a field.
+bool isFieldType(int fieldType)
+{
+    return fieldType >= 0 && fieldType < Models::FieldData::FieldTypeCount;
+}
+
 } // namespace
 
 ContactCardData::ContactCardData(Zelcor::Sessions::SessionManagerBase* sessionManager,
@@ -214,7 +220,7 @@ void ContactCardData::setImportFromDirectoryPossible(bool possible)
 
 QString ContactCardData::fieldValue(int fieldType) const
 {
-    if (!m_Contact)
+    if (!m_Contact || !isFieldType(fieldType))
         return QString();
     const auto type = static_cast<Models::FieldData::FieldType>(fieldType);
     if (type == Models::FieldData::DisplayNameField)
@@ -225,6 +231,8 @@ QString ContactCardData::fieldValue(int fieldType) const
 
 void ContactCardData::setFieldValue(int fieldType, const QString& value)
 {
+    if (!isFieldType(fieldType))
+        return;
     const int key = Models::FieldData::valueKeyOf(static_cast<Models::FieldData::FieldType>(fieldType));
     if (!m_Contact || !key)
         return;
