@@ -70,6 +70,12 @@ void QmlDocumentHost::makeWindow(const QString& url)
         window->loadAndShow();
     } else if (under("qrc:/windows/ConnectorNotification/")) {
         m_Window = new QML::ConnectorNotification(nullptr, nullptr);
+    } else if (under("qrc:/windows/CommunicationsWindow/ContactCard/")
+        || url == QLatin1String("qrc:/windows/CommunicationsWindow/WebTabUi.qml")) {
+        // Parts of the communications window's pages: their data comes through root properties.
+        auto* window = new QmlTestWindow;
+        m_Window = window;
+        window->loadDocument(url, false);
     } else if (under("qrc:/windows/LoginWindow/")) {
         m_Client = std::make_unique<Zelcor::Client>(nullptr, nullptr);
         auto* window = new QML::LoginWindow(m_Client->getLoginHandler(), nullptr, nullptr, nullptr);

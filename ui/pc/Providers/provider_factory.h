@@ -95,6 +95,7 @@ public slots:
 
 private:
     void createPresenceObjects();
+    void addContactTriggered(Zelcor::Actions::Source& source);
     bool configFlag(int id) const;
 
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> m_Contacts;

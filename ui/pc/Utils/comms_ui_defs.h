@@ -1,5 +1,5 @@
 #pragma once
-// Names of how a communication session's UI is shown.
+// Names of where a tab's UI is shown and of what a communication session's UI shows.
 
 #include <QObject>
 
@@ -11,6 +11,16 @@ class CommsUIDefs
 public:
     enum UiShowMode { NoUiShown = 0, ShownInWindow = 1, ShownInTab = 2 };
     Q_ENUM(UiShowMode)
+
+    enum CommsUIState {
+        CommsNone = 0,
+        CommsChat = 1,
+        CommsAudioCall = 2,
+        CommsRemoteVideo = 3,
+        CommsLocalVideo = 4,
+        CommsShare = 5
+    };
+    Q_ENUM(CommsUIState)
 };
 
 } // namespace Utils

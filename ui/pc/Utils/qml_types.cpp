@@ -1,5 +1,6 @@
 #include "Utils/qml_types.h"
 
+#include "Models/field_data.h"
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/menu_action_id.h"
 #include "Providers/provider_configuration.h"
@@ -41,6 +42,7 @@
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/qv_smart_card.h"
 #include "zelcor/sessions/sub_session.h"
+#include "zelcor/utils/contact_card_modes.h"
 #include "zelcor/utils/settings_value_bool.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
@@ -114,6 +116,8 @@ void registerUncreatableTypes()
     qRegisterMetaType<OrskClient::WindowInformationObject*>("OrskClient::WindowInformationObject*");
     registerUncreatable<Zelcor::Utils::SettingsValueBool>("SettingsValueBool");
     registerUncreatable<Utils::CommsUIDefs>("CommsUIDefs");
+    registerUncreatable<Models::FieldData>("FieldData");
+    registerUncreatable<Zelcor::Utils::ContactCardModes>("ContactCardModes");
     registerUncreatable<QML::CommunicationNotification>(
         "CommsNotification", QStringLiteral("CommunicationNotification cannot be created from QML"));
     registerUncreatable<Utils::MenuBarHandler>(

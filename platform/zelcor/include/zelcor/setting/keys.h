@@ -80,6 +80,8 @@ inline constexpr SettingKey::UserKey LocationIsManual { 12 };
 inline constexpr SettingKey::UserKey ManualLocation { 13 };
 // The last known address: the city and the address joined by ",".
 inline constexpr SettingKey::UserKey LastLocationAddress { 14 };
+// Removing a contact asks first.
+inline constexpr SettingKey::UserKey ConfirmContactDeletion { 33 };
 // Closing a window with an active session asks first.
 inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
 // Every new error banner opens its full text at once.

@@ -1,5 +1,6 @@
 #pragma once
-// How a contact card opens: 0 not at all, 2 to add the contact, 4 the user's own card.
+// How a contact card shows its contact: 0 not at all, 2 to add the contact, 4 without changes
+// (the user's own card, a read-only contact list).
 
 #include <QObject>
 
@@ -10,7 +11,7 @@ class ContactCardModes
 {
     Q_GADGET
 public:
-    enum Mode { None = 0, View = 1, Add = 2, Edit = 3, Own = 4 };
+    enum Mode { None = 0, ViewMode = 1, AddMode = 2, EditMode = 3, ReadOnlyMode = 4 };
     Q_ENUM(Mode)
 };
 

@@ -1,0 +1,161 @@
+// The contact card's document over a card of the signed-in demo account, as a user meets it:
+// adding a contact by typing and saving, and the user's own card without editing.
+
+#include "Models/field_data.h"
+#include "Providers/provider_factory.h"
+#include "Utils/contactcard_data.h"
+#include "message_boxes.h"
+#include "qml_test_window.h"
+#include "qml_warning_guard.h"
+#include "scene.h"
+#include "simulated_session.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor/utils/contact_card_modes.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Mode = Zelcor::Utils::ContactCardModes;
+using Models::FieldData;
+
+namespace {
+
+const QString Document = QStringLiteral("qrc:/windows/CommunicationsWindow/ContactCard/ContactCard.qml");
+
+// The card's field of that type as shown, or null.
+QQuickItem* fieldOfType(QQuickItem* from, int fieldType)
+{
+    if (!from)
+        return nullptr;
+    if (from->property("fieldEditable").isValid() && from->property("fieldType").toInt() == fieldType)
+        return from;
+    for (QQuickItem* child : from->childItems()) {
+        if (QQuickItem* found = fieldOfType(child, fieldType))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestContactCardDocument : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
+        m_Simulated = TestSupport::SimulatedSession::demo();
+        QVERIFY(m_Simulated->start());
+        QTRY_VERIFY(contacts()->isRosterReceived());
+        m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
+        m_Window = std::make_unique<TestSupport::QmlTestWindow>();
+        QVERIFY(m_Window->loadDocument(Document, false));
+        m_Window->resize(360, 600);
+        m_Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+    }
+    void cleanup()
+    {
+        TestSupport::closeMessageWindows();
+        m_Window.reset();
+        m_Card.reset();
+        m_Factory.reset();
+        m_Simulated.reset();
+        m_Engine.reset();
+    }
+
+    void typedContactIsAddedOnSave()
+    {
+        TestSupport::QmlWarningGuard guard;
+        showCard(nullptr, Mode::AddMode);
+        QSignalSpy closed(m_Card.get(), &Utils::ContactCardData::close);
+        typeInto(FieldData::DisplayNameField, QStringLiteral("Nora Quist"));
+        typeInto(FieldData::JidField, QStringLiteral("nora.quist@elsewhere.test"));
+        // Nothing typed reaches the contact before Save but what the directory match needs.
+        QVERIFY(m_Card->getContact()->displayName().isEmpty());
+
+        QVERIFY(TestSupport::click(TestSupport::findItem(m_Window.get(), QStringLiteral("saveButton"))));
+        QTRY_COMPARE(closed.count(), 1);
+        QTRY_VERIFY(contacts()->getContactByJid(QStringLiteral("nora.quist@elsewhere.test")));
+        bool onServer = false;
+        for (const auto& contact : m_Simulated->server()->contacts(QStringLiteral("demo")))
+            onServer = onServer || contact.displayName == QLatin1String("Nora Quist");
+        QVERIFY(onServer);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void cancelDropsTypedValues()
+    {
+        TestSupport::QmlWarningGuard guard;
+        Zelcor::Contacts::IContact* stored = contacts()->contactList().value(1);
+        QVERIFY(stored);
+        const QString name = stored->displayName();
+        showCard(stored, Mode::EditMode);
+        typeInto(FieldData::DisplayNameField, QStringLiteral(" changed"));
+        QVERIFY(TestSupport::click(TestSupport::findItem(m_Window.get(), QStringLiteral("cancelButton"))));
+        QCOMPARE(m_Card->getMode(), int(Mode::ViewMode));
+        QCOMPARE(stored->displayName(), name);
+        QQuickItem* shown = fieldOfType(m_Window->rootObject(), FieldData::DisplayNameField);
+        QCOMPARE(shown->property("value").toString(), name);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void ownCardOffersNoEditing()
+    {
+        TestSupport::QmlWarningGuard guard;
+        showCard(contacts()->getContact(0).data(), Mode::ViewMode);
+        QCOMPARE(m_Card->getMode(), int(Mode::ReadOnlyMode));
+        QVERIFY(m_Window->rootObject()->isVisible());
+        for (const char* name : { "editButton", "deleteButton", "saveButton" })
+            QVERIFY2(!TestSupport::findItem(m_Window.get(), QLatin1String(name))->isVisible(), name);
+        QQuickItem* displayName = fieldOfType(m_Window->rootObject(), FieldData::DisplayNameField);
+        QVERIFY(displayName);
+        QCOMPARE(displayName->property("value").toString(), contacts()->getContact(0)->displayName());
+        QVERIFY(!TestSupport::findItem(displayName, QStringLiteral("fieldInput"))->isVisible());
+
+        m_Card->setMode(Mode::None);
+        QVERIFY(!m_Window->rootObject()->isVisible());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+private:
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Contacts::Contacts* contacts() const { return session()->contactsManager().data(); }
+
+    void showCard(Zelcor::Contacts::IContact* contact, int mode)
+    {
+        m_Card = std::make_unique<Utils::ContactCardData>(session(), session()->contactsManager(), contact,
+            session()->config(), m_Factory.get(), session()->searchController());
+        m_Card->setMode(mode);
+        m_Window->rootObject()->setProperty("contactCardData", QVariant::fromValue<QObject*>(m_Card.get()));
+        QCoreApplication::processEvents();
+    }
+
+    void typeInto(int fieldType, const QString& text)
+    {
+        QQuickItem* field = fieldOfType(m_Window->rootObject(), fieldType);
+        QVERIFY(field);
+        QQuickItem* input = TestSupport::findItem(field, QStringLiteral("fieldInput"));
+        QVERIFY(input && input->isVisible());
+        input->forceActiveFocus();
+        QTest::keyClick(m_Window.get(), Qt::Key_End);
+        for (const QChar character : text)
+            QTest::keyClick(m_Window.get(), character.toLatin1());
+        QVERIFY(input->property("text").toString().endsWith(text));
+    }
+
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    std::unique_ptr<Providers::Factory> m_Factory;
+    std::unique_ptr<TestSupport::QmlTestWindow> m_Window;
+    std::unique_ptr<Utils::ContactCardData> m_Card;
+};
+
+QTEST_MAIN(TestContactCardDocument)
+#include "tst_contact_card_document.moc"
