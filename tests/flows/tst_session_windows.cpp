@@ -140,7 +140,7 @@ private slots:
 
         // The window's place was kept for the next session.
         for (const SettingKey& key : { Keys::MainWindowX, Keys::MainWindowY, Keys::MainWindowWidth,
-                 Keys::MainWindowHeight, Keys::MainWindowMaximized })
+                 Keys::MainWindowHeight, Keys::MainWindowCommunicationAreaWidth })
             QVERIFY2(applicationSetting(key).isValid(), qPrintable(QString::number(key.id())));
     }
 
@@ -473,14 +473,14 @@ private slots:
         // keeps its minimise-after-call choice.
         window->setNeedsToMinimize(true);
         m_App->ensureCommunicationControlsAreVisible(9);
-        QCOMPARE(window->leftPane(), QStringLiteral("dialpad"));
+        QCOMPARE(window->activeView(), QStringLiteral("dialpadView"));
         QVERIFY(window->needsToMinimize());
 
         // "api" only while an add-in starts the communication.
         window->showSettings();
         session->config()->setValue(ConfigIds::CommunicationControlsPolicy, QStringLiteral("api"));
         m_App->ensureCommunicationControlsAreVisible(10);
-        QCOMPARE(window->leftPane(), QStringLiteral("settings"));
+        QCOMPARE(window->activeView(), QStringLiteral("settingsView"));
         session->config()->setValue(ConfigIds::CommunicationControlsPolicy, QStringLiteral("always"));
         QVERIFY(signOut(m_App));
     }
