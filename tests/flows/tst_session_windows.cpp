@@ -19,6 +19,7 @@
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
 #include "libqml/components/sessiondebugwindow.h"
+#include "tray.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/login_handler.h"
@@ -119,6 +120,40 @@ private slots:
         m_App->cbSessionError(&other, SessionManagerBase::Connected, SessionManagerBase::ConnectionError);
         QTest::qWait(20);
         QVERIFY(messageWindows().isEmpty());
+    }
+
+    void closedWindowComesBackWithItsView_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Open Application") << QStringLiteral("action");
+        QTest::newRow("tray double-click") << QStringLiteral("tray");
+        QTest::newRow("second start") << QStringLiteral("second start");
+    }
+    void closedWindowComesBackWithItsView()
+    {
+        QFETCH(QString, way);
+        QPointer<QML::MainWindow> window = m_App->mainWindow();
+        QVERIFY(window);
+        window->showCallHistory();
+        QCOMPARE(window->activeView(), QStringLiteral("callHistoryView"));
+
+        // Closing hides the window; the session and the window stay.
+        window->close();
+        QTRY_VERIFY(!window->isVisible());
+        QTest::qWait(20);
+        QVERIFY(window);
+        QVERIFY(m_App->currentSession());
+
+        if (way == QLatin1String("action"))
+            triggerAction(m_App, int(Providers::MenuActionId::ActionOpenApplication));
+        else if (way == QLatin1String("tray"))
+            m_App->tray()->activated(QSystemTrayIcon::DoubleClick);
+        else
+            m_App->onMessageReceived(QStringLiteral("activate!"));
+        QTRY_VERIFY(window && window->isVisible());
+        QCOMPARE(m_App->mainWindow(), window.data());
+        QCOMPARE(window->activeView(), QStringLiteral("callHistoryView"));
+        window->showContactList();
     }
 
     void signingOutShowsTheSignInWindowAgain()

@@ -30,6 +30,7 @@
 #include "zelcor/setting/settings.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QSortFilterProxyModel>
 #include <QUrlQuery>
 
@@ -173,7 +174,9 @@ QObject* MainWindow::ostrelUrlLoader() const
 QString MainWindow::webCachePath() const
 {
     ASSERT_RETURN_VALUE(m_Session, QString());
-    return Zelcor::Setting::Settings::filePath(Zelcor::Setting::SettingKey::User) + QStringLiteral("/WebCache");
+    // Beside the user's settings, which are the signed-in user's own.
+    const QFileInfo settings(Zelcor::Setting::Settings::filePath(Zelcor::Setting::SettingKey::User));
+    return settings.absolutePath() + QStringLiteral("/WebCache");
 }
 
 QDateTime MainWindow::chatHistoryLastUpdated() const
