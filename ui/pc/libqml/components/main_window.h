@@ -362,7 +362,8 @@ private:
     void setPrimarySortField(bool lastName);
     Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
     bool chatEnabled() const;
-    void recordLastActiveView(int buttonType, int index);
+    // Writes the scene's view and records the left-pane button that shows it.
+    void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
     void saveGeometry();
     QRect restoredGeometry();
