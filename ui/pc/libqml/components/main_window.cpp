@@ -45,6 +45,7 @@
 #include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
 #include "zelcor/models/timeline.h"
+#include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/services/call_settings_handler.h"
 #include "zelcor/services/web_button_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -158,6 +159,9 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     CHECKED_CONNECT(&m_SearchTextChangedDelay, &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
     m_SearchTextChangedDelay.setInterval(1000);
     m_SearchTextChangedDelay.setSingleShot(true);
+    if (Zelcor::Sessions::SessionManagerBase* current = session())
+        CHECKED_CONNECT(current, &Zelcor::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled, this,
+            &MainWindow::onPresenceOnDemandFeatureEnabled);
 
     createOstrelLoader();
     addDebugShortcuts();
