@@ -247,13 +247,22 @@ void MainWindow::connectWindowSignals()
     if (m_CommsWindowManager)
         CHECKED_CONNECT(this, &MainWindow::checkVoiceMails, m_CommsWindowManager.data(),
             &Utils::CommunicationsWindowManager::checkVoiceMails);
+    const auto contacts
+        = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     if (m_Client)
         CHECKED_CONNECT(
             m_Client, &Zelcor::Client::xmppRosterReceivedChanged, this, &MainWindow::xmppRosterReceivedChanged);
-    else if (Zelcor::Sessions::SessionManagerBase* current = session())
-        if (const auto contacts = current->contactsManager())
-            CHECKED_CONNECT(contacts.data(), &Zelcor::Contacts::Contacts::rosterReceived, this,
-                &MainWindow::xmppRosterReceivedChanged);
+    else if (contacts)
+        CHECKED_CONNECT(
+            contacts.data(), &Zelcor::Contacts::Contacts::rosterReceived, this, &MainWindow::xmppRosterReceivedChanged);
+    // The group headers come and go with the roster's groups.
+    if (contacts) {
+        CHECKED_CONNECT(
+            contacts.data(), &Zelcor::Contacts::Contacts::rosterReceived, this, &MainWindow::hasGroupsChanged);
+        CHECKED_CONNECT(contacts.data(), &Zelcor::Contacts::Contacts::groupAdded, this, &MainWindow::hasGroupsChanged);
+        CHECKED_CONNECT(
+            contacts.data(), &Zelcor::Contacts::Contacts::groupRemoved, this, &MainWindow::hasGroupsChanged);
+    }
 }
 
 void MainWindow::createActiveCommsModels()
