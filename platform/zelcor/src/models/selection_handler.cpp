@@ -6,10 +6,11 @@ namespace Zelcor {
 namespace Models {
 
 SelectionHandler::SelectionHandler(QAbstractItemModel* model, int itemType, QObject* parent)
-    : QObject(parent)
-    , m_Model(model)
+    : QIdentityProxyModel(parent)
     , m_ItemType(itemType)
-{ }
+{
+    setSourceModel(model);
+}
 
 void SelectionHandler::setSelectionModel(QItemSelectionModel* selection)
 {

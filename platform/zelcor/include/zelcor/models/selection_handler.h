@@ -1,7 +1,10 @@
 #pragma once
-// The items of one kind (role 316) a view's selection holds, as the objects of their rows
-// (role 325): the contacts selected in a grouped list, say, without the group rows.
+// A list model for a view that passes its source's rows through unchanged, and the items of one
+// kind (role 316) the view's selection holds, as the objects of their rows (role 325): the
+// contacts selected in a grouped list, say, without the group rows. The source may be swapped
+// (the plain list and the search results) while views keep the same model.
 
+#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QList>
 #include <QObject>
@@ -10,13 +13,13 @@
 namespace Zelcor {
 namespace Models {
 
-class SelectionHandler : public QObject
+class SelectionHandler : public QIdentityProxyModel
 {
     Q_OBJECT
 public:
     SelectionHandler(QAbstractItemModel* model, int itemType, QObject* parent = nullptr);
 
-    QAbstractItemModel* model() const { return m_Model.data(); }
+    QAbstractItemModel* model() const { return sourceModel(); }
     int itemType() const { return m_ItemType; }
     void setSelectionModel(QItemSelectionModel* selection);
     QItemSelectionModel* selectionModel() const { return m_Selection.data(); }
@@ -28,7 +31,6 @@ signals:
     void selectionChanged();
 
 private:
-    QPointer<QAbstractItemModel> m_Model;
     int m_ItemType;
     QPointer<QItemSelectionModel> m_Selection;
     QMetaObject::Connection m_Connection;
