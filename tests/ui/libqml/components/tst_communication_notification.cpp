@@ -263,8 +263,7 @@ private:
     {
         if (!session)
             return nullptr;
-        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>();
-        m_UiData->setSession(session);
+        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(session);
         return m_Manager->showNotification(
             m_UiData.get(), static_cast<CommunicationNotification::NotificationType>(type));
     }
