@@ -23,8 +23,8 @@
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
-#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/login_handler.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
 

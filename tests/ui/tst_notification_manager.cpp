@@ -83,7 +83,8 @@ private slots:
         const int firstTop = first->y();
         const int secondTop = second->y();
 
-        CommunicationNotification* call = popup(QStringLiteral("chloe.dubois"), CommunicationNotification::CallNotification);
+        CommunicationNotification* call
+            = popup(QStringLiteral("chloe.dubois"), CommunicationNotification::CallNotification);
         QVERIFY(call);
         QCOMPARE(m_Manager->notifications(), (QList<CommunicationNotification*> { call, first, second }));
         QCOMPARE(area.bottom() - call->geometry().bottom(), 8);
@@ -191,11 +192,10 @@ private:
     // A popup of that type for a new incoming call's session; null when either fails.
     CommunicationNotification* popup(const QString& from, CommunicationNotification::NotificationType type)
     {
-        QSignalSpy created(controller(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
-        if (!m_Simulated->driver()->offerIncomingCall(from) || created.isEmpty())
+        CommunicationSession* session = m_Simulated->offerIncomingCall(from);
+        if (!session)
             return nullptr;
-        m_UiDatas.push_back(std::make_unique<Utils::CommunicationSessionUiData>(
-            created.first().first().value<CommunicationSession*>()));
+        m_UiDatas.push_back(std::make_unique<Utils::CommunicationSessionUiData>(session));
         return m_Manager->showNotification(m_UiDatas.back().get(), type);
     }
 

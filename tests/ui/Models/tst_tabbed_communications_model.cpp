@@ -62,8 +62,8 @@ private slots:
     void sessionTabFollowsItsShowMode()
     {
         Utils::CommunicationSessionUiData uiData;
-        connect(&uiData, &Utils::TabData::uiShowModeChanged, m_Tabs.get(),
-            &TabbedCommunicationsModel::onUiShowModeChanged);
+        connect(
+            &uiData, &Utils::TabData::uiShowModeChanged, m_Tabs.get(), &TabbedCommunicationsModel::onUiShowModeChanged);
         uiData.setUiShowMode(CommsUIDefs::ShownInTab);
         QCOMPARE(rows(), QList<QObject*> { &uiData });
         QCOMPARE(m_Tabs->index(0).data(TabbedCommunicationsModel::CommsSessionUiDataRole).value<QObject*>(), &uiData);

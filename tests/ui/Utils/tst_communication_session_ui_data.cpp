@@ -9,8 +9,8 @@
 
 #include <QSignalSpy>
 
-#include <array>
 #include <QtTest>
+#include <array>
 
 using Utils::CommsUIDefs;
 using Utils::CommunicationSessionUiData;
@@ -50,9 +50,10 @@ private slots:
         uiData.setAddParticipantsVisible(true);
         uiData.setCallTransferVisible(true);
         uiData.setCallParkVisible(true);
-        const std::array<void (CommunicationSessionUiData::*)(bool), 3> setters { {
-            &CommunicationSessionUiData::setAddParticipantsVisible,
-            &CommunicationSessionUiData::setCallTransferVisible, &CommunicationSessionUiData::setCallParkVisible } };
+        const std::array<void (CommunicationSessionUiData::*)(bool), 3> setters {
+            { &CommunicationSessionUiData::setAddParticipantsVisible,
+                &CommunicationSessionUiData::setCallTransferVisible, &CommunicationSessionUiData::setCallParkVisible }
+        };
         (uiData.*setters[opened])(true);
         const std::array<bool, 3> open { { uiData.addParticipantsVisible(), uiData.callTransferVisible(),
             uiData.callParkVisible() } };

@@ -96,9 +96,9 @@ void CommunicationSessionUiData::createMenuActionProvider()
     if (!m_ProvidersFactory)
         return;
     Zelcor::Actions::Provider* provider = m_ProvidersFactory->createActionsProvider(this, false, nullptr);
-    provider->setAcceptedActions({ Action::Chat, Action::Call, Action::QviCall, Action::VideoCall, Action::SendFile,
-                                     Action::CallPark, static_cast<Action::Id>(29), Action::WebPop, Action::JoinRoom,
-                                     Action::InviteToMyRoom },
+    provider->setAcceptedActions(
+        { Action::Chat, Action::Call, Action::QviCall, Action::VideoCall, Action::SendFile, Action::CallPark,
+            static_cast<Action::Id>(29), Action::WebPop, Action::JoinRoom, Action::InviteToMyRoom },
         false);
     provider->setActionSource(m_Session.data());
     // Deleted by the destructor, not as a child, so that it goes before the session is told.
@@ -113,9 +113,9 @@ void CommunicationSessionUiData::createContactActionsProvider()
     if (!m_ProvidersFactory)
         return;
     m_ContactActionsProvider = m_ProvidersFactory->createActionsProvider(this, true, nullptr);
-    m_ContactActionsProvider->setAcceptedActions({ Action::JoinRoom, Action::InviteToMyRoom, Action::JoinHangout,
-                                                     Action::ViewProfile, Action::EditProfile, Action::AddContact,
-                                                     Action::Chat, Action::Call },
+    m_ContactActionsProvider->setAcceptedActions(
+        { Action::JoinRoom, Action::InviteToMyRoom, Action::JoinHangout, Action::ViewProfile, Action::EditProfile,
+            Action::AddContact, Action::Chat, Action::Call },
         true);
 }
 

@@ -12,8 +12,7 @@ namespace Utils {
 namespace {
 
 // Stores the value and reports whether it changed.
-template <typename T>
-bool assign(T& member, const T& value)
+template <typename T> bool assign(T& member, const T& value)
 {
     if (member == value)
         return false;
@@ -115,9 +114,8 @@ void CommunicationSessionUiData::setCallPaneVisible(bool CommunicationSessionUiD
     emitCallPaneChanged(flag);
     if (!visible)
         return;
-    for (bool CommunicationSessionUiData::*other :
-        { &CommunicationSessionUiData::m_AddParticipantsVisible, &CommunicationSessionUiData::m_CallTransferVisible,
-            &CommunicationSessionUiData::m_CallParkVisible }) {
+    for (bool CommunicationSessionUiData::*other : { &CommunicationSessionUiData::m_AddParticipantsVisible,
+             &CommunicationSessionUiData::m_CallTransferVisible, &CommunicationSessionUiData::m_CallParkVisible }) {
         if (other != flag && assign(this->*other, false))
             emitCallPaneChanged(other);
     }
@@ -177,7 +175,8 @@ void CommunicationSessionUiData::connectWindowSpecificSignals(QML::Window* windo
         return;
     }
     if (ownWindow)
-        m_WindowConnections.append(CHECKED_CONNECT(this, &CommunicationSessionUiData::hideWindow, window, &QWindow::hide));
+        m_WindowConnections.append(
+            CHECKED_CONNECT(this, &CommunicationSessionUiData::hideWindow, window, &QWindow::hide));
     m_WindowConnections.append(
         CHECKED_CONNECT(this, &CommunicationSessionUiData::alertWindow, window, &QWindow::alert));
     m_WindowConnections.append(

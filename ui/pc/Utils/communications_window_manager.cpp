@@ -4,15 +4,15 @@
 
 #include "Utils/communications_window_manager.h"
 
-#include "application.h"
-#include "libqml/components/main_window.h"
-#include "libqml/utils/style.h"
 #include "Models/communications_model.h"
 #include "Models/tabbed_communications_model.h"
-#include "notificationmanager.h"
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "application.h"
+#include "libqml/components/main_window.h"
+#include "libqml/utils/style.h"
+#include "notificationmanager.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -64,8 +64,8 @@ bool CommunicationsWindowManager::Initialize(Zelcor::Sessions::SessionManagerBas
     }
     m_WebcollabController = session->webcollabController();
     if (m_WebcollabController) {
-        CHECKED_CONNECT(QML::Style::instance(), &QML::Style::colorsChanged, this,
-            &CommunicationsWindowManager::onStyleChanged);
+        CHECKED_CONNECT(
+            QML::Style::instance(), &QML::Style::colorsChanged, this, &CommunicationsWindowManager::onStyleChanged);
         onStyleChanged();
     }
     return true;

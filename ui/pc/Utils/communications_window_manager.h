@@ -97,8 +97,8 @@ public:
     WebTabData* openTabWebView(const QString& url);
 
 public slots:
-    void sessionCreated(Zelcor::Controllers::CommunicationSession* session, bool incoming,
-        Zelcor::Utils::ContactCardModes::Mode mode);
+    void sessionCreated(
+        Zelcor::Controllers::CommunicationSession* session, bool incoming, Zelcor::Utils::ContactCardModes::Mode mode);
     void sessionStateChanged(Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState,
         bool incoming, bool transferred = false);
     QML::Window* createAndShowCommsWindow(
@@ -163,8 +163,8 @@ private:
     bool helperCanShowChatNotification(CommunicationSessionUiData* uiData);
     void helperShowChatNotification(
         CommunicationSessionUiData* uiData, bool screenShareOverlaps, bool soundWhileSuppressed);
-    void helperShowGuestNotification(CommunicationSessionUiData* uiData, const Zelcor::Contacts::ContactPtr& contact,
-        bool isGuest, bool noticeInUi);
+    void helperShowGuestNotification(
+        CommunicationSessionUiData* uiData, const Zelcor::Contacts::ContactPtr& contact, bool isGuest, bool noticeInUi);
     void helperPlayIncomingMessageSound();
 
     Models::CommunicationsModel* m_CommsModel;

@@ -4,12 +4,12 @@
 
 #include "Utils/communications_window_manager.h"
 
-#include "libqml/components/main_window.h"
-#include "notificationmanager.h"
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/shared_screen_state.h"
+#include "libqml/components/main_window.h"
+#include "notificationmanager.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/webcollab/webcollab_controller_new.h"
@@ -201,8 +201,7 @@ CommunicationSessionUiData* CommunicationsWindowManager::getUiDataForFullScreenS
         const QML::Window* window = detachedWindow(uiData);
         if (window && window->isFullscreen())
             return uiData;
-        if (uiData->getUiShowMode() == CommsUIDefs::ShownInTab && uiData->isActiveTab() && main
-            && main->isFullscreen())
+        if (uiData->getUiShowMode() == CommsUIDefs::ShownInTab && uiData->isActiveTab() && main && main->isFullscreen())
             return uiData;
     }
     return nullptr;

@@ -6,10 +6,10 @@
 
 #include "Utils/communications_window_manager.h"
 
-#include "notificationmanager.h"
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "notificationmanager.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/webcollab/webcollab_controller_new.h"
@@ -52,7 +52,8 @@ void CommunicationsWindowManager::helperStartIncomingRinger(Zelcor::MediaEngine:
     Q_UNUSED(call)
 }
 
-void CommunicationsWindowManager::helperShowCallNotification(CommunicationSessionUiData* uiData, bool screenShareOverlaps)
+void CommunicationsWindowManager::helperShowCallNotification(
+    CommunicationSessionUiData* uiData, bool screenShareOverlaps)
 {
     if (screenShareOverlaps || !m_NotificationManager)
         return;
@@ -68,7 +69,8 @@ void CommunicationsWindowManager::helperShowCallNotification(CommunicationSessio
 bool CommunicationsWindowManager::helperCanShowChatNotification(CommunicationSessionUiData* uiData)
 {
     return m_NotificationManager && uiData->getSession()
-        && m_NotificationManager->canShowNotification(uiData->getSession(), CommunicationNotification::ChatNotification);
+        && m_NotificationManager->canShowNotification(
+            uiData->getSession(), CommunicationNotification::ChatNotification);
 }
 
 void CommunicationsWindowManager::helperShowChatNotification(
@@ -96,8 +98,8 @@ void CommunicationsWindowManager::helperShowChatNotification(
     });
 }
 
-void CommunicationsWindowManager::helperShowGuestNotification(CommunicationSessionUiData* uiData,
-    const Zelcor::Contacts::ContactPtr& contact, bool isGuest, bool noticeInUi)
+void CommunicationsWindowManager::helperShowGuestNotification(
+    CommunicationSessionUiData* uiData, const Zelcor::Contacts::ContactPtr& contact, bool isGuest, bool noticeInUi)
 {
     Q_UNUSED(uiData)
     Q_UNUSED(contact)
@@ -105,6 +107,7 @@ void CommunicationsWindowManager::helperShowGuestNotification(CommunicationSessi
     Q_UNUSED(noticeInUi)
 }
 
-void CommunicationsWindowManager::helperPlayIncomingMessageSound() { }
+void CommunicationsWindowManager::helperPlayIncomingMessageSound()
+{ }
 
 } // namespace Utils

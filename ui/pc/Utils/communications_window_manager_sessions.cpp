@@ -3,13 +3,13 @@
 
 #include "Utils/communications_window_manager.h"
 
-#include "libqml/components/main_window.h"
 #include "Models/communications_model.h"
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/shared_screen_state.h"
+#include "libqml/components/main_window.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -76,8 +76,8 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
     m_CommsModel->addCommunication(uiData);
     Q_UNUSED(mode) // the contact card's mode goes with the contact card
 
-    CHECKED_CONNECT(session, &CommunicationSession::aboutToBeDestroyed, this,
-        &CommunicationsWindowManager::sessionDestroyed);
+    CHECKED_CONNECT(
+        session, &CommunicationSession::aboutToBeDestroyed, this, &CommunicationsWindowManager::sessionDestroyed);
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::playIncomingMessageSound, this,
         &CommunicationsWindowManager::onPlayIncomingMessageSound);
     CHECKED_CONNECT(uiData, qOverload<bool>(&CommunicationSessionUiData::showAndActivateWindow), this,
@@ -117,7 +117,8 @@ void CommunicationsWindowManager::sessionStateChanged(
 
     if (session->getCall()) {
         const bool callAdded = added(CallFlag, oldState, newState);
-        const bool turnedIntoRoom = (oldState & CallFlag) && (newState & CallFlag) && added(RoomFlag, oldState, newState);
+        const bool turnedIntoRoom
+            = (oldState & CallFlag) && (newState & CallFlag) && added(RoomFlag, oldState, newState);
         if (turnedIntoRoom && Zelcor::Setting::Settings::isUCaaSVariant()) {
             session->setJid(QString());
             uiData->setInfoPaneVisible(true);

@@ -3,12 +3,12 @@
 
 #include "Utils/communications_window_manager.h"
 
-#include "application.h"
-#include "libqml/components/main_window.h"
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "application.h"
+#include "libqml/components/main_window.h"
 #include "zelcor/communications/im_sync_handler.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -29,7 +29,8 @@ void CommunicationsWindowManager::showCommsUi(CommunicationSession* session, boo
         session->setChatActive(true);
 
     const Zelcor::Configuration::Config* config = m_Session ? m_Session->config() : nullptr;
-    const QString policy = config ? config->value(Zelcor::Configuration::Ids::SessionWindowPolicy).toString() : QString();
+    const QString policy
+        = config ? config->value(Zelcor::Configuration::Ids::SessionWindowPolicy).toString() : QString();
     const bool ownWindow = Application::isCommunicationControlsPolicyActive(policy, m_Session.data())
         && uiData->getUiShowMode() == CommsUIDefs::NoUiShown;
 

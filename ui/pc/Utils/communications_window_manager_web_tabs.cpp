@@ -33,8 +33,7 @@ void CommunicationsWindowManager::onOpenWebTab(int clientId, const QString& url,
 
 void CommunicationsWindowManager::onUpdateWebTab(const QUuid& tabId, const QString& url, const QString& name)
 {
-    LOG_DEBUG << "Update the web tab with id " << tabId.toString() << " to have url: " << url
-              << ", and name: " << name;
+    LOG_DEBUG << "Update the web tab with id " << tabId.toString() << " to have url: " << url << ", and name: " << name;
     auto* tab = qobject_cast<WebTabData*>(m_TabbedCommsModel->getTab(tabId));
     if (!tab) {
         LOG_INFO << "No web tab found with id " << tabId.toString();
