@@ -3,6 +3,7 @@
 // goes in the middle of a slide leaves a sound stack, guest popups go one contact at a time, and
 // showing popups leaves the keyboard focus where it was.
 
+#include "log_tail.h"
 #include "notificationmanager.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -138,8 +139,10 @@ private slots:
     {
         CommunicationNotification* chat = chatPopup(QStringLiteral("alice.martin"));
         QVERIFY(chat);
+        TestSupport::LogTail log;
         QVERIFY(!m_Manager->showNotification(m_UiDatas.back().get(), CommunicationNotification::ChatNotification));
         QCOMPARE(m_Manager->notifications().size(), 1);
+        QCOMPARE(log.records().filter(QStringLiteral("is open for the session already")).size(), 1);
 
         Utils::CommunicationSessionUiData* uiData = m_UiDatas.back().get();
         QPointer<CommunicationNotification> ginaPopup
