@@ -57,12 +57,16 @@ void CommunicationsWindowManager::helperShowCallNotification(
 {
     if (screenShareOverlaps || !m_NotificationManager)
         return;
-    if (!m_NotificationManager->showNotification(uiData, CommunicationNotification::CallNotification))
+    CommunicationNotification* popup
+        = m_NotificationManager->showNotification(uiData, CommunicationNotification::CallNotification);
+    if (!popup)
         return;
+    // The popup is the context: the answer counts only while it stands.
+    QPointer<CommunicationsWindowManager> manager = this;
     QPointer<CommunicationSession> session = uiData->getSession();
-    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::callNotificationAccepted, this, [this, session] {
-        if (session)
-            showCommsUi(session, false);
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::callNotificationAccepted, popup, [manager, session] {
+        if (manager && session)
+            manager->showCommsUi(session, false);
     });
 }
 
@@ -84,15 +88,18 @@ void CommunicationsWindowManager::helperShowChatNotification(
         session->ignoreChat();
         return;
     }
-    if (!m_NotificationManager->showNotification(uiData, CommunicationNotification::ChatNotification))
+    CommunicationNotification* popup
+        = m_NotificationManager->showNotification(uiData, CommunicationNotification::ChatNotification);
+    if (!popup)
         return;
-    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, this, [this, session] {
-        if (!session)
+    QPointer<CommunicationsWindowManager> manager = this;
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, popup, [manager, session] {
+        if (!manager || !session)
             return;
         session->acceptChat();
-        showCommsUi(session, false);
+        manager->showCommsUi(session, false);
     });
-    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationIgnored, this, [session] {
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationIgnored, popup, [session] {
         if (session)
             session->ignoreChat();
     });
