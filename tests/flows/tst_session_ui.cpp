@@ -112,6 +112,24 @@ private slots:
         QCOMPARE(tabs->rowCount(), 0);
     }
 
+    // A chat that joins a session whose UI shows is taken at once, without a popup; one that
+    // joins a hidden incoming session pops up.
+    void chatJoiningASession()
+    {
+        CommunicationSession* shown = incomingCall(QStringLiteral("alice.martin"));
+        CommunicationSession* hidden = incomingCall(QStringLiteral("bruno.keller"));
+        QVERIFY(shown && hidden);
+        manager()->showCommsUi(shown, false);
+        QCOMPARE(manager()->getCommsUiDataForSession(shown)->getUiShowMode(), CommsUIDefs::ShownInTab);
+
+        QVERIFY(driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Can you hear me?")));
+        QVERIFY(driver()->sendChat(QStringLiteral("bruno.keller"), QStringLiteral("Call me back")));
+        QTRY_VERIFY(popups()->findNotification(hidden, CommunicationNotification::ChatNotification));
+        QVERIFY(shown->getState() & CommunicationSession::Chat);
+        QVERIFY(shown->chatActive());
+        QVERIFY(!popups()->findNotification(shown, CommunicationNotification::ChatNotification));
+    }
+
     // While the desktop is locked nothing pops up; unlocking shows what still waits, in the
     // order it came (each call popup goes to the bottom), but not a call that ended meanwhile.
     void lockedDesktopHoldsPopupsBack()
