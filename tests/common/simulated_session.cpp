@@ -1,5 +1,7 @@
 #include "simulated_session.h"
 
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/data_loader.h"
@@ -7,6 +9,7 @@
 #include "zelcor/simulation/server.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace TestSupport {
@@ -56,6 +59,15 @@ bool SimulatedSession::start()
         }
         return true;
     });
+}
+
+Zelcor::Controllers::CommunicationSession* SimulatedSession::offerIncomingCall(const QString& fromId) const
+{
+    QSignalSpy created(
+        m_Session->commsSessionController(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
+    if (!m_Driver->offerIncomingCall(fromId) || created.isEmpty())
+        return nullptr;
+    return created.first().first().value<Zelcor::Controllers::CommunicationSession*>();
 }
 
 } // namespace TestSupport

@@ -10,6 +10,9 @@
 #include <memory>
 
 namespace Zelcor {
+namespace Controllers {
+class CommunicationSession;
+}
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -38,6 +41,8 @@ public:
     QString account() const { return m_Account; }
     // Starts the session; true once every sub-session is connected.
     bool start();
+    // The session of a call the driver offers from a directory user; null when none came.
+    Zelcor::Controllers::CommunicationSession* offerIncomingCall(const QString& fromId) const;
 
 private:
     QString m_Account;

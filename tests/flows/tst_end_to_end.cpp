@@ -11,8 +11,12 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/communications_window_manager.h"
 #include "argument_list_frame.h"
 #include "zelcor/client.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/path.h"
 
@@ -114,6 +118,11 @@ private slots:
         QTest::qWait(20);
         QVERIFY(messageWindows().isEmpty());
 
+        // The link's call ends first: while a call goes on, signing out asks.
+        for (Zelcor::Controllers::CommunicationSession* session :
+            m_App->currentSession()->commsSessionController()->commsList())
+            session->close();
+        QTRY_VERIFY(m_App->commsWindowManager()->getCommsUiDatas().isEmpty());
         QVERIFY(signOut(m_App));
         QTRY_VERIFY(m_App->loginWindow()->isVisible());
         QVERIFY(!m_App->mainWindow());

@@ -22,7 +22,10 @@
 #include "tray.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/login_handler.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
 
@@ -51,11 +54,16 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
+// An incoming call the user answered.
 void addActiveCall(SessionRoadApplication* application)
 {
-    auto* call = new Utils::CommunicationSessionUiData;
-    call->setCallActive(true);
-    application->commsWindowManager()->addCommsUiData(call);
+    QSignalSpy created(application->currentSession()->commsSessionController(),
+        &Zelcor::Controllers::CommsSessionController::sessionCreated);
+    QVERIFY(Zelcor::Simulation::Driver::instance()->offerIncomingCall(QStringLiteral("alice.martin")));
+    QCOMPARE(created.count(), 1);
+    auto* session = created.first().first().value<Zelcor::Controllers::CommunicationSession*>();
+    session->getCall()->acceptAudioOnly();
+    QTRY_VERIFY(session->callActive());
 }
 
 QVariant applicationSetting(const SettingKey& key)

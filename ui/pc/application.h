@@ -134,6 +134,10 @@ public:
     Providers::DefaultCallActionProvider* getDefaultCallActionProvider() const { return m_DefaultCallProvider; }
     QPointer<QML::MainWindow> getMainWindow() const { return m_MainWindow; }
     Zelcor::Client* getClient() const { return m_Client; }
+    // A communication-controls policy ("always", or "api" while the local API starts the
+    // communication) asks for the session's own window and the dial pad.
+    static bool isCommunicationControlsPolicyActive(
+        const QString& policy, const Zelcor::Sessions::SessionManagerBase* session);
     // The signed-in session; empty while none is open.
     QPointer<Zelcor::Sessions::SessionManagerBase> getSettingsSource() const { return m_CurrentSession; }
     bool isLyncLocalizationRun() const { return m_IsLyncLocalizationRun; }

@@ -53,8 +53,9 @@ const char* const loggerName = "AppLogger";
     const Qor::Core::Logging::CTraceScope sessionTrace(Utils::Logging::functionName(__PRETTY_FUNCTION__).constData(),  \
         __FILE__, __LINE__, false, loggerName, Qor::Core::Logging::LevelDebug, 0)
 
-// Configuration entry 107: whether a starting call brings the dial pad up.
-bool isCommunicationControlsPolicyActive(const QString& policy, const SessionManagerBase* session)
+} // namespace
+
+bool Application::isCommunicationControlsPolicyActive(const QString& policy, const SessionManagerBase* session)
 {
     if (policy == QLatin1String("always"))
         return true;
@@ -62,8 +63,6 @@ bool isCommunicationControlsPolicyActive(const QString& policy, const SessionMan
         = session ? session->commsSessionController() : nullptr;
     return policy == QLatin1String("api") && controller && controller->isApiInitiatingCommunication();
 }
-
-} // namespace
 
 void Application::cbSessionOpened(SessionManagerBase& session)
 {
@@ -191,6 +190,16 @@ void Application::cbSessionOpened(SessionManagerBase& session)
                 = m_ApiProviderController->getModel(Zelcor::ApiProvider::Controller::AddInsModel);
             if (!m_ConnectorNotification && addIns)
                 m_ConnectorNotification = new QML::ConnectorNotification(addIns, nullptr);
+            if (m_CommWindowManager) {
+                CHECKED_CONNECT(m_ApiProviderController, &Zelcor::ApiProvider::Controller::openWebTab,
+                    m_CommWindowManager, &Utils::CommunicationsWindowManager::onOpenWebTab);
+                CHECKED_CONNECT(m_ApiProviderController, &Zelcor::ApiProvider::Controller::updateWebTab,
+                    m_CommWindowManager, &Utils::CommunicationsWindowManager::onUpdateWebTab);
+                CHECKED_CONNECT(m_ApiProviderController, &Zelcor::ApiProvider::Controller::closeWebTab,
+                    m_CommWindowManager, &Utils::CommunicationsWindowManager::onCloseWebTab);
+                CHECKED_CONNECT(m_CommWindowManager, &Utils::CommunicationsWindowManager::webTabOpened,
+                    m_ApiProviderController, &Zelcor::ApiProvider::Controller::onWebTabOpened);
+            }
             CHECKED_CONNECT(m_ApiProviderController, &Zelcor::ApiProvider::Controller::callVoicemail,
                 m_CommWindowManager, &Utils::CommunicationsWindowManager::checkVoiceMails);
             CHECKED_CONNECT(m_ApiProviderController, &Zelcor::ApiProvider::Controller::showClientWindowCommand,

@@ -20,6 +20,8 @@ public:
     ~KELOApplication() override;
 
     void applicationActivated() override;
+    // The stack of session popups; it lives as long as the application.
+    NotificationManager* getNotificationManager() const { return m_NotificationManager; }
 
 signals:
     void disclaimerAccepted();

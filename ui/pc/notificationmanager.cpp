@@ -5,16 +5,40 @@
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/windowmanager.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimeLine>
+
 namespace {
-// Space between the stack and the available area's bottom and right edges, and between popups.
-constexpr int BottomMargin = 8;
-constexpr int RightMargin = 6;
+// The stack keeps 5 pixels from the available area's last row and column, and 2 pixels between
+// popups, so the bottom popup's edges lie 8 and 6 pixels inside the area.
+constexpr int CornerMargin = 5;
 constexpr int Spacing = 2;
 } // namespace
 
 NotificationManager::NotificationManager(QObject* parent)
     : QObject(parent)
-{ }
+    , m_TimeLine(new QTimeLine(SlideMilliseconds, this))
+{
+    m_TimeLine->setCurveShape(QTimeLine::EaseInCurve);
+    CHECKED_CONNECT(m_TimeLine, &QTimeLine::frameChanged, this, &NotificationManager::moveNotifications);
+    CHECKED_CONNECT(m_TimeLine, &QTimeLine::finished, this, &NotificationManager::repositionNotifications);
+    // A change of the screens or of their free area moves the stack into the new corner.
+    auto followScreen = [this](QScreen* screen) {
+        CHECKED_CONNECT(
+            screen, &QScreen::availableGeometryChanged, this, &NotificationManager::repositionNotifications);
+    };
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        for (QScreen* screen : QGuiApplication::screens())
+            followScreen(screen);
+        CHECKED_CONNECT(application, &QGuiApplication::screenAdded, this, [this, followScreen](QScreen* screen) {
+            followScreen(screen);
+            repositionNotifications();
+        });
+        CHECKED_CONNECT(
+            application, &QGuiApplication::screenRemoved, this, &NotificationManager::repositionNotifications);
+    }
+}
 
 NotificationManager::~NotificationManager()
 {
@@ -36,24 +60,21 @@ void NotificationManager::setCommunicationSessionUiHelper(QObject* helper)
 QList<QML::CommunicationNotification*> NotificationManager::notifications() const
 {
     QList<QML::CommunicationNotification*> open;
-    for (const QPointer<QML::CommunicationNotification>& notification : m_Notifications) {
-        if (notification)
-            open.append(notification.data());
-    }
+    for (const Entry& entry : m_Notifications)
+        open.append(entry.popup);
     return open;
 }
 
-QML::CommunicationNotification* NotificationManager::findNotification(
-    const Zelcor::Controllers::CommunicationSession* session, int type) const
+QML::CommunicationNotification* NotificationManager::findNotification(const QObject* session, int type) const
 {
-    for (QML::CommunicationNotification* notification : notifications()) {
-        if (notification->getType() == type && notification->session() == session)
-            return notification;
+    for (const Entry& entry : m_Notifications) {
+        if (entry.popup->getType() == type && entry.popup->session() == session)
+            return entry.popup;
     }
     return nullptr;
 }
 
-bool NotificationManager::canShowNotification(const Zelcor::Controllers::CommunicationSession* session, int type) const
+bool NotificationManager::canShowNotification(const QObject* session, int type) const
 {
     return type == QML::CommunicationNotification::GuestNotification || !findNotification(session, type);
 }
@@ -62,71 +83,139 @@ QML::CommunicationNotification* NotificationManager::showNotification(
     Utils::CommunicationSessionUiData* uiData, NotificationType type)
 {
     ASSERT_RETURN_VALUE(uiData, nullptr);
-    if (findNotification(uiData->getSession(), type))
-        return nullptr;
-    auto* notification = new QML::CommunicationNotification(
-        uiData, type, m_SessionUiHelper.data(), QML::CommunicationNotification::ContactPtr(), nullptr);
-    CHECKED_CONNECT(
-        uiData, &Utils::CommunicationSessionUiData::callNotificationAccepted, notification, &QWindow::close);
-    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::callNotificationIgnored, notification, &QWindow::close);
-    CHECKED_CONNECT(
-        uiData, &Utils::CommunicationSessionUiData::chatNotificationAccepted, notification, &QWindow::close);
-    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationIgnored, notification, &QWindow::close);
-    if (Zelcor::Controllers::CommunicationSession* session = uiData->getSession())
-        CHECKED_CONNECT(session, &QObject::destroyed, notification, &QWindow::close);
-    return open(notification);
-}
-
-QML::CommunicationNotification* NotificationManager::showUCaaSMyRoomNotification(
-    const QML::CommunicationNotification::ContactPtr& contact)
-{
-    for (QML::CommunicationNotification* notification : notifications()) {
-        if (notification->getType() == QML::CommunicationNotification::UCaaSMyRoomNotification
-            && notification->getUCaaSMyRoomContact() == contact)
-            return nullptr;
-    }
-    return open(new QML::CommunicationNotification(
-        nullptr, QML::CommunicationNotification::UCaaSMyRoomNotification, nullptr, contact, nullptr));
-}
-
-QML::CommunicationNotification* NotificationManager::open(QML::CommunicationNotification* notification)
-{
-    if (!notification->load()) {
-        LOG_ERROR << "The popup document of type " << notification->getType() << " did not load";
-        delete notification;
+    Zelcor::Controllers::CommunicationSession* session = uiData->getSession();
+    if (!canShowNotification(session, type)) {
+        LOG_INFO << "A popup of type " << type << " is open for the session already";
         return nullptr;
     }
-    m_Notifications.append(notification);
-    CHECKED_CONNECT(notification, &QObject::destroyed, this, &NotificationManager::restack);
-    restack();
-    notification->show();
-    return notification;
+    auto* popup = new QML::CommunicationNotification(uiData, type, m_SessionUiHelper.data(), ContactPtr(), nullptr);
+    if (!popup->load()) {
+        LOG_ERROR << "The popup document of type " << type << " did not load";
+        delete popup;
+        return nullptr;
+    }
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationAccepted, popup, &QWindow::close);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::callNotificationAccepted, popup, &QWindow::close);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::chatNotificationIgnored, popup, &QWindow::close);
+    CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::callNotificationIgnored, popup, &QWindow::close);
+    if (session)
+        CHECKED_CONNECT(session, &QObject::destroyed, popup, &QWindow::close);
+    addNotification(popup, type == QML::CommunicationNotification::CallNotification);
+    return popup;
 }
 
-void NotificationManager::closeCallNotification(const Zelcor::Controllers::CommunicationSession* session)
+bool NotificationManager::hasUCaaSMyRoomNotification(const ContactPtr& contact) const
 {
-    if (QML::CommunicationNotification* notification
+    for (const Entry& entry : m_Notifications) {
+        if (entry.popup->getType() == QML::CommunicationNotification::UCaaSMyRoomNotification
+            && entry.popup->getUCaaSMyRoomContact() == contact)
+            return true;
+    }
+    return false;
+}
+
+QML::CommunicationNotification* NotificationManager::showUCaaSMyRoomNotification(const ContactPtr& contact)
+{
+    if (hasUCaaSMyRoomNotification(contact))
+        return nullptr;
+    auto* popup = new QML::CommunicationNotification(
+        nullptr, QML::CommunicationNotification::UCaaSMyRoomNotification, nullptr, contact, nullptr);
+    if (!popup->load()) {
+        LOG_ERROR << "The personal-room popup did not load";
+        delete popup;
+        return nullptr;
+    }
+    addNotification(popup, false);
+    return popup;
+}
+
+void NotificationManager::addNotification(QML::CommunicationNotification* popup, bool atBottom)
+{
+    const Entry entry { popup, popup->height() };
+    if (atBottom)
+        m_Notifications.prepend(entry);
+    else
+        m_Notifications.append(entry);
+    CHECKED_CONNECT(popup, &QObject::destroyed, this, &NotificationManager::closed);
+    CHECKED_CONNECT(popup, &QWindow::heightChanged, this, &NotificationManager::repositionNotifications);
+    repositionNotifications();
+}
+
+void NotificationManager::closeCallNotification(const QObject* session)
+{
+    if (QML::CommunicationNotification* popup
         = findNotification(session, QML::CommunicationNotification::CallNotification))
-        notification->close();
+        popup->close();
+}
+
+void NotificationManager::hideGuestNotification(const QObject* session, const ContactPtr& contact)
+{
+    for (const Entry& entry : m_Notifications) {
+        QML::CommunicationNotification* popup = entry.popup;
+        if (popup->getType() != QML::CommunicationNotification::GuestNotification || popup->session() != session
+            || popup->guestContact() != contact.data())
+            continue;
+        popup->close();
+        // The native window goes now, so the gap closes without waiting for the deferred delete.
+        popup->destroy();
+        closed(popup);
+        return;
+    }
 }
 
 void NotificationManager::removeNotifications()
 {
-    for (QML::CommunicationNotification* notification : notifications())
-        notification->close();
+    for (QML::CommunicationNotification* popup : notifications())
+        popup->close();
 }
 
-// Newest at the bottom right corner, the older ones above it.
-void NotificationManager::restack()
+int NotificationManager::indexOf(const QObject* popup) const
 {
-    m_Notifications.removeAll(QPointer<QML::CommunicationNotification>());
-    const QRect available = Utils::WindowManager::mainWindowAvailableGeometry();
-    int bottom = available.bottom() - BottomMargin;
-    const QList<QML::CommunicationNotification*> open = notifications();
-    for (auto it = open.crbegin(); it != open.crend(); ++it) {
-        QML::CommunicationNotification* notification = *it;
-        notification->setPosition(
-            available.right() - RightMargin - notification->width() + 1, bottom - notification->height() + 1);
-        bottom -= notification->height() + Spacing;
+    for (int i = 0; i < m_Notifications.size(); ++i) {
+        if (static_cast<const QObject*>(m_Notifications.at(i).popup) == popup)
+            return i;
     }
+    return -1;
+}
+
+void NotificationManager::closed(QObject* popup)
+{
+    const int index = indexOf(popup);
+    m_RemovedIndex = index;
+    m_LastFrame = 0;
+    if (index < 0)
+        return;
+    // A second removal during a slide restarts it from the new gap; the end re-lays out anyway.
+    m_TimeLine->stop();
+    m_TimeLine->setFrameRange(0, m_Notifications.takeAt(index).height);
+    m_TimeLine->start();
+}
+
+void NotificationManager::moveNotifications(int frame)
+{
+    if (m_RemovedIndex < 0)
+        return;
+    const int step = frame - m_LastFrame;
+    for (int i = m_RemovedIndex; i < m_Notifications.size(); ++i) {
+        QWindow* popup = m_Notifications.at(i).popup;
+        popup->setGeometry(popup->geometry().translated(0, step));
+    }
+    m_LastFrame = frame;
+}
+
+void NotificationManager::repositionNotifications()
+{
+    const QRect area = Utils::WindowManager::mainWindowAvailableGeometry();
+    const int right = area.right() - CornerMargin;
+    int bottom = area.bottom() - CornerMargin;
+    QPointer<QWindow> focused = QGuiApplication::focusWindow();
+    for (Entry& entry : m_Notifications) {
+        QML::CommunicationNotification* popup = entry.popup;
+        entry.height = popup->height();
+        bottom -= entry.height + Spacing;
+        popup->setPosition(right - popup->width(), bottom);
+        popup->show();
+    }
+    if (focused)
+        focused->requestActivate();
 }

@@ -1,72 +1,186 @@
 #pragma once
-// Owner of the UI of every communication session; created when a session opens.
+// Owner of the UI of every communication session of the signed-in user: one UI data object per
+// session, and the decision whether a session shows at all, as a tab of the main window's
+// communications area or in a window of its own. Incoming calls and chats reach the user through
+// popups and window alerts (communications_window_manager_alerts.cpp), held back while the
+// desktop is locked. Web tabs of add-in connectors open in the same area.
 
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/utils/contact_card_modes.h"
 #include "zelcor/utils/shared_pointer.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QUuid>
 
 class NotificationManager;
+class QWindow;
 
+namespace Models {
+class CommunicationsModel;
+class TabbedCommunicationsModel;
+} // namespace Models
 namespace Preferences {
 class Watcher;
 }
 namespace Providers {
 class Factory;
 }
+namespace QML {
+class MainWindow;
+class Window;
+} // namespace QML
 namespace Zelcor {
+namespace Controllers {
+class CommunicationSession;
+}
+namespace MediaEngine {
+class CallBasePtr;
+}
 namespace Sessions {
 class SessionManagerBase;
+}
+namespace Webcollab {
+class WebcollabControllerNew;
 }
 } // namespace Zelcor
 
 namespace Utils {
 
 class CommunicationSessionUiData;
+class CreationUiData;
+class WebTabData;
+class WindowManagerCallHelper;
+class WindowManagerChatHelper;
 
 class CommunicationsWindowManager : public QObject
 {
     Q_OBJECT
 public:
+    using CommunicationSession = Zelcor::Controllers::CommunicationSession;
+
     CommunicationsWindowManager(NotificationManager* notificationManager,
         Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts, Preferences::Watcher* watcher);
     ~CommunicationsWindowManager() override;
 
     // Second-stage set-up after sign-in; false without a session.
     bool Initialize(Zelcor::Sessions::SessionManagerBase* session, Providers::Factory* factory);
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Session.data(); }
+    Zelcor::Sessions::SessionManagerBase* session() const;
 
-    // True when the call's UI exists and is visible.
-    bool areCommunicationControlsVisible(int callId) const;
-    // True when the call's UI is visible; brings it forward.
-    bool ensureCommunicationControlsAreVisible(int callId, bool accepted);
-    // True when it made the call's dial pad visible.
-    bool activateDialpad(int callId);
-    // True when some open communications window is kept on top.
-    bool isAnyWindowAlwaysOnTop() const;
-
-    // The UI data of every communication session, in the order the sessions began.
+    // ---- look-ups
+    CommunicationSessionUiData* getCommsUiDataForSession(const CommunicationSession* session) const;
     QList<CommunicationSessionUiData*> getCommsUiDatas() const;
-    // Takes a session's UI data; it leaves the list when it is destroyed.
-    void addCommsUiData(CommunicationSessionUiData* data);
+    CommunicationSessionUiData* getUiDataForCallId(int callId) const;
+    QML::Window* getCommsWindowForSession(const CommunicationSession* session) const;
+    Models::CommunicationsModel* getModel() const { return m_CommsModel; }
+    Models::TabbedCommunicationsModel* getTabbedCommunicationsModel() const { return m_TabbedCommsModel; }
+    WindowManagerCallHelper* getCallHelper() const { return m_CallHelper; }
+    WindowManagerChatHelper* getChatHelper() const { return m_ChatHelper; }
+    bool isAnyWindowAlwaysOnTop() const;
+    static bool isCommsUiShown(const CommunicationSessionUiData* uiData);
+
+    // ---- what the application asks about a call's controls
+    bool activateDialpad(int callId);
+    bool areCommunicationControlsVisible(int callId) const;
+    bool ensureCommunicationControlsAreVisible(int callId, bool activate);
+
+    // ---- attention (communications_window_manager_alerts.cpp)
+    // Popups for the flags (1 chat, 2 call) and the alert of the window that shows the session.
+    void showNotification(CommunicationSessionUiData* uiData, uint mediasToNotify);
+    bool isAlertNeeded(const CommunicationSessionUiData* uiData) const;
+    bool isCommsUiInFront(const CommunicationSessionUiData* uiData) const;
+    CommunicationSessionUiData* getUiDataForFullScreenSession() const;
+
+    // ---- web tabs of add-in connectors (communications_window_manager_web_tabs.cpp)
+    WebTabData* openTabWebView(const QString& url);
 
 public slots:
+    void sessionCreated(
+        Zelcor::Controllers::CommunicationSession* session, bool incoming, Zelcor::Utils::ContactCardModes::Mode mode);
+    void sessionStateChanged(Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState,
+        bool incoming, bool transferred = false);
+    QML::Window* createAndShowCommsWindow(
+        CommunicationSessionUiData* uiData, CreationUiData* creationUiData, bool forceShowWindow);
+    void onAssociatedFirstCallChanged();
+    void comWindowDestroyed(QObject* window);
+    void sessionDestroyed();
+    void onPlayIncomingMessageSound(Utils::CommunicationSessionUiData* uiData);
+    void displayGuestNotification(
+        Zelcor::Controllers::CommunicationSession* session, const Zelcor::Contacts::ContactPtr& contact, bool isGuest);
+    void destroyGuestNotification(
+        Zelcor::Controllers::CommunicationSession* session, const Zelcor::Contacts::ContactPtr& contact);
+    void onStyleChanged();
+    void onDesktopVisibleChanged(bool desktopVisible);
+    void onUiShowModeChanged();
+    void showCommsUi(Zelcor::Controllers::CommunicationSession* session, bool forceShowWindow);
+    void showCommsUiForUiData(bool forceShowWindow);
     // The add-in interface announced new voice messages.
     void checkVoiceMails();
+    void onChangeOstrelVisibility(Zelcor::Controllers::CommunicationSession* session, bool visible);
+    void onOpenWebTab(int clientId, const QString& url, const QString& name);
+    void onUpdateWebTab(const QUuid& tabId, const QString& url, const QString& name);
+    void onCloseWebTab(const QUuid& tabId);
+    void onShareOngoingChanged();
+    void onWindowPendingActivationActivated();
+    void onCallOpenedOrClosed();
 
 signals:
-    void openPreferences(int page, int section, int item);
-    void webTabOpened();
+    void primarySortFieldChanged();
+    void openPreferences(int page, int section = -1, int item = -1);
+    void handleCallAddedToDisableMinimize(QString jid);
+    void webTabOpened(int clientId, QUuid tabId, QString url);
 
 private:
+    // An alert held back while the desktop is locked: the session and what to notify.
+    struct PendingAlert
+    {
+        QPointer<CommunicationSession> session;
+        uint medias;
+    };
+
+    CommunicationSessionUiData* createCommsUiData(CommunicationSession* session, int mode);
+    void queueAlert(CommunicationSession* session, uint medias);
+    bool showsOutgoingSession(CommunicationSession* session, int mode) const;
+    void activateWindowAfterShare();
+    QWindow* windowToAlert(const CommunicationSessionUiData* uiData, uint medias, int shareState) const;
+    void connectWindowSignals(QML::Window* window);
+    // The window of its own that shows the UI data; null when it shows in a tab or nowhere.
+    QML::Window* detachedWindow(const CommunicationSessionUiData* uiData) const;
+    bool configFlag(int id) const;
+    // The application's main window; null before sign-in completes and outside the program.
+    static QML::MainWindow* mainWindow();
+
+    // The call and chat halves (communications_window_manager_helpers.cpp).
+    void createHelpers(Preferences::Watcher* watcher);
+    void initializeHelpers();
+    void helperConnectCallSignals(CommunicationSession* session);
+    void helperSetCallInComWin(CommunicationSessionUiData* uiData);
+    void helperSetChatInComWin(CommunicationSessionUiData* uiData);
+    void helperStartIncomingRinger(Zelcor::MediaEngine::CallBasePtr* call);
+    void helperShowCallNotification(CommunicationSessionUiData* uiData, bool screenShareOverlaps);
+    bool helperCanShowChatNotification(CommunicationSessionUiData* uiData);
+    void helperShowChatNotification(
+        CommunicationSessionUiData* uiData, bool screenShareOverlaps, bool soundWhileSuppressed);
+    void helperShowGuestNotification(
+        CommunicationSessionUiData* uiData, const Zelcor::Contacts::ContactPtr& contact, bool isGuest, bool noticeInUi);
+    void helperPlayIncomingMessageSound();
+
+    Models::CommunicationsModel* m_CommsModel;
+    Models::TabbedCommunicationsModel* m_TabbedCommsModel;
+    QList<QPointer<QML::Window>> m_CommsWindows;
+    QHash<const CommunicationSession*, CommunicationSessionUiData*> m_UiDatas;
+    QPointer<Providers::Factory> m_ProvidersFactory;
     QPointer<NotificationManager> m_NotificationManager;
-    Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> m_Contacts;
-    QPointer<Preferences::Watcher> m_Watcher;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
-    QPointer<Providers::Factory> m_Factory;
-    QList<QPointer<CommunicationSessionUiData>> m_UiDatas;
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> m_Contacts;
+    WindowManagerChatHelper* m_ChatHelper = nullptr;
+    WindowManagerCallHelper* m_CallHelper = nullptr;
+    QList<PendingAlert> m_PendingAlerts;
+    bool m_DesktopVisible = true;
+    QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
+    QPointer<QWindow> m_WindowToAlertAfterShare;
 };
 
 } // namespace Utils

@@ -143,15 +143,14 @@ CommunicationSession* CommsSessionController::getOrCreateSession(const QString& 
 CommunicationSession* CommsSessionController::openSession(CommunicationSession* existing, const QString& address,
     bool incoming, const std::function<void(CommunicationSession*)>& take)
 {
-    CommunicationSession* session = existing;
-    if (!session) {
-        session = createSession(address, incoming);
-        emit sessionCreated(session, incoming, Utils::ContactCardModes::None);
-    }
+    CommunicationSession* session = existing ? existing : createSession(address, incoming);
+    // A new session is announced with what it was opened for (its call, chat or share) in it.
     if (take)
         take(session);
-    if (!existing)
+    if (!existing) {
+        emit sessionCreated(session, incoming, Utils::ContactCardModes::None);
         emit sessionReady(session);
+    }
     return session;
 }
 

@@ -249,22 +249,14 @@ private:
     Zelcor::Contacts::Contacts* contacts() const { return m_Simulated->session()->contactsManager().data(); }
     Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
 
-    CommunicationSession* incomingCall(const QString& from)
-    {
-        QSignalSpy created(m_Simulated->session()->commsSessionController(),
-            &Zelcor::Controllers::CommsSessionController::sessionCreated);
-        if (!m_Simulated->driver()->offerIncomingCall(from) || created.isEmpty())
-            return nullptr;
-        return created.first().first().value<CommunicationSession*>();
-    }
+    CommunicationSession* incomingCall(const QString& from) const { return m_Simulated->offerIncomingCall(from); }
 
     // The popup of that type for the session's new UI data; null without a session.
     CommunicationNotification* popupFor(CommunicationSession* session, int type)
     {
         if (!session)
             return nullptr;
-        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>();
-        m_UiData->setSession(session);
+        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(session);
         return m_Manager->showNotification(
             m_UiData.get(), static_cast<CommunicationNotification::NotificationType>(type));
     }

@@ -115,8 +115,8 @@ signals:
 private:
     void onCall(const MediaEngine::Call& call, bool incoming);
     void onChatCreated(XmppChat* chat, bool incoming);
-    // The session `existing` when given, else a new one announced with sessionCreated; `take`
-    // hands it what it is opened for before a new session is announced ready.
+    // The session `existing` when given, else a new one; `take` hands it what it is opened for
+    // before a new session is announced (sessionCreated, then sessionReady).
     CommunicationSession* openSession(CommunicationSession* existing, const QString& address, bool incoming,
         const std::function<void(CommunicationSession*)>& take);
     CommunicationSession* createSession(const QString& address, bool incoming);

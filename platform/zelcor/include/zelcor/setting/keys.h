@@ -12,6 +12,8 @@ namespace Keys {
 
 // The media engine cancels echo and controls the microphone's gain.
 inline constexpr SettingKey::ApplicationKey AudioVoiceProcessing { 3 };
+// Width of a communication session's right pane, in pixels.
+inline constexpr SettingKey::ApplicationKey RightPaneWidth { 11 };
 // Sign in with the stored password at start-up.
 inline constexpr SettingKey::ApplicationKey AutoLogin { 24 };
 // Keep the password in the credential store after sign-in.
@@ -90,6 +92,8 @@ inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
 inline constexpr SettingKey::UserKey ShowErrorDetailsImmediately { 37 };
 // Tooltips are shown.
 inline constexpr SettingKey::UserKey ShowTooltips { 38 };
+// The session's contextual web panel is shown (rather than its info pane).
+inline constexpr SettingKey::UserKey OstrelPanelVisible { 59 };
 // The folder call recordings go to.
 inline constexpr SettingKey::UserKey RecordingFolder { 52 };
 // When the user last dismissed the password expiry notice (milliseconds since the epoch).

@@ -1,0 +1,302 @@
+// The UI of communication sessions in the signed-in program: where incoming calls and chats pop
+// up, what answering shows, what waits while the desktop is locked, which outgoing sessions show,
+// what goes when a session ends, and the web tabs add-in connectors open.
+
+#include "session_fixture.h"
+
+#include "application_test.h"
+#include "log_tail.h"
+#include "message_boxes.h"
+#include "scene.h"
+#include "service_data_file.h"
+
+#include "Models/communications_model.h"
+#include "Models/tabbed_communications_model.h"
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/web_tab_data.h"
+#include "Utils/windowmanager.h"
+#include "notificationmanager.h"
+#include "zelcor/api_provider/connector_data.h"
+#include "zelcor/api_provider/connectors_model.h"
+#include "zelcor/api_provider/controller.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/configuration/config_ids.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/utils/native_event_observer.h"
+
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace SessionRoad;
+using QML::CommunicationNotification;
+using Utils::CommsUIDefs;
+using Zelcor::Controllers::CommsSessionController;
+using Zelcor::Controllers::CommunicationSession;
+namespace ConfigIds = Zelcor::Configuration::Ids;
+
+class TestSessionUi : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestSessionUi(SessionRoadApplication* application)
+        : m_App(application)
+    { }
+
+private slots:
+    void initTestCase()
+    {
+        m_QmlWarnings = watchQmlWarnings();
+        QVERIFY(m_App->initialize());
+        QVERIFY(waitForSignedOut(m_App));
+        QVERIFY(signIn(m_App));
+    }
+
+    void cleanup()
+    {
+        m_App->getNativeEventObserver()->setDesktopVisible(true);
+        for (CommunicationSession* session : controller()->commsList())
+            session->close();
+        QTRY_VERIFY(manager()->getCommsUiDatas().isEmpty());
+        QTRY_VERIFY(popups()->notifications().isEmpty());
+        config()->setValue(ConfigIds::ShowAudioOnlyCalls, true);
+        config()->setValue(ConfigIds::SessionWindowPolicy, QString());
+        TestSupport::closeMessageWindows();
+        QVERIFY2(m_QmlWarnings->isEmpty(), qPrintable(m_QmlWarnings->join('\n')));
+    }
+
+    // The call popup sits in the corner; answering it shows the session as the current tab of
+    // the main window, and the session's end takes its UI data out of both models.
+    void answeringACallPopupShowsItsTab()
+    {
+        CommunicationSession* session = incomingCall(QStringLiteral("alice.martin"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        QVERIFY(uiData);
+        QCOMPARE(manager()->getModel()->rowCount(), 1);
+        QPointer<CommunicationNotification> popup
+            = popups()->findNotification(session, CommunicationNotification::CallNotification);
+        QVERIFY(popup);
+        QCOMPARE(popups()->notifications().size(), 1);
+        QVERIFY(popup->isVisible());
+        const QRect area = Utils::WindowManager::mainWindowAvailableGeometry();
+        QCOMPARE(area.bottom() - popup->geometry().bottom(), 8);
+        QCOMPARE(area.right() - popup->geometry().right(), 6);
+        QCOMPARE(uiData->getUiShowMode(), CommsUIDefs::NoUiShown);
+
+        QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
+        QVERIFY(TestSupport::click(TestSupport::findItem(popup.data(), QStringLiteral("audioButton"))));
+        QTRY_VERIFY(popup.isNull());
+        QTRY_VERIFY(session->callActive());
+        Models::TabbedCommunicationsModel* tabs = manager()->getTabbedCommunicationsModel();
+        QCOMPARE(tabs->currentTab(), uiData);
+        QCOMPARE(uiData->getUiShowMode(), CommsUIDefs::ShownInTab);
+        QVERIFY(uiData->isActiveTab());
+        QVERIFY(uiData->uiVisible());
+
+        const int callId = session->getCall()->getCallId();
+        QCOMPARE(manager()->getUiDataForCallId(callId), uiData);
+        QPointer<Utils::CommunicationSessionUiData> watched = uiData;
+        const CommunicationSession* gone = session;
+        driver()->hangUpCall(callId);
+        QTRY_VERIFY(watched.isNull());
+        QVERIFY(!manager()->getCommsUiDataForSession(gone));
+        QVERIFY(!manager()->getUiDataForCallId(callId));
+        QCOMPARE(manager()->getModel()->rowCount(), 0);
+        QCOMPARE(tabs->rowCount(), 0);
+    }
+
+    // A chat that joins a session whose UI shows is taken at once, without a popup; one that
+    // joins a hidden incoming session pops up.
+    void chatJoiningASession()
+    {
+        CommunicationSession* shown = incomingCall(QStringLiteral("alice.martin"));
+        CommunicationSession* hidden = incomingCall(QStringLiteral("bruno.keller"));
+        QVERIFY(shown && hidden);
+        manager()->showCommsUi(shown, false);
+        QCOMPARE(manager()->getCommsUiDataForSession(shown)->getUiShowMode(), CommsUIDefs::ShownInTab);
+
+        QVERIFY(driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Can you hear me?")));
+        QVERIFY(driver()->sendChat(QStringLiteral("bruno.keller"), QStringLiteral("Call me back")));
+        QTRY_VERIFY(popups()->findNotification(hidden, CommunicationNotification::ChatNotification));
+        QVERIFY(shown->getState() & CommunicationSession::Chat);
+        QVERIFY(shown->chatActive());
+        QVERIFY(!popups()->findNotification(shown, CommunicationNotification::ChatNotification));
+    }
+
+    // While the desktop is locked nothing pops up; unlocking shows what still waits, in the
+    // order it came (each call popup goes to the bottom), but not a call that ended meanwhile.
+    void lockedDesktopHoldsPopupsBack()
+    {
+        driver()->changeDesktopVisible(false);
+        QVERIFY(!m_App->getNativeEventObserver()->isDesktopVisible());
+        CommunicationSession* first = incomingCall(QStringLiteral("alice.martin"));
+        CommunicationSession* ended = incomingCall(QStringLiteral("bruno.keller"));
+        CommunicationSession* second = incomingCall(QStringLiteral("chloe.dubois"));
+        QVERIFY(first && ended && second);
+        QTest::qWait(20);
+        QVERIFY(popups()->notifications().isEmpty());
+
+        driver()->hangUpCall(ended->getCall()->getCallId());
+        driver()->changeDesktopVisible(true);
+        const QList<CommunicationNotification*> shown = popups()->notifications();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0)->session(), second);
+        QCOMPARE(shown.at(1)->session(), first);
+        QCOMPARE(shown.at(0)->getType(), CommunicationNotification::CallNotification);
+    }
+
+    // Two chat popups stand; a call popup goes under them and both move up by its height plus 2.
+    void callPopupGoesUnderChatPopups()
+    {
+        QVERIFY(incomingChat(QStringLiteral("alice.martin")));
+        QVERIFY(incomingChat(QStringLiteral("bruno.keller")));
+        QList<CommunicationNotification*> chats = popups()->notifications();
+        QCOMPARE(chats.size(), 2);
+        QCOMPARE(chats.at(0)->getType(), CommunicationNotification::ChatNotification);
+        const int firstTop = chats.at(0)->y();
+        const int secondTop = chats.at(1)->y();
+        QCOMPARE(secondTop, firstTop - chats.at(1)->height() - 2);
+
+        CommunicationSession* call = incomingCall(QStringLiteral("chloe.dubois"));
+        QVERIFY(call);
+        const QList<CommunicationNotification*> stack = popups()->notifications();
+        QCOMPARE(stack.size(), 3);
+        QCOMPARE(stack.at(0)->session(), call);
+        const int lift = stack.at(0)->height() + 2;
+        QCOMPARE(stack.at(1)->y(), firstTop - lift);
+        QCOMPARE(stack.at(2)->y(), secondTop - lift);
+    }
+
+    // An outgoing call opens its UI unless it is audio only and configuration 106 is off; the
+    // "always" policy asks for a window of its own, which this program shows as a tab for now.
+    void outgoingCallShowsByConfiguration_data()
+    {
+        QTest::addColumn<bool>("audioOnlyShown");
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("windowAsked");
+        QTest::newRow("106 off") << false << "" << false << false;
+        QTest::newRow("106 on") << true << "" << true << false;
+        QTest::newRow("always") << true << "always" << true << true;
+    }
+
+    void outgoingCallShowsByConfiguration()
+    {
+        QFETCH(bool, audioOnlyShown);
+        QFETCH(QString, policy);
+        QFETCH(bool, shown);
+        QFETCH(bool, windowAsked);
+        config()->setValue(ConfigIds::ShowAudioOnlyCalls, audioOnlyShown);
+        config()->setValue(ConfigIds::SessionWindowPolicy, policy);
+        TestSupport::LogTail log;
+        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        QVERIFY(controller()->createCall(QStringLiteral("bruno.keller"), 4));
+        QTRY_COMPARE(created.count(), 1);
+        auto* session = created.first().first().value<CommunicationSession*>();
+        QVERIFY(session->isOnlyAudioCall());
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        QVERIFY(uiData);
+        QTest::qWait(20);
+        QCOMPARE(uiData->getUiShowMode(), shown ? CommsUIDefs::ShownInTab : CommsUIDefs::NoUiShown);
+        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), shown ? 1 : 0);
+        QCOMPARE(log.contains(QStringLiteral("No communications window can be opened")), windowAsked);
+        QVERIFY(popups()->notifications().isEmpty());
+    }
+
+    // A connector's web tab opens first and current, follows its updates and closes; a command
+    // for a tab that is no longer there is one log record and changes nothing.
+    void webTabsOfConnectors()
+    {
+        driver()->connectConnector(connectorId, QStringLiteral("CRM"), QStringLiteral("Quorvel Labs"),
+            QStringLiteral("Customer pages"), QStringLiteral("1.0"));
+        auto* connectors = qobject_cast<Zelcor::ApiProvider::ConnectorsModel*>(
+            m_App->currentSession()->apiProviderController()->getModel(Zelcor::ApiProvider::Controller::AddInsModel));
+        QVERIFY(connectors);
+        QTRY_VERIFY(connectors->connector(connectorId));
+        connectors->connector(connectorId)->setState(Zelcor::ApiProvider::ConnectorData::Accepted);
+
+        QSignalSpy opened(manager(), &Utils::CommunicationsWindowManager::webTabOpened);
+        driver()->sendOpenWebTab(connectorId, QStringLiteral("https://crm.example.test/a"), QStringLiteral("CRM"));
+        QCOMPARE(opened.count(), 1);
+        const QUuid id = opened.first().at(1).toUuid();
+        Models::TabbedCommunicationsModel* tabs = manager()->getTabbedCommunicationsModel();
+        QPointer<Utils::WebTabData> tab = qobject_cast<Utils::WebTabData*>(tabs->getTab(id));
+        QVERIFY(tab);
+        QCOMPARE(tabs->currentTab(), tab.data());
+        QCOMPARE(tab->getTitle(), QStringLiteral("CRM"));
+
+        driver()->sendUpdateWebTab(
+            connectorId, id, QStringLiteral("https://crm.example.test/b"), QStringLiteral("CRM: Acme"));
+        QCOMPARE(tab->getUrl(), QStringLiteral("https://crm.example.test/b"));
+        QCOMPARE(tab->getTitle(), QStringLiteral("CRM: Acme"));
+
+        // The user closes the tab; the connector closes it afterwards.
+        tab->closeUi();
+        QTRY_VERIFY(tab.isNull());
+        QCOMPARE(tabs->rowCount(), 0);
+        TestSupport::LogTail log;
+        driver()->sendCloseWebTab(connectorId, id);
+        const QStringList records = log.records().filter(QStringLiteral("No web tab found with id"));
+        QCOMPARE(records.size(), 1);
+        QVERIFY(records.first().contains(id.toString()));
+        QCOMPARE(tabs->rowCount(), 0);
+    }
+
+private:
+    static constexpr int connectorId = 31;
+
+    Zelcor::Simulation::Driver* driver() const { return Zelcor::Simulation::Driver::instance(); }
+    CommsSessionController* controller() const { return m_App->currentSession()->commsSessionController(); }
+    Zelcor::Configuration::Config* config() const { return m_App->currentSession()->config(); }
+    Utils::CommunicationsWindowManager* manager() const { return m_App->commsWindowManager(); }
+    NotificationManager* popups() const { return m_App->getNotificationManager(); }
+
+    CommunicationSession* incomingCall(const QString& from) const
+    {
+        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        if (!driver()->offerIncomingCall(from) || created.isEmpty())
+            return nullptr;
+        return created.first().first().value<CommunicationSession*>();
+    }
+
+    // The chat's session once its popup shows.
+    CommunicationSession* incomingChat(const QString& from) const
+    {
+        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        if (!driver()->sendChat(from, QStringLiteral("Hello")) || !created.wait(5000))
+            return nullptr;
+        auto* session = created.first().first().value<CommunicationSession*>();
+        QDeadlineTimer deadline(5000);
+        while (!popups()->findNotification(session, CommunicationNotification::ChatNotification)) {
+            if (deadline.hasExpired())
+                return nullptr;
+            QTest::qWait(10);
+        }
+        return session;
+    }
+
+    SessionRoadApplication* m_App;
+    QStringList* m_QmlWarnings = nullptr;
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir dataDir;
+    const bool written = TestSupport::useEditedServiceData(dataDir, [](QJsonObject& data) {
+        QJsonObject configuration = data.value(QStringLiteral("configuration")).toObject();
+        configuration.insert(QString::number(ConfigIds::ApiEnabled), true);
+        data.insert(QStringLiteral("configuration"), configuration);
+    });
+    if (!written)
+        return 1;
+    return TestSupport::runApplicationTest<TestSessionUi, SessionRoadApplication>(argc, argv);
+}
+
+#include "tst_session_ui.moc"

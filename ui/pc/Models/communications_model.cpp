@@ -1,0 +1,48 @@
+#include "Models/communications_model.h"
+
+#include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_data.h"
+
+namespace Models {
+
+CommunicationsModel::CommunicationsModel(QObject* parent)
+    : QAbstractListModel(parent)
+{ }
+
+int CommunicationsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_Communications.size();
+}
+
+QVariant CommunicationsModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+        || role != CommsSessionUiDataRole)
+        return QVariant();
+    return QVariant::fromValue<QObject*>(m_Communications.at(index.row()));
+}
+
+QHash<int, QByteArray> CommunicationsModel::roleNames() const
+{
+    return { { CommsSessionUiDataRole, "commsSessionUiData" } };
+}
+
+void CommunicationsModel::addCommunication(Utils::CommunicationSessionUiData* uiData)
+{
+    ASSERT_RETURN(uiData);
+    const int row = m_Communications.size();
+    beginInsertRows(QModelIndex(), row, row);
+    m_Communications.append(uiData);
+    endInsertRows();
+}
+
+void CommunicationsModel::removeCommunication(Utils::CommunicationSessionUiData* uiData)
+{
+    const int row = m_Communications.indexOf(uiData);
+    ASSERT_RETURN(row >= 0);
+    beginRemoveRows(QModelIndex(), row, row);
+    m_Communications.removeAt(row);
+    endRemoveRows();
+}
+
+} // namespace Models
