@@ -130,17 +130,6 @@ void Factory::setWindowAlwaysOnTop(bool alwaysOnTop)
         m_PresenceHelper->setWindowFlags(alwaysOnTop);
 }
 
-void Factory::showOutlookFirstRunDialog()
-{
-    // The question belongs to the mail-program integration's settings, which come later.
-    LOG_INFO << "Mail-program integration present; its first-run question is not asked in this build";
-}
-
-void Factory::showCallProtocolFirstRunDialog()
-{
-    LOG_INFO << "Calling-program helper present; its first-run question is not asked in this build";
-}
-
 void Factory::showProfilePhotosTriggered(bool show)
 {
     m_ProfilePictureHelper->setShowProfilePictures(show);
@@ -194,15 +183,6 @@ void Factory::onActionTriggered(Zelcor::Actions::ActionData& data, Zelcor::Actio
     Q_UNUSED(source)
     // The contact, favourite and group actions are carried out here once they are built.
     LOG_INFO << "No handler for the triggered action " << data.getId();
-}
-
-void Factory::onActionConfirmationRequired(
-    Zelcor::Actions::Action& action, Zelcor::Actions::ActionData& data, Zelcor::Actions::Source& source)
-{
-    Q_UNUSED(action)
-    Q_UNUSED(source)
-    // The confirmations are asked here once they are built.
-    LOG_INFO << "No confirmation for the action " << data.getId();
 }
 
 void Factory::updateAvailabilityMenuEnabled()
