@@ -27,9 +27,10 @@ QString userPartOf(const Qor::Sip::UriPtr& uri)
     return uri->Address().toByteArray().contains('@') ? QString() : uri->Host().toQString();
 }
 
+// The address alone, without the display name.
 QString uriText(const Qor::Sip::UriPtr& uri)
 {
-    return uri.get() ? uri->toString().toQString() : QString();
+    return uri.get() ? uri->Address().toQString() : QString();
 }
 
 bool isTransferName(const Qor::Bytes& displayName)
