@@ -13,6 +13,10 @@
 #include "Providers/menu_action_provider.h"
 #include "argument_list_frame.h"
 #include "zelcor/client.h"
+#include "zelcor/media_engine/call_controller.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/path.h"
 
@@ -109,10 +113,18 @@ private slots:
         QTRY_COMPARE(received.count(), 1);
         QCOMPARE(SingleApp::decodeArgumentList(received.first().first().toString()).value_or(QStringList {}),
             (QStringList { QStringLiteral(KELO_VELMORA_BINARY), QStringLiteral("tel:+15550100") }));
-        // The link went to the open session at once: nothing waits and nothing was invalid.
+        // The link went to the open session at once: nothing waits and nothing was invalid, and
+        // the call reached the service.
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());
         QTest::qWait(20);
         QVERIFY(messageWindows().isEmpty());
+        const QList<Zelcor::Simulation::RecordedRequest> placed
+            = m_App->currentSession()->server()->recorder()->requests(QStringLiteral("call placed"));
+        QCOMPARE(placed.size(), 1);
+        QCOMPARE(placed.first().details.value(QStringLiteral("to")).toString(), QStringLiteral("+15550100"));
+        for (const Zelcor::MediaEngine::Call& call : m_App->currentSession()->callController()->getCalls())
+            call->close();
+        QTRY_VERIFY(m_App->currentSession()->callController()->getCalls().isEmpty());
 
         QVERIFY(signOut(m_App));
         QTRY_VERIFY(m_App->loginWindow()->isVisible());

@@ -7,6 +7,7 @@
 #include "message_boxes.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "scene.h"
 #include "simulated_session.h"
 
 #include "Dialogs/message_window.h"
@@ -141,13 +142,15 @@ private slots:
         QCOMPARE(stopping.count(), 1);
     }
 
-    // Accepting the popup's call asks the manager for the session's UI and ends popup and ring;
-    // ignoring the popup stops the ring.
+    // Answering from the popup connects the call, asks the manager for the session's UI and ends
+    // popup and ring; ignoring the popup stops the ring.
     void answersOrIgnoresFromThePopup()
     {
         CommunicationSession* bruno = incomingCall(QStringLiteral("bruno.keller"));
         m_Helper->showCallNotification(uiDataFor(bruno), false);
-        bruno->getCall()->accept();
+        QCOMPARE(m_Notifications->notifications().size(), 1);
+        QVERIFY(TestSupport::click(
+            TestSupport::findItem(m_Notifications->notifications().first(), QStringLiteral("audioButton"))));
         QTRY_COMPARE(bruno->getCall()->getCallState(), int(CallBasePtr::InACall));
         QCOMPARE(m_Manager->shown, QList<QPointer<CommunicationSession>>({ bruno }));
         QTRY_VERIFY(m_Notifications->notifications().isEmpty());
