@@ -15,9 +15,9 @@
 #include "zelcor/client.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
-#include "zelcor/setting/settings.h"
 #include "zelcor/utils/path.h"
 
 #include <QAction>

@@ -130,7 +130,8 @@ private slots:
         m_Factory->onActionConfirmationRequired(share, data, *m_Alice);
         Dialogs::MessageWindow* box = nullptr;
         QTRY_VERIFY((box = messageWindow(QStringLiteral("Confirm Share"))));
-        QVERIFY(TestSupport::messageText(box).startsWith(QStringLiteral("You have selected to start multiple shares.")));
+        QVERIFY(
+            TestSupport::messageText(box).startsWith(QStringLiteral("You have selected to start multiple shares.")));
         QVERIFY(!box->isModal());
 
         Action chat(m_Provider, Zelcor::Actions::ActionData(Action::Chat), m_Owner.get());
@@ -183,7 +184,8 @@ private:
     QList<int> triggered() const
     {
         QList<int> ids;
-        for (const Zelcor::Simulation::RecordedRequest& request : recorder()->requests(QStringLiteral("action triggered")))
+        for (const Zelcor::Simulation::RecordedRequest& request :
+            recorder()->requests(QStringLiteral("action triggered")))
             ids.append(request.details.value(QStringLiteral("id")).toInt());
         return ids;
     }

@@ -91,7 +91,8 @@ private slots:
 
         m_Notifications = std::make_unique<NotificationManager>();
         m_Notifications->setCommunicationSessionUiHelper(m_UiHelper.get());
-        m_Manager = std::make_unique<RecordingWindowManager>(m_Notifications.get(), session()->contactsManager(), nullptr);
+        m_Manager
+            = std::make_unique<RecordingWindowManager>(m_Notifications.get(), session()->contactsManager(), nullptr);
         m_Helper = std::make_unique<Utils::WindowManagerCallHelper>();
         QVERIFY(m_Helper->Initialize(session(), nullptr, m_Manager.get(), m_Notifications.get()));
         recorder()->clear();
@@ -172,11 +173,16 @@ private slots:
         QTest::addColumn<QString>("mute");
         QTest::addColumn<bool>("popup");
         QTest::addColumn<bool>("ring");
-        QTest::newRow("popups hidden for calls") << "call" << "" << false << true;
-        QTest::newRow("popups hidden for all") << "all" << "" << false << true;
-        QTest::newRow("popups hidden for messages") << "message" << "" << true << true;
-        QTest::newRow("sounds muted for all") << "" << "all" << true << false;
-        QTest::newRow("both quiet") << "call" << "call" << false << false;
+        QTest::newRow("popups hidden for calls") << "call"
+                                                 << "" << false << true;
+        QTest::newRow("popups hidden for all") << "all"
+                                               << "" << false << true;
+        QTest::newRow("popups hidden for messages") << "message"
+                                                    << "" << true << true;
+        QTest::newRow("sounds muted for all") << ""
+                                              << "all" << true << false;
+        QTest::newRow("both quiet") << "call"
+                                    << "call" << false << false;
     }
 
     void quietConfiguration()

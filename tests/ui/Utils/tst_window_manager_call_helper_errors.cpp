@@ -60,16 +60,22 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("emergency") << "emergency" << "Call Failed"
+        QTest::newRow("emergency") << "emergency"
+                                   << "Call Failed"
                                    << "Emergency calls are not supported. Please use another phone.";
-        QTest::newRow("room") << "room" << "Error Joining Room" << "Zoe Park's room is not available.";
-        QTest::newRow("camera") << "camera" << "Video Call Failed"
+        QTest::newRow("room") << "room"
+                              << "Error Joining Room"
+                              << "Zoe Park's room is not available.";
+        QTest::newRow("camera") << "camera"
+                                << "Video Call Failed"
                                 << "Unable to start video, please check that other applications are not using the "
                                    "camera. Please also ensure that your web-camera drivers are up to date.";
-        QTest::newRow("sample rate") << "sample rate" << "Audio Device Error"
+        QTest::newRow("sample rate") << "sample rate"
+                                     << "Audio Device Error"
                                      << "The current output device is not supported. Check your device settings to "
                                         "ensure that the sample rate is no more than 96 kHz or change output device.";
-        QTest::newRow("conference refused") << "403" << "Action Failed"
+        QTest::newRow("conference refused") << "403"
+                                            << "Action Failed"
                                             << "Adding Zoe Park to the conference failed. Try again later or contact "
                                                "your service provider for more information.";
     }

@@ -49,19 +49,45 @@ private slots:
         QTest::addColumn<QString>("contactAfter");
         const QString alice = m_Simulated->server()->directoryUser(QStringLiteral("alice.martin")).sipUri;
         QVERIFY(!alice.isEmpty());
-        QTest::newRow("anonymous") << "sip:anonymous@anonymous.invalid" << "Anonymous" << "" << "Unknown"
+        QTest::newRow("anonymous") << "sip:anonymous@anonymous.invalid"
+                                   << "Anonymous"
+                                   << ""
+                                   << "Unknown"
                                    << "Unknown";
-        QTest::newRow("unavailable") << "sip:unavailable@example.invalid" << "UNAVAILABLE" << "" << "Unknown"
+        QTest::newRow("unavailable") << "sip:unavailable@example.invalid"
+                                     << "UNAVAILABLE"
+                                     << ""
+                                     << "Unknown"
                                      << "Unknown";
-        QTest::newRow("transfer, a number") << "+15550177" << "Transfer" << "" << "+15550177" << "+15550177";
-        QTest::newRow("transfer, an address") << "sip:zoe.park@example.com" << "transfer" << "" << "zoe.park"
+        QTest::newRow("transfer, a number") << "+15550177"
+                                            << "Transfer"
+                                            << ""
+                                            << "+15550177"
+                                            << "+15550177";
+        QTest::newRow("transfer, an address") << "sip:zoe.park@example.com"
+                                              << "transfer"
+                                              << ""
+                                              << "zoe.park"
                                               << "zoe.park";
-        QTest::newRow("network name over a number") << "+15550178" << "Zoe Park" << "+15550178" << "Zoe Park"
+        QTest::newRow("network name over a number") << "+15550178"
+                                                    << "Zoe Park"
+                                                    << "+15550178"
+                                                    << "Zoe Park"
                                                     << "Zoe Park";
-        QTest::newRow("contact keeps its name") << "+15550179" << "Zoe Park" << "Zoe P. (desk)" << "Zoe Park"
+        QTest::newRow("contact keeps its name") << "+15550179"
+                                                << "Zoe Park"
+                                                << "Zoe P. (desk)"
+                                                << "Zoe Park"
                                                 << "Zoe P. (desk)";
-        QTest::newRow("known caller") << alice << "" << "" << "Alice Martin" << "Alice Martin";
-        QTest::newRow("bare number") << "+15550180" << "" << "" << "+15550180" << "+15550180";
+        QTest::newRow("known caller") << alice << ""
+                                      << ""
+                                      << "Alice Martin"
+                                      << "Alice Martin";
+        QTest::newRow("bare number") << "+15550180"
+                                     << ""
+                                     << ""
+                                     << "+15550180"
+                                     << "+15550180";
     }
 
     // The call and the session's temporary contact after the name is worked out.

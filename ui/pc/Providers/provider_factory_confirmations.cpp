@@ -57,7 +57,8 @@ bool Factory::isActiveCallInMeeting() const
     Zelcor::MediaEngine::CallController* calls = m_Session ? m_Session->callController() : nullptr;
     Zelcor::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
     const Zelcor::MediaEngine::Call active = calls ? calls->getActiveCall() : Zelcor::MediaEngine::Call();
-    const Zelcor::Controllers::CommunicationSession* session = comms && active ? comms->getSession(active.get()) : nullptr;
+    const Zelcor::Controllers::CommunicationSession* session
+        = comms && active ? comms->getSession(active.get()) : nullptr;
     return session && session->isLiveMeetingSession();
 }
 
@@ -78,8 +79,8 @@ void Factory::onActionConfirmationRequired(
         const auto* target = qobject_cast<Zelcor::Controllers::CommunicationSession*>(&source);
         const bool targetIsMeeting = target && target->isLiveMeetingSession();
         const QString title = targetIsMeeting ? tr("Join Meeting") : tr("Confirm Call");
-        dialog = Dialogs::MessageWindow::showMessage(
-            title, callText(targetIsMeeting, isActiveCallInMeeting()), isWindowAlwaysOnTop(), yesNo, false, true, nullptr);
+        dialog = Dialogs::MessageWindow::showMessage(title, callText(targetIsMeeting, isActiveCallInMeeting()),
+            isWindowAlwaysOnTop(), yesNo, false, true, nullptr);
         break;
     }
     case Zelcor::Actions::Action::Webcollab:

@@ -83,8 +83,8 @@ bool WindowManagerCallHelper::Initialize(Zelcor::Sessions::SessionManagerBase* s
     m_StopIncomingSound = new QAction(this);
     CHECKED_CONNECT(m_PlayIncomingSound, &QAction::triggered, m_IncomingSound, &Sounds::IncomingCallPlayer::play);
     CHECKED_CONNECT(m_StopIncomingSound, &QAction::triggered, m_IncomingSound, &Sounds::IncomingCallPlayer::stop);
-    CHECKED_CONNECT(
-        this, &WindowManagerCallHelper::preferencesChanged, m_IncomingSound, &Sounds::IncomingCallPlayer::onPreferencesChanged);
+    CHECKED_CONNECT(this, &WindowManagerCallHelper::preferencesChanged, m_IncomingSound,
+        &Sounds::IncomingCallPlayer::onPreferencesChanged);
 
     // Both rings repeat until they are stopped.
     m_OutgoingSound->setLoops(-1);
@@ -185,9 +185,9 @@ void WindowManagerCallHelper::showCallNotification(CommunicationSessionUiData* u
     if (quietFor(hide) || suppressPopup) {
         LOG_DEBUG << "hideNotification is " << hide << " -> not showing toaster";
     } else {
-        QML::CommunicationNotification* popup
-            = m_NotificationManager ? m_NotificationManager->showNotification(uiData, QML::CommunicationNotification::CallNotification)
-                                    : nullptr;
+        QML::CommunicationNotification* popup = m_NotificationManager
+            ? m_NotificationManager->showNotification(uiData, QML::CommunicationNotification::CallNotification)
+            : nullptr;
         // An open popup of the session rings already.
         if (!popup)
             return;
@@ -303,7 +303,8 @@ void WindowManagerCallHelper::notificationAccepted()
         }
         if (m_NotificationManager
             && (m_NotificationManager->findNotification(session, QML::CommunicationNotification::ChatNotification)
-                || m_NotificationManager->findNotification(session, QML::CommunicationNotification::ShareNotification))) {
+                || m_NotificationManager->findNotification(
+                    session, QML::CommunicationNotification::ShareNotification))) {
             session->acceptChat();
             showCommsUi(session);
         }
@@ -346,8 +347,8 @@ void WindowManagerCallHelper::confirmIncomingCall(Zelcor::MediaEngine::Call inco
     const QString text = activeSession && activeSession->isLiveMeetingSession()
         ? tr("Answering a call will put the active meeting on hold. Do you want to continue?")
         : tr("Answering a call will put the active call on hold. Do you want to continue?");
-    m_CallToBeAccepted = Dialogs::MessageWindow::showMessage(tr("Confirm Call"), text, alwaysOnTop(),
-        QDialogButtonBox::Yes | QDialogButtonBox::No, false, false, nullptr);
+    m_CallToBeAccepted = Dialogs::MessageWindow::showMessage(
+        tr("Confirm Call"), text, alwaysOnTop(), QDialogButtonBox::Yes | QDialogButtonBox::No, false, false, nullptr);
     Dialogs::MessageWindow* box = m_CallToBeAccepted.data();
     CallBasePtr* call = incoming.get();
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageAccepted, call, &CallBasePtr::cbCallConfirmed);

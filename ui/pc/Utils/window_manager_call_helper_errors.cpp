@@ -15,7 +15,10 @@
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 
+#include <QCoreApplication>
+
 #include <functional>
+#include <iterator>
 
 namespace Utils {
 
@@ -91,7 +94,8 @@ void WindowManagerCallHelper::onTransferFailed(Zelcor::MediaEngine::Call call, i
     raiseOrKeep(m_CallTransferFailed, [this] {
         //: ERROR TITLE for There was an error while transferring your call. Please check the number and try again.
         return showNoticeBox(tr("Error Transferring Call"),
-            //: ERROR DESCRIPTION There was an error while transferring your call. Please check the number and try again.
+            //: ERROR DESCRIPTION There was an error while transferring your call. Please check the number and try
+            //: again.
             tr("There was an error while transferring your call. Please check the number and try again."));
     });
     if (call)
@@ -100,9 +104,11 @@ void WindowManagerCallHelper::onTransferFailed(Zelcor::MediaEngine::Call call, i
 
 void WindowManagerCallHelper::failedToStartVideo()
 {
-    //: ERROR TITLE for Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.
+    //: ERROR TITLE for Unable to start video, please check that other applications are not using the camera. Please
+    //: also ensure that your web-camera drivers are up to date.
     showErrorBox(tr("Video Call Failed"),
-        //: ERROR DESCRIPTION Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.
+        //: ERROR DESCRIPTION Unable to start video, please check that other applications are not using the camera.
+        //: Please also ensure that your web-camera drivers are up to date.
         tr("Unable to start video, please check that other applications are not using the camera. Please also ensure "
            "that your web-camera drivers are up to date."));
 }
@@ -126,9 +132,11 @@ void WindowManagerCallHelper::errorJoiningRoom(const Zelcor::Contacts::IContact*
 void WindowManagerCallHelper::onAudioOutputSampleRateNotSupported()
 {
     LOG_DEBUG << "Showing error popup for unsupported audio sample rate";
-    //: ERROR TITLE for The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.
+    //: ERROR TITLE for The current output device is not supported. Check your device settings to ensure that the sample
+    //: rate is no more than 96 kHz or change output device.
     showErrorBox(tr("Audio Device Error"),
-        //: ERROR DESCRIPTION The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.
+        //: ERROR DESCRIPTION The current output device is not supported. Check your device settings to ensure that the
+        //: sample rate is no more than 96 kHz or change output device.
         tr("The current output device is not supported. Check your device settings to ensure that the sample rate is "
            "no more than 96 kHz or change output device."));
 }
@@ -141,7 +149,8 @@ void WindowManagerCallHelper::handleSipCallError(int errorCode, QString userdata
         return;
     //: ERROR TITLE for Action failed
     showErrorBox(tr("Action Failed"),
-        //: ERROR DESCRIPTION Adding [NAME] to the conference failed. Try again later or contact your service provider for more information.
+        //: ERROR DESCRIPTION Adding [NAME] to the conference failed. Try again later or contact your service provider
+        //: for more information.
         tr("Adding %1 to the conference failed. Try again later or contact your service provider for more "
            "information.")
             .arg(userdata));
@@ -159,41 +168,58 @@ void WindowManagerCallHelper::handleQviCallError(Zelcor::Qvi::QviCallback::Error
 void WindowManagerCallHelper::onAudioDeviceErrorWithAvailableDevices(
     IMediaHandlerAudio::AvailableAudioDevices availableDevices)
 {
-    QString title;
-    QString text;
-    QPointer<Dialogs::MessageWindow>* kept = nullptr;
-    switch (availableDevices) {
-    case IMediaHandlerAudio::NoAudioDevices:
-        //: ERROR TITLE for Could not detect a working audio device. Please confirm that your audio device is connected and working.
-        title = tr("Audio Device Error");
-        //: ERROR DESCRIPTION Could not detect a working audio device. Please confirm that your audio device is connected and working.
-        text = tr("Could not detect a working audio device. Please confirm that your audio device is connected and "
-                  "working.");
-        kept = &m_AudioDeviceErrorWindow;
-        break;
-    case IMediaHandlerAudio::NoOutputDevice:
-        //: ERROR TITLE for Could not detect a working output device. Please confirm that your audio device is connected and working.
-        title = tr("Output Device Error");
-        //: ERROR DESCRIPTION Could not detect a working output device. Please confirm that your audio device is connected and working.
-        text = tr("Could not detect a working output device. Please confirm that your audio device is connected and "
-                  "working.");
-        kept = &m_OutputDeviceErrorWindow;
-        break;
-    case IMediaHandlerAudio::NoInputDevice:
-        //: ERROR TITLE for Could not detect a working input device. Please confirm that your audio device is connected and working.
-        title = tr("Input Device Error");
-        //: ERROR DESCRIPTION Could not detect a working input device. Please confirm that your audio device is connected and working.
-        text = tr("Could not detect a working input device. Please confirm that your audio device is connected and "
-                  "working.");
-        kept = &m_InputDeviceErrorWindow;
-        break;
-    }
+    // By the kind of device missing: none at all, no output, no input.
+    static const char* const context = "Utils::WindowManagerCallHelper";
+    struct Translatable
+    {
+        const char* source;
+        const char* comment;
+    };
+    static const struct
+    {
+        Translatable title;
+        Translatable text;
+    } kinds[] = {
+        { QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper", "Audio Device Error",
+              "ERROR TITLE for Could not detect a working audio device. Please confirm that your audio device is "
+              "connected and working."),
+            QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper",
+                "Could not detect a working audio device. Please confirm that your audio device is connected and "
+                "working.",
+                "ERROR DESCRIPTION Could not detect a working audio device. Please confirm that your audio device is "
+                "connected and working.") },
+        { QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper", "Output Device Error",
+              "ERROR TITLE for Could not detect a working output device. Please confirm that your audio device is "
+              "connected and working."),
+            QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper",
+                "Could not detect a working output device. Please confirm that your audio device is connected and "
+                "working.",
+                "ERROR DESCRIPTION Could not detect a working output device. Please confirm that your audio device is "
+                "connected and working.") },
+        { QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper", "Input Device Error",
+              "ERROR TITLE for Could not detect a working input device. Please confirm that your audio device is "
+              "connected and working."),
+            QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper",
+                "Could not detect a working input device. Please confirm that your audio device is connected and "
+                "working.",
+                "ERROR DESCRIPTION Could not detect a working input device. Please confirm that your audio device is "
+                "connected and working.") },
+    };
+    QPointer<Dialogs::MessageWindow>* const kept[]
+        = { &m_AudioDeviceErrorWindow, &m_OutputDeviceErrorWindow, &m_InputDeviceErrorWindow };
+
+    const int kind = int(availableDevices);
+    const bool known = kind >= 0 && kind < int(std::size(kinds));
+    const QString title
+        = known ? QCoreApplication::translate(context, kinds[kind].title.source, kinds[kind].title.comment) : QString();
+    const QString text
+        = known ? QCoreApplication::translate(context, kinds[kind].text.source, kinds[kind].text.comment) : QString();
     if (isConferenceRoomVariant()) {
         emit audioDeviceError(text);
         return;
     }
-    if (kept)
-        raiseOrKeep(*kept, [this, title, text] { return showErrorBox(title, text); });
+    if (known)
+        raiseOrKeep(*kept[kind], [this, title, text] { return showErrorBox(title, text); });
 }
 
 void WindowManagerCallHelper::onAudioDeviceErrorWithAvailableDevices()

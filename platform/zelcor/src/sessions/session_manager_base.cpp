@@ -20,7 +20,6 @@
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
-#include "zelcor/setting/settings.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
 #include "zelcor/version_update_control/version_update_handler.h"
