@@ -167,6 +167,21 @@ private slots:
         QCOMPARE(m_Manager->shown.size(), 1);
     }
 
+    // A placed call rings back from the far end's ringing until it answers.
+    void ringBackUntilAnswered()
+    {
+        QSignalSpy created(
+            session()->commsSessionController(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        QVERIFY(session()->commsSessionController()->createCall(QStringLiteral("+15550100"), 4));
+        QCOMPARE(created.count(), 1);
+        auto* placed = created.first().first().value<CommunicationSession*>();
+        m_Helper->connectSignals(placed);
+        m_Helper->connectSignals(placed);
+        QTRY_COMPARE(placed->getCall()->getCallState(), int(CallBasePtr::InACall));
+        QCOMPARE(played(), QStringList(QStringLiteral(":/sounds/calling.wav")));
+        QVERIFY(stopped().contains(QStringLiteral(":/sounds/calling.wav")));
+    }
+
     void quietConfiguration_data()
     {
         QTest::addColumn<QString>("hide");
