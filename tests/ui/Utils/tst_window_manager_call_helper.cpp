@@ -316,6 +316,24 @@ private slots:
         }
     }
 
+    // A third call asking while the second one's question is open gets the question; the second
+    // call is neither answered nor ended by it.
+    void questionGoesToTheNewestCall()
+    {
+        CommunicationSession* active = incomingCall(QStringLiteral("alice.martin"));
+        active->getCall()->accept();
+        QTRY_COMPARE(active->getCall()->getCallState(), int(CallBasePtr::InACall));
+        CommunicationSession* second = incomingCall(QStringLiteral("bruno.keller"));
+        CommunicationSession* third = incomingCall(QStringLiteral("chloe.dubois"));
+        second->getCall()->accept();
+        third->getCall()->accept();
+        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Confirm Call")).size(), 1);
+        QVERIFY(TestSupport::clickButton(TestSupport::messageWindow(), QDialogButtonBox::Yes));
+        QTRY_COMPARE(third->getCall()->getCallState(), int(CallBasePtr::InACall));
+        QVERIFY(second->getCall()->isRinging());
+        QCOMPARE(m_Manager->shown, QList<QPointer<CommunicationSession>>({ third }));
+    }
+
     // A call that goes away before the question is answered takes its box with it.
     void confirmationClosesWithItsCall()
     {
