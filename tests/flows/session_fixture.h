@@ -25,6 +25,7 @@ public:
     QML::MainWindow* mainWindow() const { return m_MainWindow.data(); }
     QML::PresenceRequestDialog* presenceRequestDialog() const { return m_PresenceRequestDialog.data(); }
     Utils::CommunicationsWindowManager* commsWindowManager() const { return m_CommWindowManager; }
+    MediaEngineConfigurator* mediaEngineConfigurator() const { return m_MediaEngineConfigurator; }
     Zelcor::Sessions::SessionManagerBase* currentSession() const { return m_CurrentSession.data(); }
     Utils::KeloUrlHandler* keloUrlHandler() const { return m_KeloUrlHandler; }
     Utils::ContactNotification::ContactOnlinePlayer* contactOnlinePlayer() const { return m_ContactOnlinePlayer; }

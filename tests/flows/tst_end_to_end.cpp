@@ -16,8 +16,11 @@
 #include "zelcor/client.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor/utils/path.h"
 
 #include <QAction>
@@ -113,10 +116,18 @@ private slots:
         QTRY_COMPARE(received.count(), 1);
         QCOMPARE(SingleApp::decodeArgumentList(received.first().first().toString()).value_or(QStringList {}),
             (QStringList { QStringLiteral(KELO_VELMORA_BINARY), QStringLiteral("tel:+15550100") }));
-        // The link went to the open session at once: nothing waits and nothing was invalid.
+        // The link went to the open session at once: nothing waits and nothing was invalid, and
+        // the call reached the service.
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());
         QTest::qWait(20);
         QVERIFY(messageWindows().isEmpty());
+        const QList<Zelcor::Simulation::RecordedRequest> placed
+            = m_App->currentSession()->server()->recorder()->requests(QStringLiteral("call placed"));
+        QCOMPARE(placed.size(), 1);
+        QCOMPARE(placed.first().details.value(QStringLiteral("to")).toString(), QStringLiteral("+15550100"));
+        for (const Zelcor::MediaEngine::Call& call : m_App->currentSession()->callController()->getCalls())
+            call->close();
+        QTRY_VERIFY(m_App->currentSession()->callController()->getCalls().isEmpty());
 
         // The link's call ends first: while a call goes on, signing out asks.
         for (Zelcor::Controllers::CommunicationSession* session :

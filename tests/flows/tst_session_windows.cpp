@@ -119,6 +119,7 @@ private slots:
         QVERIFY(m_App->currentSession());
         QVERIFY(m_App->commsWindowManager());
         QCOMPARE(m_App->commsWindowManager()->session(), m_App->currentSession());
+        QVERIFY(m_App->mediaEngineConfigurator());
         QVERIFY(m_App->getDefaultCallActionProvider());
         QVERIFY(m_App->presenceRequestDialog());
         QVERIFY(!m_App->presenceRequestDialog()->isVisible());
@@ -176,6 +177,7 @@ private slots:
         QVERIFY(requests.isNull());
         QVERIFY(!m_App->currentSession());
         QVERIFY(!m_App->commsWindowManager());
+        QVERIFY(!m_App->mediaEngineConfigurator());
         QVERIFY(!m_App->getDefaultCallActionProvider());
         QTRY_VERIFY(m_App->loginWindow()->isVisible());
         QCOMPARE(loggingOut.count(), 1);

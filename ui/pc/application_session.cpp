@@ -109,6 +109,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
     initExternalServiceVerification();
     session.clearManualMyRoomConfigIfVindel();
     connectSessionPresenceController(session);
+    createMediaEngineConfigurator(session);
 
     // A second opening without a close replaces what the first one built.
     delete m_CommWindowManager;
@@ -169,7 +170,6 @@ void Application::cbSessionOpened(SessionManagerBase& session)
                 &Zelcor::Controllers::CommsSessionController::preferencesChanged);
         CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, &session,
             &SessionManagerBase::preferencesChanged);
-        createMediaEngineConfigurator(session);
         if (Zelcor::Controllers::OutlookCalendar* calendar = session.getOutlookCalendar())
             CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, calendar,
                 &Zelcor::Controllers::OutlookCalendar::preferencesChanged);

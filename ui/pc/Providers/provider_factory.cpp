@@ -130,17 +130,6 @@ void Factory::setWindowAlwaysOnTop(bool alwaysOnTop)
         m_PresenceHelper->setWindowFlags(alwaysOnTop);
 }
 
-void Factory::showOutlookFirstRunDialog()
-{
-    // The question belongs to the mail-program integration's settings, which come later.
-    LOG_INFO << "Mail-program integration present; its first-run question is not asked in this build";
-}
-
-void Factory::showCallProtocolFirstRunDialog()
-{
-    LOG_INFO << "Calling-program helper present; its first-run question is not asked in this build";
-}
-
 void Factory::showProfilePhotosTriggered(bool show)
 {
     m_ProfilePictureHelper->setShowProfilePictures(show);
@@ -206,15 +195,6 @@ void Factory::addContactTriggered(Zelcor::Actions::Source& source)
     ASSERT_RETURN(contact && m_Contacts);
     LOG_INFO << "Adding manually: " << contact->logText();
     m_Contacts->addContact(contact, true, false);
-}
-
-void Factory::onActionConfirmationRequired(
-    Zelcor::Actions::Action& action, Zelcor::Actions::ActionData& data, Zelcor::Actions::Source& source)
-{
-    Q_UNUSED(action)
-    Q_UNUSED(source)
-    // The confirmations are asked here once they are built.
-    LOG_INFO << "No confirmation for the action " << data.getId();
 }
 
 void Factory::updateAvailabilityMenuEnabled()

@@ -73,7 +73,8 @@ public:
     bool isWindowAlwaysOnTop() const;
     void setWindowAlwaysOnTop(bool alwaysOnTop);
 
-    // The first-run questions a session may ask when it opens.
+    // The first-run questions a session may ask when it opens (provider_factory_confirmations.cpp).
+    // Each is asked only while its answer is not stored.
     void showOutlookFirstRunDialog();
     void showCallProtocolFirstRunDialog();
 
@@ -89,13 +90,21 @@ public slots:
     void showProfilePhotosTriggered(bool show);
     void onCallSettingsServicesReady();
     void onActionTriggered(Zelcor::Actions::ActionData& data, Zelcor::Actions::Source& source);
+    // Asks before a call or meeting holds the active call, or before a second share; Yes runs the
+    // action (provider_factory_confirmations.cpp).
     void onActionConfirmationRequired(
         Zelcor::Actions::Action& action, Zelcor::Actions::ActionData& data, Zelcor::Actions::Source& source);
     void updateAvailabilityMenuEnabled();
 
+signals:
+    // The user accepted the mail-program question, or it did not need asking.
+    void outlookFirstRunQueryAccepted();
+
 private:
     void createPresenceObjects();
     void addContactTriggered(Zelcor::Actions::Source& source);
+    // The session answers true: the active call is a meeting's.
+    bool isActiveCallInMeeting() const;
     bool configFlag(int id) const;
 
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> m_Contacts;

@@ -156,6 +156,8 @@ signals:
     void showAndActivateWindow();
     void hideWindow();
     void alertWindow(int msecs);
+    // Flag bits for the window that shows the session (2: the far end asks for video).
+    void alertUser(int type);
     void playIncomingMessageSound(Utils::CommunicationSessionUiData* uiData);
     void shareStateChanged(bool shareOngoing);
     // The user's answer to the session's popups (emitted by their documents).

@@ -1,14 +1,16 @@
 // CommunicationsWindowManager: the calls into its call half (WindowManagerCallHelper: ringers,
 // call popups, the call bound to its UI) and its chat half (WindowManagerChatHelper: message
 // models, chat and guest popups, the message sound). Each call goes through one function here.
-// Until the two halves are part of the program, the call and chat popups come straight from the
-// notification manager and answering them shows the session; the rest waits for the halves.
+// Until the chat half is part of the program, chat popups come straight from the notification
+// manager and answering them shows the session.
 
 #include "Utils/communications_window_manager.h"
 
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "Utils/preferences_watcher.h"
+#include "Utils/window_manager_call_helper.h"
 #include "notificationmanager.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -20,26 +22,25 @@ using QML::CommunicationNotification;
 
 void CommunicationsWindowManager::createHelpers(Preferences::Watcher* watcher)
 {
-    // Here the chat half is made with (notification manager, this), then the call half with
-    // (this), and the watcher's preferencesChanged reaches the call half's onPreferencesChanged.
-    Q_UNUSED(watcher)
+    m_CallHelper = new WindowManagerCallHelper(this);
+    if (watcher)
+        CHECKED_CONNECT(watcher, &Preferences::Watcher::preferencesChanged, m_CallHelper,
+            &WindowManagerCallHelper::onPreferencesChanged);
 }
 
 void CommunicationsWindowManager::initializeHelpers()
 {
-    // Here the chat half is initialised with (contacts, session, factory), the call half with
-    // (session, factory, this, notification manager), and the chat half's chatAccepted reaches
-    // showCommsUi.
+    m_CallHelper->Initialize(m_Session, m_ProvidersFactory, this, m_NotificationManager);
 }
 
 void CommunicationsWindowManager::helperConnectCallSignals(CommunicationSession* session)
 {
-    Q_UNUSED(session)
+    m_CallHelper->connectSignals(session);
 }
 
 void CommunicationsWindowManager::helperSetCallInComWin(CommunicationSessionUiData* uiData)
 {
-    Q_UNUSED(uiData)
+    m_CallHelper->setCallInComWin(uiData);
 }
 
 void CommunicationsWindowManager::helperSetChatInComWin(CommunicationSessionUiData* uiData)
@@ -49,25 +50,13 @@ void CommunicationsWindowManager::helperSetChatInComWin(CommunicationSessionUiDa
 
 void CommunicationsWindowManager::helperStartIncomingRinger(Zelcor::MediaEngine::CallBasePtr* call)
 {
-    Q_UNUSED(call)
+    m_CallHelper->startIncomingRinger(call);
 }
 
 void CommunicationsWindowManager::helperShowCallNotification(
     CommunicationSessionUiData* uiData, bool screenShareOverlaps)
 {
-    if (screenShareOverlaps || !m_NotificationManager)
-        return;
-    CommunicationNotification* popup
-        = m_NotificationManager->showNotification(uiData, CommunicationNotification::CallNotification);
-    if (!popup)
-        return;
-    // The popup is the context: the answer counts only while it stands.
-    QPointer<CommunicationsWindowManager> manager = this;
-    QPointer<CommunicationSession> session = uiData->getSession();
-    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::callNotificationAccepted, popup, [manager, session] {
-        if (manager && session)
-            manager->showCommsUi(session, false);
-    });
+    m_CallHelper->showCallNotification(uiData, screenShareOverlaps);
 }
 
 bool CommunicationsWindowManager::helperCanShowChatNotification(CommunicationSessionUiData* uiData)

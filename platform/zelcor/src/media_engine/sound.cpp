@@ -54,6 +54,7 @@ bool Sound::play(bool repeat)
 {
     if (m_Server)
         m_Server->recorder()->record(QStringLiteral("sound played"), { { "file", m_File }, { "repeat", repeat } });
+    m_PlayAsked = true;
     if (!prepare())
         return false;
     if (m_Effect->status() == QSoundEffect::Error) {
@@ -74,6 +75,10 @@ bool Sound::isPlaying() const
 
 void Sound::stop()
 {
+    // Only a stop that ends a play asked for is a request worth recording.
+    if (m_PlayAsked && m_Server)
+        m_Server->recorder()->record(QStringLiteral("sound stopped"), { { "file", m_File } });
+    m_PlayAsked = false;
     m_Requested = false;
     if (m_Effect)
         m_Effect->stop();

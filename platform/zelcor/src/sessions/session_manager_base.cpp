@@ -18,6 +18,7 @@
 #include "zelcor/sessions/sip/utils/mwi_holder.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
@@ -236,6 +237,11 @@ void SessionManagerBase::handleAboutToShutdown()
 
 void SessionManagerBase::preferencesChanged()
 { }
+
+void SessionManagerBase::outlookFirstRunDialogAccepted(bool accepted, bool)
+{
+    Setting::Settings(Setting::SettingKey::User).setValue(Setting::Keys::OutlookContactSearchAllowed, accepted);
+}
 
 void SessionManagerBase::createMyRoomSession(const QString& chat)
 {

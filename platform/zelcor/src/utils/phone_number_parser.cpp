@@ -18,5 +18,19 @@ QString PhoneNumberParser::normalizePhoneNumber(const QString& number)
     return result;
 }
 
+bool PhoneNumberParser::isValidPhoneNumber(const QString& number)
+{
+    QString digits = normalizePhoneNumber(number);
+    if (digits.startsWith(QLatin1Char('+')))
+        digits.remove(0, 1);
+    if (digits.size() < 3 || digits.size() > 20)
+        return false;
+    for (const QChar c : digits) {
+        if (!c.isDigit() && c != QLatin1Char('*') && c != QLatin1Char('#'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace Utils
 } // namespace Zelcor

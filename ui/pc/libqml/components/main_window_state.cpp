@@ -3,6 +3,9 @@
 
 #include "libqml/components/main_window.h"
 
+#include "Models/communications_model.h"
+#include "Models/tabbed_communications_model.h"
+
 #include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
@@ -11,6 +14,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
+#include "Utils/communications_window_manager.h"
 #include "Utils/ostrel_url_loader.h"
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
@@ -142,13 +146,12 @@ QAbstractItemModel* MainWindow::dialpadButtonsModel() const
 
 QAbstractItemModel* MainWindow::communicationsModel() const
 {
-    // The communications window manager keeps no list model of its sessions yet.
-    return nullptr;
+    return m_CommsWindowManager ? m_CommsWindowManager->getModel() : nullptr;
 }
 
 QAbstractItemModel* MainWindow::tabbedCommunicationsModel() const
 {
-    return nullptr;
+    return m_CommsWindowManager ? m_CommsWindowManager->getTabbedCommunicationsModel() : nullptr;
 }
 
 QObject* MainWindow::callSettingsToolbarHelperObject() const

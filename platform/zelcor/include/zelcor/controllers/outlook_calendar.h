@@ -15,6 +15,8 @@ public:
 
 public slots:
     void preferencesChanged();
+    // The user's answer to whether the calendar may be read (user setting 60).
+    void outlookQueryResponse(bool accepted);
 };
 
 } // namespace Controllers

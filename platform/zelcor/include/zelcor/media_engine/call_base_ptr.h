@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace Zelcor {
@@ -106,6 +107,9 @@ public:
     Qor::Sip::UriPtr getDiversionUri() const { return Qor::Sip::UriPtr(); }
     QString diversionText() const { return QString(); }
     QString getConferenceUri() const { return m_ConferenceUri; }
+    // Further addresses the caller is known by (from the call's headers); the simulated server
+    // sends none.
+    QStringList getCallerUris() const { return QStringList(); }
     QString callerName() const { return m_CallerName; }
     void setCallerName(const QString& name);
     QString executiveName() const { return QString(); }

@@ -72,6 +72,8 @@ signals:
     void videoDeviceChanged();
     void cameraAdded(Zelcor::MediaEngine::IMediaHandlerVideo::Camera camera);
     void cameraRemoved(Zelcor::MediaEngine::IMediaHandlerVideo::Camera camera);
+    // A diagnostic text of the video engine, for whoever shows media debug output.
+    void debugMessage(QString message);
 
 public slots:
     void preferencesChanged(bool changedByUser);

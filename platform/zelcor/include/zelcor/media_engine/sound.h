@@ -1,6 +1,7 @@
 #pragma once
 // One sound file the media engine plays: a ring, a ring-back, an alert. It plays through the
-// system's default output; every play request is recorded on the server ("sound played").
+// system's default output; every play request is recorded on the server ("sound played"), and
+// so is the stop that ends one ("sound stopped").
 
 #include <QObject>
 #include <QPointer>
@@ -35,6 +36,7 @@ private:
     QPointer<Simulation::Server> m_Server;
     QSoundEffect* m_Effect = nullptr;
     bool m_Requested = false;
+    bool m_PlayAsked = false; // play was asked and no stop since, whether or not a device plays it
 };
 
 } // namespace MediaEngine

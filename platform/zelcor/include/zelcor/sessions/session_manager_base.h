@@ -224,6 +224,8 @@ public:
 
     // ---- calls and communication sessions
     MediaEngine::CallController* callController() const { return m_CallController; }
+    // The prefix of calls that pick up another line's call; the simulated server has none.
+    QString getCallPickupCode() const { return QString(); }
     // Calls through the desk phone; null when the server has no phone-server sub-session.
     Controllers::QviCallController* qviCallController() const { return m_QviCallController; }
 
@@ -270,6 +272,9 @@ public slots:
     void createMyRoomSession(const QString& chat);
     // The user wants to see the configuration update the server announced.
     void onShowConfigureUpdateDialog();
+    // The user's answer to the mail-program question of the first run: it decides the contact
+    // search (user setting 61).
+    void outlookFirstRunDialogAccepted(bool accepted, bool dontAskAgain);
 
 signals:
     void forceLogout(bool isFromHalvane);

@@ -54,6 +54,10 @@ inline constexpr SettingKey::ApplicationKey OstrelAnalyticsAllowed { 69 };
 inline constexpr SettingKey::ApplicationKey AutomaticUpdate { 76 };
 // The update channel the user chose.
 inline constexpr SettingKey::ApplicationKey UpdateChannel { 78 };
+// Diagnostic messages of the media engine are shown in boxes (off unless switched on).
+inline constexpr SettingKey::ApplicationKey ShowMediaDebugMessages { 66 };
+// The user's answer to whether the program is the default calling application.
+inline constexpr SettingKey::ApplicationKey DefaultCallingApplication { 72 };
 // The program's windows stay on top of others.
 inline constexpr SettingKey::ApplicationKey StayOnTop { 80 };
 // Another service data file for the simulated service.
@@ -86,6 +90,8 @@ inline constexpr SettingKey::UserKey ManualLocation { 13 };
 inline constexpr SettingKey::UserKey LastLocationAddress { 14 };
 // Removing a contact asks first.
 inline constexpr SettingKey::UserKey ConfirmContactDeletion { 33 };
+// Answering or starting a call while another one is active asks first (on unless switched off).
+inline constexpr SettingKey::UserKey ConfirmCallDuringActiveCall { 34 };
 // Closing a window with an active session asks first.
 inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
 // Every new error banner opens its full text at once.
@@ -96,6 +102,10 @@ inline constexpr SettingKey::UserKey ShowTooltips { 38 };
 inline constexpr SettingKey::UserKey OstrelPanelVisible { 59 };
 // The folder call recordings go to.
 inline constexpr SettingKey::UserKey RecordingFolder { 52 };
+// The mail program's calendar may be read.
+inline constexpr SettingKey::UserKey OutlookCalendarAccess { 60 };
+// The mail program's contacts may be searched.
+inline constexpr SettingKey::UserKey OutlookContactSearchAllowed { 61 };
 // When the user last dismissed the password expiry notice (milliseconds since the epoch).
 inline constexpr SettingKey::UserKey PasswordExpiryNoticeDismissedAt { 62 };
 // The sound file of the incoming-call ring (a ":/sounds/" resource or a file the user chose).
