@@ -56,7 +56,7 @@ public:
     QList<QPointer<CommunicationSession>> shown;
 
 public slots:
-    void showCommsUi(Zelcor::Controllers::CommunicationSession* session, bool force)
+    void showCommsUi(Zelcor::Controllers::CommunicationSession* session, bool force) override
     {
         QVERIFY(!force);
         shown.append(session);
@@ -355,7 +355,8 @@ private slots:
         CallBasePtr partyless(nullptr, 1, true, CallBasePtr::Audio, QString(), QString());
         partyless.applyState(CallBasePtr::Incoming);
         bare.setCall(&partyless);
-        m_Helper->showCallNotification(uiDataFor(&bare), false);
+        Utils::CommunicationSessionUiData bareUi(&bare);
+        m_Helper->showCallNotification(&bareUi, false);
         QCOMPARE(partyless.callerName(), QStringLiteral("Unknown"));
         QCOMPARE(played().size(), 1);
         partyless.close();
@@ -363,7 +364,8 @@ private slots:
 
         recorder()->clear();
         CommunicationSession* hugo = incomingCall(QStringLiteral("hugo.silva"));
-        Utils::CommunicationSessionUiData* uiData = uiDataFor(hugo);
+        // The manager lets the UI data go with its session.
+        QPointer<Utils::CommunicationSessionUiData> uiData = uiDataFor(hugo);
         QPointer<CallBasePtr> over = hugo->getCall();
         over->close();
         QTRY_VERIFY(!over || over->isEnded());
@@ -401,10 +403,7 @@ private:
     // The session's UI data, kept by the window manager as its own.
     Utils::CommunicationSessionUiData* uiDataFor(CommunicationSession* session)
     {
-        auto* uiData = new Utils::CommunicationSessionUiData();
-        uiData->setSession(session);
-        m_Manager->addCommsUiData(uiData);
-        return uiData;
+        return m_Manager->createCommsUiData(session, 0);
     }
 
     std::unique_ptr<TestSupport::LogFile> m_Log;

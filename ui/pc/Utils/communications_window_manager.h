@@ -93,6 +93,9 @@ public:
     bool isCommsUiInFront(const CommunicationSessionUiData* uiData) const;
     CommunicationSessionUiData* getUiDataForFullScreenSession() const;
 
+    // Makes and keeps the UI data of a session.
+    CommunicationSessionUiData* createCommsUiData(CommunicationSession* session, int mode);
+
     // ---- web tabs of add-in connectors (communications_window_manager_web_tabs.cpp)
     WebTabData* openTabWebView(const QString& url);
 
@@ -114,7 +117,7 @@ public slots:
     void onStyleChanged();
     void onDesktopVisibleChanged(bool desktopVisible);
     void onUiShowModeChanged();
-    void showCommsUi(Zelcor::Controllers::CommunicationSession* session, bool forceShowWindow);
+    virtual void showCommsUi(Zelcor::Controllers::CommunicationSession* session, bool forceShowWindow);
     void showCommsUiForUiData(bool forceShowWindow);
     // The add-in interface announced new voice messages.
     void checkVoiceMails();
@@ -140,7 +143,6 @@ private:
         uint medias;
     };
 
-    CommunicationSessionUiData* createCommsUiData(CommunicationSession* session, int mode);
     void queueAlert(CommunicationSession* session, uint medias);
     bool showsOutgoingSession(CommunicationSession* session, int mode) const;
     void activateWindowAfterShare();
@@ -177,6 +179,7 @@ private:
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> m_Contacts;
     WindowManagerChatHelper* m_ChatHelper = nullptr;
     WindowManagerCallHelper* m_CallHelper = nullptr;
+    QPointer<Preferences::Watcher> m_PreferencesWatcher;
     QList<PendingAlert> m_PendingAlerts;
     bool m_DesktopVisible = true;
     QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;

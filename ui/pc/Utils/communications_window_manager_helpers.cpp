@@ -22,25 +22,30 @@ using QML::CommunicationNotification;
 
 void CommunicationsWindowManager::createHelpers(Preferences::Watcher* watcher)
 {
-    m_CallHelper = new WindowManagerCallHelper(this);
-    if (watcher)
-        CHECKED_CONNECT(watcher, &Preferences::Watcher::preferencesChanged, m_CallHelper,
-            &WindowManagerCallHelper::onPreferencesChanged);
+    m_PreferencesWatcher = watcher;
 }
 
+// The call half works for one session: it comes with the session.
 void CommunicationsWindowManager::initializeHelpers()
 {
+    delete m_CallHelper;
+    m_CallHelper = new WindowManagerCallHelper(this);
+    if (m_PreferencesWatcher)
+        CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_CallHelper,
+            &WindowManagerCallHelper::onPreferencesChanged);
     m_CallHelper->Initialize(m_Session, m_ProvidersFactory, this, m_NotificationManager);
 }
 
 void CommunicationsWindowManager::helperConnectCallSignals(CommunicationSession* session)
 {
-    m_CallHelper->connectSignals(session);
+    if (m_CallHelper)
+        m_CallHelper->connectSignals(session);
 }
 
 void CommunicationsWindowManager::helperSetCallInComWin(CommunicationSessionUiData* uiData)
 {
-    m_CallHelper->setCallInComWin(uiData);
+    if (m_CallHelper)
+        m_CallHelper->setCallInComWin(uiData);
 }
 
 void CommunicationsWindowManager::helperSetChatInComWin(CommunicationSessionUiData* uiData)
@@ -50,13 +55,15 @@ void CommunicationsWindowManager::helperSetChatInComWin(CommunicationSessionUiDa
 
 void CommunicationsWindowManager::helperStartIncomingRinger(Zelcor::MediaEngine::CallBasePtr* call)
 {
-    m_CallHelper->startIncomingRinger(call);
+    if (m_CallHelper)
+        m_CallHelper->startIncomingRinger(call);
 }
 
 void CommunicationsWindowManager::helperShowCallNotification(
     CommunicationSessionUiData* uiData, bool screenShareOverlaps)
 {
-    m_CallHelper->showCallNotification(uiData, screenShareOverlaps);
+    if (m_CallHelper)
+        m_CallHelper->showCallNotification(uiData, screenShareOverlaps);
 }
 
 bool CommunicationsWindowManager::helperCanShowChatNotification(CommunicationSessionUiData* uiData)

@@ -162,6 +162,8 @@ void WindowManagerCallHelper::showCallNotification(CommunicationSessionUiData* u
     if (!call || call->isEnded() || call->getAlertingIndicator() == 0)
         return;
 
+    // The popup shows the caller's name from its first frame.
+    setCallerName(session);
     const QString hide = configurationText(Zelcor::Configuration::Ids::HideNotifications);
     if (quietFor(hide) || suppressPopup) {
         LOG_DEBUG << "hideNotification is " << hide << " -> not showing toaster";
@@ -183,7 +185,6 @@ void WindowManagerCallHelper::showCallNotification(CommunicationSessionUiData* u
                 QObject::disconnect(accepted);
         });
     }
-    setCallerName(session);
     connectCallNotificationSignals(uiData);
     startIncomingRinger(call);
 }
@@ -398,14 +399,7 @@ CommunicationSessionUiData* WindowManagerCallHelper::uiDataForSession(const Comm
 
 CommunicationSessionUiData* WindowManagerCallHelper::uiDataForCallId(int callId) const
 {
-    if (!m_CommsWindowManager)
-        return nullptr;
-    for (CommunicationSessionUiData* uiData : m_CommsWindowManager->getCommsUiDatas()) {
-        const CommunicationSession* session = uiData->getSession();
-        if (session && session->getCall() && session->getCall()->getCallId() == callId)
-            return uiData;
-    }
-    return nullptr;
+    return m_CommsWindowManager ? m_CommsWindowManager->getUiDataForCallId(callId) : nullptr;
 }
 
 void WindowManagerCallHelper::showCommsUi(CommunicationSession* session)

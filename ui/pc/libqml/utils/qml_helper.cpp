@@ -85,7 +85,7 @@ QmlHelper::QmlHelper(QObject* parent)
     m_BlfIcons.insert(4, blf + QStringLiteral("blf_ringing.png"));
     m_BlfIcons.insert(5, blf + QStringLiteral("blf_incall.png"));
 
-    CHECKED_CONNECT(this, &QmlHelper::customOstrelUrlClicked, qobject_cast<Application*>(qApp),
+    CHECKED_CONNECT(this, &QmlHelper::customOstrelUrlClicked, qobject_cast<Application*>(QCoreApplication::instance()),
         &Application::customOstrelUrlClicked);
 }
 
