@@ -19,6 +19,7 @@
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
 #include "libqml/components/sessiondebugwindow.h"
+#include "tray.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/login_handler.h"
@@ -121,6 +122,40 @@ private slots:
         QVERIFY(messageWindows().isEmpty());
     }
 
+    void closedWindowComesBackWithItsView_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Open Application") << QStringLiteral("action");
+        QTest::newRow("tray double-click") << QStringLiteral("tray");
+        QTest::newRow("second start") << QStringLiteral("second start");
+    }
+    void closedWindowComesBackWithItsView()
+    {
+        QFETCH(QString, way);
+        QPointer<QML::MainWindow> window = m_App->mainWindow();
+        QVERIFY(window);
+        window->showCallHistory();
+        QCOMPARE(window->activeView(), QStringLiteral("callHistoryView"));
+
+        // Closing hides the window; the session and the window stay.
+        window->close();
+        QTRY_VERIFY(!window->isVisible());
+        QTest::qWait(20);
+        QVERIFY(window);
+        QVERIFY(m_App->currentSession());
+
+        if (way == QLatin1String("action"))
+            triggerAction(m_App, int(Providers::MenuActionId::ActionOpenApplication));
+        else if (way == QLatin1String("tray"))
+            m_App->tray()->activated(QSystemTrayIcon::DoubleClick);
+        else
+            m_App->onMessageReceived(QStringLiteral("activate!"));
+        QTRY_VERIFY(window && window->isVisible());
+        QCOMPARE(m_App->mainWindow(), window.data());
+        QCOMPARE(window->activeView(), QStringLiteral("callHistoryView"));
+        window->showContactList();
+    }
+
     void signingOutShowsTheSignInWindowAgain()
     {
         QPointer<QML::MainWindow> mainWindow = m_App->mainWindow();
@@ -140,7 +175,7 @@ private slots:
 
         // The window's place was kept for the next session.
         for (const SettingKey& key : { Keys::MainWindowX, Keys::MainWindowY, Keys::MainWindowWidth,
-                 Keys::MainWindowHeight, Keys::MainWindowMaximized })
+                 Keys::MainWindowHeight, Keys::MainWindowCommunicationAreaWidth })
             QVERIFY2(applicationSetting(key).isValid(), qPrintable(QString::number(key.id())));
     }
 
@@ -473,14 +508,14 @@ private slots:
         // keeps its minimise-after-call choice.
         window->setNeedsToMinimize(true);
         m_App->ensureCommunicationControlsAreVisible(9);
-        QCOMPARE(window->leftPane(), QStringLiteral("dialpad"));
+        QCOMPARE(window->activeView(), QStringLiteral("dialpadView"));
         QVERIFY(window->needsToMinimize());
 
         // "api" only while an add-in starts the communication.
         window->showSettings();
         session->config()->setValue(ConfigIds::CommunicationControlsPolicy, QStringLiteral("api"));
         m_App->ensureCommunicationControlsAreVisible(10);
-        QCOMPARE(window->leftPane(), QStringLiteral("settings"));
+        QCOMPARE(window->activeView(), QStringLiteral("settingsView"));
         session->config()->setValue(ConfigIds::CommunicationControlsPolicy, QStringLiteral("always"));
         QVERIFY(signOut(m_App));
     }

@@ -7,6 +7,7 @@
 #include "Providers/default_call_action_provider.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
+#include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_window_manager.h"
@@ -101,8 +102,10 @@ void KELOApplication::createAndShowMainWindow()
     if (m_ShortcutDialController)
         CHECKED_CONNECT(m_ShortcutDialController, &Zelcor::Services::ShortcutDialController::callToAddress, window,
             &QML::MainWindow::onShortcutCallTriggered);
-    CHECKED_CONNECT(
-        window, &QML::MainWindow::openSettingsPage, this, qOverload<int, int, int>(&Application::openPreferences));
+    CHECKED_CONNECT(window,
+        qOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+            Utils::Settings::SettingsItemTextId::Value>(&QML::MainWindow::openSettingsPage),
+        this, qOverload<int, int, int>(&Application::openPreferences));
     CHECKED_CONNECT(window, &QML::MainWindow::keloLinkClicked, this, &Application::cbKeloLinkClicked);
     if (m_PreferencesWatcher)
         CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, window,

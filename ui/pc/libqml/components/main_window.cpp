@@ -1,194 +1,545 @@
 #include "libqml/components/main_window.h"
 
+#include "Models/dialpad_buttons_model.h"
 #include "Models/error_info_model.h"
-#include "Providers/provider_configuration.h"
+#include "Models/left_pane_button_filter.h"
+#include "Models/left_pane_buttons_model.h"
+#include "Models/timeline_tabs_model.h"
+#include "Providers/media_audio_helper.h"
+#include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
-#include "Utils/Settings/settings_model.h"
+#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Search/search_manager.h"
+#include "Utils/active_selection_handler.h"
 #include "Utils/app_logging.h"
+#include "Utils/badge_handler.h"
 #include "Utils/communications_window_manager.h"
-#include "Utils/windowmanager.h"
+#include "Utils/contact_selection_handler.h"
+#include "Utils/menu_bar_handler.h"
+#include "Utils/ostrel_url_loader.h"
+#include "Utils/presence_helper.h"
+#include "Utils/property_notifier_11.h"
+#include "Utils/timeline_selection_handler.h"
+#include "Utils/timeline_ui_helper.h"
+#include "Utils/web_button_ui_helper.h"
+#include "zelcor/actions/active_comms_source_composite.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
+#include "zelcor/actions/contact_source_composite.h"
+#include "zelcor/actions/provider.h"
 #include "zelcor/client.h"
+#include "zelcor/communications/im_sync_handler.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/contacts/igroup.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/ipresence_controller.h"
+#include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/media_engine/call_controller.h"
+#include "zelcor/models/active_comms_filter.h"
+#include "zelcor/models/active_comms_model.h"
+#include "zelcor/models/chat_rooms_model.h"
+#include "zelcor/models/contact_group_sort_proxy.h"
+#include "zelcor/models/groups.h"
+#include "zelcor/models/search_filter.h"
+#include "zelcor/models/search_groups.h"
+#include "zelcor/models/selection_handler.h"
+#include "zelcor/models/timeline.h"
+#include "zelcor/services/call_settings_handler.h"
+#include "zelcor/services/web_button_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 
 namespace QML {
 
 namespace {
 
-using Zelcor::Setting::SettingKey;
+namespace Ids = Zelcor::Configuration::Ids;
 namespace Keys = Zelcor::Setting::Keys;
+using Zelcor::Setting::SettingKey;
+using Zelcor::Setting::Settings;
 
-const char* const documentUrl = "qrc:/windows/MainWindow/MainWindow.qml";
+// Item types of the core selection handlers.
+constexpr int ContactItem = 1;
+constexpr int ActiveCommsItem = 2;
+constexpr int TimelineItem = 4;
+// Sort role of the left-pane buttons and the history tabs: their configured position.
+constexpr int PositionRole = 350;
+// A new contact made for an address only.
+constexpr int NewContactId = -1;
+
+QString applicationLanguage()
+{
+    return Settings(SettingKey::Application).value(Keys::Language, QStringLiteral("en")).toString();
+}
+
+// The test-call address: the configured pair for the user's language, else the first one given.
+QString testCallAddress(const Zelcor::Configuration::Config* config)
+{
+    const QVariantList pairs = config ? config->value(Ids::TestCallNumbers).toList() : QVariantList();
+    const QString language = applicationLanguage();
+    QString fallback;
+    for (const QVariant& entry : pairs) {
+        const QVariantList pair = entry.toList();
+        const QString address = pair.value(1).toString();
+        if (address.isEmpty())
+            continue;
+        if (pair.value(0).toString() == language)
+            return address;
+        if (fallback.isEmpty())
+            fallback = address;
+    }
+    return fallback;
+}
+
+Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> newAddressContact(
+    const Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>& contacts, const QString& address)
+{
+    if (!contacts)
+        return {};
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> contact = contacts->createContact(NewContactId);
+    if (!contact)
+        return contact;
+    contact->setAddressOnly(true);
+    contact->setFieldValue(Zelcor::Contacts::Properties::WorkPhone, address);
+    return contact;
+}
 
 } // namespace
 
 MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     Providers::MenuActionProvider* menuActionProvider, Utils::CommunicationsWindowManager* windowManager,
-    Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent)
+    QObject* settingsModel, bool alwaysOnTop, QWindow* parent)
     : Window(alwaysOnTop, true, parent)
+    , m_ProvidersFactory(factory)
+    , m_CommsWindowManager(windowManager)
     , m_Client(client)
-    , m_Factory(factory)
-    , m_MenuActionProvider(menuActionProvider)
-    , m_WindowManager(windowManager)
     , m_SettingsModel(settingsModel)
 {
     setObjectName(QStringLiteral("mainWindow"));
+    // Without a client (a window built over a session alone) the factory's session is the one.
+    m_Session = client ? client->currentSession() : (factory ? factory->getSessionManager() : nullptr);
+    const bool chatPresence = configFlag(Ids::XmppEnabled);
+
+    connectSessionSignals(chatPresence);
     setTitle(QCoreApplication::applicationName());
-    m_ErrorInfoModel = new Models::ErrorInfoModel(m_Client ? m_Client->currentSession() : nullptr, false, this);
-    CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
-    if (Zelcor::Actions::CommsSessionWatcherEnabler* watcher
-        = m_Factory ? m_Factory->getCommsSessionWatcherEnabler() : nullptr)
-        CHECKED_CONNECT(watcher, &Zelcor::Actions::Enabler::enable, m_ErrorInfoModel,
-            &Models::ErrorInfoModel::allowedToStartNewCommsSessionChanged);
+    createWebButtons();
+    connectWindowSignals();
+    createActiveCommsModels();
+    createContactModels();
+    createTestCallActions();
+    createActionSources();
+    createSearchManager();
+    createTimeline();
+    createErrorInfoModel();
+    createLeftPane();
+    if (Zelcor::Controllers::XmppChatController* chats = session() ? session()->xmppChatController() : nullptr)
+        m_ChatRoomsFilter = chats->getChatRoomsFilter();
+    connectMenuActions(menuActionProvider, chatPresence);
+    createMenuBar(menuActionProvider);
+
+    if (configFlag(Ids::ExecutivesEnabled)) {
+        LOG_INFO << "Creating executives model";
+        if (Zelcor::Sessions::SessionManagerBase* current = session())
+            if (const auto contacts = current->contactsManager())
+                m_ExecutivesModel = contacts->getModel(Zelcor::Contacts::Contacts::ExecutivesModel);
+    }
+    m_DialpadButtonsModel = new Models::DialpadButtonsModel(this);
+    m_DialpadButtonsModel->setSourceModel(m_StatusBarActionsProvider);
+    m_DialpadButtonsModel->sort(0, Qt::AscendingOrder);
+
+    CHECKED_CONNECT(&m_SearchTextChangedDelay, &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
+    m_SearchTextChangedDelay.setInterval(1000);
+    m_SearchTextChangedDelay.setSingleShot(true);
+
+    createOstrelLoader();
+    addDebugShortcuts();
+    if (m_TimelineModel)
+        m_TimelineModel->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
+    if (Zelcor::Communications::ImSyncHandler* sync = session() ? session()->imSyncHandler() : nullptr)
+        CHECKED_CONNECT(sync, &Zelcor::Communications::ImSyncHandler::fetchTimestampChanged, this,
+            &MainWindow::chatHistoryLastUpdatedChanged);
+    if (Utils::PresenceHelper* presence = m_ProvidersFactory ? m_ProvidersFactory->getPresenceHelper() : nullptr)
+        CHECKED_CONNECT(presence, &Utils::PresenceHelper::openAdvancedPresenceDialog, this,
+            &MainWindow::onOpenAdvancedPresenceDialog);
 }
 
 MainWindow::~MainWindow()
 {
-    if (m_Activated)
-        saveGeometry();
-}
-
-void MainWindow::activate()
-{
-    setContextProperty(QStringLiteral("mainWindow"), this);
-    setContextProperty(QStringLiteral("configXml"), m_Factory ? m_Factory->configXml() : nullptr);
-    setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
-
-    const Zelcor::Setting::Settings settings(SettingKey::Application);
-    const int width = settings.value(Keys::MainWindowWidth, 0).toInt();
-    const int height = settings.value(Keys::MainWindowHeight, 0).toInt();
-    const bool hasSavedSize = width > 0 && height > 0;
-    if (!loadQML(QUrl(QLatin1String(documentUrl)), !hasSavedSize))
-        LOG_ERROR << "The main window's document did not load";
-
-    if (hasSavedSize) {
-        const QRect saved(
-            settings.value(Keys::MainWindowX, 0).toInt(), settings.value(Keys::MainWindowY, 0).toInt(), width, height);
-        Utils::WindowManager::restoreWindowGeometry(this, saved);
-    } else {
-        Utils::WindowManager::positionCascadingWindow(this);
+    saveGeometry();
+    if (m_SearchManager)
+        m_SearchManager->clearSearch();
+    // The helpers use their handlers until they go.
+    for (Utils::WebButtonUiHelper*& helper : m_WebButtonUiHelpers) {
+        delete helper;
+        helper = nullptr;
     }
-    if (settings.value(Keys::MainWindowMaximized, false).toBool())
-        setWindowState(Qt::WindowMaximized);
-    m_Activated = true;
+    // The contacts manager forgets its ad-hoc contacts when they go.
+    delete m_TypedAddressContact.data();
+    delete m_TestCallContact.data();
+    delete m_ContactModel;
+    m_ContactModel = nullptr;
+    delete m_SearchContactModel;
+    m_SearchContactModel = nullptr;
 }
 
-void MainWindow::saveGeometry()
+void MainWindow::connectSessionSignals(bool chatPresence)
 {
-    Zelcor::Setting::Settings settings(SettingKey::Application);
-    const bool maximized = windowState() == Qt::WindowMaximized;
-    settings.setValue(Keys::MainWindowMaximized, maximized);
-    // A maximised or minimised window keeps the normal geometry it had before.
-    if (maximized || windowState() == Qt::WindowMinimized || width() <= 0 || height() <= 0)
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    if (!current)
         return;
-    settings.setValue(Keys::MainWindowX, x());
-    settings.setValue(Keys::MainWindowY, y());
-    settings.setValue(Keys::MainWindowWidth, width());
-    settings.setValue(Keys::MainWindowHeight, height());
-}
-
-QString MainWindow::displayName() const
-{
-    const Zelcor::Sessions::SessionManagerBase* session = m_Client ? m_Client->currentSession() : nullptr;
-    return session ? session->displayName() : QString();
-}
-
-void MainWindow::cbSessionClosed()
-{
-    deleteLater();
-}
-
-void MainWindow::setLeftPane(const QString& pane)
-{
-    if (m_LeftPane == pane)
-        return;
-    m_LeftPane = pane;
-    emit leftPaneChanged();
-}
-
-void MainWindow::showSettings()
-{
-    setLeftPane(QStringLiteral("settings"));
-}
-
-void MainWindow::showDialpad()
-{
-    setLeftPane(QStringLiteral("dialpad"));
-}
-
-void MainWindow::preferencesChanged()
-{
-    // Nothing the window shows yet depends on the preferences.
-}
-
-void MainWindow::onFuriganaSelectedChanged()
-{
-    // The contact lists that sort by furigana come with the window's contact views.
-}
-
-void MainWindow::onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired)
-{
-    accepted = false;
-    Zelcor::Sessions::SessionManagerBase* session = m_Client ? m_Client->currentSession() : nullptr;
-    Zelcor::Controllers::CommsSessionController* controller = session ? session->commsSessionController() : nullptr;
-    if (!controller) {
-        LOG_WARNING << "No communication sessions; shortcut call not placed";
-        return;
+    if (Zelcor::Services::CallSettingsHandler* services = current->getCallSettingsHandler())
+        CHECKED_CONNECT(services, &Zelcor::Services::CallSettingsHandler::servicesReady, this,
+            &MainWindow::onCallSettingsServicesReady);
+    Zelcor::Sessions::XmppSession* chat = current->getXmppSession();
+    if (chatPresence && chat) {
+        CHECKED_CONNECT(
+            chat, &Zelcor::Sessions::SubSession::stateChanged, this, &MainWindow::onXmppConnectStateChanged);
+        m_XmppConnected = chat->getState() == Zelcor::Sessions::SubSession::Connected;
     }
-    if (confirmationRequired) {
-        // Never place a call that asks for a confirmation this window cannot give yet.
-        LOG_INFO << "Shortcut call needs a confirmation; not placed";
+    if (Zelcor::Controllers::IPresenceController* presence = current->presenceController())
+        m_OfflineMode = presence->getOfflineMode();
+}
+
+void MainWindow::createWebButtons()
+{
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    const Zelcor::Configuration::Config* config = clientConfig();
+    if (!current || !config)
         return;
+    const QString language = applicationLanguage();
+    for (int index = 0; index < WebButtonCount; ++index) {
+        if (!config->value(Zelcor::Configuration::Config::getWebButtonEnabledKey(index)).toBool())
+            continue;
+        auto* handler = new Zelcor::Services::WebButtonHandler(
+            current, config, current->contactsManager(), QStringLiteral("en"), index, this);
+        handler->setActiveLanguage(language);
+        auto* helper = new Utils::WebButtonUiHelper(handler, this);
+        m_WebButtonHandlers[index] = handler;
+        m_WebButtonUiHelpers[index] = helper;
+        CHECKED_CONNECT(helper, &Utils::WebButtonUiHelper::keloLinkClicked, this, &MainWindow::keloLinkClicked);
+        CHECKED_CONNECT(helper, &Utils::WebButtonUiHelper::openLinkInTab, this, &MainWindow::onOpenLinkInTab);
     }
-    accepted = controller->createCall(addr, m_DefaultCallAction);
 }
 
-void MainWindow::customOstrelUrlClicked(const QString&)
+void MainWindow::connectWindowSignals()
 {
-    LOG_INFO << "Web-information pages are not shown in this window yet; link ignored";
+    if (Zelcor::Controllers::CommsSessionController* comms
+        = session() ? session()->commsSessionController() : nullptr) {
+        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::chatChanged, this,
+            &MainWindow::handleChatChangedActivityToDisableMinimize);
+        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::chatActivityChanged, this,
+            &MainWindow::disableAutoMinimize);
+    }
+    CHECKED_CONNECT(this, &Window::alwaysOnTopChanged, this, &MainWindow::windowAlwaysOnTopChanged);
+    CHECKED_CONNECT(this, &Window::isFullscreenChanged, this, &MainWindow::windowFullScreenChanged);
+    if (m_CommsWindowManager)
+        CHECKED_CONNECT(this, &MainWindow::checkVoiceMails, m_CommsWindowManager.data(),
+            &Utils::CommunicationsWindowManager::checkVoiceMails);
+    if (m_Client)
+        CHECKED_CONNECT(
+            m_Client, &Zelcor::Client::xmppRosterReceivedChanged, this, &MainWindow::xmppRosterReceivedChanged);
+    else if (Zelcor::Sessions::SessionManagerBase* current = session())
+        if (const auto contacts = current->contactsManager())
+            CHECKED_CONNECT(contacts.data(), &Zelcor::Contacts::Contacts::rosterReceived, this,
+                &MainWindow::xmppRosterReceivedChanged);
 }
 
-void MainWindow::createBlfWindow(bool blfAvailable)
+void MainWindow::createActiveCommsModels()
 {
-    if (!blfAvailable || m_BlfWindowRequested)
+    Zelcor::Controllers::CommsSessionController* comms = session() ? session()->commsSessionController() : nullptr;
+    auto* activeComms = new Zelcor::Models::ActiveCommsModel(comms, this);
+    CHECKED_CONNECT(
+        activeComms, &Zelcor::Models::ActiveCommsModel::countChanged, this, &MainWindow::activeCallsCountChanged);
+
+    auto makeList = [this, activeComms](bool meetings, Zelcor::Models::ActiveCommsFilter*& filter,
+                        Zelcor::Models::SelectionHandler*& model, Utils::ActiveSelectionHandler*& handler,
+                        void (MainWindow::*selectionChanged)(const QItemSelection&, const QItemSelection&)) {
+        filter = new Zelcor::Models::ActiveCommsFilter(!Settings::isUCaaSVariant(), meetings, this);
+        filter->setSourceModel(activeComms);
+        filter->sort(0, Qt::DescendingOrder);
+        model = new Zelcor::Models::SelectionHandler(filter, ActiveCommsItem, this);
+        auto* selection = new QItemSelectionModel(model, this);
+        handler = new Utils::ActiveSelectionHandler(model, selection, this);
+        CHECKED_CONNECT(selection, &QItemSelectionModel::selectionChanged, this, selectionChanged);
+        model->setSelectionModel(selection);
+        CHECKED_CONNECT(activeComms, &Zelcor::Models::ActiveCommsModel::selectActiveSession, handler,
+            &Utils::ActiveSelectionHandler::activeSelectionSessionLookup);
+        CHECKED_CONNECT(this, &MainWindow::selectActiveSession, handler,
+            &Utils::ActiveSelectionHandler::activeSelectionSessionLookup);
+    };
+    makeList(
+        false, m_ActiveCommsFilter, m_ActiveModel, m_ActiveSelectionHandler, &MainWindow::activeCommsSelectionChanged);
+    makeList(true, m_ActiveMeetingsFilter, m_ActiveMeetingsModel, m_ActiveMeetingsSelectionHandler,
+        &MainWindow::activeMeetingsSelectionChanged);
+}
+
+void MainWindow::createContactModels()
+{
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    const auto contacts
+        = current ? current->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    m_ContactSearchFilter = new Zelcor::Models::SearchFilter(
+        contacts ? contacts->getModel(Zelcor::Contacts::Contacts::SearchModel) : nullptr, true, this);
+    m_ContactSearchFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_ContactSearchGroups = new Zelcor::Models::SearchGroups(clientConfig(), this);
+    m_MyContactsGroup = m_ContactSearchGroups->addSearchModel(m_ContactSearchFilter);
+    if (m_MyContactsGroup)
+        m_MyContactsGroup->setName(tr("My Contacts"));
+
+    m_ContactSearchProxy = new Zelcor::Models::ContactGroupSortProxy(current, this);
+    m_ContactSearchProxy->setSourceModel(m_ContactSearchGroups);
+    m_ContactSearchProxy->sort(0, Qt::AscendingOrder);
+    m_ContactGroupsProxy = new Zelcor::Models::ContactGroupSortProxy(current, this);
+    m_ContactGroupsProxy->setSourceModel(contacts ? contacts->getGroupsModel() : nullptr);
+    m_ContactGroupsProxy->sort(0, Qt::AscendingOrder);
+
+    m_ContactModel = new Zelcor::Models::SelectionHandler(m_ContactGroupsProxy, ContactItem, this);
+    m_SearchContactModel = new Zelcor::Models::SelectionHandler(m_ContactGroupsProxy, ContactItem, this);
+    auto* selection = new QItemSelectionModel(m_ContactModel, this);
+    m_ContactSelectionHandler = new Utils::ContactSelectionHandler(m_ContactModel, selection, contacts, this);
+    CHECKED_CONNECT(selection, &QItemSelectionModel::selectionChanged, this, &MainWindow::contactSelectionChanged);
+    m_ContactModel->setSelectionModel(selection);
+    m_SearchContactModel->setSelectionModel(selection);
+}
+
+void MainWindow::createTestCallActions()
+{
+    const QString address = testCallAddress(clientConfig());
+    if (address.isEmpty() || !m_ProvidersFactory || !session())
         return;
-    m_BlfWindowRequested = true;
-    LOG_INFO << "Busy lamps available; their window comes with the busy-lamp views";
+    m_TestCallContact = newAddressContact(session()->contactsManager(), address);
+    m_TestCallActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
+    m_TestCallActionsProvider->setActionSource(m_TestCallContact.data());
 }
 
-void MainWindow::myRoomReady()
+void MainWindow::createActionSources()
 {
-    if (m_MyRoomReady)
+    const auto contacts
+        = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    const auto own = contacts ? contacts->getContact(0) : Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact>();
+    m_ActiveCommsSourceComposite
+        = new Zelcor::Actions::ActiveCommsSourceComposite(clientConfig(), own ? own->displayName() : QString(), this);
+    m_ContactSourceComposite = new Zelcor::Actions::ContactSourceComposite(clientConfig(), this);
+    if (m_ProvidersFactory) {
+        using Id = Zelcor::Actions::Action::Id;
+        m_StatusBarActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
+        m_StatusBarActionsProvider->setAcceptedActions(
+            { Id(3), Id(4), Id(6), Id(5), Id(18), Id(19), Id(23), Id(8) }, false);
+        m_StatusBarActionsProvider->setActionSource(m_ContactSourceComposite);
+        CHECKED_CONNECT(m_StatusBarActionsProvider, &Zelcor::Actions::Provider::actionTriggered, this,
+            &MainWindow::commActionTriggered);
+    }
+    m_TypedAddressContact = newAddressContact(contacts, QString());
+}
+
+void MainWindow::createSearchManager()
+{
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    if (!configFlag(Ids::DirectorySearchEnabled) || !current)
         return;
-    m_MyRoomReady = true;
-    emit myRoomReadyChanged();
+    m_SearchManager
+        = new Utils::Search::SearchManager(current, m_ContactSearchGroups, current->searchController(), this);
+    QAbstractItemModel* directory = m_SearchManager->createEnterpriseSearch();
+    if (!directory)
+        return;
+    m_DirectoryProxy = new Zelcor::Models::ContactGroupSortProxy(current, this);
+    m_DirectoryProxy->setSourceModel(directory);
+    m_DirectoryProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_DirectoryProxy->sort(0, Qt::AscendingOrder);
+    m_FullDirSearchGroups = new Zelcor::Models::SearchGroups(clientConfig(), this);
+    m_FullDirGroup = m_FullDirSearchGroups->addSearchModel(m_DirectoryProxy);
+    m_FullDirSearchGroupsWithoutFilter = new Zelcor::Models::SearchGroups(clientConfig(), this);
+    m_FullDirGroupWithoutFilter = m_FullDirSearchGroupsWithoutFilter->addSearchModel(directory);
+    for (Zelcor::Contacts::IGroup* group : { m_FullDirGroup.data(), m_FullDirGroupWithoutFilter.data() }) {
+        if (!group)
+            continue;
+        group->setName(tr("Directory"));
+        group->setSearching(true);
+        CHECKED_CONNECT(m_SearchManager, &Utils::Search::SearchManager::enterpriseSearching, group,
+            &Zelcor::Contacts::IGroup::setSearching);
+    }
+    CHECKED_CONNECT(m_SearchManager, &Utils::Search::SearchManager::enterpriseSearching, this,
+        &MainWindow::enterpriseSearchingChanged);
+    // The two directory groups open and close together; setOpen of an unchanged state is silent.
+    if (m_FullDirGroup && m_FullDirGroupWithoutFilter) {
+        CHECKED_CONNECT(m_FullDirGroup.data(), &Zelcor::Contacts::IGroup::isOpenChanged,
+            m_FullDirGroupWithoutFilter.data(), &Zelcor::Contacts::IGroup::setOpen);
+        CHECKED_CONNECT(m_FullDirGroupWithoutFilter.data(), &Zelcor::Contacts::IGroup::isOpenChanged,
+            m_FullDirGroup.data(), &Zelcor::Contacts::IGroup::setOpen);
+    }
 }
 
-void MainWindow::onMessages(const QVariant& voice, const QVariant& video)
+void MainWindow::createTimeline()
 {
-    m_VoiceMessages = voice;
-    m_VideoMessages = video;
-    emit voiceMessagesChanged();
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    const int visualVoicemail = !sessionConfigFlag(Ids::VisualVoicemailEnabled) ? 0
+        : sessionConfigFlag(Ids::FullVisualVoicemail)                           ? 2
+                                                                                : 1;
+    m_TimelineModel = new Zelcor::Models::Timeline(current,
+        current ? current->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>(),
+        visualVoicemail, sessionConfigFlag(Ids::ChatEnabled), this);
+    if (Providers::MediaAudioHelper* audio = m_ProvidersFactory ? m_ProvidersFactory->getMediaAudioHelper() : nullptr) {
+        CHECKED_CONNECT(audio, &Providers::MediaAudioHelper::systemMuteChanged, m_TimelineModel,
+            &Zelcor::Models::Timeline::mediaMuteChanged);
+        CHECKED_CONNECT(audio, &Providers::MediaAudioHelper::systemVolumeChanged, m_TimelineModel,
+            &Zelcor::Models::Timeline::mediaVolumeChanged);
+    }
+    if (Zelcor::MediaEngine::CallController* calls = current ? current->callController() : nullptr) {
+        // A voicemail playing in the history stops when a call starts.
+        CHECKED_CONNECT(calls, &Zelcor::MediaEngine::CallControllerBase::outgoingCall, m_TimelineModel,
+            &Zelcor::Models::Timeline::pauseMedia);
+        CHECKED_CONNECT(calls, &Zelcor::MediaEngine::CallControllerBase::incomingCall, m_TimelineModel,
+            &Zelcor::Models::Timeline::pauseMedia);
+        CHECKED_CONNECT(calls, &Zelcor::MediaEngine::CallControllerBase::callContactSynchronized, this,
+            &MainWindow::onCallContactSynchronized);
+    }
+    CHECKED_CONNECT(this, &MainWindow::fetchCallLogs, m_TimelineModel, &Zelcor::Models::Timeline::fetchCallLogs);
+    if (sessionConfigFlag(Ids::VisualVoicemailEnabled)) {
+        CHECKED_CONNECT(m_TimelineModel, &Zelcor::Models::Timeline::voicemailDeleteFailed, this,
+            &MainWindow::deleteVoicemailsFailed);
+        CHECKED_CONNECT(m_TimelineModel, &Zelcor::Models::Timeline::voicemailSetReadStatusFailed, this,
+            &MainWindow::settingVoicemailsReadStatusFailed);
+        m_TimelineUiHelper = new Utils::TimelineUiHelper(this);
+    }
+
+    const Zelcor::Configuration::Config* sessionConfig = current ? current->config() : nullptr;
+    m_TimelineTabsModel = new Models::TimeLineTabsModel(sessionConfig, this);
+    m_TimelineTabsSorted = new QSortFilterProxyModel(this);
+    m_TimelineTabsSorted->setSourceModel(m_TimelineTabsModel);
+    m_TimelineTabsSorted->setSortRole(PositionRole);
+    m_TimelineTabsSorted->sort(0, Qt::AscendingOrder);
+    // The history opens on the first tab.
+    const int firstTab = m_TimelineTabsModel->rowCount() > 0 ? m_TimelineTabsModel->filterTypeAt(0) : -1;
+    if (firstTab == Zelcor::Models::TimelineFilter::Call || firstTab == Zelcor::Models::TimelineFilter::VoiceMail)
+        setTimelineFilter(firstTab);
+
+    showOfflineContactsTriggered(Settings(SettingKey::User).value(Keys::ShowOfflineContacts, true).toBool());
+
+    m_ProxyTimelineModel = new Zelcor::Models::SelectionHandler(m_TimelineFilter, TimelineItem, this);
+    auto* selection = new QItemSelectionModel(m_ProxyTimelineModel, this);
+    m_TimelineSelectionHandler = new Utils::TimelineSelectionHandler(m_ProxyTimelineModel, selection, this);
+    CHECKED_CONNECT(selection, &QItemSelectionModel::selectionChanged, this, &MainWindow::timelineSelectionChanged);
+    m_ProxyTimelineModel->setSelectionModel(selection);
+
+    const bool badges = configFlag(Ids::PresenceEnabled) || configFlag(Ids::ChatEnabled)
+        || configFlag(Ids::AudioCallsEnabled) || configFlag(Ids::VideoCallsEnabled);
+    m_BadgeHandler = new Utils::BadgeHandler(badges ? m_TimelineModel : nullptr, QQmlImageProviderBase::Pixmap, this);
+    CHECKED_CONNECT(m_BadgeHandler, &QObject::destroyed, this, [this]() { m_BadgeHandler = nullptr; });
 }
 
-void MainWindow::setDefaultCallAction(int actionId)
+void MainWindow::createErrorInfoModel()
 {
-    m_DefaultCallAction = actionId;
+    m_ErrorInfoModel = new Models::ErrorInfoModel(session(), false, this);
+    CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this,
+        qOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+            Utils::Settings::SettingsItemTextId::Value>(&MainWindow::openSettingsPage));
+    if (Zelcor::Actions::CommsSessionWatcherEnabler* watcher
+        = m_ProvidersFactory ? m_ProvidersFactory->getCommsSessionWatcherEnabler() : nullptr)
+        CHECKED_CONNECT(watcher, &Zelcor::Actions::Enabler::enable, m_ErrorInfoModel,
+            &Models::ErrorInfoModel::allowedToStartNewCommsSessionChanged);
 }
 
-void MainWindow::handleAboutToMakeLyncCall(const QString& jid)
+void MainWindow::createLeftPane()
 {
-    m_LyncCallJid = jid;
-    m_WasMinimizedBeforeLyncCall = windowState() == Qt::WindowMinimized;
+    m_LeftPaneButtonsModel = new Models::LeftPaneButtonsModel(session(), this);
+    m_LeftPaneButtonsSorted = new Models::LeftPaneButtonFilter(session() ? session()->config() : nullptr, this);
+    m_LeftPaneButtonsSorted->setSourceModel(m_LeftPaneButtonsModel);
+    m_LeftPaneButtonsSorted->setSortRole(PositionRole);
+    m_LeftPaneButtonsSorted->invalidate();
+    m_LeftPaneButtonsSorted->sort(0, Qt::AscendingOrder);
+    // Without a directory the directory view shows an empty list.
+    if (m_LeftPaneButtonsModel->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton)
+        m_ContactModel->setSourceModel(m_FullDirSearchGroups);
 }
 
-void MainWindow::getInvitation()
+void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence)
 {
-    LOG_INFO << "Guest invitations come with the meeting-room views; request ignored";
+    if (!menuActions)
+        return;
+    using Providers::MenuActionId;
+    using Utils::Settings::SettingsPageType;
+    // The settings open after the menu has closed.
+    if (QAction* incoming = menuActions->getAction(MenuActionId::ActionSettingsIncomingCalls))
+        CHECKED_CONNECT(
+            incoming, &QAction::triggered, this, [this]() { emit openSettingsPage(SettingsPageType::IncomingCalls); },
+            Qt::QueuedConnection);
+    if (QAction* outgoing = menuActions->getAction(MenuActionId::ActionSettingsOutgoingCalls))
+        CHECKED_CONNECT(
+            outgoing, &QAction::triggered, this, [this]() { emit openSettingsPage(SettingsPageType::OutgoingCalls); },
+            Qt::QueuedConnection);
+
+    CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionAlwaysOnTop), &QAction::triggered, this,
+        qOverload<bool>(&MainWindow::setAlwaysOnTop));
+    CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactSortByFirstName), &QAction::triggered, this,
+        &MainWindow::contactSortByFirstNameTriggered);
+    CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactSortByLastName), &QAction::triggered, this,
+        &MainWindow::contactSortByLastNameTriggered);
+    if (chatPresence) {
+        CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactShowOfflineContacts), &QAction::triggered,
+            this, &MainWindow::showOfflineContactsTriggered);
+        CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactShowProfilePhotos), &QAction::triggered,
+            m_ProvidersFactory, &Providers::Factory::showProfilePhotosTriggered);
+    }
+}
+
+void MainWindow::createMenuBar(Providers::MenuActionProvider* menuActions)
+{
+    const Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::EMainWindow, Utils::MenuBar::Context::EInvalid);
+    m_MenuBarHandler = new Utils::MenuBarHandler(layout, menuActions, setTextFieldActionsHandler(nullptr), this);
+    m_MenuBarHandler->createActions();
+    setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
+}
+
+void MainWindow::createOstrelLoader()
+{
+    const bool ostrel = configFlag(Ids::OstrelEnabled);
+    if (!ostrel || !session())
+        return;
+    const Zelcor::Configuration::Config* config = clientConfig();
+    m_OstrelUrlLoader = new Utils::OstrelUrlLoader(config->value(Ids::OstrelUrl).toString(), true, session(), this);
+    m_OstrelUrlLoader->reload();
+    if (Settings(SettingKey::Application).value(Keys::OstrelViewEnabled, ostrel).toBool())
+        setOstrelEnabled(true);
+}
+
+void MainWindow::addDebugShortcuts()
+{
+    addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sShowCallDebugInfoWindow),
+        new Utils::Functor([this]() { emit showCallDebugInfoWindow(); }, this));
+    addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sShowLMSessionDebugWindow),
+        new Utils::Functor([this]() { emit showLMSessionDebugWindow(); }, this));
+}
+
+Zelcor::Sessions::SessionManagerBase* MainWindow::session() const
+{
+    return m_Session.data();
+}
+
+const Zelcor::Configuration::Config* MainWindow::clientConfig() const
+{
+    if (m_Client)
+        return m_Client->getConfig();
+    return session() ? session()->config() : nullptr;
+}
+
+bool MainWindow::configFlag(int id) const
+{
+    const Zelcor::Configuration::Config* config = clientConfig();
+    return config && config->value(id).toBool();
+}
+
+bool MainWindow::sessionConfigFlag(int id) const
+{
+    const Zelcor::Configuration::Config* config = session() ? session()->config() : nullptr;
+    return config && config->value(id).toBool();
 }
 
 } // namespace QML

@@ -1,71 +1,312 @@
 #pragma once
-// The signed-in main window. It is neither loaded nor shown until activate(); it keeps its
-// position and size in the application settings between sessions.
+// The signed-in main window: the contact, history, dial-pad, directory, rooms, web-button and
+// Ostrel views on the left, the communication tabs on the right. The constructor builds the models
+// and helpers; activate() publishes them to the scene and loads it. The scene owns the view state:
+// a show slot writes it, and the scene's state change comes back through activeViewChanged.
 
+#include "Utils/Settings/settings_item_text_id.h"
+#include "Utils/Settings/settings_page_type.h"
+#include "Utils/Settings/settings_section_type.h"
 #include "libqml/window/qml_window.h"
+#include "zelcor/models/timeline_filter.h"
+#include "zelcor/utils/shared_pointer.h"
 
+#include <QDateTime>
 #include <QPointer>
+#include <QSize>
+#include <QTimer>
 #include <QVariant>
 
+#include <array>
+
+class QAbstractItemModel;
+class QItemSelection;
+class QSortFilterProxyModel;
+
 namespace Models {
+class DialpadButtonsModel;
 class ErrorInfoModel;
-}
-namespace Zelcor {
-class Client;
-}
+class LeftPaneButtonFilter;
+class LeftPaneButtonsModel;
+class RecentNumbersModel;
+class TimeLineTabsModel;
+} // namespace Models
 namespace Providers {
 class Factory;
 class MenuActionProvider;
 } // namespace Providers
 namespace Utils {
+class ActiveSelectionHandler;
+class BadgeHandler;
+class CallSettingsToolbarHelper;
 class CommunicationsWindowManager;
-namespace Settings {
-class SettingsModel;
+class ContactSelectionHandler;
+class MenuBarHandler;
+class MenuHandler;
+class MyRoomHelper;
+class OstrelUrlLoader;
+class SelectionHandlerBase;
+class TimelineSelectionHandler;
+class TimelineUiHelper;
+class WebButtonUiHelper;
+namespace Search {
+class SearchManager;
 }
 } // namespace Utils
+namespace Zelcor {
+class Client;
+namespace Actions {
+class ActiveCommsSourceComposite;
+class ContactSourceComposite;
+class Provider;
+class ActionData;
+} // namespace Actions
+namespace Configuration {
+class Config;
+}
+namespace Contacts {
+class IContact;
+class IGroup;
+} // namespace Contacts
+namespace Models {
+class ActiveCommsFilter;
+class ChatRoomsFilter;
+class ContactGroupSortProxy;
+class SearchFilter;
+class SearchGroups;
+class SelectionHandler;
+class Timeline;
+} // namespace Models
+namespace Services {
+class WebButtonHandler;
+}
+namespace Sessions {
+class SessionManagerBase;
+class SubSession;
+} // namespace Sessions
+} // namespace Zelcor
 
 namespace QML {
+
+class BlfWindow;
+class ContactMouseOver;
 
 class MainWindow : public Window
 {
     Q_OBJECT
-    // The signed-in user's name as the server knows it.
-    Q_PROPERTY(QString displayName READ displayName NOTIFY displayNameChanged)
-    // What the left pane shows: "contacts", "settings" or "dialpad".
-    Q_PROPERTY(QString leftPane READ leftPane NOTIFY leftPaneChanged)
-    Q_PROPERTY(bool myRoomIsReady READ isMyRoomReady NOTIFY myRoomReadyChanged)
-    Q_PROPERTY(QVariant voiceMessages READ voiceMessages NOTIFY voiceMessagesChanged)
-    Q_PROPERTY(QVariant videoMessages READ videoMessages NOTIFY voiceMessagesChanged)
+    Q_PROPERTY(QObject* ownContact READ ownContact CONSTANT)
+    Q_PROPERTY(Zelcor::Models::TimelineFilter::Type timelinefilterflag READ timelineFilterFlag NOTIFY
+            timelineFilterFlagChanged)
+    Q_PROPERTY(bool myRoomReady READ isMyRoomReady NOTIFY myRoomReadyChanged)
+    Q_PROPERTY(bool isSearchView READ isSearchView NOTIFY isSearchViewChanged)
+    Q_PROPERTY(bool isPresenceSearch WRITE setIsPresenceSearch)
+    Q_PROPERTY(bool enterpriseSearching READ isEnterpriseSearching NOTIFY enterpriseSearchingChanged)
+    Q_PROPERTY(bool hasMyRoom READ hasMyRoom CONSTANT)
+    Q_PROPERTY(bool xmppConnected READ isXmppConnected NOTIFY xmppConnectStateChanged)
+    Q_PROPERTY(bool xmppError READ hasXmppError NOTIFY xmppConnectStateChanged)
+    Q_PROPERTY(bool rosterReceived READ isRosterReceived NOTIFY xmppRosterReceivedChanged)
+    Q_PROPERTY(bool offlineMode READ isOfflineMode NOTIFY offlineModeChanged)
+    Q_PROPERTY(bool showOfflineContacts READ showOfflineContacts NOTIFY showOfflineContactsChanged)
+    Q_PROPERTY(bool hasGroups READ hasGroups NOTIFY hasGroupsChanged)
+    Q_PROPERTY(QString lastDialedNumber READ lastDialedNumber CONSTANT)
+    Q_PROPERTY(QObject* executiveCallContact READ executiveCallContact WRITE setExecutiveCallContact NOTIFY
+            executiveCallContactChanged)
+    Q_PROPERTY(int maxWidthExcludingTabs READ maxWidthExcludingTabs CONSTANT)
+    Q_PROPERTY(int leftAreaWidth READ leftAreaWidth WRITE setLeftAreaWidth NOTIFY leftAreaWidthChanged)
+    Q_PROPERTY(int communicationAreaWidth READ getCommunicationAreaWidth WRITE setCommunicationAreaWidth NOTIFY
+            communicationAreaWidthChanged)
+    Q_PROPERTY(int executiveSelectorHeight READ executiveSelectorHeight CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* activeCommsFilter READ activeCommsFilter CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* leftpaneButtonsSorted READ leftPaneButtonsSorted CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* leftpaneButtonsModel READ leftPaneButtonsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* timelinetabsSorted READ timelineTabsSorted CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* timelinetabsModel READ timelineTabsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* executivesModel READ executivesModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* dialpadButtonsModel READ dialpadButtonsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* communicationsModel READ communicationsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* tabbedCommunicationsModel READ tabbedCommunicationsModel CONSTANT)
+    Q_PROPERTY(QObject* callSettingsToolbarHelper READ callSettingsToolbarHelperObject CONSTANT)
+    Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper CONSTANT)
+    Q_PROPERTY(QObject* configXml READ configXml CONSTANT)
+    Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
+    Q_PROPERTY(QObject* ostrelUrlLoader READ ostrelUrlLoader CONSTANT)
+    Q_PROPERTY(bool ostrelEnabled READ isOstrelEnabled NOTIFY ostrelEnabledChanged)
+    Q_PROPERTY(QString webCachePath READ webCachePath CONSTANT)
+    Q_PROPERTY(QString formCommunicationTitleChangeProperty READ formCommunicationTitleChangeProperty NOTIFY
+            formCommunicationTitleChangePropertyChanged)
+    Q_PROPERTY(QDateTime chatHistoryLastUpdated READ chatHistoryLastUpdated NOTIFY chatHistoryLastUpdatedChanged)
+    Q_PROPERTY(bool showNordicPresenceDialog READ showNordicPresenceDialog WRITE setShowNordicPresenceDialog NOTIFY
+            showNordicPresenceDialogChanged)
+    Q_PROPERTY(QAbstractItemModel* recentNumbersModel READ recentNumbersModel CONSTANT)
+    // The signed-in user's name as the server knows it (the header of the scene).
+    Q_PROPERTY(QString displayName READ displayName CONSTANT)
+
 public:
+    static constexpr int WebButtonCount = 4;
+    static constexpr int MaxWidthExcludingTabs = 486;
+    static constexpr int ExecutiveSelectorHeight = 20;
+
     MainWindow(Zelcor::Client* client, Providers::Factory* factory, Providers::MenuActionProvider* menuActionProvider,
-        Utils::CommunicationsWindowManager* windowManager, Utils::Settings::SettingsModel* settingsModel,
-        bool alwaysOnTop, QWindow* parent);
-    // Saves position and size.
+        Utils::CommunicationsWindowManager* windowManager, QObject* settingsModel, bool alwaysOnTop, QWindow* parent);
+    // Saves the normal geometry and the two area widths.
     ~MainWindow() override;
 
-    // Publishes the context properties, restores the geometry and loads the document; does not
-    // show the window.
-    void activate();
+    // Publishes the context properties, loads the scene, binds its view switcher and restores the
+    // geometry; does not show the window. False when the scene did not load or could not be bound.
+    bool activate();
 
-    QString displayName() const;
-    QString leftPane() const { return m_LeftPane; }
+    // The scene every main window loads; tests point it at a scene of their own.
+    static QUrl sceneUrl();
+    static void setSceneUrl(const QUrl& url);
+
+    QObject* ownContact() const;
+    Zelcor::Models::TimelineFilter::Type timelineFilterFlag() const;
     bool isMyRoomReady() const { return m_MyRoomReady; }
-    QVariant voiceMessages() const { return m_VoiceMessages; }
-    QVariant videoMessages() const { return m_VideoMessages; }
-    int defaultCallAction() const { return m_DefaultCallAction; }
-    // The call the messenger integration announced last (empty when none).
-    QString pendingLyncCall() const { return m_LyncCallJid; }
+    bool isSearchView() const;
+    void setIsPresenceSearch(bool presenceSearch) { m_IsPresenceSearch = presenceSearch; }
+    bool isEnterpriseSearching() const;
+    bool hasMyRoom() const;
+    bool isXmppConnected() const { return m_XmppConnected; }
+    bool hasXmppError() const;
+    bool isRosterReceived() const;
+    bool isOfflineMode() const { return m_OfflineMode; }
+    bool showOfflineContacts() const { return m_ShowOfflineContacts; }
+    bool hasGroups() const;
+    QString lastDialedNumber() const { return m_LastDialedNumber; }
+    QObject* executiveCallContact() const { return m_ExecutiveCallContact.data(); }
+    void setExecutiveCallContact(QObject* contact);
+    int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
+    int leftAreaWidth() const { return m_LeftAreaWidth; }
+    void setLeftAreaWidth(int width);
+    int getCommunicationAreaWidth() const { return m_CommunicationAreaWidth; }
+    void setCommunicationAreaWidth(int width);
+    int executiveSelectorHeight() const { return ExecutiveSelectorHeight; }
+    QAbstractItemModel* activeCommsFilter() const;
+    QAbstractItemModel* leftPaneButtonsSorted() const;
+    QAbstractItemModel* leftPaneButtonsModel() const;
+    QAbstractItemModel* timelineTabsSorted() const;
+    QAbstractItemModel* timelineTabsModel() const;
+    QAbstractItemModel* executivesModel() const { return m_ExecutivesModel; }
+    QAbstractItemModel* dialpadButtonsModel() const;
+    QAbstractItemModel* communicationsModel() const;
+    QAbstractItemModel* tabbedCommunicationsModel() const;
+    QObject* callSettingsToolbarHelperObject() const;
+    QObject* commsSessionUiHelper() const;
+    QObject* configXml() const;
+    QObject* settingsModel() const { return m_SettingsModel.data(); }
+    QObject* ostrelUrlLoader() const;
+    bool isOstrelEnabled() const { return m_OstrelEnabled; }
+    QString webCachePath() const;
+    QString formCommunicationTitleChangeProperty() const { return QString(); }
+    QDateTime chatHistoryLastUpdated() const;
+    bool showNordicPresenceDialog() const { return m_ShowNordicPresenceDialog; }
+    void setShowNordicPresenceDialog(bool show);
+    QAbstractItemModel* recentNumbersModel() const;
+    QString displayName() const;
 
-    // The rows of the window's error banner, over the session the window was built for.
+    QString activeView() const { return m_ActiveView; }
+    QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
+    QString searchText() const { return m_SearchText; }
+    Utils::Search::SearchManager* searchManager() const { return m_SearchManager; }
     Models::ErrorInfoModel* errorInfoModel() const { return m_ErrorInfoModel; }
-
+    Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
+    Zelcor::Models::Timeline* timelineModel() const { return m_TimelineModel; }
+    Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
+    Utils::MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
     bool needsToMinimize() const { return m_NeedsToMinimize; }
     void setNeedsToMinimize(bool needsToMinimize) { m_NeedsToMinimize = needsToMinimize; }
+    int defaultCallAction() const { return m_DefaultCallAction; }
+    QVariant voiceMessages() const { return m_VoiceMessages; }
+    QVariant videoMessages() const { return m_VideoMessages; }
+
+    QString getHelpContext() override;
+
+    Q_INVOKABLE QObject* getWebButtonHandler(int index) const;
+    Q_INVOKABLE QObject* getWebButtonUiHelper(int index) const;
+    Q_INVOKABLE void searchTextChanged(const QString& text, bool clearSelection = true);
+    Q_INVOKABLE void triggerDefaultAction(const QString& text = QString(), bool fromSearchField = false);
+    Q_INVOKABLE void moveSelection(bool up, bool contact = true, bool timeline = false);
+    Q_INVOKABLE void selectFirst(bool contact = true, bool timeline = false);
+    Q_INVOKABLE void triggerDeleteAction(int key);
+    Q_INVOKABLE void showContactMouseOver(const QVariant& item);
+    Q_INVOKABLE void hideContactMouseOver();
+    Q_INVOKABLE void setDialpadLastDialedNumber(const QString& number);
+    Q_INVOKABLE static int getImageWidth(const QString& imagePath);
+    Q_INVOKABLE void ensureWindowFitsScreen(QSize newSize);
+    Q_INVOKABLE QSize getScreenSize() const;
+    Q_INVOKABLE QSize getUsableScreenSize() const;
+    Q_INVOKABLE qlonglong getCurrentScreen() const;
+    Q_INVOKABLE int getMinimumHeight() const;
+
+signals:
+    void keloLinkClicked(const QString& link);
+    void timelineFilterFlagChanged();
+    void myRoomReadyChanged();
+    void enterpriseSearchingChanged();
+    void isSearchViewChanged();
+    void startMyRoom(const QString& chat);
+    void isPresenceSearchChanged();
+    void fetchCallLogs();
+    void xmppConnectStateChanged();
+    void xmppRosterReceivedChanged();
+    void offlineModeChanged();
+    void showOfflineContactsChanged();
+    void hasGroupsChanged();
+    void dialpadText(const QString& text);
+    void checkVoiceMails();
+    void primarySortFieldChanged();
+    void selectActiveSession();
+    void showSessionDebugWindow();
+    void executiveCallContactChanged();
+    void changeAvatar();
+    void formCommunicationTitleChangePropertyChanged();
+    void openSettingsPage(Utils::Settings::SettingsPageType::Value page,
+        Utils::Settings::SettingsSectionType::Value section, Utils::Settings::SettingsItemTextId::Value item);
+    void openSettingsPage(
+        Utils::Settings::SettingsPageType::Value page, Utils::Settings::SettingsSectionType::Value section);
+    void openSettingsPage(Utils::Settings::SettingsPageType::Value page);
+    void leftAreaWidthChanged(int width);
+    void communicationAreaWidthChanged(int width);
+    void ostrelEnabledChanged();
+    void showCallDebugInfoWindow();
+    void showLMSessionDebugWindow();
+    void chatHistoryLastUpdatedChanged();
+    void showNordicPresenceDialogChanged(bool show);
 
 public slots:
-    void cbSessionClosed();
-    void showSettings();
+    // View switching: each writes the scene's view and records the left-pane button.
+    void showContactList();
+    void showRoomsList();
+    void showCallHistory();
+    void showChatHistory();
     void showDialpad();
+    void showEnterpriseDirectory();
+    void showWebLinks(int index);
+    void showOstrel();
+    void showSettings();
+    void showEmojiPicker() { }
+    void activeViewChanged(const QString& view);
+
+    bool setAlwaysOnTop(bool onTop) override;
+    void setAlwaysOnTop() { setAlwaysOnTop(true); }
+    void setTimelineFilter(int type);
+    void setOstrelEnabled(bool enabled);
+    void showOfflineContactsTriggered(bool checked);
+    void contactSortByFirstNameTriggered();
+    void contactSortByLastNameTriggered();
+    void clearSearchField();
+
+    void cbSessionClosed();
+    void disableAutoMinimize();
+    void activeCallsCountChanged();
+    void handleAboutToMakeLyncCall(const QString& jid);
+    void handleChatChangedActivityToDisableMinimize(const QString& jid);
+    void onHandleCallAddedToDisableMinimize(const QString& jid);
+    void windowAlwaysOnTopChanged(bool onTop);
+    void windowFullScreenChanged();
+    void handleBackgroundActivation();
+
+    // Called by the application.
     void preferencesChanged();
     void onFuriganaSelectedChanged();
     void onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired);
@@ -74,39 +315,143 @@ public slots:
     void myRoomReady();
     void onMessages(const QVariant& voice, const QVariant& video);
     void setDefaultCallAction(int actionId);
-    void handleAboutToMakeLyncCall(const QString& jid);
     void getInvitation();
 
-signals:
-    void hasGroupsChanged();
-    void keloLinkClicked(const QString& link);
-    void openSettingsPage(int page, int section, int item);
-    void startMyRoom(const QString& chat);
-    void displayNameChanged();
-    void leftPaneChanged();
-    void myRoomReadyChanged();
-    void voiceMessagesChanged();
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The close button never closes the main window: it hides (or minimises) it.
+    bool canClose() override;
+    QSize minimumWindowSize() override;
+    QSize maximumWindowSize() override;
+
+private slots:
+    void onXmppConnectStateChanged();
+    void onCallSettingsServicesReady();
+    void onCallContactSynchronized(Zelcor::Contacts::IContact* contact);
+    void onOpenLinkInTab(const QString& url);
+    void onOpenAdvancedPresenceDialog();
+    void activeCommsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void activeMeetingsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void commActionTriggered(Zelcor::Actions::ActionData& data);
+    void searchTextChangedDelayed();
+    void deleteVoicemailsFailed();
+    void settingVoicemailsReadStatusFailed();
 
 private:
-    void setLeftPane(const QString& pane);
-    void saveGeometry();
+    // Construction, in the order the constructor runs it.
+    void connectSessionSignals(bool chatPresence);
+    void createWebButtons();
+    void connectWindowSignals();
+    void createActiveCommsModels();
+    void createContactModels();
+    void createTestCallActions();
+    void createActionSources();
+    void createSearchManager();
+    void createTimeline();
+    void createErrorInfoModel();
+    void createLeftPane();
+    void connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence);
+    void createMenuBar(Providers::MenuActionProvider* menuActions);
+    void createOstrelLoader();
+    void addDebugShortcuts();
 
-    QPointer<Zelcor::Client> m_Client;
-    QPointer<Providers::Factory> m_Factory;
-    Providers::MenuActionProvider* m_MenuActionProvider;
-    QPointer<Utils::CommunicationsWindowManager> m_WindowManager;
-    QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
+    void setActiveView(const QString& view, int index);
+    void setPrimarySortField(bool lastName);
+    Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
+    bool chatEnabled() const;
+    void recordLastActiveView(int buttonType, int index);
+    bool invokeSceneFunction(const char* name);
+    void saveGeometry();
+    QRect restoredGeometry();
+    Zelcor::Sessions::SessionManagerBase* session() const;
+    const Zelcor::Configuration::Config* clientConfig() const;
+    bool configFlag(int id) const;
+    bool sessionConfigFlag(int id) const;
+
+    QString m_ActiveView;
+    QDateTime m_ActiveViewChangedTime;
+    Providers::Factory* m_ProvidersFactory = nullptr;
+    QPointer<Utils::CommunicationsWindowManager> m_CommsWindowManager;
+    Utils::ContactSelectionHandler* m_ContactSelectionHandler = nullptr;
+    Utils::TimelineSelectionHandler* m_TimelineSelectionHandler = nullptr;
+    Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
+    Utils::ActiveSelectionHandler* m_ActiveMeetingsSelectionHandler = nullptr;
+    Zelcor::Actions::Provider* m_StatusBarActionsProvider = nullptr;
+    Zelcor::Actions::Provider* m_TestCallActionsProvider = nullptr;
+    Utils::Search::SearchManager* m_SearchManager = nullptr;
+    Zelcor::Client* m_Client = nullptr;
+    QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
+    QString m_SearchText;
+    bool m_MyRoomReady = false;
+    bool m_XmppConnected = false;
+    bool m_OfflineMode = false;
+    bool m_ShowOfflineContacts = false;
+    bool m_IsPresenceSearch = false;
+    Zelcor::Models::ContactGroupSortProxy* m_ContactGroupsProxy = nullptr;
+    Zelcor::Models::SearchGroups* m_ContactSearchGroups = nullptr;
+    Zelcor::Models::SearchGroups* m_FullDirSearchGroups = nullptr;
+    Zelcor::Models::SearchGroups* m_FullDirSearchGroupsWithoutFilter = nullptr;
+    Zelcor::Models::SearchFilter* m_ContactSearchFilter = nullptr;
+    Zelcor::Models::ContactGroupSortProxy* m_ContactSearchProxy = nullptr;
+    Zelcor::Models::ContactGroupSortProxy* m_DirectoryProxy = nullptr;
+    Zelcor::Models::SelectionHandler* m_ContactModel = nullptr;
+    Zelcor::Models::SelectionHandler* m_SearchContactModel = nullptr;
+    Zelcor::Models::ActiveCommsFilter* m_ActiveCommsFilter = nullptr;
+    Zelcor::Models::SelectionHandler* m_ActiveModel = nullptr;
+    Zelcor::Models::ActiveCommsFilter* m_ActiveMeetingsFilter = nullptr;
+    Zelcor::Models::SelectionHandler* m_ActiveMeetingsModel = nullptr;
+    Zelcor::Models::SelectionHandler* m_ProxyTimelineModel = nullptr;
+    Zelcor::Models::Timeline* m_TimelineModel = nullptr;
+    Zelcor::Models::TimelineFilter* m_TimelineFilter = nullptr;
+    Utils::TimelineUiHelper* m_TimelineUiHelper = nullptr;
+    Models::TimeLineTabsModel* m_TimelineTabsModel = nullptr;
+    QSortFilterProxyModel* m_TimelineTabsSorted = nullptr;
+    Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
+    Models::LeftPaneButtonFilter* m_LeftPaneButtonsSorted = nullptr;
+    QAbstractItemModel* m_ExecutivesModel = nullptr;
+    int m_TimelineFilterFlag = 0;
+    // The engine owns the handler once the scene's image provider: it may go first.
+    Utils::BadgeHandler* m_BadgeHandler = nullptr;
     Models::ErrorInfoModel* m_ErrorInfoModel = nullptr;
-    QString m_LeftPane = QStringLiteral("contacts");
-    QString m_LyncCallJid;
+    QPointer<Zelcor::Models::ChatRoomsFilter> m_ChatRoomsFilter;
+    Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;
+    // The hover card, popup menus, call-settings toolbar, recent numbers, busy lamps and My Room
+    // helper are built by later work; until then they stay null and every user checks.
+    ContactMouseOver* m_ContactMouseOver = nullptr;
+    QPointer<BlfWindow> m_BlfWindow;
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_MyContactsGroup;
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_FullDirGroup;
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_FullDirGroupWithoutFilter;
+    Zelcor::Actions::ActiveCommsSourceComposite* m_ActiveCommsSourceComposite = nullptr;
+    Zelcor::Actions::ContactSourceComposite* m_ContactSourceComposite = nullptr;
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> m_TypedAddressContact;
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> m_TestCallContact;
+    Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
+    Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
+    Utils::MenuHandler* m_MenuHandler = nullptr;
+    QPointer<Utils::MyRoomHelper> m_MyRoomHelper;
+    std::array<Zelcor::Services::WebButtonHandler*, WebButtonCount> m_WebButtonHandlers {};
+    std::array<Utils::WebButtonUiHelper*, WebButtonCount> m_WebButtonUiHelpers {};
+    QTimer m_SearchTextChangedDelay;
+    QPointer<QObject> m_SettingsModel;
+    Utils::OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
+    int m_LeftAreaWidth = 0;
+    int m_CommunicationAreaWidth = 0;
+    bool m_OstrelEnabled = false;
+    bool m_NeedsToMinimize = false;
+    QString m_AutoMinimizeJid;
+    bool m_ShowNordicPresenceDialog = false;
+    Models::RecentNumbersModel* m_RecentNumbersModel = nullptr;
+
+    QPointer<QObject> m_ExecutiveCallContact;
+    QString m_LastDialedNumber;
     QVariant m_VoiceMessages;
     QVariant m_VideoMessages;
     int m_DefaultCallAction = 0;
-    bool m_Activated = false;
-    bool m_MyRoomReady = false;
-    bool m_NeedsToMinimize = false;
     bool m_BlfWindowRequested = false;
-    bool m_WasMinimizedBeforeLyncCall = false;
 };
 
 } // namespace QML

@@ -24,8 +24,8 @@ inline constexpr SettingKey::ApplicationKey MainWindowY { 32 };
 inline constexpr SettingKey::ApplicationKey MainWindowWidth { 33 };
 // The main window's height at the last sign-out.
 inline constexpr SettingKey::ApplicationKey MainWindowHeight { 34 };
-// The main window was maximised at the last sign-out.
-inline constexpr SettingKey::ApplicationKey MainWindowMaximized { 35 };
+// The width of the main window's communication area at the last sign-out.
+inline constexpr SettingKey::ApplicationKey MainWindowCommunicationAreaWidth { 35 };
 // The speaker volume the last session ended with.
 inline constexpr SettingKey::ApplicationKey OutputVolume { 37 };
 // The log window opens at every start.
@@ -61,6 +61,8 @@ inline constexpr SettingKey::ApplicationKey AccessCode { 1001 };
 
 // ---- user group
 
+// The contact list shows contacts that are offline.
+inline constexpr SettingKey::UserKey ShowOfflineContacts { 1 };
 // Contact lists sort by "first name" or "last name".
 inline constexpr SettingKey::UserKey PrimarySortField { 3 };
 

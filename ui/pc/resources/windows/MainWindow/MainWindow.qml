@@ -11,7 +11,6 @@ Rectangle {
     color: "#F4F6F8"
 
     readonly property string userName: rootWindow.displayName
-    readonly property string pane: rootWindow.leftPane
 
     Rectangle {
         id: header
@@ -45,6 +44,25 @@ Rectangle {
         model: errorInfoModel
     }
 
+    // The view switcher the window drives; the views themselves come with the full scene.
+    Item {
+        id: activeView
+        objectName: "activeView"
+        property int buttonIndex: 0
+        state: "contactsView"
+        states: [
+            State { name: "contactsView" },
+            State { name: "roomsView" },
+            State { name: "callHistoryView" },
+            State { name: "chatHistoryView" },
+            State { name: "dialpadView" },
+            State { name: "directoryView" },
+            State { name: "webButtonView" },
+            State { name: "ostrelView" },
+            State { name: "settingsView" }
+        ]
+    }
+
     Text {
         id: paneTitle
         objectName: "paneTitle"
@@ -53,7 +71,6 @@ Rectangle {
         anchors.topMargin: 24
         color: "#0C2C3E"
         font.pixelSize: 14
-        text: (mainRoot.pane === "settings" ? qsTr("Settings")
-              : mainRoot.pane === "dialpad" ? qsTr("Dial Pad") : qsTr("Contacts")) + rootWindow.languageChangeProperty
+        text: qsTr("Contacts") + rootWindow.languageChangeProperty
     }
 }

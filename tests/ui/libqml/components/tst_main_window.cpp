@@ -1,0 +1,217 @@
+// The signed-in main window over the demo account: what activate() gives the scene and what it
+// reports when the scene does not load, how the views switch and what they record, and which web
+// buttons and directory objects the configuration makes.
+
+#include "log_file.h"
+#include "qml_test_window.h"
+#include "qml_warning_guard.h"
+#include "scene.h"
+#include "simulated_session.h"
+#include "user_settings_folder.h"
+
+#include "Models/left_pane_buttons_model.h"
+#include "Providers/provider_factory.h"
+#include "Utils/badge_handler.h"
+#include "libqml/components/main_window.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/settings.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+using ConfigValues = QMap<int, QVariant>;
+using Zelcor::Configuration::Config;
+namespace Ids = Zelcor::Configuration::Ids;
+
+namespace {
+
+const QUrl realScene(QStringLiteral("qrc:/windows/MainWindow/MainWindow.qml"));
+const QUrl viewsScene
+    = QUrl::fromLocalFile(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/components/documents/MainWindowViews.qml"));
+
+// The demo account signed in, its provider factory and a main window over them, not activated.
+class MainWindowFixture
+{
+public:
+    explicit MainWindowFixture(const ConfigValues& configuration = {})
+        : simulated(dataWith(configuration), QStringLiteral("demo"))
+    {
+        QVERIFY(simulated.start());
+        factory.reset(new Providers::Factory(session(), session()->contactsManager(), nullptr));
+        window.reset(new QML::MainWindow(nullptr, factory.data(), nullptr, nullptr, nullptr, false, nullptr));
+    }
+
+    Zelcor::Sessions::SessionManagerBase* session() const { return simulated.session(); }
+    Models::LeftPaneButtonsModel* leftPane() const
+    {
+        return qobject_cast<Models::LeftPaneButtonsModel*>(window->leftPaneButtonsModel());
+    }
+    QPair<int, int> lastActiveView() const { return { leftPane()->lastActiveView(), leftPane()->lastActiveIndex() }; }
+
+    TestSupport::SimulatedSession simulated;
+    QScopedPointer<Providers::Factory> factory;
+    QScopedPointer<QML::MainWindow> window;
+
+private:
+    static Zelcor::Simulation::ServiceData dataWith(const ConfigValues& configuration)
+    {
+        Zelcor::Simulation::ServiceData data = TestSupport::SimulatedSession::readData(
+            QStringLiteral(KELO_SOURCE_DIR "/platform/zelcor/resources/zelcor/default_service.json"));
+        for (auto it = configuration.cbegin(); it != configuration.cend(); ++it)
+            data.configuration.insert(it.key(), it.value());
+        return data;
+    }
+};
+
+// Web buttons 1 and 3 (counted from 0) only.
+ConfigValues webButtonsOneAndThree()
+{
+    ConfigValues values;
+    for (int index = 0; index < QML::MainWindow::WebButtonCount; ++index)
+        values.insert(Config::getWebButtonEnabledKey(index), index == 1 || index == 3);
+    return values;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_UserSettings.isValid());
+        QVERIFY(m_ApplicationSettings.isValid());
+        Zelcor::Setting::Settings::setPath(Zelcor::Setting::SettingKey::Application, m_ApplicationSettings.path());
+        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
+    }
+    void init()
+    {
+        m_UserSettings.clear();
+        QFile::remove(Zelcor::Setting::Settings::filePath(Zelcor::Setting::SettingKey::Application));
+    }
+    void cleanup() { QML::MainWindow::setSceneUrl(realScene); }
+    void cleanupTestCase() { m_Engine.reset(); }
+
+    void activationPublishesTheSessionToTheScene()
+    {
+        TestSupport::QmlWarningGuard guard;
+        MainWindowFixture fixture;
+        QML::MainWindow* window = fixture.window.data();
+        QVERIFY(window->activate());
+        QVERIFY2(guard.isClean(), qPrintable(guard.report()));
+
+        QQmlContext* context = QQmlEngine::contextForObject(window->rootObject());
+        QVERIFY(context);
+        for (const char* name :
+            { "activeModel", "activeSelectionHandler", "activeMeetingsModel", "activeMeetingsSelectionHandler",
+                "mainWindowContactModel", "mainWindowSelectionHandler", "searchContactModel", "actionsProvider",
+                "timelineSelectionHandler", "timelineModel", "proxyTimelineModel", "badgeHandler", "errorInfoModel",
+                "profilePictureHelper", "presenceHelper", "focusHelper", "menuBarHandler" })
+            QVERIFY2(context->contextProperty(QLatin1String(name)).value<QObject*>(), name);
+        QCOMPARE(window->engine()->imageProvider(QStringLiteral("badge")),
+            static_cast<QQmlImageProviderBase*>(window->badgeHandler()));
+
+        // The scene's view is the window's from the start; the roster is in the contact list.
+        QCOMPARE(window->activeView(), QStringLiteral("contactsView"));
+        QVERIFY(window->activeViewChangedTime().isValid());
+        const auto* contacts
+            = context->contextProperty(QStringLiteral("mainWindowContactModel")).value<QAbstractItemModel*>();
+        QTRY_VERIFY(contacts->rowCount() > 0);
+        QVERIFY(window->hasGroups());
+        QTRY_VERIFY(window->isRosterReceived());
+
+        // First start: narrow, as high as the window's minimum, the communication area kept for later.
+        QCOMPARE(window->leftAreaWidth(), 288);
+        QCOMPARE(window->getCommunicationAreaWidth(), 603);
+    }
+
+    void sceneThatDoesNotLoadIsReported()
+    {
+        TestSupport::LogFile log;
+        QML::MainWindow::setSceneUrl(QUrl::fromLocalFile(QStringLiteral("/nonexistent/MainWindow.qml")));
+        MainWindowFixture fixture;
+        log.mark();
+        QVERIFY(!fixture.window->activate());
+        QVERIFY(
+            log.contains(QStringLiteral("The main window's scene file:///nonexistent/MainWindow.qml did not load")));
+        // Nothing binds the views then: the show slots change nothing.
+        QVERIFY(fixture.window->activeView().isEmpty());
+        fixture.window->showDialpad();
+        QVERIFY(fixture.window->activeView().isEmpty());
+    }
+
+    void viewsSwitchAndRecordTheLeftPaneButton()
+    {
+        QML::MainWindow::setSceneUrl(viewsScene);
+        MainWindowFixture fixture(webButtonsOneAndThree());
+        QML::MainWindow* window = fixture.window.data();
+        QVERIFY(window->activate());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSignalSpy selectActive(window, &QML::MainWindow::selectActiveSession);
+
+        // A left-pane click: the scene switches, the window follows and the button is recorded.
+        QVERIFY(TestSupport::click(TestSupport::findItem(window, QStringLiteral("leftPane_2_0"))));
+        QTRY_COMPARE(window->activeView(), QStringLiteral("callHistoryView"));
+        QCOMPARE(fixture.lastActiveView(), qMakePair(2, 0));
+        QCOMPARE(selectActive.count(), 1);
+
+        window->showWebLinks(2);
+        QCOMPARE(window->activeView(), QStringLiteral("webButtonView"));
+        QCOMPARE(TestSupport::findItem(window, QStringLiteral("activeView"))->property("buttonIndex").toInt(), 2);
+        QCOMPARE(fixture.lastActiveView(), qMakePair(6, 2));
+
+        // Settings switch the view but record nothing; their help context is the view's name.
+        window->showSettings();
+        QCOMPARE(window->activeView(), QStringLiteral("settingsView"));
+        QCOMPARE(fixture.lastActiveView(), qMakePair(6, 2));
+        QCOMPARE(window->getHelpContext(), QStringLiteral("settingsView"));
+
+        // The view already shown: the scene emits nothing, so the window does nothing either.
+        const int switches = selectActive.count();
+        window->showSettings();
+        QCOMPARE(selectActive.count(), switches);
+    }
+
+    void configurationDecidesWebButtonsAndDirectory()
+    {
+        {
+            MainWindowFixture fixture(webButtonsOneAndThree());
+            const QML::MainWindow* window = fixture.window.data();
+            for (int index : { -1, 0, 2, 4 }) {
+                QVERIFY2(!window->getWebButtonHandler(index), qPrintable(QString::number(index)));
+                QVERIFY2(!window->getWebButtonUiHelper(index), qPrintable(QString::number(index)));
+            }
+            for (int index : { 1, 3 }) {
+                QVERIFY2(window->getWebButtonHandler(index), qPrintable(QString::number(index)));
+                QVERIFY2(window->getWebButtonUiHelper(index), qPrintable(QString::number(index)));
+            }
+            QVERIFY(window->searchManager());
+        }
+        MainWindowFixture fixture({ { Ids::DirectorySearchEnabled, false } });
+        QVERIFY(!fixture.window->searchManager());
+        QVERIFY(!fixture.window->isEnterpriseSearching());
+        // Typing still filters the own contacts.
+        QVERIFY(fixture.window->activate());
+        fixture.window->searchTextChanged(QStringLiteral("zzzz-nobody"));
+        fixture.window->triggerDefaultAction(QStringLiteral("zzzz-nobody"), true);
+        QVERIFY(fixture.window->isSearchView());
+        fixture.window->searchTextChanged(QString());
+        QVERIFY(!fixture.window->isSearchView());
+    }
+
+private:
+    TestSupport::UserSettingsFolder m_UserSettings;
+    QTemporaryDir m_ApplicationSettings;
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

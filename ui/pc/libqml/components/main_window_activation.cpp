@@ -1,0 +1,254 @@
+// Publishing the window's objects to its scene, loading the scene, and switching its views.
+
+#include "libqml/components/main_window.h"
+
+#include "Models/error_info_model.h"
+#include "Models/left_pane_buttons_model.h"
+#include "Providers/media_audio_helper.h"
+#include "Providers/profile_picture_helper.h"
+#include "Providers/provider_factory.h"
+#include "Utils/active_selection_handler.h"
+#include "Utils/app_logging.h"
+#include "Utils/badge_handler.h"
+#include "Utils/communication_session_ui_helper.h"
+#include "Utils/contact_selection_handler.h"
+#include "Utils/menu_bar_handler.h"
+#include "Utils/presence_helper.h"
+#include "Utils/timeline_selection_handler.h"
+#include "Utils/windowmanager.h"
+#include "libqml/items/focus_helper.h"
+#include "zelcor/actions/contact_source_composite.h"
+#include "zelcor/actions/provider.h"
+#include "zelcor/models/chat_rooms_model.h"
+#include "zelcor/models/contact_group_sort_proxy.h"
+#include "zelcor/models/selection_handler.h"
+#include "zelcor/models/timeline.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/utils/google_analytics_helper.h"
+
+#include <QQuickItem>
+
+namespace QML {
+
+namespace {
+
+namespace Keys = Zelcor::Setting::Keys;
+using ButtonType = Models::LeftPaneButtonsModel::LeftPaneButtonType;
+
+const char* const activeViewName = "activeView";
+// First-start sizes: a narrow list window that widens for the communication tabs.
+constexpr int defaultWidth = 288;
+constexpr int defaultCommunicationAreaWidth = 603;
+
+QUrl& sceneUrlStore()
+{
+    static QUrl url(QStringLiteral("qrc:/windows/MainWindow/MainWindow.qml"));
+    return url;
+}
+
+bool isHistoryView(const QString& view)
+{
+    return view == QLatin1String("callHistoryView") || view == QLatin1String("chatHistoryView");
+}
+
+} // namespace
+
+QUrl MainWindow::sceneUrl()
+{
+    return sceneUrlStore();
+}
+
+void MainWindow::setSceneUrl(const QUrl& url)
+{
+    sceneUrlStore() = url;
+}
+
+bool MainWindow::activate()
+{
+    Providers::Factory* factory = m_ProvidersFactory;
+    setContextProperty(QStringLiteral("activeModel"), m_ActiveModel);
+    setContextProperty(QStringLiteral("activeSelectionHandler"), m_ActiveSelectionHandler);
+    setContextProperty(QStringLiteral("activeMeetingsModel"), m_ActiveMeetingsModel);
+    setContextProperty(QStringLiteral("activeMeetingsSelectionHandler"), m_ActiveMeetingsSelectionHandler);
+    setContextProperty(QStringLiteral("mainWindowContactModel"), m_ContactModel);
+    setContextProperty(QStringLiteral("mainWindowSelectionHandler"), m_ContactSelectionHandler);
+    setContextProperty(QStringLiteral("searchContactModel"), m_SearchContactModel);
+    setContextProperty(QStringLiteral("actionsProvider"), m_StatusBarActionsProvider);
+    setContextProperty(QStringLiteral("timelineSelectionHandler"), m_TimelineSelectionHandler);
+    setContextProperty(QStringLiteral("timelineModel"), m_TimelineModel);
+    setContextProperty(QStringLiteral("proxyTimelineModel"), m_ProxyTimelineModel);
+    setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
+    setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
+    setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
+    setContextProperty(QStringLiteral("menuHandler"), nullptr);
+    setContextProperty(QStringLiteral("profilePictureHelper"), factory ? factory->getProfilePictureHelper() : nullptr);
+    setContextProperty(QStringLiteral("mediaAudioHelper"), factory ? factory->getMediaAudioHelper() : nullptr);
+    setContextProperty(QStringLiteral("guestHelper"), nullptr);
+    setContextProperty(QStringLiteral("commsDragDropHandler"), nullptr);
+    setContextProperty(QStringLiteral("presenceHelper"), factory ? factory->getPresenceHelper() : nullptr);
+    setContextProperty(QStringLiteral("focusHelper"), new FocusHelper(this));
+
+    // The engine owns the provider once added; the window removes it again when it goes.
+    addImageProvider(QStringLiteral("badge"), m_BadgeHandler);
+
+    const QRect saved = restoredGeometry();
+    const bool loaded = loadQML(sceneUrl(), false);
+    bool bound = true;
+    if (QQuickItem* view = rootObject() ? rootObject()->findChild<QQuickItem*>(activeViewName) : nullptr) {
+        m_ActiveView = view->property("state").toString();
+        m_ActiveViewChangedTime = QDateTime::currentDateTimeUtc();
+        if (loaded)
+            bound = bool(CHECKED_CONNECT(view, &QQuickItem::stateChanged, this, &MainWindow::activeViewChanged));
+    }
+    if (!loaded)
+        LOG_ERROR << "The main window's scene " << sceneUrl().toString() << " did not load; its views stay unbound";
+
+    const QSize size = saved.size().boundedTo(maximumWindowSize()).expandedTo(minimumWindowSize());
+    LOG_INFO << "x: " << saved.x() << ", y: " << saved.y() << ", w: " << size.width() << ", h: " << size.height();
+    Utils::WindowManager::restoreWindowGeometry(this, QRect(saved.topLeft(), size));
+    return loaded && bound;
+}
+
+QRect MainWindow::restoredGeometry()
+{
+    const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+    setLeftAreaWidth(settings.value(Keys::MainWindowWidth, defaultWidth).toInt());
+    setCommunicationAreaWidth(
+        settings.value(Keys::MainWindowCommunicationAreaWidth, defaultCommunicationAreaWidth).toInt());
+    return QRect(settings.value(Keys::MainWindowX, 0).toInt(), settings.value(Keys::MainWindowY, 0).toInt(),
+        m_LeftAreaWidth, settings.value(Keys::MainWindowHeight, getMinimumHeight()).toInt());
+}
+
+void MainWindow::setActiveView(const QString& view, int index)
+{
+    QQuickItem* item = rootObject() ? rootObject()->findChild<QQuickItem*>(activeViewName) : nullptr;
+    if (!item)
+        return;
+    item->setProperty("buttonIndex", index);
+    item->setProperty("state", view);
+}
+
+void MainWindow::recordLastActiveView(int buttonType, int index)
+{
+    if (m_LeftPaneButtonsModel)
+        m_LeftPaneButtonsModel->setLastActiveView(buttonType, index);
+}
+
+void MainWindow::showContactList()
+{
+    setActiveView(QStringLiteral("contactsView"), 0);
+    recordLastActiveView(ButtonType::ContactsButton, 0);
+}
+
+void MainWindow::showRoomsList()
+{
+    setActiveView(QStringLiteral("roomsView"), 0);
+    recordLastActiveView(ButtonType::RoomsButton, 0);
+}
+
+void MainWindow::showCallHistory()
+{
+    setActiveView(QStringLiteral("callHistoryView"), 0);
+    recordLastActiveView(ButtonType::CallHistoryButton, 0);
+    // A history tab that asked for the view names its filter.
+    const QVariant filter = sender() ? sender()->property("timelineFilterType") : QVariant();
+    if (filter.isValid())
+        setTimelineFilter(filter.toInt());
+}
+
+void MainWindow::showChatHistory()
+{
+    setActiveView(QStringLiteral("chatHistoryView"), 0);
+    recordLastActiveView(ButtonType::ChatHistoryButton, 0);
+    setTimelineFilter(Zelcor::Models::TimelineFilter::Chat);
+    invokeSceneFunction("moveFocusToHistoryContainerItem");
+}
+
+void MainWindow::showDialpad()
+{
+    setActiveView(QStringLiteral("dialpadView"), 0);
+    recordLastActiveView(ButtonType::DialpadButton, 0);
+}
+
+void MainWindow::showEnterpriseDirectory()
+{
+    setActiveView(QStringLiteral("directoryView"), 0);
+    recordLastActiveView(ButtonType::DirectoryButton, 0);
+}
+
+void MainWindow::showWebLinks(int index)
+{
+    setActiveView(QStringLiteral("webButtonView"), index);
+    recordLastActiveView(ButtonType::WebButton, index);
+}
+
+void MainWindow::showOstrel()
+{
+    setActiveView(QStringLiteral("ostrelView"), 0);
+    recordLastActiveView(ButtonType::OstrelButton, 0);
+}
+
+void MainWindow::showSettings()
+{
+    setActiveView(QStringLiteral("settingsView"), 0);
+}
+
+void MainWindow::activeViewChanged(const QString& view)
+{
+    if (m_ContactSelectionHandler)
+        m_ContactSelectionHandler->clearSelection();
+    if (m_TimelineSelectionHandler)
+        m_TimelineSelectionHandler->clearSelection();
+    if (m_ContactSourceComposite)
+        m_ContactSourceComposite->reset();
+
+    const QString previous = m_ActiveView;
+    m_ActiveView = view;
+    m_ActiveViewChangedTime = QDateTime::currentDateTimeUtc();
+
+    if (!isHistoryView(view)) {
+        if (view == QLatin1String("contactsView")) {
+            m_ContactSearchProxy->updatePrimarySortField();
+            m_ContactGroupsProxy->updatePrimarySortField();
+        } else if (view == QLatin1String("directoryView") && m_DirectoryProxy) {
+            m_DirectoryProxy->updatePrimarySortField();
+        }
+        searchTextChanged(m_SearchText, false);
+    }
+    if (previous == QLatin1String("callHistoryView") && m_TimelineFilterFlag == Zelcor::Models::TimelineFilter::Call
+        && m_TimelineModel) {
+        m_TimelineModel->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
+        m_TimelineModel->clearMissedCalls();
+    }
+    if (view == QLatin1String("settingsView"))
+        Zelcor::Utils::GoogleAnalyticsHelper::getInstance().screenviewHit(QStringLiteral("settings"));
+
+    emit selectActiveSession();
+    disableAutoMinimize();
+}
+
+QString MainWindow::getHelpContext()
+{
+    QObject* page = m_ActiveView == QLatin1String("settingsView") && m_SettingsModel
+        ? m_SettingsModel->property("activePage").value<QObject*>()
+        : nullptr;
+    if (page && page->metaObject()->indexOfMethod("getHelpContext()") >= 0) {
+        QString context;
+        QMetaObject::invokeMethod(page, "getHelpContext", Qt::DirectConnection, Q_RETURN_ARG(QString, context));
+        if (!context.isEmpty())
+            return context;
+    }
+    return m_ActiveView;
+}
+
+bool MainWindow::invokeSceneFunction(const char* name)
+{
+    if (rootObject() && QMetaObject::invokeMethod(rootObject(), name))
+        return true;
+    LOG_ERROR << "QMetaObject::invokeMethod( rootObject(), \"" << name << "\" )"
+              << " failed";
+    return false;
+}
+
+} // namespace QML

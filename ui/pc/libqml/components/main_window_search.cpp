@@ -1,0 +1,331 @@
+// The search field, the selections of the window's lists and the action sources they feed, and
+// the contact list's order and offline filter.
+
+#include "libqml/components/main_window.h"
+
+#include "Utils/Search/search.h"
+#include "Utils/Search/search_manager.h"
+#include "Utils/active_selection_handler.h"
+#include "Utils/app_logging.h"
+#include "Utils/contact_selection_handler.h"
+#include "Utils/function_trace.h"
+#include "Utils/timeline_selection_handler.h"
+#include "zelcor/actions/action.h"
+#include "zelcor/actions/action_data.h"
+#include "zelcor/actions/active_comms_source_composite.h"
+#include "zelcor/actions/contact_source_composite.h"
+#include "zelcor/actions/provider.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/contacts/properties.h"
+#include "zelcor/models/chat_rooms_model.h"
+#include "zelcor/models/contact_group_sort_proxy.h"
+#include "zelcor/models/groups.h"
+#include "zelcor/models/search_filter.h"
+#include "zelcor/models/search_groups.h"
+#include "zelcor/models/selection_handler.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/utils/phone_number_parser.h"
+
+#include <QItemSelectionModel>
+#include <QRegExp>
+#include <QRegularExpression>
+
+namespace QML {
+
+namespace {
+
+// Source type of the enterprise directory among the search sources.
+constexpr int EnterpriseSearchType = 2;
+// Filter of the contacts manager's groups model that hides offline contacts.
+constexpr int HideOfflineFilter = 16;
+
+// The sources the rows of a selection change hold in the handler's object role.
+QList<Zelcor::Actions::Source*> sourcesOf(const QItemSelection& selection, int role)
+{
+    QList<Zelcor::Actions::Source*> sources;
+    for (const QModelIndex& index : selection.indexes()) {
+        auto* source = qobject_cast<Zelcor::Actions::Source*>(index.data(role).value<QObject*>());
+        if (source && !sources.contains(source))
+            sources.append(source);
+    }
+    return sources;
+}
+
+bool madeWithControl(const Utils::SelectionHandlerBase* handler)
+{
+    return handler && (handler->lastModifiers() & Qt::ControlModifier);
+}
+
+void clear(Utils::SelectionHandlerBase* handler)
+{
+    if (handler)
+        handler->clearSelection();
+}
+
+// A number typed into the search field, ready to dial; empty for any other text.
+QString callableAddress(const QString& text)
+{
+    static const QRegularExpression dialable(QStringLiteral("^\\+?[0-9*#]+$"));
+    const QString number = Zelcor::Utils::PhoneNumberParser::normalizePhoneNumber(text);
+    return dialable.match(number).hasMatch() ? number : QString();
+}
+
+// Moves a selection change into an action-source composite.
+void applySelection(Zelcor::Actions::SourceComposite* composite, const QItemSelection& selected,
+    const QItemSelection& deselected, int role)
+{
+    composite->removeSources(sourcesOf(deselected, role));
+    composite->addSources(sourcesOf(selected, role));
+}
+
+} // namespace
+
+void MainWindow::searchTextChanged(const QString& text, bool clearSelection)
+{
+    m_SearchText = text;
+    hideContactMouseOver();
+    if (m_ActiveView == QLatin1String("roomsView")) {
+        if (m_ChatRoomsFilter)
+            m_ChatRoomsFilter->setFilterRegExp(QRegExp(QRegExp::escape(text), Qt::CaseInsensitive));
+        return;
+    }
+    if (clearSelection)
+        clear(m_ContactSelectionHandler);
+    if (text.isEmpty()) {
+        m_SearchTextChangedDelay.stop();
+        searchTextChangedDelayed();
+    } else {
+        m_SearchTextChangedDelay.start();
+    }
+}
+
+void MainWindow::searchTextChangedDelayed()
+{
+    if (m_TypedAddressContact) {
+        const QString address = callableAddress(m_SearchText);
+        m_TypedAddressContact->setFieldValue(Zelcor::Contacts::Properties::WorkPhone, address);
+        if (address.isEmpty())
+            m_ContactSourceComposite->removeSource(m_TypedAddressContact.data(), true);
+        else
+            m_ContactSourceComposite->addSource(m_TypedAddressContact.data(), true);
+    }
+    m_ContactSearchFilter->setFilterRegExp(QRegExp(m_SearchText, Qt::CaseInsensitive, QRegExp::FixedString));
+    if (m_SearchManager)
+        m_SearchManager->setSearchText(m_SearchText);
+
+    const bool directory = m_ActiveView == QLatin1String("directoryView");
+    QAbstractItemModel* shown = m_ContactGroupsProxy;
+    if (!m_SearchText.isEmpty()) {
+        if (directory && m_FullDirSearchGroups) {
+            shown = m_FullDirSearchGroups;
+        } else {
+            if (m_ActiveView != QLatin1String("contactsView"))
+                LOG_ERROR << "Active view error: " << m_ActiveView;
+            shown = m_ContactSearchProxy;
+        }
+    } else if (directory && m_FullDirSearchGroupsWithoutFilter) {
+        shown = m_FullDirSearchGroupsWithoutFilter;
+    }
+    if (!m_IsPresenceSearch && m_ContactModel->sourceModel() != shown) {
+        m_ContactModel->setSourceModel(shown);
+        emit isSearchViewChanged();
+    } else if (m_SearchContactModel->sourceModel() != shown) {
+        m_SearchContactModel->setSourceModel(shown);
+    }
+    if (directory && !m_SearchText.isEmpty() && m_DirectoryProxy)
+        m_DirectoryProxy->setFilterRegExp(QRegExp(m_SearchText, Qt::CaseInsensitive, QRegExp::FixedString));
+}
+
+bool MainWindow::isSearchView() const
+{
+    const QAbstractItemModel* shown = m_ContactModel ? m_ContactModel->sourceModel() : nullptr;
+    return shown && (shown == m_ContactSearchProxy || shown == m_FullDirSearchGroups);
+}
+
+bool MainWindow::isEnterpriseSearching() const
+{
+    return m_SearchManager && m_SearchManager->isSearching(EnterpriseSearchType);
+}
+
+void MainWindow::triggerDefaultAction(const QString& text, bool fromSearchField)
+{
+    if (fromSearchField)
+        m_SearchText = text;
+    // The action acts on the newest text, not on the results of the text before.
+    if (m_SearchTextChangedDelay.isActive()) {
+        m_SearchTextChangedDelay.stop();
+        searchTextChangedDelayed();
+    }
+    if (m_StatusBarActionsProvider)
+        m_StatusBarActionsProvider->triggerDefaultAction();
+}
+
+Utils::SelectionHandlerBase* MainWindow::selectionHandlerFor(bool contact, bool timeline) const
+{
+    if (contact)
+        return m_ContactSelectionHandler;
+    if (timeline)
+        return m_TimelineSelectionHandler;
+    return m_ActiveSelectionHandler;
+}
+
+void MainWindow::moveSelection(bool up, bool contact, bool timeline)
+{
+    if (Utils::SelectionHandlerBase* handler = selectionHandlerFor(contact, timeline))
+        handler->moveCurrentIndex(up);
+}
+
+void MainWindow::selectFirst(bool contact, bool timeline)
+{
+    if (Utils::SelectionHandlerBase* handler = selectionHandlerFor(contact, timeline))
+        handler->selectFirst();
+}
+
+void MainWindow::triggerDeleteAction(int key)
+{
+    LOG_INFO << "Delete key " << key << ": removing contacts and history entries comes with their menus";
+}
+
+void MainWindow::showContactMouseOver(const QVariant&)
+{
+    // The hover card is not built yet: nothing to show.
+}
+
+void MainWindow::hideContactMouseOver()
+{ }
+
+void MainWindow::setDialpadLastDialedNumber(const QString& number)
+{
+    m_LastDialedNumber = number;
+}
+
+void MainWindow::clearSearchField()
+{
+    invokeSceneFunction("clearSearchField");
+    emit dialpadText(QString());
+}
+
+void MainWindow::commActionTriggered(Zelcor::Actions::ActionData& data)
+{
+    FUNCTION_TRACE();
+    // A communication started from the search results empties the search.
+    if (Zelcor::Actions::Action::isCommunicationAction(data.getId()) && data.getConfirmState() != 1)
+        clearSearchField();
+}
+
+void MainWindow::contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (m_ContactSelectionHandler->selection().isEmpty()) {
+        m_ContactSourceComposite->reset();
+        return;
+    }
+    if (!madeWithControl(m_ContactSelectionHandler)) {
+        clear(m_ActiveSelectionHandler);
+        m_ActiveCommsSourceComposite->reset();
+    }
+    clear(m_ActiveMeetingsSelectionHandler);
+    if (m_TypedAddressContact)
+        m_ContactSourceComposite->removeSource(m_TypedAddressContact.data(), true);
+    applySelection(m_ContactSourceComposite, selected, deselected, Utils::ContactSelectionHandler::ContactRole);
+}
+
+void MainWindow::activeCommsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (m_ActiveSelectionHandler->selection().isEmpty()) {
+        m_ActiveCommsSourceComposite->reset();
+        return;
+    }
+    if (!madeWithControl(m_ActiveSelectionHandler)) {
+        clear(m_ContactSelectionHandler);
+        m_ContactSourceComposite->reset();
+    }
+    clear(m_ActiveMeetingsSelectionHandler);
+    clear(m_TimelineSelectionHandler);
+    applySelection(m_ActiveCommsSourceComposite, selected, deselected, Utils::ActiveSelectionHandler::SessionRole);
+}
+
+void MainWindow::activeMeetingsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (m_ActiveMeetingsSelectionHandler->selection().isEmpty()) {
+        m_ActiveCommsSourceComposite->reset();
+        return;
+    }
+    clear(m_ContactSelectionHandler);
+    m_ContactSourceComposite->reset();
+    clear(m_ActiveSelectionHandler);
+    clear(m_TimelineSelectionHandler);
+    applySelection(m_ActiveCommsSourceComposite, selected, deselected, Utils::ActiveSelectionHandler::SessionRole);
+}
+
+void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (m_TimelineSelectionHandler->selection().isEmpty()) {
+        m_ContactSourceComposite->reset();
+        return;
+    }
+    clear(m_ActiveSelectionHandler);
+    clear(m_ActiveMeetingsSelectionHandler);
+    m_ActiveCommsSourceComposite->reset();
+    applySelection(m_ContactSourceComposite, selected, deselected, Utils::TimelineSelectionHandler::EntryRole);
+}
+
+void MainWindow::contactSortByFirstNameTriggered()
+{
+    setPrimarySortField(false);
+}
+
+void MainWindow::contactSortByLastNameTriggered()
+{
+    setPrimarySortField(true);
+}
+
+void MainWindow::setPrimarySortField(bool lastName)
+{
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    if (!current)
+        return;
+    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
+        .setValue(Zelcor::Setting::Keys::PrimarySortField,
+            lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
+    current->updatePrimarySortField();
+    if (Utils::Search::Search* directory = m_SearchManager ? m_SearchManager->getEnterpriseSearch() : nullptr)
+        directory->updatePrimarySortField();
+    if (m_ActiveView == QLatin1String("contactsView")) {
+        m_ContactSearchProxy->updatePrimarySortField();
+        m_ContactGroupsProxy->updatePrimarySortField();
+    } else if (m_ActiveView == QLatin1String("directoryView") && m_DirectoryProxy) {
+        m_DirectoryProxy->updatePrimarySortField();
+    }
+    emit primarySortFieldChanged();
+}
+
+void MainWindow::onFuriganaSelectedChanged()
+{
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    if (!current)
+        return;
+    current->updateFuriganaSelected();
+    if (Utils::Search::Search* directory = m_SearchManager ? m_SearchManager->getEnterpriseSearch() : nullptr)
+        directory->updateFuriganaSelected();
+    m_ContactSearchProxy->invalidate();
+    m_ContactGroupsProxy->invalidate();
+    if (m_DirectoryProxy)
+        m_DirectoryProxy->invalidate();
+}
+
+void MainWindow::showOfflineContactsTriggered(bool checked)
+{
+    clear(m_ContactSelectionHandler);
+    if (Zelcor::Sessions::SessionManagerBase* current = session())
+        if (const auto contacts = current->contactsManager())
+            contacts->getGroupsModel()->setFilter(checked ? 0 : HideOfflineFilter);
+    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
+        .setValue(Zelcor::Setting::Keys::ShowOfflineContacts, checked);
+    m_ShowOfflineContacts = checked;
+    emit showOfflineContactsChanged();
+}
+
+} // namespace QML

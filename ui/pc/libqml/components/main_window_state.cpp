@@ -1,0 +1,367 @@
+// What the scene reads of the session through the window (chat state, roster, history filter,
+// models, web buttons) and the slots the session and the application drive.
+
+#include "libqml/components/main_window.h"
+
+#include "Models/dialpad_buttons_model.h"
+#include "Models/left_pane_button_filter.h"
+#include "Models/left_pane_buttons_model.h"
+#include "Models/timeline_tabs_model.h"
+#include "Providers/provider_configuration.h"
+#include "Providers/provider_factory.h"
+#include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_helper.h"
+#include "Utils/ostrel_url_loader.h"
+#include "Utils/timeline_ui_helper.h"
+#include "Utils/web_button_ui_helper.h"
+#include "zelcor/client.h"
+#include "zelcor/communications/im_sync_handler.h"
+#include "zelcor/configuration/config_ids.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/ipresence_controller.h"
+#include "zelcor/models/active_comms_filter.h"
+#include "zelcor/models/selection_handler.h"
+#include "zelcor/models/timeline.h"
+#include "zelcor/services/web_button_handler.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/setting/settings.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QSortFilterProxyModel>
+#include <QUrlQuery>
+
+namespace QML {
+
+namespace {
+
+bool chatConnected(const Zelcor::Sessions::SessionManagerBase* session)
+{
+    const Zelcor::Sessions::SubSession* chat = session ? session->getXmppSession() : nullptr;
+    return chat && chat->getState() == Zelcor::Sessions::SubSession::Connected;
+}
+
+} // namespace
+
+QObject* MainWindow::ownContact() const
+{
+    const auto contacts
+        = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    return contacts ? contacts->getContact(0).data() : nullptr;
+}
+
+QString MainWindow::displayName() const
+{
+    return session() ? session()->displayName() : QString();
+}
+
+Zelcor::Models::TimelineFilter::Type MainWindow::timelineFilterFlag() const
+{
+    return Zelcor::Models::TimelineFilter::Type(m_TimelineFilterFlag);
+}
+
+bool MainWindow::hasMyRoom() const
+{
+    return session() && session()->myroomController();
+}
+
+bool MainWindow::chatEnabled() const
+{
+    const Zelcor::Sessions::SubSession* chat = session() ? session()->getXmppSession() : nullptr;
+    return chat && chat->isEnabled() && configFlag(Zelcor::Configuration::Ids::XmppEnabled);
+}
+
+bool MainWindow::hasXmppError() const
+{
+    if (!chatEnabled())
+        return false;
+    // Chat is on but not usable: the connection dropped and has not come back.
+    const Zelcor::Sessions::SubSession* chat = session()->getXmppSession();
+    const Zelcor::Sessions::SubSession::State state = chat->getState();
+    return state == Zelcor::Sessions::SubSession::Reconnecting
+        || (chat->isStarted() && state == Zelcor::Sessions::SubSession::None);
+}
+
+bool MainWindow::isRosterReceived() const
+{
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    if (!current)
+        return false;
+    if (!chatEnabled() || m_OfflineMode)
+        return true;
+    return chatConnected(current) && current->isXmppRosterReceived();
+}
+
+bool MainWindow::hasGroups() const
+{
+    const auto contacts
+        = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    return contacts && !contacts->groupList(false).isEmpty();
+}
+
+void MainWindow::setExecutiveCallContact(QObject* contact)
+{
+    if (m_ExecutiveCallContact == contact)
+        return;
+    m_ExecutiveCallContact = contact;
+    emit executiveCallContactChanged();
+}
+
+QAbstractItemModel* MainWindow::activeCommsFilter() const
+{
+    return m_ActiveCommsFilter;
+}
+
+QAbstractItemModel* MainWindow::leftPaneButtonsSorted() const
+{
+    return m_LeftPaneButtonsSorted;
+}
+
+QAbstractItemModel* MainWindow::leftPaneButtonsModel() const
+{
+    return m_LeftPaneButtonsModel;
+}
+
+QAbstractItemModel* MainWindow::timelineTabsSorted() const
+{
+    return m_TimelineTabsSorted;
+}
+
+QAbstractItemModel* MainWindow::timelineTabsModel() const
+{
+    return m_TimelineTabsModel;
+}
+
+QAbstractItemModel* MainWindow::dialpadButtonsModel() const
+{
+    return m_DialpadButtonsModel;
+}
+
+QAbstractItemModel* MainWindow::communicationsModel() const
+{
+    // The communications window manager keeps no list model of its sessions yet.
+    return nullptr;
+}
+
+QAbstractItemModel* MainWindow::tabbedCommunicationsModel() const
+{
+    return nullptr;
+}
+
+QObject* MainWindow::callSettingsToolbarHelperObject() const
+{
+    return nullptr;
+}
+
+QObject* MainWindow::commsSessionUiHelper() const
+{
+    return m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
+}
+
+QObject* MainWindow::configXml() const
+{
+    return m_ProvidersFactory ? m_ProvidersFactory->configXml() : nullptr;
+}
+
+QObject* MainWindow::ostrelUrlLoader() const
+{
+    return m_OstrelUrlLoader;
+}
+
+QString MainWindow::webCachePath() const
+{
+    ASSERT_RETURN_VALUE(m_Session, QString());
+    // Beside the user's settings, which are the signed-in user's own.
+    const QFileInfo settings(Zelcor::Setting::Settings::filePath(Zelcor::Setting::SettingKey::User));
+    return settings.absolutePath() + QStringLiteral("/WebCache");
+}
+
+QDateTime MainWindow::chatHistoryLastUpdated() const
+{
+    const Zelcor::Communications::ImSyncHandler* sync = session() ? session()->imSyncHandler() : nullptr;
+    if (!sync || sync->getFetchTimestamp() <= 0)
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(sync->getFetchTimestamp());
+}
+
+void MainWindow::setShowNordicPresenceDialog(bool show)
+{
+    if (m_ShowNordicPresenceDialog == show)
+        return;
+    m_ShowNordicPresenceDialog = show;
+    emit showNordicPresenceDialogChanged(show);
+}
+
+QAbstractItemModel* MainWindow::recentNumbersModel() const
+{
+    return nullptr;
+}
+
+QObject* MainWindow::getWebButtonHandler(int index) const
+{
+    return index >= 0 && index < WebButtonCount ? m_WebButtonHandlers[size_t(index)] : nullptr;
+}
+
+QObject* MainWindow::getWebButtonUiHelper(int index) const
+{
+    return index >= 0 && index < WebButtonCount ? m_WebButtonUiHelpers[size_t(index)] : nullptr;
+}
+
+void MainWindow::setTimelineFilter(int type)
+{
+    if (type == Zelcor::Models::TimelineFilter::Call) {
+        emit fetchCallLogs();
+    } else if (m_TimelineFilterFlag == Zelcor::Models::TimelineFilter::Call
+        && m_ActiveView == QLatin1String("callHistoryView") && m_TimelineModel) {
+        m_TimelineModel->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
+        m_TimelineModel->clearMissedCalls();
+    }
+    if (type == m_TimelineFilterFlag && m_TimelineFilter)
+        return;
+    m_TimelineFilterFlag = type;
+    emit timelineFilterFlagChanged();
+    if (!m_TimelineFilter) {
+        m_TimelineFilter = new Zelcor::Models::TimelineFilter(this);
+        m_TimelineFilter->setSourceModel(m_TimelineModel);
+        // The history list shows the filter from its first use on.
+        if (m_ProxyTimelineModel)
+            m_ProxyTimelineModel->setSourceModel(m_TimelineFilter);
+    }
+    m_TimelineFilter->resetFilter(type);
+}
+
+void MainWindow::setOstrelEnabled(bool enabled)
+{
+    if (m_OstrelEnabled == enabled)
+        return;
+    m_OstrelEnabled = enabled;
+    emit ostrelEnabledChanged();
+    if (m_LeftPaneButtonsSorted)
+        m_LeftPaneButtonsSorted->invalidate();
+}
+
+void MainWindow::onXmppConnectStateChanged()
+{
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    const bool connected = chatConnected(current);
+    if (!current || connected == m_XmppConnected)
+        return;
+    m_XmppConnected = connected;
+    const Zelcor::Controllers::IPresenceController* presence = current->presenceController();
+    const bool offline = presence && presence->getOfflineMode();
+    if (offline != m_OfflineMode) {
+        m_OfflineMode = offline;
+        emit offlineModeChanged();
+    }
+    emit xmppConnectStateChanged();
+}
+
+void MainWindow::onCallSettingsServicesReady()
+{
+    if (m_TimelineFilterFlag == Zelcor::Models::TimelineFilter::Call)
+        emit fetchCallLogs();
+}
+
+void MainWindow::onCallContactSynchronized(Zelcor::Contacts::IContact* contact)
+{
+    if (contact)
+        emit formCommunicationTitleChangePropertyChanged();
+}
+
+void MainWindow::onOpenLinkInTab(const QString&)
+{
+    LOG_INFO << "Web tabs come with the communication tabs; link not opened";
+}
+
+void MainWindow::onOpenAdvancedPresenceDialog()
+{
+    setShowNordicPresenceDialog(true);
+}
+
+void MainWindow::deleteVoicemailsFailed()
+{
+    if (m_TimelineUiHelper)
+        m_TimelineUiHelper->showDeleteFailedError(m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop());
+}
+
+void MainWindow::settingVoicemailsReadStatusFailed()
+{
+    if (m_TimelineUiHelper)
+        m_TimelineUiHelper->showReadStateFailedError(m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop());
+}
+
+void MainWindow::preferencesChanged()
+{
+    const QString language = Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
+                                 .value(Zelcor::Setting::Keys::Language, QStringLiteral("en"))
+                                 .toString();
+    for (Zelcor::Services::WebButtonHandler* handler : m_WebButtonHandlers)
+        if (handler)
+            handler->setActiveLanguage(language);
+}
+
+void MainWindow::onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired)
+{
+    accepted = false;
+    Zelcor::Controllers::CommsSessionController* controller = session() ? session()->commsSessionController() : nullptr;
+    if (!controller) {
+        LOG_WARNING << "No communication sessions; shortcut call not placed";
+        return;
+    }
+    if (confirmationRequired) {
+        // Never place a call that asks for a confirmation this window cannot give yet.
+        LOG_INFO << "Shortcut call needs a confirmation; not placed";
+        return;
+    }
+    accepted = controller->createCall(addr, m_DefaultCallAction);
+}
+
+void MainWindow::customOstrelUrlClicked(const QString& link)
+{
+    const QUrl url(link);
+    const QString command = url.host(QUrl::FullyDecoded);
+    if (command == QLatin1String("openurl"))
+        QDesktopServices::openUrl(QUrl(QUrlQuery(url).queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded)));
+    else if (command == QLatin1String("showostrellinks"))
+        invokeSceneFunction("activateOstrelView");
+    else
+        LOG_WARNING << "Unknown ostrel command " << link;
+}
+
+void MainWindow::createBlfWindow(bool blfAvailable)
+{
+    LOG_INFO << "blfAvailable: " << blfAvailable;
+    if (!blfAvailable || m_BlfWindowRequested)
+        return;
+    m_BlfWindowRequested = true;
+    LOG_INFO << "Busy lamps available; their window comes with the busy-lamp views";
+}
+
+void MainWindow::myRoomReady()
+{
+    if (m_MyRoomReady)
+        return;
+    m_MyRoomReady = true;
+    emit myRoomReadyChanged();
+}
+
+void MainWindow::onMessages(const QVariant& voice, const QVariant& video)
+{
+    m_VoiceMessages = voice;
+    m_VideoMessages = video;
+}
+
+void MainWindow::setDefaultCallAction(int actionId)
+{
+    m_DefaultCallAction = actionId;
+}
+
+void MainWindow::getInvitation()
+{
+    LOG_INFO << "Guest invitations come with the meeting-room views; request ignored";
+}
+
+} // namespace QML
