@@ -9,7 +9,7 @@ Rectangle {
     property var model: null
     readonly property alias count: list.count
 
-    color: newKeloStyle.getColor("PrimaryBackground")
+    color: "#EEF1F4"
 
     ListView {
         id: list

@@ -38,7 +38,7 @@ Rectangle {
                                             && model.buttonIndex === leftPane.currentIndex
             width: ListView.view.width
             height: 48
-            color: current ? newKeloStyle.getColor("SelectedIconBar")
+            color: current ? Qt.darker(leftPane.color, 1.4)
                            : area.containsMouse ? Qt.darker(leftPane.color, 1.15) : "transparent"
             activeFocusOnTab: true
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import ".."
 import "presenceIcons.js" as PresenceIcons
 
 // One contact of the contact list: picture, presence, name and status text. Long and
@@ -32,8 +33,11 @@ Rectangle {
     signal doubleClicked()
 
     height: 48
-    color: selected ? newKeloStyle.getColor("CellSelectedBackground")
-                    : mouse.containsMouse ? newKeloStyle.getColor("HoverBackground") : "transparent"
+    color: selected ? newKeloStyle.getColor("CellSelectedBackground") : "transparent"
+
+    HoverShade {
+        hovered: mouse.containsMouse
+    }
 
     Image {
         id: avatar

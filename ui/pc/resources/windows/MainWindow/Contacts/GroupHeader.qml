@@ -12,7 +12,7 @@ Rectangle {
     signal toggled()
 
     height: 28
-    color: newKeloStyle.getColor("PrimaryBackground")
+    color: "#EEF1F4"
     activeFocusOnTab: true
 
     Accessible.role: Accessible.Button

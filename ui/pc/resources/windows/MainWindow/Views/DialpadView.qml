@@ -81,7 +81,7 @@ FocusScope {
                 width: 64
                 height: 44
                 radius: 22
-                color: keyArea.pressed ? newKeloStyle.getColor("HighlightBackground") : newKeloStyle.getColor("PrimaryBackground")
+                color: keyArea.pressed ? newKeloStyle.getColor("HighlightBackground") : "#EEF1F4"
 
                 Text {
                     anchors.centerIn: parent
@@ -120,7 +120,7 @@ FocusScope {
                 height: visible ? 36 : 0
                 radius: 4
                 opacity: model.actionEnabled ? 1 : 0.5
-                color: model.isDefaultAction ? newKeloStyle.getColor("PrimaryButton") : newKeloStyle.getColor("PrimaryBackground")
+                color: model.isDefaultAction ? newKeloStyle.getColor("PrimaryButton") : "#EEF1F4"
 
                 Text {
                     id: captionText

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import ".."
 
 // One history entry: who, when, and whether a call was missed. Long names are elided.
 Rectangle {
@@ -14,13 +15,23 @@ Rectangle {
     property bool selected: false
 
     readonly property string kindMark: entryType === 1 ? "\u2709" : entryType === 2 ? "\u260E" : "\u2706"
-    readonly property string timeText: time ? Qt.formatDateTime(time, Qt.DefaultLocaleShortDate) : ""
+    // Today's entries by their time, older ones by their day.
+    readonly property string timeText: {
+        if (!time || isNaN(time.getTime()))
+            return ""
+        var today = new Date()
+        return time.toDateString() === today.toDateString() ? Qt.formatTime(time, "hh:mm")
+                                                            : Qt.formatDate(time, "d MMM")
+    }
 
     signal clicked(int modifiers)
 
     height: 48
-    color: selected ? newKeloStyle.getColor("CellSelectedBackground")
-                    : area.containsMouse ? newKeloStyle.getColor("HoverBackground") : "transparent"
+    color: selected ? newKeloStyle.getColor("CellSelectedBackground") : "transparent"
+
+    HoverShade {
+        hovered: area.containsMouse
+    }
 
     Text {
         id: mark

@@ -70,7 +70,7 @@ FocusScope {
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
-                    text: model.display + (model.filterType === 2 && historyView.voiceMailCount > 0
+                    text: historyView.tabText(model.filterType) + (model.filterType === 2 && historyView.voiceMailCount > 0
                                            ? " (" + historyView.voiceMailCount + ")" : "")
                     color: newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
@@ -95,6 +95,18 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // The caption of the tab of a filter type, as the tabs model words it.
+    function tabText(filterType) {
+        var tabs = rootWindow.timelinetabsModel
+        if (!tabs)
+            return ""
+        for (var row = 0; row < tabs.rowCount(); ++row) {
+            if (tabs.filterTypeAt(row) === filterType)
+                return tabs.getToolTip(row)
+        }
+        return ""
     }
 
     function timelinetabsSortedModel() {

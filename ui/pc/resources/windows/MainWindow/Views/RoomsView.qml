@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import ".."
 import Quorvel.Controls 2.0 as QControls
 
 // The chat rooms of the server, filtered by the search field.
@@ -18,7 +19,11 @@ FocusScope {
         delegate: Rectangle {
             width: ListView.view.width
             height: 40
-            color: area.containsMouse ? newKeloStyle.getColor("HoverBackground") : "transparent"
+            color: "transparent"
+
+            HoverShade {
+                hovered: area.containsMouse
+            }
 
             Text {
                 anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import ".."
 
 // The links of one web button: each opens through the button's helper, which knows whether
 // the link belongs in a browser or in the program.
@@ -23,7 +24,11 @@ FocusScope {
         delegate: Rectangle {
             width: ListView.view.width
             height: 40
-            color: area.containsMouse ? newKeloStyle.getColor("HoverBackground") : "transparent"
+            color: "transparent"
+
+            HoverShade {
+                hovered: area.containsMouse
+            }
 
             Text {
                 anchors.fill: parent
