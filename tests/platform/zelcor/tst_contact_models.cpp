@@ -192,6 +192,21 @@ private slots:
         QCOMPARE(flat.rowCount(), 0);
     }
 
+    // An executive who is no contact yet is listed through a stand-in; once the person becomes a
+    // contact the list holds the contact alone.
+    void aPersonBecomingAContactIsListedOnce()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        QAbstractItemModel* executives = signedIn.contacts()->getModel(Contacts::ExecutivesModel);
+        QAbstractItemModelTester tester(executives, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(column(executives), QStringList({ "Carol Cook" }));
+        QVERIFY(signedIn.server()->addContact("demo", { 0, "carol", {}, {}, {}, {}, {}, {}, {}, { 1 }, false }));
+        QCOMPARE(column(executives), QStringList({ "Carol Cook" }));
+        auto* shown = executives->index(0, 0).data(Roles::Contact).value<IContact*>();
+        QVERIFY(shown && !shown->isTemporary());
+    }
+
     void sortingFollowsTheUsersChoice()
     {
         SignedInContacts signedIn;
