@@ -1,5 +1,6 @@
 // The main window as a user meets it, in one run of the program over the simulated service:
-// sign in as the demo account, the roster shows in its groups with presence, the left pane
+// sign in as the demo account, the roster shows in its groups with presence and follows a
+// presence change the server pushes, the left pane
 // switches to the call history and back, typing in the search field reaches the window's
 // search, then sign out and quit with exit code 0, with no QML warning on the way.
 
@@ -10,6 +11,8 @@
 
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/menu_action_provider.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/driver.h"
 
 #include <QAction>
 #include <QQuickItem>
@@ -78,6 +81,21 @@ private slots:
                     || row->property("presenceState").toInt() == 0,
                 qPrintable(row->property("name").toString()));
         QVERIFY(visibleItems(root, QStringLiteral("contactListEmptyText")).isEmpty());
+
+        // A presence change the server pushes reaches every row of the contact.
+        auto alicePictures = [root] {
+            QStringList pictures;
+            for (QQuickItem* row : visibleItems(root, QStringLiteral("contactRow"))) {
+                if (row->property("name").toString() == QLatin1String("Alice Martin"))
+                    pictures << findItem(row, QStringLiteral("presenceIcon"))->property("source").toString();
+            }
+            return pictures;
+        };
+        const QString doNotDisturb = QStringLiteral("qrc:/presence/presence_dnd.png");
+        QVERIFY(!alicePictures().isEmpty() && !alicePictures().contains(doNotDisturb));
+        Zelcor::Simulation::Driver* driver = Zelcor::Simulation::Driver::forServer(m_App->currentSession()->server());
+        QVERIFY(driver->changePresence(QStringLiteral("alice.martin"), 18));
+        QTRY_COMPARE(alicePictures().count(doNotDisturb), alicePictures().size());
 
         // The left pane's history button shows the call history; its contacts button brings the
         // contacts back.
