@@ -1,6 +1,7 @@
-// Sign-in at size: the time from the sign-in click to the first frame of the main window, with
-// the built-in service data and with a generated data file of 10,000 contacts (and as many
-// directory users), each in a process of its own started alternately, and the ratio of the medians.
+// Sign-in at size: the time from the sign-in click to the first frame of the main window, and to
+// the first frame that shows the roster in its contact list, with the built-in service data and
+// with a generated data file of 10,000 contacts (and as many directory users), each in a process
+// of its own started alternately, and the ratio of the medians.
 // Usage: bench_signin_scale [runs per data file] [contacts]
 // Uses $DISPLAY when set, else an Xvfb of its own, else the offscreen platform; the simulation's
 // default answer delay. Prints figures; asserts nothing.
@@ -18,6 +19,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,7 +42,18 @@ public:
     QML::MainWindow* mainWindow() const { return m_MainWindow.data(); }
 };
 
-// One sign-in, started as the program starts; prints the milliseconds to the main window's first frame.
+// The rows of the main window's contact list as its scene sees them.
+int contactRows(const QML::MainWindow* window)
+{
+    const QQmlContext* context = window->rootObject() ? QQmlEngine::contextForObject(window->rootObject()) : nullptr;
+    const auto* model = context
+        ? context->contextProperty(QStringLiteral("mainWindowContactModel")).value<QAbstractItemModel*>()
+        : nullptr;
+    return model ? model->rowCount() : 0;
+}
+
+// One sign-in, started as the program starts; prints the milliseconds to the main window's first
+// frame and to its first frame with the roster in the contact list.
 int signInOnce()
 {
     TestSupport::ApplicationArguments arguments({ QByteArrayLiteral("--disable-breakpad") });
@@ -59,15 +74,29 @@ int signInOnce()
     handler->beginSignin();
     if (!QTest::qWaitFor([&application] { return application.mainWindow() != nullptr; }, 60000))
         return 4;
+    QML::MainWindow* window = application.mainWindow();
     bool drawn = false;
-    QObject::connect(application.mainWindow(), &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
     if (!QTest::qWaitFor([&drawn] { return drawn; }, 60000))
         return 5;
-    std::printf("%lld\n", clock.elapsed());
+    const qint64 firstFrame = clock.elapsed();
+    if (!QTest::qWaitFor([window] { return window->isRosterReceived() && contactRows(window) > 0; }, 120000))
+        return 6;
+    drawn = false;
+    window->update();
+    if (!QTest::qWaitFor([&drawn] { return drawn; }, 60000))
+        return 7;
+    std::printf("%lld %lld\n", firstFrame, clock.elapsed());
     return 0;
 }
 
-qint64 runChild(const QString& dataFile, const QString& display)
+struct Times
+{
+    qint64 firstFrame = -1;
+    qint64 rosterShown = -1;
+};
+
+Times runChild(const QString& dataFile, const QString& display)
 {
     QTemporaryDir root;
     QProcessEnvironment environment = TestSupport::isolatedEnvironment(root.path(), display);
@@ -80,11 +109,14 @@ qint64 runChild(const QString& dataFile, const QString& display)
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(childOption) });
-    if (!child.waitForFinished(180000) || child.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const qint64 milliseconds = child.readAllStandardOutput().trimmed().split('\n').last().toLongLong(&ok);
-    return ok ? milliseconds : -1;
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        return {};
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    bool firstOk = false, rosterOk = false;
+    Times times;
+    times.firstFrame = figures.value(0).toLongLong(&firstOk);
+    times.rosterShown = figures.value(1).toLongLong(&rosterOk);
+    return firstOk && rosterOk ? times : Times();
 }
 
 } // namespace
@@ -113,17 +145,26 @@ int main(int argc, char** argv)
         display.isEmpty() ? "offscreen platform" : qPrintable(display), runs, options.contacts, options.directoryUsers,
         QFileInfo(dataFile).size());
 
-    QList<qint64> builtIn, generated;
+    QList<qint64> builtIn, generated, builtInRoster, generatedRoster;
     for (int i = 0; i < runs; ++i) {
-        builtIn << runChild(QString(), display);
-        generated << runChild(dataFile, display);
-        std::printf("run %d: sign-in to the main window's first frame: built-in data %lld ms | generated %lld ms\n",
-            i + 1, builtIn.last(), generated.last());
+        const Times b = runChild(QString(), display);
+        const Times g = runChild(dataFile, display);
+        builtIn << b.firstFrame;
+        generated << g.firstFrame;
+        builtInRoster << b.rosterShown;
+        generatedRoster << g.rosterShown;
+        std::printf("run %d: sign-in to the main window's first frame: built-in data %lld ms | generated %lld ms; "
+                    "to the roster shown: built-in %lld ms | generated %lld ms\n",
+            i + 1, b.firstFrame, g.firstFrame, b.rosterShown, g.rosterShown);
         std::fflush(stdout);
     }
-    const qint64 b = TestSupport::median(builtIn), g = TestSupport::median(generated);
-    std::printf("median: built-in %lld ms | generated %lld ms\n", b, g);
-    if (b > 0 && g > 0)
-        std::printf("ratio generated/built-in: %.2f\n", double(g) / double(b));
+    auto report = [](const char* what, const QList<qint64>& builtInTimes, const QList<qint64>& generatedTimes) {
+        const qint64 b = TestSupport::median(builtInTimes), g = TestSupport::median(generatedTimes);
+        std::printf("median %s: built-in %lld ms | generated %lld ms\n", what, b, g);
+        if (b > 0 && g > 0)
+            std::printf("ratio generated/built-in: %.2f\n", double(g) / double(b));
+    };
+    report("to the first frame", builtIn, generated);
+    report("to the roster shown", builtInRoster, generatedRoster);
     return 0;
 }

@@ -15,6 +15,8 @@
 #include "libqml/components/main_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 
 #include <QQmlContext>
@@ -26,7 +28,9 @@
 
 using ConfigValues = QMap<int, QVariant>;
 using Zelcor::Configuration::Config;
+using Zelcor::Sessions::SubSession;
 namespace Ids = Zelcor::Configuration::Ids;
+namespace Keys = Zelcor::Setting::Keys;
 
 namespace {
 
@@ -205,6 +209,58 @@ private slots:
         QVERIFY(fixture.window->isSearchView());
         fixture.window->searchTextChanged(QString());
         QVERIFY(!fixture.window->isSearchView());
+    }
+
+    void geometryIsRestoredWithinTheLimitsAndSaved()
+    {
+        Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+        settings.setValue(Keys::MainWindowX, 10);
+        settings.setValue(Keys::MainWindowY, 60);
+        settings.setValue(Keys::MainWindowWidth, 700);
+        settings.setValue(Keys::MainWindowHeight, 500);
+        settings.setValue(Keys::MainWindowCommunicationAreaWidth, 640);
+        {
+            MainWindowFixture fixture;
+            QML::MainWindow* window = fixture.window.data();
+            QVERIFY(window->activate());
+            // Without open communications the list window is at most 486 wide.
+            QCOMPARE(window->width(), QML::MainWindow::MaxWidthExcludingTabs);
+            QCOMPARE(window->height(), 500);
+            QCOMPARE(window->getCommunicationAreaWidth(), 640);
+            window->setLeftAreaWidth(300);
+            window->setCommunicationAreaWidth(610);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            // Signing out maximised keeps the normal place.
+            window->showMaximized();
+            QTRY_VERIFY(window->x() != 10);
+        }
+        QCOMPARE(settings.value(Keys::MainWindowWidth).toInt(), 300);
+        QCOMPARE(settings.value(Keys::MainWindowCommunicationAreaWidth).toInt(), 610);
+        QCOMPARE(settings.value(Keys::MainWindowX).toInt(), 10);
+        QCOMPARE(settings.value(Keys::MainWindowY).toInt(), 60);
+        QCOMPARE(settings.value(Keys::MainWindowHeight).toInt(), 500);
+    }
+
+    void chatStateChangesAreReportedOnce()
+    {
+        MainWindowFixture fixture;
+        QML::MainWindow* window = fixture.window.data();
+        SubSession* chat = fixture.session()->getXmppSession();
+        QVERIFY(window->isXmppConnected());
+        QVERIFY(!window->hasXmppError());
+        QSignalSpy changed(window, &QML::MainWindow::xmppConnectStateChanged);
+
+        chat->setState(SubSession::Connecting);
+        chat->setState(SubSession::Reconnecting);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!window->isXmppConnected());
+        QVERIFY(window->hasXmppError());
+        QVERIFY(!window->isRosterReceived());
+        chat->setState(SubSession::Connected);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(window->isXmppConnected());
+        QVERIFY(!window->hasXmppError());
     }
 
 private:

@@ -70,6 +70,15 @@ QObject* SettingsModel::getActivePage() const
     return m_ActivePage.data();
 }
 
+QString SettingsModel::activePageHelpContext() const
+{
+    QString context;
+    QObject* page = m_ActivePage.data();
+    if (page && page->metaObject()->indexOfMethod("getHelpContext()") >= 0)
+        QMetaObject::invokeMethod(page, "getHelpContext", Qt::DirectConnection, Q_RETURN_ARG(QString, context));
+    return context;
+}
+
 int SettingsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_Pages.size();

@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE void activatePage(int pageType, int sectionType = -1, int itemTextId = -1);
     // The remembered page, or null.
     QObject* getActivePage() const;
+    // The help context the remembered page names; empty without a page or a context of its own.
+    QString activePageHelpContext() const;
     SettingsPageType::Value activePageType() const { return m_ActivePageType; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -105,14 +105,8 @@ QObject* LoginWindow::settingsModel() const
 
 QString LoginWindow::getHelpContext()
 {
-    QObject* page = m_SettingsVisible && m_SettingsModel ? m_SettingsModel->getActivePage() : nullptr;
-    if (page && page->metaObject()->indexOfMethod("getHelpContext()") >= 0) {
-        QString context;
-        QMetaObject::invokeMethod(page, "getHelpContext", Qt::DirectConnection, Q_RETURN_ARG(QString, context));
-        if (!context.isEmpty())
-            return context;
-    }
-    return QStringLiteral("loginWindow");
+    const QString context = m_SettingsVisible && m_SettingsModel ? m_SettingsModel->activePageHelpContext() : QString();
+    return context.isEmpty() ? QStringLiteral("loginWindow") : context;
 }
 
 void LoginWindow::showPwHelp()

@@ -45,6 +45,7 @@
 #include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
 #include "zelcor/models/timeline.h"
+#include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/services/call_settings_handler.h"
 #include "zelcor/services/web_button_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -158,6 +159,9 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     CHECKED_CONNECT(&m_SearchTextChangedDelay, &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
     m_SearchTextChangedDelay.setInterval(1000);
     m_SearchTextChangedDelay.setSingleShot(true);
+    if (Zelcor::Sessions::SessionManagerBase* current = session())
+        CHECKED_CONNECT(current, &Zelcor::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled, this,
+            &MainWindow::onPresenceOnDemandFeatureEnabled);
 
     createOstrelLoader();
     addDebugShortcuts();
@@ -243,13 +247,22 @@ void MainWindow::connectWindowSignals()
     if (m_CommsWindowManager)
         CHECKED_CONNECT(this, &MainWindow::checkVoiceMails, m_CommsWindowManager.data(),
             &Utils::CommunicationsWindowManager::checkVoiceMails);
+    const auto contacts
+        = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     if (m_Client)
         CHECKED_CONNECT(
             m_Client, &Zelcor::Client::xmppRosterReceivedChanged, this, &MainWindow::xmppRosterReceivedChanged);
-    else if (Zelcor::Sessions::SessionManagerBase* current = session())
-        if (const auto contacts = current->contactsManager())
-            CHECKED_CONNECT(contacts.data(), &Zelcor::Contacts::Contacts::rosterReceived, this,
-                &MainWindow::xmppRosterReceivedChanged);
+    else if (contacts)
+        CHECKED_CONNECT(
+            contacts.data(), &Zelcor::Contacts::Contacts::rosterReceived, this, &MainWindow::xmppRosterReceivedChanged);
+    // The group headers come and go with the roster's groups.
+    if (contacts) {
+        CHECKED_CONNECT(
+            contacts.data(), &Zelcor::Contacts::Contacts::rosterReceived, this, &MainWindow::hasGroupsChanged);
+        CHECKED_CONNECT(contacts.data(), &Zelcor::Contacts::Contacts::groupAdded, this, &MainWindow::hasGroupsChanged);
+        CHECKED_CONNECT(
+            contacts.data(), &Zelcor::Contacts::Contacts::groupRemoved, this, &MainWindow::hasGroupsChanged);
+    }
 }
 
 void MainWindow::createActiveCommsModels()

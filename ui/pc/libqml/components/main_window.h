@@ -77,6 +77,9 @@ class SearchGroups;
 class SelectionHandler;
 class Timeline;
 } // namespace Models
+namespace Presence {
+class PresenceOnDemandHandler;
+}
 namespace Services {
 class WebButtonHandler;
 }
@@ -163,7 +166,7 @@ public:
     Zelcor::Models::TimelineFilter::Type timelineFilterFlag() const;
     bool isMyRoomReady() const { return m_MyRoomReady; }
     bool isSearchView() const;
-    void setIsPresenceSearch(bool presenceSearch) { m_IsPresenceSearch = presenceSearch; }
+    void setIsPresenceSearch(bool presenceSearch);
     bool isEnterpriseSearching() const;
     bool hasMyRoom() const;
     bool isXmppConnected() const { return m_XmppConnected; }
@@ -331,6 +334,7 @@ private slots:
     void onCallContactSynchronized(Zelcor::Contacts::IContact* contact);
     void onOpenLinkInTab(const QString& url);
     void onOpenAdvancedPresenceDialog();
+    void onPresenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler);
     void activeCommsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void activeMeetingsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
@@ -362,9 +366,11 @@ private:
     void setPrimarySortField(bool lastName);
     Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
     bool chatEnabled() const;
-    void recordLastActiveView(int buttonType, int index);
+    // Writes the scene's view and records the left-pane button that shows it.
+    void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
     void saveGeometry();
+    void rememberNormalGeometry();
     QRect restoredGeometry();
     Zelcor::Sessions::SessionManagerBase* session() const;
     const Zelcor::Configuration::Config* clientConfig() const;
@@ -438,6 +444,7 @@ private:
     QTimer m_SearchTextChangedDelay;
     QPointer<QObject> m_SettingsModel;
     Utils::OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
+    QRect m_NormalGeometry;
     int m_LeftAreaWidth = 0;
     int m_CommunicationAreaWidth = 0;
     bool m_OstrelEnabled = false;

@@ -7,6 +7,7 @@
 #include "Providers/media_audio_helper.h"
 #include "Providers/profile_picture_helper.h"
 #include "Providers/provider_factory.h"
+#include "Utils/Settings/settings_model.h"
 #include "Utils/active_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
@@ -129,28 +130,26 @@ void MainWindow::setActiveView(const QString& view, int index)
     item->setProperty("state", view);
 }
 
-void MainWindow::recordLastActiveView(int buttonType, int index)
+void MainWindow::showView(const QString& view, int buttonType, int index)
 {
+    setActiveView(view, index);
     if (m_LeftPaneButtonsModel)
         m_LeftPaneButtonsModel->setLastActiveView(buttonType, index);
 }
 
 void MainWindow::showContactList()
 {
-    setActiveView(QStringLiteral("contactsView"), 0);
-    recordLastActiveView(ButtonType::ContactsButton, 0);
+    showView(QStringLiteral("contactsView"), ButtonType::ContactsButton);
 }
 
 void MainWindow::showRoomsList()
 {
-    setActiveView(QStringLiteral("roomsView"), 0);
-    recordLastActiveView(ButtonType::RoomsButton, 0);
+    showView(QStringLiteral("roomsView"), ButtonType::RoomsButton);
 }
 
 void MainWindow::showCallHistory()
 {
-    setActiveView(QStringLiteral("callHistoryView"), 0);
-    recordLastActiveView(ButtonType::CallHistoryButton, 0);
+    showView(QStringLiteral("callHistoryView"), ButtonType::CallHistoryButton);
     // A history tab that asked for the view names its filter.
     const QVariant filter = sender() ? sender()->property("timelineFilterType") : QVariant();
     if (filter.isValid())
@@ -159,34 +158,29 @@ void MainWindow::showCallHistory()
 
 void MainWindow::showChatHistory()
 {
-    setActiveView(QStringLiteral("chatHistoryView"), 0);
-    recordLastActiveView(ButtonType::ChatHistoryButton, 0);
+    showView(QStringLiteral("chatHistoryView"), ButtonType::ChatHistoryButton);
     setTimelineFilter(Zelcor::Models::TimelineFilter::Chat);
     invokeSceneFunction("moveFocusToHistoryContainerItem");
 }
 
 void MainWindow::showDialpad()
 {
-    setActiveView(QStringLiteral("dialpadView"), 0);
-    recordLastActiveView(ButtonType::DialpadButton, 0);
+    showView(QStringLiteral("dialpadView"), ButtonType::DialpadButton);
 }
 
 void MainWindow::showEnterpriseDirectory()
 {
-    setActiveView(QStringLiteral("directoryView"), 0);
-    recordLastActiveView(ButtonType::DirectoryButton, 0);
+    showView(QStringLiteral("directoryView"), ButtonType::DirectoryButton);
 }
 
 void MainWindow::showWebLinks(int index)
 {
-    setActiveView(QStringLiteral("webButtonView"), index);
-    recordLastActiveView(ButtonType::WebButton, index);
+    showView(QStringLiteral("webButtonView"), ButtonType::WebButton, index);
 }
 
 void MainWindow::showOstrel()
 {
-    setActiveView(QStringLiteral("ostrelView"), 0);
-    recordLastActiveView(ButtonType::OstrelButton, 0);
+    showView(QStringLiteral("ostrelView"), ButtonType::OstrelButton);
 }
 
 void MainWindow::showSettings()
@@ -230,16 +224,10 @@ void MainWindow::activeViewChanged(const QString& view)
 
 QString MainWindow::getHelpContext()
 {
-    QObject* page = m_ActiveView == QLatin1String("settingsView") && m_SettingsModel
-        ? m_SettingsModel->property("activePage").value<QObject*>()
-        : nullptr;
-    if (page && page->metaObject()->indexOfMethod("getHelpContext()") >= 0) {
-        QString context;
-        QMetaObject::invokeMethod(page, "getHelpContext", Qt::DirectConnection, Q_RETURN_ARG(QString, context));
-        if (!context.isEmpty())
-            return context;
-    }
-    return m_ActiveView;
+    const auto* settings = qobject_cast<const Utils::Settings::SettingsModel*>(m_SettingsModel.data());
+    const QString context
+        = m_ActiveView == QLatin1String("settingsView") && settings ? settings->activePageHelpContext() : QString();
+    return context.isEmpty() ? m_ActiveView : context;
 }
 
 bool MainWindow::invokeSceneFunction(const char* name)

@@ -152,15 +152,14 @@ void MainWindow::saveGeometry()
 {
     if (m_LeftAreaWidth <= 0)
         return; // never activated: nothing the user arranged
-    // The normal geometry is kept, not the maximised one.
-    if (windowState() == Qt::WindowMaximized)
-        setWindowState(Qt::WindowNoState);
+    // The normal geometry is kept, not a maximised or minimised one.
+    const QRect normal = m_NormalGeometry.isValid() ? m_NormalGeometry : geometry();
     Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    settings.setValue(Keys::MainWindowX, x());
-    settings.setValue(Keys::MainWindowY, y());
+    settings.setValue(Keys::MainWindowX, normal.x());
+    settings.setValue(Keys::MainWindowY, normal.y());
     settings.setValue(Keys::MainWindowWidth, m_LeftAreaWidth);
     settings.setValue(Keys::MainWindowCommunicationAreaWidth, m_CommunicationAreaWidth);
-    settings.setValue(Keys::MainWindowHeight, height());
+    settings.setValue(Keys::MainWindowHeight, normal.height());
 }
 
 bool MainWindow::canClose()
@@ -173,8 +172,16 @@ bool MainWindow::canClose()
     return false;
 }
 
+void MainWindow::rememberNormalGeometry()
+{
+    // The platform may report the normal geometry late after leaving maximised: keep it here.
+    if (windowState() == Qt::WindowNoState && !isFullscreen())
+        m_NormalGeometry = geometry();
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
+    rememberNormalGeometry();
     if (rootObject())
         invokeSceneFunction("windowResized");
     Window::resizeEvent(event);
@@ -191,6 +198,9 @@ bool MainWindow::event(QEvent* event)
                 group->setName(tr("Directory"));
         if (m_SearchManager)
             m_SearchManager->refreshActiveSearches();
+        break;
+    case QEvent::Move:
+        rememberNormalGeometry();
         break;
     case QEvent::Wheel:
         hideContactMouseOver();

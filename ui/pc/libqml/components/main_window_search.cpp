@@ -16,6 +16,7 @@
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/contacts_impl.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/properties.h"
 #include "zelcor/models/chat_rooms_model.h"
@@ -24,6 +25,7 @@
 #include "zelcor/models/search_filter.h"
 #include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
+#include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -137,6 +139,27 @@ void MainWindow::searchTextChangedDelayed()
     }
     if (directory && !m_SearchText.isEmpty() && m_DirectoryProxy)
         m_DirectoryProxy->setFilterRegExp(QRegExp(m_SearchText, Qt::CaseInsensitive, QRegExp::FixedString));
+}
+
+void MainWindow::setIsPresenceSearch(bool presenceSearch)
+{
+    if (m_IsPresenceSearch == presenceSearch)
+        return;
+    m_IsPresenceSearch = presenceSearch;
+    emit isPresenceSearchChanged();
+}
+
+void MainWindow::onPresenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler)
+{
+    if (!m_SearchManager || !handler)
+        return;
+    // Search results get presence on demand: every source's contacts, the directory's last.
+    QList<Utils::Search::Search*> sources = m_SearchManager->getSearches();
+    if (Utils::Search::Search* directory = m_SearchManager->getEnterpriseSearch())
+        sources.append(directory);
+    for (const Utils::Search::Search* source : qAsConst(sources))
+        if (Zelcor::Contacts::ContactsImpl* contacts = source ? source->getContactsModel() : nullptr)
+            handler->addModel(contacts->getModel(Zelcor::Contacts::Contacts::PresenceModel));
 }
 
 bool MainWindow::isSearchView() const
