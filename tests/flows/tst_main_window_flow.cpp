@@ -23,19 +23,6 @@ using namespace TestSupport;
 
 namespace {
 
-// The visible items of that objectName below `from`, in scene order.
-QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name)
-{
-    QList<QQuickItem*> found;
-    if (!from || !from->isVisible())
-        return found;
-    if (from->objectName() == name)
-        found << from;
-    for (QQuickItem* child : from->childItems())
-        found << visibleItems(child, name);
-    return found;
-}
-
 QStringList names(const QList<QQuickItem*>& items)
 {
     QStringList texts;
@@ -72,20 +59,20 @@ private slots:
 
         // The roster in its groups, each contact with its presence picture.
         QTRY_VERIFY(window->property("rosterReceived").toBool());
-        QTRY_VERIFY(names(visibleItems(root, QStringLiteral("groupHeader"))).contains(QStringLiteral("Team")));
-        const QList<QQuickItem*> rows = visibleItems(root, QStringLiteral("contactRow"));
+        QTRY_VERIFY(names(findVisibleItems(root, QStringLiteral("groupHeader"))).contains(QStringLiteral("Team")));
+        const QList<QQuickItem*> rows = findVisibleItems(root, QStringLiteral("contactRow"));
         QVERIFY(!rows.isEmpty());
         QVERIFY(names(rows).contains(QStringLiteral("Alice Martin")));
         for (QQuickItem* row : rows)
             QVERIFY2(!findItem(row, QStringLiteral("presenceIcon"))->property("source").toString().isEmpty()
                     || row->property("presenceState").toInt() == 0,
                 qPrintable(row->property("name").toString()));
-        QVERIFY(visibleItems(root, QStringLiteral("contactListEmptyText")).isEmpty());
+        QVERIFY(findVisibleItems(root, QStringLiteral("contactListEmptyText")).isEmpty());
 
         // A presence change the server pushes reaches every row of the contact.
         auto alicePictures = [root] {
             QStringList pictures;
-            for (QQuickItem* row : visibleItems(root, QStringLiteral("contactRow"))) {
+            for (QQuickItem* row : findVisibleItems(root, QStringLiteral("contactRow"))) {
                 if (row->property("name").toString() == QLatin1String("Alice Martin"))
                     pictures << findItem(row, QStringLiteral("presenceIcon"))->property("source").toString();
             }
@@ -107,8 +94,8 @@ private slots:
             window->property("leftpaneButtonsModel").value<QAbstractItemModel*>());
         QVERIFY(buttons);
         QCOMPARE(buttons->lastActiveView(), int(Models::LeftPaneButtonsModel::CallHistoryButton));
-        QTRY_VERIFY(!visibleItems(root, QStringLiteral("historyList")).isEmpty());
-        QVERIFY(visibleItems(root, QStringLiteral("searchBar")).isEmpty());
+        QTRY_VERIFY(!findVisibleItems(root, QStringLiteral("historyList")).isEmpty());
+        QVERIFY(findVisibleItems(root, QStringLiteral("searchBar")).isEmpty());
         QVERIFY(click(findItem(window, QStringLiteral("leftPaneButton0_0"))));
         QTRY_COMPARE(activeView->property("state").toString(), QStringLiteral("contactsView"));
 

@@ -25,6 +25,7 @@
 #include <memory>
 
 using TestSupport::findItem;
+using TestSupport::findVisibleItems;
 
 namespace {
 
@@ -51,22 +52,9 @@ public:
     }
 };
 
-// Every item of that objectName below `from` that is visible, in the order of the scene.
-QList<QQuickItem*> visibleItems(QQuickItem* from, const QString& name)
-{
-    QList<QQuickItem*> found;
-    if (!from)
-        return found;
-    if (from->objectName() == name && from->isVisible())
-        found << from;
-    for (QQuickItem* child : from->childItems())
-        found << visibleItems(child, name);
-    return found;
-}
-
 QQuickItem* rowNamed(QQuickItem* list, const QString& name)
 {
-    for (QQuickItem* row : visibleItems(list, QStringLiteral("contactRow"))) {
+    for (QQuickItem* row : findVisibleItems(list, QStringLiteral("contactRow"))) {
         if (row->property("name").toString() == name)
             return row;
     }
@@ -119,7 +107,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QStringList headers;
-        for (QQuickItem* header : visibleItems(list, QStringLiteral("groupHeader")))
+        for (QQuickItem* header : findVisibleItems(list, QStringLiteral("groupHeader")))
             headers << header->property("name").toString();
         QVERIFY2(headers.contains(QStringLiteral("Team")) && headers.contains(QStringLiteral("Sales")),
             qPrintable(headers.join(", ")));
@@ -140,13 +128,13 @@ private slots:
         QTRY_COMPARE(presencePicture(rowNamed(list, QStringLiteral("Alice Martin"))),
             QStringLiteral("qrc:/presence/presence_away.png"));
         int aliceRows = 0;
-        for (QQuickItem* row : visibleItems(list, QStringLiteral("contactRow")))
+        for (QQuickItem* row : findVisibleItems(list, QStringLiteral("contactRow")))
             aliceRows += row->property("name").toString() == QLatin1String("Alice Martin") ? 1 : 0;
         QVERIFY(aliceRows >= 2);
 
         // A click on a header folds its group away and a second click brings it back.
         QQuickItem* team = nullptr;
-        for (QQuickItem* header : visibleItems(list, QStringLiteral("groupHeader"))) {
+        for (QQuickItem* header : findVisibleItems(list, QStringLiteral("groupHeader"))) {
             if (header->property("name").toString() == QLatin1String("Team"))
                 team = header;
         }

@@ -5,7 +5,7 @@ import "Contacts"
 import "ErrorInfo"
 import "Views"
 
-// The signed-in main window's scene: the user at the top, the error banners and the web banner
+// The signed-in main window's scene: the error banners at the top, the user and the web banner
 // beneath, the left pane of view buttons, and the view chosen there. The item "activeView" owns
 // the view state; the window follows its state changes and sets it through its show slots.
 QControls.Window {
@@ -50,8 +50,8 @@ QControls.Window {
             return
         activeView.buttonIndex = buttonIndex
         activeView.state = viewOfButton[buttonType]
-        if (buttonType !== settingsButtonType && leftpaneButtonsModel)
-            leftpaneButtonsModel.setLastActiveView(buttonType, buttonIndex)
+        if (buttonType !== settingsButtonType && rootWindow.leftpaneButtonsModel)
+            rootWindow.leftpaneButtonsModel.setLastActiveView(buttonType, buttonIndex)
     }
 
     Rectangle {
@@ -59,28 +59,28 @@ QControls.Window {
         color: newKeloStyle.getColor("ContentBackground")
     }
 
-    OwnContactHeader {
-        id: ownHeader
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        contact: rootWindow.ownContact !== undefined ? rootWindow.ownContact : null
-        presenceEnabled: !!mainRoot.config && mainRoot.config.presenceEnabled
-        fallbackName: rootWindow.displayName !== undefined ? rootWindow.displayName : ""
-    }
-
     ErrorInfo {
         id: errorBanner
-        anchors.top: ownHeader.bottom
+        anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         model: errorInfoModel
     }
 
+    OwnContactHeader {
+        id: ownHeader
+        anchors.top: errorBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        contact: rootWindow.ownContact
+        presenceEnabled: !!mainRoot.config && mainRoot.config.presenceEnabled
+        fallbackName: rootWindow.displayName
+    }
+
     Loader {
         id: bannerArea
         objectName: "bannerArea"
-        anchors.top: errorBanner.bottom
+        anchors.top: ownHeader.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         height: active ? mainRoot.bannerHeight : 0
@@ -94,7 +94,7 @@ QControls.Window {
         anchors.top: bannerArea.bottom
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        buttons: rootWindow.leftpaneButtonsSorted !== undefined ? rootWindow.leftpaneButtonsSorted : null
+        buttons: rootWindow.leftpaneButtonsSorted
         currentType: mainRoot.viewOfButton.indexOf(mainRoot.view)
         currentIndex: mainRoot.view === "webButtonView" ? activeView.buttonIndex : 0
         onButtonClicked: mainRoot.showButtonView(buttonType, buttonIndex)
@@ -145,7 +145,7 @@ QControls.Window {
             anchors.top: offlineNotice.bottom
             anchors.left: parent.left
             anchors.right: parent.right
-            model: rootWindow.executivesModel !== undefined ? rootWindow.executivesModel : null
+            model: rootWindow.executivesModel
             height: visible ? rootWindow.executiveSelectorHeight : 0
             visible: model !== null && count > 1 && (mainRoot.view === "contactsView" || mainRoot.view === "dialpadView")
         }

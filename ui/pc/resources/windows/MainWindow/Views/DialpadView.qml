@@ -26,7 +26,6 @@ FocusScope {
 
     Connections {
         target: rootWindow
-        ignoreUnknownSignals: true
         function onDialpadText(text) { numberInput.text = text }
     }
 
@@ -53,7 +52,7 @@ FocusScope {
             focus: true
             selectByMouse: true
             maximumLength: 100
-            text: rootWindow.lastDialedNumber !== undefined ? rootWindow.lastDialedNumber : ""
+            text: rootWindow.lastDialedNumber
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
             font.pixelSize: 18
@@ -110,7 +109,7 @@ FocusScope {
         spacing: 8
 
         Repeater {
-            model: rootWindow.dialpadButtonsModel !== undefined ? rootWindow.dialpadButtonsModel : null
+            model: rootWindow.dialpadButtonsModel
 
             delegate: Rectangle {
                 readonly property var caption: dialpad.actionCaptions[model.display]

@@ -18,12 +18,11 @@ FocusScope {
     property int voiceMailCount: 0
 
     readonly property int chatFilter: 0
-    readonly property int shownFilter: rootWindow.timelinefilterflag !== undefined ? rootWindow.timelinefilterflag : -1
+    readonly property int shownFilter: rootWindow.timelinefilterflag
     readonly property alias list: list
 
     function applyFilter() {
-        if (typeof rootWindow.setTimelineFilter === "function")
-            rootWindow.setTimelineFilter(chat ? chatFilter : callSideFilter)
+        rootWindow.setTimelineFilter(chat ? chatFilter : callSideFilter)
     }
 
     // Selects the first entry when the history is visible.
@@ -56,7 +55,7 @@ FocusScope {
 
         Repeater {
             id: tabRepeater
-            model: historyView.chat ? null : timelinetabsSortedModel()
+            model: historyView.chat ? null : rootWindow.timelinetabsSorted
 
             delegate: Rectangle {
                 objectName: "historyTab" + model.filterType
@@ -107,10 +106,6 @@ FocusScope {
                 return tabs.getToolTip(row)
         }
         return ""
-    }
-
-    function timelinetabsSortedModel() {
-        return rootWindow.timelinetabsSorted !== undefined ? rootWindow.timelinetabsSorted : null
     }
 
     ListView {

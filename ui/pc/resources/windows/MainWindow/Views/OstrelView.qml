@@ -6,11 +6,10 @@ FocusScope {
     id: ostrelView
     objectName: "ostrelViewContent"
 
-    readonly property var loader: rootWindow.ostrelUrlLoader !== undefined ? rootWindow.ostrelUrlLoader : null
 
     QControls.LoaderWebView {
         anchors.fill: parent
-        urlLoader: ostrelView.loader
+        urlLoader: rootWindow.ostrelUrlLoader
         failureText: qsTr("The %1 server cannot be reached. Click to refresh or try again later.")
             .arg(qmlHelper.getOstrelTranslation(true)) + rootWindow.languageChangeProperty
     }

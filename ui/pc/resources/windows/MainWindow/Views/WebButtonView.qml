@@ -9,10 +9,8 @@ FocusScope {
 
     property int buttonIndex: 0
 
-    readonly property var handler: typeof rootWindow.getWebButtonHandler === "function"
-        ? rootWindow.getWebButtonHandler(buttonIndex) : null
-    readonly property var uiHelper: typeof rootWindow.getWebButtonUiHelper === "function"
-        ? rootWindow.getWebButtonUiHelper(buttonIndex) : null
+    readonly property var handler: rootWindow.getWebButtonHandler(buttonIndex)
+    readonly property var uiHelper: rootWindow.getWebButtonUiHelper(buttonIndex)
 
     ListView {
         id: links
