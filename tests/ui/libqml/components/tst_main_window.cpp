@@ -5,6 +5,7 @@
 #include "log_file.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "recorded_changes.h"
 #include "scene.h"
 #include "simulated_session.h"
 #include "user_settings_folder.h"
@@ -14,10 +15,13 @@
 #include "Utils/badge_handler.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/models/timeline.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -182,6 +186,34 @@ private slots:
         const int switches = selectActive.count();
         window->showSettings();
         QCOMPARE(selectActive.count(), switches);
+    }
+
+    void leavingTheCallHistoryClearsMissedCallsOfTheCallFilterOnly_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("calls") << int(Zelcor::Models::TimelineFilter::Call) << true;
+        QTest::newRow("voicemail") << int(Zelcor::Models::TimelineFilter::VoiceMail) << false;
+    }
+    void leavingTheCallHistoryClearsMissedCallsOfTheCallFilterOnly()
+    {
+        QFETCH(int, filter);
+        QFETCH(bool, cleared);
+        QML::MainWindow::setSceneUrl(viewsScene);
+        MainWindowFixture fixture;
+        QML::MainWindow* window = fixture.window.data();
+        QVERIFY(window->activate());
+        window->setTimelineFilter(filter);
+        QTRY_VERIFY(window->timelineModel()->newCallsCount() > 0);
+
+        window->showCallHistory();
+        QCOMPARE(window->activeView(), QStringLiteral("callHistoryView"));
+        Zelcor::Simulation::Recorder& recorder = *fixture.simulated.server()->recorder();
+        recorder.clear();
+        window->showContactList();
+        QCOMPARE(TestSupport::changesAsked(recorder).contains(QStringLiteral("history seen")), cleared);
+        if (cleared)
+            QTRY_COMPARE(window->timelineModel()->newCallsCount(), 0);
     }
 
     void configurationDecidesWebButtonsAndDirectory()

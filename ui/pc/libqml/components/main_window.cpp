@@ -178,6 +178,9 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
 MainWindow::~MainWindow()
 {
     saveGeometry();
+    // The engine deletes the badge provider after this part of the window is gone.
+    if (m_BadgeHandler)
+        disconnect(m_BadgeHandler, &QObject::destroyed, this, nullptr);
     if (m_SearchManager)
         m_SearchManager->clearSearch();
     // The helpers use their handlers until they go.
