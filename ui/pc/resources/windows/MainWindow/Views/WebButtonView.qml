@@ -2,7 +2,8 @@ import QtQuick 2.15
 import ".."
 
 // The links of one web button: each opens through the button's helper, which knows whether
-// the link belongs in a browser or in the program.
+// the link belongs in a browser or in the program. A button without links of its own offers its
+// configured address.
 FocusScope {
     id: webButtonView
     objectName: "webButtonViewContent"
@@ -11,13 +12,26 @@ FocusScope {
 
     readonly property var handler: rootWindow.getWebButtonHandler(buttonIndex)
     readonly property var uiHelper: rootWindow.getWebButtonUiHelper(buttonIndex)
+    readonly property bool direct: !!handler && handler.direct
+    readonly property var entries: !handler ? []
+        : direct ? (handler.configUrl !== "" ? [{ "title": "", "url": handler.configUrl }] : [])
+        : handler.links
+
+    function open(entry) {
+        if (!uiHelper)
+            return
+        if (direct)
+            uiHelper.handleLink()
+        else
+            uiHelper.handleLink(entry)
+    }
 
     ListView {
         id: links
         objectName: "webButtonLinks"
         anchors.fill: parent
         clip: true
-        model: webButtonView.handler ? webButtonView.handler.links : []
+        model: webButtonView.entries
 
         delegate: Rectangle {
             width: ListView.view.width
@@ -33,7 +47,7 @@ FocusScope {
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
                 verticalAlignment: Text.AlignVCenter
-                text: modelData.title !== "" ? modelData.title : modelData.url
+                text: modelData.title ? modelData.title : modelData.url
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: newKeloStyle.getColor("PrimaryContentText")
@@ -47,10 +61,7 @@ FocusScope {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    if (webButtonView.uiHelper)
-                        webButtonView.uiHelper.handleLink(modelData)
-                }
+                onClicked: webButtonView.open(modelData)
             }
         }
     }
