@@ -24,6 +24,18 @@ QQuickItem* findItem(QQuickWindow* window, const QString& objectName)
     return window ? findItem(window->contentItem(), objectName) : nullptr;
 }
 
+QList<QQuickItem*> findVisibleItems(QQuickItem* from, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    if (!from || !from->isVisible())
+        return found;
+    if (from->objectName() == objectName)
+        found << from;
+    for (QQuickItem* child : from->childItems())
+        found << findVisibleItems(child, objectName);
+    return found;
+}
+
 QPoint centre(QQuickItem* item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

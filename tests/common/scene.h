@@ -3,6 +3,7 @@
 // tree, so it also finds the delegates that repeaters and views make and the popups open in the
 // window's overlay, which a search of QObject children can miss.
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <Qt>
@@ -17,6 +18,10 @@ namespace TestSupport {
 QQuickItem* findItem(QQuickItem* from, const QString& objectName);
 // The same anywhere in the window's scene: its document and its popups.
 QQuickItem* findItem(QQuickWindow* window, const QString& objectName);
+
+// Every item with that objectName that a user sees below `from` (hidden branches are skipped), in
+// scene order: the rows a list shows now, say.
+QList<QQuickItem*> findVisibleItems(QQuickItem* from, const QString& objectName);
 
 // The centre of the item in its window's coordinates.
 QPoint centre(QQuickItem* item);

@@ -49,6 +49,15 @@ QModelIndex groupRow(const QAbstractItemModel* model, const QString& name)
     return QModelIndex();
 }
 
+// Each group followed by its contacts, as a flat list shows them.
+QStringList flattened(const QAbstractItemModel* model)
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString() << column(model, model->index(row, 0));
+    return names;
+}
+
 } // namespace
 
 class TestContactModels : public QObject
@@ -73,7 +82,8 @@ private slots:
         Models::BlfContactsSort lamps("last name");
         lamps.setSourceModel(contacts->getModel(Contacts::BlfModel));
         lamps.sort(0);
-        models << groups << &sorted << &executives << &lamps;
+        Models::SelectionHandler flat(&sorted, Models::ItemTypes::Contact);
+        models << groups << &sorted << &executives << &lamps << &flat;
         QList<QAbstractItemModelTester*> testers;
         for (QAbstractItemModel* model : qAsConst(models))
             testers << new QAbstractItemModelTester(
@@ -86,6 +96,7 @@ private slots:
         QCOMPARE(column(groups), QStringList({ "Favorites", "Team", "Family", "My Contacts", "Pending Requests" }));
         QCOMPARE(column(groups, groupRow(groups, "Team")), QStringList({ "Alice Archer", "Bob Baker" }));
         QCOMPARE(groupRow(groups, "Team").data(Roles::ItemType).toInt(), Models::ItemTypes::Group);
+        QCOMPARE(column(&flat), flattened(&sorted));
 
         // The server's changes, one after another: rows come and go, never a reset.
         QSignalSpy reset(groups, &QAbstractItemModel::modelReset);
@@ -105,6 +116,7 @@ private slots:
         QCOMPARE(column(groups), QStringList({ "Favorites", "Family", "Friends", "My Contacts", "Pending Requests" }));
         QCOMPARE(column(groups, groupRow(groups, "Pending Requests")), QStringList({ "Carol Cook" }));
         QCOMPARE(reset.count(), 0);
+        QCOMPARE(column(&flat), flattened(&sorted));
 
         // Offline contacts hidden, then shown again; pending requests always shown.
         groups->setFilter(Models::Groups::HideOffline);
@@ -114,11 +126,85 @@ private slots:
         QCOMPARE(column(groups, groupRow(groups, "My Contacts")), QStringList({ "Dave Dale" }));
         groups->setFilter(Models::Groups::ShowAll);
         QCOMPARE(column(groups, groupRow(groups, "My Contacts")).size(), 3);
+        QCOMPARE(column(&flat), flattened(&sorted));
 
         contacts->reset();
         QTRY_VERIFY(contacts->isRosterReceived());
         QCOMPARE(column(models.at(0)), QStringList({ "Bob Baker", "Pizza Palace", "Dave Dale" }));
         qDeleteAll(testers);
+    }
+
+    // The flat list folds a group away and back; changes inside a folded group show only in its
+    // header's count, and a presence change reaches the contact's row.
+    void aFlatListFoldsGroups()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        Models::ContactGroupSortProxy sorted(signedIn.session());
+        sorted.setSourceModel(signedIn.contacts()->getGroupsModel());
+        sorted.sort(0);
+        Models::SelectionHandler flat(&sorted, Models::ItemTypes::Contact);
+        QAbstractItemModelTester tester(&flat, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QHash<int, QByteArray> roles = flat.roleNames();
+        const int expanded = roles.key("expanded");
+        const int childCount = roles.key("childCount");
+        const int presence = roles.key("presenceState");
+        auto rowOf = [&](const QString& name, int from = 0) {
+            for (int row = from; row < flat.rowCount(); ++row) {
+                if (flat.index(row).data().toString() == name)
+                    return row;
+            }
+            return -1;
+        };
+
+        const int team = rowOf("Team");
+        QVERIFY(flat.index(team).data(expanded).toBool());
+        QCOMPARE(flat.index(team).data(childCount).toInt(), 2);
+        QVERIFY(!flat.index(team + 1).data(expanded).isValid());
+        flat.setExpanded(team, false);
+        QVERIFY(!flat.isExpanded(team));
+        QCOMPARE(flat.index(team + 1).data().toString(), QStringLiteral("Family"));
+        QVERIFY(signedIn.server()->addContact("demo", { 0, "dave", {}, {}, {}, {}, {}, {}, {}, { 1 }, false }));
+        QCOMPARE(flat.index(team + 1).data().toString(), QStringLiteral("Family"));
+        QCOMPARE(flat.index(team).data(childCount).toInt(), 3);
+        flat.setExpanded(team + 1, false);
+        flat.setExpanded(team, true);
+        QCOMPARE(column(&flat).mid(team, 5),
+            QStringList({ "Team" }) + column(&sorted, groupRow(&sorted, "Team")) + QStringList({ "Family" }));
+        QVERIFY(!flat.isExpanded(rowOf("Family")));
+
+        // A contact row is no header: folding it does nothing.
+        flat.setExpanded(team + 1, false);
+        QCOMPARE(flat.index(team + 1).data().toString(), column(&sorted, groupRow(&sorted, "Team")).first());
+
+        const int bob = rowOf("Bob Baker", team);
+        QSignalSpy changed(&flat, &QAbstractItemModel::dataChanged);
+        QVERIFY(signedIn.driver()->changePresence("bob", 18));
+        QCOMPARE(flat.index(bob).data(presence).toInt(), 18);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(flat.mapToSource(flat.index(bob)).data().toString(), QStringLiteral("Bob Baker"));
+        QCOMPARE(flat.mapFromSource(flat.mapToSource(flat.index(bob))), flat.index(bob));
+
+        // A new source starts afresh, unfolded.
+        flat.setSourceModel(signedIn.contacts()->getGroupsModel());
+        QCOMPARE(column(&flat), flattened(signedIn.contacts()->getGroupsModel()));
+        flat.setSourceModel(nullptr);
+        QCOMPARE(flat.rowCount(), 0);
+    }
+
+    // An executive who is no contact yet is listed through a stand-in; once the person becomes a
+    // contact the list holds the contact alone.
+    void aPersonBecomingAContactIsListedOnce()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        QAbstractItemModel* executives = signedIn.contacts()->getModel(Contacts::ExecutivesModel);
+        QAbstractItemModelTester tester(executives, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(column(executives), QStringList({ "Carol Cook" }));
+        QVERIFY(signedIn.server()->addContact("demo", { 0, "carol", {}, {}, {}, {}, {}, {}, {}, { 1 }, false }));
+        QCOMPARE(column(executives), QStringList({ "Carol Cook" }));
+        auto* shown = executives->index(0, 0).data(Roles::Contact).value<IContact*>();
+        QVERIFY(shown && !shown->isTemporary());
     }
 
     void sortingFollowsTheUsersChoice()

@@ -40,11 +40,17 @@ void Contacts::storeContact(IContact* contact)
 {
     contact->setParent(this);
     contact->setManager(this);
-    m_Temporary.remove(contact->key());
+    // A stand-in made for the same person before the contact was stored leaves the lists that
+    // held it (the executives, the watched lines), so that the person is listed once.
+    IContact* standIn = m_Temporary.take(contact->key());
     index(contact);
     m_Roster.append(contact);
     m_Stored.insert(contact);
     forgetWhenDestroyed(contact);
+    if (standIn && standIn != contact) {
+        for (Models::ContactListModel* model : qAsConst(m_Models))
+            model->remove(standIn);
+    }
 }
 
 void Contacts::dropContact(IContact* contact)

@@ -1,5 +1,7 @@
 #include "zelcor/models/search_groups.h"
 
+#include "zelcor/models/contact_roles.h"
+
 #include "zelcor_logging.h"
 
 namespace Zelcor {
@@ -162,6 +164,9 @@ QVariant SearchGroups::data(const QModelIndex& index, int role) const
             return QVariant::fromValue<QObject*>(group->group.get());
         case IsGroupRole:
             return true;
+        case Roles::ItemType:
+            // Group rows are told apart as in the contact list's groups.
+            return ItemTypes::Group;
         default:
             return QVariant();
         }

@@ -1,6 +1,7 @@
 // Search results as groups of one tree: groups shown, hidden and shown again in their place,
 // changes of a group's model forwarded row by row, and the search filter over a contact list.
 
+#include "zelcor/models/contact_roles.h"
 #include "zelcor/models/search_filter.h"
 #include "zelcor/models/search_groups.h"
 
@@ -49,6 +50,8 @@ private slots:
         QVERIFY(!groups.addSearchModel(nullptr));
         QCOMPARE(groups.rowCount(), 2);
         QCOMPARE(groups.index(0, 0).data(SearchGroups::GroupRole).value<QObject*>(), contacts.data());
+        // A list tells group rows from result rows by their item type, as in the contact list.
+        QCOMPARE(groups.index(0, 0).data(Zelcor::Models::Roles::ItemType).toInt(), Zelcor::Models::ItemTypes::Group);
         QCOMPARE(childNames(groups, 0), (QStringList { "Ann", "Bob" }));
         QCOMPARE(childNames(groups, 1), QStringList { "Cy" });
 

@@ -1,76 +1,241 @@
-import QtQuick 2.3
+import QtQuick 2.15
+import Quorvel 2.0
+import Quorvel.Controls 2.0 as QControls
+import "Contacts"
 import "ErrorInfo"
+import "Views"
 
-// The signed-in main window: the user's name heads it, the error banners follow. Its panes come
-// with the contact, history and settings views.
-Rectangle {
+// The signed-in main window's scene: the error banners at the top, the user and the web banner
+// beneath, the left pane of view buttons, and the view chosen there. The item "activeView" owns
+// the view state; the window follows its state changes and sets it through its show slots.
+QControls.Window {
     id: mainRoot
     objectName: "mainRoot"
-    width: 320
-    height: 560
-    color: "#F4F6F8"
 
-    readonly property string userName: rootWindow.displayName
+    // Voicemail messages waiting; the window sets it.
+    property int voiceMailMessagesCount: 0
+
+    readonly property var menuStore: menuBarHandler
+    readonly property var config: configXml
+    readonly property string view: activeView.state
+    readonly property bool searchShown: view === "contactsView" || view === "roomsView" || view === "directoryView"
+    readonly property var bannerLoader: config ? config.bannerUrlLoader : null
+    readonly property int bannerHeight: config ? config.bannerHeight : 0
+    readonly property bool bannerShown: bannerLoader !== null && bannerLoader.url.toString() !== "" && bannerHeight > 0
+        && (!bannerLoader.ostrel || rootWindow.ostrelEnabled === true)
+    // The states of "activeView" by left-pane button type.
+    readonly property var viewOfButton: ["contactsView", "roomsView", "callHistoryView", "chatHistoryView",
+        "dialpadView", "directoryView", "webButtonView", "ostrelView", "settingsView"]
+    readonly property int settingsButtonType: 8
+
+    menuModel: menuStore ? menuStore.menuModel : null
+    windowContext: menuStore ? menuStore.windowContext : -1
+    width: 360
+    height: 640
+
+    // ---- called by the window by name
+    function clearSearchField() { searchBar.clear() }
+    function setSearchFieldFocused() { searchBar.focusInput() }
+    function windowResized() { rootWindow.hideContactMouseOver() }
+    function activateOstrelView() { activeView.state = "ostrelView" }
+    function moveFocusToHistoryContainerItem() {
+        if (chatHistoryLoader.item && chatHistoryLoader.visible)
+            chatHistoryLoader.item.selectFirstEntry()
+        else if (callHistoryLoader.item && callHistoryLoader.visible)
+            callHistoryLoader.item.selectFirstEntry()
+    }
+
+    function showButtonView(buttonType, buttonIndex) {
+        if (buttonType < 0 || buttonType >= viewOfButton.length)
+            return
+        activeView.buttonIndex = buttonIndex
+        activeView.state = viewOfButton[buttonType]
+        if (buttonType !== settingsButtonType && rootWindow.leftpaneButtonsModel)
+            rootWindow.leftpaneButtonsModel.setLastActiveView(buttonType, buttonIndex)
+    }
 
     Rectangle {
-        id: header
-        objectName: "header"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: 64
-        color: "#0C2C3E"
-
-        Text {
-            id: displayNameText
-            objectName: "displayName"
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            color: "white"
-            elide: Text.ElideRight
-            font.pixelSize: 18
-            text: mainRoot.userName
-        }
+        anchors.fill: parent
+        color: newKeloStyle.getColor("ContentBackground")
     }
 
     ErrorInfo {
-        id: errorInfoBanner
+        id: errorBanner
+        anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: header.bottom
         model: errorInfoModel
     }
 
-    // The view switcher the window drives; the views themselves come with the full scene.
-    Item {
-        id: activeView
-        objectName: "activeView"
-        property int buttonIndex: 0
-        state: "contactsView"
-        states: [
-            State { name: "contactsView" },
-            State { name: "roomsView" },
-            State { name: "callHistoryView" },
-            State { name: "chatHistoryView" },
-            State { name: "dialpadView" },
-            State { name: "directoryView" },
-            State { name: "webButtonView" },
-            State { name: "ostrelView" },
-            State { name: "settingsView" }
-        ]
+    OwnContactHeader {
+        id: ownHeader
+        anchors.top: errorBanner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        contact: rootWindow.ownContact
+        presenceEnabled: !!mainRoot.config && mainRoot.config.presenceEnabled
+        fallbackName: rootWindow.displayName
     }
 
-    Text {
-        id: paneTitle
-        objectName: "paneTitle"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: errorInfoBanner.bottom
-        anchors.topMargin: 24
-        color: "#0C2C3E"
-        font.pixelSize: 14
-        text: qsTr("Contacts") + rootWindow.languageChangeProperty
+    Loader {
+        id: bannerArea
+        objectName: "bannerArea"
+        anchors.top: ownHeader.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: active ? mainRoot.bannerHeight : 0
+        active: mainRoot.bannerShown
+        source: "Banner.qml"
+        onLoaded: item.urlLoader = Qt.binding(function() { return mainRoot.bannerLoader })
+    }
+
+    LeftPane {
+        id: leftPane
+        anchors.top: bannerArea.bottom
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        buttons: rootWindow.leftpaneButtonsSorted
+        currentType: mainRoot.viewOfButton.indexOf(mainRoot.view)
+        currentIndex: mainRoot.view === "webButtonView" ? activeView.buttonIndex : 0
+        onButtonClicked: mainRoot.showButtonView(buttonType, buttonIndex)
+    }
+
+    Item {
+        id: viewArea
+        anchors.top: bannerArea.bottom
+        anchors.left: leftPane.right
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        SearchBar {
+            id: searchBar
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: visible ? 48 : 0
+            visible: mainRoot.searchShown
+            rooms: mainRoot.view === "roomsView"
+            enabled: !(mainRoot.view === "directoryView" && rootWindow.enterpriseSearching === true && text === "")
+            placeholder: (rooms ? qsTr("Search Rooms")
+                                : enabled ? qsTr("Search and Dial") : qsTr("Directory loading, please wait"))
+                         + rootWindow.languageChangeProperty
+        }
+
+        Text {
+            id: offlineNotice
+            objectName: "offlineNotice"
+            anchors.top: searchBar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: visible ? implicitHeight + 8 : 0
+            visible: !AppInfo.networkAvailable && text !== ""
+            text: (mainRoot.view === "contactsView" ? qsTr("Some contacts may not be listed while offline.")
+                   : mainRoot.view === "chatHistoryView" ? qsTr("Access to chat history may be limited while offline.")
+                   : "") + rootWindow.languageChangeProperty
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            color: newKeloStyle.getColor("SecondaryContentText")
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 12
+        }
+
+        ExecutiveSelector {
+            id: executiveSelector
+            anchors.top: offlineNotice.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            model: rootWindow.executivesModel
+            height: visible ? rootWindow.executiveSelectorHeight : 0
+            visible: model !== null && count > 1 && (mainRoot.view === "contactsView" || mainRoot.view === "dialpadView")
+        }
+
+        Item {
+            id: activeView
+            objectName: "activeView"
+            anchors.top: executiveSelector.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+
+            // The web button that "webButtonView" shows; 0 for the other views.
+            property int buttonIndex: 0
+
+            state: "contactsView"
+            states: [
+                State { name: "contactsView" },
+                State { name: "roomsView" },
+                State { name: "callHistoryView" },
+                State { name: "chatHistoryView" },
+                State { name: "dialpadView" },
+                State { name: "directoryView" },
+                State { name: "webButtonView" },
+                State { name: "ostrelView" },
+                State { name: "settingsView" }
+            ]
+
+            onStateChanged: {
+                console.info("State changed: " + state)
+                if (state === "callHistoryView" && rootWindow.timelinefilterflag === 1)
+                    rootWindow.fetchCallLogs()
+                if (state === "roomsView" && chatRoomsFilter)
+                    chatRoomsFilter.clearAndFetchRooms()
+            }
+
+            ViewLoader {
+                id: contactsLoader
+                viewName: "contactsView"
+                shownView: activeView.state
+                sourceComponent: ContactsView { }
+            }
+            ViewLoader {
+                viewName: "directoryView"
+                shownView: activeView.state
+                sourceComponent: ContactsView { directory: true }
+            }
+            ViewLoader {
+                viewName: "roomsView"
+                shownView: activeView.state
+                sourceComponent: RoomsView { }
+            }
+            ViewLoader {
+                id: callHistoryLoader
+                viewName: "callHistoryView"
+                shownView: activeView.state
+                sourceComponent: HistoryView {
+                    active: callHistoryLoader.visible
+                    voiceMailCount: mainRoot.voiceMailMessagesCount
+                }
+            }
+            ViewLoader {
+                id: chatHistoryLoader
+                viewName: "chatHistoryView"
+                shownView: activeView.state
+                sourceComponent: HistoryView {
+                    chat: true
+                    active: chatHistoryLoader.visible
+                }
+            }
+            ViewLoader {
+                viewName: "dialpadView"
+                shownView: activeView.state
+                sourceComponent: DialpadView { }
+            }
+            ViewLoader {
+                viewName: "webButtonView"
+                shownView: activeView.state
+                sourceComponent: WebButtonView { buttonIndex: activeView.buttonIndex }
+            }
+            ViewLoader {
+                viewName: "ostrelView"
+                shownView: activeView.state
+                sourceComponent: OstrelView { }
+            }
+            ViewLoader {
+                viewName: "settingsView"
+                shownView: activeView.state
+                sourceComponent: SettingsView { }
+            }
+        }
     }
 }

@@ -1,0 +1,241 @@
+// The main window's contact list over a signed-in demo session: the roster's groups and each
+// contact's presence, a presence change pushed by the server reaching the contact's icon, group
+// headers that fold, names that never overflow their row, and the default picture in place of
+// one that cannot be shown.
+
+#include "qml_test_window.h"
+#include "qml_warning_guard.h"
+#include "scene.h"
+#include "simulated_session.h"
+
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/models/contact_group_sort_proxy.h"
+#include "zelcor/models/groups.h"
+#include "zelcor/models/selection_handler.h"
+#include "zelcor/presence/presence_data.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/driver.h"
+
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::findItem;
+using TestSupport::findVisibleItems;
+
+namespace {
+
+const char* const listDocument = "qrc:/windows/MainWindow/Contacts/ContactList.qml";
+const char* const rowDocument = "qrc:/windows/MainWindow/Contacts/ContactRow.qml";
+
+// Pictures by key: "broken" cannot be read, every other key is a plain square.
+class TestAvatars : public QQuickImageProvider
+{
+public:
+    TestAvatars()
+        : QQuickImageProvider(QQuickImageProvider::Pixmap)
+    { }
+    QPixmap requestPixmap(const QString& id, QSize* size, const QSize&) override
+    {
+        QPixmap picture;
+        if (!id.startsWith(QLatin1String("broken"))) {
+            picture = QPixmap(8, 8);
+            picture.fill(id.startsWith(QLatin1String("default")) ? Qt::gray : Qt::blue);
+        }
+        if (size)
+            *size = picture.size();
+        return picture;
+    }
+};
+
+QQuickItem* rowNamed(QQuickItem* list, const QString& name)
+{
+    for (QQuickItem* row : findVisibleItems(list, QStringLiteral("contactRow"))) {
+        if (row->property("name").toString() == name)
+            return row;
+    }
+    return nullptr;
+}
+
+QString presencePicture(QQuickItem* row)
+{
+    QQuickItem* icon = findItem(row, QStringLiteral("presenceIcon"));
+    return icon ? icon->property("source").toUrl().toString() : QString();
+}
+
+} // namespace
+
+class TestContactList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
+        m_Engine->engine()->addImageProvider(QStringLiteral("avatars"), new TestAvatars);
+        m_Simulated = TestSupport::SimulatedSession::demo();
+        QVERIFY(m_Simulated->start());
+        m_Contacts = m_Simulated->session()->contactsManager().data();
+        QTRY_VERIFY(m_Contacts->isRosterReceived());
+    }
+
+    void cleanupTestCase()
+    {
+        m_Simulated.reset();
+        m_Engine->engine()->removeImageProvider(QStringLiteral("avatars"));
+        m_Engine.reset();
+    }
+
+    void showsTheRosterInGroupsAndFollowsPresence()
+    {
+        TestSupport::QmlWarningGuard guard;
+        Zelcor::Models::ContactGroupSortProxy sorted(m_Simulated->session());
+        sorted.setSourceModel(m_Contacts->getGroupsModel());
+        sorted.sort(0);
+        Zelcor::Models::SelectionHandler flat(&sorted, 1);
+        TestSupport::QmlTestWindow window;
+        QVERIFY(window.loadDocument(QLatin1String(listDocument), false));
+        window.resize(360, 2000);
+        QQuickItem* list = window.rootObject();
+        list->setProperty("model", QVariant::fromValue<QObject*>(&flat));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QStringList headers;
+        for (QQuickItem* header : findVisibleItems(list, QStringLiteral("groupHeader")))
+            headers << header->property("name").toString();
+        QVERIFY2(headers.contains(QStringLiteral("Team")) && headers.contains(QStringLiteral("Sales")),
+            qPrintable(headers.join(", ")));
+
+        QQuickItem* alice = nullptr;
+        QTRY_VERIFY((alice = rowNamed(list, QStringLiteral("Alice Martin"))));
+        const Zelcor::Contacts::ContactPtr contact
+            = m_Contacts->getContact(alice->property("contact").value<Zelcor::Contacts::IContact*>()->id());
+        QCOMPARE(alice->property("presenceState").toInt(), contact->getPresenceData()->internalPresence());
+        QVERIFY(!presencePicture(alice).isEmpty());
+
+        // The server pushes "do not disturb": every row of the contact (it is in two groups)
+        // shows it.
+        QVERIFY(m_Simulated->driver()->changePresence(QStringLiteral("alice.martin"), 18));
+        QTRY_COMPARE(presencePicture(rowNamed(list, QStringLiteral("Alice Martin"))),
+            QStringLiteral("qrc:/presence/presence_dnd.png"));
+        QVERIFY(m_Simulated->driver()->changePresence(QStringLiteral("alice.martin"), 4));
+        QTRY_COMPARE(presencePicture(rowNamed(list, QStringLiteral("Alice Martin"))),
+            QStringLiteral("qrc:/presence/presence_away.png"));
+        int aliceRows = 0;
+        for (QQuickItem* row : findVisibleItems(list, QStringLiteral("contactRow")))
+            aliceRows += row->property("name").toString() == QLatin1String("Alice Martin") ? 1 : 0;
+        QVERIFY(aliceRows >= 2);
+
+        // A click on a header folds its group away and a second click brings it back.
+        QQuickItem* team = nullptr;
+        for (QQuickItem* header : findVisibleItems(list, QStringLiteral("groupHeader"))) {
+            if (header->property("name").toString() == QLatin1String("Team"))
+                team = header;
+        }
+        QVERIFY(team);
+        const int members = team->property("memberCount").toInt();
+        QVERIFY(members > 0);
+        const int rows = flat.rowCount();
+        QVERIFY(TestSupport::click(team));
+        QTRY_COMPARE(flat.rowCount(), rows - members);
+        QVERIFY(!team->property("expanded").toBool());
+        QVERIFY(TestSupport::click(team));
+        QTRY_COMPARE(flat.rowCount(), rows);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // While the list is empty it says why.
+    void anEmptyListShowsItsText()
+    {
+        TestSupport::QmlWarningGuard guard;
+        TestSupport::QmlTestWindow window;
+        QVERIFY(window.loadDocument(QLatin1String(listDocument), false));
+        window.rootObject()->setProperty("emptyText", QStringLiteral("Retrieving..."));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickItem* empty = findItem(&window, QStringLiteral("contactListEmptyText"));
+        QVERIFY(empty && empty->isVisible());
+        QCOMPARE(empty->property("text").toString(), QStringLiteral("Retrieving..."));
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void namesStayInsideTheirRow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short") << "Ann Lee"
+                               << "Ann Lee" << false;
+        QTest::newRow("empty") << ""
+                               << "(no name)" << false;
+        QTest::newRow("very long") << QString(300, QLatin1Char('W')) << QString(300, QLatin1Char('W')) << true;
+        const QString hebrew = QString::fromUtf8("\u05D3\u05E0\u05D9\u05D0\u05DC \u05DB\u05D4\u05DF ").repeated(12);
+        QTest::newRow("right to left") << hebrew << hebrew << true;
+    }
+
+    void namesStayInsideTheirRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(bool, elided);
+        TestSupport::QmlWarningGuard guard;
+        TestSupport::QmlTestWindow window;
+        QVERIFY(window.loadDocument(QLatin1String(rowDocument), false));
+        QQuickItem* row = window.rootObject();
+        row->setWidth(280);
+        row->setProperty("name", name);
+        window.resize(280, 48);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickItem* text = findItem(row, QStringLiteral("contactName"));
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), shown);
+        QCOMPARE(text->property("truncated").toBool(), elided);
+        const QRectF box = text->mapRectToItem(row, QRectF(0, 0, text->width(), text->height()));
+        QVERIFY(box.left() >= 0 && box.right() <= row->width());
+        QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A picture that cannot be read gives way to the default picture; a readable one stays.
+    void aBrokenPictureShowsTheDefault()
+    {
+        TestSupport::QmlWarningGuard guard;
+        const Zelcor::Contacts::ContactPtr contact = m_Contacts->getContact(4);
+        QVERIFY(contact && contact->getPresenceData());
+        Zelcor::Presence::PresenceData* presence = contact->getPresenceData();
+        TestSupport::QmlTestWindow window;
+        QVERIFY(window.loadDocument(QLatin1String(rowDocument), false));
+        QQuickItem* row = window.rootObject();
+        QQuickItem* avatar = findItem(row, QStringLiteral("contactAvatar"));
+        QVERIFY(avatar);
+
+        presence->setAvatarSource(QStringLiteral("broken"), contact->displayName());
+        row->setProperty("contact", QVariant::fromValue<QObject*>(contact.data()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(avatar->property("source").toUrl().toString(), QStringLiteral("image://avatars/default/small"));
+        QTRY_COMPARE(avatar->property("status").toInt(), 1); // Image.Ready
+
+        presence->setAvatarSource(QStringLiteral("someone"), contact->displayName());
+        QTRY_COMPARE(avatar->property("source").toUrl().toString(), QStringLiteral("image://avatars/someone/small"));
+        QTRY_COMPARE(avatar->property("status").toInt(), 1);
+        // The engine reports the picture it could not get; nothing else may be reported.
+        for (const QString& warning : guard.warnings())
+            QVERIFY2(warning.contains(QLatin1String("image://avatars/broken/small")), qPrintable(warning));
+    }
+
+private:
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    Zelcor::Contacts::Contacts* m_Contacts = nullptr;
+};
+
+QTEST_MAIN(TestContactList)
+#include "tst_contact_list.moc"

@@ -1,0 +1,113 @@
+import QtQuick 2.15
+import Quorvel.Controls 2.0 as QControls
+
+// A grouped contact list: the rows of a flat list model of groups and contacts (role itemType 5
+// for a group, 1 for a contact). Only the rows in sight are made, so long rosters stay quick.
+// While the list is empty it shows emptyText.
+FocusScope {
+    id: contactList
+    objectName: "contactList"
+
+    property var model: null
+    // The list's Utils::SelectionHandlerBase, or null.
+    property var selectionHandler: null
+    property string emptyText: ""
+
+    readonly property int groupItemType: 5
+    readonly property alias count: list.count
+    readonly property alias listView: list
+
+    signal contactActivated(int row)
+
+    function toggleGroup(row) {
+        if (model && model.setExpanded)
+            model.setExpanded(row, !model.isExpanded(row))
+    }
+
+    function selectRow(row, modifiers) {
+        list.currentIndex = row
+        if (selectionHandler)
+            selectionHandler.select(row, modifiers)
+    }
+
+    ListView {
+        id: list
+        objectName: "contactListView"
+        anchors.fill: parent
+        clip: true
+        focus: true
+        model: contactList.model
+        boundsBehavior: Flickable.StopAtBounds
+        currentIndex: -1
+        keyNavigationEnabled: true
+
+        delegate: Loader {
+            id: rowLoader
+            width: ListView.view.width
+            readonly property bool isGroup: model.itemType === contactList.groupItemType
+            sourceComponent: isGroup ? groupComponent : contactComponent
+
+            Component {
+                id: groupComponent
+                GroupHeader {
+                    name: model.name || ""
+                    memberCount: model.childCount || 0
+                    expanded: model.expanded !== false
+                    onToggled: contactList.toggleGroup(index)
+                }
+            }
+
+            Component {
+                id: contactComponent
+                ContactRow {
+                    name: model.name || ""
+                    presenceState: model.presenceState || 0
+                    contact: model.contact || null
+                    selected: list.currentIndex === index
+                    onClicked: contactList.selectRow(index, modifiers)
+                    onDoubleClicked: contactList.contactActivated(index)
+                }
+            }
+        }
+
+        onCurrentIndexChanged: {
+            if (contactList.selectionHandler && currentIndex >= 0
+                    && contactList.selectionHandler.currentIndex !== currentIndex)
+                contactList.selectionHandler.currentIndex = currentIndex
+        }
+
+        Keys.onPressed: {
+            if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !(event.modifiers & Qt.AltModifier)) {
+                rootWindow.triggerDefaultAction()
+                event.accepted = true
+            }
+        }
+        Keys.onReleased: {
+            if (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace) {
+                rootWindow.triggerDeleteAction(event.key)
+                event.accepted = true
+            }
+        }
+    }
+
+    QControls.ScrollBar {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        flickableArea: list
+    }
+
+    Text {
+        id: empty
+        objectName: "contactListEmptyText"
+        anchors.fill: parent
+        anchors.margins: 24
+        visible: list.count === 0 && text !== ""
+        text: contactList.emptyText
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        color: newKeloStyle.getColor("DimmedText")
+        font.family: newKeloStyle.fontFamily
+        font.pixelSize: 13
+    }
+}

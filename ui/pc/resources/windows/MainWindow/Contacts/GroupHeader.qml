@@ -1,0 +1,66 @@
+import QtQuick 2.15
+
+// A group's header in the contact list: a click or Space opens or closes the group.
+Rectangle {
+    id: header
+    objectName: "groupHeader"
+
+    property string name: ""
+    property int memberCount: 0
+    property bool expanded: true
+
+    signal toggled()
+
+    height: 28
+    color: "#EEF1F4"
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Keys.onSpacePressed: header.toggled()
+
+    Text {
+        id: arrow
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 12
+        text: header.expanded ? "\u25BE" : "\u25B8"
+        color: newKeloStyle.getColor("SecondaryContentText")
+        font.pixelSize: 12
+    }
+
+    Text {
+        objectName: "groupName"
+        anchors.left: arrow.right
+        anchors.leftMargin: 6
+        anchors.right: count.left
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        text: header.name
+        horizontalAlignment: Text.AlignLeft
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: newKeloStyle.getColor("PrimaryContentText")
+        font.family: newKeloStyle.fontFamily
+        font.pixelSize: 13
+        font.bold: true
+    }
+
+    Text {
+        id: count
+        objectName: "groupCount"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        text: header.memberCount
+        color: newKeloStyle.getColor("SecondaryContentText")
+        font.family: newKeloStyle.fontFamily
+        font.pixelSize: 12
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: header.toggled()
+    }
+}

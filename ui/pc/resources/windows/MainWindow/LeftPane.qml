@@ -1,0 +1,79 @@
+import QtQuick 2.15
+
+// The column of view buttons at the window's left, from the window's sorted left-pane buttons.
+// A click asks for the button's view; the button of the shown view is marked.
+Rectangle {
+    id: leftPane
+    objectName: "leftPane"
+
+    property var buttons: null
+    // The left-pane button type and web-button index of the view shown now.
+    property int currentType: -1
+    property int currentIndex: 0
+
+    signal buttonClicked(int buttonType, int buttonIndex)
+
+    // A short mark for a button whose picture is missing, by button type.
+    function markOf(type, index) {
+        var marks = ["C", "R", "H", "M", "D", "Dir", "W" + (index + 1), "O", "S"]
+        return type >= 0 && type < marks.length ? marks[type] : "?"
+    }
+
+    width: 56
+    color: newKeloStyle.getColor("PrimaryButton")
+
+    ListView {
+        id: list
+        objectName: "leftPaneButtons"
+        anchors.fill: parent
+        anchors.topMargin: 8
+        interactive: false
+        spacing: 4
+        model: leftPane.buttons
+
+        delegate: Rectangle {
+            id: button
+            objectName: "leftPaneButton" + model.buttonType + "_" + model.buttonIndex
+            readonly property bool current: model.buttonType === leftPane.currentType
+                                            && model.buttonIndex === leftPane.currentIndex
+            width: ListView.view.width
+            height: 48
+            color: current ? Qt.darker(leftPane.color, 1.4)
+                           : area.containsMouse ? Qt.darker(leftPane.color, 1.15) : "transparent"
+            activeFocusOnTab: true
+
+            Accessible.role: Accessible.Button
+            Accessible.name: model.toolTip || ""
+            Keys.onSpacePressed: leftPane.buttonClicked(model.buttonType, model.buttonIndex)
+
+            Image {
+                id: icon
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                sourceSize.width: 24
+                sourceSize.height: 24
+                // The branded picture in the colour of its state.
+                source: model.display && qmlHelper.checkResource(model.display)
+                        ? model.display + (button.current ? "_active.png" : "_normal.png") : ""
+            }
+
+            Text {
+                anchors.centerIn: parent
+                visible: icon.status !== Image.Ready
+                text: leftPane.markOf(model.buttonType, model.buttonIndex)
+                color: "white"
+                font.family: newKeloStyle.fontFamily
+                font.pixelSize: 13
+                font.bold: button.current
+            }
+
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: leftPane.buttonClicked(model.buttonType, model.buttonIndex)
+            }
+        }
+    }
+}

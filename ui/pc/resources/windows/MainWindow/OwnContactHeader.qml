@@ -1,0 +1,83 @@
+import QtQuick 2.15
+import "Contacts/presenceIcons.js" as PresenceIcons
+
+// The signed-in user at the top of the window: picture, name, presence and status text. It is
+// taller where the service offers presence, to leave room for the status.
+Rectangle {
+    id: header
+    objectName: "ownContactHeader"
+
+    // The user's own Zelcor::Contacts::IContact, or null.
+    property QtObject contact: null
+    property bool presenceEnabled: false
+    // The name shown while the contact has none.
+    property string fallbackName: ""
+
+    readonly property var presence: contact ? contact.presence : null
+    readonly property string name: contact && contact.displayName !== "" ? contact.displayName : fallbackName
+    readonly property int presenceState: presence ? presence.internalPresence : 0
+    readonly property string statusText: presence && presence.statusText ? String(presence.statusText) : ""
+
+    height: presenceEnabled ? 116 : 72
+    color: "#0C2C3E"
+
+    Image {
+        id: avatar
+        objectName: "ownAvatar"
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 48
+        height: 48
+        sourceSize.width: 48
+        sourceSize.height: 48
+        source: {
+            var key = header.presence && header.presence.avatarId ? String(header.presence.avatarId) : "default"
+            var wanted = "image://avatars/" + key
+            return qmlHelper.checkResource(wanted) ? wanted : ""
+        }
+    }
+
+    Image {
+        anchors.right: avatar.right
+        anchors.bottom: avatar.bottom
+        width: 16
+        height: 16
+        sourceSize.width: 16
+        sourceSize.height: 16
+        visible: header.presenceEnabled && source.toString() !== ""
+        source: PresenceIcons.pictureOf(header.presenceState)
+    }
+
+    Column {
+        anchors.left: avatar.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+
+        Text {
+            objectName: "displayName"
+            width: parent.width
+            text: header.name
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: "white"
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 18
+        }
+
+        Text {
+            objectName: "ownStatus"
+            width: parent.width
+            visible: header.presenceEnabled && text !== ""
+            text: header.statusText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: "#C8D3DA"
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 13
+        }
+    }
+}

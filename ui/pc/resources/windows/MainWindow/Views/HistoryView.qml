@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import Quorvel.Controls 2.0 as QControls
+
+// Call, voicemail and chat history. The call history has a tab per kind the session offers; the
+// chat history shows the chats only. Entering the view sets the window's history filter.
+FocusScope {
+    id: historyView
+    objectName: "historyViewContent"
+
+    // True for the chat history, false for the call side (calls and voicemail).
+    property bool chat: false
+    // Set while the view is the one shown.
+    property bool active: false
+    // The call-side filter shown last (1 calls, 2 voicemail).
+    property int callSideFilter: 1
+
+    // Voicemail messages waiting, shown on the voicemail tab.
+    property int voiceMailCount: 0
+
+    readonly property int chatFilter: 0
+    readonly property int shownFilter: rootWindow.timelinefilterflag
+    readonly property alias list: list
+
+    function applyFilter() {
+        rootWindow.setTimelineFilter(chat ? chatFilter : callSideFilter)
+    }
+
+    // Selects the first entry when the history is visible.
+    function selectFirstEntry() {
+        if (!visible || list.count === 0)
+            return
+        list.currentIndex = 0
+        if (timelineSelectionHandler)
+            timelineSelectionHandler.select(0, 0)
+        list.forceActiveFocus()
+    }
+
+    onActiveChanged: {
+        if (active)
+            applyFilter()
+    }
+    onShownFilterChanged: {
+        if (shownFilter === 1 || shownFilter === 2)
+            callSideFilter = shownFilter
+    }
+
+    Row {
+        id: tabs
+        objectName: "historyTabs"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: historyView.chat ? 0 : 36
+        visible: !historyView.chat
+
+        Repeater {
+            id: tabRepeater
+            model: historyView.chat ? null : rootWindow.timelinetabsSorted
+
+            delegate: Rectangle {
+                objectName: "historyTab" + model.filterType
+                readonly property bool current: model.filterType === historyView.shownFilter
+                width: tabs.width / Math.max(1, tabRepeater.count)
+                height: tabs.height
+                color: newKeloStyle.getColor("ContentBackground")
+
+                Text {
+                    anchors.centerIn: parent
+                    width: parent.width - 8
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: historyView.tabText(model.filterType) + (model.filterType === 2 && historyView.voiceMailCount > 0
+                                           ? " (" + historyView.voiceMailCount + ")" : "")
+                    color: newKeloStyle.getColor("PrimaryContentText")
+                    font.family: newKeloStyle.fontFamily
+                    font.pixelSize: 13
+                    font.bold: parent.current
+                }
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 2
+                    visible: parent.current
+                    color: newKeloStyle.getColor("PrimaryButton")
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        historyView.callSideFilter = model.filterType
+                        historyView.applyFilter()
+                    }
+                }
+            }
+        }
+    }
+
+    // The caption of the tab of a filter type, as the tabs model words it.
+    function tabText(filterType) {
+        var tabs = rootWindow.timelinetabsModel
+        if (!tabs)
+            return ""
+        for (var row = 0; row < tabs.rowCount(); ++row) {
+            if (tabs.filterTypeAt(row) === filterType)
+                return tabs.getToolTip(row)
+        }
+        return ""
+    }
+
+    ListView {
+        id: list
+        objectName: "historyList"
+        anchors.top: tabs.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        focus: true
+        currentIndex: -1
+        boundsBehavior: Flickable.StopAtBounds
+        model: proxyTimelineModel
+
+        delegate: HistoryRow {
+            width: ListView.view.width
+            name: model.display || ""
+            address: model.address || ""
+            time: model.time
+            missed: model.missed === true
+            entryType: model.type !== undefined ? model.type : 0
+            selected: ListView.isCurrentItem
+            onClicked: {
+                list.currentIndex = index
+                if (timelineSelectionHandler)
+                    timelineSelectionHandler.select(index, modifiers)
+            }
+        }
+    }
+
+    QControls.ScrollBar {
+        anchors.top: list.top
+        anchors.bottom: list.bottom
+        anchors.right: parent.right
+        flickableArea: list
+    }
+
+    Text {
+        objectName: "historyEmptyText"
+        anchors.centerIn: list
+        width: list.width - 48
+        visible: list.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: (historyView.chat ? qsTr("No chat history") : qsTr("No history")) + rootWindow.languageChangeProperty
+        color: newKeloStyle.getColor("DimmedText")
+        font.family: newKeloStyle.fontFamily
+        font.pixelSize: 13
+    }
+}
