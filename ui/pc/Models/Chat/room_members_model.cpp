@@ -42,8 +42,11 @@ bool RoomMembersModel::setData(const QModelIndex& index, const QVariant& value, 
     return true;
 }
 
-Qt::ItemFlags RoomMembersModel::flags(const QModelIndex&) const
+Qt::ItemFlags RoomMembersModel::flags(const QModelIndex& index) const
 {
+    // The root is no item (views and Qt's model checks rely on that).
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
 }
 

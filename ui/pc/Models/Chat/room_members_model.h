@@ -24,6 +24,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // Only the check state can be set.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Every item is selectable, checkable and enabled.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void addMembers(const QStringList& jids);
