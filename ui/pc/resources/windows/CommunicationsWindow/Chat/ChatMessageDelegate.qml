@@ -12,6 +12,9 @@ Item {
     property bool outgoing: false
     property bool isFirstMessage: true
     property bool isLastMessage: true
+    // Laying out a huge message would hold the window up for many seconds: the bubble shows its
+    // beginning; the whole text stays in the model for copying.
+    readonly property int longestShown: 10000
 
     implicitHeight: column.implicitHeight + (isLastMessage ? 8 : 2)
 
@@ -47,7 +50,8 @@ Item {
                 x: 8
                 y: 4
                 width: Math.min(implicitWidth, column.width - 16)
-                text: delegate.text
+                text: delegate.text.length > delegate.longestShown
+                    ? delegate.text.substring(0, delegate.longestShown) + "\u2026" : delegate.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: newKeloStyle.fontFamily
