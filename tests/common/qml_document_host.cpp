@@ -68,6 +68,9 @@ void QmlDocumentHost::makeWindow(const QString& url)
         QML::CallDebugWindow* window = QML::CallDebugWindow::create(QML::CallDebugWindow::CallPtr());
         m_Window = window;
         window->loadAndShow();
+    } else if (under("qrc:/windows/CommunicationsWindow/Chat/")) {
+        // The chat view lives in a session's tab; its models are properties it is given.
+        makeModuleHost();
     } else if (under("qrc:/windows/ConnectorNotification/")) {
         m_Window = new QML::ConnectorNotification(nullptr, nullptr);
     } else if (under("qrc:/windows/LoginWindow/")) {

@@ -1,5 +1,6 @@
 #include "Utils/qml_types.h"
 
+#include "Models/Chat/message_model.h"
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/menu_action_id.h"
 #include "Providers/provider_configuration.h"
@@ -34,6 +35,7 @@
 #include "zelcor/api_provider/connector_data.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/data/ft_adapter.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/models/idp_list_model.h"
@@ -107,6 +109,8 @@ void registerUncreatableTypes()
     registerUncreatable<Zelcor::Models::TimelineEntry>("TimelineEntry");
     registerUncreatable<Zelcor::Models::IdPListModel>("IdPListModel");
     registerUncreatable<Zelcor::Contacts::IContact>("Contact");
+    registerUncreatable<Models::Chat::MessageModel>("MessageModel");
+    registerUncreatable<Zelcor::Data::FTAdapter>("FileTransfer");
     registerUncreatable<Zelcor::Sessions::SubSession>("SubSession");
     registerUncreatable<OrskClient::ScrapingObject>("ScrapingObject");
     // "windowInformation" is no valid QML type name (type names begin with a capital), so QML

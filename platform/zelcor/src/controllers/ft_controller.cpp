@@ -10,7 +10,10 @@
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor_logging.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QXmppClient.h>
 #include <QXmppMessage.h>
 
@@ -53,15 +56,40 @@ bool FtController::isAcceptedFile(const QString& path) const
     const QVariant enabled = m_Config->value(Configuration::Ids::FileTransferEnabled);
     if (enabled.isValid() && !enabled.toBool())
         return false;
-    const QString suffix = file.suffix().toLower();
+    return !isForbiddenType(file.fileName());
+}
+
+bool FtController::isForbiddenType(const QString& fileName) const
+{
+    if (!m_Config)
+        return false;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
     for (QString forbidden : m_Config->value(Configuration::Ids::ForbiddenFileExtensions).toStringList()) {
         forbidden = forbidden.trimmed().toLower();
         if (forbidden.startsWith(QLatin1Char('.')))
             forbidden.remove(0, 1);
         if (!forbidden.isEmpty() && forbidden == suffix)
-            return false;
+            return true;
     }
-    return true;
+    return false;
+}
+
+bool FtController::isAcceptableOffer(const QString& fileName) const
+{
+    // A path of any kind ("../x", "a/b", "C:\\x") could place the file outside the download folder.
+    const bool plainName = !fileName.trimmed().isEmpty() && fileName != QLatin1String(".")
+        && fileName != QLatin1String("..") && !fileName.contains(QLatin1Char('/'))
+        && !fileName.contains(QLatin1Char('\\')) && !fileName.contains(QLatin1Char(':'))
+        && !fileName.contains(QChar(0));
+    return plainName && !isForbiddenType(fileName);
+}
+
+QString FtController::downloadFolder() const
+{
+    if (!m_DownloadFolder.isEmpty())
+        return m_DownloadFolder;
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return downloads.isEmpty() ? QDir::homePath() : downloads;
 }
 
 Data::FTAdapter* FtController::offerReceived(
@@ -70,13 +98,17 @@ Data::FTAdapter* FtController::offerReceived(
     Models::FTModel* model = getCreateFTModel(fromJid);
     if (!model)
         return nullptr;
-    // The peer names the file; only its last part is ever used, never a path.
+    // The peer names the file; only its last part is ever shown, never a path.
     const QString safeName = QFileInfo(fileName).fileName();
     auto* transfer
         = new Data::FTAdapter(id, Data::FTAdapter::Incoming, Utils::bareJid(fromJid), safeName, size, QString());
     model->addTransfer(transfer);
-    if (Data::FTAdapter::isFileSizeTooLarge(m_Config, size, false))
+    if (Data::FTAdapter::isFileSizeTooLarge(m_Config, size, false) || !isAcceptableOffer(fileName)) {
+        ZELCOR_LOG_WARNING << "File offer " << id << " refused: not a plain name of an allowed type, or too large";
         transfer->reject(Data::FTAdapter::FileTypeNotAllowed);
+        return transfer;
+    }
+    connect(transfer, &Data::FTAdapter::acceptRequested, this, [this, transfer] { receive(transfer); });
     return transfer;
 }
 
@@ -97,6 +129,65 @@ Data::FTAdapter* FtController::sendFile(const QString& jid, const QString& path)
     if (!client->sendPacket(offer))
         transfer->setState(Data::FTAdapter::Failed);
     return transfer;
+}
+
+namespace {
+
+// A name in `folder` that no file has: "name.ext", else "name (2).ext", "name (3).ext", ...
+QString freePath(const QDir& folder, const QString& fileName)
+{
+    const QFileInfo name(fileName);
+    const QString base = name.completeBaseName();
+    const QString suffix = name.suffix().isEmpty() ? QString() : QStringLiteral(".") + name.suffix();
+    QString candidate = folder.filePath(fileName);
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = folder.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
+    return candidate;
+}
+
+// What the simulated peer sends: a readable line repeated up to the offered size.
+bool writePeerContent(QSaveFile* file, const QString& fileName, const QString& peer, qint64 size)
+{
+    const QByteArray line = QStringLiteral("%1 from %2\n").arg(fileName, peer).toUtf8();
+    QByteArray chunk;
+    while (chunk.size() < 64 * 1024)
+        chunk.append(line);
+    for (qint64 left = size; left > 0;) {
+        const qint64 part = qMin<qint64>(left, chunk.size());
+        if (file->write(chunk.constData(), part) != part)
+            return false;
+        left -= part;
+    }
+    return file->commit();
+}
+
+} // namespace
+
+void FtController::receive(Data::FTAdapter* transfer)
+{
+    const QDir folder(downloadFolder());
+    if (!isAcceptableOffer(transfer->getFileName()) || !folder.mkpath(QStringLiteral("."))) {
+        transfer->setState(Data::FTAdapter::Failed);
+        return;
+    }
+    transfer->setState(Data::FTAdapter::Accepting);
+    QXmppClient* client = m_Session ? m_Session->getXmppClient() : nullptr;
+    if (client && client->isConnected()) {
+        QXmppMessage acceptance = Services::Xmpp::FileOffer::makeAcceptance(transfer->getId());
+        acceptance.setTo(transfer->getRemoteAddress());
+        client->sendPacket(acceptance);
+    }
+    transfer->setState(Data::FTAdapter::Transferring);
+    const QString path = freePath(folder, transfer->getFileName());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || !writePeerContent(&file, transfer->getFileName(), transfer->getRemoteAddress(), transfer->getSize())) {
+        ZELCOR_LOG_WARNING << "Received file " << transfer->getId() << " could not be written";
+        transfer->setState(Data::FTAdapter::Failed);
+        return;
+    }
+    transfer->setLocalFilePath(path);
+    transfer->setState(Data::FTAdapter::Finished);
 }
 
 } // namespace Controllers

@@ -38,6 +38,12 @@ void FTAdapter::setState(State state)
     emit stateChanged(state);
 }
 
+void FTAdapter::accept()
+{
+    if (m_Direction == Incoming && m_State == Pending)
+        emit acceptRequested();
+}
+
 void FTAdapter::reject(RejectReason reason)
 {
     ZELCOR_LOG_INFO << "Transfer " << m_Id << " rejected: " << int(reason);

@@ -1,5 +1,6 @@
 #include "zelcor/models/comms_session_participants.h"
 
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/data/comms_session_participant.h"
 
 namespace Zelcor {
@@ -103,7 +104,9 @@ void CommsSessionParticipants::rowChanged(Data::CommsSessionParticipant* partici
     if (row < 0)
         return;
     emit dataChanged(index(row), index(row));
-    emit participantNameChanged(row, participant->name());
+    const Contacts::IContact* contact = participant->getContact();
+    if (contact)
+        emit participantNameChanged(contact->id(), participant->name());
 }
 
 void CommsSessionParticipants::setOwnParticipant(const QString& address, const QString& name)

@@ -4,9 +4,11 @@
 
 #include "qor/core/file/owner_only_file.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace Zelcor {
 namespace Utils {
@@ -41,6 +43,11 @@ QString Path::confRoomAppDataPath()
 QString Path::tempPath()
 {
     return QDir::tempPath();
+}
+
+void Path::showInFolder(const QString& filePath)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).absolutePath()));
 }
 
 } // namespace Utils

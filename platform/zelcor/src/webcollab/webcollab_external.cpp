@@ -12,6 +12,13 @@ WebcollabExternal::WebcollabExternal(const QString& inviterJid, QObject* parent)
     , m_Inviter(inviterJid)
 { }
 
+WebcollabExternal::~WebcollabExternal() = default;
+
+void WebcollabExternal::setRecorder(Simulation::Recorder* recorder)
+{
+    m_Recorder = recorder;
+}
+
 bool WebcollabExternal::receiveInvitation(const QString& joinUrl)
 {
     if (!Utils::isWebAddress(joinUrl)) {

@@ -42,12 +42,23 @@ public:
     // Offers the file to `jid`; null (with a log record) when it is not accepted or XMPP is not connected.
     Data::FTAdapter* sendFile(const QString& jid, const QString& path);
 
+    // Where received files are written: the user's download folder unless set.
+    QString downloadFolder() const;
+    void setDownloadFolder(const QString& folder) { m_DownloadFolder = folder; }
+    // A name a peer offers is taken only as a plain file name of a type the server allows.
+    bool isAcceptableOffer(const QString& fileName) const;
+
 private:
+    bool isForbiddenType(const QString& fileName) const;
+    // Receives an accepted offer into the download folder, under a name no file has yet.
+    void receive(Data::FTAdapter* transfer);
+
     QPointer<Sessions::XmppSession> m_Session;
     QPointer<Databases::Comms> m_Database;
     QPointer<const Configuration::Config> m_Config;
     QHash<QString, Models::FTModel*> m_Models;
     int m_NextId = 1;
+    QString m_DownloadFolder;
 };
 
 } // namespace Controllers

@@ -23,6 +23,12 @@ public:
     // What the participant is in a meeting: 2 a moderator, 3 an attendee.
     enum CallParticipantRole { NoRole = 0, Moderator = 2, Attendee = 3 };
     Q_ENUM(CallParticipantRole)
+    // A room member's standing, as the room tells it when someone leaves: 2 a guest the owner
+    // declined, 4 a guest of the user's own room.
+    enum ChatAffiliation { NoAffiliation = 0, Member = 1, Outcast = 2, Admin = 3, RoomGuest = 4 };
+    Q_ENUM(ChatAffiliation)
+    enum ParticipantLeaveReason { LeftByThemselves = 0, Kicked = 1, Banned = 2 };
+    Q_ENUM(ParticipantLeaveReason)
 
     CommsSessionParticipant(
         const QString& address, const QString& name, Contacts::IContact* contact, bool own, QObject* parent = nullptr);

@@ -19,6 +19,7 @@ class FTAdapter : public QObject
     Q_PROPERTY(qint64 size READ getSize CONSTANT)
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
     Q_PROPERTY(int direction READ getDirection CONSTANT)
+    Q_PROPERTY(QString localFilePath READ getLocalFilePath NOTIFY stateChanged)
 public:
     enum State {
         None = 0,
@@ -71,6 +72,10 @@ public:
     bool checkFileExistence() const;
 
     void setState(State state);
+    // Where the file is on this computer once received.
+    void setLocalFilePath(const QString& path) { m_LocalPath = path; }
+    // The user takes an offered file; the controller that made the transfer receives it.
+    Q_INVOKABLE void accept();
     void reject(RejectReason reason);
     void reportPartial(PartialReason reason);
 
@@ -78,6 +83,7 @@ signals:
     void stateChanged(int state);
     void transferRejected(Zelcor::Data::FTAdapter::RejectReason reason);
     void transferPartial(Zelcor::Data::FTAdapter::PartialReason reason);
+    void acceptRequested();
 
 private:
     QString m_Id;

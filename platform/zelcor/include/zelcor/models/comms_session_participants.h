@@ -67,7 +67,8 @@ signals:
     void errorReceived(int error);
     void callActionsHandlerChanged();
     void hasOwnerChanged();
-    void participantNameChanged(int index, QString name);
+    // A participant with a contact changed (by the contact's id).
+    void participantNameChanged(int contactId, QString name);
     void participantsJoinedChat(QStringList addresses, bool joined);
     void participantGuestPending(QString address);
     void guestParticipantAccepted(QString address);

@@ -52,6 +52,8 @@ public:
 
     static SettingsNotifier* getNotifier();
 
+    // Longest chat message the user may write, in characters.
+    static const int KChatMaxMessageLength = 5000;
     // The build's help pages and forgotten-password page.
     static const QString KHelpFileUrl;
     static const QString KForgotPasswordUrl;

@@ -16,6 +16,8 @@ public:
     static QString confRoomAppDataPath();
     // The folder for short-lived files handed to other programs.
     static QString tempPath();
+    // Shows the folder that holds the file in the desktop's file manager.
+    static void showInFolder(const QString& filePath);
 };
 
 } // namespace Utils

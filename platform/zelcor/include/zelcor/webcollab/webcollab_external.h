@@ -18,11 +18,12 @@ class WebcollabExternal : public QObject
     Q_PROPERTY(bool readyToJoin READ getReadyToJoin NOTIFY invitationReceived)
 public:
     explicit WebcollabExternal(const QString& inviterJid, QObject* parent = nullptr);
+    ~WebcollabExternal() override;
 
     QString inviter() const { return m_Inviter; }
     QString joinUrl() const { return m_JoinUrl; }
     bool getReadyToJoin() const { return m_Ready; }
-    void setRecorder(Simulation::Recorder* recorder) { m_Recorder = recorder; }
+    void setRecorder(Simulation::Recorder* recorder);
 
     // An invitation pushed by the server. Only web addresses (http, https) are taken: the address
     // is opened for the user and comes from outside. False when refused.

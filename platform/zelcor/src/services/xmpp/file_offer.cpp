@@ -38,6 +38,30 @@ bool read(const QXmppMessage& message, QString* id, QString* fileName, qint64* s
     }
     return false;
 }
+
+QXmppMessage makeAcceptance(const QString& id)
+{
+    QXmppMessage message;
+    message.setType(QXmppMessage::Chat);
+    QXmppElement acceptance;
+    acceptance.setTagName(QStringLiteral("file-accepted"));
+    acceptance.setAttribute(QStringLiteral("xmlns"), QString::fromLatin1(Namespace));
+    acceptance.setAttribute(QStringLiteral("id"), id);
+    message.setExtensions({ acceptance });
+    return message;
+}
+
+bool readAcceptance(const QXmppMessage& message, QString* id)
+{
+    for (const QXmppElement& element : message.extensions()) {
+        if (element.tagName() != QLatin1String("file-accepted")
+            || element.attribute(QStringLiteral("xmlns")) != QLatin1String(Namespace))
+            continue;
+        *id = element.attribute(QStringLiteral("id"));
+        return !id->isEmpty();
+    }
+    return false;
+}
 } // namespace FileOffer
 
 } // namespace Xmpp

@@ -16,6 +16,10 @@ extern const char* const Namespace;
 QXmppMessage make(const QString& id, const QString& fileName, qint64 size);
 // False when the message carries no well-formed offer.
 bool read(const QXmppMessage& message, QString* id, QString* fileName, qint64* size);
+// The receiver's acceptance of offer `id`: <file-accepted xmlns="..." id="..."/>.
+QXmppMessage makeAcceptance(const QString& id);
+// False when the message accepts no offer.
+bool readAcceptance(const QXmppMessage& message, QString* id);
 
 } // namespace FileOffer
 } // namespace Xmpp

@@ -44,6 +44,10 @@ void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
     QString fileId;
     QString fileName;
     qint64 size = 0;
+    if (Services::Xmpp::FileOffer::readAcceptance(message, &fileId)) {
+        recorder()->record(QStringLiteral("file accepted"), { { "to", to }, { "id", fileId } });
+        return;
+    }
     if (Services::Xmpp::FileOffer::read(message, &fileId, &fileName, &size)) {
         recorder()->record(QStringLiteral("file offered"), { { "to", to }, { "name", fileName }, { "size", size } });
         return;

@@ -1,0 +1,233 @@
+// The chat view of a session in a test window over the demo account: what peers write shows as
+// written and never as markup, info lines keep their escaping, the typing line, a reply typed
+// and sent reaches the server, and a file offer is taken from its row.
+
+#include "qml_test_window.h"
+#include "qml_warning_guard.h"
+#include "scene.h"
+#include "simulated_session.h"
+
+#include "Models/Chat/chat_info_model.h"
+#include "Models/Chat/message_model.h"
+#include "Models/Chat/sorted_message_model.h"
+#include "zelcor/controllers/ft_controller.h"
+#include "zelcor/controllers/xmpp_chat.h"
+#include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/data/ft_adapter.h"
+#include "zelcor/models/chat_model.h"
+#include "zelcor/models/ft_model.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QXmppClient.h>
+#include <QXmppRosterManager.h>
+#include <QtTest>
+
+#include <memory>
+
+using TestSupport::SimulatedSession;
+using TestSupport::findItem;
+
+namespace {
+const QString Alice = QStringLiteral("alice.martin@velmora.test");
+const QString Document = QStringLiteral("qrc:/windows/CommunicationsWindow/Chat/ChatView.qml");
+
+// QML's Text.PlainText.
+const int PlainText = 0;
+
+QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    if (!root)
+        return found;
+    if (root->objectName() == objectName)
+        found << root;
+    for (QQuickItem* child : root->childItems())
+        found << itemsNamed(child, objectName);
+    return found;
+}
+} // namespace
+
+class TestChatView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
+        m_Simulated = SimulatedSession::demo();
+        QVERIFY(m_Simulated->start());
+        auto* roster = session()->getXmppSession()->getXmppClient()->findExtension<QXmppRosterManager>();
+        QTRY_VERIFY(roster->isRosterReceived());
+        QVERIFY(m_Downloads.isValid());
+        session()->ftController()->setDownloadFolder(m_Downloads.path());
+    }
+
+    void init() { m_Guard = std::make_unique<TestSupport::QmlWarningGuard>(); }
+
+    void cleanup()
+    {
+        m_Window.reset();
+        m_Sorted.reset();
+        m_Model.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
+        m_Guard.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        m_Simulated.reset();
+        m_Engine.reset();
+    }
+
+    void peerTextShowsAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markup") << "<b>bold</b> <img src=\"http://127.0.0.1:9/x.png\"> <a href=\"file:///etc\">x</a>";
+        QTest::newRow("script") << "<script>alert(1)</script><style>*{color:red}</style>";
+        QTest::newRow("entities") << "&lt;b&gt; &amp;amp;";
+        QTest::newRow("right-to-left marks") << QString::fromUtf8("abc \u202E\u200Fdef\u202C ghi");
+        QTest::newRow("invalid UTF-8") << QString::fromUtf8("ok \xff\xfe\xc3( end");
+        QTest::newRow("1 MB") << QString(1024 * 1024, QLatin1Char('x'));
+    }
+
+    // Whatever a peer writes is a message's text as written: nothing in it is taken as markup,
+    // so nothing is loaded or run.
+    void peerTextShowsAsWritten()
+    {
+        QFETCH(QString, text);
+        Zelcor::Models::ChatModel chat(nullptr, nullptr, 1, false);
+        chat.appendMessage(Zelcor::Data::Message::Data(
+            Zelcor::Data::Message::Incoming, text, Alice, QDateTime::currentDateTimeUtc()));
+        show(&chat, nullptr, nullptr);
+        QQuickItem* message = nullptr;
+        QTRY_VERIFY((message = findItem(m_Window.get(), QStringLiteral("messageText"))));
+        QCOMPARE(message->property("textFormat").toInt(), PlainText);
+        // A huge message shows its beginning, the rest elided.
+        const QString shown = message->property("text").toString();
+        if (text.size() > 10000)
+            QCOMPARE(shown, text.left(10000) + QChar(0x2026));
+        else
+            QCOMPARE(shown, text);
+        QQuickItem* sender = findItem(m_Window.get(), QStringLiteral("senderLine"));
+        QVERIFY(sender && sender->isVisible());
+        QCOMPARE(sender->property("textFormat").toInt(), PlainText);
+    }
+
+    // Info lines are rich text made of escaped parts: a name full of markup stays text.
+    void infoLinesKeepTheirEscaping()
+    {
+        Zelcor::Models::ChatModel chat(nullptr, nullptr, 1, false);
+        show(&chat, nullptr, nullptr);
+        m_Model->infoModel()->onChatParticipantsAdded({ QStringLiteral("<img src=\"http://127.0.0.1:9/y.png\">") }, false);
+        QQuickItem* info = nullptr;
+        QTRY_VERIFY((info = findItem(m_Window.get(), QStringLiteral("infoText"))));
+        QVERIFY(info->property("text").toString().startsWith(
+            QStringLiteral("<b>&lt;img src=&quot;http://127.0.0.1:9/y.png&quot;&gt;</b> joined chat.")));
+    }
+
+    // The typing line follows the peers; a reply typed and sent with Enter reaches the server.
+    void typingAndReplying()
+    {
+        XmppChat* chat = chatWithAlice();
+        QVERIFY(chat);
+        show(chat->getChatModel(), nullptr, chat);
+        connect(chat, &XmppChat::typersChanged, m_Model.get(), &Models::Chat::MessageModel::typersChanged);
+        emit chat->typersChanged({ Alice.toUpper() });
+        QQuickItem* typing = findItem(m_Window.get(), QStringLiteral("typingLine"));
+        QVERIFY(typing);
+        QVERIFY(typing->property("text").toString().endsWith(QStringLiteral(" is typing...")));
+
+        recorder()->clear();
+        QQuickItem* input = findItem(m_Window.get(), QStringLiteral("messageInput"));
+        QVERIFY(input);
+        m_Window->requestActivate();
+        input->forceActiveFocus();
+        for (char key : QByteArray("See you <b>soon</b>"))
+            QTest::keyClick(m_Window.get(), key);
+        QTest::keyClick(m_Window.get(), Qt::Key_Return);
+        QTRY_COMPARE(recorder()->requests(QStringLiteral("message sent")).size(), 1);
+        QCOMPARE(recorder()->requests(QStringLiteral("message sent")).at(0).details.value("text").toString(),
+            QStringLiteral("See you <b>soon</b>"));
+        QCOMPARE(input->property("text").toString(), QString());
+        QVERIFY(recorder()->kinds().contains(QStringLiteral("typing sent")));
+        QTRY_VERIFY(itemsNamed(m_Window->rootObject(), QStringLiteral("messageText")).size() > 0);
+    }
+
+    // An offered file's row takes it into the download folder and then offers to open it.
+    void takingAFileFromItsRow()
+    {
+        XmppChat* chat = chatWithAlice();
+        QVERIFY(chat);
+        Zelcor::Models::FTModel* transfers = session()->ftController()->getCreateFTModel(Alice);
+        show(chat->getChatModel(), transfers, chat);
+        const int before = transfers->rowCount();
+        QVERIFY(m_Simulated->driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("report.txt"), 64));
+        QTRY_COMPARE(transfers->rowCount(), before + 1);
+        Zelcor::Data::FTAdapter* ft = transfers->getLastFt();
+
+        QQuickItem* accept = nullptr;
+        auto visibleAccept = [&] {
+            for (QQuickItem* item : itemsNamed(m_Window->rootObject(), QStringLiteral("acceptButton")))
+                if (item->isVisible())
+                    accept = item;
+            return accept != nullptr;
+        };
+        QTRY_VERIFY(visibleAccept());
+        QVERIFY(TestSupport::click(accept));
+        QTRY_COMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Finished));
+        QCOMPARE(QFileInfo(ft->getLocalFilePath()).absolutePath(), QDir(m_Downloads.path()).absolutePath());
+        QCOMPARE(QFileInfo(ft->getLocalFilePath()).size(), 64);
+        QVERIFY(!accept->isVisible());
+    }
+
+private:
+    using XmppChat = Zelcor::Controllers::XmppChat;
+
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+
+    XmppChat* chatWithAlice()
+    {
+        Zelcor::Controllers::XmppChatController* chats = session()->xmppChatController();
+        if (!chats->getChat(Alice)) {
+            m_Simulated->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi there"));
+            QTest::qWaitFor([&] { return chats->getChat(Alice) != nullptr; });
+        }
+        return chats->getChat(Alice);
+    }
+
+    void show(Zelcor::Models::ChatModel* chat, Zelcor::Models::FTModel* transfers, QObject* chatObject)
+    {
+        m_Model = std::make_unique<Models::Chat::MessageModel>(chat, transfers, nullptr, session()->contactsManager());
+        m_Sorted = std::make_unique<Models::Chat::SortedMessageModel>();
+        m_Sorted->setSourceModel(m_Model.get());
+        m_Sorted->sort(0, Qt::AscendingOrder);
+        m_Window = std::make_unique<TestSupport::QmlTestWindow>();
+        QVERIFY(m_Window->loadDocument(Document));
+        QQuickItem* root = m_Window->rootObject();
+        QVERIFY(root);
+        root->setProperty("messageModel", QVariant::fromValue<QObject*>(m_Sorted.get()));
+        root->setProperty("chat", QVariant::fromValue<QObject*>(chatObject));
+        m_Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+    }
+
+    QTemporaryDir m_Downloads;
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+    std::unique_ptr<SimulatedSession> m_Simulated;
+    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
+    std::unique_ptr<Models::Chat::MessageModel> m_Model;
+    std::unique_ptr<Models::Chat::SortedMessageModel> m_Sorted;
+    std::unique_ptr<TestSupport::QmlTestWindow> m_Window;
+};
+
+QTEST_MAIN(TestChatView)
+#include "tst_chat_view.moc"

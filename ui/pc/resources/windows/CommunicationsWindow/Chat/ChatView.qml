@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import Quorvel 2.0
+import Quorvel.Controls 2.0
+
+// The chat of one session: its messages, info lines and file transfers in time order under the
+// history links, who is typing, and the field to write a reply (Enter sends). Its owner gives it
+// the session's sorted message model and its chat.
+FocusScope {
+    id: chatView
+    objectName: "chatView"
+
+    // Models::Chat::SortedMessageModel; its source is the session's message model.
+    property QtObject messageModel: null
+    // The session's chat (sendMessage, setTyping); null: nothing can be sent.
+    property QtObject chat: null
+    // The chat's history links (age, name); null: none shown.
+    property QtObject historyLinksModel: null
+
+    readonly property QtObject sourceModel: messageModel ? messageModel.sourceModel : null
+    property bool __typing: false
+
+    function send() {
+        var text = input.text
+        if (!chat || text.trim().length === 0)
+            return
+        if (chat.sendMessage(text))
+            input.text = ""
+    }
+
+    function __showEnd() {
+        messages.positionViewAtEnd()
+        if (sourceModel && visible)
+            sourceModel.lastVisibleDateChanged(new Date())
+    }
+
+    implicitWidth: 400
+    implicitHeight: 500
+
+    ListView {
+        id: messages
+        objectName: "messageList"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: typingLine.top }
+        clip: true
+        model: chatView.messageModel
+        boundsBehavior: Flickable.StopAtBounds
+        section.property: "dateString"
+        section.delegate: Text {
+            width: messages.width
+            visible: section !== ""
+            height: visible ? implicitHeight + 6 : 0
+            text: section
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 11
+            color: newKeloStyle.getColor("DimmedText")
+        }
+
+        // A new row at the end is followed while the end is in view.
+        property bool __atEnd: true
+        onMovementEnded: __atEnd = atYEnd
+        onCountChanged: if (__atEnd) Qt.callLater(chatView.__showEnd)
+
+        delegate: Loader {
+            width: messages.width
+            sourceComponent: {
+                switch (itemType) {
+                case MessageModel.TypeChatMessage: return chatComponent
+                case MessageModel.TypeInfoMessage: return infoComponent
+                case MessageModel.TypeFileTransfer:
+                case MessageModel.TypeAttachment: return transferComponent
+                default: return historyComponent
+                }
+            }
+
+            Component {
+                id: chatComponent
+                ChatMessageDelegate {
+                    senderName: sender
+                    timestamp: model.timestamp
+                    text: display
+                    outgoing: direction === 0
+                    isFirstMessage: model.isFirstMessage
+                    isLastMessage: model.isLastMessage
+                }
+            }
+            Component {
+                id: infoComponent
+                InfoMessageDelegate { text: display }
+            }
+            Component {
+                id: transferComponent
+                FileTransferDelegate {
+                    senderName: sender
+                    timestamp: model.timestamp
+                    transfer: model.transfer
+                    isFirstMessage: model.isFirstMessage
+                    onOpenClicked: chatView.sourceModel.openFileClicked(model.transfer.transferId)
+                    onShowInFolderClicked: chatView.sourceModel.showFileInFolderClicked(model.transfer.transferId)
+                }
+            }
+            Component {
+                id: historyComponent
+                HistoryLinksRow {
+                    linksModel: chatView.historyLinksModel
+                    currentAge: chatView.sourceModel ? chatView.sourceModel.currentHistoryAge : -1
+                    onAgeChosen: chatView.sourceModel.currentHistoryAge = age
+                }
+            }
+        }
+    }
+
+    Text {
+        id: typingLine
+        objectName: "typingLine"
+        anchors { left: parent.left; right: parent.right; bottom: inputArea.top; leftMargin: 10; rightMargin: 10 }
+        height: 18
+        text: chatView.sourceModel ? chatView.sourceModel.typingNotification : ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: newKeloStyle.fontFamily
+        font.pixelSize: 11
+        font.italic: true
+        color: newKeloStyle.getColor("DimmedText")
+    }
+
+    Item {
+        id: inputArea
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 40
+
+        TextField {
+            id: input
+            objectName: "messageInput"
+            anchors { left: parent.left; right: sendButton.left; verticalCenter: parent.verticalCenter; margins: 6 }
+            focus: true
+            placeholderText: qsTr("Type a message")
+            maximumLength: chatView.sourceModel && chatView.sourceModel.maxMessageLength > 0
+                ? chatView.sourceModel.maxMessageLength : 32767
+            onAccepted: chatView.send()
+            onTextChanged: {
+                var typing = text.length > 0
+                if (typing === chatView.__typing || !chatView.chat)
+                    return
+                chatView.__typing = typing
+                chatView.chat.setTyping(typing)
+            }
+        }
+
+        TextButton {
+            id: sendButton
+            objectName: "sendButton"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 6 }
+            text: qsTr("Send")
+            enabled: !!chatView.chat && input.text.trim().length > 0
+            onClicked: chatView.send()
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick 2.15
+import Quorvel 2.0
+import Quorvel.Controls 2.0
+
+// One file transfer: the file, who sends it and how far it got, with the user's choices: take an
+// offered file, open or show a received one.
+Item {
+    id: delegate
+    objectName: "fileTransferDelegate"
+
+    property string senderName
+    property var timestamp
+    // The transfer (fileName, size, state, direction, accept()); null while none is given.
+    property QtObject transfer: null
+    property bool isFirstMessage: true
+
+    readonly property int transferState: transfer ? transfer.state : FileTransfer.None
+    readonly property bool incoming: !!transfer && transfer.direction === FileTransfer.Incoming
+
+    signal openClicked()
+    signal showInFolderClicked()
+
+    function stateText() {
+        switch (transferState) {
+        case FileTransfer.Pending: return incoming ? qsTr("Wants to send you a file") : qsTr("Waiting for an answer")
+        case FileTransfer.Accepting:
+        case FileTransfer.Connecting:
+        case FileTransfer.Transferring: return qsTr("Transferring...")
+        case FileTransfer.Finished: return incoming ? qsTr("Received") : qsTr("Sent")
+        case FileTransfer.Rejected:
+        case FileTransfer.Declined: return qsTr("Refused")
+        case FileTransfer.Cancelled: return qsTr("Cancelled")
+        case FileTransfer.Failed:
+        case FileTransfer.TimedOut: return qsTr("Failed")
+        default: return ""
+        }
+    }
+
+    implicitHeight: column.implicitHeight + 8
+
+    Column {
+        id: column
+        x: 10
+        y: 4
+        width: delegate.width - 20
+        spacing: 4
+
+        Text {
+            objectName: "senderLine"
+            width: parent.width
+            visible: delegate.isFirstMessage
+            text: delegate.senderName + "  " + Qt.formatTime(delegate.timestamp, Qt.DefaultLocaleShortDate)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 11
+            font.bold: true
+            color: newKeloStyle.getColor("SecondaryContentText")
+        }
+
+        Text {
+            objectName: "fileName"
+            width: parent.width
+            text: delegate.transfer ? delegate.transfer.fileName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 13
+            color: newKeloStyle.getColor("PrimaryContentText")
+        }
+
+        Text {
+            objectName: "transferState"
+            width: parent.width
+            text: delegate.stateText()
+            textFormat: Text.PlainText
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 11
+            color: newKeloStyle.getColor("DimmedText")
+        }
+
+        Row {
+            spacing: 8
+
+            TextButton {
+                objectName: "acceptButton"
+                visible: delegate.incoming && delegate.transferState === FileTransfer.Pending
+                text: qsTr("Accept")
+                onClicked: delegate.transfer.accept()
+            }
+            TextButton {
+                objectName: "openButton"
+                visible: delegate.transferState === FileTransfer.Finished
+                text: qsTr("Open")
+                onClicked: delegate.openClicked()
+            }
+            TextButton {
+                objectName: "showInFolderButton"
+                visible: delegate.transferState === FileTransfer.Finished
+                text: qsTr("Show in folder")
+                onClicked: delegate.showInFolderClicked()
+            }
+        }
+    }
+}
