@@ -80,12 +80,18 @@ inline constexpr SettingKey::UserKey LocationIsManual { 12 };
 inline constexpr SettingKey::UserKey ManualLocation { 13 };
 // The last known address: the city and the address joined by ",".
 inline constexpr SettingKey::UserKey LastLocationAddress { 14 };
+// Deleting a chat room asks first (on unless switched off).
+inline constexpr SettingKey::UserKey AskBeforeDeletingRoom { 31 };
 // Closing a window with an active session asks first.
 inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
 // Every new error banner opens its full text at once.
 inline constexpr SettingKey::UserKey ShowErrorDetailsImmediately { 37 };
 // Tooltips are shown.
 inline constexpr SettingKey::UserKey ShowTooltips { 38 };
+// Misspelt words of the chat input are underlined.
+inline constexpr SettingKey::UserKey SpellCheckEnabled { 39 };
+// The chat input capitalises the first word of a sentence and a lone "i".
+inline constexpr SettingKey::UserKey AutoCapitalizationEnabled { 40 };
 // The folder call recordings go to.
 inline constexpr SettingKey::UserKey RecordingFolder { 52 };
 // When the user last dismissed the password expiry notice (milliseconds since the epoch).
