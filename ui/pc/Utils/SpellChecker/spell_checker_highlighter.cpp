@@ -68,7 +68,7 @@ QChar SpellCheckerHighlighter::characterAt(int position) const
 
 bool SpellCheckerHighlighter::isToBeUnderlined(const QString& word) const
 {
-    if (SpellingRules::isExceptionWord(word) || SpellingRules::isAddressPrefixWord(word))
+    if (SpellingRules::isExceptionWord(word) || SpellingRules::endsWithIgnoredToken(word))
         return false;
     return !m_Checker.spell(word);
 }

@@ -73,20 +73,16 @@ bool endsWithIgnoredToken(const QString& text)
 {
     if (text.isEmpty() || !isEnglish())
         return false;
-    const QRegularExpressionMatch match
-        = ignoredTokenPattern().match(text, 0, QRegularExpression::PartialPreferCompleteMatch);
-    return match.hasMatch() || match.hasPartialMatch();
-}
-
-bool isAddressPrefixWord(const QString& word)
-{
-    // Only a word that is the beginning of a token as a whole: a misspelling that merely ends
-    // in "e" or "h" is still underlined.
-    if (word.isEmpty() || !isEnglish())
-        return false;
-    for (const QString& token : ignoredTokens()) {
-        if (token.startsWith(word, Qt::CaseInsensitive))
+    // The token has to stand as a word of its own: "Done." does not end in the beginning of "e.g.".
+    for (int from = 0; from < text.size();) {
+        const QRegularExpressionMatch match
+            = ignoredTokenPattern().match(text, from, QRegularExpression::PartialPreferCompleteMatch);
+        if (!match.hasMatch() && !match.hasPartialMatch())
+            return false;
+        const int start = match.capturedStart();
+        if (start == 0 || !isWordCharacter(text.at(start - 1)))
             return true;
+        from = start + 1;
     }
     return false;
 }

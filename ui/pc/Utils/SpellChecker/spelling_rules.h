@@ -21,10 +21,9 @@ bool isEnglish();
 // English words the dictionary lacks ("what've"), in any case.
 bool isExceptionWord(const QString& word);
 // The text ends with an abbreviation or address prefix ("e.g.", "www.", "http:", ...) or with the
-// beginning of one.
+// beginning of one, standing as a word of its own. A word that is such a beginning ("www",
+// "http") is never underlined.
 bool endsWithIgnoredToken(const QString& text);
-// A word that is itself such a beginning ("www", "http"): never underlined.
-bool isAddressPrefixWord(const QString& word);
 
 struct Capitalization
 {
