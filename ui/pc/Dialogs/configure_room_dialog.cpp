@@ -32,6 +32,7 @@ ConfigureRoom::ConfigureRoom(const QString& roomJid, const QXmppDataForm& config
           QRegExp(QStringLiteral("^[^\\f|\\n|\\r|\\t|\\v]+$"), Qt::CaseSensitive, QRegExp::RegExp), this))
     , m_MembersModel(nullptr)
 {
+    qRegisterMetaType<QXmppDataForm>();
     m_Ui->setupUi(this);
     setCanMaximize(false);
     setResizable(false);

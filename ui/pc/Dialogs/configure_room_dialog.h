@@ -5,11 +5,11 @@
 
 #include "Widgets/window.h"
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/controllers/xmpp_chat_controller.h" // the form's meta-type
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QRegExp>
-#include <QXmppDataForm.h>
 
 class QRegExpValidator;
 
