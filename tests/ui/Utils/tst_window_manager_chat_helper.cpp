@@ -35,11 +35,11 @@
 #include "zelcor/simulation/server.h"
 
 #include <QDir>
-#include <QXmppClient.h>
-#include <QXmppRosterManager.h>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXmppClient.h>
+#include <QXmppRosterManager.h>
 #include <QtTest>
 
 #include <memory>
@@ -135,14 +135,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("toast");
         QTest::addColumn<bool>("sound");
-        QTest::newRow("one-to-one message") << "none" << "none" << "Hello" << true << true;
-        QTest::newRow("toasts off for messages") << "message" << "none" << "Hello" << false << true;
-        QTest::newRow("toasts off for all") << "all" << "none" << "Hello" << false << true;
-        QTest::newRow("toasts off for calls only") << "call" << "none" << "Hello" << true << true;
-        QTest::newRow("sounds off for all") << "none" << "all" << "Hello" << true << false;
-        QTest::newRow("sounds off for messages") << "none" << "message" << "Hello" << true << false;
-        QTest::newRow("everything quiet") << "message" << "all" << "Hello" << false << false;
-        QTest::newRow("share invitation") << "none" << "none" << "[share]room-1[/share]" << false << false;
+        QTest::newRow("one-to-one message") << "none"
+                                            << "none"
+                                            << "Hello" << true << true;
+        QTest::newRow("toasts off for messages") << "message"
+                                                 << "none"
+                                                 << "Hello" << false << true;
+        QTest::newRow("toasts off for all") << "all"
+                                            << "none"
+                                            << "Hello" << false << true;
+        QTest::newRow("toasts off for calls only") << "call"
+                                                   << "none"
+                                                   << "Hello" << true << true;
+        QTest::newRow("sounds off for all") << "none"
+                                            << "all"
+                                            << "Hello" << true << false;
+        QTest::newRow("sounds off for messages") << "none"
+                                                 << "message"
+                                                 << "Hello" << true << false;
+        QTest::newRow("everything quiet") << "message"
+                                          << "all"
+                                          << "Hello" << false << false;
+        QTest::newRow("share invitation") << "none"
+                                          << "none"
+                                          << "[share]room-1[/share]" << false << false;
     }
 
     // The toast is a chat toast (kind 1); configuration 6 keeps it away, 7 the sound.
@@ -224,7 +240,8 @@ private slots:
         QCOMPARE(received.absolutePath(), QDir(downloads()).absolutePath());
         QCOMPARE(received.size(), 1000);
         QTRY_COMPARE(recorder()->requests(QStringLiteral("file accepted")).size(), 1);
-        QCOMPARE(recorder()->requests(QStringLiteral("file accepted")).at(0).details.value("id").toString(), ft->getId());
+        QCOMPARE(
+            recorder()->requests(QStringLiteral("file accepted")).at(0).details.value("id").toString(), ft->getId());
 
         // The same name again is kept apart, never written over.
         QVERIFY(m_Simulated->driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("plan.txt"), 10));
@@ -341,7 +358,8 @@ private slots:
         QCOMPARE(TestSupport::messageText(boxes.first()),
             QStringLiteral("Unable to add the following people to the session because they have no IM address:\n"
                            "Ann\nBen\nCy"));
-        QCOMPARE(TestSupport::standardButtons(boxes.first()), QList<QDialogButtonBox::StandardButton> { QDialogButtonBox::Ok });
+        QCOMPARE(TestSupport::standardButtons(boxes.first()),
+            QList<QDialogButtonBox::StandardButton> { QDialogButtonBox::Ok });
         QPointer<Dialogs::MessageWindow> box = boxes.first();
         m_Helper.reset();
         QTRY_VERIFY(!box || !box->isVisible());

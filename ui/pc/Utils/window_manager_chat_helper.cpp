@@ -89,22 +89,22 @@ bool WindowManagerChatHelper::setChatInComWin(CommunicationSessionUiData* uiData
     auto* model = new Models::Chat::MessageModel(chat->getChatModel(), transfers,
         Zelcor::Setting::Settings::isUCaaSVariant() ? session : nullptr, m_Contacts, uiData);
     model->setParticipants(session->getParticipants());
-    CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::typersChanged, model,
-        &Models::Chat::MessageModel::typersChanged);
+    CHECKED_CONNECT(
+        chat, &Zelcor::Controllers::ChatInterface::typersChanged, model, &Models::Chat::MessageModel::typersChanged);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::ftRejectedByExtension, model,
         &Models::Chat::MessageModel::onFtRejectedByExtension);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::noResourcesSupportingFileTransferFound, model,
         &Models::Chat::MessageModel::onNoResourcesSupportingFileTransferFound);
     model->setCurrentHistoryAge(Zelcor::Controllers::HistoryLinkItems::Today);
-    CHECKED_CONNECT(
-        chat, &Zelcor::Controllers::XmppChat::messageSendingFailed, this, &WindowManagerChatHelper::onMessageSendingFailed);
+    CHECKED_CONNECT(chat, &Zelcor::Controllers::XmppChat::messageSendingFailed, this,
+        &WindowManagerChatHelper::onMessageSendingFailed);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
         &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
 
     const int retentionDays = config ? config->value(Zelcor::Configuration::Ids::MessageRetentionDays).toInt() : 0;
-    auto* links = new Zelcor::Models::ChatHistoryLinksModel(chat->getContextId(),
-        transfers ? transfers->getContextId() : -1, roomTransfers, m_Session ? m_Session->commsDatabase() : nullptr,
-        retentionDays, true, this);
+    auto* links
+        = new Zelcor::Models::ChatHistoryLinksModel(chat->getContextId(), transfers ? transfers->getContextId() : -1,
+            roomTransfers, m_Session ? m_Session->commsDatabase() : nullptr, retentionDays, true, this);
     // Seam: the UI data takes the links through setHistoryLinksModel once it has it.
     uiData->setProperty("historyLinksModel", QVariant::fromValue<QObject*>(links));
     return true;

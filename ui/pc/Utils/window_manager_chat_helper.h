@@ -53,8 +53,8 @@ public:
     // Gives the session's UI data its message model (its child) and its history links.
     bool setChatInComWin(CommunicationSessionUiData* uiData);
     void showChatNotification(CommunicationSessionUiData* uiData, bool screenShareOverlaps, bool soundWhileSharing);
-    void showGuestNotification(CommunicationSessionUiData* uiData, const Zelcor::Contacts::ContactPtr& guest,
-        bool isGuest, bool soundOnly);
+    void showGuestNotification(
+        CommunicationSessionUiData* uiData, const Zelcor::Contacts::ContactPtr& guest, bool isGuest, bool soundOnly);
     void playIncomingMessageSound();
 
     // The toast kind a chat gets (QML::CommunicationNotification::NotificationType).

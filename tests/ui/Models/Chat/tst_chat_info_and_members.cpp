@@ -53,11 +53,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("html");
-        QTest::newRow("plain") << "Bob" << "<b>Bob</b>";
-        QTest::newRow("script") << "<script>alert(1)</script>" << "<b>&lt;script&gt;alert(1)&lt;/script&gt;</b>";
-        QTest::newRow("image") << "<img src=\"http://x/y.png\">" << "<b>&lt;img src=&quot;http://x/y.png&quot;&gt;</b>";
-        QTest::newRow("ampersand") << "A & B" << "<b>A &amp; B</b>";
-        QTest::newRow("right-to-left mark") << QString::fromUtf8("\u202Eevil") << QString::fromUtf8("<b>\u202Eevil</b>");
+        QTest::newRow("plain") << "Bob"
+                               << "<b>Bob</b>";
+        QTest::newRow("script") << "<script>alert(1)</script>"
+                                << "<b>&lt;script&gt;alert(1)&lt;/script&gt;</b>";
+        QTest::newRow("image") << "<img src=\"http://x/y.png\">"
+                               << "<b>&lt;img src=&quot;http://x/y.png&quot;&gt;</b>";
+        QTest::newRow("ampersand") << "A & B"
+                                   << "<b>A &amp; B</b>";
+        QTest::newRow("right-to-left mark")
+            << QString::fromUtf8("\u202Eevil") << QString::fromUtf8("<b>\u202Eevil</b>");
     }
 
     void toBoldHtmlEscapes()
@@ -83,8 +88,14 @@ private slots:
         };
         const QList<Case> cases = {
             { "initial list, escaped as a whole, not bold",
-                [](ChatInfoModel& m) { m.onChatParticipantsAdded({ "A & B", "C" }, true); }, { "In chat: A &amp; B, C" } },
-            { "joined", [](ChatInfoModel& m) { m.onChatParticipantsAdded({ "<i>Bob</i>", "Carl" }, false); },
+                [](ChatInfoModel& m) {
+                    m.onChatParticipantsAdded({ "A & B", "C" }, true);
+                },
+                { "In chat: A &amp; B, C" } },
+            { "joined",
+                [](ChatInfoModel& m) {
+                    m.onChatParticipantsAdded({ "<i>Bob</i>", "Carl" }, false);
+                },
                 { "<b>&lt;i&gt;Bob&lt;/i&gt;</b> joined chat. " } },
             { "joined without a name", [](ChatInfoModel& m) { m.onChatParticipantsAdded({}, false); }, {} },
             { "declined whatever the reason",
@@ -96,7 +107,9 @@ private slots:
                 },
                 { "<b>Bob</b> left the room. " } },
             { "guest dismissed",
-                [](ChatInfoModel& m) { m.onChatParticipantRemoved("Bob", Participant::RoomGuest, Participant::Kicked); },
+                [](ChatInfoModel& m) {
+                    m.onChatParticipantRemoved("Bob", Participant::RoomGuest, Participant::Kicked);
+                },
                 { "<b>Bob</b> was dismissed. " } },
             { "member left",
                 [](ChatInfoModel& m) {
@@ -146,9 +159,12 @@ private slots:
         QTest::newRow("web") << "https://meet.test/j?a=1&b=\"2\""
                              << "<a href=\"https://meet.test/j?a=1&amp;b=&quot;2&quot;\">"
                                 "https://meet.test/j?a=1&amp;b=&quot;2&quot;</a>";
-        QTest::newRow("script scheme") << "javascript:alert(1)" << "javascript:alert(1)";
-        QTest::newRow("local file") << "file:///etc/passwd" << "file:///etc/passwd";
-        QTest::newRow("markup") << "<img src=x onerror=alert(1)>" << "&lt;img src=x onerror=alert(1)&gt;";
+        QTest::newRow("script scheme") << "javascript:alert(1)"
+                                       << "javascript:alert(1)";
+        QTest::newRow("local file") << "file:///etc/passwd"
+                                    << "file:///etc/passwd";
+        QTest::newRow("markup") << "<img src=x onerror=alert(1)>"
+                                << "&lt;img src=x onerror=alert(1)&gt;";
     }
 
     void joinAddressesAreSafe()

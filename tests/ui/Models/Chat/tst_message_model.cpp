@@ -144,7 +144,8 @@ private slots:
         const QString own = contacts()->getContact(0)->displayName();
         QVERIFY(!alice.isEmpty() && !own.isEmpty());
         QCOMPARE(column(model, MessageModel::SenderRole).mid(0, 5), (QStringList { alice, own, Stranger, alice, own }));
-        QCOMPARE(model.index(0, 0).data(MessageModel::ContactRole).value<Zelcor::Contacts::IContact*>(), contact(Alice));
+        QCOMPARE(
+            model.index(0, 0).data(MessageModel::ContactRole).value<Zelcor::Contacts::IContact*>(), contact(Alice));
         QVERIFY(!model.index(2, 0).data(MessageModel::ContactRole).value<Zelcor::Contacts::IContact*>());
         QCOMPARE(model.index(0, 0).data(MessageModel::AvatarIdRole).toString(),
             contact(Alice)->getPresenceData()->getAvatarId());
@@ -152,7 +153,8 @@ private slots:
 
         // Without a contact store the user is "Me" and everybody else an address.
         MessageModel bare(&m.chat, nullptr, nullptr, {});
-        QCOMPARE(column(bare, MessageModel::SenderRole).mid(0, 3), (QStringList { Alice, QStringLiteral("Me"), Stranger }));
+        QCOMPARE(
+            column(bare, MessageModel::SenderRole).mid(0, 3), (QStringList { Alice, QStringLiteral("Me"), Stranger }));
     }
 
     void typingText_data()
@@ -162,8 +164,7 @@ private slots:
         QTest::newRow("nobody") << QStringList() << QString();
         QTest::newRow("one") << QStringList { "a@x" } << "a@x is typing...";
         QTest::newRow("two, any case") << QStringList { "a@x", "B@X" } << "a@x, b@x are typing...";
-        QTest::newRow("a contact in capitals")
-            << QStringList { Alice.toUpper() } << "%1 is typing...";
+        QTest::newRow("a contact in capitals") << QStringList { Alice.toUpper() } << "%1 is typing...";
     }
 
     void typingText()

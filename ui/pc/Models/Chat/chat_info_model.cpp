@@ -100,7 +100,8 @@ QString ChatInfoModel::getDesktopShareDisplayName(const QString& jid) const
     // The service names sharers by their bare chat address.
     const QString lookUp = QXmppUtils::jidToBareJid(jid);
     LOG_OTHER << "Evaluating data: " << jid << " -> " << lookUp;
-    const Zelcor::Contacts::ContactPtr contact = m_Contacts ? m_Contacts->getContactByJid(lookUp) : Zelcor::Contacts::ContactPtr();
+    const Zelcor::Contacts::ContactPtr contact
+        = m_Contacts ? m_Contacts->getContactByJid(lookUp) : Zelcor::Contacts::ContactPtr();
     if (contact && !contact->displayName().isEmpty())
         return contact->displayName();
     return jid;

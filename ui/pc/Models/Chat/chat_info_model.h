@@ -46,7 +46,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void addInfoMessage(const QString& text, const QDateTime& localTime, const QDateTime& utcTime, bool showReadMoreLink);
+    void addInfoMessage(
+        const QString& text, const QDateTime& localTime, const QDateTime& utcTime, bool showReadMoreLink);
     void clear();
     // The name shown for a sharer's address: the contact's name, else the address as given.
     QString getDesktopShareDisplayName(const QString& jid) const;

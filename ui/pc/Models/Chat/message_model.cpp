@@ -41,9 +41,11 @@ MessageModel::MessageModel(Zelcor::Models::ChatModel* chatModel, Zelcor::Models:
 void MessageModel::connectModels()
 {
     using Zelcor::Models::ChatModel;
-    CHECKED_CONNECT(m_ChatModel, &ChatModel::rowsAboutToBeInserted, this, &MessageModel::onChatModelRowsAboutToBeInserted);
+    CHECKED_CONNECT(
+        m_ChatModel, &ChatModel::rowsAboutToBeInserted, this, &MessageModel::onChatModelRowsAboutToBeInserted);
     CHECKED_CONNECT(m_ChatModel, &ChatModel::rowsInserted, this, &MessageModel::onChatModelRowsInserted);
-    CHECKED_CONNECT(m_ChatModel, &ChatModel::rowsAboutToBeRemoved, this, &MessageModel::onChatModelRowsAboutToBeRemoved);
+    CHECKED_CONNECT(
+        m_ChatModel, &ChatModel::rowsAboutToBeRemoved, this, &MessageModel::onChatModelRowsAboutToBeRemoved);
     CHECKED_CONNECT(m_ChatModel, &ChatModel::rowsRemoved, this, &MessageModel::onChatModelRowsRemoved);
     CHECKED_CONNECT(m_ChatModel, &ChatModel::modelAboutToBeReset, this, &MessageModel::onSourceModelAboutToBeReset);
     CHECKED_CONNECT(m_ChatModel, &ChatModel::modelReset, this, &MessageModel::onSourceModelReset);
@@ -54,8 +56,8 @@ void MessageModel::connectModels()
         &MessageModel::onInfoModelRowsAboutToBeInserted);
     CHECKED_CONNECT(m_ChatInfoMessageModel, &ChatInfoModel::rowsInserted, this, &MessageModel::onInfoModelRowsInserted);
     // Clearing the info lines changes this model's rows too.
-    CHECKED_CONNECT(m_ChatInfoMessageModel, &ChatInfoModel::modelAboutToBeReset, this,
-        &MessageModel::onSourceModelAboutToBeReset);
+    CHECKED_CONNECT(
+        m_ChatInfoMessageModel, &ChatInfoModel::modelAboutToBeReset, this, &MessageModel::onSourceModelAboutToBeReset);
     CHECKED_CONNECT(m_ChatInfoMessageModel, &ChatInfoModel::modelReset, this, &MessageModel::onSourceModelReset);
     if (!Zelcor::Setting::Settings::isLiveMeetingVariant())
         CHECKED_CONNECT(
@@ -266,8 +268,8 @@ void MessageModel::setParticipants(Zelcor::Models::CommsSessionParticipants* par
             inChat.append(contact->displayName());
     }
     using Zelcor::Models::CommsSessionParticipants;
-    CHECKED_CONNECT(participants, &CommsSessionParticipants::participantNameChanged, this,
-        &MessageModel::participantNameChanged);
+    CHECKED_CONNECT(
+        participants, &CommsSessionParticipants::participantNameChanged, this, &MessageModel::participantNameChanged);
     CHECKED_CONNECT(participants, &CommsSessionParticipants::participantsJoinedChat, m_ChatInfoMessageModel,
         &ChatInfoModel::onChatParticipantsAdded);
     CHECKED_CONNECT(participants, &CommsSessionParticipants::participantGuestPending, m_ChatInfoMessageModel,

@@ -40,7 +40,8 @@ void connectUnique(bool& siteSucceeded, Sender* sender, Signal signal, ChatInfoM
     if (QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection))
         siteSucceeded = true;
     else if (!siteSucceeded)
-        LOG_WARNING << "___uniq_conn4_chk___" << " failed";
+        LOG_WARNING << "___uniq_conn4_chk___"
+                    << " failed";
 }
 
 } // namespace
@@ -60,8 +61,8 @@ void MessageModel::connectFt(Zelcor::Data::FTAdapter* ft)
 {
     LOG_DEBUG << "Connecting " << ft << " when state: " << ft->getState();
     using State = Zelcor::Data::FTAdapter::State;
-    static const QList<int> running = { State::Connecting, State::Transferring, State::Paused, State::Verifying,
-        State::Pending, State::Accepting };
+    static const QList<int> running
+        = { State::Connecting, State::Transferring, State::Paused, State::Verifying, State::Pending, State::Accepting };
     if (!running.contains(ft->getState()))
         return;
     CHECKED_CONNECT(ft, &Zelcor::Data::FTAdapter::transferRejected, this, &MessageModel::onFileTransferRejected);
@@ -152,7 +153,8 @@ void MessageModel::showFileInFolderClicked(const QVariant& id)
 bool MessageModel::isFileSizeTooLarge(qlonglong size, bool outgoing) const
 {
     const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
-    return Zelcor::Data::FTAdapter::isFileSizeTooLarge(application ? application->getConfig() : nullptr, size, outgoing);
+    return Zelcor::Data::FTAdapter::isFileSizeTooLarge(
+        application ? application->getConfig() : nullptr, size, outgoing);
 }
 
 bool MessageModel::isLastEntryFileTransfer() const
@@ -230,7 +232,8 @@ void MessageModel::connectWebcollabSignals(QObject* webcollab, bool roomClosedOn
     auto* share = qobject_cast<Zelcor::Webcollab::WebcollabNew*>(webcollab);
     using Zelcor::Webcollab::WebcollabNew;
     static bool roomClosedSite = false;
-    connectUnique(roomClosedSite, share, &WebcollabNew::roomClosed, m_ChatInfoMessageModel, &ChatInfoModel::onRoomClosed);
+    connectUnique(
+        roomClosedSite, share, &WebcollabNew::roomClosed, m_ChatInfoMessageModel, &ChatInfoModel::onRoomClosed);
     if (roomClosedOnly)
         return;
     static bool sharerSite = false;

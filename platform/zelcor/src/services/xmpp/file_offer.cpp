@@ -10,57 +10,63 @@ namespace FileOffer {
 
 const char* const Namespace = "urn:velmora:file-offer";
 
-QXmppMessage make(const QString& id, const QString& fileName, qint64 size)
+namespace {
+
+// A chat message carrying one element of the offer's namespace about offer `id`.
+QXmppMessage messageWith(const QString& tagName, const QString& id, const QList<QPair<QString, QString>>& attributes)
 {
     QXmppMessage message;
     message.setType(QXmppMessage::Chat);
-    QXmppElement offer;
-    offer.setTagName(QStringLiteral("file"));
-    offer.setAttribute(QStringLiteral("xmlns"), QString::fromLatin1(Namespace));
-    offer.setAttribute(QStringLiteral("id"), id);
-    offer.setAttribute(QStringLiteral("name"), fileName);
-    offer.setAttribute(QStringLiteral("size"), QString::number(size));
-    message.setExtensions({ offer });
+    QXmppElement element;
+    element.setTagName(tagName);
+    element.setAttribute(QStringLiteral("xmlns"), QString::fromLatin1(Namespace));
+    element.setAttribute(QStringLiteral("id"), id);
+    for (const auto& attribute : attributes)
+        element.setAttribute(attribute.first, attribute.second);
+    message.setExtensions({ element });
     return message;
+}
+
+// The message's element of that name in the offer's namespace; a null element when it has none.
+QXmppElement elementOf(const QXmppMessage& message, const QString& tagName)
+{
+    for (const QXmppElement& element : message.extensions()) {
+        if (element.tagName() == tagName && element.attribute(QStringLiteral("xmlns")) == QLatin1String(Namespace))
+            return element;
+    }
+    return QXmppElement();
+}
+
+} // namespace
+
+QXmppMessage make(const QString& id, const QString& fileName, qint64 size)
+{
+    return messageWith(QStringLiteral("file"), id,
+        { { QStringLiteral("name"), fileName }, { QStringLiteral("size"), QString::number(size) } });
 }
 
 bool read(const QXmppMessage& message, QString* id, QString* fileName, qint64* size)
 {
-    for (const QXmppElement& element : message.extensions()) {
-        if (element.tagName() != QLatin1String("file")
-            || element.attribute(QStringLiteral("xmlns")) != QLatin1String(Namespace))
-            continue;
-        bool numeric = false;
-        *id = element.attribute(QStringLiteral("id"));
-        *fileName = element.attribute(QStringLiteral("name"));
-        *size = element.attribute(QStringLiteral("size")).toLongLong(&numeric);
-        return numeric && *size >= 0 && !id->isEmpty() && !fileName->isEmpty();
-    }
-    return false;
+    const QXmppElement offer = elementOf(message, QStringLiteral("file"));
+    if (offer.isNull())
+        return false;
+    bool numeric = false;
+    *id = offer.attribute(QStringLiteral("id"));
+    *fileName = offer.attribute(QStringLiteral("name"));
+    *size = offer.attribute(QStringLiteral("size")).toLongLong(&numeric);
+    return numeric && *size >= 0 && !id->isEmpty() && !fileName->isEmpty();
 }
 
 QXmppMessage makeAcceptance(const QString& id)
 {
-    QXmppMessage message;
-    message.setType(QXmppMessage::Chat);
-    QXmppElement acceptance;
-    acceptance.setTagName(QStringLiteral("file-accepted"));
-    acceptance.setAttribute(QStringLiteral("xmlns"), QString::fromLatin1(Namespace));
-    acceptance.setAttribute(QStringLiteral("id"), id);
-    message.setExtensions({ acceptance });
-    return message;
+    return messageWith(QStringLiteral("file-accepted"), id, {});
 }
 
 bool readAcceptance(const QXmppMessage& message, QString* id)
 {
-    for (const QXmppElement& element : message.extensions()) {
-        if (element.tagName() != QLatin1String("file-accepted")
-            || element.attribute(QStringLiteral("xmlns")) != QLatin1String(Namespace))
-            continue;
-        *id = element.attribute(QStringLiteral("id"));
-        return !id->isEmpty();
-    }
-    return false;
+    const QXmppElement acceptance = elementOf(message, QStringLiteral("file-accepted"));
+    *id = acceptance.isNull() ? QString() : acceptance.attribute(QStringLiteral("id"));
+    return !id->isEmpty();
 }
 } // namespace FileOffer
 

@@ -30,8 +30,8 @@
 
 #include <memory>
 
-using TestSupport::SimulatedSession;
 using TestSupport::findItem;
+using TestSupport::SimulatedSession;
 
 namespace {
 const QString Alice = QStringLiteral("alice.martin@velmora.test");
@@ -104,8 +104,8 @@ private slots:
     {
         QFETCH(QString, text);
         Zelcor::Models::ChatModel chat(nullptr, nullptr, 1, false);
-        chat.appendMessage(Zelcor::Data::Message::Data(
-            Zelcor::Data::Message::Incoming, text, Alice, QDateTime::currentDateTimeUtc()));
+        chat.appendMessage(
+            Zelcor::Data::Message::Data(Zelcor::Data::Message::Incoming, text, Alice, QDateTime::currentDateTimeUtc()));
         show(&chat, nullptr, nullptr);
         QQuickItem* message = nullptr;
         QTRY_VERIFY((message = findItem(m_Window.get(), QStringLiteral("messageText"))));
@@ -126,7 +126,8 @@ private slots:
     {
         Zelcor::Models::ChatModel chat(nullptr, nullptr, 1, false);
         show(&chat, nullptr, nullptr);
-        m_Model->infoModel()->onChatParticipantsAdded({ QStringLiteral("<img src=\"http://127.0.0.1:9/y.png\">") }, false);
+        m_Model->infoModel()->onChatParticipantsAdded(
+            { QStringLiteral("<img src=\"http://127.0.0.1:9/y.png\">") }, false);
         QQuickItem* info = nullptr;
         QTRY_VERIFY((info = findItem(m_Window.get(), QStringLiteral("infoText"))));
         QVERIFY(info->property("text").toString().startsWith(
