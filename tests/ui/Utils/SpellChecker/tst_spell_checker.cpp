@@ -10,6 +10,9 @@
 #include "Utils/string_helper.h"
 #include "zelcor/setting/settings.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickTextDocument>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -165,6 +168,24 @@ private slots:
         SpellCheckerHighlighter highlighter(*m_Checker, nullptr);
         highlighter.attachDocument(&document);
         QCOMPARE(underlinedWords(document), underlined);
+    }
+
+    // A QML text item hands its document over; detaching leaves it unmarked.
+    void aQmlTextDocument()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nTextEdit { text: \"Hello wrold\" }", QUrl());
+        std::unique_ptr<QObject> edit(component.create());
+        QVERIFY2(edit, qPrintable(component.errorString()));
+        auto* document = edit->property("textDocument").value<QQuickTextDocument*>();
+        QVERIFY(document);
+        SpellCheckerHighlighter highlighter(*m_Checker, nullptr);
+        highlighter.setDocument(document);
+        QCOMPARE(underlinedWords(*document->textDocument()), QStringList { "wrold" });
+        QVERIFY(highlighter.checkAndSuggest(QStringLiteral("wrold")).contains(QStringLiteral("world")));
+        highlighter.setDocument(nullptr);
+        QVERIFY(!highlighter.document());
     }
 
     void switchingCheckingOffAndOn()
