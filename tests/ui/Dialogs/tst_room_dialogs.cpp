@@ -4,6 +4,7 @@
 // title and cancelling.
 
 #include "message_boxes.h"
+#include "widget_parts.h"
 
 #include "Dialogs/configure_room_dialog.h"
 #include "Dialogs/delete_room_dialog.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 using Dialogs::ConfigureRoom;
+using TestSupport::widgetPart;
 using Widgets::Conference::XmppPasswordDialog;
 using Zelcor::Controllers::ChatError::ChatRoomJoinError;
 using Zelcor::Sessions::SubSession;
@@ -62,14 +64,6 @@ QVariantMap values(const QXmppDataForm& form)
     return result;
 }
 
-template <typename T> T* part(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
-}
-
 bool userSetting(const Zelcor::Setting::SettingKey& key)
 {
     return Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User).value(key, true).toBool();
@@ -89,19 +83,19 @@ private slots:
         QPointer<ConfigureRoom> guard(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Room"));
         QCOMPARE(dialog->getHelpContext(), QStringLiteral("editRoom"));
-        QCOMPARE(part<QLineEdit>(dialog, "nameEdit")->text(), QStringLiteral("Team room"));
-        QVERIFY(part<QRadioButton>(dialog, "publicRoomButton")->isChecked());
-        QVERIFY(part<QCheckBox>(dialog, "enableHistory")->isChecked());
-        QCOMPARE(part<QCheckBox>(dialog, "enableHistory")->toolTip(),
+        QCOMPARE(widgetPart<QLineEdit>(dialog, "nameEdit")->text(), QStringLiteral("Team room"));
+        QVERIFY(widgetPart<QRadioButton>(dialog, "publicRoomButton")->isChecked());
+        QVERIFY(widgetPart<QCheckBox>(dialog, "enableHistory")->isChecked());
+        QCOMPARE(widgetPart<QCheckBox>(dialog, "enableHistory")->toolTip(),
             QStringLiteral("If you enable the history anyone joining this room will see the last 50 messages sent"));
-        QVERIFY(part<QPushButton>(dialog, "createButton")->isHidden());
+        QVERIFY(widgetPart<QPushButton>(dialog, "createButton")->isHidden());
         // A public room's members are out of reach until it turns private.
         dialog->setMembers({ QStringLiteral("alice.martin@velmora.test") });
-        QVERIFY(!part<QWidget>(dialog, "membersWidget")->isEnabled());
-        QVERIFY(!part<QListView>(dialog, "membersList")->model());
-        part<QRadioButton>(dialog, "privateRoomButton")->setChecked(true);
-        QVERIFY(part<QWidget>(dialog, "membersWidget")->isEnabled());
-        QCOMPARE(part<QListView>(dialog, "membersList")->model()->rowCount(), 1);
+        QVERIFY(!widgetPart<QWidget>(dialog, "membersWidget")->isEnabled());
+        QVERIFY(!widgetPart<QListView>(dialog, "membersList")->model());
+        widgetPart<QRadioButton>(dialog, "privateRoomButton")->setChecked(true);
+        QVERIFY(widgetPart<QWidget>(dialog, "membersWidget")->isEnabled());
+        QCOMPARE(widgetPart<QListView>(dialog, "membersList")->model()->rowCount(), 1);
         delete dialog;
     }
 
@@ -129,10 +123,10 @@ private slots:
         QSignalSpy accepted(dialog, &ConfigureRoom::roomConfigAccepted);
         QSignalSpy canceled(dialog, &ConfigureRoom::roomConfigCanceled);
         dialog->show();
-        part<QRadioButton>(dialog, makePrivate ? "privateRoomButton" : "publicRoomButton")->setChecked(true);
-        part<QCheckBox>(dialog, "enableHistory")->setChecked(history);
-        QTest::keyClicks(part<QLineEdit>(dialog, "nameEdit"), QStringLiteral(" room "));
-        QTest::mouseClick(part<QPushButton>(dialog, "editButton"), Qt::LeftButton);
+        widgetPart<QRadioButton>(dialog, makePrivate ? "privateRoomButton" : "publicRoomButton")->setChecked(true);
+        widgetPart<QCheckBox>(dialog, "enableHistory")->setChecked(history);
+        QTest::keyClicks(widgetPart<QLineEdit>(dialog, "nameEdit"), QStringLiteral(" room "));
+        QTest::mouseClick(widgetPart<QPushButton>(dialog, "editButton"), Qt::LeftButton);
 
         QCOMPARE(accepted.size(), 1);
         QCOMPARE(accepted.at(0).at(0).toString(), Room);
@@ -195,13 +189,13 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, acceptable);
         ConfigureRoom* dialog = new ConfigureRoom(Room, roomForm(QString(), true, 0), true, 0, {});
-        QLineEdit* name = part<QLineEdit>(dialog, "nameEdit");
-        QVERIFY(!part<QPushButton>(dialog, "createButton")->isEnabled());
+        QLineEdit* name = widgetPart<QLineEdit>(dialog, "nameEdit");
+        QVERIFY(!widgetPart<QPushButton>(dialog, "createButton")->isEnabled());
         // As typed or pasted: one edit of the user.
         name->insert(typed);
         QCOMPARE(name->text(), shown);
         QCOMPARE(name->cursorPosition(), shown.size());
-        QCOMPARE(part<QPushButton>(dialog, "createButton")->isEnabled(), acceptable);
+        QCOMPARE(widgetPart<QPushButton>(dialog, "createButton")->isEnabled(), acceptable);
         delete dialog;
     }
 
@@ -210,15 +204,15 @@ private slots:
         auto* dialog = new ConfigureRoom(Room, roomForm(QString(), true, 0), true, 0, {});
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Create Room"));
         QCOMPARE(dialog->getHelpContext(), QStringLiteral("createRoom"));
-        QVERIFY(part<QCheckBox>(dialog, "enableHistory")->isChecked());
-        QVERIFY(part<QPushButton>(dialog, "editButton")->isHidden());
-        QVERIFY(part<QWidget>(dialog, "membersWidget")->isHidden());
-        QTest::keyClicks(part<QLineEdit>(dialog, "nameEdit"), QStringLiteral("Retro"));
-        QPushButton* create = part<QPushButton>(dialog, "createButton");
+        QVERIFY(widgetPart<QCheckBox>(dialog, "enableHistory")->isChecked());
+        QVERIFY(widgetPart<QPushButton>(dialog, "editButton")->isHidden());
+        QVERIFY(widgetPart<QWidget>(dialog, "membersWidget")->isHidden());
+        QTest::keyClicks(widgetPart<QLineEdit>(dialog, "nameEdit"), QStringLiteral("Retro"));
+        QPushButton* create = widgetPart<QPushButton>(dialog, "createButton");
         QVERIFY(create->isEnabled());
         dialog->onXmppSessionStateChanged(nullptr, SubSession::Reconnecting);
         QVERIFY(!create->isEnabled());
-        QTest::keyClicks(part<QLineEdit>(dialog, "nameEdit"), QStringLiteral("s"));
+        QTest::keyClicks(widgetPart<QLineEdit>(dialog, "nameEdit"), QStringLiteral("s"));
         QVERIFY(!create->isEnabled());
         dialog->onXmppSessionStateChanged(nullptr, SubSession::Connected);
         QVERIFY(create->isEnabled());
@@ -236,10 +230,10 @@ private slots:
         auto* dialog = new ConfigureRoom(Room, roomForm("Team", true, 0), false, 0, {});
         dialog->setMembers(
             { QStringLiteral("alice.martin@velmora.test"), QStringLiteral("bruno.keller@velmora.test") });
-        QAbstractItemModel* members = part<QListView>(dialog, "membersList")->model();
+        QAbstractItemModel* members = widgetPart<QListView>(dialog, "membersList")->model();
         QVERIFY(members->setData(members->index(1, 0), Qt::Checked, Qt::CheckStateRole));
         QSignalSpy removed(dialog, &ConfigureRoom::removeParticipants);
-        QTest::mouseClick(part<QPushButton>(dialog, "removeButton"), Qt::LeftButton);
+        QTest::mouseClick(widgetPart<QPushButton>(dialog, "removeButton"), Qt::LeftButton);
         QCOMPARE(removed.size(), 1);
         QCOMPARE(removed.at(0), (QVariantList { Room, QStringList { "bruno.keller@velmora.test" } }));
         QCOMPARE(members->rowCount(), 1);
@@ -264,13 +258,13 @@ private slots:
         auto* dialog = new Dialogs::DeleteRoomDialog(Room, QStringLiteral("Team <b>room</b>"));
         QPointer<Dialogs::DeleteRoomDialog> guard(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Delete Room?"));
-        QLabel* question = part<QLabel>(dialog, "label");
+        QLabel* question = widgetPart<QLabel>(dialog, "label");
         QCOMPARE(question->text(), QStringLiteral("Are you sure you want to delete Team <b>room</b>?"));
         QCOMPARE(question->textFormat(), Qt::PlainText);
         QSignalSpy accepted(dialog, &Dialogs::DeleteRoomDialog::accepted);
         dialog->show();
-        part<QCheckBox>(dialog, "alwaysAskCheckBox")->setChecked(keepAsking);
-        QTest::mouseClick(part<QPushButton>(dialog, qPrintable(button)), Qt::LeftButton);
+        widgetPart<QCheckBox>(dialog, "alwaysAskCheckBox")->setChecked(keepAsking);
+        QTest::mouseClick(widgetPart<QPushButton>(dialog, qPrintable(button)), Qt::LeftButton);
         QCOMPARE(accepted.size(), deleted ? 1 : 0);
         if (deleted)
             QCOMPARE(accepted.at(0).at(0).toString(), Room);
@@ -305,10 +299,10 @@ private slots:
         QSignalSpy canceled(dialog, &XmppPasswordDialog::passwordEnterCanceled);
         dialog->show();
         QCOMPARE(dialog->windowTitle(), title);
-        QCOMPARE(part<QLabel>(dialog, "errorLabel")->text(), errorText);
-        QLineEdit* password = part<QLineEdit>(dialog, "passwordEdit");
+        QCOMPARE(widgetPart<QLabel>(dialog, "errorLabel")->text(), errorText);
+        QLineEdit* password = widgetPart<QLineEdit>(dialog, "passwordEdit");
         QCOMPARE(password->echoMode(), QLineEdit::Password);
-        QPushButton* ok = part<QPushButton>(dialog, "okButton");
+        QPushButton* ok = widgetPart<QPushButton>(dialog, "okButton");
         QVERIFY(!ok->isEnabled());
         QTest::keyClick(password, Qt::Key_Return);
         QCOMPARE(entered.size(), 0);
@@ -339,7 +333,7 @@ private slots:
         if (byFrame)
             dialog->close();
         else
-            QTest::mouseClick(part<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+            QTest::mouseClick(widgetPart<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QCOMPARE(canceled.size(), 1);
         QCOMPARE(canceled.at(0).at(0).toString(), Room);
         QTRY_VERIFY(!guard);

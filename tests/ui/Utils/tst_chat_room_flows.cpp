@@ -6,6 +6,7 @@
 #include "log_tail.h"
 #include "message_boxes.h"
 #include "simulated_session.h"
+#include "widget_parts.h"
 
 #include "Dialogs/configure_room_dialog.h"
 #include "Dialogs/delete_room_dialog.h"
@@ -41,6 +42,7 @@
 #include <memory>
 
 using TestSupport::SimulatedSession;
+using TestSupport::widgetPart;
 using Utils::ChatRoomActions;
 using Utils::WindowManagerChatHelper;
 using Zelcor::Controllers::XmppChat;
@@ -59,14 +61,6 @@ template <typename T> QList<T*> openWindows()
             windows << window;
     }
     return windows;
-}
-
-template <typename T> T* part(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
 }
 
 QStringList entryTexts(const QMenu* menu)
@@ -152,7 +146,7 @@ private slots:
         QCOMPARE(remove.at(0), (QVariantList { TeamRoom, QStringLiteral("Team room") }));
         // The question shows the name the menu carried.
         QTRY_COMPARE(openWindows<Dialogs::DeleteRoomDialog>().size(), 1);
-        QCOMPARE(part<QLabel>(openWindows<Dialogs::DeleteRoomDialog>().first(), "label")->text(),
+        QCOMPARE(widgetPart<QLabel>(openWindows<Dialogs::DeleteRoomDialog>().first(), "label")->text(),
             QStringLiteral("Are you sure you want to delete Team room?"));
         QTRY_COMPARE(openWindows<Dialogs::ConfigureRoom>().size(), 1);
         QCOMPARE(recorder()->requests(QStringLiteral("room configuration requested")).size(), 1);
@@ -180,16 +174,16 @@ private slots:
         QCOMPARE(openWindows<Dialogs::ConfigureRoom>().size(), 1);
         Dialogs::ConfigureRoom* dialog = openWindows<Dialogs::ConfigureRoom>().first();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Room"));
-        QCOMPARE(part<QLineEdit>(dialog, "nameEdit")->text(), QStringLiteral("Team room"));
+        QCOMPARE(widgetPart<QLineEdit>(dialog, "nameEdit")->text(), QStringLiteral("Team room"));
         // The members were asked for; they show once the room turns private.
         QVERIFY(!recorder()->requests(QStringLiteral("room members requested")).isEmpty());
-        part<QRadioButton>(dialog, "privateRoomButton")->setChecked(true);
-        QTRY_VERIFY(part<QListView>(dialog, "membersList")->model()->rowCount() > 0);
+        widgetPart<QRadioButton>(dialog, "privateRoomButton")->setChecked(true);
+        QTRY_VERIFY(widgetPart<QListView>(dialog, "membersList")->model()->rowCount() > 0);
 
-        QLineEdit* name = part<QLineEdit>(dialog, "nameEdit");
+        QLineEdit* name = widgetPart<QLineEdit>(dialog, "nameEdit");
         name->selectAll();
         name->insert(QStringLiteral("Core team"));
-        QTest::mouseClick(part<QPushButton>(dialog, "editButton"), Qt::LeftButton);
+        QTest::mouseClick(widgetPart<QPushButton>(dialog, "editButton"), Qt::LeftButton);
         QTRY_COMPARE(server()->room(Demo, TeamRoom).name, QStringLiteral("Core team"));
         QVERIFY(server()->room(Demo, TeamRoom).membersOnly);
         QCOMPARE(recorder()->requests(QStringLiteral("room configured")).size(), 1);
@@ -220,14 +214,14 @@ private slots:
         Dialogs::ConfigureRoom* dialog = openWindows<Dialogs::ConfigureRoom>().first();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Create Room"));
         if (create) {
-            part<QLineEdit>(dialog, "nameEdit")->insert(QStringLiteral("Planning"));
-            QTest::mouseClick(part<QPushButton>(dialog, "createButton"), Qt::LeftButton);
+            widgetPart<QLineEdit>(dialog, "nameEdit")->insert(QStringLiteral("Planning"));
+            QTest::mouseClick(widgetPart<QPushButton>(dialog, "createButton"), Qt::LeftButton);
             QTRY_COMPARE(server()->room(Demo, room).name, QStringLiteral("Planning"));
             QCOMPARE(server()->room(Demo, room).ownerId, QStringLiteral("demo.user"));
             QCOMPARE(created.size(), 1);
             QTRY_COMPARE(chat->getState(), XmppChat::Joined);
         } else {
-            QTest::mouseClick(part<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+            QTest::mouseClick(widgetPart<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
             QTRY_VERIFY(!chat);
             QVERIFY(!chats()->getChat(room));
             QVERIFY(recorder()->requests(QStringLiteral("room configured")).isEmpty());
@@ -279,20 +273,21 @@ private slots:
             { std::pair { QString(), QStringLiteral("A password is required to enter this room") },
                 std::pair { QStringLiteral("guess"), QStringLiteral("Incorrect password") } }) {
             if (!typed.isEmpty()) {
-                QTest::keyClicks(
-                    part<QLineEdit>(openWindows<Widgets::Conference::XmppPasswordDialog>().first(), "passwordEdit"),
+                QTest::keyClicks(widgetPart<QLineEdit>(
+                                     openWindows<Widgets::Conference::XmppPasswordDialog>().first(), "passwordEdit"),
                     typed);
-                QTest::keyClick(
-                    part<QLineEdit>(openWindows<Widgets::Conference::XmppPasswordDialog>().first(), "passwordEdit"),
+                QTest::keyClick(widgetPart<QLineEdit>(
+                                    openWindows<Widgets::Conference::XmppPasswordDialog>().first(), "passwordEdit"),
                     Qt::Key_Return);
                 QTRY_VERIFY(openWindows<Widgets::Conference::XmppPasswordDialog>().isEmpty());
             }
             QTRY_COMPARE(openWindows<Widgets::Conference::XmppPasswordDialog>().size(), 1);
-            QCOMPARE(part<QLabel>(openWindows<Widgets::Conference::XmppPasswordDialog>().first(), "errorLabel")->text(),
+            QCOMPARE(widgetPart<QLabel>(openWindows<Widgets::Conference::XmppPasswordDialog>().first(), "errorLabel")
+                         ->text(),
                 error);
         }
         QLineEdit* field
-            = part<QLineEdit>(openWindows<Widgets::Conference::XmppPasswordDialog>().first(), "passwordEdit");
+            = widgetPart<QLineEdit>(openWindows<Widgets::Conference::XmppPasswordDialog>().first(), "passwordEdit");
         QTest::keyClicks(field, password);
         QTest::keyClick(field, Qt::Key_Return);
         QTRY_COMPARE(recorder()->requests(QStringLiteral("room joined")).size(), 1);
@@ -346,15 +341,15 @@ private slots:
         choose(*m_Actions, TeamRoom, QStringLiteral("Core team"), QStringLiteral("Delete Room"));
         QTRY_COMPARE(openWindows<Dialogs::DeleteRoomDialog>().size(), 1);
         QTest::mouseClick(
-            part<QPushButton>(openWindows<Dialogs::DeleteRoomDialog>().first(), "noButton"), Qt::LeftButton);
+            widgetPart<QPushButton>(openWindows<Dialogs::DeleteRoomDialog>().first(), "noButton"), Qt::LeftButton);
         QTRY_VERIFY(openWindows<Dialogs::DeleteRoomDialog>().isEmpty());
         QVERIFY(recorder()->requests(QStringLiteral("room destroyed")).isEmpty());
 
         choose(*m_Actions, TeamRoom, QStringLiteral("Core team"), QStringLiteral("Delete Room"));
         QTRY_COMPARE(openWindows<Dialogs::DeleteRoomDialog>().size(), 1);
         Dialogs::DeleteRoomDialog* dialog = openWindows<Dialogs::DeleteRoomDialog>().first();
-        part<QCheckBox>(dialog, "alwaysAskCheckBox")->setChecked(false);
-        QTest::mouseClick(part<QPushButton>(dialog, "yesButton"), Qt::LeftButton);
+        widgetPart<QCheckBox>(dialog, "alwaysAskCheckBox")->setChecked(false);
+        QTest::mouseClick(widgetPart<QPushButton>(dialog, "yesButton"), Qt::LeftButton);
         QTRY_VERIFY(server()->room(Demo, TeamRoom).id.isEmpty());
         QCOMPARE(recorder()->requests(QStringLiteral("room destroyed")).size(), 1);
 

@@ -3,6 +3,7 @@
 // the word at a position, and capitalisation while typing.
 
 #include "log_tail.h"
+#include "spell_check_marks.h"
 
 #include "Utils/SpellChecker/spell_checker.h"
 #include "Utils/SpellChecker/spell_checker_highlighter.h"
@@ -14,9 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickTextDocument>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QtTest>
 
 using Utils::SpellChecker;
@@ -24,21 +23,6 @@ using Utils::SpellCheckerHighlighter;
 namespace Keys = Zelcor::Setting::Keys;
 
 namespace {
-
-// The words of a document that carry the spell-check underline, in order.
-QStringList underlinedWords(QTextDocument& document)
-{
-    // The highlighter's first pass over a new document is a posted one.
-    QCoreApplication::processEvents();
-    QStringList words;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                words << block.text().mid(range.start, range.length);
-        }
-    }
-    return words;
-}
 
 void setUserSetting(const Zelcor::Setting::SettingKey& key, bool value)
 {
@@ -144,7 +128,7 @@ private slots:
         QTextDocument document(QStringLiteral("a langauge with misspelings"));
         SpellCheckerHighlighter highlighter(none, nullptr);
         highlighter.attachDocument(&document);
-        QVERIFY(underlinedWords(document).isEmpty());
+        QVERIFY(TestSupport::spellCheckMarkedWords(&document).isEmpty());
         QVERIFY(highlighter.checkAndSuggest(QStringLiteral("langauge")).isEmpty());
     }
 
@@ -167,7 +151,7 @@ private slots:
         QTextDocument document(text);
         SpellCheckerHighlighter highlighter(*m_Checker, nullptr);
         highlighter.attachDocument(&document);
-        QCOMPARE(underlinedWords(document), underlined);
+        QCOMPARE(TestSupport::spellCheckMarkedWords(&document), underlined);
     }
 
     // A QML text item hands its document over; detaching leaves it unmarked.
@@ -182,7 +166,7 @@ private slots:
         QVERIFY(document);
         SpellCheckerHighlighter highlighter(*m_Checker, nullptr);
         highlighter.setDocument(document);
-        QCOMPARE(underlinedWords(*document->textDocument()), QStringList { "wrold" });
+        QCOMPARE(TestSupport::spellCheckMarkedWords(document->textDocument()), QStringList { "wrold" });
         QVERIFY(highlighter.checkAndSuggest(QStringLiteral("wrold")).contains(QStringLiteral("world")));
         highlighter.setDocument(nullptr);
         QVERIFY(!highlighter.document());
@@ -193,12 +177,12 @@ private slots:
         QTextDocument document(QStringLiteral("a langauge"));
         SpellCheckerHighlighter highlighter(*m_Checker, nullptr);
         highlighter.attachDocument(&document);
-        QCOMPARE(underlinedWords(document), QStringList { "langauge" });
+        QCOMPARE(TestSupport::spellCheckMarkedWords(&document), QStringList { "langauge" });
         setUserSetting(Keys::SpellCheckEnabled, false);
-        QVERIFY(underlinedWords(document).isEmpty());
+        QVERIFY(TestSupport::spellCheckMarkedWords(&document).isEmpty());
         QVERIFY(highlighter.checkAndSuggest(QStringLiteral("langauge")).isEmpty());
         setUserSetting(Keys::SpellCheckEnabled, true);
-        QCOMPARE(underlinedWords(document), QStringList { "langauge" });
+        QCOMPARE(TestSupport::spellCheckMarkedWords(&document), QStringList { "langauge" });
         QVERIFY(highlighter.checkAndSuggest(QStringLiteral("langauge")).contains(QStringLiteral("language")));
     }
 
@@ -208,16 +192,16 @@ private slots:
         QTextDocument document(QStringLiteral("first line\nsecond wrnog"));
         SpellCheckerHighlighter highlighter(*m_Checker, nullptr);
         highlighter.attachDocument(&document);
-        QCOMPARE(underlinedWords(document), QStringList { "wrnog" });
+        QCOMPARE(TestSupport::spellCheckMarkedWords(&document), QStringList { "wrnog" });
         QTextCursor cursor(&document);
         cursor.movePosition(QTextCursor::End);
         highlighter.setIgnoreHighlightInterval(cursor);
-        QVERIFY(underlinedWords(document).isEmpty());
+        QVERIFY(TestSupport::spellCheckMarkedWords(&document).isEmpty());
         // Still inside the word: nothing changes; outside it: checked again.
         highlighter.clearIgnoreHighlightInterval(document.characterCount() - 3);
-        QVERIFY(underlinedWords(document).isEmpty());
+        QVERIFY(TestSupport::spellCheckMarkedWords(&document).isEmpty());
         highlighter.clearIgnoreHighlightInterval(0);
-        QCOMPARE(underlinedWords(document), QStringList { "wrnog" });
+        QCOMPARE(TestSupport::spellCheckMarkedWords(&document), QStringList { "wrnog" });
     }
 
     void closestWord_data()
