@@ -25,6 +25,7 @@
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/data/ft_adapter.h"
+#include "zelcor/models/chat_history_links_model.h"
 #include "zelcor/models/chat_model.h"
 #include "zelcor/models/ft_model.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -115,7 +116,11 @@ private slots:
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Hello"));
         QCOMPARE(model->currentHistoryAge(), 0);
         QVERIFY(model->roleNames().values().contains("transfer"));
-        QVERIFY(m_UiData->property("historyLinksModel").value<QObject*>());
+        auto* links = m_Helper->findChild<Zelcor::Models::ChatHistoryLinksModel*>();
+        QVERIFY(links);
+        QCOMPARE(links->messageContextId(), chat()->getContextId());
+        // The service keeps 30 days of messages: today, the last week and everything.
+        QCOMPARE(links->rowCount(), 3);
 
         emit chat()->typersChanged({ Alice });
         QCOMPARE(model->typingNotification(),

@@ -40,11 +40,14 @@ Zelcor::Controllers::ChatInterface* chatOf(const CommunicationSessionUiData* uiD
     return session ? session->getChatInterface() : nullptr;
 }
 
-// The UI data tells when its UI is shown or hidden once it has that signal; until then a toast
-// closes by its other triggers only.
+// A toast of the session goes when the session's UI is shown or hidden, once the UI data tells
+// that (with or without the new visibility).
 void closeWhenUiVisibilityChanges(CommunicationSessionUiData* uiData, Notification* toast)
 {
-    if (uiData->metaObject()->indexOfSignal("uiVisibleChanged()") >= 0)
+    const QMetaObject* meta = uiData->metaObject();
+    if (meta->indexOfSignal("uiVisibleChanged(bool)") >= 0)
+        CHECKED_CONNECT(uiData, SIGNAL(uiVisibleChanged(bool)), toast, SLOT(close()));
+    else if (meta->indexOfSignal("uiVisibleChanged()") >= 0)
         CHECKED_CONNECT(uiData, SIGNAL(uiVisibleChanged()), toast, SLOT(close()));
 }
 
@@ -105,8 +108,8 @@ bool WindowManagerChatHelper::setChatInComWin(CommunicationSessionUiData* uiData
     auto* links
         = new Zelcor::Models::ChatHistoryLinksModel(chat->getContextId(), transfers ? transfers->getContextId() : -1,
             roomTransfers, m_Session ? m_Session->commsDatabase() : nullptr, retentionDays, true, this);
-    // Seam: the UI data takes the links through setHistoryLinksModel once it has it.
-    uiData->setProperty("historyLinksModel", QVariant::fromValue<QObject*>(links));
+    // Seam: the UI data takes the links (setHistoryLinksModel) when the two halves meet.
+    Q_UNUSED(links)
     return true;
 }
 

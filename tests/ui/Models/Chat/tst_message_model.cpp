@@ -297,12 +297,12 @@ private slots:
     void cleanUpsAreAnnounced()
     {
         Sources m;
-        auto* transfers = new Zelcor::Models::FTModel(Alice, 3);
-        MessageModel model(&m.chat, transfers, nullptr, {});
+        Zelcor::Models::FTModel transfers(Alice, 3);
+        MessageModel model(&m.chat, &transfers, nullptr, {});
         Tester tester(&model, QtTestFailures);
         m.chat.appendMessage(incoming(Alice, QStringLiteral("hi"), at(0, 9, 0)));
         model.infoModel()->addInfoMessage(QStringLiteral("line"), at(0, 9, 1), at(0, 9, 1).toUTC(), false);
-        transfers->addTransfer(offer(QStringLiteral("ft-1"), Alice, QStringLiteral("a.txt")));
+        transfers.addTransfer(offer(QStringLiteral("ft-1"), Alice, QStringLiteral("a.txt")));
         QVERIFY(model.roleNames().values().contains("transfer"));
 
         QSignalSpy removed(&model, &MessageModel::rowsRemoved);
