@@ -65,9 +65,9 @@ bool WindowManagerChatHelper::Initialize(Zelcor::Utils::SharedPointer<Zelcor::Co
     m_Contacts = contacts;
     m_Session = session;
     m_Factory = factory;
-    // The room configuration, password and deletion flows join these connections when they are
-    // built; the my-room invitation is the one this helper answers now.
     Zelcor::Controllers::XmppChatController* chats = session ? session->xmppChatController() : nullptr;
+    if (chats)
+        connectRoomFlows(chats);
     if (chats)
         CHECKED_CONNECT(chats, &Zelcor::Controllers::XmppChatController::incomingUCaaSMyRoomInvitation, this,
             &WindowManagerChatHelper::showUCaaSMyRoomNotification);
@@ -101,6 +101,8 @@ bool WindowManagerChatHelper::setChatInComWin(CommunicationSessionUiData* uiData
     model->setCurrentHistoryAge(Zelcor::Controllers::HistoryLinkItems::Today);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::XmppChat::messageSendingFailed, this,
         &WindowManagerChatHelper::onMessageSendingFailed);
+    CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
+        &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
 
     const int retentionDays = config ? config->value(Zelcor::Configuration::Ids::MessageRetentionDays).toInt() : 0;
     auto* links
@@ -171,6 +173,8 @@ void WindowManagerChatHelper::showChatNotification(
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, session,
         &Zelcor::Controllers::CommunicationSession::acceptChat);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::closed, toast, &Notification::close);
+    CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
+        &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
 }
 
 void WindowManagerChatHelper::chatNotificationAccepted()

@@ -5,13 +5,20 @@
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/chat_types.h"
 #include "zelcor/utils/shared_pointer.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QXmppDataForm.h>
 
 class NotificationManager;
+
+namespace Dialogs {
+class ConfigureRoom;
+}
 
 namespace Providers {
 class Factory;
@@ -19,7 +26,9 @@ class Factory;
 namespace Zelcor {
 namespace Controllers {
 class CommunicationSession;
-}
+class XmppChat;
+class XmppChatController;
+} // namespace Controllers
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -56,8 +65,23 @@ public:
 signals:
     void chatAccepted(Zelcor::Controllers::CommunicationSession* session, bool forceShowWindow = false);
     void projectRoomCreated();
+    // Room answers on their way to the XMPP chat controller; a password only travels here.
+    void passwordEntered(const QString& roomJid, const QString& password);
+    void passwordEnterCanceled(const QString& roomJid);
+    void roomConfigured(const QString& roomJid, const QXmppDataForm& configuration);
 
 public slots:
+    // Room configuration, passwords and deletion (window_manager_chat_helper_rooms.cpp).
+    void roomConfigAccepted(const QString& roomJid, const QXmppDataForm& configuration, bool createMode);
+    void roomConfigDestroyed(QObject* window);
+    void handleAuthFailError(const QString& roomJid, Zelcor::Controllers::ChatError::ChatRoomJoinError error);
+    void xmppRoomConfigReceived(
+        const QString& roomJid, const QXmppDataForm& configuration, Zelcor::Controllers::XmppChat* chat);
+    void deleteRoom(const QString& roomJid, const QString& roomName);
+    void roomDestructionFailed();
+    void roomConfigurationForbidden();
+    void onMemberListReceived(const QString& roomJid, const QStringList& members);
+
     void failedToAddContacts(const QStringList& contactNames);
     void onMessageSendingFailed();
     void showUCaaSMyRoomNotification(const Zelcor::Contacts::ContactPtr& uCaaSMyRoomContact);
@@ -67,12 +91,16 @@ private:
     // Configuration id 6 or 7 keeps chats quiet ("all" or "message").
     bool isSuppressed(int configurationId) const;
     bool isAlwaysOnTop() const;
+    void connectRoomFlows(Zelcor::Controllers::XmppChatController* chats);
+    // An error box that goes when the helper goes.
+    void showRoomError(const QString& title, const QString& text);
 
     QPointer<NotificationManager> m_NotificationManager;
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> m_Contacts;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
     Sounds::IncomingMessagePlayer* m_IncomingMessagePlayer = nullptr;
     QPointer<Providers::Factory> m_Factory;
+    QHash<QString, Dialogs::ConfigureRoom*> m_ConfigWindows; // by room JID, while open
 };
 
 } // namespace Utils

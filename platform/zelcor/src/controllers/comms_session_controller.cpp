@@ -156,6 +156,7 @@ CommunicationSession* CommsSessionController::openSession(CommunicationSession* 
 
 void CommsSessionController::setChatController(XmppChatController* chats)
 {
+    m_Chats = chats;
     if (chats)
         connect(chats, &XmppChatController::chatCreated, this, &CommsSessionController::onChatCreated);
 }
@@ -366,6 +367,15 @@ void CommsSessionController::createMyRoomSession(const QString& call, const QStr
 {
     ZELCOR_LOG_WARNING << "Room session (call " << call << ", chat " << chat << ", web collaboration " << webcollab
                        << ") refused: meetings are not simulated yet";
+}
+
+void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::Value type)
+{
+    if (type != ChatType::JoinRoom || !m_Chats) {
+        ZELCOR_LOG_WARNING << "Group chat at " << roomJid << " of kind " << int(type) << " not simulated";
+        return;
+    }
+    m_Chats->joinRoom(roomJid);
 }
 
 void CommsSessionController::closeLastSessionWithChatOnly()

@@ -6,6 +6,7 @@
 // the server's recorder as they are sent.
 
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/controllers/chat_types.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/utils/contact_card_modes.h"
 #include "zelcor/utils/shared_pointer.h"
@@ -92,6 +93,9 @@ public:
 public slots:
     // Joins a meeting room by its call, chat and web-collaboration addresses.
     void createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab);
+    // A group chat at a room address; JoinRoom joins the room (its session follows the chat), the
+    // other kinds are not simulated.
+    void createGroupChat(const QString& roomJid, Zelcor::Controllers::ChatType::Value type);
     void setApiInitiatingCommunication(bool initiating) { m_ApiInitiating = initiating; }
     // Closes the newest session that holds a chat and nothing else.
     void closeLastSessionWithChatOnly();
@@ -129,6 +133,7 @@ private:
     const Configuration::Config* m_Config = nullptr;
     QPointer<MediaEngine::CallController> m_Calls;
     QPointer<Webcollab::WebcollabControllerNew> m_Webcollabs;
+    QPointer<XmppChatController> m_Chats;
     int m_NextShare = 1;
     Utils::SharedPointer<Contacts::Contacts> m_Contacts;
     QList<QPointer<CommunicationSession>> m_Sessions;

@@ -92,6 +92,8 @@ inline constexpr SettingKey::UserKey LastLocationAddress { 14 };
 inline constexpr SettingKey::UserKey ConfirmContactDeletion { 33 };
 // Answering or starting a call while another one is active asks first (on unless switched off).
 inline constexpr SettingKey::UserKey ConfirmCallDuringActiveCall { 34 };
+// Deleting a chat room asks first (on unless switched off).
+inline constexpr SettingKey::UserKey AskBeforeDeletingRoom { 31 };
 // Closing a window with an active session asks first.
 inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
 // Every new error banner opens its full text at once.
@@ -100,6 +102,10 @@ inline constexpr SettingKey::UserKey ShowErrorDetailsImmediately { 37 };
 inline constexpr SettingKey::UserKey ShowTooltips { 38 };
 // The session's contextual web panel is shown (rather than its info pane).
 inline constexpr SettingKey::UserKey OstrelPanelVisible { 59 };
+// Misspelt words of the chat input are underlined.
+inline constexpr SettingKey::UserKey SpellCheckEnabled { 39 };
+// The chat input capitalises the first word of a sentence and a lone "i".
+inline constexpr SettingKey::UserKey AutoCapitalizationEnabled { 40 };
 // The folder call recordings go to.
 inline constexpr SettingKey::UserKey RecordingFolder { 52 };
 // The mail program's calendar may be read.

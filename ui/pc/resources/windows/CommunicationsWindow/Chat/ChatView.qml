@@ -15,6 +15,8 @@ FocusScope {
     property QtObject chat: null
     // The chat's history links (age, name); null: none shown.
     property QtObject historyLinksModel: null
+    // Utils::SpellCheckerHighlighter of the session; null: the reply field checks no spelling.
+    property QtObject spellCheckerHighlighter: null
 
     readonly property QtObject sourceModel: messageModel ? messageModel.sourceModel : null
     property bool __typing: false
@@ -23,8 +25,9 @@ FocusScope {
         var text = input.text
         if (!chat || text.trim().length === 0)
             return
-        if (chat.sendMessage(text))
-            input.text = ""
+        if (chat.sendMessage(text)) {
+            input.messageSent()
+        }
     }
 
     function __showEnd() {
@@ -129,15 +132,16 @@ FocusScope {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 40
 
-        TextField {
+        ChatInput {
             id: input
             objectName: "messageInput"
-            anchors { left: parent.left; right: sendButton.left; verticalCenter: parent.verticalCenter; margins: 6 }
+            anchors { left: parent.left; right: sendButton.left; top: parent.top; bottom: parent.bottom; margins: 4 }
             focus: true
-            placeholderText: qsTr("Type a message")
-            maximumLength: chatView.sourceModel && chatView.sourceModel.maxMessageLength > 0
+            emptyText: qsTr("Type a message")
+            spellCheckerHighlighter: chatView.spellCheckerHighlighter
+            maxMessageLength: chatView.sourceModel && chatView.sourceModel.maxMessageLength > 0
                 ? chatView.sourceModel.maxMessageLength : 32767
-            onAccepted: chatView.send()
+            onSendRequested: chatView.send()
             onTextChanged: {
                 var typing = text.length > 0
                 if (typing === chatView.__typing || !chatView.chat)
