@@ -374,8 +374,7 @@ private:
             for (Zelcor::Controllers::CommunicationSession* candidate :
                 session()->commsSessionController()->commsList()) {
                 if (candidate->getChatInterface() == chat) {
-                    m_UiData = std::make_unique<Utils::CommunicationSessionUiData>();
-                    m_UiData->setSession(candidate);
+                    m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(candidate);
                     m_Helper->setChatInComWin(m_UiData.get());
                 }
             }

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Hello"));
         QCOMPARE(model->currentHistoryAge(), 0);
         QVERIFY(model->roleNames().values().contains("transfer"));
-        auto* links = m_Helper->findChild<Zelcor::Models::ChatHistoryLinksModel*>();
+        auto* links = qobject_cast<Zelcor::Models::ChatHistoryLinksModel*>(m_UiData->historyLinksModel());
         QVERIFY(links);
         QCOMPARE(links->messageContextId(), chat()->getContextId());
         // The service keeps 30 days of messages: today, the last week and everything.
@@ -131,6 +131,9 @@ private slots:
         // A chat added again replaces the model.
         QVERIFY(m_Helper->setChatInComWin(m_UiData.get()));
         QCOMPARE(m_UiData->findChildren<Models::Chat::MessageModel*>().size(), 1);
+        QVERIFY(m_UiData->getMessageModel());
+        QCOMPARE(m_UiData->sortedMessageModel()->rowCount(), m_UiData->getMessageModel()->rowCount());
+        QVERIFY(m_UiData->historyLinksModel());
     }
 
     void announcingAChat_data()
@@ -395,8 +398,7 @@ private:
 
     void useSession(CommunicationSession* session)
     {
-        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>();
-        m_UiData->setSession(session);
+        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(session);
         QVERIFY(m_Helper->setChatInComWin(m_UiData.get()));
     }
 

@@ -14,6 +14,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "Models/Chat/message_model.h"
+#include "Models/Chat/sorted_message_model.h"
+
 namespace Providers {
 class ConfigXML;
 class Factory;
@@ -44,6 +47,8 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QObject* attendedCallActionsProvider READ attendedCallActionsProviderObject CONSTANT)
     Q_PROPERTY(QObject* configXML READ configXmlObject CONSTANT)
     Q_PROPERTY(QObject* historyLinksModel READ historyLinksModel NOTIFY historyLinksModelChanged)
+    // The session's chat messages sorted by time, for the chat view.
+    Q_PROPERTY(QAbstractItemModel* messageModel READ sortedMessageModel NOTIFY messageModelChanged)
     Q_PROPERTY(QObject* profilePictureHelper READ profilePictureHelper CONSTANT)
     Q_PROPERTY(QObject* mediaAudioHelper READ mediaAudioHelper CONSTANT)
     Q_PROPERTY(QObject* textSelectionHelper READ textSelectionHelperObject CONSTANT)
@@ -102,6 +107,10 @@ public:
     Q_INVOKABLE void setChatMessageInputText(const QString& text) { m_ChatMessageInputText = text; }
 
     QObject* historyLinksModel() const { return m_HistoryLinksModel.data(); }
+    // Takes the chat's message model (as its child) and shows it sorted; a new one replaces it.
+    void setMessageModel(Models::Chat::MessageModel* model);
+    Models::Chat::MessageModel* getMessageModel() const { return m_MessageModel; }
+    QAbstractItemModel* sortedMessageModel() const;
     void setHistoryLinksModel(QObject* model);
     int rightPaneWidth() const { return m_RightPaneWidth; }
     void setRightPaneWidth(int width);
@@ -139,6 +148,7 @@ public slots:
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
+    void messageModelChanged();
     void rightPaneWidthChanged(int width);
     void infoPaneVisibleChanged(bool visible);
     void ostrelVisibleChanged(bool visible);
@@ -195,6 +205,8 @@ private:
     QPointer<Zelcor::Controllers::CommunicationSession> m_Session;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_SessionManager;
     QPointer<QObject> m_MyRoomInvitationMenuModel;
+    QPointer<Models::Chat::MessageModel> m_MessageModel;
+    QPointer<Models::Chat::SortedMessageModel> m_SortedMessageModel;
     Zelcor::Actions::Provider* m_ActionsProvider = nullptr;
     Zelcor::Actions::Provider* m_AttendedCallActionsProvider = nullptr;
     Zelcor::Contacts::ContactPtr m_AttendedCallSource;

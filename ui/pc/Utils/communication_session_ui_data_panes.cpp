@@ -30,6 +30,28 @@ void CommunicationSessionUiData::setHistoryLinksModel(QObject* model)
     emit historyLinksModelChanged(qobject_cast<QAbstractItemModel*>(model));
 }
 
+void CommunicationSessionUiData::setMessageModel(Models::Chat::MessageModel* model)
+{
+    if (m_MessageModel == model)
+        return;
+    delete m_SortedMessageModel;
+    if (m_MessageModel && m_MessageModel->parent() == this)
+        delete m_MessageModel;
+    m_MessageModel = model;
+    if (model) {
+        model->setParent(this);
+        m_SortedMessageModel = new Models::Chat::SortedMessageModel(this);
+        m_SortedMessageModel->setSourceModel(model);
+        m_SortedMessageModel->sort(0, Qt::AscendingOrder);
+    }
+    emit messageModelChanged();
+}
+
+QAbstractItemModel* CommunicationSessionUiData::sortedMessageModel() const
+{
+    return m_SortedMessageModel;
+}
+
 void CommunicationSessionUiData::setRightPaneWidth(int width)
 {
     if (!assign(m_RightPaneWidth, width))

@@ -1,8 +1,6 @@
 // CommunicationsWindowManager: the calls into its call half (WindowManagerCallHelper: ringers,
 // call popups, the call bound to its UI) and its chat half (WindowManagerChatHelper: message
 // models, chat and guest popups, the message sound). Each call goes through one function here.
-// Until the chat half is part of the program, chat popups come straight from the notification
-// manager and answering them shows the session.
 
 #include "Utils/communications_window_manager.h"
 
@@ -11,6 +9,7 @@
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/window_manager_call_helper.h"
+#include "Utils/window_manager_chat_helper.h"
 #include "notificationmanager.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -23,6 +22,9 @@ using QML::CommunicationNotification;
 void CommunicationsWindowManager::createHelpers(Preferences::Watcher* watcher)
 {
     m_PreferencesWatcher = watcher;
+    m_ChatHelper = new WindowManagerChatHelper(m_NotificationManager, this);
+    CHECKED_CONNECT(
+        m_ChatHelper, &WindowManagerChatHelper::chatAccepted, this, &CommunicationsWindowManager::showCommsUi);
 }
 
 // The call half works for one session: it comes with the session.
@@ -34,6 +36,7 @@ void CommunicationsWindowManager::initializeHelpers()
         CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_CallHelper,
             &WindowManagerCallHelper::onPreferencesChanged);
     m_CallHelper->Initialize(m_Session, m_ProvidersFactory, this, m_NotificationManager);
+    m_ChatHelper->Initialize(m_Contacts, m_Session, m_ProvidersFactory);
 }
 
 void CommunicationsWindowManager::helperConnectCallSignals(CommunicationSession* session)
@@ -50,7 +53,7 @@ void CommunicationsWindowManager::helperSetCallInComWin(CommunicationSessionUiDa
 
 void CommunicationsWindowManager::helperSetChatInComWin(CommunicationSessionUiData* uiData)
 {
-    Q_UNUSED(uiData)
+    m_ChatHelper->setChatInComWin(uiData);
 }
 
 void CommunicationsWindowManager::helperStartIncomingRinger(Zelcor::MediaEngine::CallBasePtr* call)
@@ -68,49 +71,24 @@ void CommunicationsWindowManager::helperShowCallNotification(
 
 bool CommunicationsWindowManager::helperCanShowChatNotification(CommunicationSessionUiData* uiData)
 {
-    return m_NotificationManager && uiData->getSession()
-        && m_NotificationManager->canShowNotification(
-            uiData->getSession(), CommunicationNotification::ChatNotification);
+    return WindowManagerChatHelper::canShowChatNotification(uiData);
 }
 
 void CommunicationsWindowManager::helperShowChatNotification(
     CommunicationSessionUiData* uiData, bool screenShareOverlaps, bool soundWhileSuppressed)
 {
-    Q_UNUSED(soundWhileSuppressed)
-    QPointer<CommunicationSession> session = uiData->getSession();
-    if (!session || !m_NotificationManager)
-        return;
-    if (screenShareOverlaps) {
-        session->ignoreChat();
-        return;
-    }
-    CommunicationNotification* popup
-        = m_NotificationManager->showNotification(uiData, CommunicationNotification::ChatNotification);
-    if (!popup)
-        return;
-    QPointer<CommunicationsWindowManager> manager = this;
-    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, popup, [manager, session] {
-        if (!manager || !session)
-            return;
-        session->acceptChat();
-        manager->showCommsUi(session, false);
-    });
-    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationIgnored, popup, [session] {
-        if (session)
-            session->ignoreChat();
-    });
+    m_ChatHelper->showChatNotification(uiData, screenShareOverlaps, soundWhileSuppressed);
 }
 
 void CommunicationsWindowManager::helperShowGuestNotification(
     CommunicationSessionUiData* uiData, const Zelcor::Contacts::ContactPtr& contact, bool isGuest, bool noticeInUi)
 {
-    Q_UNUSED(uiData)
-    Q_UNUSED(contact)
-    Q_UNUSED(isGuest)
-    Q_UNUSED(noticeInUi)
+    m_ChatHelper->showGuestNotification(uiData, contact, isGuest, noticeInUi);
 }
 
 void CommunicationsWindowManager::helperPlayIncomingMessageSound()
-{ }
+{
+    m_ChatHelper->playIncomingMessageSound();
+}
 
 } // namespace Utils

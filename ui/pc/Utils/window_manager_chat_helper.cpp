@@ -31,7 +31,7 @@ using Notification = QML::CommunicationNotification;
 // Until the UI data takes its message model through a setter, the model is its child.
 Models::Chat::MessageModel* messageModelOf(const CommunicationSessionUiData* uiData)
 {
-    return uiData ? uiData->findChild<Models::Chat::MessageModel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return uiData ? uiData->getMessageModel() : nullptr;
 }
 
 Zelcor::Controllers::ChatInterface* chatOf(const CommunicationSessionUiData* uiData)
@@ -88,7 +88,6 @@ bool WindowManagerChatHelper::setChatInComWin(CommunicationSessionUiData* uiData
         transfers = ftController->getCreateFTModel(chat->getJid());
 
     // The UI data keeps one message model: a chat added again replaces the one it had.
-    delete messageModelOf(uiData);
     auto* model = new Models::Chat::MessageModel(chat->getChatModel(), transfers,
         Zelcor::Setting::Settings::isUCaaSVariant() ? session : nullptr, m_Contacts, uiData);
     model->setParticipants(session->getParticipants());
@@ -107,9 +106,9 @@ bool WindowManagerChatHelper::setChatInComWin(CommunicationSessionUiData* uiData
     const int retentionDays = config ? config->value(Zelcor::Configuration::Ids::MessageRetentionDays).toInt() : 0;
     auto* links
         = new Zelcor::Models::ChatHistoryLinksModel(chat->getContextId(), transfers ? transfers->getContextId() : -1,
-            roomTransfers, m_Session ? m_Session->commsDatabase() : nullptr, retentionDays, true, this);
-    // Seam: the UI data takes the links (setHistoryLinksModel) when the two halves meet.
-    Q_UNUSED(links)
+            roomTransfers, m_Session ? m_Session->commsDatabase() : nullptr, retentionDays, true, uiData);
+    uiData->setMessageModel(model);
+    uiData->setHistoryLinksModel(links);
     return true;
 }
 

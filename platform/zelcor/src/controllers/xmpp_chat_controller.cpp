@@ -133,7 +133,7 @@ XmppChat* XmppChatController::getCreateChat(const QString& jid)
     return createPeerChat(jid, false);
 }
 
-XmppChat* XmppChatController::createPeerChat(const QString& jid, bool incoming)
+XmppChat* XmppChatController::createPeerChat(const QString& jid, bool incoming, const QXmppMessage* first)
 {
     const QString bare = QXmppUtils::jidToBareJid(jid).toLower();
     if (XmppChat* chat = getChat(bare))
@@ -143,7 +143,7 @@ XmppChat* XmppChatController::createPeerChat(const QString& jid, bool incoming)
         return nullptr;
     }
     auto* roster = client()->findExtension<QXmppRosterManager>();
-    return makeChat(bare, roster->getRosterEntry(bare).name(), false, incoming);
+    return makeChat(bare, roster->getRosterEntry(bare).name(), false, incoming, first);
 }
 
 XmppChat* XmppChatController::joinRoom(const QString& roomJid, const QString& password)
@@ -160,7 +160,8 @@ XmppChat* XmppChatController::joinRoom(const QString& roomJid, const QString& pa
     return chat;
 }
 
-XmppChat* XmppChatController::makeChat(const QString& jid, const QString& title, bool room, bool incoming)
+XmppChat* XmppChatController::makeChat(
+    const QString& jid, const QString& title, bool room, bool incoming, const QXmppMessage* first)
 {
     const int type = room ? ChatType::GroupChat : ChatType::OneToOne;
     const qint64 context = m_Database ? m_Database->getContextId(jid, type) : -1;
@@ -183,6 +184,9 @@ XmppChat* XmppChatController::makeChat(const QString& jid, const QString& title,
         if (state == XmppChat::CreateMode)
             requestRoomConfiguration(chat->getJid());
     });
+    // Whoever hears of a chat a message started finds the message in it.
+    if (first)
+        chat->handleMessage(*first);
     emit chatCreated(chat, incoming);
     return chat;
 }
@@ -217,8 +221,8 @@ void XmppChatController::onMessage(const QXmppMessage& message)
     if (!chat && message.body().isEmpty())
         return;
     if (!chat)
-        chat = createPeerChat(bare, true);
-    if (chat)
+        createPeerChat(bare, true, &message);
+    else
         chat->handleMessage(message);
 }
 

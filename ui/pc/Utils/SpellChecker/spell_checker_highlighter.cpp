@@ -28,6 +28,12 @@ SpellCheckerHighlighter::SpellCheckerHighlighter(SpellChecker& checker, QObject*
         [this]() { m_WordsCount = invalidWordCount; });
 }
 
+SpellCheckerHighlighter::~SpellCheckerHighlighter()
+{
+    if (QTextDocument* current = document())
+        current->disconnect(this);
+}
+
 bool SpellCheckerHighlighter::isSpellCheckerEnabled() const
 {
     return m_SpellCheckerEnabled->value();

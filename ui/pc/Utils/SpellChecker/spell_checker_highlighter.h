@@ -32,6 +32,9 @@ public:
     // Checks with the process's spell checker.
     explicit SpellCheckerHighlighter(QObject* parent);
     SpellCheckerHighlighter(SpellChecker& checker, QObject* parent);
+    // Leaves the document before the base class takes its formats off it, which would reach
+    // this object's slots half destroyed.
+    ~SpellCheckerHighlighter() override;
 
     QString wordName() const { return QStringLiteral("word"); }
     QString beginName() const { return QStringLiteral("begin"); }

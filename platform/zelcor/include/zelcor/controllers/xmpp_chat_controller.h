@@ -99,8 +99,10 @@ signals:
     void incomingUCaaSMyRoomInvitation(Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> contact);
 
 private:
-    XmppChat* createPeerChat(const QString& jid, bool incoming);
-    XmppChat* makeChat(const QString& jid, const QString& title, bool room, bool incoming);
+    // `first`, when given, is the message that starts the chat: the chat holds it when announced.
+    XmppChat* createPeerChat(const QString& jid, bool incoming, const QXmppMessage* first = nullptr);
+    XmppChat* makeChat(
+        const QString& jid, const QString& title, bool room, bool incoming, const QXmppMessage* first = nullptr);
     bool isKnownPeer(const QString& bareJid) const;
     bool isRoomAddress(const QString& bareJid) const;
     QString ownNick() const;
