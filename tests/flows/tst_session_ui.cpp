@@ -26,6 +26,8 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/sub_session.h"
+#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/utils/native_event_observer.h"
 
@@ -56,6 +58,10 @@ private slots:
         QVERIFY(m_App->initialize());
         QVERIFY(waitForSignedOut(m_App));
         QVERIFY(signIn(m_App));
+        // Chats travel over the chat connection, which may come up well after the sign-in on a
+        // busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_App->currentSession()->getXmppSession()->getState(), Zelcor::Sessions::SubSession::Connected, 60000);
     }
 
     void cleanup()
@@ -160,18 +166,19 @@ private slots:
         QList<CommunicationNotification*> chats = popups()->notifications();
         QCOMPARE(chats.size(), 2);
         QCOMPARE(chats.at(0)->getType(), CommunicationNotification::ChatNotification);
-        const int firstTop = chats.at(0)->y();
-        const int secondTop = chats.at(1)->y();
-        QCOMPARE(secondTop, firstTop - chats.at(1)->height() - 2);
+        // Popups slide and settle their height once laid out; the stack ends in the corner.
+        const int bottom = Utils::WindowManager::mainWindowAvailableGeometry().bottom() - 8;
+        QTRY_COMPARE(chats.at(0)->geometry().bottom(), bottom);
+        QTRY_COMPARE(chats.at(1)->y(), chats.at(0)->y() - chats.at(1)->height() - 2);
 
         CommunicationSession* call = incomingCall(QStringLiteral("chloe.dubois"));
         QVERIFY(call);
         const QList<CommunicationNotification*> stack = popups()->notifications();
         QCOMPARE(stack.size(), 3);
         QCOMPARE(stack.at(0)->session(), call);
-        const int lift = stack.at(0)->height() + 2;
-        QCOMPARE(stack.at(1)->y(), firstTop - lift);
-        QCOMPARE(stack.at(2)->y(), secondTop - lift);
+        QTRY_COMPARE(stack.at(0)->geometry().bottom(), bottom);
+        QTRY_COMPARE(stack.at(1)->geometry().bottom(), bottom - stack.at(0)->height() - 2);
+        QTRY_COMPARE(stack.at(2)->y(), stack.at(1)->y() - stack.at(2)->height() - 2);
     }
 
     // An outgoing call opens its UI unless it is audio only and configuration 106 is off; the
