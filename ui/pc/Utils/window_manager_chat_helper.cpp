@@ -100,7 +100,8 @@ bool WindowManagerChatHelper::setChatInComWin(CommunicationSessionUiData* uiData
     model->setCurrentHistoryAge(Zelcor::Controllers::HistoryLinkItems::Today);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::XmppChat::messageSendingFailed, this,
         &WindowManagerChatHelper::onMessageSendingFailed);
-    CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
+    // Unique: a refusal only means the chat is connected already.
+    connect(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
         &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
 
     const int retentionDays = config ? config->value(Zelcor::Configuration::Ids::MessageRetentionDays).toInt() : 0;
@@ -172,7 +173,8 @@ void WindowManagerChatHelper::showChatNotification(
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, session,
         &Zelcor::Controllers::CommunicationSession::acceptChat);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::closed, toast, &Notification::close);
-    CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
+    // Unique: a refusal only means the chat is connected already.
+    connect(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
         &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
 }
 
