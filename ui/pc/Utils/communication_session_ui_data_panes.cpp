@@ -26,6 +26,9 @@ void CommunicationSessionUiData::setHistoryLinksModel(QObject* model)
 {
     if (m_HistoryLinksModel == model)
         return;
+    // A model given as this object's child goes with its replacement, as the message model does.
+    if (m_HistoryLinksModel && m_HistoryLinksModel->parent() == this)
+        m_HistoryLinksModel->deleteLater();
     m_HistoryLinksModel = model;
     emit historyLinksModelChanged(qobject_cast<QAbstractItemModel*>(model));
 }
