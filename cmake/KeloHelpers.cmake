@@ -1,9 +1,11 @@
 # Small helpers shared by every folder's CMakeLists.
 
-# kelo_static_library(<name> <folder> [LIBS ...])
-# One static library from every .cpp/.h/.ui below <folder>/src and <folder>/include;
-# <folder>/include is the public include path.
-function(kelo_static_library name folder)
+# kelo_library(<name> <folder> [LIBS ...])
+# One shared library from every .cpp/.h/.ui below <folder>/src and <folder>/include;
+# <folder>/include is the public include path. Shared, so that the program and each of the many
+# tests map one copy instead of carrying their own (a sanitizer build of static copies runs to
+# tens of gigabytes).
+function(kelo_library name folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${folder}/src/*.cpp" "${folder}/src/*.h" "${folder}/include/*.h")
@@ -17,15 +19,15 @@ function(kelo_static_library name folder)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${folder}/src/*.cpp" "${folder}/src/*.h" "${folder}/include/*.h")
-  add_library(${name} STATIC ${sources})
+  add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC "${folder}/include" PRIVATE "${folder}/src")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
 # kelo_resources(<target> <folder> <prefix-name>)
 # Lists every file below <folder> in a generated .qrc (the folder is the resource root ":/")
-# and compiles it into an object library whose objects every consumer of <target> links,
-# so the resources are there without Q_INIT_RESOURCE in each program.
+# and compiles it into an object library whose objects <target> links, so the resources are
+# there without Q_INIT_RESOURCE in each program.
 function(kelo_resources target folder name)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${folder}" "${folder}/*")
   list(FILTER files EXCLUDE REGEX "(^|/)\\.|\\.(ts|svgsrc)$|(^|/)CMakeLists.txt$")
@@ -129,9 +131,10 @@ function(kelo_write_qrc qrc)
 endfunction()
 
 # kelo_link_resource_objects(<target> <object-library>)
-# Every consumer of <target> links the objects of the resource library.
+# <target>, a shared library, links the objects of the resource library; they register their
+# resources when it loads.
 function(kelo_link_resource_objects target name)
   target_link_libraries(${name} PRIVATE Qt5::Core)
-  target_sources(${target} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}>)
   add_dependencies(${target} ${name})
 endfunction()
