@@ -29,8 +29,8 @@ private slots:
         QTest::newRow("chat without group messaging")
             << true << false << true
             << Modes { CreationUiModes::NewContact, CreationUiModes::NewGroup, CreationUiModes::NewMyRoomInvitation };
-        QTest::newRow("group messaging without chat") << false << true << false
-                                                      << Modes { CreationUiModes::NewContact, CreationUiModes::NewGroup };
+        QTest::newRow("group messaging without chat")
+            << false << true << false << Modes { CreationUiModes::NewContact, CreationUiModes::NewGroup };
         QTest::newRow("no room") << true << true << false
                                  << Modes { CreationUiModes::NewChat, CreationUiModes::NewContact,
                                         CreationUiModes::NewGroup };
@@ -42,8 +42,8 @@ private slots:
         QFETCH(bool, groupMessaging);
         QFETCH(bool, myRoom);
         QFETCH(Modes, modes);
-        const Zelcor::Configuration::Config config(
-            { { Ids::ChatEnabled, chat }, { Ids::GroupMessagingEnabled, groupMessaging }, { Ids::MyRoomEnabled, myRoom } });
+        const Zelcor::Configuration::Config config({ { Ids::ChatEnabled, chat },
+            { Ids::GroupMessagingEnabled, groupMessaging }, { Ids::MyRoomEnabled, myRoom } });
         CreationUiModes model(CreationUiModes::NewGroup, &config);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.modes(), modes);

@@ -101,8 +101,7 @@ private slots:
         QVERIFY(tab->property("profilePictureHelper").value<QObject*>());
         QVERIFY(tab->property("configXML").value<QObject*>());
         QCOMPARE(tab->property("contactCardData").value<QObject*>()->property("mode").toInt(), 2); // adding
-        QAbstractItemModelTester tester(
-            tab->contactModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(tab->contactModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         // The stored contacts show under "My Contacts"; the group chats follow in New Chat.
         QVERIFY(tab->contactModel()->rowCount() > 1);
         QVERIFY(tab->searchGroups()->hasGroup(groupChats(tab.get())));
@@ -247,7 +246,8 @@ private slots:
 
         QVERIFY(!tab->closeUi());
         QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Close Tab")));
-        QVERIFY(TestSupport::clickButton(TestSupport::messageWindow(QStringLiteral("Close Tab")), QStringLiteral("Close Tab")));
+        QVERIFY(TestSupport::clickButton(
+            TestSupport::messageWindow(QStringLiteral("Close Tab")), QStringLiteral("Close Tab")));
         QTRY_VERIFY(!tab);
     }
 

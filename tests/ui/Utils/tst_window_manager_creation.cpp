@@ -121,8 +121,8 @@ private slots:
         tab->contactSelectionModel()->appendContact(contact(Alice));
         tab->contactSelectionModel()->appendContact(contact(Bruno));
         tab->startChatAndCloseUi(QStringLiteral("Hello both"));
-        QVERIFY(m_Log->contains(QStringLiteral("Failed to create chat with contacts: ") + Alice + QStringLiteral(", ")
-            + Bruno));
+        QVERIFY(m_Log->contains(
+            QStringLiteral("Failed to create chat with contacts: ") + Alice + QStringLiteral(", ") + Bruno));
         QVERIFY(recorder()->requests(QStringLiteral("message sent")).isEmpty());
     }
 

@@ -34,8 +34,7 @@ void CommunicationsWindowManager::onStartChat(const QString& message)
     Zelcor::Models::ContactSelectionModel* selection = uiData ? uiData->contactSelectionModel() : nullptr;
     if (!selection)
         return;
-    Zelcor::Controllers::CommsSessionController* controller
-        = m_Session ? m_Session->commsSessionController() : nullptr;
+    Zelcor::Controllers::CommsSessionController* controller = m_Session ? m_Session->commsSessionController() : nullptr;
     Zelcor::Controllers::CommunicationSession* session
         = controller ? controller->createChatSession(selection->getContacts(), true) : nullptr;
     if (!session) {

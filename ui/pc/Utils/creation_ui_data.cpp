@@ -38,8 +38,8 @@ namespace Utils {
 
 using Mode = Models::CreationUiModes::Mode;
 
-CreationUiData::CreationUiData(Providers::Factory* factory, Zelcor::Sessions::SessionManagerBase* sessionManager,
-    Mode mode, QObject* parent)
+CreationUiData::CreationUiData(
+    Providers::Factory* factory, Zelcor::Sessions::SessionManagerBase* sessionManager, Mode mode, QObject* parent)
     : TabData(parent)
     , m_SessionManager(sessionManager)
 {
@@ -56,8 +56,8 @@ CreationUiData::CreationUiData(Providers::Factory* factory, Zelcor::Sessions::Se
     QObjectLanguageChange::Subscribe(this);
     CHECKED_CONNECT(m_ContactSelectionModel, &Zelcor::Models::ContactSelectionModel::selectedContactsChanged, this,
         &CreationUiData::onSelectedContactsChanged);
-    CHECKED_CONNECT(m_CreationUiModes, &Models::CreationUiModes::selectedModeChanged, this,
-        &CreationUiData::onSelectedModeChanged);
+    CHECKED_CONNECT(
+        m_CreationUiModes, &Models::CreationUiModes::selectedModeChanged, this, &CreationUiData::onSelectedModeChanged);
     if (isGroupMessagingAvailable())
         initGroupChats();
     onSelectedModeChanged(mode);
@@ -100,8 +100,7 @@ void CreationUiData::retranslate()
 
 bool CreationUiData::isGroupMessagingAvailable() const
 {
-    return Models::CreationUiModes::isGroupMessagingAvailable(
-        m_SessionManager ? m_SessionManager->config() : nullptr);
+    return Models::CreationUiModes::isGroupMessagingAvailable(m_SessionManager ? m_SessionManager->config() : nullptr);
 }
 
 bool CreationUiData::configFlag(int id) const

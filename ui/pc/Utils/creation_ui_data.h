@@ -59,8 +59,8 @@ class CreationUiData : public TabData
 {
     Q_OBJECT
     Q_PROPERTY(QAbstractItemModel* contactModel READ contactModel CONSTANT)
-    Q_PROPERTY(QAbstractItemModel* contactSelectionModel READ contactSelectionModelItems NOTIFY
-            contactSelectionModelChanged)
+    Q_PROPERTY(
+        QAbstractItemModel* contactSelectionModel READ contactSelectionModelItems NOTIFY contactSelectionModelChanged)
     Q_PROPERTY(QObject* selectionHandler READ selectionHandler CONSTANT)
     Q_PROPERTY(QAbstractItemModel* messageModel READ messageModel NOTIFY messageModelChanged)
     Q_PROPERTY(QAbstractItemModel* smileyModel READ smileyModel NOTIFY smileyModelChanged)

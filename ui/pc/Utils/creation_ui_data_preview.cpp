@@ -58,8 +58,8 @@ void CreationUiData::onSelectedContactsChanged()
         m_ChatModel = new Zelcor::Models::ChatModel(m_SessionManager->commsDatabase(),
             chats ? chats->getSmileys() : nullptr, contextId, !configFlag(Ids::NewChatWithoutHistory), this);
         m_ChatModel->init();
-        m_MessageModel = new Models::Chat::MessageModel(
-            m_ChatModel, nullptr, nullptr, m_SessionManager->contactsManager(), this);
+        m_MessageModel
+            = new Models::Chat::MessageModel(m_ChatModel, nullptr, nullptr, m_SessionManager->contactsManager(), this);
         if (!m_SortedMessageModel)
             m_SortedMessageModel = new Models::Chat::SortedMessageModel(this);
         m_SortedMessageModel->setSourceModel(m_MessageModel);

@@ -65,8 +65,7 @@ void CreationUiData::initContactSearch()
         m_SearchTextChangedDelay = new QTimer(this);
         m_SearchTextChangedDelay->setSingleShot(true);
         m_SearchTextChangedDelay->setInterval(SearchDelayMs);
-        CHECKED_CONNECT(
-            m_SearchTextChangedDelay, &QTimer::timeout, this, &CreationUiData::searchTextChangedDelayed);
+        CHECKED_CONNECT(m_SearchTextChangedDelay, &QTimer::timeout, this, &CreationUiData::searchTextChangedDelayed);
         if (session->getPresenceOnDemandHandler()) {
             addSearchModelsToPodHandler();
         } else {
@@ -88,9 +87,8 @@ void CreationUiData::initGroupChats()
     const auto contacts
         = session ? session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     const Zelcor::Controllers::XmppChatController* chats = session ? session->xmppChatController() : nullptr;
-    auto* model = new Zelcor::Models::GroupMessagingModel(session ? session->commsDatabase() : nullptr,
-        contacts.data(), session ? session->searchController() : nullptr, chats ? chats->getOwnJid() : QString(),
-        this);
+    auto* model = new Zelcor::Models::GroupMessagingModel(session ? session->commsDatabase() : nullptr, contacts.data(),
+        session ? session->searchController() : nullptr, chats ? chats->getOwnJid() : QString(), this);
     m_GroupMessagingsFilter = new Zelcor::Models::GroupMessagingsFilter(m_ContactSelectionModel, model, this);
     m_GroupChatsGroup = new Zelcor::Contacts::GroupImpl(GroupChatsGroupId, session ? session->config() : nullptr);
     m_GroupChatsGroup->setModel(m_GroupMessagingsFilter);

@@ -2,8 +2,8 @@
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/chat_types.h"
-#include "zelcor/databases/comms.h"
 #include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/databases/comms.h"
 #include "zelcor/models/contact_roles.h"
 
 namespace Zelcor {

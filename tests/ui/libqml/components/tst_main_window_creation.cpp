@@ -53,12 +53,12 @@ private slots:
         QTest::addColumn<bool>("chat");
         QTest::addColumn<bool>("groupMessaging");
         QTest::addColumn<CreationUiModes::Mode>("mode");
-        QTest::newRow("new tab with group messaging") << QByteArray("openNewTab") << true << true
-                                                      << CreationUiModes::NewChat;
+        QTest::newRow("new tab with group messaging")
+            << QByteArray("openNewTab") << true << true << CreationUiModes::NewChat;
         QTest::newRow("new tab without group messaging")
             << QByteArray("openNewTab") << true << false << CreationUiModes::NewContact;
-        QTest::newRow("new tab without chat") << QByteArray("openNewTab") << false << true
-                                              << CreationUiModes::NewContact;
+        QTest::newRow("new tab without chat")
+            << QByteArray("openNewTab") << false << true << CreationUiModes::NewContact;
         QTest::newRow("new contact") << QByteArray("onNewContactTriggered") << true << true
                                      << CreationUiModes::NewContact;
         QTest::newRow("new group") << QByteArray("onNewGroupTriggered") << true << true << CreationUiModes::NewGroup;

@@ -22,7 +22,8 @@ void openCreationTab(Utils::CommunicationsWindowManager* manager, Models::Creati
 void MainWindow::openNewTab()
 {
     const bool chats = Models::CreationUiModes::isGroupMessagingAvailable(session() ? session()->config() : nullptr);
-    openCreationTab(m_CommsWindowManager, chats ? Models::CreationUiModes::NewChat : Models::CreationUiModes::NewContact);
+    openCreationTab(
+        m_CommsWindowManager, chats ? Models::CreationUiModes::NewChat : Models::CreationUiModes::NewContact);
 }
 
 void MainWindow::onNewContactTriggered()
