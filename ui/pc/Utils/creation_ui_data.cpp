@@ -43,9 +43,8 @@ CreationUiData::CreationUiData(
     : TabData(parent)
     , m_SessionManager(sessionManager)
 {
-    const Zelcor::Configuration::Config* config = sessionManager ? sessionManager->config() : nullptr;
-    const auto contacts = sessionManager ? sessionManager->contactsManager()
-                                         : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    const Zelcor::Configuration::Config* config = sessionConfig();
+    const auto contacts = contactsStore();
     m_TextSelectionHelper = new TextSelectionHelper(this);
     m_CreationUiModes = new Models::CreationUiModes(mode, config, this);
     m_ContactSelectionModel = new Zelcor::Models::ContactSelectionModel(contacts.data(), this);
@@ -72,11 +71,9 @@ CreationUiData::~CreationUiData()
 
 void CreationUiData::initContactCard()
 {
-    const auto contacts = m_SessionManager ? m_SessionManager->contactsManager()
-                                           : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
-    m_ContactCardData = new ContactCardData(m_SessionManager.data(), contacts, nullptr,
-        m_SessionManager ? m_SessionManager->config() : nullptr, m_Factory.data(),
-        m_SessionManager ? m_SessionManager->searchController() : nullptr, this);
+    const auto contacts = contactsStore();
+    m_ContactCardData = new ContactCardData(m_SessionManager.data(), contacts, nullptr, sessionConfig(),
+        m_Factory.data(), m_SessionManager ? m_SessionManager->searchController() : nullptr, this);
     m_ContactCardData->setMode(Zelcor::Utils::ContactCardModes::AddMode);
     CHECKED_CONNECT(m_ContactCardData, &ContactCardData::close, this, &CreationUiData::deleteLater);
     const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
@@ -100,12 +97,23 @@ void CreationUiData::retranslate()
 
 bool CreationUiData::isGroupMessagingAvailable() const
 {
-    return Models::CreationUiModes::isGroupMessagingAvailable(m_SessionManager ? m_SessionManager->config() : nullptr);
+    return Models::CreationUiModes::isGroupMessagingAvailable(sessionConfig());
+}
+
+const Zelcor::Configuration::Config* CreationUiData::sessionConfig() const
+{
+    return m_SessionManager ? m_SessionManager->config() : nullptr;
+}
+
+Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> CreationUiData::contactsStore() const
+{
+    return m_SessionManager ? m_SessionManager->contactsManager()
+                            : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
 }
 
 bool CreationUiData::configFlag(int id) const
 {
-    const Zelcor::Configuration::Config* config = m_SessionManager ? m_SessionManager->config() : nullptr;
+    const Zelcor::Configuration::Config* config = sessionConfig();
     return config && config->value(id).toBool();
 }
 
@@ -178,8 +186,7 @@ void CreationUiData::startChatAndCloseUi(const QString& message)
 
 void CreationUiData::createGroupAndCloseUi(const QString& groupName)
 {
-    const auto contacts = m_SessionManager ? m_SessionManager->contactsManager()
-                                           : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    const auto contacts = contactsStore();
     if (contacts)
         contacts->addGroup(groupName, -1, 0, m_ContactSelectionModel->getContactIds());
     deleteLater();

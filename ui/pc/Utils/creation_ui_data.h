@@ -27,9 +27,13 @@ namespace Providers {
 class Factory;
 }
 namespace Zelcor {
-namespace Contacts {
-class GroupImpl;
+namespace Configuration {
+class Config;
 }
+namespace Contacts {
+class Contacts;
+class GroupImpl;
+} // namespace Contacts
 namespace Models {
 class ChatHistoryLinksModel;
 class ChatModel;
@@ -141,6 +145,10 @@ private:
     void retranslate();
     bool isGroupMessagingAvailable() const;
     bool configFlag(int id) const;
+    // The session's configuration; null without a session.
+    const Zelcor::Configuration::Config* sessionConfig() const;
+    // The session's contacts store; an empty handle without a session.
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contactsStore() const;
     // The chat context New Chat would continue for the picked people; -1 for none.
     qint64 previewContextId() const;
     void updateHistoryLinks(qint64 contextId);

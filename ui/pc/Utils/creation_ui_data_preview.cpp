@@ -77,7 +77,7 @@ void CreationUiData::updateHistoryLinks(qint64 contextId)
         m_HistoryLinksModel->initializeLinks();
         return;
     }
-    const Zelcor::Configuration::Config* config = m_SessionManager ? m_SessionManager->config() : nullptr;
+    const Zelcor::Configuration::Config* config = sessionConfig();
     m_HistoryLinksModel = new Zelcor::Models::ChatHistoryLinksModel(contextId, -1, false,
         m_SessionManager ? m_SessionManager->commsDatabase() : nullptr,
         config ? config->value(Ids::MessageRetentionDays).toInt() : 0, false, this);

@@ -48,11 +48,10 @@ QRegExp typedTextPattern(const QString& text)
 void CreationUiData::initContactSearch()
 {
     Zelcor::Sessions::SessionManagerBase* session = m_SessionManager.data();
-    const auto contacts
-        = session ? session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    const auto contacts = contactsStore();
     m_SearchFilter = new Zelcor::Models::SearchFilter(
         contacts ? contacts->getModel(Zelcor::Contacts::Contacts::SearchModel) : nullptr, true, this);
-    m_SearchGroups = new Zelcor::Models::SearchGroups(session ? session->config() : nullptr, this);
+    m_SearchGroups = new Zelcor::Models::SearchGroups(sessionConfig(), this);
     m_MyContactsGroup = m_SearchGroups->addSearchModel(m_SearchFilter);
     if (m_MyContactsGroup)
         m_MyContactsGroup->setName(QML::MainWindow::tr("My Contacts"));
@@ -84,13 +83,12 @@ void CreationUiData::initContactSearch()
 void CreationUiData::initGroupChats()
 {
     Zelcor::Sessions::SessionManagerBase* session = m_SessionManager.data();
-    const auto contacts
-        = session ? session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    const auto contacts = contactsStore();
     const Zelcor::Controllers::XmppChatController* chats = session ? session->xmppChatController() : nullptr;
     auto* model = new Zelcor::Models::GroupMessagingModel(session ? session->commsDatabase() : nullptr, contacts.data(),
         session ? session->searchController() : nullptr, chats ? chats->getOwnJid() : QString(), this);
     m_GroupMessagingsFilter = new Zelcor::Models::GroupMessagingsFilter(m_ContactSelectionModel, model, this);
-    m_GroupChatsGroup = new Zelcor::Contacts::GroupImpl(GroupChatsGroupId, session ? session->config() : nullptr);
+    m_GroupChatsGroup = new Zelcor::Contacts::GroupImpl(GroupChatsGroupId, sessionConfig());
     m_GroupChatsGroup->setModel(m_GroupMessagingsFilter);
     m_GroupChatsGroup->setQValue(-10);
     // The search groups own the group from here on; the mode decides whether it shows.
