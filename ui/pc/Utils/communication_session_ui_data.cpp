@@ -54,6 +54,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     createMenuActionProvider();
     createContactActionsProvider();
     createAttendedCallActionsProvider();
+    createMenuActionsAndHandler();
     connectCommSessionSignals();
 
     createOstrelUrlLoader();

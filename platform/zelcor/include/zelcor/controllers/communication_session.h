@@ -100,6 +100,11 @@ public:
     void callRecordStopClicked();
     bool canTransferBySelf() const;
     bool canTransferWith(const CommunicationSession* other) const;
+    // How this session's call may be joined with the other's: 0 not at all, 1 the other party can
+    // be added to this call. `ownContact` names the user (a user is never joined with itself).
+    int getConferencingOptions(const CommunicationSession* other, const QString& ownContact) const;
+    // Whether the controller is merging this session into another one's conference.
+    bool isBeingAddedToConference() const;
 
     // ---- the chat (built by the chat side; not owned)
     QObject* getChat() const { return m_Chat.data(); }
@@ -155,6 +160,11 @@ public:
     // Announces aboutToBeDestroyed and deletes the session on the next turn (its controller, once
     // the session closed).
     void destroyLater();
+
+public slots:
+    // Transfers the call to the executive the triggering QAction names by its data (a directory
+    // id); used by the executive list of a diverted call.
+    void transferToExecutive();
 
 signals:
     void sessionStateChanged(
