@@ -118,10 +118,6 @@ void CommunicationSession::followCall(CallBasePtr* call)
         disconnect(m_CallObject.data(), nullptr, this, nullptr);
     m_CallObject = call;
     if (call) {
-        if (!m_HasAssociatedFirstCall) {
-            m_HasAssociatedFirstCall = true;
-            emit hasAssociatedFirstCallChanged();
-        }
         connect(call, &CallBasePtr::callStateChanged, this, &CommunicationSession::onCallStateChanged);
         connect(call, &CallBasePtr::videoStateChanged, this, [this, call] { emit videoStateChanged(call); });
         connect(call, &CallBasePtr::recordingStateChanged, this, &CommunicationSession::callRecordingStateChanged);

@@ -92,6 +92,7 @@ public:
     bool isExecutiveCall() const { return m_CallObject && m_CallObject->isExecutiveCall(); }
     bool qviCallActive() const;
     int getCallRecordMode() const { return m_CallObject ? m_CallObject->getCallRecordMode() : 0; }
+    // The session is the second leg of a transfer: a first call waits to be handed over to it.
     bool getHasAssociatedFirstCall() const { return m_HasAssociatedFirstCall; }
     void setHasAssociatedFirstCall(bool associated);
     bool transferCall(const QString& address);
