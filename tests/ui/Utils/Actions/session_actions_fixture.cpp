@@ -85,8 +85,12 @@ CommunicationSession* SessionActions::answerCallFrom(const QString& fromId, cons
     });
     if (!offered || !offered->getCall())
         return nullptr;
-    offered->getCall()->accept();
-    if (!QTest::qWaitFor([offered] { return offered->getCall()->getCallState() == CallBasePtr::InACall; }))
+    CallBasePtr* call = offered->getCall();
+    call->accept();
+    // With another call active the user confirms; that call is held.
+    if (call->getCallState() == CallBasePtr::IncomingWaiting)
+        call->cbCallConfirmed();
+    if (!QTest::qWaitFor([call] { return call->getCallState() == CallBasePtr::InACall; }))
         return nullptr;
     return offered;
 }

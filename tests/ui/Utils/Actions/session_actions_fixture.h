@@ -69,6 +69,7 @@ public:
 
     Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
     Zelcor::Simulation::Driver* driver() const { return m_Simulated->driver(); }
+    Zelcor::Simulation::Server* server() const { return m_Simulated->server(); }
     Zelcor::Simulation::Recorder* recorder() const;
     Zelcor::Controllers::CommsSessionController* comms() const;
     Zelcor::Configuration::Config* config() const;
