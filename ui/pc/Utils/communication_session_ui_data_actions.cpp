@@ -63,14 +63,16 @@ void CommunicationSessionUiData::deleteChatHistory()
     Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(tr("Confirm Removal"),
         tr("Are you sure you want to delete the chat history?"), window && window->isAlwaysOnTop(),
         QDialogButtonBox::Yes | QDialogButtonBox::No, true, false);
-    CHECKED_CONNECT(box, &Dialogs::MessageWindow::accepted, this, &CommunicationSessionUiData::deleteChatHistoryAccepted);
+    CHECKED_CONNECT(
+        box, &Dialogs::MessageWindow::accepted, this, &CommunicationSessionUiData::deleteChatHistoryAccepted);
 }
 
 // Refusing with "Never ask again" ticked still keeps the preference.
 void CommunicationSessionUiData::deleteChatHistoryAccepted(bool accepted, bool dontAskAgain)
 {
     if (accepted) {
-        if (Zelcor::Communications::ImSyncHandler* sync = m_SessionManager ? m_SessionManager->imSyncHandler() : nullptr)
+        if (Zelcor::Communications::ImSyncHandler* sync
+            = m_SessionManager ? m_SessionManager->imSyncHandler() : nullptr)
             sync->fetchChatHistory();
         if (m_MessageModel)
             m_MessageModel->deleteHistory();

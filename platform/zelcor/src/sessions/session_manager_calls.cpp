@@ -29,9 +29,8 @@ void SessionManagerBase::createCallsObjects()
     if (!driver)
         return;
     MediaEngine::CallController* calls = m_CallController;
-    const auto addressOf = [](const Simulation::DirectoryUser& user) {
-        return user.sipUri.isEmpty() ? user.workPhone : user.sipUri;
-    };
+    const auto addressOf
+        = [](const Simulation::DirectoryUser& user) { return user.sipUri.isEmpty() ? user.workPhone : user.sipUri; };
     connect(driver, &Simulation::Driver::incomingCall, calls,
         [calls, server, addressOf](const QString& fromId, bool video) {
             const Simulation::DirectoryUser user = server->directoryUser(fromId);
@@ -41,7 +40,8 @@ void SessionManagerBase::createCallsObjects()
     connect(driver, &Simulation::Driver::incomingDivertedCall, calls,
         [calls, server, addressOf, account](const QString& fromId, const QString& divertedFromId) {
             const Simulation::DirectoryUser user = server->directoryUser(fromId);
-            calls->receiveCall(addressOf(user), user.displayName, false, addressOf(server->directoryUser(divertedFromId)),
+            calls->receiveCall(addressOf(user), user.displayName, false,
+                addressOf(server->directoryUser(divertedFromId)),
                 server->executiveIds(account).contains(divertedFromId));
         });
     connect(driver, &Simulation::Driver::remoteCallAnswered, calls, &MediaEngine::CallController::remoteAnswer);

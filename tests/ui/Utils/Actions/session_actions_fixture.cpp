@@ -71,8 +71,9 @@ CommunicationSession* SessionActions::placeAnsweredCall(const QString& address, 
 {
     CommunicationSession* placed
         = waitForSession([this, address, callActionType] { return comms()->createCall(address, callActionType); });
-    if (!placed
-        || !QTest::qWaitFor([placed] { return placed->getCall() && placed->getCall()->getCallState() == CallBasePtr::InACall; }))
+    if (!placed || !QTest::qWaitFor([placed] {
+            return placed->getCall() && placed->getCall()->getCallState() == CallBasePtr::InACall;
+        }))
         return nullptr;
     return placed;
 }

@@ -137,8 +137,8 @@ private slots:
         QTest::newRow("call") << false << ConfigValues() << pauseMode << call;
         QTest::newRow("transfer off") << false << ConfigValues { { Ids::TransferEnabled, false } } << pauseMode
                                       << without(call, { 4, 5 });
-        QTest::newRow("record on demand") << false << ConfigValues() << int(CallBasePtr::RecordOnDemand)
-                                          << without(call, { 9, 11 });
+        QTest::newRow("record on demand")
+            << false << ConfigValues() << int(CallBasePtr::RecordOnDemand) << without(call, { 9, 11 });
         QTest::newRow("record always") << false << ConfigValues() << int(CallBasePtr::RecordAlways)
                                        << without(call, { 9, 11 });
         QTest::newRow("record never") << false << ConfigValues() << int(CallBasePtr::RecordNever)
@@ -374,7 +374,8 @@ private slots:
     {
         QCOMPARE(Actions::typeLogText(Actions::ActionHoldCall),
             QStringLiteral("Utils::Actions::CommunicationsWindowMenuActions::ActionType(ActionHoldCall)"));
-        QCOMPARE(Actions::typeLogText(99), QStringLiteral("Utils::Actions::CommunicationsWindowMenuActions::ActionType(99)"));
+        QCOMPARE(Actions::typeLogText(99),
+            QStringLiteral("Utils::Actions::CommunicationsWindowMenuActions::ActionType(99)"));
     }
 
 private:

@@ -60,8 +60,9 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Fixture = std::make_unique<Fixture::SessionActions>(
-            [](Zelcor::Simulation::ServiceData& data) { data.accountData[QStringLiteral("demo")].executiveIds = Executives; });
+        m_Fixture = std::make_unique<Fixture::SessionActions>([](Zelcor::Simulation::ServiceData& data) {
+            data.accountData[QStringLiteral("demo")].executiveIds = Executives;
+        });
         QVERIFY(m_Fixture->start());
         m_TransferEnabled = m_Fixture->config()->value(Ids::TransferEnabled);
     }
@@ -90,7 +91,8 @@ private slots:
         Actions* actions = uiData->getMenuActions();
 
         QObject owner;
-        const QList<QAction*> transfer = actions->createCommunicationActions(second, Actions::ActionTransferCall, &owner);
+        const QList<QAction*> transfer
+            = actions->createCommunicationActions(second, Actions::ActionTransferCall, &owner);
         QCOMPARE(textsOf(transfer), QStringList({ nameOf(first), nameOf(third) }));
         const auto* comms = m_Fixture->comms();
         for (const QAction* action : transfer) {
@@ -98,7 +100,8 @@ private slots:
             QCOMPARE(action->parent(), &owner);
             QCOMPARE(action->property(comms->getOriginatorKey().toLatin1().constData()).toString(), second->uri());
         }
-        QCOMPARE(transfer.first()->property(comms->getDestinationKey().toLatin1().constData()).toString(), first->uri());
+        QCOMPARE(
+            transfer.first()->property(comms->getDestinationKey().toLatin1().constData()).toString(), first->uri());
 
         const QList<QAction*> conference
             = actions->createCommunicationActions(second, Actions::ActionAddParticipants, &owner);
@@ -149,7 +152,8 @@ private slots:
         QVERIFY(only);
         const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(only);
         QObject owner;
-        QVERIFY(uiData->getMenuActions()->createCommunicationActions(only, Actions::ActionTransferCall, &owner).isEmpty());
+        QVERIFY(
+            uiData->getMenuActions()->createCommunicationActions(only, Actions::ActionTransferCall, &owner).isEmpty());
         QWidget parent;
         QCOMPARE(textsOf(uiData->getMenuActions()->getActions(&parent, only, Actions::ActionInvalid, false)),
             QStringList({ "New", "New" }));
@@ -185,8 +189,9 @@ private slots:
         QTRY_VERIFY(!otherCall || otherCall->isEnded());
         QCOMPARE(TestSupport::changesAsked(*m_Fixture->recorder()), asked);
         const Zelcor::Simulation::RecordedRequest first_ = m_Fixture->recorder()->requests().first();
-        const QString target = type == Actions::ActionTransferCall ? first_.details.value("to").toString()
-                                                                    : first_.details.value("participants").toStringList().join(',');
+        const QString target = type == Actions::ActionTransferCall
+            ? first_.details.value("to").toString()
+            : first_.details.value("participants").toStringList().join(',');
         QVERIFY2(target.contains(QStringLiteral("15550100")), qPrintable(target));
     }
 

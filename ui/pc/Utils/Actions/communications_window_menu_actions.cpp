@@ -128,8 +128,8 @@ void CommunicationsWindowMenuActions::createActions()
 void CommunicationsWindowMenuActions::createCallActions()
 {
     CommunicationSessionUiData* uiData = m_CommsSessionUiData;
-    CHECKED_CONNECT(addAction(ActionMuteMic), &QAction::triggered, this,
-        &CommunicationsWindowMenuActions::muteMicrophoneTriggered);
+    CHECKED_CONNECT(
+        addAction(ActionMuteMic), &QAction::triggered, this, &CommunicationsWindowMenuActions::muteMicrophoneTriggered);
     Zelcor::Actions::Provider* provider = uiData ? uiData->getActionsProvider() : nullptr;
 
     if (configFlag(Ids::AudioCallsEnabled) || configFlag(Ids::VideoCallsEnabled)
@@ -159,13 +159,13 @@ void CommunicationsWindowMenuActions::createCallActions()
         CHECKED_CONNECT(addAction(ActionTransferCall), &QAction::triggered, uiData,
             &CommunicationSessionUiData::transferCallTriggered);
         QAction* transferNew = addAction(ActionTransferCallNew);
+        CHECKED_CONNECT(transferNew, &QAction::triggered, uiData, &CommunicationSessionUiData::transferCallTriggered);
         CHECKED_CONNECT(
-            transferNew, &QAction::triggered, uiData, &CommunicationSessionUiData::transferCallTriggered);
-        CHECKED_CONNECT(transferNew, &QAction::triggered, uiData,
-            qOverload<>(&CommunicationSessionUiData::showAndActivateWindow));
+            transferNew, &QAction::triggered, uiData, qOverload<>(&CommunicationSessionUiData::showAndActivateWindow));
     }
 
-    const Zelcor::Actions::Action* park = provider ? provider->getActionById(Zelcor::Actions::Action::CallPark) : nullptr;
+    const Zelcor::Actions::Action* park
+        = provider ? provider->getActionById(Zelcor::Actions::Action::CallPark) : nullptr;
     if (park && park->isEnabled())
         CHECKED_CONNECT(
             addAction(ActionCallPark), &QAction::triggered, uiData, &CommunicationSessionUiData::callParkTriggered);

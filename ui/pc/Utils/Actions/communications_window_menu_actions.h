@@ -109,8 +109,8 @@ public:
     bool event(QEvent* event) override;
 
 public slots:
-    void sessionStateChanged(Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState,
-        bool incoming);
+    void sessionStateChanged(
+        Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
     void refreshChatSpecificActions();
     void refreshCallSpecificActions();
     void refreshContactSpecificActions();

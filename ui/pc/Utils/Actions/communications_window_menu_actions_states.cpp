@@ -75,7 +75,8 @@ void CommunicationsWindowMenuActions::refreshCallSpecificActions()
     const int state = call->getCallState();
     const bool active = state == CallBasePtr::InACall;
     const bool holdable = active || state == CallBasePtr::LocalHold;
-    const bool ownMicrophone = call->getCallType() != CallBasePtr::Qvi && call->getCallType() != CallBasePtr::QviConference;
+    const bool ownMicrophone
+        = call->getCallType() != CallBasePtr::Qvi && call->getCallType() != CallBasePtr::QviConference;
     const bool addingToConference = m_CommsController && m_CommsController->isAddingSessionsToConference();
     const bool transferable = holdable && !current->getHasAssociatedFirstCall() && current->canTransferBySelf();
     const bool invitable = holdable && current->isAllowedToInvite() && !current->isMyRoomSession();
@@ -149,8 +150,8 @@ void CommunicationsWindowMenuActions::activateCall()
         connectUnique(call, &CallBasePtr::microphoneMutedChanged, this, refresh);
         connectUnique(call, &CallBasePtr::sessionLostChanged, this, refresh);
     }
-    connectUnique(m_CommsController.data(), &Zelcor::Controllers::CommsSessionController::addingSessionsToConferenceChanged,
-        this, refresh);
+    connectUnique(m_CommsController.data(),
+        &Zelcor::Controllers::CommsSessionController::addingSessionsToConferenceChanged, this, refresh);
     refreshCallSpecificActions();
 }
 

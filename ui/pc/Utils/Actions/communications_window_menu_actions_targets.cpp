@@ -37,8 +37,8 @@ QList<IContact*> executivesOf(Zelcor::Contacts::Contacts* contacts)
     QList<IContact*> executives;
     QAbstractItemModel* model = contacts ? contacts->getModel(Zelcor::Contacts::Contacts::ExecutivesModel) : nullptr;
     for (int row = 0; model && row < model->rowCount(); ++row) {
-        auto* contact = qobject_cast<IContact*>(
-            model->index(row, 0).data(Zelcor::Models::Roles::Contact).value<QObject*>());
+        auto* contact
+            = qobject_cast<IContact*>(model->index(row, 0).data(Zelcor::Models::Roles::Contact).value<QObject*>());
         if (contact)
             executives.append(contact);
     }
@@ -105,9 +105,9 @@ QList<QAction*> CommunicationsWindowMenuActions::createExecutiveTransferActions(
 {
     QList<QAction*> result;
     QList<IContact*> executives = executivesOf(m_Contacts.data());
-    const Zelcor::Contacts::ContactPtr diverting
-        = m_Contacts ? m_Contacts->getContactWithExtension(uriText(divertingUri), false, false)
-                     : Zelcor::Contacts::ContactPtr();
+    const Zelcor::Contacts::ContactPtr diverting = m_Contacts
+        ? m_Contacts->getContactWithExtension(uriText(divertingUri), false, false)
+        : Zelcor::Contacts::ContactPtr();
     const int divertingIndex = executives.indexOf(diverting.data());
     if (divertingIndex > 0)
         executives.move(divertingIndex, 0);

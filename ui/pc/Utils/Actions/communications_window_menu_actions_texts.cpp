@@ -49,8 +49,7 @@ QString CommunicationsWindowMenuActions::getActionText(ActionType type) const
 {
     const CommunicationSession* current = session();
     const CallBasePtr* call = current ? current->getCall() : nullptr;
-    const bool inWindow
-        = m_CommsSessionUiData && m_CommsSessionUiData->getUiShowMode() == CommsUIDefs::ShownInWindow;
+    const bool inWindow = m_CommsSessionUiData && m_CommsSessionUiData->getUiShowMode() == CommsUIDefs::ShownInWindow;
     switch (type) {
     case ActionEndCommunications:
         if (current && ((current->callActive() && current->chatActive()) || current->webCollabActive()))
