@@ -61,6 +61,9 @@ CommunicationsWindowMenuActions::CommunicationsWindowMenuActions(
 
 CommunicationsWindowMenuActions::~CommunicationsWindowMenuActions()
 {
+    // The recording menu has no parent; once no event loop runs, a later deletion would never come.
+    if (QAction* holder = getAction(ActionCallRecordSubmenu))
+        delete holder->menu();
     m_Actions.clear();
 }
 
@@ -271,7 +274,8 @@ void CommunicationsWindowMenuActions::endCommunicationsTriggered()
     if (CommunicationSession* current = session()) {
         CallBasePtr* call = current->getCall();
         if (call && current->callActive()) {
-            LOG_DEBUG << "Closing call with: " << call->getPhoneNumber();
+            const Qor::Sip::UriPtr remote = call->getRemoteUri();
+            LOG_DEBUG << "Closing call with: " << (remote.get() ? remote->Address().toQString() : QString());
             call->close(0);
         }
     }
