@@ -256,6 +256,8 @@ private slots:
         QTRY_VERIFY(stopped().contains(Dr3));
         first->getCall()->close();
         QTRY_VERIFY(session()->callController()->getCalls().isEmpty());
+        // The ring hears that no call is active on a later turn of the event loop.
+        QTRY_VERIFY(m_Helper->incomingSound()->getFile() != QLatin1String(":/sounds/call_waiting.wav"));
 
         recorder()->clear();
         m_Helper->showCallNotification(uiDataFor(incomingCall(QStringLiteral("bruno.keller"))), false);

@@ -41,6 +41,7 @@ class CommunicationsWindowMenuActions;
 class OstrelUrlLoader;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
+class SpellCheckerHighlighter;
 
 class CommunicationSessionUiData : public TabData
 {
@@ -55,6 +56,7 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QObject* profilePictureHelper READ profilePictureHelper CONSTANT)
     Q_PROPERTY(QObject* mediaAudioHelper READ mediaAudioHelper CONSTANT)
     Q_PROPERTY(QObject* textSelectionHelper READ textSelectionHelperObject CONSTANT)
+    Q_PROPERTY(QObject* spellCheckerHighlighter READ spellCheckerHighlighterObject CONSTANT)
     Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper CONSTANT)
     Q_PROPERTY(QObject* ostrelUrlLoader READ ostrelUrlLoaderObject CONSTANT)
     Q_PROPERTY(int rightPaneWidth READ rightPaneWidth WRITE setRightPaneWidth NOTIFY rightPaneWidthChanged)
@@ -217,6 +219,7 @@ private:
     QObject* profilePictureHelper() const;
     QObject* mediaAudioHelper() const;
     QObject* textSelectionHelperObject() const;
+    QObject* spellCheckerHighlighterObject() const;
     QObject* commsSessionUiHelper() const;
     QObject* ostrelUrlLoaderObject() const;
 
@@ -232,6 +235,7 @@ private:
     QPointer<Providers::Factory> m_ProvidersFactory;
     Zelcor::Actions::Provider* m_ContactActionsProvider = nullptr;
     TextSelectionHelper* m_TextSelectionHelper;
+    SpellCheckerHighlighter* m_SpellCheckerHighlighter;
     TextFieldActionsHandler* m_TextFieldActionsHandler;
     OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
