@@ -4,9 +4,11 @@
 // asks of the server.
 
 #include "log_file.h"
+#include "message_boxes.h"
 #include "recorded_changes.h"
 #include "session_actions_fixture.h"
 
+#include "Dialogs/message_window.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/communication_session_ui_data.h"
 #include "libqml/window/qml_window.h"
@@ -16,6 +18,8 @@
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 
@@ -307,6 +311,30 @@ private slots:
         QCOMPARE(enabledOf(actions, CallActions), QStringLiteral("0"));
         QVERIFY(trigger(actions, Actions::ActionEndCommunications));
         QTRY_VERIFY(!session || !session->chatActive());
+    }
+
+    // Deleting the chat history asks first; "No" with "Never ask again" ticked deletes nothing but
+    // stops the question.
+    void deleteChatHistoryAsksUntilToldNotTo()
+    {
+        Zelcor::Setting::Settings userSettings(Zelcor::Setting::SettingKey::User);
+        userSettings.setValue(Zelcor::Setting::Keys::ConfirmDeleteChatHistory, true);
+        const QPointer<CommunicationSession> session = m_Fixture->acceptChatFrom(QStringLiteral("bruno.keller"));
+        QVERIFY(session);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(session);
+        QVERIFY(trigger(uiData->getMenuActions(), Actions::ActionDeleteChatHistory));
+        QVERIFY(uiData->getMenuActions()->getAction(Actions::ActionDeleteChatHistory)->isEnabled());
+        Dialogs::MessageWindow* box = nullptr;
+        QTRY_VERIFY((box = TestSupport::messageWindow(QStringLiteral("Confirm Removal"))));
+        QCOMPARE(TestSupport::messageText(box), QStringLiteral("Are you sure you want to delete the chat history?"));
+        box->newerAskAgainStateChanged(Qt::Checked);
+        QVERIFY(TestSupport::clickButton(box, QDialogButtonBox::No));
+        QVERIFY(!userSettings.value(Zelcor::Setting::Keys::ConfirmDeleteChatHistory, true).toBool());
+        TestSupport::closeMessageWindows();
+
+        QVERIFY(trigger(uiData->getMenuActions(), Actions::ActionDeleteChatHistory));
+        QVERIFY(!TestSupport::messageWindow(QStringLiteral("Confirm Removal")));
+        userSettings.setValue(Zelcor::Setting::Keys::ConfirmDeleteChatHistory, true);
     }
 
     // Hold, resume and hang up reach the server through the call.
