@@ -12,6 +12,7 @@
 
 #include "Models/communications_model.h"
 #include "Models/tabbed_communications_model.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/web_tab_data.h"
@@ -31,6 +32,7 @@
 #include "zelcor/simulation/driver.h"
 #include "zelcor/utils/native_event_observer.h"
 
+#include <QAction>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -105,6 +107,11 @@ private slots:
         QCOMPARE(uiData->getUiShowMode(), CommsUIDefs::ShownInTab);
         QVERIFY(uiData->isActiveTab());
         QVERIFY(uiData->uiVisible());
+        // The tab's actions follow the answered call.
+        const QAction* hold
+            = uiData->getMenuActions()->getAction(Utils::Actions::CommunicationsWindowMenuActions::ActionHoldCall);
+        QVERIFY(hold);
+        QTRY_VERIFY(hold->isEnabled());
 
         const int callId = session->getCall()->getCallId();
         QCOMPARE(manager()->getUiDataForCallId(callId), uiData);

@@ -56,6 +56,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     createMenuActionProvider();
     createContactActionsProvider();
     createAttendedCallActionsProvider();
+    createMenuActionsAndHandler();
     connectCommSessionSignals();
 
     createOstrelUrlLoader();

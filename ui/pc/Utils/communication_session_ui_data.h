@@ -35,6 +35,9 @@ class WebcollabControllerNew;
 
 namespace Utils {
 
+namespace Actions {
+class CommunicationsWindowMenuActions;
+}
 class OstrelUrlLoader;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
@@ -93,6 +96,8 @@ public:
     TextFieldActionsHandler* getTextFieldActionsHandler() const { return m_TextFieldActionsHandler; }
     OstrelUrlLoader* getOstrelUrlLoader() const { return m_OstrelUrlLoader; }
     QObject* getMyRoomInvitationMenuModel() const { return m_MyRoomInvitationMenuModel.data(); }
+    // The actions that act on the session (end, hold, transfer, ...); null without a session manager.
+    Actions::CommunicationsWindowMenuActions* getMenuActions() const { return m_MenuActions; }
 
     QString getIconPath() const override;
     void connectWindowSpecificSignals(QML::Window* window, bool ownWindow) override;
@@ -104,6 +109,8 @@ public:
     // True when the session's UI may close without asking: always when the user switched the
     // confirmation off (user setting 36), otherwise only while its call is not active.
     bool canCloseWithoutConfirmation() const;
+    // A call of the session started or was answered: its actions follow it from now on.
+    bool activateCall();
 
     Q_INVOKABLE QString getChatMessageInputText() const { return m_ChatMessageInputText; }
     Q_INVOKABLE void setChatMessageInputText(const QString& text) { m_ChatMessageInputText = text; }
@@ -147,6 +154,14 @@ public slots:
     void setShareDialogVisible(bool visible);
     void handleShareChanged(bool shareStarted);
     bool closeUi() override;
+    // The call menu's entries open the matching pane of the session's UI.
+    void addParticipantsTriggered();
+    void transferCallTriggered();
+    void callParkTriggered();
+    // Asks first unless the user said not to (user setting 35), then deletes the chat history.
+    void deleteChatHistory();
+    void deleteChatHistoryAccepted(bool accepted, bool dontAskAgain);
+    void inviteParticipantsToMyRoom();
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
@@ -183,12 +198,15 @@ signals:
     void guestLinkCopied();
     void showGuestNotificationInFullScreen();
     void callActiveChanged(bool active);
+    // The contact ids of the session's participants, to invite to the user's own room.
+    void startAndInviteToMyRoom(const QList<int>& contactIds);
 
 private:
     void createMenuActionProvider();
     void createContactActionsProvider();
     void createAttendedCallActionsProvider();
     void createOstrelUrlLoader();
+    void createMenuActionsAndHandler();
     void connectCommSessionSignals();
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
     void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
@@ -220,6 +238,7 @@ private:
     SpellCheckerHighlighter* m_SpellCheckerHighlighter;
     TextFieldActionsHandler* m_TextFieldActionsHandler;
     OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
+    Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth = DefaultRightPaneWidth;
     bool m_InfoPaneVisible = false;

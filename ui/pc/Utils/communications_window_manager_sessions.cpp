@@ -86,8 +86,10 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
         &Models::TabbedCommunicationsModel::onUiShowModeChanged);
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::uiShowModeChanged, this,
         &CommunicationsWindowManager::onUiShowModeChanged);
-    if (session->getCall())
+    if (session->getCall()) {
+        uiData->activateCall();
         helperConnectCallSignals(session);
+    }
     if (session->getChatInterface())
         helperSetChatInComWin(uiData);
     return uiData;
@@ -136,6 +138,7 @@ void CommunicationsWindowManager::sessionStateChanged(
                 }
                 helperStartIncomingRinger(session->getCall());
             }
+            uiData->activateCall();
             if (QML::Window* window = getCommsWindowForSession(session)) {
                 if (!(window->windowStates() & Qt::WindowMinimized))
                     emit handleCallAddedToDisableMinimize(session->jid());

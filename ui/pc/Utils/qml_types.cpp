@@ -6,6 +6,7 @@
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/menu_action_id.h"
 #include "Providers/provider_configuration.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/menu_bar_ids.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
@@ -135,6 +136,9 @@ void registerUncreatableTypes()
         "MenuBarActionId", QStringLiteral("ActionId helper object cannot be created from QML"));
     registerUncreatable<Utils::MenuBar::TextId>(
         "MenuBarTextId", QStringLiteral("TextId helper object cannot be created from QML"));
+    registerUncreatable<Utils::Actions::CommunicationsWindowMenuActions>("CommunicationsWindowMenuActions");
+    qRegisterMetaType<Utils::Actions::CommunicationsWindowMenuActions::ActionType>(
+        "Utils::Actions::CommunicationsWindowMenuActions::ActionType");
     registerUncreatable<Utils::Menu::MenuItem>("MenuItem");
     registerUncreatable<Utils::Menu::MenuModel>("MenuModel");
     registerUncreatable<Utils::Menu::ItemType>("ItemType");

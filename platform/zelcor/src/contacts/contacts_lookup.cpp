@@ -145,6 +145,13 @@ ContactPtr Contacts::getContactWithExtension(const QString& uri, bool create, bo
     return getCreateContact(user, create, fromDirectory);
 }
 
+int Contacts::executiveValue(const IContact* contact) const
+{
+    if (!contact || !m_Server || contact->directoryId().isEmpty())
+        return 0;
+    return m_Server->executiveIds(m_Account).indexOf(contact->directoryId()) + 1;
+}
+
 ContactPtr Contacts::getSimilarContact(const IContact* contact, bool byNumber) const
 {
     if (!contact)

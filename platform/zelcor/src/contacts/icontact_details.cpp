@@ -30,6 +30,12 @@ void IContact::setFieldValue(int field, const QVariant& value)
     m_Fields.insert(field, value);
 }
 
+int IContact::executiveValue() const
+{
+    const Contacts* contacts = manager();
+    return contacts ? contacts->executiveValue(this) : 0;
+}
+
 QString IContact::directoryId() const
 {
     const QString id = getProperty(Properties::Uid).toString();

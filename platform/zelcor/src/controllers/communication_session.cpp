@@ -8,6 +8,8 @@
 #include "zelcor/webcollab/webcollab_new.h"
 #include "zelcor_logging.h"
 
+#include <QAction>
+
 namespace Zelcor {
 namespace Controllers {
 
@@ -117,10 +119,6 @@ void CommunicationSession::followCall(CallBasePtr* call)
         disconnect(m_CallObject.data(), nullptr, this, nullptr);
     m_CallObject = call;
     if (call) {
-        if (!m_HasAssociatedFirstCall) {
-            m_HasAssociatedFirstCall = true;
-            emit hasAssociatedFirstCallChanged();
-        }
         connect(call, &CallBasePtr::callStateChanged, this, &CommunicationSession::onCallStateChanged);
         connect(call, &CallBasePtr::videoStateChanged, this, [this, call] { emit videoStateChanged(call); });
         connect(call, &CallBasePtr::recordingStateChanged, this, &CommunicationSession::callRecordingStateChanged);
@@ -224,6 +222,30 @@ bool CommunicationSession::canTransferBySelf() const
 bool CommunicationSession::canTransferWith(const CommunicationSession* other) const
 {
     return other && other != this && canTransferBySelf() && other->canTransferBySelf();
+}
+
+int CommunicationSession::getConferencingOptions(const CommunicationSession* other, const QString& ownContact) const
+{
+    if (!other || other == this || !canTransferBySelf() || !other->canTransferBySelf())
+        return 0;
+    const bool withSelf = !ownContact.isEmpty() && other->jid().compare(ownContact, Qt::CaseInsensitive) == 0;
+    return withSelf ? 0 : 1;
+}
+
+bool CommunicationSession::isBeingAddedToConference() const
+{
+    return m_Controller && m_Controller->isSessionBeingAddedToConference(this);
+}
+
+void CommunicationSession::transferToExecutive()
+{
+    const auto* action = qobject_cast<const QAction*>(sender());
+    const QString executive = action ? action->data().toString() : QString();
+    if (executive.isEmpty()) {
+        ZELCOR_LOG_WARNING << "Session " << m_Id << ": no executive to transfer to";
+        return;
+    }
+    transferCall(executive);
 }
 
 void CommunicationSession::setChat(QObject* chat, ChatInterface* chatInterface)

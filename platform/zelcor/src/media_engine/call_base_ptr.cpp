@@ -228,6 +228,19 @@ void CallBasePtr::applyState(int state, EndReason reason)
     }
 }
 
+void CallBasePtr::setDiversion(const QString& address, bool executive)
+{
+    m_DiversionUri = remoteUri(address, QString());
+    m_Executive = executive && !address.isEmpty();
+}
+
+void CallBasePtr::pushToExecutive()
+{
+    const QString address = m_DiversionUri.get() ? m_DiversionUri->Address().toQString() : QString();
+    if (m_Controller && !address.isEmpty())
+        m_Controller->transfer(this, address);
+}
+
 void CallBasePtr::applyTransfer(const QString& target)
 {
     m_TransferredUri = remoteUri(target, QString());

@@ -158,9 +158,11 @@ void CallController::holdOthers(CallBasePtr* except)
     }
 }
 
-Call CallController::receiveCall(const QString& address, const QString& displayName, bool video)
+Call CallController::receiveCall(
+    const QString& address, const QString& displayName, bool video, const QString& divertedFrom, bool executive)
 {
     Call call = addCall(true, video ? CallBasePtr::Video : CallBasePtr::Audio, address, displayName);
+    call->setDiversion(divertedFrom, executive);
     call->applyState(CallBasePtr::Incoming);
     emit incomingCall(call);
     return call;

@@ -61,6 +61,14 @@ bool Driver::offerIncomingCall(const QString& fromId, bool video)
     return true;
 }
 
+bool Driver::offerDivertedCall(const QString& fromId, const QString& divertedFromId)
+{
+    if (!knownUser(fromId, "Driver::offerDivertedCall") || !knownUser(divertedFromId, "Driver::offerDivertedCall"))
+        return false;
+    emit incomingDivertedCall(fromId, divertedFromId);
+    return true;
+}
+
 bool Driver::sendChat(const QString& fromId, const QString& text)
 {
     if (!knownUser(fromId, "Driver::sendChat"))

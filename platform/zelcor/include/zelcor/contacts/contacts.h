@@ -84,6 +84,9 @@ public:
     // A stored contact that is the same person as `contact` (directory id, chat address, or a
     // number when `byNumber`); empty when none.
     ContactPtr getSimilarContact(const IContact* contact, bool byNumber) const;
+    // The position (from 1) of the contact among the executives the account assists; 0 for anyone
+    // else.
+    int executiveValue(const IContact* contact) const;
     // Stored contacts in roster order.
     QList<IContact*> contactList() const { return m_Roster; }
     int count() const { return m_Roster.size(); }

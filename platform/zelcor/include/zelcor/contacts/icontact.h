@@ -153,6 +153,12 @@ public:
     bool addToGroup(int groupId);
     bool removeFromGroup(int groupId);
 
+    // ---- executives
+    // Non-zero for an executive the user assists (the executives' order, from 1); 0 for others.
+    int executiveValue() const;
+    // What a transfer to this executive names: the directory id.
+    QString executiveData() const { return directoryId(); }
+
     // ---- busy lamp
     BlfState blfState() const { return m_BlfState; }
     void setBlfState(BlfState state);

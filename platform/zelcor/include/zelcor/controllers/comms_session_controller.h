@@ -93,6 +93,15 @@ public:
     bool transferCall(CommunicationSession* session, const QString& address);
     bool addParticipants(CommunicationSession* session, const QStringList& addresses);
     void closeSession(CommunicationSession* session);
+    // Hands a diverted call of the session back to whom it was diverted from.
+    bool pushCallToExecutive(CommunicationSession* session);
+
+    // ---- merging sessions into a conference (comms_session_controller_custom_actions.cpp)
+    bool isAddingSessionsToConference() const { return !m_BeingAdded.isEmpty(); }
+    bool isSessionBeingAddedToConference(const CommunicationSession* session) const;
+    // The dynamic properties of a custom action that name the addresses of its two sessions.
+    QString getOriginatorKey() const { return QStringLiteral("commsOriginatorUri"); }
+    QString getDestinationKey() const { return QStringLiteral("commsDestinationUri"); }
     void recordDismissal(CommunicationSession* session, uint where, const QString& reason);
     // The user's answer to a guest asking to join the session's room.
     void recordGuestAnswer(CommunicationSession* session, const QString& guestJid, bool accepted);
@@ -107,6 +116,10 @@ public slots:
     // Closes the newest session that holds a chat and nothing else.
     void closeLastSessionWithChatOnly();
     void preferencesChanged();
+    // Carries out the QAction that sent the signal: its data is the code (33 conference with,
+    // 34 transfer to, 40 merge into the conference being built), its two properties the addresses
+    // of the session asking and of the other session.
+    void handleCommsCustomActions();
 
 signals:
     void callStarting(int callId);
@@ -134,6 +147,7 @@ private:
     void identify(CommunicationSession* session, const QString& address) const;
     void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
     void record(const QString& kind, const QVariantMap& details) const;
+    void mergeIntoConference(CommunicationSession* session, CommunicationSession* other);
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
@@ -144,6 +158,7 @@ private:
     int m_NextShare = 1;
     Utils::SharedPointer<Contacts::Contacts> m_Contacts;
     QList<QPointer<CommunicationSession>> m_Sessions;
+    QList<QPointer<CommunicationSession>> m_BeingAdded;
     int m_NextSessionId = 1;
     QString m_LastDialed;
     bool m_ApiInitiating = false;

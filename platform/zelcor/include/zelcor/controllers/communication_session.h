@@ -92,6 +92,7 @@ public:
     bool isExecutiveCall() const { return m_CallObject && m_CallObject->isExecutiveCall(); }
     bool qviCallActive() const;
     int getCallRecordMode() const { return m_CallObject ? m_CallObject->getCallRecordMode() : 0; }
+    // The session is the second leg of a transfer: a first call waits to be handed over to it.
     bool getHasAssociatedFirstCall() const { return m_HasAssociatedFirstCall; }
     void setHasAssociatedFirstCall(bool associated);
     bool transferCall(const QString& address);
@@ -100,6 +101,11 @@ public:
     void callRecordStopClicked();
     bool canTransferBySelf() const;
     bool canTransferWith(const CommunicationSession* other) const;
+    // How this session's call may be joined with the other's: 0 not at all, 1 the other party can
+    // be added to this call. `ownContact` names the user (a user is never joined with itself).
+    int getConferencingOptions(const CommunicationSession* other, const QString& ownContact) const;
+    // Whether the controller is merging this session into another one's conference.
+    bool isBeingAddedToConference() const;
 
     // ---- the chat (built by the chat side; not owned)
     QObject* getChat() const { return m_Chat.data(); }
@@ -157,6 +163,11 @@ public:
     // Announces aboutToBeDestroyed and deletes the session on the next turn (its controller, once
     // the session closed).
     void destroyLater();
+
+public slots:
+    // Transfers the call to the executive the triggering QAction names by its data (a directory
+    // id); used by the executive list of a diverted call.
+    void transferToExecutive();
 
 signals:
     void sessionStateChanged(

@@ -99,12 +99,16 @@ public:
     int getCallKind() const;
     bool isVideoCall() const { return m_Type == Video || m_Type == VideoConference; }
     bool isConferenceCall() const;
-    bool isExecutiveCall() const { return false; }
+    // A call diverted to the user from an executive the user assists.
+    bool isExecutiveCall() const { return m_Executive; }
     bool isRealAnonymous() const { return m_RemoteAddress.isEmpty(); }
     QString getPhoneNumber() const { return m_RemoteAddress; }
     Qor::Sip::UriPtr getRemoteUri() const { return m_RemoteUri; }
     Qor::Sip::UriPtr getTransferredUri() const { return m_TransferredUri; }
-    Qor::Sip::UriPtr getDiversionUri() const { return Qor::Sip::UriPtr(); }
+    // Whom the call was diverted from; empty for a call that came straight.
+    Qor::Sip::UriPtr getDiversionUri() const { return m_DiversionUri; }
+    // The server diverted the call from `address`; `executive`: one of the user's executives.
+    void setDiversion(const QString& address, bool executive);
     QString diversionText() const { return QString(); }
     QString getConferenceUri() const { return m_ConferenceUri; }
     // Further addresses the caller is known by (from the call's headers); the simulated server
@@ -165,6 +169,8 @@ public:
     Q_INVOKABLE void startRecording();
     Q_INVOKABLE void pauseRecording();
     Q_INVOKABLE void stopRecording();
+    // Hands a diverted call back to whom it was diverted from.
+    Q_INVOKABLE void pushToExecutive();
 
     // ---- applied by the controller when the server answers
     void applyState(int state, EndReason reason = NotEnded);
@@ -192,6 +198,8 @@ private:
     QString m_RemoteAddress;
     Qor::Sip::UriPtr m_RemoteUri;
     Qor::Sip::UriPtr m_TransferredUri;
+    Qor::Sip::UriPtr m_DiversionUri;
+    bool m_Executive = false;
     QString m_ConferenceUri;
     QString m_CallerName;
     int m_AnswerAfter = -1;

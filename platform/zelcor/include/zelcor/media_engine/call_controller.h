@@ -37,8 +37,10 @@ public:
     // Places a call to a number or address with a call type (CallBasePtr::Type); a null handle
     // for an empty address.
     Call placeCall(const QString& address, int type, const QString& displayName = QString());
-    // A call from the far end arrives.
-    Call receiveCall(const QString& address, const QString& displayName, bool video);
+    // A call from the far end arrives; diverted to the user from `divertedFrom` when that is given
+    // (`executive`: from one of the user's executives).
+    Call receiveCall(const QString& address, const QString& displayName, bool video,
+        const QString& divertedFrom = QString(), bool executive = false);
     // The record mode new calls get (CallBasePtr::RecordMode).
     void setRecordMode(int mode) { m_RecordMode = mode; }
 

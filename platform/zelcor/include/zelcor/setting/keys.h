@@ -95,6 +95,8 @@ inline constexpr SettingKey::UserKey ConfirmCallDuringActiveCall { 34 };
 // Deleting a chat room asks first (on unless switched off).
 inline constexpr SettingKey::UserKey AskBeforeDeletingRoom { 31 };
 // Closing a window with an active session asks first.
+// Ask before deleting a session's chat history.
+inline constexpr SettingKey::UserKey ConfirmDeleteChatHistory { 35 };
 inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
 // Every new error banner opens its full text at once.
 inline constexpr SettingKey::UserKey ShowErrorDetailsImmediately { 37 };

@@ -41,6 +41,8 @@ public:
 
     // ---- calls, chats, rooms
     bool offerIncomingCall(const QString& fromId, bool video = false);
+    // A call from `fromId` to `divertedFromId` that the server diverts to the signed-in user.
+    bool offerDivertedCall(const QString& fromId, const QString& divertedFromId);
     bool sendChat(const QString& fromId, const QString& text);
     bool inviteToRoom(
         const QString& account, const QString& roomId, const QString& fromId, const QString& reason = QString());
@@ -162,6 +164,7 @@ public:
 
 signals:
     void incomingCall(const QString& fromId, bool video);
+    void incomingDivertedCall(const QString& fromId, const QString& divertedFromId);
     void incomingChat(const QString& fromId, const QString& text);
     void roomInvitation(const QString& account, const QString& roomId, const QString& fromId, const QString& reason);
     void sessionError(int error);

@@ -1,0 +1,91 @@
+// CommsSessionController: the custom actions of the transfer and conference menus, which name two
+// open sessions by their addresses, and the merge of one session's call into another's conference.
+
+#include "zelcor/controllers/comms_session_controller.h"
+
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor_logging.h"
+
+#include <QAction>
+
+namespace Zelcor {
+namespace Controllers {
+
+namespace {
+enum CustomActionCode { ConferenceCode = 33, TransferCode = 34, MergeCode = 40 };
+} // namespace
+
+bool CommsSessionController::isSessionBeingAddedToConference(const CommunicationSession* session) const
+{
+    for (const QPointer<CommunicationSession>& added : m_BeingAdded) {
+        if (added && added == session)
+            return true;
+    }
+    return false;
+}
+
+void CommsSessionController::handleCommsCustomActions()
+{
+    const auto* action = qobject_cast<const QAction*>(sender());
+    if (!action) {
+        ZELCOR_LOG_WARNING << "A custom action needs its QAction";
+        return;
+    }
+    CommunicationSession* origin = getSession(action->property(getOriginatorKey().toLatin1().constData()).toString());
+    CommunicationSession* other = getSession(action->property(getDestinationKey().toLatin1().constData()).toString());
+    if (!origin || !other || origin == other) {
+        ZELCOR_LOG_WARNING << "Custom action " << action->data().toInt() << " names no two open sessions";
+        return;
+    }
+    switch (action->data().toInt()) {
+    case TransferCode:
+        // An attended transfer: the far end of this call is put through to the other party, and
+        // the user's call with the other party ends.
+        if (transferCall(origin, other->uri()) && other->getCall())
+            other->getCall()->close(0);
+        break;
+    case ConferenceCode:
+    case MergeCode:
+        mergeIntoConference(origin, other);
+        break;
+    default:
+        ZELCOR_LOG_WARNING << "Unknown custom action " << action->data().toInt();
+    }
+}
+
+// The other session's party joins this session's call; its own call ends once the conference has it.
+void CommsSessionController::mergeIntoConference(CommunicationSession* session, CommunicationSession* other)
+{
+    if (isSessionBeingAddedToConference(other))
+        return;
+    m_BeingAdded.append(other);
+    emit addingSessionsToConferenceChanged();
+    if (!addParticipants(session, { other->uri() })) {
+        m_BeingAdded.removeAll(other);
+        emit addingSessionsToConferenceChanged();
+        return;
+    }
+    QPointer<CommunicationSession> guard(other);
+    Simulation::Clock::later(this, [this, guard] {
+        m_BeingAdded.removeAll(guard);
+        m_BeingAdded.removeAll(nullptr);
+        if (guard && guard->getCall())
+            guard->getCall()->close(0);
+        emit addingSessionsToConferenceChanged();
+    });
+}
+
+bool CommsSessionController::pushCallToExecutive(CommunicationSession* session)
+{
+    MediaEngine::CallBasePtr* call = session ? session->getCall() : nullptr;
+    const Qor::Sip::UriPtr diversion = call ? call->getDiversionUri() : Qor::Sip::UriPtr();
+    if (!diversion.get()) {
+        ZELCOR_LOG_WARNING << "Push refused: the session's call was not diverted";
+        return false;
+    }
+    return transferCall(session, diversion->Address().toQString());
+}
+
+} // namespace Controllers
+} // namespace Zelcor

@@ -1,0 +1,159 @@
+// CommunicationsWindowMenuActions: the enabled, visible and text state of the actions, recomputed
+// from the session, its call and its chat whenever one of them changes. Nothing is cached: any
+// rule may run at any time.
+
+#include "Utils/Actions/communications_window_menu_actions.h"
+
+#include "Utils/app_logging.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/chat_interface.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+
+#include <QAction>
+#include <QUrl>
+
+namespace Utils {
+namespace Actions {
+
+namespace {
+
+using Zelcor::Controllers::CommunicationSession;
+using Zelcor::MediaEngine::CallBasePtr;
+
+// An information page the program may open: an absolute web address.
+bool isValidInfoUrl(const QString& text)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    return url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
+// A duplicate connection is refused by design; only a connect without a sender is a failure.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+void connectUnique(Sender* sender, Signal signal, Receiver* receiver, Slot slot)
+{
+    if (!sender) {
+        LOG_ERROR << "___uniq_conn4_chk___"
+                  << " failed";
+        return;
+    }
+    QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection);
+}
+
+} // namespace
+
+void CommunicationsWindowMenuActions::sessionStateChanged(CommunicationSession*, uint, uint, bool)
+{
+    refreshChatSpecificActions();
+}
+
+void CommunicationsWindowMenuActions::refreshEndCommsAction()
+{
+    setText(ActionEndCommunications);
+    const CommunicationSession* current = session();
+    setEnabled(ActionEndCommunications,
+        current && (current->chatActive() || current->callActive() || current->webCollabActive()));
+}
+
+void CommunicationsWindowMenuActions::refreshCallSpecificActions()
+{
+    const CommunicationSession* current = session();
+    if (!current)
+        return;
+    const CallBasePtr* call = current->getCall();
+    refreshEndCommsAction();
+    if (!call || call->isSessionLost()) {
+        for (ActionType type : { ActionHoldCall, ActionTransferCall, ActionTransferCallNew, ActionCallPark,
+                 ActionAddParticipants, ActionAddParticipantsNew, ActionCallRecordSubmenu, ActionCallRecordStart,
+                 ActionCallRecordStop, ActionWebPop })
+            setEnabled(type, false);
+        return;
+    }
+
+    const int state = call->getCallState();
+    const bool active = state == CallBasePtr::InACall;
+    const bool holdable = active || state == CallBasePtr::LocalHold;
+    const bool ownMicrophone
+        = call->getCallType() != CallBasePtr::Qvi && call->getCallType() != CallBasePtr::QviConference;
+    const bool addingToConference = m_CommsController && m_CommsController->isAddingSessionsToConference();
+    const bool transferable = holdable && !current->getHasAssociatedFirstCall() && current->canTransferBySelf();
+    const bool invitable = holdable && current->isAllowedToInvite() && !current->isMyRoomSession();
+    const int recording = call->getCallRecordingState();
+
+    setText(ActionMuteMic);
+    setEnabled(ActionMuteMic, active && ownMicrophone);
+    setText(ActionHoldCall);
+    setEnabled(ActionHoldCall, holdable);
+    setText(ActionTransferCall);
+    setEnabled(ActionTransferCall, transferable);
+    setEnabled(ActionTransferCallNew, transferable && !addingToConference);
+    setText(ActionCallPark);
+    setEnabled(ActionCallPark, holdable && !current->getHasAssociatedFirstCall());
+    setText(ActionAddParticipants);
+    setEnabled(ActionAddParticipants, invitable);
+    setEnabled(ActionAddParticipantsNew, invitable && !addingToConference);
+    setText(ActionCallRecordSubmenu);
+    setEnabled(ActionCallRecordSubmenu, active);
+    setText(ActionCallRecordStart);
+    setEnabled(ActionCallRecordStart, active);
+    setText(ActionCallRecordStop);
+    setEnabled(ActionCallRecordStop,
+        active && (recording == CallBasePtr::Recording || recording == CallBasePtr::RecordingPaused));
+    setEnabled(ActionWebPop, isValidInfoUrl(call->getRemotePartyInfoUrl()) && !current->isGroup());
+}
+
+void CommunicationsWindowMenuActions::refreshChatSpecificActions()
+{
+    const CommunicationSession* current = session();
+    const bool chatActive = current && current->chatActive();
+    setEnabled(ActionDeleteChatHistory, chatActive);
+    const Zelcor::Controllers::ChatInterface* chat = current ? current->getChatInterface() : nullptr;
+    const bool ownRoom = chatActive && chat && chat->isOwner();
+    if (QAction* editRoom = getAction(ActionEditRoom)) {
+        editRoom->setVisible(ownRoom);
+        editRoom->setEnabled(ownRoom);
+    }
+    refreshEndCommsAction();
+}
+
+// The contact actions are made by the contact card's providers, not here; the rule keeps them in
+// step should one be added.
+void CommunicationsWindowMenuActions::refreshContactSpecificActions()
+{
+    const CommunicationSession* current = session();
+    const Zelcor::Contacts::IContact* contact = current ? current->getContact() : nullptr;
+    const bool addable = contact && (contact->isTemporary() || contact->isSearchResult());
+    setEnabled(ActionAddContact, addable);
+    setEnabled(ActionEditProfile, !addable);
+    const bool visible = current && !current->isGroup() && !current->isMyRoomSession();
+    for (ActionType type : { ActionAddContact, ActionViewProfile, ActionEditProfile, ActionJoinRoom,
+             ActionInviteToMyRoomOne2OneSession, ActionJoinHangout }) {
+        if (QAction* action = getAction(type))
+            action->setVisible(visible);
+    }
+}
+
+void CommunicationsWindowMenuActions::activateCall()
+{
+    CommunicationSession* current = session();
+    if (!current)
+        return;
+    const auto refresh = &CommunicationsWindowMenuActions::refreshCallSpecificActions;
+    connectUnique(current, &CommunicationSession::callStateChanged, this, refresh);
+    connectUnique(current, &CommunicationSession::videoStateChanged, this, refresh);
+    connectUnique(current, &CommunicationSession::allowedToInviteChanged, this, refresh);
+    connectUnique(current, &CommunicationSession::callRecordingStateChanged, this, refresh);
+    connectUnique(current, &CommunicationSession::callChanged, this, refresh);
+    if (CallBasePtr* call = current->getCall()) {
+        connectUnique(call, &CallBasePtr::microphoneMutedChanged, this, refresh);
+        connectUnique(call, &CallBasePtr::sessionLostChanged, this, refresh);
+    }
+    connectUnique(m_CommsController.data(),
+        &Zelcor::Controllers::CommsSessionController::addingSessionsToConferenceChanged, this, refresh);
+    refreshCallSpecificActions();
+}
+
+} // namespace Actions
+} // namespace Utils
