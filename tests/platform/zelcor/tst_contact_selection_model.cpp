@@ -50,13 +50,15 @@ private slots:
         QTest::addColumn<QString>("listed");
         QTest::addColumn<bool>("unresolved");
         QTest::addColumn<QStringList>("jids");
-        QTest::newRow("display name, any case") << " alice ARCHER " << "Alice Archer" << false
-                                                << QStringList { "alice@contacts.test" };
-        QTest::newRow("user part of a stored address") << "bob" << "Bob Baker" << false
-                                                       << QStringList { "bob@contacts.test" };
-        QTest::newRow("an address nobody stores") << "erin@elsewhere.test" << "erin@elsewhere.test" << false
-                                                  << QStringList { "erin@elsewhere.test" };
-        QTest::newRow("no contact of that name") << "Nobody Here" << "Nobody Here" << true << QStringList();
+        QTest::newRow("display name, any case") << " alice ARCHER "
+                                                << "Alice Archer" << false << QStringList { "alice@contacts.test" };
+        QTest::newRow("user part of a stored address") << "bob"
+                                                       << "Bob Baker" << false << QStringList { "bob@contacts.test" };
+        QTest::newRow("an address nobody stores")
+            << "erin@elsewhere.test"
+            << "erin@elsewhere.test" << false << QStringList { "erin@elsewhere.test" };
+        QTest::newRow("no contact of that name") << "Nobody Here"
+                                                 << "Nobody Here" << true << QStringList();
     }
 
     void typedNamesFindTheirContact()

@@ -28,10 +28,7 @@ QVariant ContactSelectionModel::data(const QModelIndex& index, int role) const
     case UnresolvedRole:
         return recipient.isUnresolved();
     case ListingNameRole:
-        if (recipient.isUnresolved())
-            return recipient.unresolvedName;
-        return contact && !contact->displayName().isEmpty() ? contact->displayName()
-                                                            : (contact ? contact->jid() : QString());
+        return recipient.listingName();
     case Roles::Name:
         if (recipient.isUnresolved())
             return recipient.unresolvedName;
@@ -83,7 +80,7 @@ QStringList ContactSelectionModel::getContactJids() const
 bool ContactSelectionModel::hasInvalidNames() const
 {
     for (const Recipient& recipient : m_Picked) {
-        if (recipient.isUnresolved() || (recipient.contact && recipient.contact->displayName().trimmed().isEmpty()))
+        if (recipient.isUnresolved() || recipient.listingName().trimmed().isEmpty())
             return true;
     }
     return false;
@@ -201,6 +198,16 @@ void ContactSelectionModel::clear()
     m_Picked.clear();
     endRemoveRows();
     emit selectedContactsChanged();
+}
+
+QString ContactSelectionModel::Recipient::listingName() const
+{
+    if (isUnresolved())
+        return unresolvedName;
+    if (!contact)
+        return QString();
+    // A contact known only by its address is listed by it.
+    return contact->displayName().isEmpty() ? contact->jid() : contact->displayName();
 }
 
 IContact* ContactSelectionModel::resolve(const QString& name) const

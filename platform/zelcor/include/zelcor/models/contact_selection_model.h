@@ -37,7 +37,7 @@ public:
     QList<Contacts::IContact*> getContacts() const;
     QList<int> getContactIds() const;
     QStringList getContactJids() const;
-    // Whether a row is an unresolved name or a picked contact has no name to show.
+    // Whether a row is an unresolved name or a picked contact has neither a name nor an address.
     bool hasInvalidNames() const;
 
     Q_INVOKABLE bool appendContact(QObject* contact);
@@ -69,6 +69,7 @@ private:
         QPointer<Contacts::IContact> contact;
         QString unresolvedName; // set only on unresolved rows
         bool isUnresolved() const { return !unresolvedName.isEmpty(); }
+        QString listingName() const;
     };
 
     // The contact a typed name stands for, or null.

@@ -62,7 +62,8 @@ CreationUiFixture::CreationUiFixture(Zelcor::Sessions::SessionManagerBase* sessi
                                     CreationModes::NewMyRoomInvitation },
         mode, this);
     m_Recipients = new Zelcor::Models::ContactSelectionModel(contacts.data(), this);
-    m_Filter = new Zelcor::Models::SearchFilter(contacts->getModel(Zelcor::Contacts::Contacts::SearchModel), true, this);
+    m_Filter
+        = new Zelcor::Models::SearchFilter(contacts->getModel(Zelcor::Contacts::Contacts::SearchModel), true, this);
     m_GroupChats = new QStandardItemModel(this);
     m_Groups = new Zelcor::Models::SearchGroups(nullptr, this);
     m_Groups->addSearchModel(m_Filter)->setName(QStringLiteral("My Contacts"));

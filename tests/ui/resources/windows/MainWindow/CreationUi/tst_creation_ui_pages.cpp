@@ -74,7 +74,8 @@ private slots:
         QVERIFY(input()->hasActiveFocus());
 
         const QList<QPair<int, QString>> pages = { { CreationModes::NewGroup, "createGroupUi" },
-            { CreationModes::NewMyRoomInvitation, "createMyRoomInvitationUi" }, { CreationModes::NewChat, "createChatUi" } };
+            { CreationModes::NewMyRoomInvitation, "createMyRoomInvitationUi" },
+            { CreationModes::NewChat, "createChatUi" } };
         for (const auto& expected : pages) {
             QVERIFY(TestSupport::click(findItem(m_Window.get(), QStringLiteral("modeButton%1").arg(expected.first))));
             QCOMPARE(m_Tab->modes()->selectedMode(), expected.first);
@@ -123,7 +124,8 @@ private slots:
         QQuickItem* preview = findItem(page(), QStringLiteral("chatPreview"));
         QQuickItem* message = findItem(page(), QStringLiteral("newChatInput"));
         QVERIFY(field && capsule && error && preview && message);
-        QCOMPARE(findItem(capsule, QStringLiteral("recipientCount"))->property("text").toString(), QStringLiteral("29/30"));
+        QCOMPARE(
+            findItem(capsule, QStringLiteral("recipientCount"))->property("text").toString(), QStringLiteral("29/30"));
         QCOMPARE(field->property("capsuleToolTip").toString(), QStringLiteral("You can add 1 more recipients"));
 
         QVERIFY(recipients->appendContactWithName(QStringLiteral("person30@elsewhere.test")));
@@ -147,7 +149,7 @@ private slots:
         QTRY_VERIFY(preview->isEnabled() && message->isEnabled());
         QVERIFY(!error->isVisible());
         message->forceActiveFocus();
-        QTest::keyClicks(m_Window.get(), QStringLiteral("Hello"));
+        type(QStringLiteral("Hello"));
         QTest::keyClick(m_Window.get(), Qt::Key_Return);
         QTRY_COMPARE(m_Tab->startedChats, QStringList { "Hello" });
     }
@@ -155,9 +157,9 @@ private slots:
     void namesTypedWithACommaBecomeRecipients()
     {
         QVERIFY(open(CreationModes::NewChat));
-        QTest::keyClicks(m_Window.get(), QStringLiteral("alice martin"));
+        type(QStringLiteral("alice martin"));
         QCOMPARE(m_Tab->searchText(), QStringLiteral("alice martin"));
-        QTest::keyClicks(m_Window.get(), QStringLiteral(","));
+        type(QStringLiteral(","));
         QCOMPARE(input()->property("text").toString(), QString());
         QCOMPARE(m_Tab->searchText(), QString());
         // The text with the comma is never searched for.
@@ -165,7 +167,7 @@ private slots:
         QCOMPARE(m_Tab->recipients()->getContacts().size(), 1);
         QCOMPARE(m_Tab->recipients()->getContacts().first()->displayName(), QStringLiteral("Alice Martin"));
 
-        QTest::keyClicks(m_Window.get(), QStringLiteral("Nobody Known,"));
+        type(QStringLiteral("Nobody Known,"));
         QQuickItem* unresolved = findVisibleItems(page(), QStringLiteral("recipientName")).value(1);
         QVERIFY(unresolved);
         QCOMPARE(unresolved->property("text").toString(), QStringLiteral("Nobody Known, "));
@@ -174,13 +176,14 @@ private slots:
         QVERIFY(!findItem(page(), QStringLiteral("chatPreview"))->isEnabled());
 
         // Editing the name to one that matches a contact resolves it.
+        QTRY_VERIFY(unresolved->parentItem()->x() > 0); // placed after the first recipient
         QTest::mouseDClick(m_Window.get(), Qt::LeftButton, Qt::NoModifier, TestSupport::centre(unresolved));
         QQuickItem* editor = nullptr;
         QTRY_VERIFY((editor = findVisibleItems(page(), QStringLiteral("recipientEditor")).value(0)));
         QTRY_VERIFY(editor->hasActiveFocus());
         QCOMPARE(m_Tab->searchText(), QStringLiteral("Nobody Known"));
         QTest::keyClick(m_Window.get(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(m_Window.get(), QStringLiteral("Bruno Keller"));
+        type(QStringLiteral("Bruno Keller"));
         QTest::keyClick(m_Window.get(), Qt::Key_Return);
         QTRY_VERIFY(!m_Tab->recipients()->hasInvalidNames());
         QCOMPARE(m_Tab->recipients()->getContacts().at(1)->displayName(), QStringLiteral("Bruno Keller"));
@@ -213,7 +216,7 @@ private slots:
                 "nina.sorensen@velmora.test" });
         QQuickItem* results = findItem(page(), QStringLiteral("searchResults"));
         QVERIFY(results && !results->isVisible());
-        QTest::keyClicks(m_Window.get(), QStringLiteral("bru"));
+        type(QStringLiteral("bru"));
         QTRY_VERIFY(results->isVisible());
         QCOMPARE(results->width(), 202.0);
 
@@ -222,12 +225,13 @@ private slots:
         QCOMPARE(groupChat->height(), 42.0);
         const QString shown = findItem(groupChat, QStringLiteral("groupMessagingNames"))->property("text").toString();
         QCOMPARE(shown, QStringLiteral("Alice Martin, <b>Bru</b>no Keller, Hugo Silva, + 1 more"));
-        QCOMPARE(groupChat->property("allNames").toString(), QStringLiteral("Alice Martin, Bruno Keller, Hugo Silva, Nina Sorensen"));
+        QCOMPARE(groupChat->property("allNames").toString(),
+            QStringLiteral("Alice Martin, Bruno Keller, Hugo Silva, Nina Sorensen"));
 
         // Escape closes the results; typing opens them again.
         QTest::keyClick(m_Window.get(), Qt::Key_Escape);
         QVERIFY(!results->isVisible());
-        QTest::keyClicks(m_Window.get(), QStringLiteral("a"));
+        type(QStringLiteral("a"));
         QTRY_VERIFY(results->isVisible());
         QTest::keyClick(m_Window.get(), Qt::Key_Backspace);
 
@@ -242,7 +246,7 @@ private slots:
         QVERIFY(!results->isVisible());
 
         // Choosing the group chat makes its participants the recipients.
-        QTest::keyClicks(m_Window.get(), QStringLiteral("bru"));
+        type(QStringLiteral("bru"));
         QTRY_VERIFY((groupChat = findVisibleItems(results, QStringLiteral("groupMessagingRow")).value(0)));
         QVERIFY(TestSupport::click(groupChat));
         QTRY_COMPARE(m_Tab->recipients()->rowCount(), 4);
@@ -255,7 +259,7 @@ private slots:
         QQuickItem* send = findItem(page(), QStringLiteral("sendInviteButton"));
         QVERIFY(send && !send->isEnabled());
         QVERIFY(!findItem(page(), QStringLiteral("recipientCapsule"))->isVisible());
-        QTest::keyClicks(m_Window.get(), QStringLiteral("Alice Martin,To"));
+        type(QStringLiteral("Alice Martin,To"));
         QTRY_VERIFY(send->isEnabled());
 
         QVERIFY(TestSupport::click(findItem(page(), QStringLiteral("cancelButton"))));
@@ -284,6 +288,12 @@ private:
         m_Window->rootObject()->forceActiveFocus();
         QMetaObject::invokeMethod(m_Window->rootObject(), "setDefaultFocus");
         return page() != nullptr;
+    }
+
+    void type(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::keyClick(m_Window.get(), character.toLatin1());
     }
 
     QQuickItem* page() const { return m_Window->rootObject()->property("page").value<QQuickItem*>(); }

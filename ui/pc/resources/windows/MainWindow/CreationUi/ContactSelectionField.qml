@@ -125,7 +125,7 @@ FocusScope {
     z: 1
 
     ToolTip {
-        id: toolTip
+        id: hint
     }
 
     Text {
@@ -221,9 +221,9 @@ FocusScope {
                     }
                     onContainsMouseChanged: {
                         if (containsMouse && recipient.unresolved)
-                            toolTip.showToolTip(qsTr("Double-click to edit invalid recipient."))
+                            hint.showToolTip(qsTr("Double-click to edit invalid recipient."))
                         else
-                            toolTip.hideToolTip()
+                            hint.hideToolTip()
                     }
                 }
             }
@@ -355,9 +355,9 @@ FocusScope {
             hoverEnabled: true
             onContainsMouseChanged: {
                 if (containsMouse && field.capsuleToolTip !== "")
-                    toolTip.showToolTip(field.capsuleToolTip)
+                    hint.showToolTip(field.capsuleToolTip)
                 else
-                    toolTip.hideToolTip()
+                    hint.hideToolTip()
             }
         }
     }
@@ -386,6 +386,8 @@ FocusScope {
     function enterResults() {
         if (!results.visible || resultList.count === 0)
             return
+        // The rows of a new search are made on the next layout; the first contact is wanted now.
+        resultList.forceLayout()
         var row = 0
         while (row < resultList.count - 1 && resultList.itemAtIndex(row) && resultList.itemAtIndex(row).isGroup)
             row++
@@ -444,7 +446,8 @@ FocusScope {
             objectName: "searchResultList"
             anchors { left: parent.left; right: parent.right; top: resultsTitle.bottom; bottom: parent.bottom; margins: 1 }
             clip: true
-            model: creationUiData ? creationUiData.contactModel : null
+            // No rows are made while the results are closed.
+            model: results.visible ? creationUiData.contactModel : null
             currentIndex: -1
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: true

@@ -14,7 +14,7 @@ Item {
     implicitHeight: 48
 
     ToolTip {
-        id: toolTip
+        id: hint
     }
 
     Row {
@@ -40,9 +40,9 @@ Item {
                     onClicked: selection.modes.selectedMode = model.display
                     onContainsMouseChanged: {
                         if (containsMouse)
-                            toolTip.showToolTip(model.toolTip)
+                            hint.showToolTip(model.toolTip)
                         else
-                            toolTip.hideToolTip()
+                            hint.hideToolTip()
                     }
                 }
 

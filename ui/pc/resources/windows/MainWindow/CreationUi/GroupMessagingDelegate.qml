@@ -55,7 +55,7 @@ Rectangle {
     Keys.onEnterPressed: chosen()
 
     ToolTip {
-        id: toolTip
+        id: hint
     }
 
     HoverShade {
@@ -99,9 +99,9 @@ Rectangle {
         onClicked: row.chosen()
         onContainsMouseChanged: {
             if (containsMouse)
-                toolTip.showToolTip(row.allNames)
+                hint.showToolTip(row.allNames)
             else
-                toolTip.hideToolTip()
+                hint.hideToolTip()
         }
     }
 }
