@@ -10,6 +10,7 @@
 #include "scene.h"
 #include "simulated_session.h"
 
+#include "Utils/textfield_actions_handler.h"
 #include "libqml/utils/style.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
@@ -228,12 +229,15 @@ private slots:
         QCOMPARE(groupChat->property("allNames").toString(),
             QStringLiteral("Alice Martin, Bruno Keller, Hugo Silva, Nina Sorensen"));
 
-        // Escape closes the results; typing opens them again.
-        QTest::keyClick(m_Window.get(), Qt::Key_Escape);
-        QVERIFY(!results->isVisible());
+        // A press beside the results closes them, and so does Escape; typing opens them again.
+        QVERIFY(TestSupport::click(findItem(page(), QStringLiteral("createChatHeader"))));
+        QTRY_VERIFY(!results->isVisible());
         type(QStringLiteral("a"));
         QTRY_VERIFY(results->isVisible());
+        QTest::keyClick(m_Window.get(), Qt::Key_Escape);
+        QVERIFY(!results->isVisible());
         QTest::keyClick(m_Window.get(), Qt::Key_Backspace);
+        QTRY_VERIFY(results->isVisible());
 
         // Down moves into the list, Enter chooses the contact there.
         QTest::keyClick(m_Window.get(), Qt::Key_Down);
@@ -261,6 +265,11 @@ private slots:
         QVERIFY(!findItem(page(), QStringLiteral("recipientCapsule"))->isVisible());
         type(QStringLiteral("Alice Martin,To"));
         QTRY_VERIFY(send->isEnabled());
+        // The window's Cut, Copy, Paste and Select All act on the input and see its selection.
+        auto* actions = qobject_cast<Utils::TextFieldActionsHandler*>(m_Window->textFieldActionsHandler());
+        QVERIFY(actions && actions->checkContext(input()));
+        QTest::keyClick(m_Window.get(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(actions->selectedText(), QStringLiteral("To"));
 
         QVERIFY(TestSupport::click(findItem(page(), QStringLiteral("cancelButton"))));
         QCOMPARE(m_Tab->recipients()->rowCount(), 0);
@@ -278,6 +287,7 @@ private:
         m_Tab = std::make_unique<Fixture::CreationUiFixture>(m_Simulated->session(), mode);
         m_Window = std::make_unique<TestSupport::QmlTestWindow>();
         m_Window->setContextProperty(QStringLiteral("creationUiData"), m_Tab.get());
+        m_Window->setTextFieldActionsHandler(nullptr);
         if (!m_Window->loadDocument(Tab, false))
             return false;
         m_Window->resize(700, 600);
