@@ -22,8 +22,6 @@ FocusScope {
     readonly property bool limitReached: limit > 0 && count >= limit
     readonly property bool limitExceeded: limit > 0 && count > limit
     readonly property bool hasError: limitExceeded || (selection !== null && selection.hasInvalidNames)
-    readonly property alias input: input
-    readonly property alias results: results
     readonly property string capsuleToolTip: limitExceeded || results.visible
         ? "" : qsTr("You can add %n more recipients", "", limit - count) + rootWindow.languageChangeProperty
 
