@@ -4,6 +4,7 @@
 #include "Utils/contact_selection_handler.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/contact_roles.h"
 #include "zelcor/models/contact_selection_model.h"
 #include "zelcor/models/search_filter.h"
@@ -65,6 +66,8 @@ CreationUiFixture::CreationUiFixture(Zelcor::Sessions::SessionManagerBase* sessi
     m_Filter
         = new Zelcor::Models::SearchFilter(contacts->getModel(Zelcor::Contacts::Contacts::SearchModel), true, this);
     m_GroupChats = new QStandardItemModel(this);
+    // Its rows are named as contact rows are, so that role 0 stays "name" in the joined results.
+    m_GroupChats->setItemRoleNames(Zelcor::Models::ContactListModel::contactRoleNames());
     m_Groups = new Zelcor::Models::SearchGroups(nullptr, this);
     m_Groups->addSearchModel(m_Filter)->setName(QStringLiteral("My Contacts"));
     m_Groups->addSearchModel(m_GroupChats)->setName(QStringLiteral("Group Chats"));

@@ -224,6 +224,13 @@ private slots:
         QQuickItem* groupChat = nullptr;
         QTRY_VERIFY((groupChat = findVisibleItems(results, QStringLiteral("groupMessagingRow")).value(0)));
         QCOMPARE(groupChat->height(), 42.0);
+        QStringList headers;
+        for (QQuickItem* header : findVisibleItems(results, QStringLiteral("groupHeader")))
+            headers << header->property("name").toString();
+        QCOMPARE(headers, (QStringList { "My Contacts", "Group Chats" }));
+        QQuickItem* bruno = findVisibleItems(results, QStringLiteral("contactRow")).value(0);
+        QVERIFY(bruno);
+        QCOMPARE(bruno->property("name").toString(), QStringLiteral("Bruno Keller"));
         const QString shown = findItem(groupChat, QStringLiteral("groupMessagingNames"))->property("text").toString();
         QCOMPARE(shown, QStringLiteral("Alice Martin, <b>Bru</b>no Keller, Hugo Silva, + 1 more"));
         QCOMPARE(groupChat->property("allNames").toString(),
