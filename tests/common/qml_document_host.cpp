@@ -84,6 +84,12 @@ void QmlDocumentHost::makeWindow(const QString& url)
         auto* window = new QML::LoginWindow(m_Client->getLoginHandler(), nullptr, nullptr, nullptr);
         m_Window = window;
         window->loadView();
+    } else if (under("qrc:/windows/MainWindow/CreationUi/")) {
+        // The pages of a "New..." tab read it as creationUiData; here there is none.
+        auto* window = new QmlTestWindow;
+        m_Window = window;
+        window->setContextProperty(QStringLiteral("creationUiData"), nullptr);
+        window->loadDocument(url, false);
     } else if (under("qrc:/windows/MainWindow/History/")) {
         m_Window = new QML::FullScreenVideoWindow;
     } else if (under("qrc:/windows/MainWindow/")) {

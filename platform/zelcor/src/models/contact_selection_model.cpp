@@ -22,26 +22,47 @@ QVariant ContactSelectionModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_Picked.size())
         return QVariant();
-    return ContactListModel::contactData(m_Picked.at(index.row()).data(), role);
+    const Recipient& recipient = m_Picked.at(index.row());
+    const IContact* contact = recipient.contact.data();
+    switch (role) {
+    case UnresolvedRole:
+        return recipient.isUnresolved();
+    case ListingNameRole:
+        return recipient.listingName();
+    case Roles::Name:
+        if (recipient.isUnresolved())
+            return recipient.unresolvedName;
+        break;
+    case Roles::ItemType:
+        return ItemTypes::Contact;
+    default:
+        break;
+    }
+    return ContactListModel::contactData(contact, role);
 }
 
 QHash<int, QByteArray> ContactSelectionModel::roleNames() const
 {
-    return ContactListModel::contactRoleNames();
+    QHash<int, QByteArray> names = ContactListModel::contactRoleNames();
+    names.insert(ListingNameRole, "listingName");
+    names.insert(UnresolvedRole, "unresolved");
+    return names;
 }
 
 QList<IContact*> ContactSelectionModel::getContacts() const
 {
     QList<IContact*> contacts;
-    for (const QPointer<IContact>& contact : m_Picked)
-        contacts.append(contact.data());
+    for (const Recipient& recipient : m_Picked) {
+        if (recipient.contact)
+            contacts.append(recipient.contact.data());
+    }
     return contacts;
 }
 
 QList<int> ContactSelectionModel::getContactIds() const
 {
     QList<int> ids;
-    for (const QPointer<IContact>& contact : m_Picked)
+    for (const IContact* contact : getContacts())
         ids.append(contact->id());
     return ids;
 }
@@ -49,7 +70,7 @@ QList<int> ContactSelectionModel::getContactIds() const
 QStringList ContactSelectionModel::getContactJids() const
 {
     QStringList jids;
-    for (const QPointer<IContact>& contact : m_Picked) {
+    for (const IContact* contact : getContacts()) {
         if (!contact->jid().isEmpty())
             jids.append(contact->jid());
     }
@@ -58,8 +79,8 @@ QStringList ContactSelectionModel::getContactJids() const
 
 bool ContactSelectionModel::hasInvalidNames() const
 {
-    for (const QPointer<IContact>& contact : m_Picked) {
-        if (contact->displayName().trimmed().isEmpty())
+    for (const Recipient& recipient : m_Picked) {
+        if (recipient.isUnresolved() || recipient.listingName().trimmed().isEmpty())
             return true;
     }
     return false;
@@ -68,20 +89,9 @@ bool ContactSelectionModel::hasInvalidNames() const
 bool ContactSelectionModel::appendContact(QObject* object)
 {
     auto* contact = qobject_cast<IContact*>(object);
-    if (!contact || getContacts().contains(contact))
+    if (!contact || rowOf(contact) >= 0)
         return false;
-    const int row = m_Picked.size();
-    beginInsertRows(QModelIndex(), row, row);
-    m_Picked.append(contact);
-    endInsertRows();
-    // A contact destroyed elsewhere leaves the list at once.
-    connect(contact, &QObject::destroyed, this, [this] {
-        for (int row = m_Picked.size() - 1; row >= 0; --row) {
-            if (m_Picked.at(row).isNull())
-                removeRow(row);
-        }
-    });
-    emit selectedContactsChanged();
+    insertRecipient({ contact, QString() });
     return true;
 }
 
@@ -97,6 +107,17 @@ bool ContactSelectionModel::appendContactWithName(const QString& jid, const QStr
     return appendContact(contact.data());
 }
 
+bool ContactSelectionModel::appendContactWithName(const QString& name)
+{
+    const QString typed = name.trimmed();
+    if (typed.isEmpty())
+        return false;
+    if (IContact* contact = resolve(typed))
+        return appendContact(contact);
+    insertRecipient({ nullptr, typed });
+    return true;
+}
+
 void ContactSelectionModel::appendContactsByIds(const QString& ids)
 {
     if (!m_Contacts)
@@ -109,10 +130,61 @@ void ContactSelectionModel::appendContactsByIds(const QString& ids)
     }
 }
 
+void ContactSelectionModel::initFromMessagingEntry(const QStringList& participantJids)
+{
+    clear();
+    if (!m_Contacts)
+        return;
+    for (const QString& jid : participantJids) {
+        Contacts::ContactPtr contact = m_Contacts->getCreateContact(jid, true, true);
+        // The user is in every group chat of theirs, never a recipient of it.
+        if (contact && contact->id() != 0)
+            appendContact(contact.data());
+    }
+}
+
+bool ContactSelectionModel::updateNameForContact(int row, const QString& name)
+{
+    const QString typed = name.trimmed();
+    if (row < 0 || row >= m_Picked.size() || typed.isEmpty())
+        return false;
+    IContact* contact = resolve(typed);
+    if (contact)
+        return replaceContact(row, contact);
+    m_Picked[row] = { nullptr, typed };
+    emit dataChanged(index(row), index(row));
+    emit selectedContactsChanged();
+    return true;
+}
+
+bool ContactSelectionModel::replaceContact(int row, QObject* object)
+{
+    auto* contact = qobject_cast<IContact*>(object);
+    if (row < 0 || row >= m_Picked.size() || !contact)
+        return false;
+    const int existing = rowOf(contact);
+    if (existing == row)
+        return true;
+    if (existing >= 0) {
+        removeRow(row);
+        return true;
+    }
+    m_Picked[row] = { contact, QString() };
+    watch(contact);
+    emit dataChanged(index(row), index(row));
+    emit selectedContactsChanged();
+    return true;
+}
+
 bool ContactSelectionModel::removeContact(QObject* contact)
 {
-    const int row = getContacts().indexOf(qobject_cast<IContact*>(contact));
-    if (row < 0)
+    const auto* picked = qobject_cast<IContact*>(contact);
+    return picked && removeContact(rowOf(picked));
+}
+
+bool ContactSelectionModel::removeContact(int row)
+{
+    if (row < 0 || row >= m_Picked.size())
         return false;
     removeRow(row);
     return true;
@@ -126,6 +198,63 @@ void ContactSelectionModel::clear()
     m_Picked.clear();
     endRemoveRows();
     emit selectedContactsChanged();
+}
+
+QString ContactSelectionModel::Recipient::listingName() const
+{
+    if (isUnresolved())
+        return unresolvedName;
+    if (!contact)
+        return QString();
+    // A contact known only by its address is listed by it.
+    return contact->displayName().isEmpty() ? contact->jid() : contact->displayName();
+}
+
+IContact* ContactSelectionModel::resolve(const QString& name) const
+{
+    if (!m_Contacts)
+        return nullptr;
+    for (IContact* contact : m_Contacts->contactList()) {
+        if (contact->displayName().compare(name, Qt::CaseInsensitive) == 0)
+            return contact;
+    }
+    // A chat address or its user part; an address nobody stores is still someone to write to.
+    const bool address = name.contains(QLatin1Char('@'));
+    return m_Contacts->getCreateContact(name, address, true).data();
+}
+
+int ContactSelectionModel::rowOf(const IContact* contact) const
+{
+    for (int row = 0; row < m_Picked.size(); ++row) {
+        if (m_Picked.at(row).contact == contact)
+            return row;
+    }
+    return -1;
+}
+
+void ContactSelectionModel::insertRecipient(const Recipient& recipient)
+{
+    const int row = m_Picked.size();
+    beginInsertRows(QModelIndex(), row, row);
+    m_Picked.append(recipient);
+    endInsertRows();
+    if (recipient.contact)
+        watch(recipient.contact.data());
+    emit selectedContactsChanged();
+}
+
+void ContactSelectionModel::watch(IContact* contact)
+{
+    // A contact destroyed elsewhere leaves the list at once.
+    connect(contact, &QObject::destroyed, this, &ContactSelectionModel::removeDestroyedContacts, Qt::UniqueConnection);
+}
+
+void ContactSelectionModel::removeDestroyedContacts()
+{
+    for (int row = m_Picked.size() - 1; row >= 0; --row) {
+        if (!m_Picked.at(row).contact && !m_Picked.at(row).isUnresolved())
+            removeRow(row);
+    }
 }
 
 void ContactSelectionModel::removeRow(int row)

@@ -25,7 +25,7 @@ const int ActiveCommunication = 2;
 const int Participant = 3;
 const int Timeline = 4;
 const int Group = 5;
-const int GroupMessaging = 6; // a conversation with several people
+const int GroupMessaging = 6; // a group chat among search results; its object (role 325) lists the participants
 } // namespace ItemTypes
 
 } // namespace Models

@@ -17,6 +17,8 @@ FocusScope {
     property QtObject historyLinksModel: null
     // Utils::SpellCheckerHighlighter of the session; null: the reply field checks no spelling.
     property QtObject spellCheckerHighlighter: null
+    // False where the owner has a reply field of its own (the preview of a chat not begun yet).
+    property bool replyVisible: true
 
     readonly property QtObject sourceModel: messageModel ? messageModel.sourceModel : null
     property bool __typing: false
@@ -117,7 +119,8 @@ FocusScope {
         id: typingLine
         objectName: "typingLine"
         anchors { left: parent.left; right: parent.right; bottom: inputArea.top; leftMargin: 10; rightMargin: 10 }
-        height: 18
+        height: chatView.replyVisible ? 18 : 0
+        visible: chatView.replyVisible
         text: chatView.sourceModel ? chatView.sourceModel.typingNotification : ""
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -130,7 +133,8 @@ FocusScope {
     Item {
         id: inputArea
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 40
+        height: chatView.replyVisible ? 40 : 0
+        visible: chatView.replyVisible
 
         ChatInput {
             id: input

@@ -9,6 +9,8 @@ Item {
 
     // Set by the session's UI or the "New..." tab; the card shows nothing without it.
     property QtObject contactCardData: null
+    // False where the card fills a page of its own (the "New..." tab) instead of a session's pane.
+    property bool shownInInfoPane: true
     readonly property QtObject contact: contactCardData !== null ? contactCardData.contact : null
     readonly property int mode: contactCardData !== null ? contactCardData.mode : ContactCardModes.None
     readonly property bool editing: contactCardData !== null && contactCardData.addOrEditMode
