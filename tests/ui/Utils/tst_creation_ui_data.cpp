@@ -189,11 +189,12 @@ private slots:
         QCOMPARE(tab->groupMessagingsFilter()->rowCount(), 1);
 
         // A name that matches nobody: no history.
-        QVERIFY(selection(tab.get())->appendContactWithName(QStringLiteral("nobody@velmora.test"), QString()));
+        QVERIFY(selection(tab.get())->appendContactWithName(QStringLiteral("Nobody Known")));
         QVERIFY(selection(tab.get())->hasInvalidNames());
         QCOMPARE(tab->chatModel()->getContextId(), qint64(-1));
         QCOMPARE(shownTexts(tab.get()), QStringList());
-        QCOMPARE(tab->groupMessagingsFilter()->rowCount(), 0);
+        // The conversation of the contacts that are known is still offered.
+        QCOMPARE(tab->groupMessagingsFilter()->rowCount(), 1);
 
         selection(tab.get())->clear();
         QVERIFY(!tab->chatModel());

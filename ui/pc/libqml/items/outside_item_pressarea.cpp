@@ -22,6 +22,12 @@ OutsideItemPressArea::OutsideItemPressArea(QQuickItem* parent)
     CHECKED_CONNECT(this, &QQuickItem::windowChanged, this, &OutsideItemPressArea::onWindowChanged);
 }
 
+OutsideItemPressArea::~OutsideItemPressArea()
+{
+    // The base part leaves its window after this part is gone: its windowChanged must not reach us.
+    disconnect(this, &QQuickItem::windowChanged, this, &OutsideItemPressArea::onWindowChanged);
+}
+
 void OutsideItemPressArea::setItem(QQuickItem* item)
 {
     if (item == m_Item.data())
