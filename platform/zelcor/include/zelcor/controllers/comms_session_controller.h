@@ -83,12 +83,20 @@ public:
     CommunicationSession* joinShareOfPeer(const QString& sharerJid, const QString& shareId);
 
     // ---- requests of a session (CommunicationSession forwards here)
+    // An empty address hands the call to the party of the session's transfer associate.
     bool transferCall(CommunicationSession* session, const QString& address);
-    bool addParticipants(CommunicationSession* session, const QStringList& addresses);
+    // Addresses, or contact ids of the contacts store.
+    bool addParticipants(CommunicationSession* session, const QStringList& ids);
     void closeSession(CommunicationSession* session);
     void recordDismissal(CommunicationSession* session, uint where, const QString& reason);
     // The user's answer to a guest asking to join the session's room.
     void recordGuestAnswer(CommunicationSession* session, const QString& guestJid, bool accepted);
+    bool isSessionBeingAddedToConference(const CommunicationSession* session) const;
+    void addToConference(CommunicationSession* session);
+
+    // Starts a chat with the contacts: one contact gets the one-to-one chat with it; several are
+    // asked for a new chat room, which is recorded but not simulated further.
+    void createChatWithContacts(const QList<Utils::SharedPointer<Contacts::IContact>>& contacts, bool activate);
 
 public slots:
     // Joins a meeting room by its call, chat and web-collaboration addresses.
@@ -127,6 +135,9 @@ private:
     void identify(CommunicationSession* session, const QString& address) const;
     void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
     void record(const QString& kind, const QVariantMap& details) const;
+    // Contact ids among the addresses stand for the contacts' addresses (their call address for
+    // a session with a call, else their chat address); the session's own party is left out.
+    QStringList resolveContactIds(const CommunicationSession* session, const QStringList& addresses) const;
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;

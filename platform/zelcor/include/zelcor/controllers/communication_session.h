@@ -100,6 +100,16 @@ public:
     void callRecordStopClicked();
     bool canTransferBySelf() const;
     bool canTransferWith(const CommunicationSession* other) const;
+    // The other session of a transfer between two of the user's calls: transferCall with no
+    // address then hands this session's call to the other session's party. `isTarget`: this
+    // session's party receives the call.
+    void setCallTransferAssociatedSession(CommunicationSession* session, bool isTarget);
+    CommunicationSession* getCallTransferAssociatedSession() const { return m_TransferAssociated.data(); }
+    bool isCallTransferTarget() const { return m_TransferTarget; }
+    // Sessions the user is merging into one conference (set while the merge runs).
+    bool isBeingAddedToConference() const { return m_BeingAddedToConference; }
+    void setBeingAddedToConference(bool adding);
+    void addToConference(CommunicationSession* session);
 
     // ---- the chat (built by the chat side; not owned)
     QObject* getChat() const { return m_Chat.data(); }
@@ -134,6 +144,8 @@ public:
     bool isOwnContactSession() const { return false; }
     bool isSessionOwner() const { return !m_Incoming; }
     bool isAllowedToInvite() const { return true; }
+    // Chat rooms may be started from the session (chat and group messaging configured).
+    bool isGroupChatEnabled() const;
     bool hasApiDisabledAction(int) const { return false; }
 
     QObject* actionsProvider() const { return m_ActionsProvider.data(); }
@@ -215,6 +227,9 @@ private:
     bool m_Room = false;
     bool m_MyRoom = false;
     QPointer<QObject> m_ActionsProvider;
+    QPointer<CommunicationSession> m_TransferAssociated;
+    bool m_TransferTarget = false;
+    bool m_BeingAddedToConference = false;
 };
 
 } // namespace Controllers
