@@ -111,11 +111,34 @@ Rectangle {
         }
     }
 
+    // The hover card opens once the pointer rested on the row, and goes when it leaves.
+    Timer {
+        id: hoverDelay
+        objectName: "hoverCardDelay"
+        interval: 500
+        onTriggered: {
+            if (mouse.containsMouse && row.contact)
+                rootWindow.showContactMouseOver(row.contact)
+        }
+    }
+
     MouseArea {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: row.clicked(mouse.modifiers)
+        onContainsMouseChanged: {
+            if (containsMouse) {
+                hoverDelay.restart()
+            } else {
+                hoverDelay.stop()
+                rootWindow.hideContactMouseOver()
+            }
+        }
+        onClicked: {
+            hoverDelay.stop()
+            rootWindow.hideContactMouseOver()
+            row.clicked(mouse.modifiers)
+        }
         onDoubleClicked: row.doubleClicked()
     }
 }
