@@ -305,13 +305,7 @@ private:
         return std::make_unique<CommunicationsDragDropHandler>(session(), transferEnabled, m_UiHelper.get());
     }
 
-    CommunicationSession* incomingCall(const QString& from) const
-    {
-        QSignalSpy created(controller(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
-        if (!m_Simulated->driver()->offerIncomingCall(from) || created.isEmpty())
-            return nullptr;
-        return created.first().first().value<CommunicationSession*>();
-    }
+    CommunicationSession* incomingCall(const QString& from) const { return m_Simulated->offerIncomingCall(from); }
 
     // An answered call; answering holds the call that was active.
     CommunicationSession* activeCall(const QString& from) const

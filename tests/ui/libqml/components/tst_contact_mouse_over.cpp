@@ -11,9 +11,13 @@
 #include "Providers/provider_factory.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "libqml/components/main_window.h"
+#include "zelcor/actions/action.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/data/comms_session_participant.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -127,10 +131,31 @@ private slots:
         QQuickItem* name = TestSupport::findItem(m_Card.get(), QStringLiteral("cardName"));
         QVERIFY(name);
         QCOMPARE(name->property("text").toString(), contact(3)->displayName());
+        // The contact's enabled actions are its buttons; one hides the card and runs its action.
+        QQuickItem* call = nullptr;
+        QTRY_VERIFY(
+            (call = TestSupport::findItem(m_Card.get(), QStringLiteral("actionButton_4"))) && call->isVisible());
+        QTRY_VERIFY(call->x() > 0); // laid out after the chat button
+        m_Simulated->server()->recorder()->clear();
+        QVERIFY(TestSupport::click(call));
+        QVERIFY(!m_Card->isVisible());
+        const QList<Zelcor::Simulation::RecordedRequest> triggered
+            = m_Simulated->server()->recorder()->requests(QStringLiteral("action triggered"));
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(triggered.first().details.value("id").toInt(), int(Zelcor::Actions::Action::Call));
 
         m_Card->setProperty("contact", QVariant::fromValue<QObject*>(nullptr));
         QCOMPARE(changed.size(), 2);
         QCOMPARE(name->property("text").toString(), QStringLiteral("Unknown"));
+
+        // A participant's card is its contact's, each time it is shown.
+        Zelcor::Data::CommsSessionParticipant participant(
+            contact(5)->jid(), contact(5)->displayName(), contact(5), false);
+        m_Card->showMouseOver(&participant, true);
+        m_Card->showMouseOver(&participant, true);
+        QCOMPARE(changed.size(), 4);
+        QCOMPARE(m_Card->getContact(), contact(5));
+        QCOMPARE(name->property("text").toString(), contact(5)->displayName());
     }
 
     // Ctrl held while the card opens gives the extended card; letting go changes it only when it

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Quorvel 2.0
 import Quorvel.Controls 2.0 as Controls
+import "Contacts"
 import "Contacts/presenceIcons.js" as PresenceIcons
 
 // The contact hover card (QML::ContactMouseOver): picture, name, presence, location, number and
@@ -48,11 +49,12 @@ Rectangle {
             width: parent.width
             height: Math.max(avatar.height, header.height)
 
-            Controls.RoundAvatar {
+            ContactAvatar {
                 id: avatar
+                objectName: "cardAvatar"
                 width: 48
                 height: 48
-                contactSource: card.contact
+                contact: card.contact
             }
 
             Column {
@@ -126,6 +128,7 @@ Rectangle {
 
         CardLine {
             objectName: "cardLocation"
+            width: content.width
             text: {
                 if (!card.presence)
                     return ""
@@ -135,16 +138,23 @@ Rectangle {
         }
         CardLine {
             objectName: "cardStatus"
+            width: content.width
             text: card.presence ? card.presence.statusText : ""
             maximumLineCount: 2
         }
         CardLine {
             objectName: "cardCallNumber"
-            text: !card.contact || card.contact.anonymous || card.callNumber === "" || card.callNumber === card.shownName ? ""
-                : qmlHelper.getCallNumberPrefix(card.contact) + " " + card.callNumber
+            width: content.width
+            text: {
+                if (!card.contact || card.contact.anonymous || card.callNumber === "" || card.callNumber === card.shownName)
+                    return ""
+                var prefix = qmlHelper.getCallNumberPrefix(card.contact)
+                return prefix !== "" ? prefix + " " + card.callNumber : card.callNumber
+            }
         }
         CardLine {
             objectName: "cardTitle"
+            width: content.width
             text: card.contact ? [card.contact.title, card.contact.department].filter(function(part) {
                 return part !== "" }).join(", ") : ""
         }
@@ -170,7 +180,6 @@ Rectangle {
 
             CardLine {
                 objectName: "cardChatAddress"
-                width: undefined
                 text: card.contact ? card.contact.jid : ""
                 onImplicitWidthChanged: extendedLines.measure()
             }
@@ -178,7 +187,6 @@ Rectangle {
                 model: card.presence ? card.presence.resources : []
 
                 CardLine {
-                    width: undefined
                     text: qsTr("%1: %2 (%3)").arg(modelData).arg(card.availability(card.presence.internalPresence))
                         .arg(card.presence.statusText) + rootWindow.languageChangeProperty
                     onImplicitWidthChanged: extendedLines.measure()
@@ -186,39 +194,44 @@ Rectangle {
             }
         }
 
-        Row {
-            objectName: "actionButtons"
+        // The action pictures are drawn light, for a bar in the button colour.
+        Rectangle {
+            objectName: "actionBar"
+            width: parent.width
             height: 36
-            spacing: 6
+            radius: 2
             visible: !card.ownCard
+            color: newKeloStyle.getColor("PrimaryButton")
 
-            Repeater {
-                model: rootView.actionsProvider
+            Row {
+                objectName: "actionButtons"
+                anchors.fill: parent
+                anchors.leftMargin: 4
+                spacing: 6
 
-                CardButton {
-                    readonly property var pictures: ({ 3: "chat", 4: "call", 5: "videocall", 6: "qvicall", 18: "info" })
-                    readonly property var tips: ({ 3: qsTr("Chat"), 4: qsTr("Call"), 5: qsTr("Video Call"),
-                        6: qsTr("Call from Phone"), 18: qsTr("Info") })
+                Repeater {
+                    model: rootView.actionsProvider
 
-                    objectName: "actionButton_" + (action ? action.id : 0)
-                    action: model.action
-                    picture: action && pictures[action.id] !== undefined ? pictures[action.id] : ""
-                    tip: action && tips[action.id] !== undefined ? tips[action.id] : ""
-                    anchors.verticalCenter: parent.verticalCenter
-                    // Other actions, and those not enabled, take no room.
-                    visible: picture !== "" && !!action && action.enabled
-                    width: visible ? 28 : 0
+                    CardButton {
+                        readonly property var pictures: ({ 3: "chat", 4: "call", 5: "videocall", 6: "qvicall", 18: "info" })
+                        readonly property var tips: ({ 3: qsTr("Chat"), 4: qsTr("Call"), 5: qsTr("Video Call"),
+                            6: qsTr("Call from Phone"), 18: qsTr("Info") })
+
+                        objectName: "actionButton_" + (action ? action.id : 0)
+                        action: model.action
+                                picture: action && pictures[action.id] !== undefined ? pictures[action.id] : ""
+                        tip: action && tips[action.id] !== undefined ? tips[action.id] : ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        // Other actions, and those not enabled, take no room.
+                        visible: picture !== "" && !!action && action.enabled
+                        width: visible ? 28 : 0
+                    }
                 }
             }
         }
     }
 
-    ToolTip {
-        id: toolTip
-    }
-
     component CardLine: Text {
-        width: content.width
         visible: text !== ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -230,6 +243,8 @@ Rectangle {
     }
 
     component CardButton: Controls.Button {
+        id: cardButton
+
         property var action: null
         property string picture: ""
         property string tip: ""
@@ -238,17 +253,22 @@ Rectangle {
         height: 28
         image_base: picture !== "" ? brandedImgs.pathPrefix() + "windows/MainWindow/ContactMouseOver/" + picture : ""
         onClicked: {
-            toolTip.hideToolTip()
+            buttonTip.hideToolTip()
             rootView.hide()
             if (action)
                 action.trigger()
         }
+
+        ToolTip {
+            id: buttonTip
+        }
+
         HoverHandler {
             onHoveredChanged: {
-                if (hovered && parent.tip !== "")
-                    toolTip.showToolTip(parent.tip + rootWindow.languageChangeProperty)
+                if (hovered && cardButton.tip !== "")
+                    buttonTip.showToolTip(cardButton.tip + rootWindow.languageChangeProperty)
                 else
-                    toolTip.hideToolTip()
+                    buttonTip.hideToolTip()
             }
         }
     }
