@@ -173,37 +173,45 @@ private slots:
         QVERIFY(!m_Handler->checkDropAllowed(room, Daniel, true));
     }
 
-    // The question of a single drop: its title, its text and its buttons.
+    // The question of a single drop: its title, its text and its buttons. A call without a
+    // known party offers no transfer: there would be nobody to hand the call to.
     void asksBeforeJoiningTwoParties_data()
     {
         QTest::addColumn<bool>("transferEnabled");
-        QTest::addColumn<bool>("ontoRoom");
+        QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("call onto call") << true << false << "Transfer or Conference"
+        QTest::newRow("call onto call") << true << "bruno.keller"
+                                        << "Transfer or Conference"
                                         << "Do you want to transfer Alice Martin to Bruno Keller or start a conference?"
                                         << QStringList { "Cancel", "Conference", "Transfer" };
         QTest::newRow("call onto call, transfer off")
-            << false << false << "Conference"
+            << false << "bruno.keller"
+            << "Conference"
             << "Do you want to start a conference call?" << QStringList { "Cancel", "Conference" };
-        QTest::newRow("contact onto chat room") << true << true << "Chat room"
+        QTest::newRow("call onto a caller who is no contact")
+            << true << "elena.rossi"
+            << "Conference"
+            << "Do you want to start a conference call?" << QStringList { "Cancel", "Conference" };
+        QTest::newRow("contact onto chat room") << true << ""
+                                                << "Chat room"
                                                 << "Add Chloe Dubois to chat room?" << QStringList { "Cancel", "Chat" };
     }
 
     void asksBeforeJoiningTwoParties()
     {
         QFETCH(bool, transferEnabled);
-        QFETCH(bool, ontoRoom);
+        QFETCH(QString, target);
         QFETCH(QString, title);
         QFETCH(QString, text);
         QFETCH(QStringList, buttons);
         m_Handler = handler(transferEnabled);
-        if (ontoRoom) {
+        if (target.isEmpty()) {
             m_Handler->handleDropOnCommunication(teamRoom(), Chloe, true);
         } else {
             activeCall(QStringLiteral("alice.martin"));
-            m_Handler->handleDropOnCommunication(activeCall(QStringLiteral("bruno.keller")), Alice, false);
+            m_Handler->handleDropOnCommunication(activeCall(target), Alice, false);
         }
         Dialogs::MessageWindow* prompt = nullptr;
         QTRY_VERIFY((prompt = TestSupport::messageWindow(title)));

@@ -193,8 +193,7 @@ MainWindow::~MainWindow()
     // The contacts manager forgets its ad-hoc contacts when they go.
     delete m_TypedAddressContact.data();
     delete m_TestCallContact.data();
-    delete m_ContactMouseOver;
-    m_ContactMouseOver = nullptr;
+    delete m_ContactMouseOver.data();
     delete m_ContactModel;
     m_ContactModel = nullptr;
     delete m_SearchContactModel;
