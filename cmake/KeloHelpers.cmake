@@ -136,5 +136,8 @@ endfunction()
 function(kelo_link_resource_objects target name)
   target_link_libraries(${name} PRIVATE Qt5::Core)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${name}>)
+  # A program that reads only the resources calls nothing of <target>: without this, a linker that
+  # drops unused libraries (Debian's g++ does) would leave the library, and its resources, unloaded.
+  target_link_options(${target} INTERFACE "LINKER:--no-as-needed")
   add_dependencies(${target} ${name})
 endfunction()

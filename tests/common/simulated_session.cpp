@@ -1,15 +1,19 @@
 #include "simulated_session.h"
 
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
+#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QXmppClient.h>
+#include <QXmppRosterManager.h>
 #include <QtTest>
 
 namespace TestSupport {
@@ -58,6 +62,17 @@ bool SimulatedSession::start()
                 return false;
         }
         return true;
+    });
+}
+
+bool SimulatedSession::startWithRosters()
+{
+    if (!start())
+        return false;
+    const Zelcor::Sessions::XmppSession* xmpp = m_Session->getXmppSession();
+    const QXmppRosterManager* chatRoster = xmpp ? xmpp->getXmppClient()->findExtension<QXmppRosterManager>() : nullptr;
+    return QTest::qWaitFor([this, chatRoster] {
+        return m_Session->contactsManager()->isRosterReceived() && (!chatRoster || chatRoster->isRosterReceived());
     });
 }
 

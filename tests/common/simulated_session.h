@@ -41,6 +41,8 @@ public:
     QString account() const { return m_Account; }
     // Starts the session; true once every sub-session is connected.
     bool start();
+    // Starts the session; true once, besides, the contacts and the chat roster have arrived.
+    bool startWithRosters();
     // The session of a call the driver offers from a directory user; null when none came.
     Zelcor::Controllers::CommunicationSession* offerIncomingCall(const QString& fromId) const;
 

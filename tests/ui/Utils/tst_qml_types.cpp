@@ -140,6 +140,7 @@ private slots:
             "    property int callAction: Action.Call\n"
             "    property int activeCall: Call.InACall\n"
             "    property int viewingShare: WebcollabNew.ViewingShare\n"
+            "    property int newInvitation: CreationUiModes.NewMyRoomInvitation\n"
             "    property bool appInfo: AppInfo !== null\n"
             "    property bool logger: Logger !== null\n"
             "}");
@@ -151,6 +152,7 @@ private slots:
         QCOMPARE(object->property("callAction").toInt(), int(Zelcor::Actions::Action::Call));
         QCOMPARE(object->property("activeCall").toInt(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
         QCOMPARE(object->property("viewingShare").toInt(), int(Zelcor::Webcollab::WebcollabNew::ViewingShare));
+        QCOMPARE(object->property("newInvitation").toInt(), 3);
         QVERIFY(object->property("appInfo").toBool());
         QVERIFY(object->property("logger").toBool());
         QVERIFY_NO_QML_WARNINGS(guard);

@@ -73,8 +73,7 @@ private slots:
         m_Log = std::make_unique<TestSupport::LogFile>();
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
         m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        QTRY_VERIFY(session()->contactsManager()->isRosterReceived());
+        QVERIFY(m_Simulated->startWithRosters());
         m_UiHelper = std::make_unique<Utils::CommunicationSessionUiHelper>(session(), nullptr);
     }
 
@@ -256,6 +255,8 @@ private slots:
         QTRY_VERIFY(stopped().contains(Dr3));
         first->getCall()->close();
         QTRY_VERIFY(session()->callController()->getCalls().isEmpty());
+        // The ring hears that no call is active on a later turn of the event loop.
+        QTRY_VERIFY(m_Helper->incomingSound()->getFile() != QLatin1String(":/sounds/call_waiting.wav"));
 
         recorder()->clear();
         m_Helper->showCallNotification(uiDataFor(incomingCall(QStringLiteral("bruno.keller"))), false);

@@ -39,8 +39,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QXmppClient.h>
-#include <QXmppRosterManager.h>
 #include <QtTest>
 
 #include <memory>
@@ -66,11 +64,8 @@ private slots:
     {
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
         m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        QTRY_VERIFY(m_Simulated->session()->contactsManager()->isRosterReceived());
         // Chats come from the peers of the XMPP roster.
-        auto* roster = session()->getXmppSession()->getXmppClient()->findExtension<QXmppRosterManager>();
-        QTRY_VERIFY(roster->isRosterReceived());
+        QVERIFY(m_Simulated->startWithRosters());
         m_Settings.setValue(Zelcor::Setting::Keys::IncomingMessageSoundOn, true);
         m_UiHelper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Simulated->session(), nullptr);
         QVERIFY(m_Downloads.isValid());

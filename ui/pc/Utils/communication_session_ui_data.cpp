@@ -8,6 +8,7 @@
 #include "Providers/profile_picture_helper.h"
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
+#include "Utils/SpellChecker/spell_checker_highlighter.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/ostrel_url_loader.h"
@@ -49,6 +50,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     , m_ConfigXML(factory ? factory->getConfigXml() : nullptr)
     , m_ProvidersFactory(factory)
     , m_TextSelectionHelper(new TextSelectionHelper(this))
+    , m_SpellCheckerHighlighter(new SpellCheckerHighlighter(this))
     , m_TextFieldActionsHandler(new TextFieldActionsHandler(this))
 {
     createMenuActionProvider();
@@ -244,6 +246,11 @@ QObject* CommunicationSessionUiData::mediaAudioHelper() const
 QObject* CommunicationSessionUiData::textSelectionHelperObject() const
 {
     return m_TextSelectionHelper;
+}
+
+QObject* CommunicationSessionUiData::spellCheckerHighlighterObject() const
+{
+    return m_SpellCheckerHighlighter;
 }
 
 QObject* CommunicationSessionUiData::commsSessionUiHelper() const

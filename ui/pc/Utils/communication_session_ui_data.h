@@ -38,6 +38,7 @@ namespace Utils {
 class OstrelUrlLoader;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
+class SpellCheckerHighlighter;
 
 class CommunicationSessionUiData : public TabData
 {
@@ -52,6 +53,7 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QObject* profilePictureHelper READ profilePictureHelper CONSTANT)
     Q_PROPERTY(QObject* mediaAudioHelper READ mediaAudioHelper CONSTANT)
     Q_PROPERTY(QObject* textSelectionHelper READ textSelectionHelperObject CONSTANT)
+    Q_PROPERTY(QObject* spellCheckerHighlighter READ spellCheckerHighlighterObject CONSTANT)
     Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper CONSTANT)
     Q_PROPERTY(QObject* ostrelUrlLoader READ ostrelUrlLoaderObject CONSTANT)
     Q_PROPERTY(int rightPaneWidth READ rightPaneWidth WRITE setRightPaneWidth NOTIFY rightPaneWidthChanged)
@@ -199,6 +201,7 @@ private:
     QObject* profilePictureHelper() const;
     QObject* mediaAudioHelper() const;
     QObject* textSelectionHelperObject() const;
+    QObject* spellCheckerHighlighterObject() const;
     QObject* commsSessionUiHelper() const;
     QObject* ostrelUrlLoaderObject() const;
 
@@ -214,6 +217,7 @@ private:
     QPointer<Providers::Factory> m_ProvidersFactory;
     Zelcor::Actions::Provider* m_ContactActionsProvider = nullptr;
     TextSelectionHelper* m_TextSelectionHelper;
+    SpellCheckerHighlighter* m_SpellCheckerHighlighter;
     TextFieldActionsHandler* m_TextFieldActionsHandler;
     OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;

@@ -9,6 +9,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "Utils/window_manager_chat_helper.h"
 #include "application.h"
 #include "libqml/components/main_window.h"
 #include "libqml/utils/style.h"
@@ -62,6 +63,11 @@ bool CommunicationsWindowManager::Initialize(Zelcor::Sessions::SessionManagerBas
                 showCommsUi(ready, false);
         });
     }
+    // The main window is made after this manager, so it is looked up when a room is made.
+    CHECKED_CONNECT(m_ChatHelper, &WindowManagerChatHelper::projectRoomCreated, this, [this] {
+        if (QML::MainWindow* window = mainWindow())
+            window->showRoomsList();
+    });
     m_WebcollabController = session->webcollabController();
     if (m_WebcollabController) {
         CHECKED_CONNECT(

@@ -5,6 +5,7 @@
 // popups and window alerts (communications_window_manager_alerts.cpp), held back while the
 // desktop is locked. Web tabs of add-in connectors open in the same area.
 
+#include "Models/creation_ui_modes.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/utils/contact_card_modes.h"
 #include "zelcor/utils/shared_pointer.h"
@@ -99,6 +100,10 @@ public:
     // ---- web tabs of add-in connectors (communications_window_manager_web_tabs.cpp)
     WebTabData* openTabWebView(const QString& url);
 
+    // ---- the "New..." tab (communications_window_manager_creation.cpp)
+    // Opens a "New..." tab in that mode as the current tab of the main window's area.
+    CreationUiData* createUiDataForCreationUi(Models::CreationUiModes::Mode mode);
+
 public slots:
     void sessionCreated(
         Zelcor::Controllers::CommunicationSession* session, bool incoming, Zelcor::Utils::ContactCardModes::Mode mode);
@@ -125,6 +130,9 @@ public slots:
     void onOpenWebTab(int clientId, const QString& url, const QString& name);
     void onUpdateWebTab(const QUuid& tabId, const QString& url, const QString& name);
     void onCloseWebTab(const QUuid& tabId);
+    // A "New..." tab asks for a chat with its picked contacts, starting with `message`.
+    void onStartChat(const QString& message);
+    void onCreationUiDataDestroyed(QObject* uiData);
     void onShareOngoingChanged();
     void onWindowPendingActivationActivated();
     void onCallOpenedOrClosed();
@@ -184,6 +192,8 @@ private:
     bool m_DesktopVisible = true;
     QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
     QPointer<QWindow> m_WindowToAlertAfterShare;
+    // The open "New..." tabs, so a tab being destroyed is found without touching it.
+    QList<CreationUiData*> m_CreationUiDatas;
 };
 
 } // namespace Utils

@@ -1,6 +1,7 @@
 #include "Utils/qml_types.h"
 
 #include "Models/Chat/message_model.h"
+#include "Models/creation_ui_modes.h"
 #include "Models/field_data.h"
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/menu_action_id.h"
@@ -12,6 +13,7 @@
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
 #include "Utils/comms_ui_defs.h"
+#include "Utils/creation_ui_data.h"
 #include "Utils/menu_bar_handler.h"
 #include "Utils/url_loader.h"
 #include "libqml/components/communication_notification.h"
@@ -143,6 +145,10 @@ void registerUncreatableTypes()
     registerUncreatable<Utils::Settings::SettingsItemTextId>("SettingsItemTextId");
     // The sign-in window compares the smart-card reader's state by name (QVSmartCard.QVCARD_IN).
     registerUncreatable<Zelcor::QVSmartCard>("QVSmartCard");
+    // The "New..." tab: its pages compare modes by name (CreationUiModes.NewChat).
+    qRegisterMetaType<Models::CreationUiModes::Mode>("Models::CreationUiModes::Mode");
+    registerUncreatable<Models::CreationUiModes>("CreationUiModes");
+    registerUncreatable<Utils::CreationUiData>("CreationUiData");
 }
 
 } // namespace

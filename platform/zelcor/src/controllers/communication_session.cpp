@@ -5,6 +5,7 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/webcollab/webcollab_new.h"
 #include "zelcor_logging.h"
@@ -314,6 +315,12 @@ void CommunicationSession::closeChat()
 {
     setChatActive(false);
     setChat(nullptr, nullptr);
+}
+
+bool CommunicationSession::sendChatMessage(const QString& text)
+{
+    auto* chat = qobject_cast<XmppChat*>(m_Chat.data());
+    return chat && chat->sendMessage(text);
 }
 
 void CommunicationSession::setShareActive(bool active)

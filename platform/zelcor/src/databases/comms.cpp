@@ -38,7 +38,21 @@ qint64 Comms::getContextId(const QStringList& jids, int chatType, bool create)
     const qint64 id = m_NextId++;
     m_Contexts.insert(key, id);
     m_Messages.insert(id, {});
+    m_Peers.insert(id, peers);
+    m_ChatTypes.insert(id, chatType);
+    emit contextAdded(id, chatType);
     return id;
+}
+
+QList<qint64> Comms::contextIds(int chatType) const
+{
+    QList<qint64> ids;
+    for (auto it = m_ChatTypes.cbegin(); it != m_ChatTypes.cend(); ++it) {
+        if (it.value() == chatType)
+            ids << it.key();
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 void Comms::addMessage(qint64 contextId, const Data::Message::Data& message)

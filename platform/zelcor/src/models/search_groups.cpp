@@ -1,5 +1,6 @@
 #include "zelcor/models/search_groups.h"
 
+#include "zelcor/contacts/group_impl.h"
 #include "zelcor/models/contact_roles.h"
 
 #include "zelcor_logging.h"
@@ -64,6 +65,8 @@ bool SearchGroups::hasGroup(const Utils::SharedPointer<Contacts::IGroup>& group)
 bool SearchGroups::addGroup(const Utils::SharedPointer<Contacts::IGroup>& group)
 {
     Entry* entry = entryOf(group.data());
+    if (!entry)
+        entry = adopt(group.data());
     if (!entry || !entry->model || m_Shown.contains(entry))
         return false;
     // Its place: after every shown group made before it.
@@ -78,6 +81,20 @@ bool SearchGroups::addGroup(const Utils::SharedPointer<Contacts::IGroup>& group)
     m_Shown.insert(row, entry);
     endInsertRows();
     return true;
+}
+
+SearchGroups::Entry* SearchGroups::adopt(Contacts::IGroup* group)
+{
+    auto* made = qobject_cast<Contacts::GroupImpl*>(group);
+    if (!made || !made->model() || made->parent())
+        return nullptr;
+    auto entry = std::make_unique<Entry>();
+    entry->group.reset(made);
+    entry->model = made->model();
+    Entry* added = entry.get();
+    m_Entries.push_back(std::move(entry));
+    connectModel(added);
+    return added;
 }
 
 bool SearchGroups::removeGroup(const Utils::SharedPointer<Contacts::IGroup>& group)

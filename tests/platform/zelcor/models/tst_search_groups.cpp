@@ -1,11 +1,13 @@
 // Search results as groups of one tree: groups shown, hidden and shown again in their place,
 // changes of a group's model forwarded row by row, and the search filter over a contact list.
 
+#include "zelcor/contacts/group_impl.h"
 #include "zelcor/models/contact_roles.h"
 #include "zelcor/models/search_filter.h"
 #include "zelcor/models/search_groups.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -67,6 +69,31 @@ private slots:
         Zelcor::Contacts::IGroup foreign(7, QStringLiteral("Friends"));
         QVERIFY(!groups.addGroup(Group(&foreign)));
         QVERIFY(!groups.hasGroup(Group(&foreign)));
+    }
+
+    // A group made elsewhere with a model and no owner is taken over; it shows last and goes with
+    // the tree. One with an owner or without a model is refused.
+    void groupMadeElsewhereIsTakenOver()
+    {
+        QObject owner;
+        QPointer<Zelcor::Contacts::GroupImpl> chats = new Zelcor::Contacts::GroupImpl(16777207, nullptr);
+        {
+            SearchGroups groups(nullptr);
+            QAbstractItemModelTester tester(&groups, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            groups.addSearchModel(listOf({ "Ann" }, &owner));
+            QVERIFY(!groups.addGroup(Group(chats.data()))); // no model yet
+            chats->setModel(listOf({ "Ann, Bob" }, &owner));
+            QVERIFY(groups.addGroup(Group(chats.data())));
+            QCOMPARE(groups.rowCount(), 2);
+            QCOMPARE(childNames(groups, 1), QStringList { "Ann, Bob" });
+            QVERIFY(groups.removeGroup(Group(chats.data())));
+            QVERIFY(groups.addGroup(Group(chats.data())));
+
+            Zelcor::Contacts::GroupImpl owned(1, nullptr, &owner);
+            owned.setModel(listOf({ "Cy" }, &owner));
+            QVERIFY(!groups.addGroup(Group(&owned)));
+        }
+        QVERIFY(!chats);
     }
 
     void changesOfAGroupsModelArriveRowByRow()

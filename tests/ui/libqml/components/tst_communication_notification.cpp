@@ -42,8 +42,7 @@ private slots:
     {
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
         m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        QTRY_VERIFY(m_Simulated->session()->contactsManager()->isRosterReceived());
+        QVERIFY(m_Simulated->startWithRosters());
         m_Helper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Simulated->session(), nullptr);
     }
 

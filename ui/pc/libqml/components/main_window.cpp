@@ -13,6 +13,7 @@
 #include "Utils/active_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
+#include "Utils/chat_room_actions.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/menu_bar_handler.h"
@@ -143,9 +144,15 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     createTimeline();
     createErrorInfoModel();
     createLeftPane();
-    if (Zelcor::Controllers::XmppChatController* chats = session() ? session()->xmppChatController() : nullptr)
+    Zelcor::Controllers::XmppChatController* chats = session() ? session()->xmppChatController() : nullptr;
+    if (chats)
         m_ChatRoomsFilter = chats->getChatRoomsFilter();
     connectMenuActions(menuActionProvider, chatPresence);
+    if (chats && m_CommsWindowManager) {
+        // The chat-room popup actions live as long as the window.
+        new Utils::ChatRoomActions(
+            session()->commsSessionController(), chats, m_CommsWindowManager->getChatHelper(), this);
+    }
     createMenuBar(menuActionProvider);
 
     if (configFlag(Ids::ExecutivesEnabled)) {

@@ -288,6 +288,13 @@ public slots:
     void showOstrel();
     void showSettings();
     void showEmojiPicker() { }
+
+    // The "New..." tab in one of its modes (main_window_creation.cpp); openNewTab starts a chat
+    // where chats with several people are offered, else a contact.
+    void openNewTab();
+    void onNewContactTriggered();
+    void onNewGroupTriggered();
+    void onNewMyRoomInvitationTriggered();
     void activeViewChanged(const QString& view);
 
     bool setAlwaysOnTop(bool onTop) override;

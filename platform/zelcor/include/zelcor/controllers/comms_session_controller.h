@@ -69,6 +69,13 @@ public:
     // sets its chat; null for an empty address.
     CommunicationSession* getOrCreateSession(const QString& address, bool incoming);
     void updateSession(CommunicationSession* session);
+    // The chat session with the picked contacts (comms_session_controller_chat.cpp): the one-to-one
+    // chat's session for one contact, made when missing; `activate` brings it forward. Chats with
+    // several people are not simulated: null for them, an empty list or a contact without a chat
+    // address.
+    CommunicationSession* createChatSession(const QList<Contacts::IContact*>& contacts, bool activate);
+    // Invites the contacts to the user's meeting room; false without a room or anyone to invite.
+    bool inviteToMyRoom(const QList<Contacts::IContact*>& contacts);
     // Takes every chat the chat side makes into a session: the open one with the same peer (so a
     // chat with someone already in a call joins that call's session), else a new one.
     void setChatController(XmppChatController* chats);

@@ -120,6 +120,8 @@ public:
     void acceptChat();
     void ignoreChat();
     void closeChat();
+    // Sends a text in the session's chat; false without a chat or when it cannot be sent.
+    bool sendChatMessage(const QString& text);
 
     // ---- share and room (set by their controllers)
     // The session's web collaboration (a Webcollab::WebcollabNew); null while it shares nothing.

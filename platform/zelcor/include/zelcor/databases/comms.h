@@ -29,6 +29,9 @@ public:
     // The same for a group of peers; the order of the list does not matter.
     qint64 getContextId(const QStringList& jids, int chatType, bool create = true);
     bool hasContext(qint64 contextId) const { return m_Messages.contains(contextId); }
+    // The contexts of a chat type, oldest first, and the peers (lower case, sorted) of one.
+    QList<qint64> contextIds(int chatType) const;
+    QStringList contextPeers(qint64 contextId) const { return m_Peers.value(contextId); }
 
     void addMessage(qint64 contextId, const Data::Message::Data& message);
     QList<Data::Message::Data> messages(qint64 contextId) const { return m_Messages.value(contextId); }
@@ -37,11 +40,14 @@ public:
 
 signals:
     void historyDeleted(qint64 contextId);
+    void contextAdded(qint64 contextId, int chatType);
 
 private:
     QPointer<Simulation::Server> m_Server;
     QHash<QString, qint64> m_Contexts; // "type|jid,jid" -> id
     QHash<qint64, QList<Data::Message::Data>> m_Messages;
+    QHash<qint64, QStringList> m_Peers;
+    QHash<qint64, int> m_ChatTypes;
     qint64 m_NextId = 1;
 };
 

@@ -25,6 +25,7 @@ const int ActiveCommunication = 2;
 const int Participant = 3;
 const int Timeline = 4;
 const int Group = 5;
+const int GroupMessaging = 6; // a conversation with several people
 } // namespace ItemTypes
 
 } // namespace Models

@@ -41,6 +41,10 @@ public:
     Q_INVOKABLE bool removeContact(QObject* contact);
     Q_INVOKABLE void clear();
 
+    // The search results the "To" field picks from (not owned).
+    void setContactSearchModel(QAbstractItemModel* model) { m_ContactSearchModel = model; }
+    QAbstractItemModel* contactSearchModel() const { return m_ContactSearchModel.data(); }
+
 signals:
     void selectedContactsChanged();
 
@@ -49,6 +53,8 @@ private:
 
     QPointer<Contacts::Contacts> m_Contacts;
     QList<QPointer<Contacts::IContact>> m_Picked;
+
+    QPointer<QAbstractItemModel> m_ContactSearchModel;
 };
 
 } // namespace Models

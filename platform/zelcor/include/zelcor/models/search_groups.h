@@ -34,7 +34,9 @@ public:
     // Makes a group for `model`, shows it last and returns it; an empty handle for a null model.
     Utils::SharedPointer<Contacts::IGroup> addSearchModel(QAbstractItemModel* model);
     bool hasGroup(const Utils::SharedPointer<Contacts::IGroup>& group) const;
-    // Shows a group made here again; false for a group made elsewhere.
+    // Shows a group made here again. A group made elsewhere with a model of its own and no parent
+    // (Contacts::GroupImpl) is taken over, shown last and deleted with this model; any other
+    // group is refused (false).
     bool addGroup(const Utils::SharedPointer<Contacts::IGroup>& group);
     // Hides a shown group; it keeps its model.
     bool removeGroup(const Utils::SharedPointer<Contacts::IGroup>& group);
@@ -50,6 +52,7 @@ private:
     struct Entry;
 
     Entry* entryOf(const Contacts::IGroup* group) const;
+    Entry* adopt(Contacts::IGroup* group);
     int shownRow(const Entry* entry) const;
     QModelIndex groupIndex(const Entry* entry) const;
     void connectModel(Entry* entry);

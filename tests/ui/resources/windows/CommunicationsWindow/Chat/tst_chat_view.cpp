@@ -17,15 +17,12 @@
 #include "zelcor/models/chat_model.h"
 #include "zelcor/models/ft_model.h"
 #include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QXmppClient.h>
-#include <QXmppRosterManager.h>
 #include <QtTest>
 
 #include <memory>
@@ -62,9 +59,7 @@ private slots:
     {
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
         m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        auto* roster = session()->getXmppSession()->getXmppClient()->findExtension<QXmppRosterManager>();
-        QTRY_VERIFY(roster->isRosterReceived());
+        QVERIFY(m_Simulated->startWithRosters());
         QVERIFY(m_Downloads.isValid());
         session()->ftController()->setDownloadFolder(m_Downloads.path());
     }

@@ -1,0 +1,91 @@
+#include "zelcor/models/group_messaging_model.h"
+
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/controllers/chat_types.h"
+#include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/databases/comms.h"
+#include "zelcor/models/contact_roles.h"
+
+namespace Zelcor {
+namespace Models {
+
+GroupMessagingModel::GroupMessagingModel(Databases::Comms* database, Contacts::Contacts* contacts,
+    Controllers::Search::SearchController* searchController, const QString& ownJid, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_Database(database)
+    , m_Contacts(contacts)
+    , m_SearchController(searchController)
+    , m_OwnJid(ownJid.toLower())
+{
+    if (!m_Database)
+        return;
+    for (qint64 contextId : m_Database->contextIds(Controllers::ChatType::GroupChat))
+        addContext(contextId);
+    connect(m_Database, &Databases::Comms::contextAdded, this, [this](qint64 contextId, int chatType) {
+        if (chatType == Controllers::ChatType::GroupChat)
+            addContext(contextId);
+    });
+}
+
+void GroupMessagingModel::addContext(qint64 contextId)
+{
+    // A room is one address; a conversation with several people lists them all.
+    QStringList peers = m_Database->contextPeers(contextId);
+    peers.removeAll(m_OwnJid);
+    if (peers.size() < 2 || m_Contexts.contains(contextId))
+        return;
+    beginInsertRows(QModelIndex(), m_Contexts.size(), m_Contexts.size());
+    m_Contexts.append(contextId);
+    endInsertRows();
+}
+
+QStringList GroupMessagingModel::peersOf(int row) const
+{
+    if (row < 0 || row >= m_Contexts.size() || !m_Database)
+        return QStringList();
+    QStringList peers = m_Database->contextPeers(m_Contexts.at(row));
+    peers.removeAll(m_OwnJid);
+    return peers;
+}
+
+QString GroupMessagingModel::nameOf(const QStringList& peers) const
+{
+    QStringList names;
+    for (const QString& jid : peers) {
+        const Contacts::ContactPtr contact = m_Contacts ? m_Contacts->getContactByJid(jid) : Contacts::ContactPtr();
+        names << (contact && !contact->displayName().isEmpty() ? contact->displayName() : jid);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+int GroupMessagingModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_Contexts.size();
+}
+
+QVariant GroupMessagingModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return nameOf(peersOf(index.row()));
+    case ContextIdRole:
+        return m_Contexts.at(index.row());
+    case JidsRole:
+        return peersOf(index.row());
+    case Models::Roles::ItemType:
+        return ItemTypes::GroupMessaging;
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> GroupMessagingModel::roleNames() const
+{
+    return { { Qt::DisplayRole, "name" }, { ContextIdRole, "contextId" }, { JidsRole, "jids" },
+        { Models::Roles::ItemType, "itemType" } };
+}
+
+} // namespace Models
+} // namespace Zelcor
