@@ -55,8 +55,7 @@ private slots:
         m_Log = std::make_unique<TestSupport::LogFile>();
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
         m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        QTRY_VERIFY(session()->contactsManager()->isRosterReceived());
+        QVERIFY(m_Simulated->startWithRosters());
         m_UiHelper = std::make_unique<Utils::CommunicationSessionUiHelper>(session(), nullptr);
     }
 

@@ -40,8 +40,7 @@ private slots:
         m_Log = std::make_unique<TestSupport::LogFile>();
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
         m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        QTRY_VERIFY(session()->contactsManager()->isRosterReceived());
+        QVERIFY(m_Simulated->startWithRosters());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
     }
 
