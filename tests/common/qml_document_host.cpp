@@ -8,6 +8,7 @@
 #include "libqml/components/call_debug_window.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/components/connector_notification.h"
+#include "libqml/components/contact_mouse_over.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/qml_logger_window.h"
@@ -90,6 +91,12 @@ void QmlDocumentHost::makeWindow(const QString& url)
         m_Window = window;
         window->setContextProperty(QStringLiteral("creationUiData"), nullptr);
         window->loadDocument(url, false);
+    } else if (url == QLatin1String("qrc:/windows/MainWindow/ContactMouseOver.qml")) {
+        // The card as a window without a session: no presence helper, no actions.
+        auto* card = new QML::ContactMouseOver(nullptr, nullptr);
+        m_Window = card;
+        card->setContextProperty(QStringLiteral("presenceHelper"), nullptr);
+        card->loadQML(url, true);
     } else if (under("qrc:/windows/MainWindow/History/")) {
         m_Window = new QML::FullScreenVideoWindow;
     } else if (under("qrc:/windows/MainWindow/")) {

@@ -301,15 +301,45 @@ bool CommsSessionController::transferCall(CommunicationSession* session, const Q
         ZELCOR_LOG_WARNING << "Transfer refused: the session has no call";
         return false;
     }
-    if (!m_Calls->transfer(call.get(), address)) {
+    // Between two calls of the user: the call goes to the other call's party, and the user
+    // leaves that call too.
+    CommunicationSession* associate = address.isEmpty() ? session->getCallTransferAssociatedSession() : nullptr;
+    CallBasePtr* associateCall = associate ? associate->getCall() : nullptr;
+    const QString target = associate ? associate->uri() : address;
+    if (!m_Calls->transfer(call.get(), target)) {
         emit session->transferFailed(call, 0);
         return false;
     }
+    if (associateCall && !associateCall->isEnded())
+        associateCall->close();
     return true;
 }
 
-bool CommsSessionController::addParticipants(CommunicationSession* session, const QStringList& addresses)
+QStringList CommsSessionController::resolveContactIds(
+    const CommunicationSession* session, const QStringList& addresses) const
 {
+    QStringList resolved;
+    for (const QString& address : addresses) {
+        bool isId = false;
+        const int id = address.toInt(&isId, 10);
+        const Contacts::IContact* contact = isId && m_Contacts ? m_Contacts->getContact(id).data() : nullptr;
+        if (!isId) {
+            resolved.append(address);
+        } else if (!contact) {
+            ZELCOR_LOG_WARNING << "No contact " << id << " to add";
+        } else if (contact != session->getContact()) {
+            // The session's own party is in it already.
+            const bool byCall = session->getCall() && !contact->callAddress().isEmpty();
+            resolved.append(byCall || contact->jid().isEmpty() ? contact->callAddress() : contact->jid());
+        }
+    }
+    resolved.removeAll(QString());
+    return resolved;
+}
+
+bool CommsSessionController::addParticipants(CommunicationSession* session, const QStringList& ids)
+{
+    const QStringList addresses = session ? resolveContactIds(session, ids) : QStringList();
     if (!session || addresses.isEmpty())
         return false;
     const Call call = session->getCallHandle();
@@ -361,6 +391,34 @@ void CommsSessionController::recordGuestAnswer(CommunicationSession* session, co
 {
     record(accepted ? QStringLiteral("guest accepted") : QStringLiteral("guest rejected"),
         { { "session", session->getId() }, { "guest", guestJid } });
+}
+
+void CommsSessionController::addToConference(CommunicationSession* session)
+{
+    if (!session)
+        return;
+    record(
+        QStringLiteral("session added to conference"), { { "session", session->getId() }, { "to", session->uri() } });
+    m_BeingAdded.removeAll(session);
+}
+
+void CommsSessionController::createChatWithContacts(
+    const QList<Utils::SharedPointer<Contacts::IContact>>& contacts, bool activate)
+{
+    QStringList jids;
+    for (const Utils::SharedPointer<Contacts::IContact>& contact : contacts) {
+        if (contact && !contact->jid().isEmpty())
+            jids.append(contact->jid());
+    }
+    if (jids.isEmpty()) {
+        ZELCOR_LOG_WARNING << "No chat started: none of the contacts has a chat address";
+        return;
+    }
+    record(QStringLiteral("chat started"), { { "participants", jids }, { "activate", activate } });
+    if (jids.size() == 1 && m_Chats)
+        m_Chats->getCreateChat(jids.first());
+    else if (jids.size() > 1)
+        ZELCOR_LOG_INFO << "A chat room for " << jids.size() << " contacts is not simulated";
 }
 
 void CommsSessionController::createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab)

@@ -1,6 +1,8 @@
 #include "zelcor/controllers/communication_session.h"
 
 #include "actions/party_actions.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/xmpp_chat.h"
@@ -246,6 +248,24 @@ void CommunicationSession::transferToExecutive()
         return;
     }
     transferCall(executive);
+}
+
+void CommunicationSession::setCallTransferAssociatedSession(CommunicationSession* session, bool isTarget)
+{
+    m_TransferAssociated = session;
+    m_TransferTarget = isTarget;
+}
+
+void CommunicationSession::addToConference(CommunicationSession* session)
+{
+    if (m_Controller)
+        m_Controller->addToConference(session);
+}
+
+bool CommunicationSession::isGroupChatEnabled() const
+{
+    return m_Config && m_Config->value(Configuration::Ids::ChatEnabled).toBool()
+        && m_Config->value(Configuration::Ids::GroupMessagingEnabled).toBool();
 }
 
 void CommunicationSession::setChat(QObject* chat, ChatInterface* chatInterface)

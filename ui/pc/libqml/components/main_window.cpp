@@ -23,6 +23,7 @@
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
+#include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/actions/contact_source_composite.h"
@@ -139,6 +140,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     createTestCallActions();
     createActionSources();
     createSearchManager();
+    createContactMouseOver();
     createTimeline();
     createErrorInfoModel();
     createLeftPane();
@@ -198,6 +200,7 @@ MainWindow::~MainWindow()
     // The contacts manager forgets its ad-hoc contacts when they go.
     delete m_TypedAddressContact.data();
     delete m_TestCallContact.data();
+    delete m_ContactMouseOver.data();
     delete m_ContactModel;
     m_ContactModel = nullptr;
     delete m_SearchContactModel;
@@ -544,6 +547,16 @@ void MainWindow::addDebugShortcuts()
 Zelcor::Sessions::SessionManagerBase* MainWindow::session() const
 {
     return m_Session.data();
+}
+
+void MainWindow::createContactMouseOver()
+{
+    // The card's actions come from the session's provider factory; without one there is no card.
+    if (!m_ProvidersFactory)
+        return;
+    m_ContactMouseOver = new ContactMouseOver(m_ProvidersFactory, nullptr);
+    m_ContactMouseOver->activate();
+    m_ContactMouseOver->hide();
 }
 
 const Zelcor::Configuration::Config* MainWindow::clientConfig() const

@@ -361,6 +361,7 @@ private:
     void createTestCallActions();
     void createActionSources();
     void createSearchManager();
+    void createContactMouseOver();
     void createTimeline();
     void createErrorInfoModel();
     void createLeftPane();
@@ -431,9 +432,11 @@ private:
     Models::ErrorInfoModel* m_ErrorInfoModel = nullptr;
     QPointer<Zelcor::Models::ChatRoomsFilter> m_ChatRoomsFilter;
     Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;
-    // The hover card, popup menus, call-settings toolbar, recent numbers, busy lamps and My Room
-    // helper are built by later work; until then they stay null and every user checks.
-    ContactMouseOver* m_ContactMouseOver = nullptr;
+    // The contact hover card; null without a provider factory. Owned, without Qt parent; the
+    // application may close its windows before this one goes.
+    QPointer<ContactMouseOver> m_ContactMouseOver;
+    // The popup menus, call-settings toolbar, recent numbers, busy lamps and My Room helper are
+    // built by later work; until then they stay null and every user checks.
     QPointer<BlfWindow> m_BlfWindow;
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_MyContactsGroup;
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_FullDirGroup;

@@ -12,6 +12,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/communication_session_ui_helper.h"
+#include "Utils/communications_drag_drop_handler.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/menu_bar_handler.h"
 #include "Utils/presence_helper.h"
@@ -20,6 +21,7 @@
 #include "libqml/items/focus_helper.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/models/chat_rooms_model.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/selection_handler.h"
@@ -34,6 +36,7 @@ namespace QML {
 
 namespace {
 
+namespace Ids = Zelcor::Configuration::Ids;
 namespace Keys = Zelcor::Setting::Keys;
 using ButtonType = Models::LeftPaneButtonsModel::LeftPaneButtonType;
 
@@ -86,7 +89,9 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("profilePictureHelper"), factory ? factory->getProfilePictureHelper() : nullptr);
     setContextProperty(QStringLiteral("mediaAudioHelper"), factory ? factory->getMediaAudioHelper() : nullptr);
     setContextProperty(QStringLiteral("guestHelper"), nullptr);
-    setContextProperty(QStringLiteral("commsDragDropHandler"), nullptr);
+    setContextProperty(QStringLiteral("commsDragDropHandler"),
+        new Utils::CommunicationsDragDropHandler(session(), configFlag(Ids::TransferEnabled),
+            factory ? factory->getCommunicationSessionUiHelper() : nullptr, this));
     setContextProperty(QStringLiteral("presenceHelper"), factory ? factory->getPresenceHelper() : nullptr);
     setContextProperty(QStringLiteral("focusHelper"), new FocusHelper(this));
 

@@ -10,6 +10,7 @@
 #include "Utils/contact_selection_handler.h"
 #include "Utils/function_trace.h"
 #include "Utils/timeline_selection_handler.h"
+#include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/action_data.h"
 #include "zelcor/actions/active_comms_source_composite.h"
@@ -31,6 +32,7 @@
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/phone_number_parser.h"
 
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QRegExp>
 #include <QRegularExpression>
@@ -212,13 +214,20 @@ void MainWindow::triggerDeleteAction(int key)
     LOG_INFO << "Delete key " << key << ": removing contacts and history entries comes with their menus";
 }
 
-void MainWindow::showContactMouseOver(const QVariant&)
+void MainWindow::showContactMouseOver(const QVariant& item)
 {
-    // The hover card is not built yet: nothing to show.
+    // Only over the window the user is working in.
+    if (!m_ContactMouseOver || QGuiApplication::focusWindow() != this)
+        return;
+    if (QObject* contact = item.value<QObject*>())
+        m_ContactMouseOver->setContact(contact, false);
 }
 
 void MainWindow::hideContactMouseOver()
-{ }
+{
+    if (m_ContactMouseOver)
+        m_ContactMouseOver->hideMouseOver();
+}
 
 void MainWindow::setDialpadLastDialedNumber(const QString& number)
 {

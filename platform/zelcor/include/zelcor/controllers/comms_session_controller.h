@@ -90,8 +90,10 @@ public:
     CommunicationSession* joinShareOfPeer(const QString& sharerJid, const QString& shareId);
 
     // ---- requests of a session (CommunicationSession forwards here)
+    // An empty address hands the call to the party of the session's transfer associate.
     bool transferCall(CommunicationSession* session, const QString& address);
-    bool addParticipants(CommunicationSession* session, const QStringList& addresses);
+    // Addresses, or contact ids of the contacts store.
+    bool addParticipants(CommunicationSession* session, const QStringList& ids);
     void closeSession(CommunicationSession* session);
     // Hands a diverted call of the session back to whom it was diverted from.
     bool pushCallToExecutive(CommunicationSession* session);
@@ -105,6 +107,11 @@ public:
     void recordDismissal(CommunicationSession* session, uint where, const QString& reason);
     // The user's answer to a guest asking to join the session's room.
     void recordGuestAnswer(CommunicationSession* session, const QString& guestJid, bool accepted);
+    void addToConference(CommunicationSession* session);
+
+    // Starts a chat with the contacts: one contact gets the one-to-one chat with it; several are
+    // asked for a new chat room, which is recorded but not simulated further.
+    void createChatWithContacts(const QList<Utils::SharedPointer<Contacts::IContact>>& contacts, bool activate);
 
 public slots:
     // Joins a meeting room by its call, chat and web-collaboration addresses.
@@ -148,6 +155,9 @@ private:
     void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
     void record(const QString& kind, const QVariantMap& details) const;
     void mergeIntoConference(CommunicationSession* session, CommunicationSession* other);
+    // Contact ids among the addresses stand for the contacts' addresses (their call address for
+    // a session with a call, else their chat address); the session's own party is left out.
+    QStringList resolveContactIds(const CommunicationSession* session, const QStringList& addresses) const;
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;

@@ -106,6 +106,13 @@ public:
     int getConferencingOptions(const CommunicationSession* other, const QString& ownContact) const;
     // Whether the controller is merging this session into another one's conference.
     bool isBeingAddedToConference() const;
+    // The other session of a transfer between two of the user's calls: transferCall with no
+    // address then hands this session's call to the other session's party. `isTarget`: this
+    // session's party receives the call.
+    void setCallTransferAssociatedSession(CommunicationSession* session, bool isTarget);
+    CommunicationSession* getCallTransferAssociatedSession() const { return m_TransferAssociated.data(); }
+    bool isCallTransferTarget() const { return m_TransferTarget; }
+    void addToConference(CommunicationSession* session);
 
     // ---- the chat (built by the chat side; not owned)
     QObject* getChat() const { return m_Chat.data(); }
@@ -142,6 +149,8 @@ public:
     bool isOwnContactSession() const { return false; }
     bool isSessionOwner() const { return !m_Incoming; }
     bool isAllowedToInvite() const { return true; }
+    // Chat rooms may be started from the session (chat and group messaging configured).
+    bool isGroupChatEnabled() const;
     bool hasApiDisabledAction(int) const { return false; }
 
     QObject* actionsProvider() const { return m_ActionsProvider.data(); }
@@ -228,6 +237,8 @@ private:
     bool m_Room = false;
     bool m_MyRoom = false;
     QPointer<QObject> m_ActionsProvider;
+    QPointer<CommunicationSession> m_TransferAssociated;
+    bool m_TransferTarget = false;
 };
 
 } // namespace Controllers

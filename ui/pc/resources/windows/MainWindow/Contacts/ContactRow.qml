@@ -19,15 +19,6 @@ Rectangle {
     readonly property string statusText: presence && presence.statusText ? String(presence.statusText) : ""
     readonly property string shownName: name !== "" ? name : qsTr("(no name)") + rootWindow.languageChangeProperty
     readonly property string presencePicture: PresenceIcons.pictureOf(presenceState)
-    readonly property string defaultAvatar: "image://avatars/default/small"
-    readonly property string avatarSource: {
-        var key = presence && presence.avatarId ? String(presence.avatarId) : ""
-        return key !== "" ? "image://avatars/" + key + "/small" : defaultAvatar
-    }
-    // The contact's own picture could not be shown.
-    property bool avatarFailed: false
-
-    onAvatarSourceChanged: avatarFailed = false
 
     signal clicked(int modifiers)
     signal doubleClicked()
@@ -39,7 +30,7 @@ Rectangle {
         hovered: mouse.containsMouse
     }
 
-    Image {
+    ContactAvatar {
         id: avatar
         objectName: "contactAvatar"
         anchors.left: parent.left
@@ -47,18 +38,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         height: 32
-        sourceSize.width: 32
-        sourceSize.height: 32
-        asynchronous: true
-        // Pictures of an image provider that is not there now are not asked for.
-        source: {
-            var wanted = row.avatarFailed ? row.defaultAvatar : row.avatarSource
-            return qmlHelper.checkResource(wanted) ? wanted : ""
-        }
-        onStatusChanged: {
-            if (status === Image.Error)
-                row.avatarFailed = true
-        }
+        contact: row.contact
     }
 
     Image {
@@ -111,11 +91,34 @@ Rectangle {
         }
     }
 
+    // The hover card opens once the pointer rested on the row, and goes when it leaves.
+    Timer {
+        id: hoverDelay
+        objectName: "hoverCardDelay"
+        interval: 500
+        onTriggered: {
+            if (mouse.containsMouse && row.contact)
+                rootWindow.showContactMouseOver(row.contact)
+        }
+    }
+
     MouseArea {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: row.clicked(mouse.modifiers)
+        onContainsMouseChanged: {
+            if (containsMouse) {
+                hoverDelay.restart()
+            } else {
+                hoverDelay.stop()
+                rootWindow.hideContactMouseOver()
+            }
+        }
+        onClicked: {
+            hoverDelay.stop()
+            rootWindow.hideContactMouseOver()
+            row.clicked(mouse.modifiers)
+        }
         onDoubleClicked: row.doubleClicked()
     }
 }

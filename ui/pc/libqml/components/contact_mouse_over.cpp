@@ -1,0 +1,125 @@
+#include "libqml/components/contact_mouse_over.h"
+
+#include "Providers/provider_factory.h"
+#include "Utils/app_logging.h"
+#include "Utils/presence_helper.h"
+#include "zelcor/actions/provider.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/data/comms_session_participant.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace QML {
+
+namespace {
+
+const char* const documentUrl = "qrc:/windows/MainWindow/ContactMouseOver.qml";
+// Gap between the pointer and the card, and the least room left at the screen's left edge.
+constexpr int pointerGap = 5;
+
+} // namespace
+
+ContactMouseOver::ContactMouseOver(Providers::Factory* factory, QWindow* parent)
+    : Window(false, true, parent)
+    , m_Factory(factory)
+    , m_HideTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("contactMouseOver"));
+    m_HideTimer->setSingleShot(true);
+    if (m_Factory)
+        m_ActionsProvider = m_Factory->createActionsProvider(this, true, nullptr);
+    setResizeMode(QQuickView::SizeViewToRootObject);
+    if (m_ActionsProvider) {
+        using Zelcor::Actions::Action;
+        m_ActionsProvider->setAcceptedActions(
+            { Action::Chat, Action::Call, Action::QviCall, Action::VideoCall, Action::JoinRoom, Action::ViewProfile },
+            true);
+    }
+    setFlags(flags() | Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
+    CHECKED_CONNECT(m_HideTimer, &QTimer::timeout, this, &ContactMouseOver::hideMouseOver);
+}
+
+ContactMouseOver::~ContactMouseOver() = default;
+
+bool ContactMouseOver::activate()
+{
+    ASSERT_RETURN_VALUE(m_Factory, false);
+    setContextProperty(QStringLiteral("presenceHelper"), m_Factory->getPresenceHelper());
+    return loadQML(QString::fromLatin1(documentUrl), true);
+}
+
+QObject* ContactMouseOver::getActionsProvider() const
+{
+    return m_ActionsProvider;
+}
+
+void ContactMouseOver::showMouseOver(QObject* object, bool isParticipant)
+{
+    if (object != m_Contact) {
+        QObject* contact = object;
+        Zelcor::Actions::Source* source = qobject_cast<Zelcor::Contacts::IContact*>(object);
+        if (isParticipant) {
+            auto* participant = qobject_cast<Zelcor::Data::CommsSessionParticipant*>(object);
+            source = participant;
+            contact = participant ? participant->getContact() : nullptr;
+        }
+        if (m_ActionsProvider)
+            m_ActionsProvider->setActionSource(source);
+        m_Contact = contact;
+        emit contactChanged();
+    }
+
+    const bool extended = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    if (extended != m_IsExtended) {
+        m_IsExtended = extended;
+        emit extendedChanged();
+    }
+
+    show();
+    raise();
+    resize(sizeHint());
+    placeNextToPointer();
+    m_HideTimer->start(m_HideDelayMs);
+}
+
+void ContactMouseOver::hideMouseOver()
+{
+    if (frameGeometry().contains(QCursor::pos()))
+        return;
+    hide();
+}
+
+QPoint ContactMouseOver::placementOffset(QPoint cursor, const QRect& available, const QSize& cardSize)
+{
+    // Relative to the screen's available area.
+    if (cursor.x() > available.x())
+        cursor.rx() -= available.x();
+    if (cursor.y() > available.y())
+        cursor.ry() -= available.y();
+
+    int dx = pointerGap;
+    if (cursor.x() + pointerGap + cardSize.width() > available.width()) {
+        dx = -pointerGap - cardSize.width();
+        if (cursor.x() + dx < pointerGap)
+            dx = pointerGap - cursor.x();
+    }
+    int dy = -(cardSize.height() / 2);
+    if (cursor.y() + cardSize.height() + dy > available.height())
+        dy = -cardSize.height();
+    return QPoint(dx, dy);
+}
+
+void ContactMouseOver::placeNextToPointer()
+{
+    const QPoint cursor = QCursor::pos();
+    const QScreen* screen = QGuiApplication::screenAt(cursor);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    setPosition(QCursor::pos() + placementOffset(cursor, available, size()));
+}
+
+} // namespace QML
