@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(opened.count(), 1);
         const QUuid id = opened.first().at(1).toUuid();
         Models::TabbedCommunicationsModel* tabs = manager()->getTabbedCommunicationsModel();
-        QPointer<Utils::WebTabData> tab = qobject_cast<Utils::WebTabData*>(tabs->getTab(id));
+        QPointer<Utils::WebTabData> tab = qobject_cast<Utils::WebTabData*>(tabs->findTab(id));
         QVERIFY(tab);
         QCOMPARE(tabs->currentTab(), tab.data());
         QCOMPARE(tab->getTitle(), QStringLiteral("CRM"));

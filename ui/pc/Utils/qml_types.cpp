@@ -3,6 +3,7 @@
 #include "Models/Chat/message_model.h"
 #include "Models/field_data.h"
 #include "Models/left_pane_buttons_model.h"
+#include "Models/tabbed_communications_model.h"
 #include "Providers/menu_action_id.h"
 #include "Providers/provider_configuration.h"
 #include "Utils/Menu/menu_bar_ids.h"
@@ -13,6 +14,7 @@
 #include "Utils/Settings/settings_section_type.h"
 #include "Utils/comms_ui_defs.h"
 #include "Utils/menu_bar_handler.h"
+#include "Utils/tab_data.h"
 #include "Utils/url_loader.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/items/centered_flow.h"
@@ -120,6 +122,9 @@ void registerUncreatableTypes()
     qRegisterMetaType<OrskClient::WindowInformationObject*>("OrskClient::WindowInformationObject*");
     registerUncreatable<Zelcor::Utils::SettingsValueBool>("SettingsValueBool");
     registerUncreatable<Utils::CommsUIDefs>("CommsUIDefs");
+    // The tab strip reads the item types and hands tabs back to the model.
+    registerUncreatable<Models::TabbedCommunicationsModel>("TabbedCommunicationsModel");
+    registerUncreatable<Utils::TabData>("TabData");
     registerUncreatable<Models::FieldData>("FieldData");
     registerUncreatable<Zelcor::Utils::ContactCardModes>("ContactCardModes");
     registerUncreatable<QML::CommunicationNotification>(
