@@ -134,7 +134,7 @@ public:
     bool isOwnContactSession() const { return false; }
     bool isSessionOwner() const { return !m_Incoming; }
     bool isAllowedToInvite() const { return true; }
-    bool hasApiDisabledAction(int) const { return false; }
+    Q_INVOKABLE bool hasApiDisabledAction(int) const { return false; }
 
     QObject* actionsProvider() const { return m_ActionsProvider.data(); }
     void setActionsProvider(QObject* provider);
