@@ -63,6 +63,10 @@ private slots:
         QTRY_COMPARE(tabItems().size(), 1);
         QCOMPARE(tabItems().first()->width(), 350.0);
         QVERIFY(!overflowButton()->isVisible());
+        QQuickItem* shownTitle = TestSupport::findItem(tabItems().first(), QStringLiteral("tabTitle"));
+        QVERIFY(shownTitle && shownTitle->isVisible());
+        QCOMPARE(shownTitle->property("text").toString(), title(0));
+        QVERIFY(shownTitle->width() > 200);
     }
 
     // Five tabs fit 700 pixels; a sixth brings the button, which leaves room for four, so the
