@@ -188,6 +188,8 @@ private:
     void createAttendedCallActionsProvider();
     void createOstrelUrlLoader();
     void connectCommSessionSignals();
+    // The session's name for its tab and window.
+    void updateTitle();
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
     void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
     void emitCallPaneChanged(bool CommunicationSessionUiData::*flag);
