@@ -143,6 +143,20 @@ private slots:
         QVERIFY(!popups()->findNotification(shown, CommunicationNotification::ChatNotification));
     }
 
+    // A chat answered from its popup shows as the current tab, named by its writer, whose
+    // message the tab's page lists.
+    void answeredChatShowsItsNamedTab()
+    {
+        CommunicationSession* session = incomingChat(QStringLiteral("chloe.dubois"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        QVERIFY(uiData);
+        emit uiData->chatNotificationAccepted();
+        QTRY_COMPARE(uiData->getUiShowMode(), CommsUIDefs::ShownInTab);
+        QCOMPARE(manager()->getTabbedCommunicationsModel()->currentTab(), uiData);
+        QCOMPARE(uiData->getTitle(), QStringLiteral("Chloe Dubois"));
+    }
+
     // While the desktop is locked nothing pops up; unlocking shows what still waits, in the
     // order it came (each call popup goes to the bottom), but not a call that ended meanwhile.
     void lockedDesktopHoldsPopupsBack()
@@ -241,7 +255,7 @@ private slots:
         QCOMPARE(opened.count(), 1);
         const QUuid id = opened.first().at(1).toUuid();
         Models::TabbedCommunicationsModel* tabs = manager()->getTabbedCommunicationsModel();
-        QPointer<Utils::WebTabData> tab = qobject_cast<Utils::WebTabData*>(tabs->getTab(id));
+        QPointer<Utils::WebTabData> tab = qobject_cast<Utils::WebTabData*>(tabs->findTab(id));
         QVERIFY(tab);
         QCOMPARE(tabs->currentTab(), tab.data());
         QCOMPARE(tab->getTitle(), QStringLiteral("CRM"));

@@ -16,15 +16,16 @@ int CommunicationsModel::rowCount(const QModelIndex& parent) const
 
 QVariant CommunicationsModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || role != CommsSessionUiDataRole)
+    if (index.row() < 0 || index.row() >= m_Communications.size() || role != CommsSessionUiDataRole)
         return QVariant();
-    return QVariant::fromValue<QObject*>(m_Communications.at(index.row()));
+    return QVariant::fromValue(m_Communications.at(index.row()));
 }
 
 QHash<int, QByteArray> CommunicationsModel::roleNames() const
 {
-    return { { CommsSessionUiDataRole, "commsSessionUiData" } };
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(CommsSessionUiDataRole, "commsSessionUiData");
+    return names;
 }
 
 void CommunicationsModel::addCommunication(Utils::CommunicationSessionUiData* uiData)
@@ -38,11 +39,14 @@ void CommunicationsModel::addCommunication(Utils::CommunicationSessionUiData* ui
 
 void CommunicationsModel::removeCommunication(Utils::CommunicationSessionUiData* uiData)
 {
-    const int row = m_Communications.indexOf(uiData);
+    int row = m_Communications.indexOf(uiData);
     ASSERT_RETURN(row >= 0);
-    beginRemoveRows(QModelIndex(), row, row);
-    m_Communications.removeAt(row);
-    endRemoveRows();
+    // Each occurrence is announced on its own, so views never see rows vanish unannounced.
+    for (; row >= 0; row = m_Communications.indexOf(uiData)) {
+        beginRemoveRows(QModelIndex(), row, row);
+        m_Communications.removeAt(row);
+        endRemoveRows();
+    }
 }
 
 } // namespace Models

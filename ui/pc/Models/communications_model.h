@@ -14,7 +14,7 @@ class CommunicationsModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Roles { CommsSessionUiDataRole = 367 };
+    enum Roles { CommsSessionUiDataRole = Qt::UserRole + 111 };
 
     explicit CommunicationsModel(QObject* parent = nullptr);
 

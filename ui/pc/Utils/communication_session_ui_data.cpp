@@ -60,8 +60,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     connectCommSessionSignals();
 
     createOstrelUrlLoader();
-    setTitle(session && factory ? factory->getCommunicationSessionUiHelper()->getFormCommunicationTitle(session)
-                                : QString());
+    updateTitle();
 
     if (session) {
         LOG_INFO << "Contact: " << session->getContact();
@@ -155,13 +154,25 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         return;
     CHECKED_CONNECT(session, &CommunicationSession::callTypeChanged, this, &TabData::iconPathChanged);
     CHECKED_CONNECT(session, &CommunicationSession::activated, this, [this] { emit showAndActivateWindow(false); });
-    const auto updateTitle = [this] {
-        if (m_Session && m_ProvidersFactory)
-            setTitle(m_ProvidersFactory->getCommunicationSessionUiHelper()->getFormCommunicationTitle(m_Session));
-    };
-    CHECKED_CONNECT(session, &CommunicationSession::contactChanged, this, updateTitle);
-    CHECKED_CONNECT(session, &CommunicationSession::participantUpdated, this, updateTitle);
-    CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, updateTitle);
+    CHECKED_CONNECT(session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::updateTitle);
+    CHECKED_CONNECT(session, &CommunicationSession::participantUpdated, this, &CommunicationSessionUiData::updateTitle);
+    CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::updateTitle);
+    // A session has no title before its first state: its tab is named once the chat or call comes.
+    CHECKED_CONNECT(
+        session, &CommunicationSession::sessionStateChanged, this, &CommunicationSessionUiData::updateTitle);
+}
+
+void CommunicationSessionUiData::updateTitle()
+{
+    if (!m_Session || !m_ProvidersFactory) {
+        setTitle(QString());
+        return;
+    }
+    QString title = m_ProvidersFactory->getCommunicationSessionUiHelper()->getFormCommunicationTitle(m_Session);
+    // A chat with someone who has no number to call is still named by that person.
+    if (title.isEmpty() && m_Session->getContact())
+        title = m_Session->getContact()->name();
+    setTitle(title);
 }
 
 QString CommunicationSessionUiData::getIconPath() const

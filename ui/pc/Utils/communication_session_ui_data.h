@@ -208,6 +208,8 @@ private:
     void createOstrelUrlLoader();
     void createMenuActionsAndHandler();
     void connectCommSessionSignals();
+    // The session's name for its tab and window.
+    void updateTitle();
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
     void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
     void emitCallPaneChanged(bool CommunicationSessionUiData::*flag);

@@ -35,6 +35,8 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationManager* no
     , m_Contacts(contacts)
 {
     createHelpers(watcher);
+    CHECKED_CONNECT(m_TabbedCommsModel, &Models::TabbedCommunicationsModel::commsTabAttached, this,
+        &CommunicationsWindowManager::onCommsTabAttached);
     auto* application = qobject_cast<Application*>(QCoreApplication::instance());
     if (Zelcor::Utils::NativeEventObserver* observer = application ? application->getNativeEventObserver() : nullptr)
         CHECKED_CONNECT(observer, &Zelcor::Utils::NativeEventObserver::desktopVisibleChanged, this,

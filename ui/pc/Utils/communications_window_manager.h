@@ -114,6 +114,8 @@ public slots:
     void onAssociatedFirstCallChanged();
     void comWindowDestroyed(QObject* window);
     void sessionDestroyed();
+    // A session's tab dropped back into the main window: the main window shows it now.
+    void onCommsTabAttached(Utils::CommunicationSessionUiData* uiData);
     void onPlayIncomingMessageSound(Utils::CommunicationSessionUiData* uiData);
     void displayGuestNotification(
         Zelcor::Controllers::CommunicationSession* session, const Zelcor::Contacts::ContactPtr& contact, bool isGuest);

@@ -183,6 +183,16 @@ void CommunicationsWindowManager::sessionDestroyed()
     delete uiData;
 }
 
+void CommunicationsWindowManager::onCommsTabAttached(CommunicationSessionUiData* uiData)
+{
+    QML::MainWindow* main = mainWindow();
+    if (!uiData || !main) {
+        LOG_ERROR << "false failed";
+        return;
+    }
+    uiData->connectWindowSpecificSignals(main, false);
+}
+
 void CommunicationsWindowManager::onAssociatedFirstCallChanged()
 {
     auto* session = qobject_cast<CommunicationSession*>(sender());

@@ -34,7 +34,7 @@ void CommunicationsWindowManager::onOpenWebTab(int clientId, const QString& url,
 void CommunicationsWindowManager::onUpdateWebTab(const QUuid& tabId, const QString& url, const QString& name)
 {
     LOG_DEBUG << "Update the web tab with id " << tabId.toString() << " to have url: " << url << ", and name: " << name;
-    auto* tab = qobject_cast<WebTabData*>(m_TabbedCommsModel->getTab(tabId));
+    auto* tab = qobject_cast<WebTabData*>(m_TabbedCommsModel->findTab(tabId));
     if (!tab) {
         LOG_INFO << "No web tab found with id " << tabId.toString();
         return;
@@ -46,7 +46,7 @@ void CommunicationsWindowManager::onUpdateWebTab(const QUuid& tabId, const QStri
 void CommunicationsWindowManager::onCloseWebTab(const QUuid& tabId)
 {
     LOG_DEBUG << "Close the web tab with id " << tabId.toString();
-    TabData* tab = m_TabbedCommsModel->getTab(tabId);
+    TabData* tab = m_TabbedCommsModel->findTab(tabId);
     if (!tab) {
         LOG_INFO << "No web tab found with id " << tabId.toString();
         return;

@@ -4,6 +4,7 @@
 #include "Models/creation_ui_modes.h"
 #include "Models/field_data.h"
 #include "Models/left_pane_buttons_model.h"
+#include "Models/tabbed_communications_model.h"
 #include "Providers/menu_action_id.h"
 #include "Providers/provider_configuration.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
@@ -16,6 +17,7 @@
 #include "Utils/comms_ui_defs.h"
 #include "Utils/creation_ui_data.h"
 #include "Utils/menu_bar_handler.h"
+#include "Utils/tab_data.h"
 #include "Utils/url_loader.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/items/centered_flow.h"
@@ -123,6 +125,9 @@ void registerUncreatableTypes()
     qRegisterMetaType<OrskClient::WindowInformationObject*>("OrskClient::WindowInformationObject*");
     registerUncreatable<Zelcor::Utils::SettingsValueBool>("SettingsValueBool");
     registerUncreatable<Utils::CommsUIDefs>("CommsUIDefs");
+    // The tab strip reads the item types and hands tabs back to the model.
+    registerUncreatable<Models::TabbedCommunicationsModel>("TabbedCommunicationsModel");
+    registerUncreatable<Utils::TabData>("TabData");
     registerUncreatable<Models::FieldData>("FieldData");
     registerUncreatable<Zelcor::Utils::ContactCardModes>("ContactCardModes");
     registerUncreatable<QML::CommunicationNotification>(

@@ -259,10 +259,11 @@ private slots:
             QCOMPARE(window->width(), QML::MainWindow::MaxWidthExcludingTabs);
             QCOMPARE(window->height(), 500);
             QCOMPARE(window->getCommunicationAreaWidth(), 640);
-            window->setLeftAreaWidth(300);
-            window->setCommunicationAreaWidth(610);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
+            // The scene records the list's width as shown; the widths the user leaves are saved.
+            window->setLeftAreaWidth(300);
+            window->setCommunicationAreaWidth(610);
             // Signing out maximised keeps the normal place.
             window->showMaximized();
             QTRY_VERIFY(window->x() != 10);

@@ -151,7 +151,7 @@ public:
     bool isAllowedToInvite() const { return true; }
     // Chat rooms may be started from the session (chat and group messaging configured).
     bool isGroupChatEnabled() const;
-    bool hasApiDisabledAction(int) const { return false; }
+    Q_INVOKABLE bool hasApiDisabledAction(int) const { return false; }
 
     QObject* actionsProvider() const { return m_ActionsProvider.data(); }
     void setActionsProvider(QObject* provider);

@@ -31,7 +31,7 @@ public:
     qint64 messageContextId() const { return m_ContextId; }
     void setMessageContextId(qint64 contextId) { m_ContextId = contextId; }
     // Offers the links the retention allows.
-    void initializeLinks();
+    Q_INVOKABLE void initializeLinks();
 
 private:
     qint64 m_ContextId;

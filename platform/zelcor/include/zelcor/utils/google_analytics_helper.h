@@ -24,6 +24,8 @@ public:
     // A view the user opened, by its configuration name; the names are kept in order.
     void screenviewHit(const QString& screenName);
     QStringList screenViews() const { return m_ScreenViews; }
+    // The view of the last screenviewHit; empty before the first.
+    QString getLastSelectedScreen() const { return m_ScreenViews.isEmpty() ? QString() : m_ScreenViews.last(); }
 
 signals:
     void postingFinished();

@@ -1,8 +1,10 @@
 import QtQuick 2.15
+import Quorvel.Controls 2.0 as QControls
 import "Contacts/presenceIcons.js" as PresenceIcons
 
 // The signed-in user at the top of the window: picture, name, presence and status text. It is
-// taller where the service offers presence, to leave room for the status.
+// taller where the service offers presence, to leave room for the status. Its new-tab button
+// opens the "New..." tab; a right click offers what else can be opened.
 Rectangle {
     id: header
     objectName: "ownContactHeader"
@@ -52,8 +54,8 @@ Rectangle {
     Column {
         anchors.left: avatar.right
         anchors.leftMargin: 12
-        anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.right: newTabButton.left
+        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
@@ -78,6 +80,32 @@ Rectangle {
             color: "#C8D3DA"
             font.family: newKeloStyle.fontFamily
             font.pixelSize: 13
+        }
+    }
+
+    QControls.Button {
+        id: newTabButton
+        objectName: "newTabButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        useHoverBackground: true
+        image_base: brandedImgs.pathPrefix() + "windows/MainWindow/new_tab"
+        Accessible.name: qsTr("New Tab") + rootWindow.languageChangeProperty
+        onClicked: {
+            if (typeof rootWindow.openNewTab === "function")
+                rootWindow.openNewTab()
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: {
+                if (menuHandler)
+                    menuHandler.showNewTabButtonMenu()
+            }
         }
     }
 }
