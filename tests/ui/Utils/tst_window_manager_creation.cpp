@@ -86,7 +86,8 @@ private slots:
         QCOMPARE(second->getCreationUiModes()->getSelectedMode(), CreationUiModes::NewContact);
         QCOMPARE(tabs->rowCount(), 2);
         QCOMPARE(tabs->currentTab(), second.data());
-        QCOMPARE(tabs->currentIndex(), 0);
+        // The new tab is the first row.
+        QCOMPARE(tabs->data(tabs->index(0), 366).value<QObject*>(), second.data());
         QVERIFY(second->isActiveTab());
         QVERIFY(!first->isActiveTab());
 

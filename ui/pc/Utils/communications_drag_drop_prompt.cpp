@@ -188,13 +188,13 @@ void CommunicationsDragDropHandler::chatButtonClicked(const QString& ids)
 {
     QList<int> parsed;
     parseIds(ids, &parsed);
-    QList<Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact>> contacts;
+    QList<Zelcor::Contacts::IContact*> contacts;
     for (int id : parsed) {
         if (Zelcor::Contacts::IContact* contact = contactOf(id))
             contacts.append(contact);
     }
     if (m_CommsSessionController)
-        m_CommsSessionController->createChatWithContacts(contacts, true);
+        m_CommsSessionController->createChatSession(contacts, true);
 }
 
 } // namespace Utils

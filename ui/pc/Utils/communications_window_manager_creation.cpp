@@ -50,8 +50,8 @@ void CommunicationsWindowManager::onCreationUiDataDestroyed(QObject* uiData)
         CreationUiData* tab = m_CreationUiDatas.at(i);
         if (static_cast<QObject*>(tab) != uiData)
             continue;
+        // The tab is half destroyed here: the tabbed model drops its row on the same signal.
         m_CreationUiDatas.removeAt(i);
-        m_TabbedCommsModel->removeTab(tab);
         return;
     }
 }

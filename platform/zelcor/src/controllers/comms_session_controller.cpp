@@ -320,13 +320,13 @@ QStringList CommsSessionController::resolveContactIds(
 {
     QStringList resolved;
     for (const QString& address : addresses) {
+        // A number that names no stored contact is a number to call.
         bool isId = false;
         const int id = address.toInt(&isId, 10);
-        const Contacts::IContact* contact = isId && m_Contacts ? m_Contacts->getContact(id).data() : nullptr;
-        if (!isId) {
+        const Contacts::IContact* contact
+            = isId && address.front().isDigit() && m_Contacts ? m_Contacts->getContact(id).data() : nullptr;
+        if (!contact) {
             resolved.append(address);
-        } else if (!contact) {
-            ZELCOR_LOG_WARNING << "No contact " << id << " to add";
         } else if (contact != session->getContact()) {
             // The session's own party is in it already.
             const bool byCall = session->getCall() && !contact->callAddress().isEmpty();
@@ -400,25 +400,6 @@ void CommsSessionController::addToConference(CommunicationSession* session)
     record(
         QStringLiteral("session added to conference"), { { "session", session->getId() }, { "to", session->uri() } });
     m_BeingAdded.removeAll(session);
-}
-
-void CommsSessionController::createChatWithContacts(
-    const QList<Utils::SharedPointer<Contacts::IContact>>& contacts, bool activate)
-{
-    QStringList jids;
-    for (const Utils::SharedPointer<Contacts::IContact>& contact : contacts) {
-        if (contact && !contact->jid().isEmpty())
-            jids.append(contact->jid());
-    }
-    if (jids.isEmpty()) {
-        ZELCOR_LOG_WARNING << "No chat started: none of the contacts has a chat address";
-        return;
-    }
-    record(QStringLiteral("chat started"), { { "participants", jids }, { "activate", activate } });
-    if (jids.size() == 1 && m_Chats)
-        m_Chats->getCreateChat(jids.first());
-    else if (jids.size() > 1)
-        ZELCOR_LOG_INFO << "A chat room for " << jids.size() << " contacts is not simulated";
 }
 
 void CommsSessionController::createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab)

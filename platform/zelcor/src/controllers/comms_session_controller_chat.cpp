@@ -15,15 +15,23 @@ namespace Controllers {
 CommunicationSession* CommsSessionController::createChatSession(
     const QList<Contacts::IContact*>& contacts, bool activate)
 {
-    if (contacts.size() != 1 || !contacts.first() || !m_Chats) {
-        ZELCOR_LOG_WARNING << "No chat started for " << contacts.size() << " contacts";
+    QStringList jids;
+    for (const Contacts::IContact* contact : contacts) {
+        if (contact && !contact->jid().isEmpty())
+            jids.append(contact->jid());
+    }
+    if (jids.isEmpty()) {
+        ZELCOR_LOG_WARNING << "No chat started: none of the contacts has a chat address";
         return nullptr;
     }
-    XmppChat* chat = m_Chats->getCreateChat(contacts.first()->jid());
-    if (!chat)
+    record(QStringLiteral("chat started"), { { "participants", jids }, { "activate", activate } });
+    if (jids.size() > 1 || !m_Chats) {
+        ZELCOR_LOG_WARNING << "No chat started for " << jids.size() << " contacts: a room for them is not simulated";
         return nullptr;
+    }
+    XmppChat* chat = m_Chats->getCreateChat(jids.first());
     for (CommunicationSession* session : commsList()) {
-        if (session->getChat() == chat) {
+        if (chat && session->getChat() == chat) {
             if (activate)
                 session->activate();
             return session;

@@ -70,9 +70,9 @@ public:
     CommunicationSession* getOrCreateSession(const QString& address, bool incoming);
     void updateSession(CommunicationSession* session);
     // The chat session with the picked contacts (comms_session_controller_chat.cpp): the one-to-one
-    // chat's session for one contact, made when missing; `activate` brings it forward. Chats with
-    // several people are not simulated: null for them, an empty list or a contact without a chat
-    // address.
+    // chat's session for one contact, made when missing; `activate` brings it forward. Recorded as
+    // "chat started". Chats with several people are recorded only: null for them, as for an empty
+    // list or contacts without a chat address.
     CommunicationSession* createChatSession(const QList<Contacts::IContact*>& contacts, bool activate);
     // Invites the contacts to the user's meeting room; false without a room or anyone to invite.
     bool inviteToMyRoom(const QList<Contacts::IContact*>& contacts);
@@ -108,10 +108,6 @@ public:
     // The user's answer to a guest asking to join the session's room.
     void recordGuestAnswer(CommunicationSession* session, const QString& guestJid, bool accepted);
     void addToConference(CommunicationSession* session);
-
-    // Starts a chat with the contacts: one contact gets the one-to-one chat with it; several are
-    // asked for a new chat room, which is recorded but not simulated further.
-    void createChatWithContacts(const QList<Utils::SharedPointer<Contacts::IContact>>& contacts, bool activate);
 
 public slots:
     // Joins a meeting room by its call, chat and web-collaboration addresses.
@@ -155,8 +151,10 @@ private:
     void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
     void record(const QString& kind, const QVariantMap& details) const;
     void mergeIntoConference(CommunicationSession* session, CommunicationSession* other);
-    // Contact ids among the addresses stand for the contacts' addresses (their call address for
-    // a session with a call, else their chat address); the session's own party is left out.
+
+    // The ids of stored contacts among the addresses stand for the contacts' addresses (their call
+    // address for a session with a call, else their chat address); the session's own party is left
+    // out. Other numbers are numbers to call.
     QStringList resolveContactIds(const CommunicationSession* session, const QStringList& addresses) const;
 
     QPointer<Simulation::Server> m_Server;
