@@ -124,6 +124,8 @@ public slots:
     void onStyleChanged();
     void onDesktopVisibleChanged(bool desktopVisible);
     void onUiShowModeChanged();
+    // The sending tab leaves the main window for a window of its own at the pointer.
+    void onDetachTab();
     virtual void showCommsUi(Zelcor::Controllers::CommunicationSession* session, bool forceShowWindow);
     void showCommsUiForUiData(bool forceShowWindow);
     // The add-in interface announced new voice messages.

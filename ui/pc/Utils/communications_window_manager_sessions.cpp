@@ -82,6 +82,7 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
         &CommunicationsWindowManager::onPlayIncomingMessageSound);
     CHECKED_CONNECT(uiData, qOverload<bool>(&CommunicationSessionUiData::showAndActivateWindow), this,
         &CommunicationsWindowManager::showCommsUiForUiData);
+    CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onDetachTab);
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::uiShowModeChanged, m_TabbedCommsModel,
         &Models::TabbedCommunicationsModel::onUiShowModeChanged);
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::uiShowModeChanged, this,

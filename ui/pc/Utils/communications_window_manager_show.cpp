@@ -7,6 +7,9 @@
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "Utils/creation_ui_data.h"
+#include "Utils/windowmanager.h"
+#include "libqml/components/communications_window.h"
 #include "application.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/communications/im_sync_handler.h"
@@ -15,8 +18,12 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/utils/google_analytics_helper.h"
 #include "zelcor/webcollab/webcollab_controller_new.h"
+
+#include <QCursor>
 
 namespace Utils {
 
@@ -66,15 +73,48 @@ QML::Window* CommunicationsWindowManager::createAndShowCommsWindow(
 {
     QML::Window* window = detachedWindow(uiData);
     if (!window) {
-        // The session's own communications window is not part of this program yet: the caller
-        // shows the session as a tab instead.
-        Q_UNUSED(creationUiData)
-        LOG_WARNING << "No communications window can be opened for the session";
-        return nullptr;
+        auto* commsWindow = new QML::CommunicationsWindow(m_Session.data(), uiData, creationUiData,
+            m_ProvidersFactory.data(), m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(),
+            m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr, m_TabbedCommsModel);
+        window = commsWindow;
+        connectWindowSignals(window);
+        m_CommsWindows.append(window);
+        // Without its document the window still shows, empty; the failure is logged.
+        commsWindow->Activate();
+        if (uiData)
+            uiData->setUiShowMode(CommsUIDefs::ShownInWindow);
+        else if (creationUiData)
+            creationUiData->setUiShowMode(CommsUIDefs::ShownInWindow);
+        if (uiData && uiData->getSession() && uiData->getSession()->getCall())
+            helperSetCallInComWin(uiData);
     }
     window->doShowAndActivate(forceShowWindow);
     Zelcor::Utils::GoogleAnalyticsHelper::getInstance().screenviewHit(QStringLiteral("Communication Window"));
     return window;
+}
+
+void CommunicationsWindowManager::onDetachTab()
+{
+    auto* uiData = qobject_cast<CommunicationSessionUiData*>(sender());
+    auto* creationUiData = qobject_cast<CreationUiData*>(sender());
+    ASSERT_RETURN(uiData || creationUiData);
+    auto* tab = static_cast<TabData*>(sender());
+    tab->setUiShowMode(CommsUIDefs::ShownInWindow);
+    tab->setIsActiveTab(false);
+    tab->disconnectWindowSpecificSignals();
+
+    QML::MainWindow* main = mainWindow();
+    ASSERT_RETURN(main);
+    const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
+    const int width
+        = settings.value(Zelcor::Setting::Keys::CommunicationsWindowWidth, main->getCommunicationAreaWidth()).toInt();
+    const int height = settings.value(Zelcor::Setting::Keys::CommunicationsWindowHeight, main->height()).toInt();
+    QML::Window* window = createAndShowCommsWindow(uiData, creationUiData, false);
+    ASSERT_RETURN(window);
+    // The window opens where the tab was dropped.
+    window->setPosition(QCursor::pos());
+    window->resize(width, height);
+    WindowManager::keepWindowOnScreen(window, window->width(), window->height());
 }
 
 } // namespace Utils

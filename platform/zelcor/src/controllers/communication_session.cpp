@@ -443,6 +443,8 @@ void CommunicationSession::updateState()
     m_State = state;
     emit stateChanged();
     emit sessionStateChanged(this, old, state, m_Incoming);
+    if ((state & Share) && !(old & Share))
+        emit handleShareActivation();
     if (state == None)
         emit closed();
 }

@@ -204,6 +204,8 @@ signals:
     void allowedToInviteChanged();
     void actionsProviderChanged();
     void backgroundActiveChanged();
+    // A share of this session became active: its window may want the user's attention.
+    void handleShareActivation();
     void videoCallDowngraded();
     void webCollabChanged();
     void myRoomSessionChanged();

@@ -14,6 +14,11 @@ namespace Keys {
 inline constexpr SettingKey::ApplicationKey AudioVoiceProcessing { 3 };
 // Width of a communication session's right pane, in pixels.
 inline constexpr SettingKey::ApplicationKey RightPaneWidth { 11 };
+// A communications window's left edge, top edge, width and height when it last closed.
+inline constexpr SettingKey::ApplicationKey CommunicationsWindowX { 13 };
+inline constexpr SettingKey::ApplicationKey CommunicationsWindowY { 14 };
+inline constexpr SettingKey::ApplicationKey CommunicationsWindowWidth { 15 };
+inline constexpr SettingKey::ApplicationKey CommunicationsWindowHeight { 16 };
 // Sign in with the stored password at start-up.
 inline constexpr SettingKey::ApplicationKey AutoLogin { 24 };
 // Keep the password in the credential store after sign-in.

@@ -1,0 +1,61 @@
+import QtQuick 2.15
+import Quorvel 2.0
+import Quorvel.Controls 2.0 as QControls
+import "../MainWindow/TabbedCommunications"
+
+// A window of one tab: the tab itself on top (it can be dragged back into the main window's
+// strip), then the session's page or the "New..." tab. The window publishes commsSessionUiData,
+// creationUiData and tabData; exactly one of the first two is set.
+QControls.Window {
+    id: commsRoot
+    objectName: "commsRoot"
+
+    readonly property bool hasTab: commsSessionUiData !== null || creationUiData !== null
+    readonly property var menuStore: commsSessionUiData !== null && commsSessionUiData.menuBarHandler !== undefined
+                                     ? commsSessionUiData.menuBarHandler : null
+
+    menuModel: menuStore ? menuStore.menuModel : null
+    windowContext: menuStore ? menuStore.windowContext : -1
+    width: 603
+    height: 568
+
+    function setDefaultFocus() {
+        if (page.item)
+            page.item.setDefaultFocus()
+    }
+
+    Component.onCompleted: {
+        if (!hasTab)
+            console.error("No commsSessionUiData or creationUiData available")
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: newKeloStyle.getColor("ContentBackground")
+    }
+
+    CommunicationTab {
+        id: tab
+        objectName: "windowTab"
+        anchors { left: parent.left; top: parent.top }
+        visible: commsRoot.hasTab && !rootWindow.isFullscreen && !AppInfo.isLiveMeetingVariant
+        height: visible ? 36 : 0
+        maxAvailableWidth: Math.min(parent.width, 272)
+        usedInCommsWindow: true
+        tabData: commsRoot.hasTab ? tabData : null
+        commsSessionUiData: commsRoot.hasTab ? commsSessionUiData : null
+        itemType: commsSessionUiData !== null ? TabbedCommunicationsModel.CommsSessionTab
+                                              : TabbedCommunicationsModel.CreationUiTab
+        tabsModel: rootWindow.tabbedCommunicationsModel
+    }
+
+    Loader {
+        id: page
+        objectName: "windowPage"
+        anchors { left: parent.left; right: parent.right; top: tab.bottom; bottom: parent.bottom }
+        focus: true
+        source: commsSessionUiData !== null ? "CommunicationUi.qml"
+                : creationUiData !== null ? "qrc:/windows/MainWindow/CreationUi/CreationUi.qml" : ""
+        onLoaded: item.setDefaultFocus()
+    }
+}
