@@ -1,5 +1,6 @@
 #include "qml_document_host.h"
 
+#include "Utils/communication_session_ui_data.h"
 #include "Utils/menu_bar_handler.h"
 #include "Utils/menu_bar_layout.h"
 #include "Utils/shared_qml_engine.h"
@@ -7,6 +8,7 @@
 #include "libqml/components/auto_update_request_dialog.h"
 #include "libqml/components/call_debug_window.h"
 #include "libqml/components/communication_notification.h"
+#include "libqml/components/communications_window.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "libqml/components/loginwindow.h"
@@ -74,6 +76,13 @@ void QmlDocumentHost::makeWindow(const QString& url)
         // The chat view lives in a session's tab; its models are properties it is given. The
         // session's page reads the published commsSessionUiData.
         makeModuleHost();
+    } else if (url == QLatin1String("qrc:/windows/CommunicationsWindow/CommunicationsWindow.qml")) {
+        // The window of a session that has no call or chat yet.
+        auto* uiData = new Utils::CommunicationSessionUiData;
+        auto* window = new QML::CommunicationsWindow(nullptr, uiData, nullptr, nullptr, false, nullptr, nullptr);
+        uiData->setParent(window);
+        m_Window = window;
+        window->Activate();
     } else if (under("qrc:/windows/ConnectorNotification/")) {
         m_Window = new QML::ConnectorNotification(nullptr, nullptr);
     } else if (under("qrc:/windows/CommunicationsWindow/ContactCard/")

@@ -7,6 +7,7 @@
 #include "application_test.h"
 #include "log_tail.h"
 #include "message_boxes.h"
+#include "recorded_changes.h"
 #include "scene.h"
 #include "service_data_file.h"
 
@@ -17,6 +18,7 @@
 #include "Utils/communications_window_manager.h"
 #include "Utils/web_tab_data.h"
 #include "Utils/windowmanager.h"
+#include "libqml/window/qml_window.h"
 #include "notificationmanager.h"
 #include "zelcor/api_provider/connector_data.h"
 #include "zelcor/api_provider/connectors_model.h"
@@ -30,6 +32,8 @@
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor/utils/native_event_observer.h"
 
 #include <QAction>
@@ -64,6 +68,8 @@ private slots:
         // busy machine.
         QTRY_COMPARE_WITH_TIMEOUT(
             m_App->currentSession()->getXmppSession()->getState(), Zelcor::Sessions::SubSession::Connected, 60000);
+        // Sessions show as tabs unless a case asks for windows of their own.
+        config()->setValue(ConfigIds::SessionWindowPolicy, QString());
     }
 
     void cleanup()
@@ -123,6 +129,39 @@ private slots:
         QVERIFY(!manager()->getUiDataForCallId(callId));
         QCOMPARE(manager()->getModel()->rowCount(), 0);
         QCOMPARE(tabs->rowCount(), 0);
+    }
+
+    // A call's tab taken out of the main window opens in a window of its own, named as the tab;
+    // there its call is held, resumed and hung up, which closes the window.
+    void detachedCallIsHeldResumedAndEnded()
+    {
+        using Actions = Utils::Actions::CommunicationsWindowMenuActions;
+        CommunicationSession* session = answeredCall(QStringLiteral("alice.martin"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        QCOMPARE(uiData->getUiShowMode(), CommsUIDefs::ShownInTab);
+
+        emit uiData->detachTab();
+        QML::Window* window = manager()->getCommsWindowForSession(session);
+        QVERIFY(window);
+        QPointer<QML::Window> watched = window;
+        QCOMPARE(uiData->getUiShowMode(), CommsUIDefs::ShownInWindow);
+        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), 0);
+        QCOMPARE(window->title(), uiData->getTitle());
+
+        Zelcor::Simulation::Recorder& recorder = *m_App->currentSession()->server()->recorder();
+        recorder.clear();
+        QAction* hold = uiData->getMenuActions()->getAction(Actions::ActionHoldCall);
+        QTRY_VERIFY(hold->isEnabled());
+        hold->trigger();
+        QTRY_COMPARE(session->getCall()->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::LocalHold));
+        hold->trigger();
+        QTRY_COMPARE(session->getCall()->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
+        QCOMPARE(TestSupport::changesAsked(recorder), QStringList({ "call held", "call resumed" }));
+
+        uiData->getMenuActions()->getAction(Actions::ActionEndCommunications)->trigger();
+        QTRY_VERIFY(TestSupport::changesAsked(recorder).contains(QStringLiteral("call closed")));
+        QTRY_VERIFY(watched.isNull());
     }
 
     // A chat that joins a session whose UI shows is taken at once, without a popup; one that
@@ -203,27 +242,24 @@ private slots:
     }
 
     // An outgoing call opens its UI unless it is audio only and configuration 106 is off; the
-    // "always" policy asks for a window of its own, which this program shows as a tab for now.
+    // "always" policy gives it a window of its own.
     void outgoingCallShowsByConfiguration_data()
     {
         QTest::addColumn<bool>("audioOnlyShown");
         QTest::addColumn<QString>("policy");
-        QTest::addColumn<bool>("shown");
-        QTest::addColumn<bool>("windowAsked");
-        QTest::newRow("106 off") << false << "" << false << false;
-        QTest::newRow("106 on") << true << "" << true << false;
-        QTest::newRow("always") << true << "always" << true << true;
+        QTest::addColumn<int>("mode");
+        QTest::newRow("106 off") << false << "" << int(CommsUIDefs::NoUiShown);
+        QTest::newRow("106 on") << true << "" << int(CommsUIDefs::ShownInTab);
+        QTest::newRow("always") << true << "always" << int(CommsUIDefs::ShownInWindow);
     }
 
     void outgoingCallShowsByConfiguration()
     {
         QFETCH(bool, audioOnlyShown);
         QFETCH(QString, policy);
-        QFETCH(bool, shown);
-        QFETCH(bool, windowAsked);
+        QFETCH(int, mode);
         config()->setValue(ConfigIds::ShowAudioOnlyCalls, audioOnlyShown);
         config()->setValue(ConfigIds::SessionWindowPolicy, policy);
-        TestSupport::LogTail log;
         QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
         QVERIFY(controller()->createCall(QStringLiteral("bruno.keller"), 4));
         QTRY_COMPARE(created.count(), 1);
@@ -232,9 +268,9 @@ private slots:
         Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
         QVERIFY(uiData);
         QTest::qWait(20);
-        QCOMPARE(uiData->getUiShowMode(), shown ? CommsUIDefs::ShownInTab : CommsUIDefs::NoUiShown);
-        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), shown ? 1 : 0);
-        QCOMPARE(log.contains(QStringLiteral("No communications window can be opened")), windowAsked);
+        QCOMPARE(int(uiData->getUiShowMode()), mode);
+        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), mode == CommsUIDefs::ShownInTab ? 1 : 0);
+        QCOMPARE(manager()->getCommsWindowForSession(session) != nullptr, mode == CommsUIDefs::ShownInWindow);
         QVERIFY(popups()->notifications().isEmpty());
     }
 
@@ -292,6 +328,19 @@ private:
         if (!driver()->offerIncomingCall(from) || created.isEmpty())
             return nullptr;
         return created.first().first().value<CommunicationSession*>();
+    }
+
+    // The session of a call from a directory user, answered and shown as a tab.
+    CommunicationSession* answeredCall(const QString& from)
+    {
+        CommunicationSession* session = incomingCall(from);
+        if (!session || !session->getCall())
+            return nullptr;
+        session->getCall()->accept();
+        if (!QTest::qWaitFor([session] { return session->callActive(); }))
+            return nullptr;
+        manager()->showCommsUi(session, false);
+        return session;
     }
 
     // The chat's session once its popup shows.

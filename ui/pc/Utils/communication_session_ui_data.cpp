@@ -60,7 +60,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     connectCommSessionSignals();
 
     createOstrelUrlLoader();
-    updateTitle();
+    contactNameChanged();
 
     if (session) {
         LOG_INFO << "Contact: " << session->getContact();
@@ -154,15 +154,17 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         return;
     CHECKED_CONNECT(session, &CommunicationSession::callTypeChanged, this, &TabData::iconPathChanged);
     CHECKED_CONNECT(session, &CommunicationSession::activated, this, [this] { emit showAndActivateWindow(false); });
-    CHECKED_CONNECT(session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::updateTitle);
-    CHECKED_CONNECT(session, &CommunicationSession::participantUpdated, this, &CommunicationSessionUiData::updateTitle);
-    CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::updateTitle);
+    CHECKED_CONNECT(
+        session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::contactNameChanged);
+    CHECKED_CONNECT(
+        session, &CommunicationSession::participantUpdated, this, &CommunicationSessionUiData::contactNameChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::contactNameChanged);
     // A session has no title before its first state: its tab is named once the chat or call comes.
     CHECKED_CONNECT(
-        session, &CommunicationSession::sessionStateChanged, this, &CommunicationSessionUiData::updateTitle);
+        session, &CommunicationSession::sessionStateChanged, this, &CommunicationSessionUiData::contactNameChanged);
 }
 
-void CommunicationSessionUiData::updateTitle()
+void CommunicationSessionUiData::contactNameChanged()
 {
     if (!m_Session || !m_ProvidersFactory) {
         setTitle(QString());

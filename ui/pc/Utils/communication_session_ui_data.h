@@ -147,6 +147,8 @@ public:
     int searchDelay() const { return SearchDelayMs; }
 
 public slots:
+    // The tab's title again, from the session's party as it is now.
+    void contactNameChanged();
     void setOstrelEnabled(bool enable);
     void setOstrelVisible(bool visible, bool modifySettings);
     void setOstrelVisible(bool visible);
@@ -209,7 +211,6 @@ private:
     void createMenuActionsAndHandler();
     void connectCommSessionSignals();
     // The session's name for its tab and window.
-    void updateTitle();
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
     void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
     void emitCallPaneChanged(bool CommunicationSessionUiData::*flag);

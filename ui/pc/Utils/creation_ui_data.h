@@ -113,6 +113,7 @@ public:
     Zelcor::Models::SearchFilter* searchFilter() const { return m_SearchFilter; }
     Zelcor::Models::ChatModel* chatModel() const { return m_ChatModel; }
     Dialogs::MessageWindow* closeConfirmation() const;
+    TextFieldActionsHandler* getTextFieldActionsHandler() const { return m_TextFieldActionsHandler; }
 
     Q_INVOKABLE void startChatAndCloseUi(const QString& message);
     Q_INVOKABLE void createGroupAndCloseUi(const QString& groupName);

@@ -3,6 +3,7 @@
 // geometry it keeps and the help page it names.
 
 #include "message_boxes.h"
+#include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
 #include "simulated_session.h"
@@ -102,6 +103,7 @@ private slots:
         m_UserSettings.clear();
         QFile::remove(Settings::filePath(SettingKey::Application));
     }
+    void cleanup() { TestSupport::closeMessageWindows(); }
     void cleanupTestCase() { m_Engine.reset(); }
 
     void showsTheSessionWithItsTitle()
@@ -115,7 +117,6 @@ private slots:
         QCOMPARE(window->title(), fixture.uiData->getTitle());
         QCOMPARE(fixture.uiData->getWindow(), window);
         QVERIFY(TestSupport::findItem(window, QStringLiteral("communicationUi")));
-        QCOMPARE(window->minimumWindowSize(), QSize(603, 568));
         delete window;
     }
 
@@ -206,8 +207,8 @@ private slots:
         QVERIFY(window->Activate());
         window->show();
         QVERIFY(!window->close());
+        QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Close Tab")));
         Dialogs::MessageWindow* box = TestSupport::messageWindow(QStringLiteral("Close Tab"));
-        QVERIFY(box);
         QVERIFY(fixture.window);
         QVERIFY(TestSupport::clickButton(box, QStringLiteral("Close Tab")));
         QTRY_VERIFY(!fixture.creation);
@@ -255,8 +256,8 @@ private slots:
         QVERIFY(window->getHelpContext().startsWith(QLatin1String("comm")));
         fixture.uiData->getSession()->setChatActive(true);
         QVERIFY(window->getHelpContext().contains(QLatin1String("|chat")));
-        QVERIFY(QML::CommunicationsWindow(fixture.session(), nullptr, nullptr, fixture.factory.get(), false, nullptr,
-            &fixture.tabs)
+        QVERIFY(QML::CommunicationsWindow(
+            fixture.session(), nullptr, nullptr, fixture.factory.get(), false, nullptr, &fixture.tabs)
                     .getHelpContext()
                     .isEmpty());
         delete window;

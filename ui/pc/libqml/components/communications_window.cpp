@@ -5,12 +5,14 @@
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_drag_drop_handler.h"
 #include "Utils/creation_ui_data.h"
+#include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
 #include "Utils/windowmanager.h"
 #include "zelcor/configuration/config.h"
@@ -52,8 +54,8 @@ void CommunicationsWindow::setSceneUrl(const QUrl& url)
 }
 
 CommunicationsWindow::CommunicationsWindow(Zelcor::Sessions::SessionManagerBase* sessionManager,
-    Utils::CommunicationSessionUiData* commsUiData, Utils::CreationUiData* creationUiData,
-    Providers::Factory* factory, bool alwaysOnTop, Utils::CommunicationSessionUiHelper* sessionUiHelper,
+    Utils::CommunicationSessionUiData* commsUiData, Utils::CreationUiData* creationUiData, Providers::Factory* factory,
+    bool alwaysOnTop, Utils::CommunicationSessionUiHelper* sessionUiHelper,
     QAbstractItemModel* tabbedCommunicationsModel, QWindow* parent)
     : Window(alwaysOnTop, false, parent)
     , m_CommsUiData(commsUiData)
@@ -102,9 +104,8 @@ CommunicationsWindow::~CommunicationsWindow()
     saveGeometry();
     emit aboutToBeDestroyed();
     if (m_CommsUiData) {
-        m_CommsUiData->releaseVideoItems();
         if (Utils::Actions::CommunicationsWindowMenuActions* actions = m_CommsUiData->getMenuActions())
-            actions->removeAlwaysOnTopAction(this);
+            actions->removeAlwaysOnTopAction();
     }
     emit windowVisible(false, this);
 }
@@ -177,12 +178,13 @@ void CommunicationsWindow::connectCommSessionSignals()
             session, &CommunicationSession::sessionStateChanged, this, &CommunicationsWindow::sessionStateChanged);
         CHECKED_CONNECT(session, &CommunicationSession::backgroundActiveChanged, this,
             &CommunicationsWindow::backgroundActivateWindow);
-        CHECKED_CONNECT(session, &CommunicationSession::handleShareActivation, this,
-            &CommunicationsWindow::shareActiveInWindow);
+        CHECKED_CONNECT(
+            session, &CommunicationSession::handleShareActivation, this, &CommunicationsWindow::shareActiveInWindow);
         if (auto* share = qobject_cast<Zelcor::Webcollab::WebcollabNew*>(session->getWebCollab()))
             CHECKED_CONNECT(share, &Zelcor::Webcollab::WebcollabNew::stoppedForContentDestroyed, this, &QWindow::raise);
     }
-    CHECKED_CONNECT(m_CommsUiData.data(), &Utils::CommunicationSessionUiData::alertUser, this, &CommunicationsWindow::alertUser);
+    CHECKED_CONNECT(
+        m_CommsUiData.data(), &Utils::CommunicationSessionUiData::alertUser, this, &CommunicationsWindow::alertUser);
     CHECKED_CONNECT(m_CommsUiData.data(), &Utils::CommunicationSessionUiData::shareStateChanged, this,
         &CommunicationsWindow::onShareStateChanged);
     CHECKED_CONNECT(m_CommsUiData.data(), &Utils::TabData::titleChanged, this, &CommunicationsWindow::setTitle);

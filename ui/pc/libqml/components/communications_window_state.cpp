@@ -111,10 +111,6 @@ bool CommunicationsWindow::event(QEvent* event)
         if (m_CommsUiData)
             m_CommsUiData->contactNameChanged();
         break;
-    case QEvent::ActivationChange:
-        if (!isActive() && m_CommsUiData)
-            m_CommsUiData->hideMouseOver();
-        break;
     default:
         break;
     }
