@@ -117,6 +117,22 @@ private slots:
         QCOMPARE(listingNames(picked), QStringList { "Bob Baker" });
     }
 
+    // A directory result goes with its search: the pick is the session's contact for its address.
+    void aDirectoryResultIsKeptAsTheSessionsContact()
+    {
+        Zelcor::Contacts::Contacts* contacts = m_SignedIn->contacts();
+        ContactSelectionModel picked(contacts);
+        Zelcor::Contacts::ContactPtr result = contacts->createContact(-1);
+        result->setJid(QStringLiteral("greta.lind@velmora.test"));
+        result->setDisplayName(QStringLiteral("Greta Lind"));
+        result->setSearchResult(true);
+        QVERIFY(picked.appendContact(result.data()));
+        QVERIFY(!picked.appendContact(result.data()));
+        delete result.data();
+        QCOMPARE(listingNames(picked), QStringList { "Greta Lind" });
+        QCOMPARE(picked.getContactJids(), QStringList { "greta.lind@velmora.test" });
+    }
+
     void aGroupChatGivesItsParticipants()
     {
         Zelcor::Contacts::Contacts* contacts = m_SignedIn->contacts();

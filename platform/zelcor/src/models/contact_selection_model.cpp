@@ -86,9 +86,25 @@ bool ContactSelectionModel::hasInvalidNames() const
     return false;
 }
 
+IContact* ContactSelectionModel::keptContact(IContact* picked) const
+{
+    // A directory result lives only as long as its search: a pick keeps the session's contact for
+    // the same chat address instead, made when missing and named as the result.
+    if (!picked || !picked->isSearchResult())
+        return picked;
+    if (!m_Contacts || picked->jid().isEmpty())
+        return nullptr;
+    Contacts::ContactPtr own = m_Contacts->getCreateContact(picked->jid(), true, true);
+    if (!own || own->isSearchResult())
+        return nullptr;
+    if (own->isTemporary() && own->displayName().isEmpty())
+        own->setDisplayName(picked->displayName());
+    return own.data();
+}
+
 bool ContactSelectionModel::appendContact(QObject* object)
 {
-    auto* contact = qobject_cast<IContact*>(object);
+    IContact* contact = keptContact(qobject_cast<IContact*>(object));
     if (!contact || rowOf(contact) >= 0)
         return false;
     insertRecipient({ contact, QString() });
@@ -159,7 +175,7 @@ bool ContactSelectionModel::updateNameForContact(int row, const QString& name)
 
 bool ContactSelectionModel::replaceContact(int row, QObject* object)
 {
-    auto* contact = qobject_cast<IContact*>(object);
+    IContact* contact = keptContact(qobject_cast<IContact*>(object));
     if (row < 0 || row >= m_Picked.size() || !contact)
         return false;
     const int existing = rowOf(contact);

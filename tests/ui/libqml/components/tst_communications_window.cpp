@@ -117,6 +117,10 @@ private slots:
         QCOMPARE(window->title(), fixture.uiData->getTitle());
         QCOMPARE(fixture.uiData->getWindow(), window);
         QVERIFY(TestSupport::findItem(window, QStringLiteral("communicationUi")));
+        // The window's one tab carries the session's title.
+        QVERIFY(!fixture.uiData->getTitle().isEmpty());
+        QCOMPARE(TestSupport::findItem(window, QStringLiteral("windowTab"))->property("title").toString(),
+            fixture.uiData->getTitle());
         delete window;
     }
 

@@ -78,6 +78,7 @@ private:
 
     // The contact a typed name stands for, or null.
     Contacts::IContact* resolve(const QString& name) const;
+    Contacts::IContact* keptContact(Contacts::IContact* picked) const;
     int rowOf(const Contacts::IContact* contact) const;
     void insertRecipient(const Recipient& recipient);
     void watch(Contacts::IContact* contact);

@@ -11,6 +11,9 @@ QControls.Window {
     objectName: "commsRoot"
 
     readonly property bool hasTab: commsSessionUiData !== null || creationUiData !== null
+    // The context objects under names of their own: the tab has properties of the same names.
+    readonly property QtObject shownTab: hasTab ? tabData : null
+    readonly property QtObject shownSession: commsSessionUiData
     readonly property var menuStore: commsSessionUiData !== null && commsSessionUiData.menuBarHandler !== undefined
                                      ? commsSessionUiData.menuBarHandler : null
 
@@ -42,10 +45,10 @@ QControls.Window {
         height: visible ? 36 : 0
         maxAvailableWidth: Math.min(parent.width, 272)
         usedInCommsWindow: true
-        tabData: commsRoot.hasTab ? tabData : null
-        commsSessionUiData: commsRoot.hasTab ? commsSessionUiData : null
-        itemType: commsSessionUiData !== null ? TabbedCommunicationsModel.CommsSessionTab
-                                              : TabbedCommunicationsModel.CreationUiTab
+        tabData: commsRoot.shownTab
+        commsSessionUiData: commsRoot.shownSession
+        itemType: commsRoot.shownSession !== null ? TabbedCommunicationsModel.CommsSessionTab
+                                                  : TabbedCommunicationsModel.CreationUiTab
         tabsModel: rootWindow.tabbedCommunicationsModel
     }
 
