@@ -121,6 +121,12 @@ private slots:
         QVERIFY(!fixture.uiData->getTitle().isEmpty());
         QCOMPARE(TestSupport::findItem(window, QStringLiteral("windowTab"))->property("title").toString(),
             fixture.uiData->getTitle());
+        // The message input checks spelling with the session's highlighter.
+        QCOMPARE(TestSupport::findItem(window, QStringLiteral("messageInput"))
+                     ->property("spellCheckerHighlighter")
+                     .value<QObject*>(),
+            fixture.uiData->property("spellCheckerHighlighter").value<QObject*>());
+        QVERIFY(fixture.uiData->property("spellCheckerHighlighter").value<QObject*>());
         delete window;
     }
 

@@ -48,5 +48,6 @@ FocusScope {
         messageModel: page.uiData !== null ? page.uiData.messageModel : null
         chat: page.session !== null ? page.session.chat : null
         historyLinksModel: page.uiData !== null ? page.uiData.historyLinksModel : null
+        spellCheckerHighlighter: page.uiData !== null ? page.uiData.spellCheckerHighlighter : null
     }
 }
