@@ -196,8 +196,6 @@ private:
     bool m_DesktopVisible = true;
     QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
     QPointer<QWindow> m_WindowToAlertAfterShare;
-    // The open "New..." tabs, so a tab being destroyed is found without touching it.
-    QList<CreationUiData*> m_CreationUiDatas;
 };
 
 } // namespace Utils

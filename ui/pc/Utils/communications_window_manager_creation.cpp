@@ -18,7 +18,6 @@ namespace Utils {
 CreationUiData* CommunicationsWindowManager::createUiDataForCreationUi(Models::CreationUiModes::Mode mode)
 {
     auto* uiData = new CreationUiData(m_ProvidersFactory.data(), m_Session.data(), mode, this);
-    m_CreationUiDatas.append(uiData);
     CHECKED_CONNECT(uiData, &CreationUiData::startChat, this, &CommunicationsWindowManager::onStartChat);
     CHECKED_CONNECT(uiData, &QObject::destroyed, this, &CommunicationsWindowManager::onCreationUiDataDestroyed);
     // A tab leaves the area when it is shown elsewhere and comes back when shown as a tab again.
@@ -46,14 +45,9 @@ void CommunicationsWindowManager::onStartChat(const QString& message)
 
 void CommunicationsWindowManager::onCreationUiDataDestroyed(QObject* uiData)
 {
-    for (int i = 0; i < m_CreationUiDatas.size(); ++i) {
-        CreationUiData* tab = m_CreationUiDatas.at(i);
-        if (static_cast<QObject*>(tab) != uiData)
-            continue;
-        // The tab is half destroyed here: the tabbed model drops its row on the same signal.
-        m_CreationUiDatas.removeAt(i);
-        return;
-    }
+    // The tab is half destroyed here, so it is not handed on: the tabbed model drops its row on
+    // the same signal.
+    Q_UNUSED(uiData)
 }
 
 } // namespace Utils
