@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the program's sounds (rings, ring-back, call waiting, message chime) and the ring list.
+"""Writes the program's sounds (rings, ring-back, call waiting, message and contact chimes) and the ring list.
 
 Each sound is a few tones with soft edges, 8 kHz mono 16-bit WAV, built from the tables below, so
 a re-run writes the same bytes. Ring patterns end in their pause: a player that repeats a file
@@ -30,6 +30,8 @@ SOUNDS = {
     "digital2": [(0.1, (1200,)), (0.05, ()), (0.1, (1000,))] * 4 + [(1.8, ())],
     "call_waiting": [(0.3, (440,)), (0.2, ()), (0.3, (440,)), (2.0, ())],
     "incoming_message": [(0.12, (880,)), (0.04, ()), (0.2, (1320,))],
+    "contact_online": [(0.1, (660,)), (0.03, ()), (0.15, (990,))],
+    "contact_offline": [(0.1, (990,)), (0.03, ()), (0.15, (660,))],
     "dr2_LongLong": [(0.8, BELL), (0.4, ()), (0.8, BELL), (2.0, ())],
     "dr3_ShortShortLong": [(0.3, BELL), (0.2, ()), (0.3, BELL), (0.2, ()), (0.8, BELL), (2.0, ())],
     "dr4_ShortLongShort": [(0.3, BELL), (0.2, ()), (1.0, BELL), (0.2, ()), (0.3, BELL), (2.0, ())],

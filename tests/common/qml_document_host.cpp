@@ -13,6 +13,7 @@
 #include "libqml/components/contact_mouse_over.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
+#include "libqml/components/presence_request_dialog.h"
 #include "libqml/components/qml_logger_window.h"
 #include "libqml/components/sessiondebugwindow.h"
 #include "libqml/components/style_view.h"
@@ -127,6 +128,9 @@ void QmlDocumentHost::makeWindow(const QString& url)
         auto* window = new Notification(nullptr, type, nullptr, Notification::ContactPtr());
         m_Window = window;
         window->load();
+    } else if (under("qrc:/windows/PresenceRequestDialog/")) {
+        // Without a session: no requests.
+        m_Window = new QML::PresenceRequestDialog(nullptr, nullptr, false);
     } else if (under("qrc:/windows/QmlLoggerWindow/")) {
         m_Window = QML::QmlLoggerWindow::instance();
         m_Delete = [](QML::Window*) { QML::QmlLoggerWindow::destroyInstance(); };

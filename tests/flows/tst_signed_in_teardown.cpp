@@ -4,7 +4,7 @@
 
 #include "session_fixture.h"
 
-#include "Utils/contact_online_player.h"
+#include "Utils/ContactNotification/contact_online_player.h"
 #include "application_test.h"
 
 #include <QPointer>

@@ -22,6 +22,7 @@
 #include "zelcor/client.h"
 #include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/lync_controller.h"
 #include "zelcor/login_handler.h"
@@ -86,9 +87,11 @@ void KELOApplication::createSessionWindows()
     delete m_MainWindow.data();
     delete m_PresenceRequestDialog.data();
     createAndShowMainWindow();
-    // The core library keeps no list of pending availability requests yet: the window waits
-    // without a model and never shows.
-    m_PresenceRequestDialog = new QML::PresenceRequestDialog(m_CurrentSession.data(), nullptr, isAlwaysOnTop());
+    const auto contacts = m_CurrentSession ? m_CurrentSession->contactsManager()
+                                           : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    QAbstractItemModel* requests
+        = contacts ? contacts->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel) : nullptr;
+    m_PresenceRequestDialog = new QML::PresenceRequestDialog(m_CurrentSession.data(), requests, isAlwaysOnTop());
 }
 
 void KELOApplication::createAndShowMainWindow()

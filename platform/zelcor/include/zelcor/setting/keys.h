@@ -127,6 +127,9 @@ inline constexpr SettingKey::UserKey IncomingRingFile { 63 };
 inline constexpr SettingKey::UserKey IncomingRingOn { 64 };
 // The sound file of the busy-lamp ring.
 inline constexpr SettingKey::UserKey BusyLampRingFile { 65 };
+// A sound plays when a contact comes online, or goes offline (on unless switched off).
+inline constexpr SettingKey::UserKey ContactOnlineSoundOn { 66 };
+inline constexpr SettingKey::UserKey ContactOfflineSoundOn { 67 };
 // A sound plays for an incoming message (on unless switched off).
 inline constexpr SettingKey::UserKey IncomingMessageSoundOn { 68 };
 // The capture level of the chosen camera.
