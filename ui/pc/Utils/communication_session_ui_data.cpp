@@ -162,6 +162,8 @@ void CommunicationSessionUiData::connectCommSessionSignals()
     // A session has no title before its first state: its tab is named once the chat or call comes.
     CHECKED_CONNECT(
         session, &CommunicationSession::sessionStateChanged, this, &CommunicationSessionUiData::contactNameChanged);
+    CHECKED_CONNECT(
+        session, &CommunicationSession::sessionStateChanged, this, &CommunicationSessionUiData::onSessionStateChanged);
 }
 
 void CommunicationSessionUiData::contactNameChanged()

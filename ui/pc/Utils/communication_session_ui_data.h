@@ -28,6 +28,9 @@ class Provider;
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace Utils {
+class JsonBuilder;
+}
 namespace Webcollab {
 class WebcollabControllerNew;
 }
@@ -78,6 +81,8 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(Utils::CommsUIDefs::CommsUIState commsUIState READ commsUIState WRITE setCommsUIState NOTIFY
             commsUIStateChanged)
     Q_PROPERTY(int searchDelay READ searchDelay CONSTANT)
+    // The document that tells the contextual page what the session is about.
+    Q_PROPERTY(QString contextualJson READ getContextualJson NOTIFY contextualJsonChanged)
 public:
     // How long the in-session contact search waits after the last key.
     static constexpr int SearchDelayMs = 1000;
@@ -146,6 +151,21 @@ public:
     void setCommsUIState(CommsUIDefs::CommsUIState state);
     int searchDelay() const { return SearchDelayMs; }
 
+    // ---- the contextual page's document
+    // The page loaded (notify: for the first time since its address changed): builds the
+    // document once, later loads only announce it again.
+    Q_INVOKABLE void initializeOstrelJson(bool notify);
+    // Rebuilds the document from the session and its contacts; reload makes the page load anew.
+    void ostrelJsonModified(bool reload);
+    // Updates the document for a change of what runs in the session; true when it changed.
+    bool updateJsonFromSessionStateChanged(
+        Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
+    // A session that is neither a group nor has a contact has nothing to tell the page.
+    void sessionChangedOstrelJsonNotNeeded();
+    QString getContextualJson() const;
+    // The group's chat room, without its domain; empty without a chat.
+    QString getOstrelGroupContextId() const;
+
 public slots:
     // The tab's title again, from the session's party as it is now.
     void contactNameChanged();
@@ -164,6 +184,9 @@ public slots:
     void deleteChatHistory();
     void deleteChatHistoryAccepted(bool accepted, bool dontAskAgain);
     void inviteParticipantsToMyRoom();
+    void onSessionStateChanged(
+        Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
+    void handleParticipantsChanged();
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
@@ -202,6 +225,9 @@ signals:
     void callActiveChanged(bool active);
     // The contact ids of the session's participants, to invite to the user's own room.
     void startAndInviteToMyRoom(const QList<int>& contactIds);
+    void contextualJsonChanged();
+    // The contextual pane must load its page again.
+    void reloadComponent();
 
 private:
     void createMenuActionProvider();
@@ -210,6 +236,9 @@ private:
     void createOstrelUrlLoader();
     void createMenuActionsAndHandler();
     void connectCommSessionSignals();
+    Zelcor::Contacts::IContact* ownContact() const;
+    // The group's people into the document; once it reads "initial" it follows their count.
+    void writeParticipants(Zelcor::Utils::JsonBuilder& json);
     // The session's name for its tab and window.
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
     void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
@@ -262,6 +291,8 @@ private:
     QPointer<QObject> m_HistoryLinksModel;
     QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
     QList<QMetaObject::Connection> m_WindowConnections;
+    QVariantMap m_OstrelJsonRoot;
+    QList<QMetaObject::Connection> m_OstrelJsonConnections;
 };
 
 } // namespace Utils

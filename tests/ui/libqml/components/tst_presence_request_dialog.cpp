@@ -44,7 +44,8 @@ private slots:
         m_Simulated = TestSupport::SimulatedSession::demo();
         QVERIFY(m_Simulated->startWithRosters());
         m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
-        m_Requests = m_Simulated->session()->contactsManager()->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel);
+        m_Requests
+            = m_Simulated->session()->contactsManager()->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel);
         m_Dialog = std::make_unique<QML::PresenceRequestDialog>(m_Simulated->session(), m_Requests, false);
         QVERIFY(!m_Dialog->isVisible());
         QCOMPARE(m_Dialog->title(), QStringLiteral("Availability Request"));

@@ -8,7 +8,7 @@ namespace ContactNotification {
 
 ContactOfflinePlayer::ContactOfflinePlayer(Zelcor::Sessions::SessionManagerBase* session, QObject* parent)
     : ContactPlayer(Zelcor::Setting::Keys::ContactOfflineSoundOn, QStringLiteral(":/sounds/contact_offline.wav"),
-          Zelcor::Models::Roles::Online, session, parent)
+        Zelcor::Models::Roles::Online, session, parent)
 { }
 
 } // namespace ContactNotification
