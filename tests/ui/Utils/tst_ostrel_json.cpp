@@ -136,10 +136,14 @@ private slots:
         QTest::addColumn<bool>("share");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("subtype");
-        QTest::newRow("chat") << true << false << false << "chat" << "";
-        QTest::newRow("chat and call") << true << true << false << "call" << "callOutgoing";
-        QTest::newRow("chat, call and share") << true << true << true << "share" << "shareStarted";
-        QTest::newRow("nothing yet") << false << false << false << "" << "expanded";
+        QTest::newRow("chat") << true << false << false << "chat"
+                              << "";
+        QTest::newRow("chat and call") << true << true << false << "call"
+                                       << "callOutgoing";
+        QTest::newRow("chat, call and share") << true << true << true << "share"
+                                              << "shareStarted";
+        QTest::newRow("nothing yet") << false << false << false << ""
+                                     << "expanded";
     }
 
     void contextPrecedence()
@@ -219,15 +223,20 @@ private slots:
         };
         QTest::newRow("first and last") << fields({ { Properties::FirstName, "Ann" }, { Properties::LastName, "Lee" },
             { Properties::DisplayName, "Ann Lee" }, { Properties::Jid, "ann@x" } })
-                                        << "Ann,Lee" << "ann@x";
-        QTest::newRow("only a first name") << fields({ { Properties::FirstName, "Ann" },
-            { Properties::DisplayName, "Ann L." }, { Properties::Uid, "ann.lee" } })
-                                           << "Ann L." << "ann.lee";
-        QTest::newRow("e-mail") << fields({ { Properties::DisplayName, "Ann" }, { Properties::Email, "a@x" } })
-                                << "Ann" << "a@x";
-        QTest::newRow("phone only") << fields({ { Properties::MobilePhone, "0170" }, { Properties::WorkPhone, "0711" } })
-                                    << "" << "0711";
-        QTest::newRow("nothing") << fields({}) << "" << "";
+                                        << "Ann,Lee"
+                                        << "ann@x";
+        QTest::newRow("only a first name") << fields(
+            { { Properties::FirstName, "Ann" }, { Properties::DisplayName, "Ann L." }, { Properties::Uid, "ann.lee" } })
+                                           << "Ann L."
+                                           << "ann.lee";
+        QTest::newRow("e-mail") << fields({ { Properties::DisplayName, "Ann" }, { Properties::Email, "a@x" } }) << "Ann"
+                                << "a@x";
+        QTest::newRow("phone only") << fields(
+            { { Properties::MobilePhone, "0170" }, { Properties::WorkPhone, "0711" } })
+                                    << ""
+                                    << "0711";
+        QTest::newRow("nothing") << fields({}) << ""
+                                 << "";
     }
 
     void namesAndContextIds()

@@ -86,7 +86,8 @@ void CommunicationSessionUiData::initializeOstrelJson(bool notify)
         } else {
             json.set(QStringLiteral("type"), QStringLiteral("gadget"));
             json.set(QStringLiteral("subtype"), QStringLiteral("expanded"));
-            writeEmptyProfile(json, QStringLiteral("buddy_profile"), { QStringLiteral("phone"), QStringLiteral("avatar") });
+            writeEmptyProfile(
+                json, QStringLiteral("buddy_profile"), { QStringLiteral("phone"), QStringLiteral("avatar") });
         }
         writeEmptyProfile(json, QStringLiteral("user_profile"),
             { QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("avatar") });
@@ -148,8 +149,8 @@ void CommunicationSessionUiData::writeParticipants(JsonBuilder& json)
         return;
     // The group's document follows its people once the page has it.
     if (m_OstrelJsonRoot.value(QStringLiteral("subtype")).toString() == QLatin1String("initial"))
-        connect(m_Session->getParticipants(), &Zelcor::Models::CommsSessionParticipants::participantsCountChanged,
-            this, &CommunicationSessionUiData::handleParticipantsChanged, Qt::UniqueConnection);
+        connect(m_Session->getParticipants(), &Zelcor::Models::CommsSessionParticipants::participantsCountChanged, this,
+            &CommunicationSessionUiData::handleParticipantsChanged, Qt::UniqueConnection);
 }
 
 void CommunicationSessionUiData::handleParticipantsChanged()

@@ -88,8 +88,7 @@ QVariantMap participantEntry(const IContact* contact, const QString& ownUserId, 
         { QStringLiteral("remote_sip"), text(contact, &IContact::sipAddress) }, { QStringLiteral("avatar"), QString() },
         { QStringLiteral("addr"),
             QVariantMap { { QStringLiteral("street"), property(contact, Properties::Street) },
-                { QStringLiteral("city"), property(contact, Properties::City) },
-                { QStringLiteral("state"), QString() },
+                { QStringLiteral("city"), property(contact, Properties::City) }, { QStringLiteral("state"), QString() },
                 { QStringLiteral("country"), property(contact, Properties::Country) },
                 { QStringLiteral("postal"), property(contact, Properties::PostalCode) } } } };
     for (const auto& phone : phonesOf(contact)) {
@@ -208,7 +207,8 @@ bool updateJsonForParticipants(JsonBuilder& json, CommunicationSession* session,
         // Only someone who is in the call has the call's number.
         const bool inCall = call && (role == 2 || role == 3);
         LOG_DEBUG << (inCall ? "Ongoing call and in role." : "No call or in role.");
-        entries.append(participantEntry(participant->getContact(), ownUserId, inCall ? call->getPhoneNumber() : QString()));
+        entries.append(
+            participantEntry(participant->getContact(), ownUserId, inCall ? call->getPhoneNumber() : QString()));
     }
     json.set(QStringLiteral("participants"), entries);
     return true;

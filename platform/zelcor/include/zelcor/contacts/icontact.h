@@ -129,7 +129,7 @@ public:
     QString mainPhone() const { return callAddress(); }
     // The phone numbers by kind (20 work, 21 mobile, 22 home), in that order, non-empty ones.
     QList<QPair<int, QString>> phoneNumbers() const;
-    QString phoneNumber(int kind) const;
+    Q_INVOKABLE QString phoneNumber(int kind) const;
 
     // ---- presence (not owned unless made by the manager; null when none is known)
     Presence::PresenceData* getPresenceData() const;

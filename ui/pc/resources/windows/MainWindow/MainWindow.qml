@@ -6,6 +6,7 @@ import "Contacts"
 import "ErrorInfo"
 import "Views"
 import "TabbedCommunications"
+import "Presence"
 
 // The signed-in main window's scene: the error banners at the top, the user and the web banner
 // beneath, the left pane of view buttons, and the view chosen there. The item "activeView" owns
@@ -126,7 +127,26 @@ QControls.Window {
             anchors.right: parent.right
             contact: rootWindow.ownContact
             presenceEnabled: !!mainRoot.config && mainRoot.config.presenceEnabled
+            locationEnabled: !!mainRoot.config && mainRoot.config.locationEnabled
             fallbackName: rootWindow.displayName
+        }
+
+        // The availability settings of a personal-assistant state, over the list below the header.
+        AdvancedPresence {
+            id: advancedPresence
+            objectName: "advancedPresence"
+            anchors.top: ownHeader.bottom
+            anchors.left: parent.left
+            z: 10
+            visible: rootWindow.showNordicPresenceDialog
+            presence: ownHeader.presence
+            onVisibleChanged: {
+                if (visible) {
+                    open()
+                    forceActiveFocus()
+                }
+            }
+            onClosed: rootWindow.showNordicPresenceDialog = false
         }
 
         Loader {

@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import Quorvel.Controls 2.0 as QControls
 import "Contacts/presenceIcons.js" as PresenceIcons
+import "Presence"
 
-// The signed-in user at the top of the window: picture, name, presence and status text. It is
-// taller where the service offers presence, to leave room for the status. Its new-tab button
+// The signed-in user at the top of the window: picture, name, availability, location and status
+// text. It is taller where the service offers presence, to leave room for them. Its new-tab button
 // opens the "New..." tab; a right click offers what else can be opened.
 Rectangle {
     id: header
@@ -12,13 +13,13 @@ Rectangle {
     // The user's own Zelcor::Contacts::IContact, or null.
     property QtObject contact: null
     property bool presenceEnabled: false
+    property bool locationEnabled: false
     // The name shown while the contact has none.
     property string fallbackName: ""
 
     readonly property var presence: contact ? contact.presence : null
     readonly property string name: contact && contact.displayName !== "" ? contact.displayName : fallbackName
     readonly property int presenceState: presence ? presence.internalPresence : 0
-    readonly property string statusText: presence && presence.statusText ? String(presence.statusText) : ""
 
     height: presenceEnabled ? 116 : 72
     color: "#0C2C3E"
@@ -70,16 +71,12 @@ Rectangle {
             font.pixelSize: 18
         }
 
-        Text {
-            objectName: "ownStatus"
+        OwnPresence {
             width: parent.width
-            visible: header.presenceEnabled && text !== ""
-            text: header.statusText
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            color: "#C8D3DA"
-            font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
+            visible: header.presenceEnabled
+            presence: header.presence
+            presenceEnabled: header.presenceEnabled
+            locationEnabled: header.locationEnabled
         }
     }
 
