@@ -58,6 +58,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     createAttendedCallActionsProvider();
     createMenuActionsAndHandler();
     connectCommSessionSignals();
+    connectSessionStateSignals();
 
     createOstrelUrlLoader();
     contactNameChanged();

@@ -17,6 +17,12 @@
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
 
+namespace Dialogs {
+class MessageWindow;
+}
+namespace QML {
+class CallDebugWindow;
+}
 namespace Providers {
 class ConfigXML;
 class Factory;
@@ -166,6 +172,16 @@ public:
     // The group's chat room, without its domain; empty without a chat.
     QString getOstrelGroupContextId() const;
 
+    // ---- following the session's state
+    // Whether the chat's newest entry is a file transfer (a file popup rather than a chat one).
+    bool shouldShowFileTransferNotification() const;
+    // Whether the call goes to a known conference bridge.
+    Q_INVOKABLE bool isBridgeSession() const;
+    Q_INVOKABLE void resetVideoRenderers();
+    // The dismissal window of two steps: made once (false when one is open), then shown.
+    bool createDismissedDialog(const QString& title, const QString& text);
+    void handleDismissedFromSession();
+
 public slots:
     // The tab's title again, from the session's party as it is now.
     void contactNameChanged();
@@ -187,6 +203,18 @@ public slots:
     void onSessionStateChanged(
         Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
     void handleParticipantsChanged();
+    void setHistoryAgeSelected(int age);
+    void onIncomingMessage();
+    void onDismissed(uint whereState, const QString& dismisserName);
+    void setCallTransferButtonVisibility();
+    void onVideoCallDowngraded();
+    void onCommWindowActivated();
+    void showCallDebugInfoWindow();
+    void showLMSessionDebugWindow();
+    // While the user shares, an alert waits for the share to end or for the user to look.
+    void activateWindowAfterShare();
+    void onShareOngoingChanged();
+    void onWindowPendingActivationActivated();
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
@@ -226,6 +254,8 @@ signals:
     // The contact ids of the session's participants, to invite to the user's own room.
     void startAndInviteToMyRoom(const QList<int>& contactIds);
     void contextualJsonChanged();
+    // The call went from video to voice (once per session).
+    void videoCallDowngraded();
     // The contextual pane must load its page again.
     void reloadComponent();
 
@@ -237,6 +267,8 @@ private:
     void createMenuActionsAndHandler();
     void connectCommSessionSignals();
     Zelcor::Contacts::IContact* ownContact() const;
+    void connectSessionStateSignals();
+    void connectMessageModel(Models::Chat::MessageModel* model);
     // The group's people into the document; once it reads "initial" it follows their count.
     void writeParticipants(Zelcor::Utils::JsonBuilder& json);
     // The session's name for its tab and window.
@@ -292,6 +324,8 @@ private:
     QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
     QList<QMetaObject::Connection> m_WindowConnections;
     QVariantMap m_OstrelJsonRoot;
+    QPointer<Dialogs::MessageWindow> m_DismissedDialog;
+    QPointer<QML::CallDebugWindow> m_CallDebugInfoWindow;
     QList<QMetaObject::Connection> m_OstrelJsonConnections;
 };
 

@@ -43,6 +43,7 @@ void CommunicationSessionUiData::setMessageModel(Models::Chat::MessageModel* mod
     m_MessageModel = model;
     if (model) {
         model->setParent(this);
+        connectMessageModel(model);
         m_SortedMessageModel = new Models::Chat::SortedMessageModel(this);
         m_SortedMessageModel->setSourceModel(model);
         m_SortedMessageModel->sort(0, Qt::AscendingOrder);

@@ -49,7 +49,8 @@ QVariant callQml(QObject* object, const char* function, const QVariant& a, const
     if (!object)
         return result;
     if (b.isValid())
-        QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a), Q_ARG(QVariant, b));
+        QMetaObject::invokeMethod(
+            object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a), Q_ARG(QVariant, b));
     else
         QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, a));
     return result;
