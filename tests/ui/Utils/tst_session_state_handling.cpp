@@ -40,7 +40,8 @@ private slots:
                               << "You have been dismissed from chat by Max.";
         QTest::newRow("chat and share") << 1u << true << false << "Dismissed from Chat and Share"
                                         << "You have been dismissed from chat and share by Max.";
-        QTest::newRow("share") << 4u << true << false << "Dismissed from Share" << "You have been dismissed from share.";
+        QTest::newRow("share") << 4u << true << false << "Dismissed from Share"
+                               << "You have been dismissed from share.";
         QTest::newRow("meeting, named by the room's owner")
             << 15u << false << true << "Dismissed from Meeting"
             << "You have been dismissed from the meeting in Ann Owner's Room.";
@@ -83,7 +84,8 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(TestSupport::messageWindows().size(), 1);
         QCOMPARE(TestSupport::messageWindow()->windowTitle(), QStringLiteral("Dismissed from Share"));
-        QCOMPARE(TestSupport::messageText(TestSupport::messageWindow()), QStringLiteral("You have been dismissed from share."));
+        QCOMPARE(TestSupport::messageText(TestSupport::messageWindow()),
+            QStringLiteral("You have been dismissed from share."));
     }
 
     void transferButtonOfASecondCall_data()

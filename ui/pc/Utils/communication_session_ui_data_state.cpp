@@ -40,17 +40,18 @@ void CommunicationSessionUiData::connectSessionStateSignals()
         &CommunicationSessionUiData::setCallTransferButtonVisibility);
     CHECKED_CONNECT(session, &CommunicationSession::callStateChanged, this,
         &CommunicationSessionUiData::setCallTransferButtonVisibility);
-    CHECKED_CONNECT(session, &CommunicationSession::videoCallDowngraded, this,
-        &CommunicationSessionUiData::onVideoCallDowngraded);
-    CHECKED_CONNECT(session, &CommunicationSession::activated, this, &CommunicationSessionUiData::onCommWindowActivated);
+    CHECKED_CONNECT(
+        session, &CommunicationSession::videoCallDowngraded, this, &CommunicationSessionUiData::onVideoCallDowngraded);
+    CHECKED_CONNECT(
+        session, &CommunicationSession::activated, this, &CommunicationSessionUiData::onCommWindowActivated);
 }
 
 void CommunicationSessionUiData::connectMessageModel(Models::Chat::MessageModel* model)
 {
-    CHECKED_CONNECT(model, &Models::Chat::MessageModel::incomingMessage, this,
-        &CommunicationSessionUiData::onIncomingMessage);
-    CHECKED_CONNECT(model, &Models::Chat::MessageModel::incomingFTMessage, this,
-        &CommunicationSessionUiData::onIncomingMessage);
+    CHECKED_CONNECT(
+        model, &Models::Chat::MessageModel::incomingMessage, this, &CommunicationSessionUiData::onIncomingMessage);
+    CHECKED_CONNECT(
+        model, &Models::Chat::MessageModel::incomingFTMessage, this, &CommunicationSessionUiData::onIncomingMessage);
     if (!m_Session)
         return;
     if (!m_Session->isMyRoomSession())
@@ -121,7 +122,8 @@ void CommunicationSessionUiData::onWindowPendingActivationActivated()
             &CommunicationSessionUiData::onShareOngoingChanged);
     QWindow* window = getWindow();
     if (window && window->isActive())
-        disconnect(window, &QWindow::activeChanged, this, &CommunicationSessionUiData::onWindowPendingActivationActivated);
+        disconnect(
+            window, &QWindow::activeChanged, this, &CommunicationSessionUiData::onWindowPendingActivationActivated);
 }
 
 void CommunicationSessionUiData::onDismissed(uint whereState, const QString& dismisserName)
@@ -144,8 +146,8 @@ void CommunicationSessionUiData::onDismissed(uint whereState, const QString& dis
         break;
     case FromMeeting: {
         // The room is named by its owner: the session's contact where there is one.
-        const QString owner = m_Session && m_Session->getContact() ? m_Session->getContact()->displayName()
-                                                                   : dismisserName;
+        const QString owner
+            = m_Session && m_Session->getContact() ? m_Session->getContact()->displayName() : dismisserName;
         title = tr("Dismissed from Meeting");
         text = owner.isEmpty() ? tr("You have been dismissed from the meeting.")
                                : tr("You have been dismissed from the meeting in %1's Room.").arg(owner);
@@ -165,8 +167,8 @@ bool CommunicationSessionUiData::createDismissedDialog(const QString& title, con
 {
     if (m_DismissedDialog)
         return false;
-    m_DismissedDialog = new Dialogs::MessageWindow(
-        nullptr, title, text, false, QDialogButtonBox::Ok, m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), false, false, true);
+    m_DismissedDialog = new Dialogs::MessageWindow(nullptr, title, text, false, QDialogButtonBox::Ok,
+        m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), false, false, true);
     m_DismissedDialog->setAttribute(Qt::WA_DeleteOnClose);
     m_DismissedDialog->setModal(false, Qt::NonModal);
     return true;
@@ -188,8 +190,7 @@ void CommunicationSessionUiData::setCallTransferButtonVisibility()
 {
     const Zelcor::MediaEngine::CallBasePtr* call = m_Session ? m_Session->getCall() : nullptr;
     const int state = call ? call->getCallState() : 0;
-    const bool visible
-        = call && m_Session->getHasAssociatedFirstCall() && (state == 3 || state == 7 || state == 8);
+    const bool visible = call && m_Session->getHasAssociatedFirstCall() && (state == 3 || state == 7 || state == 8);
     if (visible == m_CallTransferButtonVisible)
         return;
     m_CallTransferButtonVisible = visible;

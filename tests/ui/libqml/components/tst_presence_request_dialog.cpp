@@ -120,6 +120,16 @@ private slots:
         QCOMPARE(m_Requests->rowCount(), 2);
     }
 
+    // Requests that were waiting before the window was made show once it is.
+    void waitingRequestsShowAtStart()
+    {
+        QVERIFY(request("daniel.novak"));
+        QML::PresenceRequestDialog late(m_Simulated->session(), m_Requests, false);
+        QVERIFY(!late.isVisible());
+        QTRY_VERIFY(late.isVisible());
+        QCOMPARE(late.height(), 50 + late.heightExtraSpacing());
+    }
+
 private:
     bool request(const char* who) { return m_Simulated->driver()->requestPresence(m_Simulated->account(), who); }
 

@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace QML {
 
@@ -40,6 +41,9 @@ PresenceRequestDialog::PresenceRequestDialog(
     }
     CHECKED_CONNECT(this, &QQuickWindow::activeChanged, this, &Window::onActiveChanged);
     loadQML(QString::fromLatin1(DocumentUrl), true);
+    // Requests that came before the window (with the roster at sign-in) are shown too.
+    if (m_Model && m_Model->rowCount() > 0)
+        QTimer::singleShot(0, this, &PresenceRequestDialog::modelDataChanged);
 }
 
 void PresenceRequestDialog::setItemHeight(int height)
