@@ -3,6 +3,8 @@
 
 #include "zelcor/contacts/contacts.h"
 
+#include "utils/bare_jid.h"
+
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
@@ -297,11 +299,19 @@ void Contacts::unsubscribe(IContact* contact)
     });
 }
 
+void Contacts::forgetPresenceRequest(const IContact* contact)
+{
+    if (m_Server)
+        m_Server->removePresenceRequest(
+            m_Account, contact->directoryId().isEmpty() ? Utils::bareJid(contact->jid()) : contact->directoryId());
+}
+
 void Contacts::acceptPresenceRequest(IContact* contact)
 {
     if (!contact || !m_Requests.removeOne(contact))
         return;
     record(QStringLiteral("presence request accepted"), { { "jid", contact->jid() } });
+    forgetPresenceRequest(contact);
     contactChanged(contact);
 }
 
@@ -310,6 +320,7 @@ void Contacts::rejectPresenceRequest(IContact* contact)
     if (!contact || !m_Requests.removeOne(contact))
         return;
     record(QStringLiteral("presence request rejected"), { { "jid", contact->jid() } });
+    forgetPresenceRequest(contact);
     contactChanged(contact);
 }
 

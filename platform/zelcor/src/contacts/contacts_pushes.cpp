@@ -118,6 +118,7 @@ void Contacts::loadRoster()
             m_GroupsModel->addGroup(m_Groups.value(id));
     }
     m_RosterReceived = true;
+    loadPresenceRequests();
     ZELCOR_LOG_INFO << "Roster received: " << m_Roster.size() << " contacts, " << m_Groups.size() << " groups";
     if (first)
         emit rosterReceived();
@@ -211,6 +212,20 @@ void Contacts::onBusyLampChanged(const QString& directoryId, int state)
     contactChanged(contact);
 }
 
+void Contacts::loadPresenceRequests()
+{
+    // The requests that waited while the user was away come with the roster, as a chat server
+    // delivers them at sign-in.
+    for (const Simulation::PresenceRequest& stored : m_Server->presenceRequests(m_Account)) {
+        ContactPtr asking = getCreateContact(stored.fromId.isEmpty() ? stored.jid : stored.fromId, true, true);
+        if (!asking || m_Requests.contains(asking.data()))
+            continue;
+        if (asking->displayName().isEmpty())
+            asking->setDisplayName(stored.displayName);
+        addPresenceRequest(asking.data());
+    }
+}
+
 void Contacts::onPresenceRequested(const QString& account, const QString& fromId)
 {
     if (account != m_Account)
@@ -218,10 +233,15 @@ void Contacts::onPresenceRequested(const QString& account, const QString& fromId
     ContactPtr asking = getCreateContact(fromId, true, true);
     if (!asking || m_Requests.contains(asking.data()))
         return;
-    m_Requests.append(asking.data());
-    ZELCOR_LOG_INFO << "Presence request from " << asking->logText();
-    contactChanged(asking.data());
+    addPresenceRequest(asking.data());
     emit presenceRequestReceived(asking.data());
+}
+
+void Contacts::addPresenceRequest(IContact* asking)
+{
+    m_Requests.append(asking);
+    ZELCOR_LOG_INFO << "Presence request from " << asking->logText();
+    contactChanged(asking);
 }
 
 } // namespace Contacts

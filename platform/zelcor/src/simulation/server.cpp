@@ -1,5 +1,7 @@
 #include "zelcor/simulation/server.h"
 
+#include <algorithm>
+
 #include "zelcor/simulation/recorder.h"
 
 #include "simulation/server/accounts.h"
@@ -292,6 +294,26 @@ bool Server::removeHistoryEntry(const QString& account, int id)
 {
     return m_Records->removeHistoryEntry(account, id);
 }
+QList<PresenceRequest> Server::presenceRequests(const QString& account) const
+{
+    const AccountData* data = m_Store->account(account);
+    return data ? data->presenceRequests : QList<PresenceRequest>();
+}
+
+bool Server::removePresenceRequest(const QString& account, const QString& fromIdOrJid)
+{
+    AccountData* data = m_Store->account(account);
+    if (!data || fromIdOrJid.isEmpty())
+        return false;
+    const int before = data->presenceRequests.size();
+    data->presenceRequests.erase(std::remove_if(data->presenceRequests.begin(), data->presenceRequests.end(),
+                                     [&fromIdOrJid](const PresenceRequest& request) {
+                                         return request.fromId == fromIdOrJid || request.jid == fromIdOrJid;
+                                     }),
+        data->presenceRequests.end());
+    return data->presenceRequests.size() != before;
+}
+
 QList<Voicemail> Server::voicemails(const QString& account) const
 {
     return m_Records->voicemails(account);

@@ -11,6 +11,7 @@
 
 #include "libqml/components/presence_request_dialog.h"
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/models/contact_roles.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/driver.h"
@@ -46,6 +47,12 @@ private slots:
         m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
         m_Requests
             = m_Simulated->session()->contactsManager()->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel);
+        // The demo's requests from while the user was away; most cases start without them.
+        if (QByteArray(QTest::currentTestFunction()) != "requestsWaitingAtSignInShow") {
+            while (m_Requests->rowCount() > 0)
+                qobject_cast<Zelcor::Contacts::IContact*>(contactAt(0))->rejectRequest();
+            m_Simulated->server()->recorder()->clear();
+        }
         m_Dialog = std::make_unique<QML::PresenceRequestDialog>(m_Simulated->session(), m_Requests, false);
         QVERIFY(!m_Dialog->isVisible());
         QCOMPARE(m_Dialog->title(), QStringLiteral("Availability Request"));
@@ -120,14 +127,20 @@ private slots:
         QCOMPARE(m_Requests->rowCount(), 2);
     }
 
-    // Requests that were waiting before the window was made show once it is.
-    void waitingRequestsShowAtStart()
+    // The requests that came while the user was away are there at sign-in, and the window made
+    // after them shows them; an answered one is gone from the server for good.
+    void requestsWaitingAtSignInShow()
     {
-        QVERIFY(request("daniel.novak"));
-        QML::PresenceRequestDialog late(m_Simulated->session(), m_Requests, false);
-        QVERIFY(!late.isVisible());
-        QTRY_VERIFY(late.isVisible());
-        QCOMPARE(late.height(), 50 + late.heightExtraSpacing());
+        QTRY_VERIFY(m_Dialog->isVisible());
+        QCOMPARE(m_Dialog->height(), 2 * 50 + m_Dialog->heightExtraSpacing());
+        QTRY_COMPARE(rowNames(), QStringList({ QStringLiteral("Bram Peeters"), QStringLiteral("Remi Okonkwo") }));
+        QCOMPARE(textIn(QStringLiteral("presenceRequestRow1"), QStringLiteral("requesterJid")),
+            QStringLiteral("r.okonkwo@partner.example"));
+
+        m_Dialog->add(contactAt(1));
+        m_Dialog->decline(contactAt(0));
+        QVERIFY(!m_Dialog->isVisible());
+        QVERIFY(m_Simulated->server()->presenceRequests(m_Simulated->account()).isEmpty());
     }
 
 private:

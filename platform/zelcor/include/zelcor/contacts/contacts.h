@@ -153,6 +153,11 @@ private:
     void onPresenceChanged(const QString& directoryId);
     void onBusyLampChanged(const QString& directoryId, int state);
     void onPresenceRequested(const QString& account, const QString& fromId);
+    // The stored requests at sign-in, and one more waiting request.
+    void loadPresenceRequests();
+    void addPresenceRequest(IContact* asking);
+    // An answered request leaves the server's list.
+    void forgetPresenceRequest(const IContact* contact);
     // Fills a contact from the server's record of it.
     void fillFromServer(IContact* contact, const Simulation::Contact& stored) const;
     void fillPresence(IContact* contact) const;

@@ -125,6 +125,10 @@ public:
     int addVoicemail(const QString& account, const Voicemail& message);
     bool setVoicemailRead(const QString& account, int id, bool read);
     bool deleteVoicemail(const QString& account, int id);
+    // Requests to see the account's presence that wait for an answer; one answered leaves the
+    // list (named by its directory id or, for someone outside the directory, its chat address).
+    QList<PresenceRequest> presenceRequests(const QString& account) const;
+    bool removePresenceRequest(const QString& account, const QString& fromIdOrJid);
 
     // ---- per account: chat rooms. Only the owner configures, deletes or changes members.
     QList<Room> rooms(const QString& account) const;
