@@ -109,6 +109,14 @@ Rectangle {
 
     Keys.onEscapePressed: close()
 
+    // The list below the panel gets no clicks or hovering through it.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel.accepted = true
+    }
+
     Column {
         id: content
         x: 8

@@ -28,7 +28,8 @@ Column {
         if (!presenceHelper)
             return
         availabilityMenu.menuModel = presenceHelper.menuModel
-        availabilityMenu.__popup(Qt.rect(0, availability.height, 0, 0))
+        availabilityMenu.__visualItem = availability
+        availabilityMenu.__popup(Qt.rect(0, availability.height, 0, 0), -1)
     }
 
     function openLocation() {
