@@ -7,7 +7,6 @@
 #include "application_test.h"
 #include "log_tail.h"
 #include "message_boxes.h"
-#include "service_data_file.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Utils/communication_session_ui_data.h"
@@ -23,14 +22,11 @@
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/sessions/sub_session.h"
-#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
 
 #include <QCursor>
-#include <QJsonObject>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -54,11 +50,7 @@ private slots:
     void initTestCase()
     {
         m_QmlWarnings = watchQmlWarnings();
-        QVERIFY(m_App->initialize());
-        QVERIFY(waitForSignedOut(m_App));
-        QVERIFY(signIn(m_App));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            m_App->currentSession()->getXmppSession()->getState(), Zelcor::Sessions::SubSession::Connected, 60000);
+        QVERIFY(startAndSignInWithChat(m_App));
         // Sessions show as tabs.
         config()->setValue(ConfigIds::SessionWindowPolicy, QString());
     }
@@ -137,8 +129,8 @@ private slots:
     // A session's tab dropped back into the main window answers to the main window again.
     void sessionTabDetachesAndComesBack()
     {
-        QSignalSpy created(
-            m_App->currentSession()->commsSessionController(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        QSignalSpy created(m_App->currentSession()->commsSessionController(),
+            &Zelcor::Controllers::CommsSessionController::sessionCreated);
         QVERIFY(Zelcor::Simulation::Driver::instance()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi")));
         QTRY_VERIFY(!created.isEmpty());
         auto* session = created.first().first().value<CommunicationSession*>();
@@ -185,13 +177,14 @@ private slots:
         Models::TabbedCommunicationsModel* tabs = manager()->getTabbedCommunicationsModel();
         QSignalSpy opened(manager(), &Utils::CommunicationsWindowManager::webTabOpened);
         TestSupport::LogTail log;
-        for (const QString& address : { QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"),
-                 QStringLiteral("https://") })
+        for (const QString& address :
+            { QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"), QStringLiteral("https://") })
             manager()->onOpenWebTab(connectorId, address, QStringLiteral("Page"));
         QCOMPARE(opened.count(), 0);
         QCOMPARE(tabs->rowCount(), 0);
 
-        manager()->onOpenWebTab(connectorId, QStringLiteral("https://crm.example.test/private?id=7"), QStringLiteral("CRM"));
+        manager()->onOpenWebTab(
+            connectorId, QStringLiteral("https://crm.example.test/private?id=7"), QStringLiteral("CRM"));
         QCOMPARE(opened.count(), 1);
         const QUuid id = opened.first().at(1).toUuid();
         auto* tab = qobject_cast<Utils::WebTabData*>(tabs->findTab(id));
@@ -230,12 +223,7 @@ private:
 int main(int argc, char** argv)
 {
     QTemporaryDir dataDir;
-    const bool written = TestSupport::useEditedServiceData(dataDir, [](QJsonObject& data) {
-        QJsonObject configuration = data.value(QStringLiteral("configuration")).toObject();
-        configuration.insert(QString::number(ConfigIds::ApiEnabled), true);
-        data.insert(QStringLiteral("configuration"), configuration);
-    });
-    if (!written)
+    if (!SessionRoad::useServiceDataWithAddIns(dataDir))
         return 1;
     return TestSupport::runApplicationTest<TestSessionTabs, SessionRoadApplication>(argc, argv);
 }

@@ -32,7 +32,8 @@ MainWindowFixture::MainWindowFixture(const ConfigValues& configuration,
     QVERIFY(simulated.start());
     if (withWindowManager) {
         notifications.reset(new NotificationManager);
-        manager.reset(new Utils::CommunicationsWindowManager(notifications.data(), session()->contactsManager(), nullptr));
+        manager.reset(
+            new Utils::CommunicationsWindowManager(notifications.data(), session()->contactsManager(), nullptr));
     }
     factory.reset(new Providers::Factory(session(), session()->contactsManager(), manager.data()));
     if (manager)

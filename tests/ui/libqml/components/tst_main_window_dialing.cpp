@@ -100,11 +100,16 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("dialled"); // empty: refused
-        QTest::newRow("sip address unchanged") << "sip:x@y" << "sip:x@y";
-        QTest::newRow("number with blanks and brackets") << "+1 (555) 010-2030" << "+15550102030";
-        QTest::newRow("tel link with star, hash and comma") << "tel:*21#,5" << "*21#,5";
-        QTest::newRow("only letters") << "Alice Martin" << "";
-        QTest::newRow("upper-case sip is no sip address") << "SIP:x@y" << "";
+        QTest::newRow("sip address unchanged") << "sip:x@y"
+                                               << "sip:x@y";
+        QTest::newRow("number with blanks and brackets") << "+1 (555) 010-2030"
+                                                         << "+15550102030";
+        QTest::newRow("tel link with star, hash and comma") << "tel:*21#,5"
+                                                            << "*21#,5";
+        QTest::newRow("only letters") << "Alice Martin"
+                                      << "";
+        QTest::newRow("upper-case sip is no sip address") << "SIP:x@y"
+                                                          << "";
     }
     void shortcutAddressIsFilteredBeforeTheCall()
     {
@@ -154,8 +159,7 @@ private slots:
                      : TestSupport::clickButton(box, QDialogButtonBox::Cancel));
         QTRY_VERIFY(TestSupport::messageWindows(QStringLiteral("Confirm your call")).isEmpty());
         QTest::qWait(20);
-        QCOMPARE(actionsTriggered(fixture),
-            call ? QStringList { QStringLiteral("4 sip:x@y") } : QStringList());
+        QCOMPARE(actionsTriggered(fixture), call ? QStringList { QStringLiteral("4 sip:x@y") } : QStringList());
     }
 
     // Only a call action that may run is triggered: a default action of another kind calls nothing.
@@ -164,8 +168,8 @@ private slots:
         QTest::addColumn<int>("defaultAction");
         QTest::addColumn<int>("defaultCallAction");
         QTest::addColumn<QStringList>("triggered");
-        QTest::newRow("chat first, then call") << int(Action::Chat) << int(Action::Call)
-                                               << QStringList { QStringLiteral("4 5550102") };
+        QTest::newRow("chat first, then call")
+            << int(Action::Chat) << int(Action::Call) << QStringList { QStringLiteral("4 5550102") };
         QTest::newRow("screen sharing only") << int(Action::Webcollab) << int(Action::NoAction) << QStringList();
     }
     void shortcutCallTakesTheFirstDefaultCallAction()
@@ -255,7 +259,7 @@ private slots:
         QTest::newRow("the language's number") << numbers << "de"
                                                << "5550149";
         QTest::newRow("no number for the language: the first one given") << numbers << "fr"
-                                                                          << "5550100";
+                                                                         << "5550100";
         QTest::newRow("all numbers empty") << testCallNumbers({ { QStringLiteral("en"), QString() } }) << "en"
                                            << "";
     }

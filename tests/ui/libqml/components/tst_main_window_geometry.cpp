@@ -35,7 +35,8 @@ const QString activeCommunications = QStringLiteral("windows/MainWindow/ActiveCo
 // The folder of shortcuts pinned to the taskbar.
 QString pinnedFolder()
 {
-    return QDir::homePath() + QStringLiteral("/AppData/Roaming/Microsoft/Internet Explorer/Quick Launch/User Pinned/TaskBar");
+    return QDir::homePath()
+        + QStringLiteral("/AppData/Roaming/Microsoft/Internet Explorer/Quick Launch/User Pinned/TaskBar");
 }
 
 bool showActivated(QML::MainWindow* window)
@@ -76,8 +77,8 @@ private slots:
     // The enabled call buttons widen the narrowest list by half their pictures.
     void callButtonsWidenTheNarrowestList()
     {
-        MainWindowFixture fixture(
-            { { Ids::TransferButtonEnabled, true }, { Ids::ConferenceButtonEnabled, true }, { Ids::CallParkButtonEnabled, false } });
+        MainWindowFixture fixture({ { Ids::TransferButtonEnabled, true }, { Ids::ConferenceButtonEnabled, true },
+            { Ids::CallParkButtonEnabled, false } });
         QML::MainWindow* window = fixture.window.data();
         QVERIFY(showActivated(window));
         const QString prefix = Providers::BrandedImageProvider::instance()->pathPrefix() + activeCommunications;
