@@ -18,4 +18,13 @@ QStringList changesAsked(const Zelcor::Simulation::Recorder& recorder)
     return kinds;
 }
 
+QStringList actionsTriggered(const Zelcor::Simulation::Recorder& recorder)
+{
+    QStringList actions;
+    for (const Zelcor::Simulation::RecordedRequest& request : recorder.requests(QStringLiteral("action triggered")))
+        actions << request.details.value(QStringLiteral("id")).toString() + QLatin1Char(' ')
+                + request.details.value(QStringLiteral("source")).toString();
+    return actions;
+}
+
 } // namespace TestSupport

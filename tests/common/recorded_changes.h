@@ -15,4 +15,8 @@ namespace TestSupport {
 
 QStringList changesAsked(const Zelcor::Simulation::Recorder& recorder);
 
+// The core actions the client triggered, in order, each as its id, a blank and the address of
+// what it acted on: "4 5550102".
+QStringList actionsTriggered(const Zelcor::Simulation::Recorder& recorder);
+
 } // namespace TestSupport

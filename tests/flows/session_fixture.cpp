@@ -4,10 +4,16 @@
 #include "Utils/shared_qml_engine.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
+#include "service_data_file.h"
 #include "zelcor/client.h"
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/login_handler.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/sub_session.h"
+#include "zelcor/sessions/xmpp_session.h"
 
 #include <QAction>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QtTest>
 
@@ -56,6 +62,28 @@ bool signIn(SessionRoadApplication* application, const QString& user, const QStr
     handler->setPassword(password);
     handler->beginSignin();
     return QTest::qWaitFor([&] { return application->mainWindow() && application->mainWindow()->isVisible(); }, 10000);
+}
+
+bool startAndSignInWithChat(SessionRoadApplication* application)
+{
+    if (!application->initialize() || !waitForSignedOut(application) || !signIn(application))
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            const Zelcor::Sessions::SessionManagerBase* session = application->currentSession();
+            return session && session->getXmppSession()
+                && session->getXmppSession()->getState() == Zelcor::Sessions::SubSession::Connected;
+        },
+        60000);
+}
+
+bool useServiceDataWithAddIns(const QTemporaryDir& folder)
+{
+    return TestSupport::useEditedServiceData(folder, [](QJsonObject& data) {
+        QJsonObject configuration = data.value(QStringLiteral("configuration")).toObject();
+        configuration.insert(QString::number(Zelcor::Configuration::Ids::ApiEnabled), true);
+        data.insert(QStringLiteral("configuration"), configuration);
+    });
 }
 
 void triggerAction(SessionRoadApplication* application, int actionId)

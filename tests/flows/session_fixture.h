@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace Zelcor {
 class LoginHandler;
@@ -47,6 +48,12 @@ bool waitForSignedOut(SessionRoadApplication* application);
 // Types the credentials into the login handler and signs in; true once the main window shows.
 bool signIn(SessionRoadApplication* application, const QString& user = QStringLiteral("demo"),
     const QString& password = QStringLiteral("demo"));
+// Starts the application and signs in to the demo account; true once, besides, the chat
+// connection is up (it may come well after the sign-in on a busy machine).
+bool startAndSignInWithChat(SessionRoadApplication* application);
+// Points the service at built-in data in `folder` whose configuration enables the add-in
+// interface (configuration 346); false when the file could not be written.
+bool useServiceDataWithAddIns(const QTemporaryDir& folder);
 // Triggers the Sign out action; true once the sign-in window is back in state 5.
 bool signOut(SessionRoadApplication* application);
 void triggerAction(SessionRoadApplication* application, int actionId);

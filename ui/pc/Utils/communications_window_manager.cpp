@@ -47,6 +47,7 @@ CommunicationsWindowManager::~CommunicationsWindowManager()
 {
     while (!m_CommsWindows.isEmpty())
         delete m_CommsWindows.takeLast().data();
+    delete m_VoiceMailContact.data();
 }
 
 bool CommunicationsWindowManager::Initialize(Zelcor::Sessions::SessionManagerBase* session, Providers::Factory* factory)
@@ -70,6 +71,7 @@ bool CommunicationsWindowManager::Initialize(Zelcor::Sessions::SessionManagerBas
         if (QML::MainWindow* window = mainWindow())
             window->showRoomsList();
     });
+    initMWI();
     m_WebcollabController = session->webcollabController();
     if (m_WebcollabController) {
         CHECKED_CONNECT(
@@ -185,12 +187,6 @@ bool CommunicationsWindowManager::ensureCommunicationControlsAreVisible(int call
     const CommunicationSession* session = uiData->getSession();
     ASSERT_RETURN_VALUE(session, false);
     return configFlag(Zelcor::Configuration::Ids::ShowAudioOnlyCalls) || !session->isOnlyAudioCall();
-}
-
-void CommunicationsWindowManager::checkVoiceMails()
-{
-    // The voicemail view of the main window reads the count from the session itself.
-    LOG_DEBUG << "Voice messages announced by an add-in";
 }
 
 } // namespace Utils

@@ -7,6 +7,7 @@
 
 #include "Models/creation_ui_modes.h"
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/utils/contact_card_modes.h"
 #include "zelcor/utils/shared_pointer.h"
 
@@ -34,6 +35,9 @@ class MainWindow;
 class Window;
 } // namespace QML
 namespace Zelcor {
+namespace Actions {
+class Provider;
+}
 namespace Controllers {
 class CommunicationSession;
 }
@@ -100,6 +104,10 @@ public:
     // ---- web tabs of add-in connectors (communications_window_manager_web_tabs.cpp)
     WebTabData* openTabWebView(const QString& url);
 
+    // ---- voicemail (communications_window_manager_voicemail.cpp)
+    // The contact that stands for the voicemail number; null until the number is known.
+    Zelcor::Contacts::IContact* getVoiceMailContact() const { return m_VoiceMailContact.data(); }
+
     // ---- the "New..." tab (communications_window_manager_creation.cpp)
     // Opens a "New..." tab in that mode as the current tab of the main window's area.
     CreationUiData* createUiDataForCreationUi(Models::CreationUiModes::Mode mode);
@@ -128,8 +136,10 @@ public slots:
     void onDetachTab();
     virtual void showCommsUi(Zelcor::Controllers::CommunicationSession* session, bool forceShowWindow);
     void showCommsUiForUiData(bool forceShowWindow);
-    // The add-in interface announced new voice messages.
+    // Calls the voicemail: from the program where it calls, else from the user's phone.
     void checkVoiceMails();
+    // Builds the voicemail entry once the session knows the voicemail number.
+    void initMWI();
     void onChangeOstrelVisibility(Zelcor::Controllers::CommunicationSession* session, bool visible);
     void onOpenWebTab(int clientId, const QString& url, const QString& name);
     void onUpdateWebTab(const QUuid& tabId, const QString& url, const QString& name);
@@ -196,6 +206,8 @@ private:
     bool m_DesktopVisible = true;
     QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
     QPointer<QWindow> m_WindowToAlertAfterShare;
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> m_VoiceMailContact;
+    Zelcor::Actions::Provider* m_VoiceMailActionsProvider = nullptr;
 };
 
 } // namespace Utils

@@ -87,6 +87,13 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
         &Models::TabbedCommunicationsModel::onUiShowModeChanged);
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::uiShowModeChanged, this,
         &CommunicationsWindowManager::onUiShowModeChanged);
+    if (QML::MainWindow* main = mainWindow()) {
+        // The user's own handling of a session ends the main window's automatic minimising.
+        CHECKED_CONNECT(uiData, &TabData::detachTab, main, &QML::MainWindow::disableAutoMinimize);
+        disconnect(this, &CommunicationsWindowManager::handleCallAddedToDisableMinimize, main, nullptr);
+        CHECKED_CONNECT(this, &CommunicationsWindowManager::handleCallAddedToDisableMinimize, main,
+            &QML::MainWindow::onHandleCallAddedToDisableMinimize);
+    }
     if (session->getCall()) {
         uiData->activateCall();
         helperConnectCallSignals(session);

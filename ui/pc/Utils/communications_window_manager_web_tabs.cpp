@@ -4,13 +4,32 @@
 #include "Utils/communications_window_manager.h"
 
 #include "Models/tabbed_communications_model.h"
-#include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "Utils/web_tab_data.h"
-#include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/webcollab/webcollab_controller_new.h"
+#include "zelcor/utils/hashed_hex.h"
+
+#include <QUrl>
 
 namespace Utils {
+
+namespace {
+
+// Connectors are local programs: their tabs show web pages, never local files or other schemes.
+bool isWebAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// Web addresses may carry personal data: the log gets a fingerprint only.
+QString loggedAddress(const QString& address)
+{
+    return Zelcor::Utils::toHashedHex(address);
+}
+
+} // namespace
 
 WebTabData* CommunicationsWindowManager::openTabWebView(const QString& url)
 {
@@ -25,7 +44,11 @@ WebTabData* CommunicationsWindowManager::openTabWebView(const QString& url)
 
 void CommunicationsWindowManager::onOpenWebTab(int clientId, const QString& url, const QString& name)
 {
-    LOG_DEBUG << "Open a new web tab with url: " << url << ", name: " << name;
+    LOG_DEBUG << "Open a new web tab with url: " << loggedAddress(url) << ", name: " << name;
+    if (!isWebAddress(url)) {
+        LOG_WARNING << "Web tab not opened: not a web address";
+        return;
+    }
     WebTabData* tab = openTabWebView(url);
     tab->setTitle(name);
     emit webTabOpened(clientId, tab->getId(), url);
@@ -33,10 +56,15 @@ void CommunicationsWindowManager::onOpenWebTab(int clientId, const QString& url,
 
 void CommunicationsWindowManager::onUpdateWebTab(const QUuid& tabId, const QString& url, const QString& name)
 {
-    LOG_DEBUG << "Update the web tab with id " << tabId.toString() << " to have url: " << url << ", and name: " << name;
+    LOG_DEBUG << "Update the web tab with id " << tabId.toString() << " to have url: " << loggedAddress(url)
+              << ", and name: " << name;
     auto* tab = qobject_cast<WebTabData*>(m_TabbedCommsModel->findTab(tabId));
     if (!tab) {
         LOG_INFO << "No web tab found with id " << tabId.toString();
+        return;
+    }
+    if (!isWebAddress(url)) {
+        LOG_WARNING << "Web tab " << tabId.toString() << " not changed: not a web address";
         return;
     }
     tab->setUrl(url);
@@ -46,12 +74,15 @@ void CommunicationsWindowManager::onUpdateWebTab(const QUuid& tabId, const QStri
 void CommunicationsWindowManager::onCloseWebTab(const QUuid& tabId)
 {
     LOG_DEBUG << "Close the web tab with id " << tabId.toString();
-    TabData* tab = m_TabbedCommsModel->findTab(tabId);
+    // Only web tabs: a session's tab never closes through a connector.
+    auto* tab = qobject_cast<WebTabData*>(m_TabbedCommsModel->findTab(tabId));
     if (!tab) {
         LOG_INFO << "No web tab found with id " << tabId.toString();
         return;
     }
     m_TabbedCommsModel->removeTab(tab);
+    // Nothing else holds a tab its connector closed.
+    tab->deleteLater();
 }
 
 } // namespace Utils

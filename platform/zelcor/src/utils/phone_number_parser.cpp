@@ -32,5 +32,15 @@ bool PhoneNumberParser::isValidPhoneNumber(const QString& number)
     return true;
 }
 
+QString PhoneNumberParser::getCallableAddress(const QString& address)
+{
+    const QString trimmed = address.trimmed();
+    for (const QLatin1String scheme : { QLatin1String("tel:"), QLatin1String("callto:") }) {
+        if (trimmed.startsWith(scheme, Qt::CaseInsensitive))
+            return trimmed.mid(scheme.size()).trimmed();
+    }
+    return trimmed;
+}
+
 } // namespace Utils
 } // namespace Zelcor

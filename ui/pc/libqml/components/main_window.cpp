@@ -11,6 +11,7 @@
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/active_selection_handler.h"
+#include "Utils/address_contact.h"
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/chat_room_actions.h"
@@ -75,44 +76,10 @@ constexpr int ActiveCommsItem = 2;
 constexpr int TimelineItem = 4;
 // Sort role of the left-pane buttons and the history tabs: their configured position.
 constexpr int PositionRole = 350;
-// A new contact made for an address only.
-constexpr int NewContactId = -1;
 
 QString applicationLanguage()
 {
     return Settings(SettingKey::Application).value(Keys::Language, QStringLiteral("en")).toString();
-}
-
-// The test-call address: the configured pair for the user's language, else the first one given.
-QString testCallAddress(const Zelcor::Configuration::Config* config)
-{
-    const QVariantList pairs = config ? config->value(Ids::TestCallNumbers).toList() : QVariantList();
-    const QString language = applicationLanguage();
-    QString fallback;
-    for (const QVariant& entry : pairs) {
-        const QVariantList pair = entry.toList();
-        const QString address = pair.value(1).toString();
-        if (address.isEmpty())
-            continue;
-        if (pair.value(0).toString() == language)
-            return address;
-        if (fallback.isEmpty())
-            fallback = address;
-    }
-    return fallback;
-}
-
-Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> newAddressContact(
-    const Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>& contacts, const QString& address)
-{
-    if (!contacts)
-        return {};
-    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> contact = contacts->createContact(NewContactId);
-    if (!contact)
-        return contact;
-    contact->setAddressOnly(true);
-    contact->setFieldValue(Zelcor::Contacts::Properties::WorkPhone, address);
-    return contact;
 }
 
 } // namespace
@@ -336,16 +303,6 @@ void MainWindow::createContactModels()
     m_SearchContactModel->setSelectionModel(selection);
 }
 
-void MainWindow::createTestCallActions()
-{
-    const QString address = testCallAddress(clientConfig());
-    if (address.isEmpty() || !m_ProvidersFactory || !session())
-        return;
-    m_TestCallContact = newAddressContact(session()->contactsManager(), address);
-    m_TestCallActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
-    m_TestCallActionsProvider->setActionSource(m_TestCallContact.data());
-}
-
 void MainWindow::createActionSources()
 {
     const auto contacts
@@ -363,7 +320,7 @@ void MainWindow::createActionSources()
         CHECKED_CONNECT(m_StatusBarActionsProvider, &Zelcor::Actions::Provider::actionTriggered, this,
             &MainWindow::commActionTriggered);
     }
-    m_TypedAddressContact = newAddressContact(contacts, QString());
+    m_TypedAddressContact = Utils::createAddressContact(contacts, QString());
 }
 
 void MainWindow::createSearchManager()
@@ -504,6 +461,8 @@ void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, 
 
     CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionAlwaysOnTop), &QAction::triggered, this,
         qOverload<bool>(&MainWindow::setAlwaysOnTop));
+    if (QAction* testCall = menuActions->getAction(MenuActionId::ActionTestCall))
+        CHECKED_CONNECT(testCall, &QAction::triggered, this, &MainWindow::testCallTriggered);
     CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactSortByFirstName), &QAction::triggered, this,
         &MainWindow::contactSortByFirstNameTriggered);
     CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactSortByLastName), &QAction::triggered, this,

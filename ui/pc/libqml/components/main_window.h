@@ -175,7 +175,8 @@ public:
     bool isOfflineMode() const { return m_OfflineMode; }
     bool showOfflineContacts() const { return m_ShowOfflineContacts; }
     bool hasGroups() const;
-    QString lastDialedNumber() const { return m_LastDialedNumber; }
+    // The number the dial pad offers on Enter in an empty input (main_window_dialing.cpp).
+    QString lastDialedNumber() const;
     QObject* executiveCallContact() const { return m_ExecutiveCallContact.data(); }
     void setExecutiveCallContact(QObject* contact);
     int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
@@ -319,7 +320,11 @@ public slots:
     // Called by the application.
     void preferencesChanged();
     void onFuriganaSelectedChanged();
+    // A dialling shortcut of another program: calls the address, after the user's confirmation
+    // when the core library asks for one (main_window_dialing.cpp).
     void onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired);
+    void onShortcutCallTriggeredDelayed(const QString& addr);
+    void testCallTriggered();
     void customOstrelUrlClicked(const QString& url);
     void createBlfWindow(bool blfAvailable);
     void myRoomReady();
@@ -359,6 +364,7 @@ private:
     void createActiveCommsModels();
     void createContactModels();
     void createTestCallActions();
+    void updateTestCallAddress();
     void createActionSources();
     void createSearchManager();
     void createContactMouseOver();
@@ -464,7 +470,6 @@ private:
     Models::RecentNumbersModel* m_RecentNumbersModel = nullptr;
 
     QPointer<QObject> m_ExecutiveCallContact;
-    QString m_LastDialedNumber;
     QVariant m_VoiceMessages;
     QVariant m_VideoMessages;
     int m_DefaultCallAction = 0;

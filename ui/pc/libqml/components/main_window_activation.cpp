@@ -112,6 +112,9 @@ bool MainWindow::activate()
 
     const QSize size = saved.size().boundedTo(maximumWindowSize()).expandedTo(minimumWindowSize());
     LOG_INFO << "x: " << saved.x() << ", y: " << saved.y() << ", w: " << size.width() << ", h: " << size.height();
+    // The window manager places a window it cannot put back by its current frame: it has the
+    // restored size already.
+    resize(size);
     Utils::WindowManager::restoreWindowGeometry(this, QRect(saved.topLeft(), size));
     return loaded && bound;
 }
@@ -122,8 +125,10 @@ QRect MainWindow::restoredGeometry()
     setLeftAreaWidth(settings.value(Keys::MainWindowWidth, defaultWidth).toInt());
     setCommunicationAreaWidth(
         settings.value(Keys::MainWindowCommunicationAreaWidth, defaultCommunicationAreaWidth).toInt());
+    // First start: as low as the window may be, on a small screen no higher than its usable part.
+    const int defaultHeight = qMin(getMinimumHeight(), getUsableScreenSize().height());
     return QRect(settings.value(Keys::MainWindowX, 0).toInt(), settings.value(Keys::MainWindowY, 0).toInt(),
-        m_LeftAreaWidth, settings.value(Keys::MainWindowHeight, getMinimumHeight()).toInt());
+        m_LeftAreaWidth, settings.value(Keys::MainWindowHeight, defaultHeight).toInt());
 }
 
 void MainWindow::setActiveView(const QString& view, int index)

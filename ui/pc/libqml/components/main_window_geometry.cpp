@@ -109,9 +109,10 @@ int MainWindow::getImageWidth(const QString& imagePath)
     QString path = imagePath;
     if (path.startsWith(branded->pathPrefix()))
         path.remove(0, branded->pathPrefix().size());
-    const QString original = style->getOriginalImagePath(path);
+    // A recolourable picture is measured at its source; any other at the path given.
+    const QString original = style->isBrandedImage(path) ? style->getOriginalImagePath(path) : QString();
     if (!original.isEmpty())
-        return imageSize(QStringLiteral(":/png_input_images/") + original).width();
+        return qMax(0, imageSize(QStringLiteral(":/png_input_images/") + original).width());
     return qMax(0, imageSize(path).width());
 }
 
@@ -281,6 +282,7 @@ void MainWindow::windowFullScreenChanged()
 
 void MainWindow::handleBackgroundActivation()
 {
+    LOG_OTHER << "";
     requestActivate();
 }
 

@@ -229,11 +229,6 @@ void MainWindow::hideContactMouseOver()
         m_ContactMouseOver->hideMouseOver();
 }
 
-void MainWindow::setDialpadLastDialedNumber(const QString& number)
-{
-    m_LastDialedNumber = number;
-}
-
 void MainWindow::clearSearchField()
 {
     invokeSceneFunction("clearSearchField");

@@ -304,22 +304,7 @@ void MainWindow::preferencesChanged()
     for (Zelcor::Services::WebButtonHandler* handler : m_WebButtonHandlers)
         if (handler)
             handler->setActiveLanguage(language);
-}
-
-void MainWindow::onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired)
-{
-    accepted = false;
-    Zelcor::Controllers::CommsSessionController* controller = session() ? session()->commsSessionController() : nullptr;
-    if (!controller) {
-        LOG_WARNING << "No communication sessions; shortcut call not placed";
-        return;
-    }
-    if (confirmationRequired) {
-        // Never place a call that asks for a confirmation this window cannot give yet.
-        LOG_INFO << "Shortcut call needs a confirmation; not placed";
-        return;
-    }
-    accepted = controller->createCall(addr, m_DefaultCallAction);
+    updateTestCallAddress();
 }
 
 void MainWindow::customOstrelUrlClicked(const QString& link)

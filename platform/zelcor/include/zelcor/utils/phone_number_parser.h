@@ -14,6 +14,9 @@ public:
     // A number one can dial: after normalising, an optional leading "+" and 3 to 20 digits, "*"
     // or "#".
     static bool isValidPhoneNumber(const QString& number);
+    // The address as a call takes it: trimmed, without a "tel:" or "callto:" scheme (any case);
+    // a "sip:" address stays whole.
+    static QString getCallableAddress(const QString& address);
 };
 
 } // namespace Utils

@@ -34,7 +34,12 @@ QControls.Window {
     // Models::TabbedCommunicationsModel: the window widens for its tabs while it has any.
     readonly property QtObject tabsModel: rootWindow.tabbedCommunicationsModel
     property bool tabsShown: false
-    readonly property int leftMinimumWidth: 252
+    // The list at its narrowest still shows the call buttons the configuration enables.
+    readonly property int leftMinimumWidth: 252 + Math.floor((buttonAllowance(config && config.transferButtonEnabled, "transfer")
+                                                              + buttonAllowance(config && config.conferenceButtonEnabled, "conference")
+                                                              + buttonAllowance(config && config.callParkButtonEnabled, "park")) / 2)
+    // The window's lowest height: the window's minimum, at most the usable part of the screen.
+    property int sceneMinimumHeight: 0
     readonly property int largestWidth: (1 << 24) - 1
     property int previousCommunicationAreaWidth: rootWindow.communicationAreaWidth
     // Where the window stood before it widened, to go back there when the tabs close.
@@ -85,6 +90,30 @@ QControls.Window {
         }
     }
 
+    function buttonAllowance(enabled, name) {
+        if (!enabled)
+            return 0
+        return rootWindow.getImageWidth(brandedImgs.pathPrefix() + "windows/MainWindow/ActiveCommunications/activecommunication_"
+                                        + name + "_normal.png")
+    }
+
+    function updateMinimumHeight() {
+        var height = Math.min(rootWindow.getMinimumHeight(), rootWindow.getUsableScreenSize().height)
+        if (height === sceneMinimumHeight)
+            return
+        var atMinimum = rootWindow.height <= rootWindow.minimumHeight
+        sceneMinimumHeight = height
+        rootWindow.minimumHeight = height
+        if (!rootWindow.isFullscreen && (atMinimum || rootWindow.height < height))
+            rootWindow.height = height
+    }
+
+    Component.onCompleted: {
+        updateMinimumHeight()
+        rootWindow.minimumWidth = leftMinimumWidth
+        rootWindow.maximumWidth = rootWindow.maxWidthExcludingTabs
+    }
+
     function showButtonView(buttonType, buttonIndex) {
         if (buttonType < 0 || buttonType >= viewOfButton.length)
             return
@@ -103,8 +132,13 @@ QControls.Window {
         id: leftArea
         objectName: "leftArea"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        // The list fills the window while no tab is open; beside the tabs it keeps its width.
-        width: mainRoot.tabsShown ? Math.max(mainRoot.leftMinimumWidth, rootWindow.leftAreaWidth) : parent.width
+        // The list fills the window while no tab is open; beside the tabs it keeps its width. A
+        // full-screen session has the window to itself.
+        visible: !rootWindow.isFullscreen
+        width: rootWindow.isFullscreen ? 0
+               : mainRoot.tabsShown ? Math.min(rootWindow.maxWidthExcludingTabs,
+                                               Math.max(mainRoot.leftMinimumWidth, rootWindow.leftAreaWidth))
+               : parent.width
         // Only the normal width the user sees is kept: not the scene's first sizes before the
         // window shows, nor a maximised or full-screen width.
         onWidthChanged: {
@@ -350,6 +384,7 @@ QControls.Window {
 
     Connections {
         target: rootWindow
+        function onScreenChanged() { mainRoot.updateMinimumHeight() }
         function onIsFullscreenChanged() {
             if (!rootWindow.isFullscreen)
                 mainRoot.showTabs(mainRoot.tabsModel !== null && mainRoot.tabsModel.count > 0)

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 
-// The dial pad: a number field that starts with the last dialled number, the twelve keys, and
-// the call buttons of the window's status-bar actions. The number goes to the window's search,
-// which makes it the address the call buttons act on.
+// The dial pad: a number field, the twelve keys, and the call buttons of the window's status-bar
+// actions. The number goes to the window's search, which makes it the address the call buttons
+// act on. Enter calls the number with the default action; in an empty field it brings back the
+// last dialled number.
 FocusScope {
     id: dialpad
     objectName: "dialpadViewContent"
@@ -22,6 +23,15 @@ FocusScope {
             return
         rootWindow.setDialpadLastDialedNumber(numberInput.text)
         action.trigger()
+    }
+
+    function enter() {
+        if (numberInput.text === "") {
+            numberInput.text = rootWindow.lastDialedNumber
+            return
+        }
+        rootWindow.setDialpadLastDialedNumber(numberInput.text)
+        actionsProvider.triggerDefaultAction()
     }
 
     Connections {
@@ -52,7 +62,8 @@ FocusScope {
             focus: true
             selectByMouse: true
             maximumLength: 100
-            text: rootWindow.lastDialedNumber
+            Keys.onReturnPressed: dialpad.enter()
+            Keys.onEnterPressed: dialpad.enter()
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
             font.pixelSize: 18

@@ -1,0 +1,57 @@
+#include "main_window_fixture.h"
+
+#include "Models/left_pane_buttons_model.h"
+#include "Utils/communications_window_manager.h"
+#include "notificationmanager.h"
+#include "zelcor/sessions/session_manager_base.h"
+
+#include <QtTest>
+
+namespace TestSupport {
+
+namespace {
+
+Zelcor::Simulation::ServiceData dataWith(
+    const ConfigValues& configuration, const std::function<void(Zelcor::Simulation::ServiceData&)>& change)
+{
+    Zelcor::Simulation::ServiceData data = SimulatedSession::readData(
+        QStringLiteral(KELO_SOURCE_DIR "/platform/zelcor/resources/zelcor/default_service.json"));
+    for (auto it = configuration.cbegin(); it != configuration.cend(); ++it)
+        data.configuration.insert(it.key(), it.value());
+    if (change)
+        change(data);
+    return data;
+}
+
+} // namespace
+
+MainWindowFixture::MainWindowFixture(const ConfigValues& configuration,
+    const std::function<void(Zelcor::Simulation::ServiceData&)>& change, bool withWindowManager)
+    : simulated(dataWith(configuration, change), QStringLiteral("demo"))
+{
+    QVERIFY(simulated.start());
+    if (withWindowManager) {
+        notifications.reset(new NotificationManager);
+        manager.reset(
+            new Utils::CommunicationsWindowManager(notifications.data(), session()->contactsManager(), nullptr));
+    }
+    factory.reset(new Providers::Factory(session(), session()->contactsManager(), manager.data()));
+    if (manager)
+        QVERIFY(manager->Initialize(session(), factory.data()));
+    window.reset(new QML::MainWindow(nullptr, factory.data(), nullptr, manager.data(), nullptr, false, nullptr));
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    // The window goes before what it shows.
+    window.reset();
+    manager.reset();
+}
+
+QPair<int, int> MainWindowFixture::lastActiveView() const
+{
+    const auto* leftPane = qobject_cast<Models::LeftPaneButtonsModel*>(window->leftPaneButtonsModel());
+    return leftPane ? qMakePair(leftPane->lastActiveView(), leftPane->lastActiveIndex()) : qMakePair(-1, -1);
+}
+
+} // namespace TestSupport
