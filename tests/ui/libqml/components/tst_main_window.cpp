@@ -3,6 +3,7 @@
 // buttons and directory objects the configuration makes.
 
 #include "log_file.h"
+#include "main_window_fixture.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "recorded_changes.h"
@@ -30,7 +31,6 @@
 
 #include <memory>
 
-using ConfigValues = QMap<int, QVariant>;
 using Zelcor::Configuration::Config;
 using Zelcor::Sessions::SubSession;
 namespace Ids = Zelcor::Configuration::Ids;
@@ -41,40 +41,6 @@ namespace {
 const QUrl realScene(QStringLiteral("qrc:/windows/MainWindow/MainWindow.qml"));
 const QUrl viewsScene
     = QUrl::fromLocalFile(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/components/documents/MainWindowViews.qml"));
-
-// The demo account signed in, its provider factory and a main window over them, not activated.
-class MainWindowFixture
-{
-public:
-    explicit MainWindowFixture(const ConfigValues& configuration = {})
-        : simulated(dataWith(configuration), QStringLiteral("demo"))
-    {
-        QVERIFY(simulated.start());
-        factory.reset(new Providers::Factory(session(), session()->contactsManager(), nullptr));
-        window.reset(new QML::MainWindow(nullptr, factory.data(), nullptr, nullptr, nullptr, false, nullptr));
-    }
-
-    Zelcor::Sessions::SessionManagerBase* session() const { return simulated.session(); }
-    Models::LeftPaneButtonsModel* leftPane() const
-    {
-        return qobject_cast<Models::LeftPaneButtonsModel*>(window->leftPaneButtonsModel());
-    }
-    QPair<int, int> lastActiveView() const { return { leftPane()->lastActiveView(), leftPane()->lastActiveIndex() }; }
-
-    TestSupport::SimulatedSession simulated;
-    QScopedPointer<Providers::Factory> factory;
-    QScopedPointer<QML::MainWindow> window;
-
-private:
-    static Zelcor::Simulation::ServiceData dataWith(const ConfigValues& configuration)
-    {
-        Zelcor::Simulation::ServiceData data = TestSupport::SimulatedSession::readData(
-            QStringLiteral(KELO_SOURCE_DIR "/platform/zelcor/resources/zelcor/default_service.json"));
-        for (auto it = configuration.cbegin(); it != configuration.cend(); ++it)
-            data.configuration.insert(it.key(), it.value());
-        return data;
-    }
-};
 
 // Web buttons 1 and 3 (counted from 0) only.
 ConfigValues webButtonsOneAndThree()

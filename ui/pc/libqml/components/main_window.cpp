@@ -125,6 +125,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     , m_CommsWindowManager(windowManager)
     , m_Client(client)
     , m_SettingsModel(settingsModel)
+    , m_MenuActionProvider(menuActionProvider)
 {
     setObjectName(QStringLiteral("mainWindow"));
     // Without a client (a window built over a session alone) the factory's session is the one.
@@ -514,6 +515,7 @@ void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, 
         CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactShowProfilePhotos), &QAction::triggered,
             m_ProvidersFactory, &Providers::Factory::showProfilePhotosTriggered);
     }
+    connectMyRoomMenuActions(menuActions);
 }
 
 void MainWindow::createMenuBar(Providers::MenuActionProvider* menuActions)
