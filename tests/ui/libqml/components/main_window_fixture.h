@@ -2,7 +2,9 @@
 // The demo account signed in, its provider factory and a main window over them, not activated;
 // with the application's menu actions when a test gives them.
 
+#include "qml_test_window.h"
 #include "simulated_session.h"
+#include "user_settings_folder.h"
 
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/menu_action_provider.h"
@@ -15,6 +17,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
+
+#include <memory>
 
 using ConfigValues = QMap<int, QVariant>;
 
@@ -34,7 +38,8 @@ public:
 class MainWindowFixture
 {
 public:
-    explicit MainWindowFixture(const ConfigValues& configuration = {}, Providers::MenuActionProvider* menuActions = nullptr)
+    explicit MainWindowFixture(
+        const ConfigValues& configuration = {}, Providers::MenuActionProvider* menuActions = nullptr)
         : simulated(dataWith(configuration), QStringLiteral("demo"))
     {
         QVERIFY(simulated.start());
@@ -49,8 +54,7 @@ public:
     }
     QPair<int, int> lastActiveView() const { return { leftPane()->lastActiveView(), leftPane()->lastActiveIndex() }; }
     // An object the window published to its scene (activated windows only).
-    template <typename T>
-    T* published(const char* name) const
+    template <typename T> T* published(const char* name) const
     {
         const QQmlContext* context = QQmlEngine::contextForObject(window->rootObject());
         return context ? qobject_cast<T*>(context->contextProperty(QLatin1String(name)).template value<QObject*>())
@@ -70,4 +74,26 @@ private:
             data.configuration.insert(it.key(), it.value());
         return data;
     }
+};
+
+// The settings groups of a main-window test in folders of their own, and the shared QML engine.
+class MainWindowTestEnvironment
+{
+public:
+    // Points the application group at its folder and opens the engine; false without folders.
+    bool start()
+    {
+        if (!userSettings.isValid() || !applicationSettings.isValid())
+            return false;
+        Zelcor::Setting::Settings::setPath(Zelcor::Setting::SettingKey::Application, applicationSettings.path());
+        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
+        return true;
+    }
+    void stop() { m_Engine.reset(); }
+
+    TestSupport::UserSettingsFolder userSettings;
+    QTemporaryDir applicationSettings;
+
+private:
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
 };

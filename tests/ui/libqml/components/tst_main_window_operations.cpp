@@ -81,16 +81,10 @@ class TestMainWindowOperations : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_UserSettings.isValid());
-        QVERIFY(m_ApplicationSettings.isValid());
-        Zelcor::Setting::Settings::setPath(Zelcor::Setting::SettingKey::Application, m_ApplicationSettings.path());
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-    }
+    void initTestCase() { QVERIFY(m_Environment.start()); }
     void init()
     {
-        m_UserSettings.clear();
+        m_Environment.userSettings.clear();
         m_Fixture.reset(new MainWindowFixture);
         QVERIFY(window()->activate());
         QTRY_VERIFY(listedContacts(contactList()).size() >= 3);
@@ -101,7 +95,7 @@ private slots:
         QML::MainWindow::setMyRoomHelperCalls({});
         m_Fixture.reset();
     }
-    void cleanupTestCase() { m_Engine.reset(); }
+    void cleanupTestCase() { m_Environment.stop(); }
 
     void removingOneContactAsksWithItsNameCut_data()
     {
@@ -397,9 +391,7 @@ private:
         return -1;
     }
 
-    TestSupport::UserSettingsFolder m_UserSettings;
-    QTemporaryDir m_ApplicationSettings;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+    MainWindowTestEnvironment m_Environment;
     QScopedPointer<MainWindowFixture> m_Fixture;
 };
 

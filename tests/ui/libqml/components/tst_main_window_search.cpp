@@ -54,15 +54,9 @@ class TestMainWindowSearch : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_UserSettings.isValid());
-        QVERIFY(m_ApplicationSettings.isValid());
-        Zelcor::Setting::Settings::setPath(Zelcor::Setting::SettingKey::Application, m_ApplicationSettings.path());
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-    }
-    void init() { m_UserSettings.clear(); }
-    void cleanupTestCase() { m_Engine.reset(); }
+    void initTestCase() { QVERIFY(m_Environment.start()); }
+    void init() { m_Environment.userSettings.clear(); }
+    void cleanupTestCase() { m_Environment.stop(); }
 
     // Typing and waiting: the search runs 1000 ms after the last edit; then the number is callable
     // and the list shows the results. The call empties the search, which shows the plain list.
@@ -94,12 +88,13 @@ private slots:
     }
 
     // Enter right after typing runs the search first: the default call goes to the new number.
+    // The user chose no default call action: the core's default, a call, is made.
     void enterRightAfterTypingSearchesFirst()
     {
         MainWindowFixture fixture;
         QML::MainWindow* window = fixture.window.data();
         QVERIFY(window->activate());
-        window->setDefaultCallAction(Action::Call);
+        window->setDefaultCallAction(Action::NoAction);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QQuickItem* input = TestSupport::findItem(window, QStringLiteral("searchInput"));
@@ -158,7 +153,8 @@ private slots:
         QSignalSpy executive(window, &QML::MainWindow::executiveCallContactChanged);
 
         byLast->trigger();
-        QCOMPARE(m_UserSettings.settings().value(Keys::PrimarySortField).toString(), QStringLiteral("last name"));
+        QCOMPARE(m_Environment.userSettings.settings().value(Keys::PrimarySortField).toString(),
+            QStringLiteral("last name"));
         QVERIFY(byLast->isChecked());
         QVERIFY(!byFirst->isChecked());
         QCOMPARE(sorted.count(), 1);
@@ -166,7 +162,8 @@ private slots:
         QCOMPARE(executive.count(), 1);
 
         byFirst->trigger();
-        QCOMPARE(m_UserSettings.settings().value(Keys::PrimarySortField).toString(), QStringLiteral("first name"));
+        QCOMPARE(m_Environment.userSettings.settings().value(Keys::PrimarySortField).toString(),
+            QStringLiteral("first name"));
         QVERIFY(byFirst->isChecked());
         QVERIFY(!byLast->isChecked());
         QCOMPARE(sorted.count(), 2);
@@ -185,19 +182,17 @@ private slots:
 
         window->showOfflineContactsTriggered(false);
         QVERIFY(!window->showOfflineContacts());
-        QCOMPARE(m_UserSettings.settings().value(Keys::ShowOfflineContacts).toBool(), false);
+        QCOMPARE(m_Environment.userSettings.settings().value(Keys::ShowOfflineContacts).toBool(), false);
         QVERIFY(list->rowCount() < all);
 
         window->showOfflineContactsTriggered(true);
         QCOMPARE(list->rowCount(), all);
-        QCOMPARE(m_UserSettings.settings().value(Keys::ShowOfflineContacts).toBool(), true);
+        QCOMPARE(m_Environment.userSettings.settings().value(Keys::ShowOfflineContacts).toBool(), true);
         QCOMPARE(changed.count(), 2);
     }
 
 private:
-    TestSupport::UserSettingsFolder m_UserSettings;
-    QTemporaryDir m_ApplicationSettings;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+    MainWindowTestEnvironment m_Environment;
 };
 
 QTEST_MAIN(TestMainWindowSearch)

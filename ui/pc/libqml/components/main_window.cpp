@@ -261,6 +261,10 @@ void MainWindow::connectWindowSignals()
     if (m_CommsWindowManager)
         CHECKED_CONNECT(this, &MainWindow::checkVoiceMails, m_CommsWindowManager.data(),
             &Utils::CommunicationsWindowManager::checkVoiceMails);
+    // Sessions' participant lists follow the contact list's order.
+    if (m_CommsWindowManager)
+        CHECKED_CONNECT(this, &MainWindow::primarySortFieldChanged, m_CommsWindowManager.data(),
+            &Utils::CommunicationsWindowManager::primarySortFieldChanged);
     const auto contacts
         = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     if (m_Client)

@@ -51,9 +51,11 @@ void MainWindow::removeContactsTriggered()
         text = tr("Are you sure you want to remove the selected contacts from your contact list?");
     }
     const bool onTop = m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
+    // Signing out while the question waits takes the window along.
+    const QPointer<MainWindow> alive(this);
     const int answer = Dialogs::MessageWindow::execMessageFocused(tr("Confirm Deletion"), text, true, onTop,
         QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr, QDialogButtonBox::No);
-    if (answer != QDialog::Accepted)
+    if (!alive || answer != QDialog::Accepted)
         return;
 
     const auto manager

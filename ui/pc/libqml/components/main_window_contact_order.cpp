@@ -63,7 +63,8 @@ void MainWindow::setPrimarySortField(bool lastName)
 
 void MainWindow::setMenuActionChecked(int actionId, bool checked)
 {
-    QAction* action = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId(actionId)) : nullptr;
+    QAction* action
+        = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId(actionId)) : nullptr;
     if (!action)
         return;
     action->setCheckable(true);

@@ -23,7 +23,8 @@ const char* const entryIdsProperty = "entryIds";
 
 void MainWindow::deleteVoiceMails()
 {
-    const QList<QObject*> selected = m_TimelineSelectionHandler ? m_TimelineSelectionHandler->selection() : QList<QObject*>();
+    const QList<QObject*> selected
+        = m_TimelineSelectionHandler ? m_TimelineSelectionHandler->selection() : QList<QObject*>();
     if (selected.isEmpty())
         return;
     QStringList ids;

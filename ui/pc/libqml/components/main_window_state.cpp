@@ -356,8 +356,11 @@ void MainWindow::onMessages(const QVariant& voice, const QVariant& video)
 void MainWindow::setDefaultCallAction(int actionId)
 {
     m_DefaultCallAction = actionId;
+    // Without a choice of the user's, calls use the core's default call action.
+    const auto id = actionId == Zelcor::Actions::Action::NoAction ? Zelcor::Actions::Action::Call
+                                                                  : Zelcor::Actions::Action::Id(actionId);
     if (m_StatusBarActionsProvider)
-        m_StatusBarActionsProvider->setDefaultCallAction(Zelcor::Actions::Action::Id(actionId));
+        m_StatusBarActionsProvider->setDefaultCallAction(id);
 }
 
 void MainWindow::setDefaultAction(int actionId)
