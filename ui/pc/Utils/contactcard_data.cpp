@@ -6,6 +6,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/field_proxy_model.h"
 #include "Utils/qobject_language_change.h"
+#include "Utils/string_helper.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config.h"
@@ -29,14 +30,6 @@ namespace Ids = Zelcor::Configuration::Ids;
 
 const QList<Action::Id> cardActions = { Action::Chat, Action::Call, Action::QviCall, Action::VideoCall, Action::Email,
     Action::AddContact, Action::ViewProfile };
-
-const int confirmationNameLength = 30;
-
-// The name as confirmation texts show it: long names cut, so the question stays readable.
-QString shortName(const QString& name)
-{
-    return name.size() > confirmationNameLength ? name.left(confirmationNameLength) + QStringLiteral("...") : name;
-}
 
 // QML hands field kinds over as plain numbers; only those of the table name a field.
 bool isFieldType(int fieldType)
@@ -288,7 +281,7 @@ void ContactCardData::deleteContact()
 {
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::User);
     if (settings.value(Zelcor::Setting::Keys::ConfirmContactDeletion, true).toBool()) {
-        const QString name = shortName(m_Contact ? m_Contact->displayName() : QString());
+        const QString name = StringHelper::nameForConfirmation(m_Contact ? m_Contact->displayName() : QString());
         const int answer = Dialogs::MessageWindow::execMessageFocused(tr("Confirm Deletion"),
             tr("Are you sure you want to remove %1 from your contact list?").arg(name), true, keepOnTop(),
             QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr, QDialogButtonBox::No);

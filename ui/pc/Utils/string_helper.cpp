@@ -165,6 +165,12 @@ QString StringHelper::qviErrorText(int code)
     }
 }
 
+QString StringHelper::nameForConfirmation(const QString& name)
+{
+    constexpr int shownLength = 30;
+    return name.size() > shownLength ? name.left(shownLength) + QStringLiteral("...") : name;
+}
+
 int StringHelper::editDistance(const QString& a, const QString& b)
 {
     if (a.isEmpty())

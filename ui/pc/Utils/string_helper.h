@@ -37,6 +37,8 @@ public:
     static QString shareConnectionError(int code);
     static QString shareStartError(int code);
     static QString qviErrorText(int code);
+    // A contact or group name as a confirmation question shows it: cut to 30 characters and "...".
+    static QString nameForConfirmation(const QString& name);
     // Single-character insertions, deletions and substitutions that turn a into b.
     static int editDistance(const QString& a, const QString& b);
 };

@@ -4,7 +4,9 @@
 #include "zelcor/actions/enabler.h"
 #include "zelcor/actions/helper.h"
 #include "zelcor/actions/source.h"
+#include "zelcor/actions/source_composite.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
@@ -178,8 +180,32 @@ bool Provider::run(Action& action, ActionData data)
         return true;
     }
     record(data, *source);
+    startCall(data, *source);
     emit actionTriggered(data, *source);
     return true;
+}
+
+void Provider::startCall(const ActionData& data, Source& source) const
+{
+    const Action::Id id = data.getId();
+    if (id != Action::Call && id != Action::VideoCall && id != Action::QviCall)
+        return;
+    Controllers::CommsSessionController* calls = m_Session ? m_Session->commsSessionController() : nullptr;
+    if (!calls)
+        return;
+    Source* party = &source;
+    if (auto* composite = qobject_cast<SourceComposite*>(&source)) {
+        const QList<Source*> parties = composite->getSources();
+        // A call with several parties at once is not simulated.
+        if (parties.size() != 1) {
+            ZELCOR_LOG_INFO << "Call action with " << parties.size() << " parties not started";
+            return;
+        }
+        party = parties.first();
+    }
+    const QString address = party->getAddress();
+    if (!address.isEmpty())
+        calls->createCall(address, int(id));
 }
 
 void Provider::refresh()

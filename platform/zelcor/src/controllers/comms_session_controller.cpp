@@ -78,6 +78,12 @@ bool CommsSessionController::createCall(const QString& address, int callActionTy
     return true;
 }
 
+void CommsSessionController::showContactCard(Contacts::IContact* contact, bool edit)
+{
+    if (contact)
+        emit contactCardRequested(contact, edit);
+}
+
 QList<CommunicationSession*> CommsSessionController::commsList() const
 {
     QList<CommunicationSession*> sessions;

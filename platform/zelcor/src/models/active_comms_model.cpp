@@ -25,6 +25,11 @@ int ActiveCommsModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_Rows.size();
 }
 
+namespace {
+// The item type of an active communication among the core's list rows.
+constexpr int ActiveCommunicationItem = 2;
+} // namespace
+
 QVariant ActiveCommsModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -40,6 +45,8 @@ QVariant ActiveCommsModel::data(const QModelIndex& index, int role) const
             : session->uri();
     case SessionRole:
         return QVariant::fromValue<QObject*>(session);
+    case ItemTypeRole:
+        return ActiveCommunicationItem;
     case StateRole:
         return session->getState();
     case CallStateRole:
@@ -55,8 +62,9 @@ QVariant ActiveCommsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ActiveCommsModel::roleNames() const
 {
-    return { { Qt::DisplayRole, "name" }, { SessionRole, "session" }, { StateRole, "state" },
-        { CallStateRole, "callState" }, { SequenceRole, "sequence" }, { IncomingRole, "incoming" } };
+    return { { Qt::DisplayRole, "name" }, { SessionRole, "session" }, { ItemTypeRole, "itemType" },
+        { StateRole, "state" }, { CallStateRole, "callState" }, { SequenceRole, "sequence" },
+        { IncomingRole, "incoming" } };
 }
 
 int ActiveCommsModel::rowOf(const CommunicationSession* session) const

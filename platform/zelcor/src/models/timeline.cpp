@@ -82,6 +82,11 @@ int Timeline::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_Entries.size();
 }
 
+namespace {
+// The item type of a history entry among the core's list rows.
+constexpr int HistoryEntryItem = 4;
+} // namespace
+
 QVariant Timeline::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -93,6 +98,8 @@ QVariant Timeline::data(const QModelIndex& index, int role) const
         return entry->displayName();
     case EntryRole:
         return QVariant::fromValue<QObject*>(entry);
+    case ItemTypeRole:
+        return HistoryEntryItem;
     case IdRole:
         return entry->id();
     case TypeRole:
@@ -121,9 +128,10 @@ QVariant Timeline::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> Timeline::roleNames() const
 {
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
-    names.insert({ { EntryRole, "entry" }, { IdRole, "entryId" }, { TypeRole, "type" }, { SubTypeRole, "subType" },
-        { TimeRole, "time" }, { AddressRole, "address" }, { DirectionRole, "direction" }, { MissedRole, "missed" },
-        { HasNewCommsRole, "hasNewComms" }, { DurationRole, "duration" }, { TextRole, "text" } });
+    names.insert({ { EntryRole, "entry" }, { ItemTypeRole, "itemType" }, { IdRole, "entryId" }, { TypeRole, "type" },
+        { SubTypeRole, "subType" }, { TimeRole, "time" }, { AddressRole, "address" }, { DirectionRole, "direction" },
+        { MissedRole, "missed" }, { HasNewCommsRole, "hasNewComms" }, { DurationRole, "duration" },
+        { TextRole, "text" } });
     return names;
 }
 

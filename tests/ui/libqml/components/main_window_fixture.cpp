@@ -26,7 +26,8 @@ Zelcor::Simulation::ServiceData dataWith(
 } // namespace
 
 MainWindowFixture::MainWindowFixture(const ConfigValues& configuration,
-    const std::function<void(Zelcor::Simulation::ServiceData&)>& change, bool withWindowManager)
+    const std::function<void(Zelcor::Simulation::ServiceData&)>& change, bool withWindowManager,
+    Providers::MenuActionProvider* menuActions)
     : simulated(dataWith(configuration, change), QStringLiteral("demo"))
 {
     QVERIFY(simulated.start());
@@ -38,7 +39,8 @@ MainWindowFixture::MainWindowFixture(const ConfigValues& configuration,
     factory.reset(new Providers::Factory(session(), session()->contactsManager(), manager.data()));
     if (manager)
         QVERIFY(manager->Initialize(session(), factory.data()));
-    window.reset(new QML::MainWindow(nullptr, factory.data(), nullptr, manager.data(), nullptr, false, nullptr));
+    window.reset(
+        new QML::MainWindow(nullptr, factory.data(), menuActions, manager.data(), nullptr, false, nullptr));
 }
 
 MainWindowFixture::~MainWindowFixture()
@@ -48,10 +50,15 @@ MainWindowFixture::~MainWindowFixture()
     manager.reset();
 }
 
+Models::LeftPaneButtonsModel* MainWindowFixture::leftPane() const
+{
+    return qobject_cast<Models::LeftPaneButtonsModel*>(window->leftPaneButtonsModel());
+}
+
 QPair<int, int> MainWindowFixture::lastActiveView() const
 {
-    const auto* leftPane = qobject_cast<Models::LeftPaneButtonsModel*>(window->leftPaneButtonsModel());
-    return leftPane ? qMakePair(leftPane->lastActiveView(), leftPane->lastActiveIndex()) : qMakePair(-1, -1);
+    const Models::LeftPaneButtonsModel* buttons = leftPane();
+    return buttons ? qMakePair(buttons->lastActiveView(), buttons->lastActiveIndex()) : qMakePair(-1, -1);
 }
 
 } // namespace TestSupport

@@ -33,6 +33,7 @@
 
 using TestSupport::ConfigValues;
 using TestSupport::MainWindowFixture;
+using TestSupport::MainWindowTestEnvironment;
 using Zelcor::Configuration::Config;
 using Zelcor::Sessions::SubSession;
 namespace Ids = Zelcor::Configuration::Ids;
@@ -60,20 +61,14 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_UserSettings.isValid());
-        QVERIFY(m_ApplicationSettings.isValid());
-        Zelcor::Setting::Settings::setPath(Zelcor::Setting::SettingKey::Application, m_ApplicationSettings.path());
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-    }
+    void initTestCase() { QVERIFY(m_Environment.start()); }
     void init()
     {
-        m_UserSettings.clear();
+        m_Environment.userSettings.clear();
         QFile::remove(Zelcor::Setting::Settings::filePath(Zelcor::Setting::SettingKey::Application));
     }
     void cleanup() { QML::MainWindow::setSceneUrl(realScene); }
-    void cleanupTestCase() { m_Engine.reset(); }
+    void cleanupTestCase() { m_Environment.stop(); }
 
     void activationPublishesTheSessionToTheScene()
     {
@@ -265,9 +260,7 @@ private slots:
     }
 
 private:
-    TestSupport::UserSettingsFolder m_UserSettings;
-    QTemporaryDir m_ApplicationSettings;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+    MainWindowTestEnvironment m_Environment;
 };
 
 QTEST_MAIN(TestMainWindow)

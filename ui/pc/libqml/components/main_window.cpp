@@ -92,6 +92,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     , m_CommsWindowManager(windowManager)
     , m_Client(client)
     , m_SettingsModel(settingsModel)
+    , m_MenuActionProvider(menuActionProvider)
 {
     setObjectName(QStringLiteral("mainWindow"));
     // Without a client (a window built over a session alone) the factory's session is the one.
@@ -227,6 +228,10 @@ void MainWindow::connectWindowSignals()
     if (m_CommsWindowManager)
         CHECKED_CONNECT(this, &MainWindow::checkVoiceMails, m_CommsWindowManager.data(),
             &Utils::CommunicationsWindowManager::checkVoiceMails);
+    // Sessions' participant lists follow the contact list's order.
+    if (m_CommsWindowManager)
+        CHECKED_CONNECT(this, &MainWindow::primarySortFieldChanged, m_CommsWindowManager.data(),
+            &Utils::CommunicationsWindowManager::primarySortFieldChanged);
     const auto contacts
         = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     if (m_Client)
@@ -473,6 +478,7 @@ void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, 
         CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactShowProfilePhotos), &QAction::triggered,
             m_ProvidersFactory, &Providers::Factory::showProfilePhotosTriggered);
     }
+    connectMyRoomMenuActions(menuActions);
 }
 
 void MainWindow::createMenuBar(Providers::MenuActionProvider* menuActions)

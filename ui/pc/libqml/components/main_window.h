@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <array>
+#include <functional>
 
 class QAbstractItemModel;
 class QItemSelection;
@@ -43,12 +44,14 @@ class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
 class MenuHandler;
-class MyRoomHelper;
 class OstrelUrlLoader;
 class SelectionHandlerBase;
 class TimelineSelectionHandler;
 class TimelineUiHelper;
 class WebButtonUiHelper;
+namespace Menu {
+class MenuItem;
+}
 namespace Search {
 class SearchManager;
 }
@@ -149,6 +152,21 @@ public:
     static constexpr int MaxWidthExcludingTabs = 486;
     static constexpr int ExecutiveSelectorHeight = 20;
 
+    // What the window asks of the My Room helper, installed by whoever builds the helper; without
+    // them the guest-link entry points log and do nothing.
+    struct MyRoomHelperCalls
+    {
+        std::function<QObject*(Zelcor::Sessions::SessionManagerBase* session, QObject* parent)> create;
+        std::function<void(QObject* helper)> copyInvitation;
+        std::function<void(QObject* helper)> emailGuestLink;
+        std::function<void(QObject* helper)> getInvitation;
+        // The room's details for the own contact; the switches are "empty without a room" and
+        // "omit the moderator PIN".
+        std::function<QString(Zelcor::Contacts::IContact* own, bool emptyWithoutRoom, bool omitModeratorPin)>
+            detailsText;
+    };
+    static void setMyRoomHelperCalls(const MyRoomHelperCalls& calls);
+
     MainWindow(Zelcor::Client* client, Providers::Factory* factory, Providers::MenuActionProvider* menuActionProvider,
         Utils::CommunicationsWindowManager* windowManager, QObject* settingsModel, bool alwaysOnTop, QWindow* parent);
     // Saves the normal geometry and the two area widths.
@@ -177,7 +195,7 @@ public:
     bool hasGroups() const;
     // The number the dial pad offers on Enter in an empty input (main_window_dialing.cpp).
     QString lastDialedNumber() const;
-    QObject* executiveCallContact() const { return m_ExecutiveCallContact.data(); }
+    QObject* executiveCallContact() const;
     void setExecutiveCallContact(QObject* contact);
     int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
     int leftAreaWidth() const { return m_LeftAreaWidth; }
@@ -330,7 +348,33 @@ public slots:
     void myRoomReady();
     void onMessages(const QVariant& voice, const QVariant& video);
     void setDefaultCallAction(int actionId);
+    void setDefaultAction(int actionId);
+
+    // Search field and lists (main_window_search.cpp).
+    void setSearchFieldFocused();
+    void roomsSelectionChanged(int index);
+
+    // Contacts and groups of the selection (main_window_contact_operations.cpp).
+    void removeContactsTriggered();
+    void addContactsToGroupTriggered(int groupId);
+    void removeContactsFromGroupTriggered(int groupId);
+
+    // Voicemail deletion and the history's tabs (main_window_history.cpp).
+    void deleteVoiceMails();
+    void deleteVoicemailsConfirmed();
+    void handleVoicemailDeleteKeyAction(int key);
+    void setFilterForTimelineTab(int index);
+    void clearAndFetchRooms();
+
+    // My Room, the guest link, the own card and executive calls (main_window_my_room.cpp).
+    void emitStartMyRoom();
+    QString getMyRoomToolTip();
+    void copyGuestLink();
+    void emailGuestLink();
     void getInvitation();
+    void resetGuestLink();
+    void showOwnContactCard();
+    void callAsExecutiveMenuTriggered(Utils::Menu::MenuItem* item);
 
 protected:
     bool event(QEvent* event) override;
@@ -373,11 +417,16 @@ private:
     void createLeftPane();
     void connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence);
     void createMenuBar(Providers::MenuActionProvider* menuActions);
+    void connectMyRoomMenuActions(Providers::MenuActionProvider* menuActions);
     void createOstrelLoader();
     void addDebugShortcuts();
 
     void setActiveView(const QString& view, int index);
     void setPrimarySortField(bool lastName);
+    // Checks or unchecks one of the application's menu actions.
+    void setMenuActionChecked(int actionId, bool checked);
+    void invalidateExecutivesModel();
+    void ensureMyRoomHelperExists();
     Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
     bool chatEnabled() const;
     // Writes the scene's view and records the left-pane button that shows it.
@@ -454,11 +503,13 @@ private:
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
-    QPointer<Utils::MyRoomHelper> m_MyRoomHelper;
+    // Made by the installed MyRoomHelperCalls on first use; the window is its parent.
+    QPointer<QObject> m_MyRoomHelper;
     std::array<Zelcor::Services::WebButtonHandler*, WebButtonCount> m_WebButtonHandlers {};
     std::array<Utils::WebButtonUiHelper*, WebButtonCount> m_WebButtonUiHelpers {};
     QTimer m_SearchTextChangedDelay;
     QPointer<QObject> m_SettingsModel;
+    QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
     Utils::OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
     QRect m_NormalGeometry;
     int m_LeftAreaWidth = 0;
@@ -469,7 +520,6 @@ private:
     bool m_ShowNordicPresenceDialog = false;
     Models::RecentNumbersModel* m_RecentNumbersModel = nullptr;
 
-    QPointer<QObject> m_ExecutiveCallContact;
     QVariant m_VoiceMessages;
     QVariant m_VideoMessages;
     int m_DefaultCallAction = 0;

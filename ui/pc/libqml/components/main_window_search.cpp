@@ -1,5 +1,4 @@
-// The search field, the selections of the window's lists and the action sources they feed, and
-// the contact list's order and offline filter.
+// The search field, the selections of the window's lists and the action sources they feed.
 
 #include "libqml/components/main_window.h"
 
@@ -22,14 +21,11 @@
 #include "zelcor/contacts/properties.h"
 #include "zelcor/models/chat_rooms_model.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
-#include "zelcor/models/groups.h"
 #include "zelcor/models/search_filter.h"
 #include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
 #include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/setting/keys.h"
-#include "zelcor/setting/settings.h"
 #include "zelcor/utils/phone_number_parser.h"
 
 #include <QGuiApplication>
@@ -43,8 +39,6 @@ namespace {
 
 // Source type of the enterprise directory among the search sources.
 constexpr int EnterpriseSearchType = 2;
-// Filter of the contacts manager's groups model that hides offline contacts.
-constexpr int HideOfflineFilter = 16;
 
 // The sources the rows of a selection change hold in the handler's object role.
 QList<Zelcor::Actions::Source*> sourcesOf(const QItemSelection& selection, int role)
@@ -209,11 +203,6 @@ void MainWindow::selectFirst(bool contact, bool timeline)
         handler->selectFirst();
 }
 
-void MainWindow::triggerDeleteAction(int key)
-{
-    LOG_INFO << "Delete key " << key << ": removing contacts and history entries comes with their menus";
-}
-
 void MainWindow::showContactMouseOver(const QVariant& item)
 {
     // Only over the window the user is working in.
@@ -235,12 +224,24 @@ void MainWindow::clearSearchField()
     emit dialpadText(QString());
 }
 
+void MainWindow::setSearchFieldFocused()
+{
+    showContactList();
+    invokeSceneFunction("setSearchFieldFocused");
+}
+
 void MainWindow::commActionTriggered(Zelcor::Actions::ActionData& data)
 {
     FUNCTION_TRACE();
     // A communication started from the search results empties the search.
     if (Zelcor::Actions::Action::isCommunicationAction(data.getId()) && data.getConfirmState() != 1)
         clearSearchField();
+}
+
+void MainWindow::roomsSelectionChanged(int)
+{
+    clear(m_ActiveSelectionHandler);
+    clear(m_ActiveMeetingsSelectionHandler);
 }
 
 void MainWindow::contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
@@ -297,62 +298,6 @@ void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const 
     clear(m_ActiveMeetingsSelectionHandler);
     m_ActiveCommsSourceComposite->reset();
     applySelection(m_ContactSourceComposite, selected, deselected, Utils::TimelineSelectionHandler::EntryRole);
-}
-
-void MainWindow::contactSortByFirstNameTriggered()
-{
-    setPrimarySortField(false);
-}
-
-void MainWindow::contactSortByLastNameTriggered()
-{
-    setPrimarySortField(true);
-}
-
-void MainWindow::setPrimarySortField(bool lastName)
-{
-    Zelcor::Sessions::SessionManagerBase* current = session();
-    if (!current)
-        return;
-    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
-        .setValue(Zelcor::Setting::Keys::PrimarySortField,
-            lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
-    current->updatePrimarySortField();
-    if (Utils::Search::Search* directory = m_SearchManager ? m_SearchManager->getEnterpriseSearch() : nullptr)
-        directory->updatePrimarySortField();
-    if (m_ActiveView == QLatin1String("contactsView")) {
-        m_ContactSearchProxy->updatePrimarySortField();
-        m_ContactGroupsProxy->updatePrimarySortField();
-    } else if (m_ActiveView == QLatin1String("directoryView") && m_DirectoryProxy) {
-        m_DirectoryProxy->updatePrimarySortField();
-    }
-    emit primarySortFieldChanged();
-}
-
-void MainWindow::onFuriganaSelectedChanged()
-{
-    Zelcor::Sessions::SessionManagerBase* current = session();
-    if (!current)
-        return;
-    current->updateFuriganaSelected();
-    if (Utils::Search::Search* directory = m_SearchManager ? m_SearchManager->getEnterpriseSearch() : nullptr)
-        directory->updateFuriganaSelected();
-    m_ContactSearchProxy->invalidate();
-    m_ContactGroupsProxy->invalidate();
-    if (m_DirectoryProxy)
-        m_DirectoryProxy->invalidate();
-}
-
-void MainWindow::showOfflineContactsTriggered(bool checked)
-{
-    clear(m_ContactSelectionHandler);
-    if (Zelcor::Sessions::SessionManagerBase* current = session())
-        if (const auto contacts = current->contactsManager())
-            contacts->getGroupsModel()->setFilter(checked ? 0 : HideOfflineFilter);
-    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
-        .setValue(Zelcor::Setting::Keys::ShowOfflineContacts, checked);
-    m_ShowOfflineContacts = checked;
-    emit showOfflineContactsChanged();
 }
 
 } // namespace QML

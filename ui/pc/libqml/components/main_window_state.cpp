@@ -18,6 +18,7 @@
 #include "Utils/ostrel_url_loader.h"
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
+#include "zelcor/actions/provider.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/im_sync_handler.h"
 #include "zelcor/configuration/config_ids.h"
@@ -35,6 +36,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QQuickItem>
 #include <QSortFilterProxyModel>
 #include <QUrlQuery>
 
@@ -104,14 +106,6 @@ bool MainWindow::hasGroups() const
     const auto contacts
         = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     return contacts && !contacts->groupList(false).isEmpty();
-}
-
-void MainWindow::setExecutiveCallContact(QObject* contact)
-{
-    if (m_ExecutiveCallContact == contact)
-        return;
-    m_ExecutiveCallContact = contact;
-    emit executiveCallContactChanged();
 }
 
 QAbstractItemModel* MainWindow::activeCommsFilter() const
@@ -340,16 +334,24 @@ void MainWindow::onMessages(const QVariant& voice, const QVariant& video)
 {
     m_VoiceMessages = voice;
     m_VideoMessages = video;
+    if (rootObject())
+        rootObject()->setProperty("voiceMailMessagesCount", voice);
 }
 
 void MainWindow::setDefaultCallAction(int actionId)
 {
     m_DefaultCallAction = actionId;
+    // Without a choice of the user's, calls use the core's default call action.
+    const auto id = actionId == Zelcor::Actions::Action::NoAction ? Zelcor::Actions::Action::Call
+                                                                  : Zelcor::Actions::Action::Id(actionId);
+    if (m_StatusBarActionsProvider)
+        m_StatusBarActionsProvider->setDefaultCallAction(id);
 }
 
-void MainWindow::getInvitation()
+void MainWindow::setDefaultAction(int actionId)
 {
-    LOG_INFO << "Guest invitations come with the meeting-room views; request ignored";
+    if (m_StatusBarActionsProvider)
+        m_StatusBarActionsProvider->setDefaultAction(Zelcor::Actions::Action::Id(actionId));
 }
 
 } // namespace QML

@@ -4,7 +4,7 @@
 // while every registered enabler agrees. Running an action announces it with actionTriggered
 // (the program carries it out) and records the request with the server; an action an enabler
 // wants confirmed is announced with actionConfirmationRequired instead, with data that runs it
-// without asking again once the user agrees.
+// without asking again once the user agrees. A call action starts its call before it is announced.
 
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/enabler.h"
@@ -97,6 +97,8 @@ private:
     bool requiresConfirmation(Action::Id id) const;
     void updateLinks(Action::Id id);
     void record(const ActionData& data, const Source& source) const;
+    // Starts the call a call action stands for, with the one party of the source.
+    void startCall(const ActionData& data, Source& source) const;
 
     QPointer<Sessions::SessionManagerBase> m_Session;
     QPointer<const Configuration::Config> m_Config;

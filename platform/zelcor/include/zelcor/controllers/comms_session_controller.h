@@ -109,6 +109,11 @@ public:
     void recordGuestAnswer(CommunicationSession* session, const QString& guestJid, bool accepted);
     void addToConference(CommunicationSession* session);
 
+    // ---- contact cards
+    // Asks the program to show a contact's card (`edit`: for changing it); contactCardRequested
+    // follows at once.
+    void showContactCard(Contacts::IContact* contact, bool edit);
+
 public slots:
     // Joins a meeting room by its call, chat and web-collaboration addresses.
     void createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab);
@@ -138,6 +143,7 @@ signals:
     void addingSessionsToConferenceChanged();
     void chatChanged(QString jid);
     void chatActivityChanged();
+    void contactCardRequested(Zelcor::Contacts::IContact* contact, bool edit);
 
 private:
     void onCall(const MediaEngine::Call& call, bool incoming);

@@ -20,6 +20,7 @@ class ActiveCommsModel : public QAbstractListModel
 public:
     enum Role {
         SessionRole = 340, // the session (QObject*), as the selection handlers read it
+        ItemTypeRole = 316, // 2: every row is an active communication the lists may select
         StateRole = Qt::UserRole + 1,
         CallStateRole,
         SequenceRole, // the order sessions came in

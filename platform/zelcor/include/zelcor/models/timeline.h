@@ -34,6 +34,7 @@ public:
     // The display role is the other party's name.
     enum Role {
         EntryRole = 343, // the TimelineEntry (QObject*)
+        ItemTypeRole = 316, // 4: every row is a history entry the list may select
         IdRole = Qt::UserRole + 500,
         TypeRole,
         SubTypeRole,

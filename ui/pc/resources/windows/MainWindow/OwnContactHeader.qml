@@ -80,6 +80,17 @@ Rectangle {
         }
     }
 
+    // The own picture and name open the user's own contact card.
+    MouseArea {
+        objectName: "ownCardArea"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: newTabButton.left
+        cursorShape: Qt.PointingHandCursor
+        onClicked: rootWindow.showOwnContactCard()
+    }
+
     QControls.Button {
         id: newTabButton
         objectName: "newTabButton"

@@ -25,6 +25,8 @@ FocusScope {
     }
 
     function selectRow(row, modifiers) {
+        // The keys (Enter, Delete) act on the list the user clicked in.
+        list.forceActiveFocus()
         list.currentIndex = row
         if (selectionHandler)
             selectionHandler.select(row, modifiers)

@@ -121,6 +121,14 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         model: proxyTimelineModel
 
+        // Delete removes the selected voicemail messages (after asking).
+        Keys.onReleased: {
+            if (event.key === Qt.Key_Delete && historyView.shownFilter === 2) {
+                rootWindow.handleVoicemailDeleteKeyAction(event.key)
+                event.accepted = true
+            }
+        }
+
         delegate: HistoryRow {
             width: ListView.view.width
             name: model.display || ""

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Quorvel 2.0
 import ".."
 import Quorvel.Controls 2.0 as QControls
 
@@ -7,10 +8,73 @@ FocusScope {
     id: roomsView
     objectName: "roomsViewContent"
 
+    // The user's own meeting room: a click opens it, a text dropped on it opens it with that text.
+    Rectangle {
+        id: myRoomEntry
+        objectName: "myRoomEntry"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: visible ? 40 : 0
+        visible: rootWindow.hasMyRoom
+        color: "transparent"
+
+        HoverShade {
+            hovered: myRoomArea.containsMouse
+        }
+
+        Text {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("My Room") + rootWindow.languageChangeProperty
+            elide: Text.ElideRight
+            color: rootWindow.myRoomReady ? newKeloStyle.getColor("PrimaryContentText")
+                                          : newKeloStyle.getColor("DimmedText")
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 14
+            font.bold: true
+        }
+
+        MouseArea {
+            id: myRoomArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: rootWindow.startMyRoom("")
+            onContainsMouseChanged: {
+                var details = rootWindow.getMyRoomToolTip()
+                if (containsMouse && details !== "")
+                    myRoomToolTip.showToolTip(details)
+                else
+                    myRoomToolTip.hideToolTip()
+            }
+        }
+
+        ToolTip {
+            id: myRoomToolTip
+        }
+
+        DropArea {
+            objectName: "myRoomDropArea"
+            anchors.fill: parent
+            keys: ["text/plain"]
+            onDropped: {
+                if (drop.hasText) {
+                    rootWindow.startMyRoom(drop.text)
+                    drop.accept()
+                }
+            }
+        }
+    }
+
     ListView {
         id: list
         objectName: "roomsList"
-        anchors.fill: parent
+        anchors.top: myRoomEntry.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         clip: true
         focus: true
         boundsBehavior: Flickable.StopAtBounds

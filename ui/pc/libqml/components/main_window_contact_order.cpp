@@ -1,0 +1,108 @@
+// MainWindow: the contact list's sort order (first or last name first) and its offline filter.
+
+#include "libqml/components/main_window.h"
+
+#include "Providers/menu_action_provider.h"
+#include "Utils/Search/search.h"
+#include "Utils/Search/search_manager.h"
+#include "Utils/contact_selection_handler.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/models/contact_group_sort_proxy.h"
+#include "zelcor/models/executive_contacts.h"
+#include "zelcor/models/groups.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
+
+#include <QAction>
+
+namespace QML {
+
+namespace {
+
+// Filter of the contacts manager's groups model that hides offline contacts.
+constexpr int HideOfflineFilter = 16;
+
+} // namespace
+
+void MainWindow::contactSortByFirstNameTriggered()
+{
+    setPrimarySortField(false);
+}
+
+void MainWindow::contactSortByLastNameTriggered()
+{
+    setPrimarySortField(true);
+}
+
+void MainWindow::setPrimarySortField(bool lastName)
+{
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    if (!current)
+        return;
+    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
+        .setValue(Zelcor::Setting::Keys::PrimarySortField,
+            lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
+    current->updatePrimarySortField();
+    if (Utils::Search::Search* directory = m_SearchManager ? m_SearchManager->getEnterpriseSearch() : nullptr)
+        directory->updatePrimarySortField();
+    if (m_ActiveView == QLatin1String("contactsView")) {
+        m_ContactSearchProxy->updatePrimarySortField();
+        m_ContactGroupsProxy->updatePrimarySortField();
+    } else if (m_ActiveView == QLatin1String("directoryView") && m_DirectoryProxy) {
+        m_DirectoryProxy->updatePrimarySortField();
+    }
+    setMenuActionChecked(int(Providers::MenuActionId::ActionContactSortByFirstName), !lastName);
+    setMenuActionChecked(int(Providers::MenuActionId::ActionContactSortByLastName), lastName);
+    // The executive selector's names follow the new order.
+    if (current->getExecutiveHandler())
+        emit executiveCallContactChanged();
+    invalidateExecutivesModel();
+    emit primarySortFieldChanged();
+}
+
+void MainWindow::setMenuActionChecked(int actionId, bool checked)
+{
+    QAction* action
+        = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId(actionId)) : nullptr;
+    if (!action)
+        return;
+    action->setCheckable(true);
+    action->setChecked(checked);
+}
+
+void MainWindow::invalidateExecutivesModel()
+{
+    if (auto* executives = qobject_cast<Zelcor::Models::ExecutiveContacts*>(m_ExecutivesModel))
+        executives->invalidate();
+}
+
+void MainWindow::onFuriganaSelectedChanged()
+{
+    Zelcor::Sessions::SessionManagerBase* current = session();
+    if (!current)
+        return;
+    current->updateFuriganaSelected();
+    if (Utils::Search::Search* directory = m_SearchManager ? m_SearchManager->getEnterpriseSearch() : nullptr)
+        directory->updateFuriganaSelected();
+    m_ContactSearchProxy->invalidate();
+    m_ContactGroupsProxy->invalidate();
+    if (m_DirectoryProxy)
+        m_DirectoryProxy->invalidate();
+    invalidateExecutivesModel();
+}
+
+void MainWindow::showOfflineContactsTriggered(bool checked)
+{
+    if (m_ContactSelectionHandler)
+        m_ContactSelectionHandler->clearSelection();
+    if (Zelcor::Sessions::SessionManagerBase* current = session())
+        if (const auto contacts = current->contactsManager())
+            contacts->getGroupsModel()->setFilter(checked ? 0 : HideOfflineFilter);
+    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
+        .setValue(Zelcor::Setting::Keys::ShowOfflineContacts, checked);
+    m_ShowOfflineContacts = checked;
+    emit showOfflineContactsChanged();
+}
+
+} // namespace QML
