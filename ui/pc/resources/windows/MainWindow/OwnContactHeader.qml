@@ -4,7 +4,8 @@ import "Contacts/presenceIcons.js" as PresenceIcons
 
 // The signed-in user at the top of the window: picture, name, presence and status text. It is
 // taller where the service offers presence, to leave room for the status. Its new-tab button
-// opens the "New..." tab; a right click offers what else can be opened.
+// opens the "New..." tab; a right click offers what else can be opened. The menu button beside
+// it opens the application's actions menu.
 Rectangle {
     id: header
     objectName: "ownContactHeader"
@@ -54,7 +55,7 @@ Rectangle {
     Column {
         anchors.left: avatar.right
         anchors.leftMargin: 12
-        anchors.right: newTabButton.left
+        anchors.right: actionsMenuButton.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
@@ -80,6 +81,25 @@ Rectangle {
             color: "#C8D3DA"
             font.family: newKeloStyle.fontFamily
             font.pixelSize: 13
+        }
+    }
+
+    QControls.Button {
+        id: actionsMenuButton
+        objectName: "actionsMenuButton"
+        anchors.right: newTabButton.left
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        useHoverBackground: true
+        image_base: brandedImgs.pathPrefix() + "windows/MainWindow/actions_menu"
+        Accessible.name: qsTr("Menu") + rootWindow.languageChangeProperty
+        onClicked: {
+            if (typeof rootWindow.showActionsMenu === "function") {
+                var below = mapToItem(null, 0, height)
+                rootWindow.showActionsMenu(below.x, below.y)
+            }
         }
     }
 
