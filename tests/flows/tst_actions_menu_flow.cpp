@@ -99,10 +99,7 @@ private slots:
 
         QVERIFY(signOut(m_App));
         QVERIFY2(qmlWarnings->isEmpty(), qPrintable(qmlWarnings->join('\n')));
-        QAction* quit = actions->getAction(MenuActionId::ActionQuit);
-        QTimer::singleShot(0, quit, &QAction::trigger);
-        QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(quitThroughMenu(m_App), 0);
     }
 
 private:

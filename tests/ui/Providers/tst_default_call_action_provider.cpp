@@ -3,6 +3,7 @@
 
 #include "Providers/default_call_action_provider.h"
 #include "Providers/provider_factory.h"
+#include "menu_entries.h"
 #include "simulated_session.h"
 #include "user_settings_folder.h"
 #include "zelcor/actions/action.h"
@@ -25,12 +26,14 @@ namespace Keys = Zelcor::Setting::Keys;
 
 namespace {
 
-QStringList texts(const QMenu* menu)
+// The text of the checked entry; empty when none is.
+QString checkedEntry(const QMenu* menu)
 {
-    QStringList result;
-    for (const QAction* action : menu->actions())
-        result << action->text() + (action->isChecked() ? QStringLiteral(" [x]") : QString());
-    return result;
+    for (const QAction* action : menu->actions()) {
+        if (action->isChecked())
+            return action->text();
+    }
+    return QString();
 }
 
 } // namespace
@@ -57,16 +60,17 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QString>("checked");
         QTest::newRow("video stored, all offered")
             << true << true << true << QVariant(int(Action::VideoCall)) << int(Action::VideoCall)
-            << QStringList { "Call", "Call from Phone", "Video Call [x]" };
+            << QStringList { "Call", "Call from Phone", "Video Call" } << "Video Call";
         QTest::newRow("nothing stored") << true << true << true << QVariant() << int(Action::Call)
-                                        << QStringList { "Call [x]", "Call from Phone", "Video Call" };
+                                        << QStringList { "Call", "Call from Phone", "Video Call" } << "Call";
         QTest::newRow("call not offered") << false << true << true << QVariant() << int(Action::QviCall)
-                                          << QStringList { "Call from Phone [x]", "Video Call" };
+                                          << QStringList { "Call from Phone", "Video Call" } << "Call from Phone";
         QTest::newRow("only call offered") << true << false << false << QVariant(int(Action::VideoCall))
-                                           << int(Action::Call) << QStringList();
-        QTest::newRow("nothing offered") << false << false << false << QVariant() << 0 << QStringList();
+                                           << int(Action::Call) << QStringList() << QString();
+        QTest::newRow("nothing offered") << false << false << false << QVariant() << 0 << QStringList() << QString();
     }
     void selectionFollowsTheOffer()
     {
@@ -76,6 +80,7 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(int, selected);
         QFETCH(QStringList, menu);
+        QFETCH(QString, checked);
         Zelcor::Configuration::Config* config = m_Simulated->session()->config();
         config->setValue(Ids::AudioCallsEnabled, audio);
         config->setValue(Ids::CallFromPhoneEnabled, phone);
@@ -96,7 +101,8 @@ private slots:
         if (!shown)
             return;
         QCOMPARE(shown->title(), QStringLiteral("Dialing Service"));
-        QCOMPARE(texts(shown), menu);
+        QCOMPARE(menuEntries(shown), menu);
+        QCOMPARE(checkedEntry(shown), checked);
         QCOMPARE(m_UserSettings.settings().value(Keys::DefaultCallAction).toInt(), selected);
         QCOMPARE(provider.getMenu(), shown);
     }
@@ -113,7 +119,7 @@ private slots:
         provider.getChoice(2)->trigger();
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().first().toInt(), int(Action::VideoCall));
-        QCOMPARE(texts(menu), (QStringList { "Call", "Call from Phone", "Video Call [x]" }));
+        QCOMPARE(checkedEntry(menu), QStringLiteral("Video Call"));
         QCOMPARE(m_UserSettings.settings().value(Keys::DefaultCallAction).toInt(), int(Action::VideoCall));
 
         // The chosen entry clicked again stays checked and announces nothing.

@@ -6,6 +6,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "log_file.h"
+#include "menu_entries.h"
 #include "simulated_session.h"
 #include "user_settings_folder.h"
 #include "zelcor/actions/provider.h"
@@ -31,21 +32,6 @@ namespace Ids = Zelcor::Configuration::Ids;
 namespace Keys = Zelcor::Setting::Keys;
 
 namespace {
-
-// The texts of a menu's entries, sub-menus as "title>" and separators as "-".
-QStringList entries(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            texts << QStringLiteral("-");
-        else if (action->menu())
-            texts << action->menu()->title() + QLatin1Char('>');
-        else
-            texts << action->text();
-    }
-    return texts;
-}
 
 QMenu* subMenu(const QMenu* menu, const QString& title)
 {
@@ -81,14 +67,13 @@ private slots:
         const QString app = QCoreApplication::applicationName();
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("text");
-        const QStringList texts = { "&About " + app, "&Options...", "Call Ce&nter", "Incoming Calls",
-            "Outgoing Calls", "Open Application", "Add to Contacts", "&Retrieve Parked Call", "&Retrieve Parked Call",
-            "&Pull Call", "Sort by First Name", "Sort by Last Name", "Show Offline Contacts", "Show Profile Photos",
-            "&Sign Out", "Exit", "&Help", "Update Emergency Address", "Always on Top", "New &Invitation",
-            "Copy &Guest Link", "&Email Guest Link", "Generate &New Guest Link",
-            "Require only &guests to request access", "Require &everyone to request access",
-            "Allow everyone to &join automatically", "Accept All Pending Participants",
-            "Decline All Pending Participants", "&Test Call" };
+        const QStringList texts = { "&About " + app, "&Options...", "Call Ce&nter", "Incoming Calls", "Outgoing Calls",
+            "Open Application", "Add to Contacts", "&Retrieve Parked Call", "&Retrieve Parked Call", "&Pull Call",
+            "Sort by First Name", "Sort by Last Name", "Show Offline Contacts", "Show Profile Photos", "&Sign Out",
+            "Exit", "&Help", "Update Emergency Address", "Always on Top", "New &Invitation", "Copy &Guest Link",
+            "&Email Guest Link", "Generate &New Guest Link", "Require only &guests to request access",
+            "Require &everyone to request access", "Allow everyone to &join automatically",
+            "Accept All Pending Participants", "Decline All Pending Participants", "&Test Call" };
         for (int id = 0; id < texts.size(); ++id)
             QTest::addRow("%d", id) << id << texts.at(id);
     }
@@ -120,13 +105,11 @@ private slots:
         QTest::addColumn<QStringList>("menu");
         QTest::addColumn<QStringList>("subMenu");
         const QString app = QCoreApplication::applicationName();
-        QTest::newRow("both") << true << true << true
-                              << QStringList { "&Pull Call", "Retrieve Parked Call>", "-" }
+        QTest::newRow("both") << true << true << true << QStringList { "&Pull Call", "menu:Retrieve Parked Call", "-" }
                               << QStringList { "With " + app, "With Phone" };
-        QTest::newRow("only the program's") << true << true << false
-                                            << QStringList { "&Pull Call", "&Retrieve Parked Call",
-                                                   "&Retrieve Parked Call", "-" }
-                                            << QStringList();
+        QTest::newRow("only the program's")
+            << true << true << false
+            << QStringList { "&Pull Call", "&Retrieve Parked Call", "&Retrieve Parked Call", "-" } << QStringList();
         QTest::newRow("retrieve not offered")
             << true << false << true
             << QStringList { "&Pull Call", "&Retrieve Parked Call", "&Retrieve Parked Call", "-" } << QStringList();
@@ -151,9 +134,9 @@ private slots:
 
         QMenu built;
         m_Provider->addCallRetrieveActions(&built, nullptr);
-        QCOMPARE(entries(&built), menu);
+        QCOMPARE(menuEntries(&built), menu);
         if (!subMenu.isEmpty())
-            QCOMPARE(entries(::subMenu(&built, QStringLiteral("Retrieve Parked Call"))), subMenu);
+            QCOMPARE(menuEntries(::subMenu(&built, QStringLiteral("Retrieve Parked Call"))), subMenu);
         // The shortcut sits on the program's entry, or on the server's when that is the only one.
         const QKeySequence retrieveKeys
             = Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sRetrieveParkedCall);
@@ -272,13 +255,13 @@ private slots:
         QVERIFY(menu);
         QVERIFY(!menu->parent());
         const QString app = QCoreApplication::applicationName();
-        QCOMPARE(entries(menu),
-            (QStringList { "&Pull Call", "&Retrieve Parked Call", "&Retrieve Parked Call", "-", "Sort Contacts>",
+        QCOMPARE(menuEntries(menu),
+            (QStringList { "&Pull Call", "&Retrieve Parked Call", "&Retrieve Parked Call", "-", "menu:Sort Contacts",
                 "Incoming Calls", "Outgoing Calls", "&Options...", "Call Ce&nter", "Update Emergency Address", "-",
                 "Always on Top", "-", "&About " + app, "&Help", "-", "&Sign Out", "Exit" }));
-        QCOMPARE(entries(subMenu(menu, QStringLiteral("Sort Contacts"))),
-            (QStringList { "Sort by First Name", "Sort by Last Name", "-", "Show Offline Contacts",
-                "Show Profile Photos" }));
+        QCOMPARE(menuEntries(subMenu(menu, QStringLiteral("Sort Contacts"))),
+            (QStringList {
+                "Sort by First Name", "Sort by Last Name", "-", "Show Offline Contacts", "Show Profile Photos" }));
 
         // Shown once: it goes when it hides.
         menu->popup(QPoint(10, 10));
@@ -288,9 +271,8 @@ private slots:
 
         // The settings menu stays with its caller and starts with the test call.
         std::unique_ptr<QMenu> settings(m_Provider->getSettingsMenu());
-        const QStringList settingsEntries = entries(settings.get());
-        QCOMPARE(settingsEntries.mid(4, 3),
-            (QStringList { "Sort Contacts>", "-", "&Test Call" }));
+        const QStringList settingsEntries = menuEntries(settings.get());
+        QCOMPARE(settingsEntries.mid(4, 3), (QStringList { "menu:Sort Contacts", "-", "&Test Call" }));
     }
 
     // The checks follow the user's settings; a menu without parent goes when it hides.
@@ -300,7 +282,8 @@ private slots:
         QTest::addColumn<QVariant>("offline");
         QTest::addColumn<QVariant>("photos");
         QTest::addColumn<QList<bool>>("checks");
-        QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << QList<bool> { true, false, true, false };
+        QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant()
+                                        << QList<bool> { true, false, true, false };
         QTest::newRow("last name") << QVariant("last name") << QVariant(false) << QVariant(true)
                                    << QList<bool> { false, true, false, true };
         QTest::newRow("first name") << QVariant("first name") << QVariant(true) << QVariant(false)

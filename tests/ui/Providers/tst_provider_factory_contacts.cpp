@@ -24,10 +24,10 @@
 
 #include <memory>
 
+using TestSupport::SimulatedSession;
 using Zelcor::Actions::Action;
 using Zelcor::Actions::ActionData;
 using Zelcor::Contacts::IContact;
-using TestSupport::SimulatedSession;
 namespace Keys = Zelcor::Setting::Keys;
 namespace Properties = Zelcor::Contacts::Properties;
 

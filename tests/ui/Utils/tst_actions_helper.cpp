@@ -13,8 +13,8 @@
 
 #include <memory>
 
-using Zelcor::Actions::Action;
 using Utils::ActionsHelper;
+using Zelcor::Actions::Action;
 
 class TestActionsHelper : public QObject
 {

@@ -1,5 +1,6 @@
 #include "Providers/default_call_action_provider.h"
 
+#include "Providers/accepted_actions.h"
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
 #include "zelcor/actions/provider.h"
@@ -39,10 +40,7 @@ DefaultCallActionProvider::~DefaultCallActionProvider()
 
 QList<Zelcor::Actions::ActionData> DefaultCallActionProvider::getActions()
 {
-    QList<Zelcor::Actions::ActionData> actions;
-    for (CoreId::Id id : qAsConst(m_AcceptedActions))
-        actions.append(Zelcor::Actions::ActionData(id));
-    return actions;
+    return offeredActions(m_AcceptedActions);
 }
 
 int DefaultCallActionProvider::indexOf(int coreId)

@@ -1,5 +1,6 @@
 #include "Providers/menu_action_provider.h"
 
+#include "Providers/accepted_actions.h"
 #include "Providers/menu_action_provider_win.h"
 #include "Providers/provider_factory.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
@@ -67,10 +68,7 @@ MenuActionProvider::~MenuActionProvider()
 
 QList<Zelcor::Actions::ActionData> MenuActionProvider::getActions()
 {
-    QList<Zelcor::Actions::ActionData> actions;
-    for (CoreId::Id id : qAsConst(m_AcceptedActions))
-        actions.append(Zelcor::Actions::ActionData(id));
-    return actions;
+    return offeredActions(m_AcceptedActions);
 }
 
 QAction* MenuActionProvider::getAction(MenuActionId id) const

@@ -24,8 +24,8 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -88,7 +88,8 @@ void Factory::changeGroupMembership(bool add)
     ASSERT_RETURN(data.isValid());
     const int groupId = data.toInt();
     for (int id : getContactIdsFrom(sender())) {
-        const Zelcor::Contacts::ContactPtr contact = m_Contacts ? m_Contacts->getContact(id) : Zelcor::Contacts::ContactPtr();
+        const Zelcor::Contacts::ContactPtr contact
+            = m_Contacts ? m_Contacts->getContact(id) : Zelcor::Contacts::ContactPtr();
         if (!contact)
             continue;
         if (add)
@@ -111,8 +112,8 @@ void Factory::editGroupTriggered()
     // tells the server and renames the group.
     const int groupId = group->getId();
     const QPointer<Zelcor::Contacts::Contacts> contacts(m_Contacts.data());
-    CHECKED_CONNECT(w, qOverload<const QString&>(&Widgets::InputWidget::accepted), this,
-        [contacts, groupId](const QString& name) {
+    CHECKED_CONNECT(
+        w, qOverload<const QString&>(&Widgets::InputWidget::accepted), this, [contacts, groupId](const QString& name) {
             if (contacts)
                 contacts->renameGroup(groupId, name);
         });

@@ -33,7 +33,7 @@ Utils::Menu::MenuItem* ToggleAudioDeviceMenuHelper::getCreateToggleAudioDeviceMe
     setTexts();
     const bool headset = m_AudioHelper && m_AudioHelper->usingHeadset();
     (headset ? m_HeadsetItem : m_SpeakerItem)->setChecked(true);
-    CHECKED_CONNECT(m_AudioHelper, &MediaAudioHelper::usingHeadsetChanged, this,
+    CHECKED_CONNECT(m_AudioHelper.data(), &MediaAudioHelper::usingHeadsetChanged, this,
         &ToggleAudioDeviceMenuHelper::selectedDeviceChanged);
     return m_MenuItem;
 }
@@ -43,7 +43,8 @@ Utils::Menu::MenuItem* ToggleAudioDeviceMenuHelper::createDeviceItem(Utils::Menu
     Utils::Menu::MenuModel* model = parentItem->getCreateMenuModel();
     Utils::Menu::MenuItem* item = model->createMenuItem(QString());
     item->setCheckable(true);
-    CHECKED_CONNECT(item, &Utils::Menu::MenuItem::checkedChanged, this, [this, item]() { onDeviceCheckedChanged(item); });
+    CHECKED_CONNECT(
+        item, &Utils::Menu::MenuItem::checkedChanged, this, [this, item]() { onDeviceCheckedChanged(item); });
     m_Enabler->aggregate(item->getAggregator());
     model->addMenuItem(item, -1);
     return item;

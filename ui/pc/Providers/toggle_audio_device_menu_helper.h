@@ -4,6 +4,7 @@
 // unchecked by clicking it.
 
 #include <QObject>
+#include <QPointer>
 
 namespace Utils {
 class AggregationEnabler;
@@ -38,7 +39,8 @@ private:
     void onDeviceCheckedChanged(Utils::Menu::MenuItem* item);
 
     bool m_SetDeviceTitle;
-    MediaAudioHelper* m_AudioHelper;
+    // The factory's; the menus holding this helper may outlive it.
+    QPointer<MediaAudioHelper> m_AudioHelper;
     Utils::Menu::MenuItem* m_MenuItem = nullptr;
     Utils::Menu::MenuItem* m_HeadsetItem = nullptr;
     Utils::Menu::MenuItem* m_SpeakerItem = nullptr;
