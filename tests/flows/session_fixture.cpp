@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QtTest>
 
 SessionRoadApplication::SessionRoadApplication(int& argc, char** argv)
@@ -90,6 +91,15 @@ void triggerAction(SessionRoadApplication* application, int actionId)
 {
     if (QAction* action = application->getMenuActionProvider()->getAction(Providers::MenuActionId(actionId)))
         action->trigger();
+}
+
+int quitThroughMenu(SessionRoadApplication* application)
+{
+    QAction* quit = application->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionQuit);
+    QTimer::singleShot(0, quit, &QAction::trigger);
+    // Never hang the suite: a quit that does not come ends the loop with another code.
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    return QCoreApplication::exec();
 }
 
 bool signOut(SessionRoadApplication* application)

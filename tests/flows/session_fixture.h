@@ -57,5 +57,8 @@ bool useServiceDataWithAddIns(const QTemporaryDir& folder);
 // Triggers the Sign out action; true once the sign-in window is back in state 5.
 bool signOut(SessionRoadApplication* application);
 void triggerAction(SessionRoadApplication* application, int actionId);
+// Triggers the Exit action from the event loop and runs the loop; the program's exit code, or 99
+// when no quit came within 30 seconds.
+int quitThroughMenu(SessionRoadApplication* application);
 
 } // namespace SessionRoad

@@ -117,11 +117,7 @@ private slots:
         QVERIFY(!m_App->mainWindow());
         QVERIFY2(qmlWarnings->isEmpty(), qPrintable(qmlWarnings->join('\n')));
 
-        QAction* quit = m_App->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionQuit);
-        QTimer::singleShot(0, quit, &QAction::trigger);
-        // Never hang the suite: a quit that does not come ends the loop with another code.
-        QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(quitThroughMenu(m_App), 0);
     }
 
 private:

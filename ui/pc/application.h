@@ -190,6 +190,9 @@ protected:
     Utils::PresenceHelper* presenceHelper() const;
     void connectSessionPresenceController(Zelcor::Sessions::SessionManagerBase& session);
     void connectSessionPresence(Zelcor::Sessions::SessionManagerBase& session, Utils::PresenceHelper* helper);
+    // The menu actions follow the session's configuration and services and are linked to its
+    // core actions through the provider factory.
+    void updateSessionMenuActions(Zelcor::Sessions::SessionManagerBase& session);
 
 public slots:
     virtual void cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session);

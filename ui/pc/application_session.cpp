@@ -148,6 +148,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
 
     initializeCommunicationsWindowManager();
     m_ImageProviderHelper->addSessionImageProviders(m_ProvidersFactory);
+    updateSessionMenuActions(session);
     if (m_ShortcutHandler)
         m_ShortcutHandler->enableSessionShortcuts(session.config());
 
@@ -227,6 +228,14 @@ void Application::cbSessionOpened(SessionManagerBase& session)
     setupDefaultCallAction(session);
     // Last: a telephone link that waited for the session finds everything in place.
     handleTelAndCalltoUrl();
+}
+
+void Application::updateSessionMenuActions(SessionManagerBase& session)
+{
+    m_MenuActionProvider->updateSessionActions(&session);
+    m_MenuActionProvider->updateContactListActions(&session);
+    m_MenuActionProvider->initialize(m_ProvidersFactory);
+    m_MenuActionProvider->setSessionActive(true);
 }
 
 void Application::createMediaEngineConfigurator(SessionManagerBase& session)

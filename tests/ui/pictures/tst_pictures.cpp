@@ -121,7 +121,7 @@ private slots:
         }
 
         const QStringList paths = recolourablePaths();
-        QCOMPARE(paths.size(), 209);
+        QCOMPARE(paths.size(), 210);
         QSet<QString> bases;
         for (const QString& path : paths)
             bases.insert(baseName(path));

@@ -10,7 +10,7 @@ MenuActionProviderWin::MenuActionProviderWin(QObject* parent)
     : MenuActionProvider(parent)
 { }
 
-void MenuActionProviderWin::addCommonTail(QMenu* menu) const
+void MenuActionProviderWin::addSettingsAndSessionEntries(QMenu* menu) const
 {
     for (MenuActionId id : { MenuActionId::ActionSettingsIncomingCalls, MenuActionId::ActionSettingsOutgoingCalls,
              MenuActionId::ActionPreferences, MenuActionId::ActionCallCenterQueues,
@@ -31,7 +31,14 @@ void MenuActionProviderWin::addCommonTail(QMenu* menu) const
 QMenu* MenuActionProviderWin::getActionsMenu()
 {
     auto* menu = new QMenu;
-    addCommonTail(menu);
+    auto* retrieveMenu = new QMenu(tr("Retrieve Parked Call"), menu);
+    auto* sortMenu = new QMenu(tr("Sort Contacts"), menu);
+    addCallRetrieveActions(menu, retrieveMenu);
+    getSortContactsMenuItems(sortMenu, menu);
+    if (!sortMenu->actions().isEmpty())
+        menu->addMenu(sortMenu);
+    addSettingsAndSessionEntries(menu);
+    // Shown once by the caller.
     CHECKED_CONNECT(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     return menu;
 }
@@ -39,8 +46,14 @@ QMenu* MenuActionProviderWin::getActionsMenu()
 QMenu* MenuActionProviderWin::getSettingsMenu()
 {
     auto* menu = new QMenu;
+    addCallRetrieveActions(menu, nullptr);
+    QMenu* sortMenu = getSortContactsMenuItems(nullptr, menu);
+    if (!sortMenu->actions().isEmpty()) {
+        menu->addMenu(sortMenu);
+        menu->addSeparator();
+    }
     addActionIfPresent(menu, MenuActionId::ActionTestCall);
-    addCommonTail(menu);
+    addSettingsAndSessionEntries(menu);
     return menu;
 }
 

@@ -17,7 +17,9 @@ public:
     QMenu* getSettingsMenu() override;
 
 private:
-    void addCommonTail(QMenu* menu) const;
+    // The call settings, options, call centre and emergency address, always on top, about and
+    // help, sign-out and exit, in their groups.
+    void addSettingsAndSessionEntries(QMenu* menu) const;
 };
 
 } // namespace Providers

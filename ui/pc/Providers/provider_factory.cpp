@@ -178,25 +178,6 @@ void Factory::onCallSettingsServicesReady()
     m_CallSettingsWatcher->connect(m_CallSettingsEnabler);
 }
 
-void Factory::onActionTriggered(Zelcor::Actions::ActionData& data, Zelcor::Actions::Source& source)
-{
-    if (data.getId() == Zelcor::Actions::Action::AddContact) {
-        addContactTriggered(source);
-        return;
-    }
-    // The other contact, favourite and group actions are carried out here once they are built.
-    LOG_INFO << "No handler for the triggered action " << data.getId();
-}
-
-// Keeps the contact in the contact list; the directory synchronisation of it comes later.
-void Factory::addContactTriggered(Zelcor::Actions::Source& source)
-{
-    auto* contact = qobject_cast<Zelcor::Contacts::IContact*>(&source);
-    ASSERT_RETURN(contact && m_Contacts);
-    LOG_INFO << "Adding manually: " << contact->logText();
-    m_Contacts->addContact(contact, true, false);
-}
-
 void Factory::updateAvailabilityMenuEnabled()
 {
     if (m_Session && m_Session->presenceController())

@@ -96,13 +96,40 @@ public slots:
         Zelcor::Actions::Action& action, Zelcor::Actions::ActionData& data, Zelcor::Actions::Source& source);
     void updateAvailabilityMenuEnabled();
 
+    // Contact, favourite and group actions (provider_factory_contacts.cpp). The group slots take
+    // the group id from the sender's data (a QAction or a menu item), the contacts from its
+    // "CONTACT_ID" property.
+    void addToGroupTriggered();
+    void removeFromGroupTriggered();
+    void editGroupTriggered();
+    // Asks first unless the user turned the question off; a long group name is cut in the text.
+    void removeGroupTriggered();
+    void removeGroupAccepted();
+    // Replaces the contact's details with the directory's, unless several users matched.
+    void onContactSynchronized();
+
 signals:
     // The user accepted the mail-program question, or it did not need asking.
     void outlookFirstRunQueryAccepted();
 
+public:
+    // The data a group menu entry carries: of a QAction or a menu item; invalid for others.
+    static QVariant getData(QObject* sender);
+    // The contact ids in the object's "CONTACT_ID" property: one int or a QList<int>.
+    static QList<int> getContactIdsFrom(QObject* object);
+    // Asks the directory for the contact's details when its address or numbers may find it.
+    void syncContact(Zelcor::Contacts::IContact* contact);
+
 private:
     void createPresenceObjects();
-    void addContactTriggered(Zelcor::Actions::Source& source);
+    // provider_factory_contacts.cpp
+    void changeGroupMembership(bool add);
+    QList<Zelcor::Contacts::IContact*> collectContacts(Zelcor::Actions::Source& source) const;
+    void copyDetail(Zelcor::Contacts::IContact* contact, const Zelcor::Actions::ActionData& data) const;
+    void addFavourites(const QList<Zelcor::Contacts::IContact*>& contacts);
+    void addContactTriggered(Zelcor::Contacts::IContact* contact, const Zelcor::Actions::ActionData& data);
+    void removeContactTriggered(Zelcor::Contacts::IContact* contact);
+    void openLink(const Zelcor::Actions::ActionData& data);
     // The session answers true: the active call is a meeting's.
     bool isActiveCallInMeeting() const;
     bool configFlag(int id) const;

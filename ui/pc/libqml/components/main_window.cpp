@@ -116,6 +116,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     if (chats)
         m_ChatRoomsFilter = chats->getChatRoomsFilter();
     connectMenuActions(menuActionProvider, chatPresence);
+    m_MenuActionProvider = menuActionProvider;
     if (chats && m_CommsWindowManager) {
         // The chat-room popup actions live as long as the window.
         new Utils::ChatRoomActions(

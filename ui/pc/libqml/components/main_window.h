@@ -259,6 +259,8 @@ public:
     Q_INVOKABLE QSize getUsableScreenSize() const;
     Q_INVOKABLE qlonglong getCurrentScreen() const;
     Q_INVOKABLE int getMinimumHeight() const;
+    // The application's actions menu at a point of the scene (main_window_actions_menu.cpp).
+    Q_INVOKABLE void showActionsMenu(int x, int y);
 
 signals:
     void keloLinkClicked(const QString& link);
@@ -524,6 +526,8 @@ private:
     QVariant m_VideoMessages;
     int m_DefaultCallAction = 0;
     bool m_BlfWindowRequested = false;
+    // The application's menu actions; the actions menu is built from them.
+    QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
 };
 
 } // namespace QML

@@ -1,11 +1,13 @@
 #include "libqml/utils/qml_helper.h"
 
 #include "Providers/branded_image_provider.h"
+#include "Utils/actions_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/shared_qml_engine.h"
 #include "Utils/string_helper.h"
 #include "application.h"
 #include "startup.h"
+#include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/igroup.h"
@@ -319,11 +321,7 @@ QString QmlHelper::getPresenceIcon(int id) const
 
 QString QmlHelper::getTooltip(int actionId, QObject* prov) const
 {
-    // Action texts come from the menu framework's action helper, which this build does not
-    // have yet; an empty tooltip shows nothing.
-    Q_UNUSED(prov)
-    LOG_DEBUG << "No action text for action " << actionId;
-    return QString();
+    return Utils::ActionsHelper::getActionText(actionId, qobject_cast<Zelcor::Actions::Provider*>(prov), false);
 }
 
 QString QmlHelper::getGroupName(const QVariant& groupVar) const

@@ -93,6 +93,10 @@ inline constexpr SettingKey::UserKey LocationIsManual { 12 };
 inline constexpr SettingKey::UserKey ManualLocation { 13 };
 // The last known address: the city and the address joined by ",".
 inline constexpr SettingKey::UserKey LastLocationAddress { 14 };
+// The core action a plain call gesture makes (4 call, 6 call from phone, 5 video call).
+inline constexpr SettingKey::UserKey DefaultCallAction { 30 };
+// Removing a contact group asks first.
+inline constexpr SettingKey::UserKey ConfirmGroupDeletion { 32 };
 // Removing a contact asks first.
 inline constexpr SettingKey::UserKey ConfirmContactDeletion { 33 };
 // Answering or starting a call while another one is active asks first (on unless switched off).

@@ -4,8 +4,9 @@ import "Contacts/presenceIcons.js" as PresenceIcons
 import "Presence"
 
 // The signed-in user at the top of the window: picture, name, availability, location and status
-// text. It is taller where the service offers presence, to leave room for them. Its new-tab button
-// opens the "New..." tab; a right click offers what else can be opened.
+// text. It is taller where the service offers presence, to leave room for them. The picture and
+// the name open the user's own contact card. Its new-tab button opens the "New..." tab; a right
+// click offers what else can be opened. The menu button beside it opens the actions menu.
 Rectangle {
     id: header
     objectName: "ownContactHeader"
@@ -39,6 +40,14 @@ Rectangle {
             var wanted = "image://avatars/" + key
             return qmlHelper.checkResource(wanted) ? wanted : ""
         }
+
+        // The own picture and name open the user's own contact card.
+        MouseArea {
+            objectName: "ownCardArea"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: rootWindow.showOwnContactCard()
+        }
     }
 
     Image {
@@ -55,7 +64,7 @@ Rectangle {
     Column {
         anchors.left: avatar.right
         anchors.leftMargin: 12
-        anchors.right: newTabButton.left
+        anchors.right: actionsMenuButton.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
@@ -69,6 +78,12 @@ Rectangle {
             color: "white"
             font.family: newKeloStyle.fontFamily
             font.pixelSize: 18
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: rootWindow.showOwnContactCard()
+            }
         }
 
         OwnPresence {
@@ -80,15 +95,23 @@ Rectangle {
         }
     }
 
-    // The own picture and name open the user's own contact card.
-    MouseArea {
-        objectName: "ownCardArea"
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+    QControls.Button {
+        id: actionsMenuButton
+        objectName: "actionsMenuButton"
         anchors.right: newTabButton.left
-        cursorShape: Qt.PointingHandCursor
-        onClicked: rootWindow.showOwnContactCard()
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        useHoverBackground: true
+        image_base: brandedImgs.pathPrefix() + "windows/MainWindow/actions_menu"
+        Accessible.name: qsTr("Menu") + rootWindow.languageChangeProperty
+        onClicked: {
+            if (typeof rootWindow.showActionsMenu === "function") {
+                var below = mapToItem(null, 0, height)
+                rootWindow.showActionsMenu(below.x, below.y)
+            }
+        }
     }
 
     QControls.Button {
