@@ -56,8 +56,10 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     createMenuActionProvider();
     createContactActionsProvider();
     createAttendedCallActionsProvider();
-    createMenuActionsAndHandler();
     connectCommSessionSignals();
+    initializeParticipantModels();
+    setParticipants(session ? session->getParticipants() : nullptr);
+    createMenuActionsAndHandler();
 
     createOstrelUrlLoader();
     contactNameChanged();
@@ -82,6 +84,9 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
                            .toInt();
     m_SearchTextChangedDelay.setInterval(SearchDelayMs);
     m_SearchTextChangedDelay.setSingleShot(true);
+    CHECKED_CONNECT(
+        &m_SearchTextChangedDelay, &QTimer::timeout, this, &CommunicationSessionUiData::searchTextChangedDelayed);
+    setUpRoomApproval();
     if (sessionManager)
         m_WebcollabController = sessionManager->webcollabController();
     QObjectLanguageChange::Subscribe(this);

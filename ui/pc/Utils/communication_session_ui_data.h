@@ -8,23 +8,47 @@
 #include "Utils/comms_ui_defs.h"
 #include "Utils/tab_data.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/contacts/igroup.h"
+#include "zelcor/controllers/chat_types.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/utils/contact_card_modes.h"
 
 #include <QAbstractItemModel>
+#include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
+#include <QVariant>
 
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
+
+class QMenu;
 
 namespace Providers {
 class ConfigXML;
 class Factory;
 } // namespace Providers
+namespace QML {
+class ContactMouseOver;
+}
 namespace Zelcor {
 namespace Actions {
 class Provider;
 } // namespace Actions
+namespace Contacts {
+class IGroup;
+}
+namespace Models {
+class CommsSessionParticipants;
+class CommsSessionParticipantsSort;
+class ContactGroupSortProxy;
+class GroupedParticipants;
+class SearchFilter;
+class SearchGroups;
+class SelectionHandler;
+} // namespace Models
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -37,8 +61,17 @@ namespace Utils {
 
 namespace Actions {
 class CommunicationsWindowMenuActions;
+class ParticipantMenuActions;
+} // namespace Actions
+namespace Menu {
+class MenuModel;
 }
+namespace Search {
+class SearchManager;
+}
+class ContactSelectionHandler;
 class OstrelUrlLoader;
+class ParticipantSelectionHandler;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
 class SpellCheckerHighlighter;
@@ -78,6 +111,19 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(Utils::CommsUIDefs::CommsUIState commsUIState READ commsUIState WRITE setCommsUIState NOTIFY
             commsUIStateChanged)
     Q_PROPERTY(int searchDelay READ searchDelay CONSTANT)
+    // ---- participants (communication_session_ui_data_participants.cpp)
+    Q_PROPERTY(QAbstractItemModel* participants READ participantsModel NOTIFY participantsChanged)
+    Q_PROPERTY(QAbstractItemModel* groupedParticipants READ groupedParticipantsModel NOTIFY groupedParticipantsChanged)
+    Q_PROPERTY(QObject* participantSelectionHandler READ participantSelectionHandlerObject CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* participantsSortedNoGroup READ participantsSortedNoGroup NOTIFY
+            participantsSortedNoGroupChanged)
+    Q_PROPERTY(QObject* participantActions READ participantActionsObject CONSTANT)
+    // ---- in-session contact search (communication_session_ui_data_search.cpp)
+    Q_PROPERTY(QAbstractItemModel* contactModel READ contactModel NOTIFY contactModelChanged)
+    Q_PROPERTY(QObject* selectionHandler READ selectionHandlerObject NOTIFY selectionHandlerChanged)
+    // ---- moderated room approval (communication_session_ui_data_room_approval.cpp)
+    Q_PROPERTY(Zelcor::Controllers::RoomApprovalState::State roomApprovalState READ roomApprovalState WRITE
+            setRoomApprovalStateProperty NOTIFY roomApprovalStateChanged)
 public:
     // How long the in-session contact search waits after the last key.
     static constexpr int SearchDelayMs = 1000;
@@ -146,6 +192,52 @@ public:
     void setCommsUIState(CommsUIDefs::CommsUIState state);
     int searchDelay() const { return SearchDelayMs; }
 
+    // ---- chat and files (communication_session_ui_data_chat.cpp)
+    // Ties the session's chat to the tab: a room's subject names it, a one-to-one chat's answer to
+    // the file check opens the file dialog, and its contact's presence is followed.
+    void activateChat();
+    // The URLs that may be sent, in their order: local files of an allowed type.
+    QList<QUrl> acceptedFilesToTransfer(const QList<QUrl>& urls) const;
+    Q_INVOKABLE void handleDroppedFiles(const QList<QUrl>& urls);
+    Q_INVOKABLE void showProhibitedExtensionsClicked();
+    // Where the file dialog starts.
+    Q_INVOKABLE QUrl getHomePath() const;
+    // The session's state changed: the message model lets its transfers go.
+    void clearFileTransfers();
+
+    // ---- participants (communication_session_ui_data_participants.cpp)
+    QAbstractItemModel* participantsModel() const;
+    QAbstractItemModel* groupedParticipantsModel() const;
+    QAbstractItemModel* participantsSortedNoGroup() const;
+    QObject* participantSelectionHandlerObject() const;
+    QObject* participantActionsObject() const;
+    Actions::ParticipantMenuActions* getParticipantActions() const { return m_ParticipantActions; }
+    Q_INVOKABLE void showOwnParticipantPopupMenu(QPoint pos);
+    Q_INVOKABLE void showOwnParticipantPopupMenu();
+    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants, QPoint pos);
+    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants);
+    Q_INVOKABLE void showParticipantMouseOver(const QVariant& participant);
+    Q_INVOKABLE void triggerParticipantAction(const QVariant& participant, int actionId);
+    Q_INVOKABLE void triggerParticipantDefaultAction(const QVariant& participant);
+    // The attended-call actions act on this number from now on.
+    Q_INVOKABLE void setAttendedCallNumber(const QString& number);
+    // Follows (or stops following) the presence of the session's one-to-one contact.
+    void setSessionContactToPresenceController(bool add);
+
+    // ---- in-session contact search (communication_session_ui_data_search.cpp)
+    void initializeContactSearch();
+    bool isContactSearchInitialized() const;
+    // Filters the session's contacts at once and, after a pause, searches the directories.
+    Q_INVOKABLE void searchTextChanged(const QString& text);
+    QAbstractItemModel* contactModel() const;
+    QObject* selectionHandlerObject() const;
+    Search::SearchManager* getSearchManager() const { return m_SearchManager; }
+
+    // ---- moderated room approval (communication_session_ui_data_room_approval.cpp)
+    Zelcor::Controllers::RoomApprovalState::State roomApprovalState() const { return m_RoomApprovalState; }
+    // The guest's answer in the approval dialog, for the room's moderator.
+    Q_INVOKABLE void handleChangeRoomApprovalState(bool approved);
+
 public slots:
     // The tab's title again, from the session's party as it is now.
     void contactNameChanged();
@@ -164,6 +256,18 @@ public slots:
     void deleteChatHistory();
     void deleteChatHistoryAccepted(bool accepted, bool dontAskAgain);
     void inviteParticipantsToMyRoom();
+    // ---- chat and files
+    void sendFile();
+    // ---- participants
+    void primarySortFieldChanged();
+    void showParticipantContactCard(Zelcor::Contacts::ContactPtr contact, Zelcor::Utils::ContactCardModes::Mode mode);
+    void unmuteSelf();
+    // ---- in-session contact search
+    void searchTextChangedDelayed();
+    void addSearchModelsToPodHandler();
+    // ---- moderated room approval
+    void setRoomApprovalStateProperty(Zelcor::Controllers::RoomApprovalState::State state);
+    void setRoomApprovalState(const QString& roomJid, Zelcor::Controllers::RoomApprovalState::State state);
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
@@ -200,8 +304,27 @@ signals:
     void guestLinkCopied();
     void showGuestNotificationInFullScreen();
     void callActiveChanged(bool active);
-    // The contact ids of the session's participants, to invite to the user's own room.
-    void startAndInviteToMyRoom(const QList<int>& contactIds);
+    // The contact ids of the session's participants, joined by ",", to invite to the user's own room.
+    void startAndInviteToMyRoom(const QString& contactIds);
+    // ---- chat and files
+    void openFileSelectionDialog();
+    // ---- participants and their menus
+    void aboutToOpenMenu();
+    void openMenu(QMenu* menu, QPoint pos, bool deleteOnClose, Utils::Menu::MenuModel* menuModel);
+    void aboutToOpenOwnParticipantPopupMenu();
+    void participantsChanged();
+    void groupedParticipantsChanged();
+    void participantsSortedNoGroupChanged();
+    // ---- in-session contact search
+    void contactModelChanged(QAbstractItemModel* model);
+    void selectionHandlerChanged();
+    // ---- moderated room approval
+    void roomApprovalStateChanged(Zelcor::Controllers::RoomApprovalState::State state);
+    void changeRoomApprovalState(Zelcor::Controllers::RoomApprovalState::State state, bool approved);
+
+protected:
+    // A new language renames the search's own group and the directory groups.
+    bool event(QEvent* event) override;
 
 private:
     void createMenuActionProvider();
@@ -214,6 +337,12 @@ private:
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
     void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
     void emitCallPaneChanged(bool CommunicationSessionUiData::*flag);
+    // ---- participants
+    void initializeParticipantModels();
+    void setParticipants(Zelcor::Models::CommsSessionParticipants* participants);
+    void openParticipantMenu(QMenu* menu, QPoint pos);
+    // ---- moderated room approval
+    void setUpRoomApproval();
 
     QObject* sessionObject() const;
     QAbstractItemModel* actionsProviderModel() const;
@@ -262,6 +391,29 @@ private:
     QPointer<QObject> m_HistoryLinksModel;
     QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
     QList<QMetaObject::Connection> m_WindowConnections;
+
+    // ---- participants
+    Zelcor::Models::CommsSessionParticipantsSort* m_ParticipantsSort = nullptr;
+    Zelcor::Models::SelectionHandler* m_Participants = nullptr;
+    Zelcor::Models::GroupedParticipants* m_GroupedParticipants = nullptr;
+    Zelcor::Models::CommsSessionParticipantsSort* m_ParticipantsSortedNoGroup = nullptr;
+    ParticipantSelectionHandler* m_ParticipantSelectionHandler = nullptr;
+    Actions::ParticipantMenuActions* m_ParticipantActions = nullptr;
+    QML::ContactMouseOver* m_ContactMouseOver = nullptr;
+
+    // ---- in-session contact search
+    Zelcor::Models::SearchFilter* m_SearchFilter = nullptr;
+    Zelcor::Models::SearchGroups* m_SearchGroups = nullptr;
+    Zelcor::Models::ContactGroupSortProxy* m_ContactGroupSortProxy = nullptr;
+    Search::SearchManager* m_SearchManager = nullptr;
+    Zelcor::Models::SelectionHandler* m_ContactModel = nullptr;
+    ContactSelectionHandler* m_ContactSelectionHandler = nullptr;
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_SearchGroup;
+    QString m_SearchText;
+
+    // ---- moderated room approval
+    Zelcor::Controllers::RoomApprovalState::State m_RoomApprovalState
+        = Zelcor::Controllers::RoomApprovalState::Connected;
 };
 
 } // namespace Utils

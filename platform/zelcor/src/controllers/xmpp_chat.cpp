@@ -7,6 +7,7 @@
 #include "zelcor_logging.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <QXmppClient.h>
 #include <QXmppMessage.h>
 #include <QXmppMucManager.h>
@@ -122,6 +123,19 @@ void XmppChat::setTyping(bool typing)
     state.setType(QXmppMessage::Chat);
     state.setState(typing ? QXmppMessage::Composing : QXmppMessage::Paused);
     client->sendPacket(state);
+}
+
+void XmppChat::checkFileTransferSupport()
+{
+    const QXmppClient* client = m_Controller ? m_Controller->client() : nullptr;
+    const bool canTake = !m_Room && client && client->isConnected() && m_Controller->ftController();
+    // The answer comes back later, as the peer's capabilities would.
+    QTimer::singleShot(0, this, [this, canTake] {
+        if (canTake)
+            emit fileTransferSupportConfirmed();
+        else
+            emit noResourcesSupportingFileTransferFound();
+    });
 }
 
 Data::FTAdapter* XmppChat::transferFile(const QString& path)

@@ -54,6 +54,8 @@ public:
     QString getLatestMessageText() const override;
     QDateTime getLatestMessageTime() const override;
     QStringList getParticipantJids() const override;
+    // A peer takes files while the chat is connected; a room takes none.
+    void checkFileTransferSupport() override;
 
     // ---- what the user does
     // False when it could not be sent (messageSendingFailed tells the program).
