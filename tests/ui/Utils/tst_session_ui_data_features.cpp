@@ -57,6 +57,8 @@ namespace {
 const QString Alice = QStringLiteral("alice.martin@velmora.test");
 const QString Bruno = QStringLiteral("bruno.keller@velmora.test");
 const QString Chloe = QStringLiteral("chloe.dubois@velmora.test");
+const QString AlicesRoom = QStringLiteral("my-room-alice@conference.velmora.test");
+const QString OwnRoom = QStringLiteral("my-room-demo@conference.velmora.test");
 
 // A room chat whose moderation the test decides; it keeps what the guest answered.
 class RoomChat : public Zelcor::Controllers::ChatInterface
@@ -122,7 +124,8 @@ int contactRows(const QAbstractItemModel* model)
 {
     int contacts = 0;
     for (int row = 0; row < model->rowCount(); ++row)
-        contacts += model->index(row, 0).data(Zelcor::Models::Roles::ItemType).toInt() == Zelcor::Models::ItemTypes::Contact;
+        contacts
+            += model->index(row, 0).data(Zelcor::Models::Roles::ItemType).toInt() == Zelcor::Models::ItemTypes::Contact;
     return contacts;
 }
 
@@ -139,7 +142,12 @@ private slots:
         // Pictures of the program's palette, as the application offers them.
         m_Engine->engine()->addImageProvider(
             Providers::BrandedImageProvider::providerId(), Providers::BrandedImageProvider::instance());
-        m_Simulated = SimulatedSession::demo();
+        // Alice has a personal room too: the demo user may be its guest.
+        Zelcor::Simulation::ServiceData data
+            = SimulatedSession::readData(QStringLiteral(":/zelcor/default_service.json"));
+        data.accountData[QStringLiteral("alice")].hasMyRoom = true;
+        data.accountData[QStringLiteral("alice")].myRoom.roomId = AlicesRoom;
+        m_Simulated = std::make_unique<SimulatedSession>(data, QStringLiteral("demo"));
         QVERIFY(m_Simulated->startWithRosters());
         QVERIFY(m_Files.isValid());
         for (const QString& name : { "plan.txt", "setup.exe", "notes.pdf" }) {
@@ -321,13 +329,34 @@ private slots:
         QVERIFY2(guard.isClean(), qPrintable(guard.report()));
     }
 
-    // The moderator is in from the start and reads the room's locks whenever the own menu opens.
-    void moderatorOfAModeratedRoom()
+    // Joining someone's personal room: the room's answers reach the dialog, the guest's reach the room.
+    void guestRoadThroughTheService()
     {
-        RoomChat chat(true, true);
-        CommunicationSession room;
-        room.setChat(&chat, &chat);
-        CommunicationSessionUiData uiData(&room, nullptr, session());
+        CommunicationSession* room = joinRoom(AlicesRoom);
+        QVERIFY(room);
+        CommunicationSessionUiData uiData(room, nullptr, session());
+        QCOMPARE(uiData.roomApprovalState(), RoomApprovalState::Unknown);
+        QVERIFY(m_Simulated->driver()->changeRoomApproval(QStringLiteral("demo"), AlicesRoom, 1));
+        QCOMPARE(uiData.roomApprovalState(), RoomApprovalState::AskForApproval);
+        uiData.handleChangeRoomApprovalState(true);
+        const auto answers = recorder()->requests(QStringLiteral("room approval answered"));
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.first().details.value("state").toInt(), 1);
+        QVERIFY(answers.first().details.value("approved").toBool());
+        QVERIFY(m_Simulated->driver()->changeRoomApproval(QStringLiteral("demo"), AlicesRoom, 6));
+        QCOMPARE(uiData.roomApprovalState(), RoomApprovalState::Connected);
+        // Nobody's personal room, or no such state: nothing is sent.
+        QVERIFY(!m_Simulated->driver()->changeRoomApproval(
+            QStringLiteral("demo"), QStringLiteral("team-room@conference.velmora.test"), 1));
+        QVERIFY(!m_Simulated->driver()->changeRoomApproval(QStringLiteral("demo"), AlicesRoom, 8));
+    }
+
+    // The moderator is in from the start and reads the room's locks whenever the own menu opens.
+    void moderatorOfTheOwnRoom()
+    {
+        CommunicationSession* room = joinRoom(OwnRoom);
+        QVERIFY(room);
+        CommunicationSessionUiData uiData(room, nullptr, session());
         QCOMPARE(uiData.roomApprovalState(), RoomApprovalState::Connected);
         uiData.showOwnParticipantPopupMenu();
         uiData.showOwnParticipantPopupMenu();
@@ -505,6 +534,24 @@ private:
     {
         for (const QString& jid : jids)
             target->getParticipants()->addParticipant(jid, QString(), contact(jid), false);
+    }
+
+    // The session of a room the user joins; null when none came.
+    CommunicationSession* joinRoom(const QString& roomJid)
+    {
+        Zelcor::Controllers::XmppChat* chat = session()->xmppChatController()->joinRoom(roomJid);
+        if (!chat)
+            return nullptr;
+        CommunicationSession* found = nullptr;
+        QTest::qWaitFor([&] {
+            for (CommunicationSession* candidate : session()->commsSessionController()->commsList()) {
+                if (candidate->getChatInterface() == chat)
+                    found = candidate;
+            }
+            return found != nullptr;
+        });
+        recorder()->clear();
+        return found;
     }
 
     // A chat from Alice with its UI data and message model, as the window manager makes them.

@@ -79,9 +79,8 @@ void CommunicationSessionUiData::handleDroppedFiles(const QList<QUrl>& urls)
 void CommunicationSessionUiData::showProhibitedExtensionsClicked()
 {
     const Zelcor::Configuration::Config* config = m_SessionManager ? m_SessionManager->config() : nullptr;
-    const QStringList extensions = config
-        ? config->value(Zelcor::Configuration::Ids::ForbiddenFileExtensions).toStringList()
-        : QStringList();
+    const QStringList extensions
+        = config ? config->value(Zelcor::Configuration::Ids::ForbiddenFileExtensions).toStringList() : QStringList();
     const auto* window = qobject_cast<const QML::Window*>(getWindow());
     Dialogs::MessageWindow::showMessage(tr("File Type Not Allowed"),
         tr("Following file types are not allowed\n\n%1").arg(extensions.join(QStringLiteral(", "))),

@@ -6,6 +6,7 @@
 
 #include "Providers/provider_factory.h"
 #include "Utils/Actions/participant_menu_actions.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/contactcard_data.h"
 #include "Utils/participant_selection_handler.h"
@@ -26,7 +27,6 @@
 #include "zelcor/models/helper.h"
 #include "zelcor/models/selection_handler.h"
 #include "zelcor/presence/presence_data.h"
-#include "Utils/Menu/menu_model.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <QGuiApplication>
@@ -45,7 +45,8 @@ constexpr int ParticipantItemType = 3;
 // The contact field the participant lists sort by: the user's choice of first or last name.
 int primarySortField(const Zelcor::Sessions::SessionManagerBase* sessionManager)
 {
-    return Zelcor::Models::Helper::getPrimarySortField(sessionManager) == QLatin1String(Zelcor::Models::Helper::lastName())
+    return Zelcor::Models::Helper::getPrimarySortField(sessionManager)
+            == QLatin1String(Zelcor::Models::Helper::lastName())
         ? Zelcor::Contacts::Properties::LastName
         : Zelcor::Contacts::Properties::FirstName;
 }

@@ -27,8 +27,8 @@ void CommunicationSessionUiData::setUpRoomApproval()
     const bool moderator = chat->isRoomModerator();
     m_RoomApprovalState = moderated && !moderator ? RoomApprovalState::Unknown : RoomApprovalState::Connected;
     if (m_RoomApprovalState != RoomApprovalState::Connected) {
-        CHECKED_CONNECT(chat, &ChatInterface::roomApprovalStateChange, this,
-            &CommunicationSessionUiData::setRoomApprovalState);
+        CHECKED_CONNECT(
+            chat, &ChatInterface::roomApprovalStateChange, this, &CommunicationSessionUiData::setRoomApprovalState);
         CHECKED_CONNECT(
             this, &CommunicationSessionUiData::changeRoomApprovalState, chat, &ChatInterface::changeRoomApprovalState);
     }

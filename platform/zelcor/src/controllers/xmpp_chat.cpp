@@ -151,6 +151,24 @@ Data::FTAdapter* XmppChat::transferFile(const QString& path)
     return transfers->sendFile(m_Jid, path);
 }
 
+void XmppChat::setModeration(bool moderated, bool moderator)
+{
+    m_Moderated = m_IsRoom && moderated;
+    m_Moderator = m_Moderated && moderator;
+}
+
+void XmppChat::applyRoomApprovalState(RoomApprovalState::State state)
+{
+    if (m_Moderated && !m_Moderator)
+        emit roomApprovalStateChange(m_Jid, state);
+}
+
+void XmppChat::changeRoomApprovalState(RoomApprovalState::State state, bool approved)
+{
+    if (m_Moderated && !m_Moderator)
+        emit roomApprovalAnswered(state, approved);
+}
+
 void XmppChat::join(const QString& password)
 {
     if (!m_Room)

@@ -25,8 +25,7 @@ ParticipantMenuActions::ParticipantMenuActions(Zelcor::Sessions::SessionManagerB
     , m_SessionManager(sessionManager)
     , m_Provider(provider)
     , m_UiData(uiData)
-{
-}
+{ }
 
 void ParticipantMenuActions::setParticipantsModel(Zelcor::Models::CommsSessionParticipants* participants)
 {
@@ -112,8 +111,7 @@ void ParticipantMenuActions::addPendingParticipantsActions(QMenu* menu, Communic
     QAction* accept = menu->addAction(tr("Accept All Pending Participants"));
     CHECKED_CONNECT(accept, &QAction::triggered, this, [this, guarded] { answerPendingParticipants(guarded, true); });
     QAction* decline = menu->addAction(tr("Decline All Pending Participants"));
-    CHECKED_CONNECT(
-        decline, &QAction::triggered, this, [this, guarded] { answerPendingParticipants(guarded, false); });
+    CHECKED_CONNECT(decline, &QAction::triggered, this, [this, guarded] { answerPendingParticipants(guarded, false); });
 }
 
 void ParticipantMenuActions::answerPendingParticipants(CommunicationSession* session, bool accept)
