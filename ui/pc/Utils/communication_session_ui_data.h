@@ -6,9 +6,9 @@
 // it when the session goes.
 
 #include "Utils/comms_ui_defs.h"
+#include "Utils/contact_search_models.h"
 #include "Utils/tab_data.h"
 #include "zelcor/contacts/icontact.h"
-#include "zelcor/contacts/igroup.h"
 #include "zelcor/controllers/chat_types.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/utils/contact_card_modes.h"
@@ -37,16 +37,10 @@ namespace Zelcor {
 namespace Actions {
 class Provider;
 } // namespace Actions
-namespace Contacts {
-class IGroup;
-}
 namespace Models {
 class CommsSessionParticipants;
 class CommsSessionParticipantsSort;
-class ContactGroupSortProxy;
 class GroupedParticipants;
-class SearchFilter;
-class SearchGroups;
 class SelectionHandler;
 } // namespace Models
 namespace Sessions {
@@ -66,10 +60,6 @@ class ParticipantMenuActions;
 namespace Menu {
 class MenuModel;
 }
-namespace Search {
-class SearchManager;
-}
-class ContactSelectionHandler;
 class OstrelUrlLoader;
 class ParticipantSelectionHandler;
 class TextFieldActionsHandler;
@@ -231,7 +221,7 @@ public:
     Q_INVOKABLE void searchTextChanged(const QString& text);
     QAbstractItemModel* contactModel() const;
     QObject* selectionHandlerObject() const;
-    Search::SearchManager* getSearchManager() const { return m_SearchManager; }
+    Search::SearchManager* getSearchManager() const { return m_ContactSearch.searchManager; }
 
     // ---- moderated room approval (communication_session_ui_data_room_approval.cpp)
     Zelcor::Controllers::RoomApprovalState::State roomApprovalState() const { return m_RoomApprovalState; }
@@ -401,14 +391,8 @@ private:
     Actions::ParticipantMenuActions* m_ParticipantActions = nullptr;
     QML::ContactMouseOver* m_ContactMouseOver = nullptr;
 
-    // ---- in-session contact search
-    Zelcor::Models::SearchFilter* m_SearchFilter = nullptr;
-    Zelcor::Models::SearchGroups* m_SearchGroups = nullptr;
-    Zelcor::Models::ContactGroupSortProxy* m_ContactGroupSortProxy = nullptr;
-    Search::SearchManager* m_SearchManager = nullptr;
-    Zelcor::Models::SelectionHandler* m_ContactModel = nullptr;
-    ContactSelectionHandler* m_ContactSelectionHandler = nullptr;
-    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_SearchGroup;
+    // ---- in-session contact search: nothing until it is first built
+    ContactSearchModels m_ContactSearch;
     QString m_SearchText;
 
     // ---- moderated room approval

@@ -197,7 +197,6 @@ void CommunicationSessionUiData::showParticipantMouseOver(const QVariant& partic
     if (!m_ContactMouseOver) {
         m_ContactMouseOver = new QML::ContactMouseOver(m_ProvidersFactory);
         m_ContactMouseOver->activate();
-        CHECKED_CONNECT(this, &QObject::destroyed, m_ContactMouseOver, &QObject::deleteLater);
     }
     m_ContactMouseOver->setContact(shown, true);
 }

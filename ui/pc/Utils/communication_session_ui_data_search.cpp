@@ -23,20 +23,13 @@ void CommunicationSessionUiData::initializeContactSearch()
 {
     const Zelcor::Configuration::Config* config = m_SessionManager ? m_SessionManager->config() : nullptr;
     // Built once: a second build would drop the results and the selection the view shows.
-    if (!config || m_ContactModel)
+    if (!config || m_ContactSearch.contactModel)
         return;
-    const ContactSearchModels models = ContactSearchModels::build(
+    m_ContactSearch = ContactSearchModels::build(
         m_SessionManager, config->value(Zelcor::Configuration::Ids::DirectorySearchEnabled).toBool(), this);
-    m_SearchFilter = models.filter;
-    m_SearchGroups = models.groups;
-    m_SearchGroup = models.myContacts;
-    m_ContactGroupSortProxy = models.sortProxy;
-    m_SearchManager = models.searchManager;
-    m_ContactModel = models.contactModel;
-    m_ContactSelectionHandler = models.selectionHandler;
-    emit contactModelChanged(m_ContactModel);
+    emit contactModelChanged(m_ContactSearch.contactModel);
     emit selectionHandlerChanged();
-    if (!m_SearchManager)
+    if (!m_ContactSearch.searchManager)
         return;
     if (m_SessionManager->getPresenceOnDemandHandler())
         addSearchModelsToPodHandler();
@@ -47,17 +40,17 @@ void CommunicationSessionUiData::initializeContactSearch()
 
 bool CommunicationSessionUiData::isContactSearchInitialized() const
 {
-    return m_SearchFilter && m_SearchGroups && m_ContactGroupSortProxy && m_SearchManager && m_ContactModel
-        && m_SearchGroup;
+    return m_ContactSearch.filter && m_ContactSearch.groups && m_ContactSearch.sortProxy
+        && m_ContactSearch.searchManager && m_ContactSearch.contactModel && m_ContactSearch.myContacts;
 }
 
 void CommunicationSessionUiData::searchTextChanged(const QString& text)
 {
     m_SearchText = text;
-    ASSERT_RETURN(m_ContactSelectionHandler);
-    m_ContactSelectionHandler->clearSelection();
-    ASSERT_RETURN(m_SearchFilter);
-    m_SearchFilter->setFilterRegExp(ContactSearchModels::typedTextPattern(text));
+    ASSERT_RETURN(m_ContactSearch.selectionHandler);
+    m_ContactSearch.selectionHandler->clearSelection();
+    ASSERT_RETURN(m_ContactSearch.filter);
+    m_ContactSearch.filter->setFilterRegExp(ContactSearchModels::typedTextPattern(text));
     if (!text.isEmpty()) {
         m_SearchTextChangedDelay.start();
         return;
@@ -69,35 +62,35 @@ void CommunicationSessionUiData::searchTextChanged(const QString& text)
 
 void CommunicationSessionUiData::searchTextChangedDelayed()
 {
-    if (m_SearchManager)
-        m_SearchManager->setSearchText(m_SearchText);
+    if (m_ContactSearch.searchManager)
+        m_ContactSearch.searchManager->setSearchText(m_SearchText);
 }
 
 void CommunicationSessionUiData::addSearchModelsToPodHandler()
 {
-    ASSERT_RETURN(m_SearchManager);
-    ContactSearchModels::addResultsToPresenceOnDemand(m_SessionManager, m_SearchManager);
+    ASSERT_RETURN(m_ContactSearch.searchManager);
+    ContactSearchModels::addResultsToPresenceOnDemand(m_SessionManager, m_ContactSearch.searchManager);
 }
 
 bool CommunicationSessionUiData::event(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (m_SearchGroup)
-            m_SearchGroup->setName(QML::MainWindow::tr("My Contacts"));
-        if (m_SearchManager)
-            m_SearchManager->refreshActiveSearches();
+        if (m_ContactSearch.myContacts)
+            m_ContactSearch.myContacts->setName(QML::MainWindow::tr("My Contacts"));
+        if (m_ContactSearch.searchManager)
+            m_ContactSearch.searchManager->refreshActiveSearches();
     }
     return TabData::event(event);
 }
 
 QAbstractItemModel* CommunicationSessionUiData::contactModel() const
 {
-    return m_ContactModel;
+    return m_ContactSearch.contactModel;
 }
 
 QObject* CommunicationSessionUiData::selectionHandlerObject() const
 {
-    return m_ContactSelectionHandler;
+    return m_ContactSearch.selectionHandler;
 }
 
 } // namespace Utils
