@@ -15,6 +15,7 @@
 #include "Utils/qobject_language_change.h"
 #include "Utils/text_selection_helper.h"
 #include "Utils/textfield_actions_handler.h"
+#include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -56,9 +57,11 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     createMenuActionProvider();
     createContactActionsProvider();
     createAttendedCallActionsProvider();
-    createMenuActionsAndHandler();
     connectCommSessionSignals();
     connectSessionStateSignals();
+    initializeParticipantModels();
+    setParticipants(session ? session->getParticipants() : nullptr);
+    createMenuActionsAndHandler();
 
     createOstrelUrlLoader();
     contactNameChanged();
@@ -83,6 +86,9 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
                            .toInt();
     m_SearchTextChangedDelay.setInterval(SearchDelayMs);
     m_SearchTextChangedDelay.setSingleShot(true);
+    CHECKED_CONNECT(
+        &m_SearchTextChangedDelay, &QTimer::timeout, this, &CommunicationSessionUiData::searchTextChangedDelayed);
+    setUpRoomApproval();
     if (sessionManager)
         m_WebcollabController = sessionManager->webcollabController();
     QObjectLanguageChange::Subscribe(this);
@@ -90,6 +96,8 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
 
 CommunicationSessionUiData::~CommunicationSessionUiData()
 {
+    // The hover card is a window of its own, not a child.
+    delete m_ContactMouseOver;
     // The session's provider must not outlive this object: the session only points at it.
     delete m_ActionsProvider;
 }

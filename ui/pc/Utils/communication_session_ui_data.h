@@ -6,13 +6,20 @@
 // it when the session goes.
 
 #include "Utils/comms_ui_defs.h"
+#include "Utils/contact_search_models.h"
 #include "Utils/tab_data.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/chat_types.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/utils/contact_card_modes.h"
 
 #include <QAbstractItemModel>
+#include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
+#include <QVariant>
 
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
@@ -23,14 +30,25 @@ class MessageWindow;
 namespace QML {
 class CallDebugWindow;
 }
+class QMenu;
+
 namespace Providers {
 class ConfigXML;
 class Factory;
 } // namespace Providers
+namespace QML {
+class ContactMouseOver;
+}
 namespace Zelcor {
 namespace Actions {
 class Provider;
 } // namespace Actions
+namespace Models {
+class CommsSessionParticipants;
+class CommsSessionParticipantsSort;
+class GroupedParticipants;
+class SelectionHandler;
+} // namespace Models
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -46,8 +64,13 @@ namespace Utils {
 
 namespace Actions {
 class CommunicationsWindowMenuActions;
+class ParticipantMenuActions;
+} // namespace Actions
+namespace Menu {
+class MenuModel;
 }
 class OstrelUrlLoader;
+class ParticipantSelectionHandler;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
 class SpellCheckerHighlighter;
@@ -89,6 +112,19 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(int searchDelay READ searchDelay CONSTANT)
     // The document that tells the contextual page what the session is about.
     Q_PROPERTY(QString contextualJson READ getContextualJson NOTIFY contextualJsonChanged)
+    // ---- participants (communication_session_ui_data_participants.cpp)
+    Q_PROPERTY(QAbstractItemModel* participants READ participantsModel NOTIFY participantsChanged)
+    Q_PROPERTY(QAbstractItemModel* groupedParticipants READ groupedParticipantsModel NOTIFY groupedParticipantsChanged)
+    Q_PROPERTY(QObject* participantSelectionHandler READ participantSelectionHandlerObject CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* participantsSortedNoGroup READ participantsSortedNoGroup NOTIFY
+            participantsSortedNoGroupChanged)
+    Q_PROPERTY(QObject* participantActions READ participantActionsObject CONSTANT)
+    // ---- in-session contact search (communication_session_ui_data_search.cpp)
+    Q_PROPERTY(QAbstractItemModel* contactModel READ contactModel NOTIFY contactModelChanged)
+    Q_PROPERTY(QObject* selectionHandler READ selectionHandlerObject NOTIFY selectionHandlerChanged)
+    // ---- moderated room approval (communication_session_ui_data_room_approval.cpp)
+    Q_PROPERTY(Zelcor::Controllers::RoomApprovalState::State roomApprovalState READ roomApprovalState WRITE
+            setRoomApprovalStateProperty NOTIFY roomApprovalStateChanged)
 public:
     // How long the in-session contact search waits after the last key.
     static constexpr int SearchDelayMs = 1000;
@@ -181,6 +217,51 @@ public:
     // The dismissal window of two steps: made once (false when one is open), then shown.
     bool createDismissedDialog(const QString& title, const QString& text);
     void handleDismissedFromSession();
+    // ---- chat and files (communication_session_ui_data_chat.cpp)
+    // Ties the session's chat to the tab: a room's subject names it, a one-to-one chat's answer to
+    // the file check opens the file dialog, and its contact's presence is followed.
+    void activateChat();
+    // The URLs that may be sent, in their order: local files of an allowed type.
+    QList<QUrl> acceptedFilesToTransfer(const QList<QUrl>& urls) const;
+    Q_INVOKABLE void handleDroppedFiles(const QList<QUrl>& urls);
+    Q_INVOKABLE void showProhibitedExtensionsClicked();
+    // Where the file dialog starts.
+    Q_INVOKABLE QUrl getHomePath() const;
+    // The session's state changed: the message model lets its transfers go.
+    void clearFileTransfers();
+
+    // ---- participants (communication_session_ui_data_participants.cpp)
+    QAbstractItemModel* participantsModel() const;
+    QAbstractItemModel* groupedParticipantsModel() const;
+    QAbstractItemModel* participantsSortedNoGroup() const;
+    QObject* participantSelectionHandlerObject() const;
+    QObject* participantActionsObject() const;
+    Actions::ParticipantMenuActions* getParticipantActions() const { return m_ParticipantActions; }
+    Q_INVOKABLE void showOwnParticipantPopupMenu(QPoint pos);
+    Q_INVOKABLE void showOwnParticipantPopupMenu();
+    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants, QPoint pos);
+    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants);
+    Q_INVOKABLE void showParticipantMouseOver(const QVariant& participant);
+    Q_INVOKABLE void triggerParticipantAction(const QVariant& participant, int actionId);
+    Q_INVOKABLE void triggerParticipantDefaultAction(const QVariant& participant);
+    // The attended-call actions act on this number from now on.
+    Q_INVOKABLE void setAttendedCallNumber(const QString& number);
+    // Follows (or stops following) the presence of the session's one-to-one contact.
+    void setSessionContactToPresenceController(bool add);
+
+    // ---- in-session contact search (communication_session_ui_data_search.cpp)
+    void initializeContactSearch();
+    bool isContactSearchInitialized() const;
+    // Filters the session's contacts at once and, after a pause, searches the directories.
+    Q_INVOKABLE void searchTextChanged(const QString& text);
+    QAbstractItemModel* contactModel() const;
+    QObject* selectionHandlerObject() const;
+    Search::SearchManager* getSearchManager() const { return m_ContactSearch.searchManager; }
+
+    // ---- moderated room approval (communication_session_ui_data_room_approval.cpp)
+    Zelcor::Controllers::RoomApprovalState::State roomApprovalState() const { return m_RoomApprovalState; }
+    // The guest's answer in the approval dialog, for the room's moderator.
+    Q_INVOKABLE void handleChangeRoomApprovalState(bool approved);
 
 public slots:
     // The tab's title again, from the session's party as it is now.
@@ -215,6 +296,18 @@ public slots:
     void activateWindowAfterShare();
     void onShareOngoingChanged();
     void onWindowPendingActivationActivated();
+    // ---- chat and files
+    void sendFile();
+    // ---- participants
+    void primarySortFieldChanged();
+    void showParticipantContactCard(Zelcor::Contacts::ContactPtr contact, Zelcor::Utils::ContactCardModes::Mode mode);
+    void unmuteSelf();
+    // ---- in-session contact search
+    void searchTextChangedDelayed();
+    void addSearchModelsToPodHandler();
+    // ---- moderated room approval
+    void setRoomApprovalStateProperty(Zelcor::Controllers::RoomApprovalState::State state);
+    void setRoomApprovalState(const QString& roomJid, Zelcor::Controllers::RoomApprovalState::State state);
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
@@ -251,13 +344,32 @@ signals:
     void guestLinkCopied();
     void showGuestNotificationInFullScreen();
     void callActiveChanged(bool active);
-    // The contact ids of the session's participants, to invite to the user's own room.
-    void startAndInviteToMyRoom(const QList<int>& contactIds);
     void contextualJsonChanged();
     // The call went from video to voice (once per session).
     void videoCallDowngraded();
     // The contextual pane must load its page again.
     void reloadComponent();
+    // The contact ids of the session's participants, joined by ",", to invite to the user's own room.
+    void startAndInviteToMyRoom(const QString& contactIds);
+    // ---- chat and files
+    void openFileSelectionDialog();
+    // ---- participants and their menus
+    void aboutToOpenMenu();
+    void openMenu(QMenu* menu, QPoint pos, bool deleteOnClose, Utils::Menu::MenuModel* menuModel);
+    void aboutToOpenOwnParticipantPopupMenu();
+    void participantsChanged();
+    void groupedParticipantsChanged();
+    void participantsSortedNoGroupChanged();
+    // ---- in-session contact search
+    void contactModelChanged(QAbstractItemModel* model);
+    void selectionHandlerChanged();
+    // ---- moderated room approval
+    void roomApprovalStateChanged(Zelcor::Controllers::RoomApprovalState::State state);
+    void changeRoomApprovalState(Zelcor::Controllers::RoomApprovalState::State state, bool approved);
+
+protected:
+    // A new language renames the search's own group and the directory groups.
+    bool event(QEvent* event) override;
 
 private:
     void createMenuActionProvider();
@@ -275,6 +387,12 @@ private:
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
     void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
     void emitCallPaneChanged(bool CommunicationSessionUiData::*flag);
+    // ---- participants
+    void initializeParticipantModels();
+    void setParticipants(Zelcor::Models::CommsSessionParticipants* participants);
+    void openParticipantMenu(QMenu* menu, QPoint pos);
+    // ---- moderated room approval
+    void setUpRoomApproval();
 
     QObject* sessionObject() const;
     QAbstractItemModel* actionsProviderModel() const;
@@ -327,6 +445,23 @@ private:
     QPointer<Dialogs::MessageWindow> m_DismissedDialog;
     QPointer<QML::CallDebugWindow> m_CallDebugInfoWindow;
     QList<QMetaObject::Connection> m_OstrelJsonConnections;
+
+    // ---- participants
+    Zelcor::Models::CommsSessionParticipantsSort* m_ParticipantsSort = nullptr;
+    Zelcor::Models::SelectionHandler* m_Participants = nullptr;
+    Zelcor::Models::GroupedParticipants* m_GroupedParticipants = nullptr;
+    Zelcor::Models::CommsSessionParticipantsSort* m_ParticipantsSortedNoGroup = nullptr;
+    ParticipantSelectionHandler* m_ParticipantSelectionHandler = nullptr;
+    Actions::ParticipantMenuActions* m_ParticipantActions = nullptr;
+    QML::ContactMouseOver* m_ContactMouseOver = nullptr;
+
+    // ---- in-session contact search: nothing until it is first built
+    ContactSearchModels m_ContactSearch;
+    QString m_SearchText;
+
+    // ---- moderated room approval
+    Zelcor::Controllers::RoomApprovalState::State m_RoomApprovalState
+        = Zelcor::Controllers::RoomApprovalState::Connected;
 };
 
 } // namespace Utils

@@ -7,8 +7,6 @@
 #include "Utils/app_logging.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/communications/im_sync_handler.h"
-#include "zelcor/data/comms_session_participant.h"
-#include "zelcor/models/comms_session_participants.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -27,6 +25,9 @@ void CommunicationSessionUiData::createMenuActionsAndHandler()
 
 bool CommunicationSessionUiData::activateCall()
 {
+    if ((Zelcor::Setting::Settings::isDesktopCollaborateMode() || Zelcor::Setting::Settings::isUCaaSVariant())
+        && !isContactSearchInitialized())
+        initializeContactSearch();
     if (m_MenuActions)
         m_MenuActions->activateCall();
     LOG_DEBUG << "";
@@ -80,19 +81,6 @@ void CommunicationSessionUiData::deleteChatHistoryAccepted(bool accepted, bool d
     if (dontAskAgain)
         Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
             .setValue(Zelcor::Setting::Keys::ConfirmDeleteChatHistory, false);
-}
-
-void CommunicationSessionUiData::inviteParticipantsToMyRoom()
-{
-    const Zelcor::Models::CommsSessionParticipants* participants = m_Session ? m_Session->getParticipants() : nullptr;
-    if (!participants)
-        return;
-    QList<int> ids;
-    for (const Zelcor::Data::CommsSessionParticipant* participant : participants->getParticipants()) {
-        if (const Zelcor::Contacts::IContact* contact = participant->getContact())
-            ids.append(contact->id());
-    }
-    emit startAndInviteToMyRoom(ids);
 }
 
 } // namespace Utils

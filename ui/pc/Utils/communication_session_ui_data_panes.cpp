@@ -2,10 +2,13 @@
 
 #include "Utils/communication_session_ui_data.h"
 
+#include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
+
+#include <QMenu>
 
 namespace Utils {
 
@@ -200,6 +203,11 @@ void CommunicationSessionUiData::connectWindowSpecificSignals(QML::Window* windo
             "QObject::connect( (this), (alertWindow), (window), (alert) )", true);
         return;
     }
+    // The participant menus open in the window that shows the tab.
+    m_WindowConnections.append(
+        CHECKED_CONNECT(this, &CommunicationSessionUiData::aboutToOpenMenu, window, &QML::Window::aboutToOpenMenu));
+    m_WindowConnections.append(
+        CHECKED_CONNECT(this, &CommunicationSessionUiData::openMenu, window, &QML::Window::openMenu));
     if (ownWindow)
         m_WindowConnections.append(
             CHECKED_CONNECT(this, &CommunicationSessionUiData::hideWindow, window, &QWindow::hide));

@@ -98,8 +98,10 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
         uiData->activateCall();
         helperConnectCallSignals(session);
     }
-    if (session->getChatInterface())
+    if (session->getChatInterface()) {
         helperSetChatInComWin(uiData);
+        uiData->activateChat();
+    }
     return uiData;
 }
 
@@ -112,6 +114,7 @@ void CommunicationsWindowManager::sessionStateChanged(
 
     if (added(ChatFlag, oldState, newState)) {
         helperSetChatInComWin(uiData);
+        uiData->activateChat();
         if (isCommsUiShown(uiData) || !incoming) {
             const Zelcor::Controllers::ChatInterface* chat = session->getChatInterface();
             if (chat && chat->getChatType() != 1) {

@@ -3,14 +3,12 @@
 
 #include "Utils/creation_ui_data.h"
 
-#include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/app_logging.h"
+#include "Utils/contact_search_models.h"
 #include "Utils/contact_selection_handler.h"
-#include "libqml/components/main_window.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"
-#include "zelcor/contacts/contacts_impl.h"
 #include "zelcor/contacts/group_impl.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
@@ -24,7 +22,6 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 
-#include <QItemSelectionModel>
 #include <QRegExp>
 #include <QTimer>
 
@@ -35,12 +32,9 @@ namespace Ids = Zelcor::Configuration::Ids;
 
 namespace {
 
-constexpr int ContactItemType = 1;
-
-// What the user types is a name or a number, never a pattern: "+49" or "(" match themselves.
 QRegExp typedTextPattern(const QString& text)
 {
-    return QRegExp(text, Qt::CaseInsensitive, QRegExp::FixedString);
+    return ContactSearchModels::typedTextPattern(text);
 }
 
 } // namespace
@@ -48,19 +42,17 @@ QRegExp typedTextPattern(const QString& text)
 void CreationUiData::initContactSearch()
 {
     Zelcor::Sessions::SessionManagerBase* session = m_SessionManager.data();
-    const auto contacts = contactsStore();
-    m_SearchFilter = new Zelcor::Models::SearchFilter(
-        contacts ? contacts->getModel(Zelcor::Contacts::Contacts::SearchModel) : nullptr, true, this);
-    m_SearchGroups = new Zelcor::Models::SearchGroups(sessionConfig(), this);
-    m_MyContactsGroup = m_SearchGroups->addSearchModel(m_SearchFilter);
-    if (m_MyContactsGroup)
-        m_MyContactsGroup->setName(QML::MainWindow::tr("My Contacts"));
-    m_ContactGroupSortProxy = new Zelcor::Models::ContactGroupSortProxy(session, this);
-    m_ContactGroupSortProxy->setSourceModel(m_SearchGroups);
-    m_ContactGroupSortProxy->sort(0, Qt::AscendingOrder);
+    const ContactSearchModels models
+        = ContactSearchModels::build(session, configFlag(Ids::DirectorySearchEnabled) && session, this);
+    m_SearchFilter = models.filter;
+    m_SearchGroups = models.groups;
+    m_MyContactsGroup = models.myContacts;
+    m_ContactGroupSortProxy = models.sortProxy;
+    m_SearchManager = models.searchManager;
+    m_ContactModel = models.contactModel;
+    m_ContactSelectionHandler = models.selectionHandler;
 
-    if (configFlag(Ids::DirectorySearchEnabled) && session) {
-        m_SearchManager = new Search::SearchManager(session, m_SearchGroups, session->searchController(), this);
+    if (m_SearchManager) {
         m_SearchTextChangedDelay = new QTimer(this);
         m_SearchTextChangedDelay->setSingleShot(true);
         m_SearchTextChangedDelay->setInterval(SearchDelayMs);
@@ -72,11 +64,6 @@ void CreationUiData::initContactSearch()
                 &CreationUiData::addSearchModelsToPodHandler);
         }
     }
-
-    m_ContactModel = new Zelcor::Models::SelectionHandler(m_ContactGroupSortProxy, ContactItemType, this);
-    auto* selection = new QItemSelectionModel(m_ContactModel, this);
-    m_ContactSelectionHandler = new ContactSelectionHandler(m_ContactModel, selection, contacts, this);
-    m_ContactModel->setSelectionModel(selection);
     m_ContactSelectionModel->setContactSearchModel(m_SearchGroups);
 }
 
@@ -98,14 +85,7 @@ void CreationUiData::initGroupChats()
 void CreationUiData::addSearchModelsToPodHandler()
 {
     ASSERT_RETURN(m_SearchManager);
-    Zelcor::Presence::PresenceOnDemandHandler* handler
-        = m_SessionManager ? m_SessionManager->getPresenceOnDemandHandler() : nullptr;
-    if (!handler)
-        return;
-    for (const Search::Search* search : m_SearchManager->getSearches()) {
-        if (Zelcor::Contacts::ContactsImpl* found = search ? search->getContactsModel() : nullptr)
-            handler->addModel(found->getModel(Zelcor::Contacts::Contacts::PresenceModel));
-    }
+    ContactSearchModels::addResultsToPresenceOnDemand(m_SessionManager, m_SearchManager);
 }
 
 void CreationUiData::setSearchText(const QString& text)

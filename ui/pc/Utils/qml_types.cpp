@@ -40,6 +40,7 @@
 #include "zelcor/actions/action.h"
 #include "zelcor/api_provider/connector_data.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/chat_types.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/data/ft_adapter.h"
 #include "zelcor/login_handler.h"
@@ -125,6 +126,10 @@ void registerUncreatableTypes()
     qRegisterMetaType<OrskClient::WindowInformationObject*>("OrskClient::WindowInformationObject*");
     registerUncreatable<Zelcor::Utils::SettingsValueBool>("SettingsValueBool");
     registerUncreatable<Utils::CommsUIDefs>("CommsUIDefs");
+    // A session's page compares its guest's approval state by name (RoomApprovalState.Connected).
+    qmlRegisterUncreatableMetaObject(Zelcor::Controllers::RoomApprovalState::staticMetaObject, uri, majorVersion,
+        minorVersion, "RoomApprovalState", QStringLiteral("RoomApprovalState cannot be created from QML"));
+    qRegisterMetaType<Zelcor::Controllers::RoomApprovalState::State>("Zelcor::Controllers::RoomApprovalState::State");
     // The tab strip reads the item types and hands tabs back to the model.
     registerUncreatable<Models::TabbedCommunicationsModel>("TabbedCommunicationsModel");
     registerUncreatable<Utils::TabData>("TabData");

@@ -13,6 +13,11 @@ ChatInterface::ChatInterface(QObject* parent)
     qRegisterMetaType<RoomApprovalState::State>();
 }
 
+void ChatInterface::checkFileTransferSupport()
+{
+    emit noResourcesSupportingFileTransferFound();
+}
+
 void ChatInterface::changeRoomApprovalState(RoomApprovalState::State state, bool approved)
 {
     // Only moderated rooms have a way in to approve; this chat is not one.

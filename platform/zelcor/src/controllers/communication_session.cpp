@@ -11,6 +11,7 @@
 #include "zelcor_logging.h"
 
 #include <QAction>
+#include <QUrl>
 
 namespace Zelcor {
 namespace Controllers {
@@ -338,6 +339,12 @@ bool CommunicationSession::sendChatMessage(const QString& text)
 {
     auto* chat = qobject_cast<XmppChat*>(m_Chat.data());
     return chat && chat->sendMessage(text);
+}
+
+bool CommunicationSession::transferFile(const QUrl& url)
+{
+    auto* chat = qobject_cast<XmppChat*>(m_Chat.data());
+    return chat && url.isLocalFile() && chat->transferFile(url.toLocalFile());
 }
 
 void CommunicationSession::setShareActive(bool active)

@@ -7,6 +7,7 @@
 #include "zelcor_logging.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <QXmppClient.h>
 #include <QXmppMessage.h>
 #include <QXmppMucManager.h>
@@ -124,6 +125,19 @@ void XmppChat::setTyping(bool typing)
     client->sendPacket(state);
 }
 
+void XmppChat::checkFileTransferSupport()
+{
+    const QXmppClient* client = m_Controller ? m_Controller->client() : nullptr;
+    const bool canTake = !m_Room && client && client->isConnected() && m_Controller->ftController();
+    // The answer comes back later, as the peer's capabilities would.
+    QTimer::singleShot(0, this, [this, canTake] {
+        if (canTake)
+            emit fileTransferSupportConfirmed();
+        else
+            emit noResourcesSupportingFileTransferFound();
+    });
+}
+
 Data::FTAdapter* XmppChat::transferFile(const QString& path)
 {
     FtController* transfers = m_Controller ? m_Controller->ftController() : nullptr;
@@ -135,6 +149,24 @@ Data::FTAdapter* XmppChat::transferFile(const QString& path)
         return nullptr;
     }
     return transfers->sendFile(m_Jid, path);
+}
+
+void XmppChat::setModeration(bool moderated, bool moderator)
+{
+    m_Moderated = m_IsRoom && moderated;
+    m_Moderator = m_Moderated && moderator;
+}
+
+void XmppChat::applyRoomApprovalState(RoomApprovalState::State state)
+{
+    if (m_Moderated && !m_Moderator)
+        emit roomApprovalStateChange(m_Jid, state);
+}
+
+void XmppChat::changeRoomApprovalState(RoomApprovalState::State state, bool approved)
+{
+    if (m_Moderated && !m_Moderator)
+        emit roomApprovalAnswered(state, approved);
 }
 
 void XmppChat::join(const QString& password)

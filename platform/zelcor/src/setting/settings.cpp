@@ -141,6 +141,11 @@ bool Settings::isDesktopUCaaSMode()
     return getRunMode() == DesktopUCaaS;
 }
 
+bool Settings::isDesktopCollaborateMode()
+{
+    return isDesktopVariant();
+}
+
 bool Settings::isConferenceRoomVariant()
 {
     const int mode = getRunMode();

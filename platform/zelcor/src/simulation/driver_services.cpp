@@ -70,6 +70,18 @@ bool Driver::announceMyRoomReady(const QString& account)
     return true;
 }
 
+bool Driver::changeRoomApproval(const QString& account, const QString& roomId, int state)
+{
+    if (!m_Server || !m_Server->hasAccount(account) || m_Server->personalRoomOwner(roomId).isEmpty() || state < 0
+        || state > 7) {
+        SIMULATION_LOG(Warning) << "Not sent: no guest of account '" << account << "' in a personal room " << roomId
+                                << ", or state " << state << " unknown";
+        return false;
+    }
+    emit roomApprovalChanged(account, roomId, state);
+    return true;
+}
+
 bool Driver::changePersonalAssistantStatus(const QString& account, bool active)
 {
     if (!m_Server || !m_Server->hasAccount(account)) {

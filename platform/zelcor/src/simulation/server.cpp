@@ -456,6 +456,15 @@ MyRoom Server::myRoom(const QString& account) const
     return m_CallServices->myRoom(account);
 }
 
+QString Server::personalRoomOwner(const QString& roomId) const
+{
+    for (const QString& account : accountNames()) {
+        if (hasMyRoom(account) && myRoom(account).roomId.compare(roomId, Qt::CaseInsensitive) == 0)
+            return account;
+    }
+    return QString();
+}
+
 // ---- scripted behaviour
 
 int Server::answerDelayMs(const QString& address) const

@@ -40,6 +40,9 @@ public:
     // When the latest message came; invalid when there is none.
     virtual QDateTime getLatestMessageTime() const { return QDateTime(); }
     virtual QStringList getParticipantJids() const = 0;
+    // Asks whether the peer can take files: fileTransferSupportConfirmed or
+    // noResourcesSupportingFileTransferFound follows (the latter here: no transfers).
+    virtual void checkFileTransferSupport();
 
 public slots:
     virtual void requestRoomConfiguration() = 0;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace Zelcor {
 namespace Configuration {
@@ -125,6 +126,9 @@ public:
     void closeChat();
     // Sends a text in the session's chat; false without a chat or when it cannot be sent.
     bool sendChatMessage(const QString& text);
+    // Offers a local file in the session's chat; false when it is no local file, not accepted
+    // (ftRejectedByExtension) or cannot be offered.
+    bool transferFile(const QUrl& url);
 
     // ---- share and room (set by their controllers)
     // The session's web collaboration (a Webcollab::WebcollabNew); null while it shares nothing.

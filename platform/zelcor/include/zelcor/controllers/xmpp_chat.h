@@ -54,6 +54,14 @@ public:
     QString getLatestMessageText() const override;
     QDateTime getLatestMessageTime() const override;
     QStringList getParticipantJids() const override;
+    // A peer takes files while the chat is connected; a room takes none.
+    void checkFileTransferSupport() override;
+    bool isModeratedRoom() const override { return m_Moderated; }
+    bool isRoomModerator() const override { return m_Moderator; }
+    // The room is moderated (someone's personal room); `moderator`: the user owns it.
+    void setModeration(bool moderated, bool moderator);
+    // The room tells its guest how the way in goes.
+    void applyRoomApprovalState(Zelcor::Controllers::RoomApprovalState::State state);
 
     // ---- what the user does
     // False when it could not be sent (messageSendingFailed tells the program).
@@ -68,6 +76,8 @@ public:
 
 public slots:
     void requestRoomConfiguration() override;
+    // The guest asks to be let in (or gives up); roomApprovalAnswered carries it to the room.
+    void changeRoomApprovalState(Zelcor::Controllers::RoomApprovalState::State state, bool approved) override;
 
     // ---- what the controller hands on
 public:
@@ -81,6 +91,7 @@ public:
 
 signals:
     void messageSendingFailed();
+    void roomApprovalAnswered(Zelcor::Controllers::RoomApprovalState::State state, bool approved);
     void stateChanged(int state);
 
 private:
@@ -97,6 +108,8 @@ private:
     Models::ChatModel* m_Model;
     State m_State;
     bool m_Owner = false;
+    bool m_Moderated = false;
+    bool m_Moderator = false;
     bool m_PasswordGiven = false;
     QStringList m_Typers;
 };

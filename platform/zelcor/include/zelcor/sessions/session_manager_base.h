@@ -54,6 +54,7 @@ class QviCallController;
 class IPresenceController;
 class FtController;
 class XmppChatController;
+class XmppChat;
 class LyncController;
 class OutlookCalendar;
 class OutlookContactIntegration;
@@ -324,6 +325,8 @@ private:
 
     // ---- chat
     void createChatObjects();
+    // A chat in someone's personal room learns that the room is moderated and who moderates it.
+    void followModeration(Controllers::XmppChat* chat);
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;

@@ -46,6 +46,8 @@ public:
     static void setIs2dRendererEnabled(bool enabled);
     static bool isDesktopVariant();
     static bool isDesktopUCaaSMode();
+    // The personal client collaborates (adds people to calls and chats) in both its modes.
+    static bool isDesktopCollaborateMode();
     static bool isConferenceRoomVariant();
     static bool isLiveMeetingVariant();
     static bool isUCaaSVariant();

@@ -120,6 +120,9 @@ public:
     bool changeBusyLampCall(const QString& userId, int state, const QString& callerName);
     // The account's personal room is (again) ready.
     bool announceMyRoomReady(const QString& account);
+    // The moderated personal room `roomId` tells the account's guest its approval state
+    // (Controllers::RoomApprovalState: 0-7).
+    bool changeRoomApproval(const QString& account, const QString& roomId, int state);
     bool changePersonalAssistantStatus(const QString& account, bool active);
     // Sign-in tokens for web pages are answered (true) or refused (false) from now on.
     void answerTokenRequests(bool succeed);
@@ -195,6 +198,7 @@ signals:
     void externalShareInvitation(const QString& fromId, const QString& joinUrl);
     void busyLampCallerChanged(const QString& userId, const QString& callerName);
     void myRoomReady(const QString& account);
+    void roomApprovalChanged(const QString& account, const QString& roomId, int state);
     void personalAssistantStatusChanged(const QString& account, bool active);
     void tokenAnswersChanged(bool succeed);
     void pageReloadRequested(bool force);

@@ -163,6 +163,9 @@ public:
     QStringList assistantIds(const QString& account) const;
     bool hasMyRoom(const QString& account) const;
     MyRoom myRoom(const QString& account) const;
+    // The account whose personal room `roomId` is (any letter case); empty when it is nobody's.
+    // Personal rooms are moderated: their owner lets guests in.
+    QString personalRoomOwner(const QString& roomId) const;
 
     // ---- what the client asked, in order (see recorder.h)
     Recorder* recorder() const { return m_Recorder; }

@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import Quorvel 2.0
+import Quorvel.Controls 2.0
 import "Chat"
+import "Session"
 
-// The page of a session: the state of its call, when it has one, over its chat. Whoever shows
-// it publishes the session's UI data as commsSessionUiData.
+// The page of a session: the state of its call, when it has one, over its chat, and the people
+// of a group beside it. Whoever shows it publishes the session's UI data as commsSessionUiData.
 FocusScope {
     id: page
     objectName: "communicationUi"
@@ -12,6 +14,9 @@ FocusScope {
     property QtObject uiData: commsSessionUiData
     readonly property QtObject session: uiData !== null ? uiData.session : null
     readonly property QtObject call: session !== null ? session.call : null
+    // A guest of a moderated room sees the approval dialog, not the session, until let in.
+    readonly property bool approved: uiData === null || uiData.roomApprovalState === RoomApprovalState.Connected
+    readonly property bool showsParticipants: session !== null && session.isGroup
 
     function setDefaultFocus() {
         chatView.forceActiveFocus()
@@ -25,29 +30,64 @@ FocusScope {
         color: newKeloStyle.getColor("ContentBackground")
     }
 
-    Text {
-        id: callState
-        objectName: "callStateText"
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
-        visible: page.call !== null
-        text: page.call !== null && page.uiData.commsSessionUiHelper !== null
-              ? page.uiData.commsSessionUiHelper.getCallStateText(page.call.state) : ""
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
-        color: newKeloStyle.getColor("SecondaryContentText")
+    Item {
+        id: content
+        objectName: "sessionContent"
+        anchors.fill: parent
+        visible: page.approved
+
+        Text {
+            id: callState
+            objectName: "callStateText"
+            anchors { left: parent.left; right: participantsPane.left; top: parent.top; margins: 10 }
+            visible: page.call !== null
+            text: page.call !== null && page.uiData.commsSessionUiHelper !== null
+                  ? page.uiData.commsSessionUiHelper.getCallStateText(page.call.state) : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 13
+            color: newKeloStyle.getColor("SecondaryContentText")
+        }
+
+        TextButton {
+            id: sendFileButton
+            objectName: "sendFileButton"
+            anchors { right: participantsPane.left; top: callState.visible ? callState.bottom : parent.top; margins: 6 }
+            visible: page.session !== null && page.session.chat !== null
+            text: qsTr("Send File")
+            onClicked: page.uiData.sendFile()
+        }
+
+        ChatView {
+            id: chatView
+            anchors { left: parent.left; right: participantsPane.left; bottom: parent.bottom }
+            anchors.top: sendFileButton.visible ? sendFileButton.bottom : callState.visible ? callState.bottom : parent.top
+            anchors.topMargin: sendFileButton.visible || callState.visible ? 6 : 0
+            focus: true
+            messageModel: page.uiData !== null ? page.uiData.messageModel : null
+            chat: page.session !== null ? page.session.chat : null
+            historyLinksModel: page.uiData !== null ? page.uiData.historyLinksModel : null
+            spellCheckerHighlighter: page.uiData !== null ? page.uiData.spellCheckerHighlighter : null
+        }
+
+        FileDropArea {
+            anchors.fill: chatView
+            uiData: page.uiData
+        }
+
+        ParticipantsPane {
+            id: participantsPane
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            width: page.showsParticipants ? implicitWidth : 0
+            visible: page.showsParticipants
+            uiData: page.uiData
+        }
     }
 
-    ChatView {
-        id: chatView
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        anchors.top: callState.visible ? callState.bottom : parent.top
-        anchors.topMargin: callState.visible ? 10 : 0
-        focus: true
-        messageModel: page.uiData !== null ? page.uiData.messageModel : null
-        chat: page.session !== null ? page.session.chat : null
-        historyLinksModel: page.uiData !== null ? page.uiData.historyLinksModel : null
-        spellCheckerHighlighter: page.uiData !== null ? page.uiData.spellCheckerHighlighter : null
+    RoomRequestApprovalDialog {
+        anchors.centerIn: parent
+        visible: !page.approved
+        uiData: page.uiData
     }
 }
