@@ -91,6 +91,7 @@ CommunicationSessionUiData::~CommunicationSessionUiData()
 {
     // The session's provider must not outlive this object: the session only points at it.
     delete m_ActionsProvider;
+    closeShareWindows();
 }
 
 void CommunicationSessionUiData::createMenuActionProvider()

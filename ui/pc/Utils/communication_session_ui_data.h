@@ -17,6 +17,11 @@
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
 
+namespace QML {
+class CallDebugWindow;
+class OrskShareSelector;
+class ShareControlPanel;
+} // namespace QML
 namespace Providers {
 class ConfigXML;
 class Factory;
@@ -30,7 +35,8 @@ class SessionManagerBase;
 }
 namespace Webcollab {
 class WebcollabControllerNew;
-}
+class WebcollabNew;
+} // namespace Webcollab
 } // namespace Zelcor
 
 namespace Utils {
@@ -164,6 +170,17 @@ public slots:
     void deleteChatHistory();
     void deleteChatHistoryAccepted(bool accepted, bool dontAskAgain);
     void inviteParticipantsToMyRoom();
+    // The media statistics window of the session's call (communication_session_ui_data_debug.cpp).
+    void showCallDebugInfoWindow();
+    // The share source selector and the share control panel (communication_session_ui_data_share.cpp).
+    void openOrskTargetSelector();
+    void closeOrskTargetSelector();
+    void openShareControlPanel();
+    void onShareStopped();
+    void shareControlPanelClosed();
+    void shareSelectorCancelled();
+    void onShareDialogCancelled();
+    void webcollabStateChanged();
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
@@ -205,6 +222,12 @@ signals:
 
 private:
     void createMenuActionProvider();
+    // The window's call debug shortcut reaches the tab it shows.
+    void connectCallDebugShortcut(QML::Window* window);
+    // The share windows go with the session's UI; the panel's going then stops nothing.
+    void closeShareWindows();
+    // The session's web collaboration (a WebcollabNew); null without one.
+    Zelcor::Webcollab::WebcollabNew* webcollab() const;
     void createContactActionsProvider();
     void createAttendedCallActionsProvider();
     void createOstrelUrlLoader();
@@ -261,6 +284,9 @@ private:
     QString m_ChatMessageInputText;
     QPointer<QObject> m_HistoryLinksModel;
     QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
+    QPointer<QML::CallDebugWindow> m_CallDebugInfoWindow;
+    QPointer<QML::OrskShareSelector> m_ShareSelectorWindow;
+    QPointer<QML::ShareControlPanel> m_ShareControlPanel;
     QList<QMetaObject::Connection> m_WindowConnections;
 };
 

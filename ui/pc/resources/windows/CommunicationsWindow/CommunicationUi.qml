@@ -25,10 +25,33 @@ FocusScope {
         color: newKeloStyle.getColor("ContentBackground")
     }
 
+    // Shares the user's screen or an application with the party of the call.
+    Text {
+        id: shareButton
+        objectName: "shareScreenButton"
+        anchors { right: parent.right; top: parent.top; margins: 10 }
+        visible: page.call !== null
+        text: qsTr("Share Screen...")
+        textFormat: Text.PlainText
+        font.family: newKeloStyle.fontFamily
+        font.pixelSize: 13
+        font.underline: shareArea.containsMouse
+        color: newKeloStyle.getColor("SecondaryContentText")
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        MouseArea {
+            id: shareArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: page.uiData.openOrskTargetSelector()
+        }
+    }
+
     Text {
         id: callState
         objectName: "callStateText"
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+        anchors { left: parent.left; right: shareButton.visible ? shareButton.left : parent.right; top: parent.top; margins: 10 }
         visible: page.call !== null
         text: page.call !== null && page.uiData.commsSessionUiHelper !== null
               ? page.uiData.commsSessionUiHelper.getCallStateText(page.call.state) : ""

@@ -1,0 +1,72 @@
+#include "libqml/components/share_control_panel.h"
+
+#include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_helper.h"
+#include "Utils/windowmanager.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
+
+namespace QML {
+
+ShareControlPanel::ShareControlPanel(QObject* session, Utils::CommunicationSessionUiHelper* uiHelper,
+    Zelcor::Sessions::SessionManagerBase* sessionManager, QWindow* parent)
+    : Window(false, true, parent)
+    , m_Session(session)
+    , m_SessionUiHelper(uiHelper)
+    , m_SessionManager(sessionManager)
+{
+    if (session)
+        CHECKED_CONNECT(session, &QObject::destroyed, this, &ShareControlPanel::sessionDeleted);
+    setFlags(flags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("Share Controls"));
+    setContextProperty(QStringLiteral("rootWindow"), this);
+    setResizeMode(QQuickView::SizeViewToRootObject);
+    loadQML(QUrl(QStringLiteral("qrc:/windows/CommunicationsWindow/WebCollab/ShareControlPanel.qml")), true);
+}
+
+ShareControlPanel::~ShareControlPanel()
+{
+    Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
+        .setValue(Zelcor::Setting::Keys::ShareControlPanelSize, size());
+}
+
+QString ShareControlPanel::sessionTitle() const
+{
+    return m_SessionUiHelper && m_Session ? m_SessionUiHelper->getFormCommunicationTitle(m_Session.data()) : QString();
+}
+
+QSize ShareControlPanel::getPreviousSize()
+{
+    return Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
+        .value(Zelcor::Setting::Keys::ShareControlPanelSize, QSize())
+        .toSize();
+}
+
+void ShareControlPanel::placeAtTopRight(const QRect& area)
+{
+    setPosition(area.topRight() - QPoint(width() + 20, -20));
+}
+
+void ShareControlPanel::moveBy(int dx, int dy)
+{
+    setPosition(position() + QPoint(dx, dy));
+}
+
+void ShareControlPanel::resizeBy(int dx, int dy)
+{
+    resize(width() + dx, height() + dy);
+}
+
+void ShareControlPanel::ensurePanelFitsScreen(QSize newSize)
+{
+    Utils::WindowManager::keepWindowOnScreen(this, newSize.width(), newSize.height());
+}
+
+void ShareControlPanel::osxWindowShadowTweak()
+{
+    const QSize now = size();
+    resize(now + QSize(1, 1));
+    resize(now);
+}
+
+} // namespace QML
