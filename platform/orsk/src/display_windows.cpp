@@ -71,8 +71,8 @@ QList<xcb_window_t> windowsIn(const QByteArray& words)
 // The window's details; false when it is gone or shows nothing to share.
 bool describe(const Connection& x, xcb_window_t window, bool fromClientList, DisplayWindow* out)
 {
-    auto attributes = reply(
-        xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), window), nullptr));
+    auto attributes
+        = reply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), window), nullptr));
     auto geometry = reply(xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), window), nullptr));
     if (!attributes || !geometry || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
         return false;
@@ -89,12 +89,13 @@ bool describe(const Connection& x, xcb_window_t window, bool fromClientList, Dis
     const QList<QByteArray> classes = x.property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
     const QByteArray pid = x.property(window, x.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
 
-    auto position = reply(xcb_translate_coordinates_reply(
-        x.get(), xcb_translate_coordinates(x.get(), window, x.root(), 0, 0), nullptr));
+    auto position = reply(
+        xcb_translate_coordinates_reply(x.get(), xcb_translate_coordinates(x.get(), window, x.root(), 0, 0), nullptr));
     out->windowId = window;
     out->processId = pid.size() >= 4 ? *reinterpret_cast<const uint32_t*>(pid.constData()) : 0;
     out->title = title;
-    out->applicationName = classes.size() > 1 && !classes.at(1).isEmpty() ? QString::fromLocal8Bit(classes.at(1)) : title;
+    out->applicationName
+        = classes.size() > 1 && !classes.at(1).isEmpty() ? QString::fromLocal8Bit(classes.at(1)) : title;
     out->geometry = QRect(position ? position->dst_x : geometry->x, position ? position->dst_y : geometry->y,
         geometry->width, geometry->height);
     out->minimized = !viewable;

@@ -138,13 +138,14 @@ private slots:
         QTest::addColumn<QString>("roomId");
         QTest::addColumn<QString>("parameters");
         const QString chat = ";chat=\"my-room@conference.velmora.test\";jid=\"demo.user@velmora.test\"";
-        QTest::newRow("call with room id and pin")
-            << QVariantMap() << "4711" << "call=\"+15550600;4711#1357#\"" + chat;
-        QTest::newRow("pin without room id") << QVariantMap() << "" << "call=\"+15550600;1357#\"" + chat;
+        QTest::newRow("call with room id and pin") << QVariantMap() << "4711"
+                                                   << "call=\"+15550600;4711#1357#\"" + chat;
+        QTest::newRow("pin without room id") << QVariantMap() << ""
+                                             << "call=\"+15550600;1357#\"" + chat;
         QTest::newRow("no calls") << QVariantMap { { "111", false } } << "4711" << chat.mid(1);
         // "im" inside a longer word still names a chat protocol.
-        QTest::newRow("im inside a word")
-            << QVariantMap { { "145", "chimera" } } << "4711" << "call=\"+15550600;4711#1357#\"" + chat;
+        QTest::newRow("im inside a word") << QVariantMap { { "145", "chimera" } } << "4711"
+                                          << "call=\"+15550600;4711#1357#\"" + chat;
         QTest::newRow("no chat protocol")
             << QVariantMap { { "145", "sip" } } << "4711" << QStringLiteral("call=\"+15550600;4711#1357#\"");
     }
@@ -173,11 +174,14 @@ private slots:
         QVERIFY(copyInvitation(helper));
         const QString html = clipboardHtml();
         const QString guest = guestLink();
-        QVERIFY2(html.startsWith("<b>You have been invited to join Dana Demo's room for a meeting.<br/>Velmora Users:</b>"
-                                 "<br/><a href=\"kelo:"),
+        QVERIFY2(
+            html.startsWith("<b>You have been invited to join Dana Demo's room for a meeting.<br/>Velmora Users:</b>"
+                            "<br/><a href=\"kelo:"),
             qPrintable(html));
-        QVERIFY2(html.contains("\">Join Dana Demo's room in Velmora.</a><br/><br/><b>Guest Participants:</b><br/><a href=\""
-                     + guest + "\">" + guest + "</a><br/><br/>Audio&nbsp;Only:&nbsp;+15550600&nbsp;ID&nbsp;47&nbsp;&amp;&nbsp;11"),
+        QVERIFY2(
+            html.contains("\">Join Dana Demo's room in Velmora.</a><br/><br/><b>Guest Participants:</b><br/><a href=\""
+                + guest + "\">" + guest
+                + "</a><br/><br/>Audio&nbsp;Only:&nbsp;+15550600&nbsp;ID&nbsp;47&nbsp;&amp;&nbsp;11"),
             qPrintable(html));
         QCOMPARE(clipboardText().section("\r\n\r\n", -1), QStringLiteral("Audio Only: +15550600 ID 47 & 11"));
     }
@@ -187,7 +191,8 @@ private slots:
     {
         own()->setDisplayName(QStringLiteral("<img src=x onerror=y>Eve & \"Co\"\r\nSecond"));
         Utils::MyRoomHelper helper(session());
-        helper.guestInvitationReadyToBeCopied(QString(), QStringLiteral("https://guest.test/j?a=1&b=\"><script>x</script>"));
+        helper.guestInvitationReadyToBeCopied(
+            QString(), QStringLiteral("https://guest.test/j?a=1&b=\"><script>x</script>"));
         const QString html = clipboardHtml();
         QVERIFY2(!html.contains("<img") && !html.contains("<script") && !html.contains("\"><"), qPrintable(html));
         QVERIFY(html.contains("&lt;img src=x onerror=y&gt;Eve &amp; &quot;Co&quot;<br />Second"));
@@ -220,7 +225,8 @@ private slots:
             const QUrlQuery query(url);
             QCOMPARE(query.queryItems().size(), 2);
             const QString body = query.queryItemValue("body", QUrl::FullyDecoded);
-            QVERIFY2(body.contains("join Dana & Co #1?'s room") && body.endsWith(guest + "\r\n\r\nAudio Only: +15550600 ID 4711"),
+            QVERIFY2(body.contains("join Dana & Co #1?'s room")
+                    && body.endsWith(guest + "\r\n\r\nAudio Only: +15550600 ID 4711"),
                 qPrintable(body));
         }
         const QUrlQuery first(recorder.urls.first());

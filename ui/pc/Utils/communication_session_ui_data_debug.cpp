@@ -13,7 +13,8 @@ void CommunicationSessionUiData::connectCallDebugShortcut(QML::Window* window)
     // The main and the communications windows both offer the shortcut's signal.
     if (window->metaObject()->indexOfSignal("showCallDebugInfoWindow()") < 0)
         return;
-    m_WindowConnections.append(connect(window, SIGNAL(showCallDebugInfoWindow()), this, SLOT(showCallDebugInfoWindow())));
+    m_WindowConnections.append(
+        connect(window, SIGNAL(showCallDebugInfoWindow()), this, SLOT(showCallDebugInfoWindow())));
 }
 
 void CommunicationSessionUiData::showCallDebugInfoWindow()
@@ -25,7 +26,8 @@ void CommunicationSessionUiData::showCallDebugInfoWindow()
     if (!call)
         return;
     const int kind = call->getCallKind();
-    if (kind == Zelcor::MediaEngine::CallBasePtr::QviKind || kind == Zelcor::MediaEngine::CallBasePtr::QviConferenceKind)
+    if (kind == Zelcor::MediaEngine::CallBasePtr::QviKind
+        || kind == Zelcor::MediaEngine::CallBasePtr::QviConferenceKind)
         return;
     if (m_CallDebugInfoWindow) {
         m_CallDebugInfoWindow->showAndActivate();

@@ -73,17 +73,18 @@ void CommunicationSessionUiData::openOrskTargetSelector()
         }
         m_ShareSelectorWindow = window;
         setShareDialogVisible(true);
-        CHECKED_CONNECT(window, &QML::OrskShareSelector::closed, this, &CommunicationSessionUiData::onShareDialogCancelled);
+        CHECKED_CONNECT(
+            window, &QML::OrskShareSelector::closed, this, &CommunicationSessionUiData::onShareDialogCancelled);
         CHECKED_CONNECT(
             window, &QML::OrskShareSelector::cancelled, this, &CommunicationSessionUiData::onShareDialogCancelled);
-        CHECKED_CONNECT(window, &QML::OrskShareSelector::cancelled, window, &QObject::deleteLater, Qt::QueuedConnection);
+        CHECKED_CONNECT(
+            window, &QML::OrskShareSelector::cancelled, window, &QObject::deleteLater, Qt::QueuedConnection);
         CHECKED_CONNECT(window, &QML::OrskShareSelector::accepted, window, &QObject::deleteLater, Qt::QueuedConnection);
         CHECKED_CONNECT(
             window, &QML::OrskShareSelector::accepted, this, &CommunicationSessionUiData::openShareControlPanel);
+        CHECKED_CONNECT(window, &QObject::destroyed, webcollab, &Zelcor::Webcollab::WebcollabNew::unsetPreparingShare);
         CHECKED_CONNECT(
-            window, &QObject::destroyed, webcollab, &Zelcor::Webcollab::WebcollabNew::unsetPreparingShare);
-        CHECKED_CONNECT(webcollab, &Zelcor::Webcollab::WebcollabNew::joinedShareWhilePreparing, window,
-            &QObject::deleteLater);
+            webcollab, &Zelcor::Webcollab::WebcollabNew::joinedShareWhilePreparing, window, &QObject::deleteLater);
     }
     if (!m_ShareSelectorWindow->isVisible())
         placeSelector(m_ShareSelectorWindow, getWindow() ? getWindow() : mainWindow());

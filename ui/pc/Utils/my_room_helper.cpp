@@ -139,7 +139,8 @@ void MyRoomHelper::copyGuestLinkToClipboard(const QString& guestUrl)
 void MyRoomHelper::sendInvitationByEmail(const QString& guestUrl)
 {
     const Zelcor::Contacts::ContactPtr own = getOwnContact();
-    sendEmail(buildInvitation(own.data(), false, guestUrl), tr("%1: Join My Room").arg(QCoreApplication::applicationName()));
+    sendEmail(
+        buildInvitation(own.data(), false, guestUrl), tr("%1: Join My Room").arg(QCoreApplication::applicationName()));
 }
 
 void MyRoomHelper::sendGuestLinkByEmail(const QString& guestUrl)
@@ -147,8 +148,8 @@ void MyRoomHelper::sendGuestLinkByEmail(const QString& guestUrl)
     const Zelcor::Contacts::ContactPtr own = getOwnContact();
     const QString first = own ? own->firstName() : QString();
     const QString last = own ? own->lastName() : QString();
-    sendEmail(buildInvitation(own.data(), false, guestUrl),
-        tr("%1 %2 would like you to join a meeting").arg(first, last));
+    sendEmail(
+        buildInvitation(own.data(), false, guestUrl), tr("%1 %2 would like you to join a meeting").arg(first, last));
 }
 
 void MyRoomHelper::sendEmail(const QString& body, const QString& subject)
@@ -175,9 +176,9 @@ void MyRoomHelper::copyAttendeeNamesToClipboard()
 {
     const Zelcor::Contacts::ContactPtr own = getOwnContact();
     Zelcor::Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
-    Zelcor::Controllers::CommunicationSession* session
-        = (own && comms) ? comms->getSession(own->getProperty(Zelcor::Contacts::Properties::MyRoomChat).toString())
-                         : nullptr;
+    Zelcor::Controllers::CommunicationSession* session = (own && comms)
+        ? comms->getSession(own->getProperty(Zelcor::Contacts::Properties::MyRoomChat).toString())
+        : nullptr;
     if (!session || !session->isMyRoomSession()) {
         LOG_ERROR << "No my room session, cannot copy attendees to clipboard";
         return;

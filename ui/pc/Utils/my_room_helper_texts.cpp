@@ -49,8 +49,7 @@ QString makeHtmlLink(const QString& url, bool html, const QString& text)
     if (!html)
         return url;
     const QString shown = text.isEmpty() ? escapeText(url) : text;
-    return QStringLiteral("<a href=\"") + url.toHtmlEscaped() + QStringLiteral("\">") + shown
-        + QStringLiteral("</a>");
+    return QStringLiteral("<a href=\"") + url.toHtmlEscaped() + QStringLiteral("\">") + shown + QStringLiteral("</a>");
 }
 
 // "kelo:" + Base64 of call="...";chat="...";jid="..." (empty values left out).

@@ -67,7 +67,8 @@ private slots:
     {
         TestSupport::QmlWarningGuard guard;
         QML::OrskShareSelector selector(nullptr, false);
-        QVERIFY(selector.loadQML(QStringLiteral("qrc:/windows/CommunicationsWindow/WebCollab/OrskShareSelector.qml"), false));
+        QVERIFY(selector.loadQML(
+            QStringLiteral("qrc:/windows/CommunicationsWindow/WebCollab/OrskShareSelector.qml"), false));
         selector.resize(300, 200);
         selector.show();
         QVERIFY(QTest::qWaitForWindowExposed(&selector));
@@ -101,7 +102,8 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         auto simulation = TestSupport::SimulatedSession::demo();
         QVERIFY(simulation->startWithRosters());
-        Zelcor::Controllers::CommunicationSession* session = simulation->offerIncomingCall(QStringLiteral("alice.martin"));
+        Zelcor::Controllers::CommunicationSession* session
+            = simulation->offerIncomingCall(QStringLiteral("alice.martin"));
         QVERIFY(session);
         QVERIFY(simulation->session()->commsSessionController()->startWebcollab(session));
         auto* webcollab = qobject_cast<WebcollabNew*>(session->getWebCollab());
@@ -112,7 +114,8 @@ private slots:
 
         auto* selector = new QML::OrskShareSelector(session, false);
         QPointer<QML::OrskShareSelector> guardPointer(selector);
-        QVERIFY(selector->loadQML(QStringLiteral("qrc:/windows/CommunicationsWindow/WebCollab/OrskShareSelector.qml"), false));
+        QVERIFY(selector->loadQML(
+            QStringLiteral("qrc:/windows/CommunicationsWindow/WebCollab/OrskShareSelector.qml"), false));
         selector->show();
         QVERIFY(QTest::qWaitForWindowExposed(selector));
         QVERIFY(!webcollab->isAeroEnabled());
@@ -157,14 +160,16 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         Zelcor::Controllers::CommunicationSession session;
         session.getParticipants()->setRemoteParty(nullptr, QStringLiteral("alice.martin@velmora.test"));
-        session.getParticipants()->addParticipant(QStringLiteral("bruno.keller@velmora.test"), QString(), nullptr, false);
+        session.getParticipants()->addParticipant(
+            QStringLiteral("bruno.keller@velmora.test"), QString(), nullptr, false);
         QVERIFY(session.isGroup());
         WebcollabNew webcollab(QStringLiteral("share-2"), nullptr, false);
         webcollab.setParticipantShareEnabled(false);
         session.setWebCollab(&webcollab);
 
         QML::OrskShareSelector selector(&session, false);
-        QVERIFY(selector.loadQML(QStringLiteral("qrc:/windows/CommunicationsWindow/WebCollab/OrskShareSelector.qml"), false));
+        QVERIFY(selector.loadQML(
+            QStringLiteral("qrc:/windows/CommunicationsWindow/WebCollab/OrskShareSelector.qml"), false));
         selector.show();
         QVERIFY(QTest::qWaitForWindowExposed(&selector));
         QQuickItem* text = TestSupport::findItem(&selector, QStringLiteral("viewOnlyText"));

@@ -109,11 +109,16 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("debug") << int(QXmppLogger::DebugMessage) << "DEBUG: " << "black";
-        QTest::newRow("information") << int(QXmppLogger::InformationMessage) << "INFO: " << "black";
-        QTest::newRow("any") << int(QXmppLogger::AnyMessage) << "INFO: " << "black";
-        QTest::newRow("warning") << int(QXmppLogger::WarningMessage) << "WARNING: " << "black";
-        QTest::newRow("unknown") << int(QXmppLogger::NoLogging) << "ERROR NOT FOUND: " << "black";
+        QTest::newRow("debug") << int(QXmppLogger::DebugMessage) << "DEBUG: "
+                               << "black";
+        QTest::newRow("information") << int(QXmppLogger::InformationMessage) << "INFO: "
+                                     << "black";
+        QTest::newRow("any") << int(QXmppLogger::AnyMessage) << "INFO: "
+                             << "black";
+        QTest::newRow("warning") << int(QXmppLogger::WarningMessage) << "WARNING: "
+                                 << "black";
+        QTest::newRow("unknown") << int(QXmppLogger::NoLogging) << "ERROR NOT FOUND: "
+                                 << "black";
     }
 
     void logKinds()
@@ -136,8 +141,8 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         QML::XmppDebugConsole console(client());
         QSignalSpy messages(client(), &QXmppClient::messageReceived);
-        console.receiveData(
-            QStringLiteral("<message from=\"alice.martin@velmora.test/pc\" type=\"chat\"><body>hello</body></message>"));
+        console.receiveData(QStringLiteral(
+            "<message from=\"alice.martin@velmora.test/pc\" type=\"chat\"><body>hello</body></message>"));
         QCOMPARE(messages.size(), 1);
         Row row = lastRow(console);
         QCOMPARE(row.prefix, QStringLiteral("RECEIVED: "));

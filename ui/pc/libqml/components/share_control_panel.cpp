@@ -3,6 +3,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/windowmanager.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 
@@ -17,6 +18,12 @@ ShareControlPanel::ShareControlPanel(QObject* session, Utils::CommunicationSessi
 {
     if (session)
         CHECKED_CONNECT(session, &QObject::destroyed, this, &ShareControlPanel::sessionDeleted);
+    if (auto* communication = qobject_cast<Zelcor::Controllers::CommunicationSession*>(session)) {
+        CHECKED_CONNECT(communication, &Zelcor::Controllers::CommunicationSession::stateChanged, this,
+            &ShareControlPanel::sessionTitleChanged);
+        CHECKED_CONNECT(communication, &Zelcor::Controllers::CommunicationSession::contactChanged, this,
+            &ShareControlPanel::sessionTitleChanged);
+    }
     setFlags(flags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("Share Controls"));
     setContextProperty(QStringLiteral("rootWindow"), this);

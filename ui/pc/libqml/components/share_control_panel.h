@@ -25,7 +25,7 @@ class ShareControlPanel : public Window
 {
     Q_OBJECT
     Q_PROPERTY(QObject* session READ session NOTIFY sessionDeleted)
-    Q_PROPERTY(QString sessionTitle READ sessionTitle CONSTANT)
+    Q_PROPERTY(QString sessionTitle READ sessionTitle NOTIFY sessionTitleChanged)
 public:
     ShareControlPanel(QObject* session, Utils::CommunicationSessionUiHelper* uiHelper,
         Zelcor::Sessions::SessionManagerBase* sessionManager, QWindow* parent = nullptr);
@@ -42,6 +42,8 @@ public:
 signals:
     void sessionDeleted();
     void showShareSelector();
+    // The session's title may follow once what runs in it changes.
+    void sessionTitleChanged();
 
 public slots:
     void moveBy(int dx, int dy);

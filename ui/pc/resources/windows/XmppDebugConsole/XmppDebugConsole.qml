@@ -91,13 +91,14 @@ Item {
         text: qsTr("Debug Console") + rootWindow.languageChangeProperty
     }
 
+    // About 400 pixels high: what the filters, the input and the buttons leave.
     Rectangle {
         id: trafficFrame
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
+        anchors.bottom: filterColumn.top
         anchors.margins: consoleRoot.spacing
-        height: 400
         border.color: "black"
         border.width: 1
 
@@ -108,6 +109,7 @@ Item {
             anchors.margins: 1
             anchors.rightMargin: trafficScroll.width + 1
             clip: true
+            currentIndex: -1
             model: ListModel { id: trafficModel; objectName: "trafficModel" }
 
             delegate: Rectangle {
@@ -150,12 +152,14 @@ Item {
 
     Column {
         id: filterColumn
-        anchors.top: trafficFrame.bottom
+        anchors.bottom: input.top
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: consoleRoot.spacing
         spacing: consoleRoot.spacing
 
-        Row {
+        Flow {
+            width: parent.width
             spacing: consoleRoot.spacing * 2
             CheckBox { id: vcardFilter; objectName: "vcardFilter"; checked: true; text: qsTr("Don't show vcard stanzas") }
             CheckBox {
@@ -180,7 +184,7 @@ Item {
     TextArea {
         id: input
         objectName: "consoleInput"
-        anchors.top: filterColumn.bottom
+        anchors.bottom: buttons.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: consoleRoot.spacing
@@ -196,7 +200,7 @@ Item {
 
     Row {
         id: buttons
-        anchors.top: input.bottom
+        anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: consoleRoot.spacing

@@ -119,7 +119,7 @@ Rectangle {
 
         PanelButton {
             objectName: "pauseResumeButton"
-            symbol: panelRoot.sharing ? "\u23f8" : "\u25b6"
+            symbol: panelRoot.sharing ? "||" : "\u25b6"
             toolTip: panelRoot.sharing ? qsTr("Pause Sharing") : qsTr("Resume Sharing")
             enabled: shareEnabler.canPause || shareEnabler.canResume
             onClicked: panelRoot.pauseOrResume()
@@ -204,7 +204,7 @@ Rectangle {
             visible: previewArea.containsMouse
             font.pixelSize: 28
             color: "#20303f"
-            text: panelRoot.sharing ? "\u23f8" : "\u25b6"
+            text: panelRoot.sharing ? "||" : "\u25b6"
         }
     }
 
