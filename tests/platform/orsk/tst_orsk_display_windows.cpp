@@ -37,13 +37,13 @@ public:
         xcb_create_window(m_X, XCB_COPY_FROM_PARENT, m_Window, screen->root, 40, 50, 320, 200, 0,
             XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, values);
         const char title[] = "Quarterly figures";
-        xcb_change_property(m_X, XCB_PROP_MODE_REPLACE, m_Window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-            std::strlen(title), title);
+        xcb_change_property(
+            m_X, XCB_PROP_MODE_REPLACE, m_Window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, std::strlen(title), title);
         const char windowClass[] = "sheet\0Spreadsheet";
         xcb_change_property(m_X, XCB_PROP_MODE_REPLACE, m_Window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
             sizeof(windowClass), windowClass);
-        xcb_change_property(m_X, XCB_PROP_MODE_REPLACE, m_Window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
-            &ForeignPid);
+        xcb_change_property(
+            m_X, XCB_PROP_MODE_REPLACE, m_Window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &ForeignPid);
         xcb_map_window(m_X, m_Window);
         xcb_flush(m_X);
     }

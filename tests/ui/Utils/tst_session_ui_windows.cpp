@@ -64,8 +64,8 @@ private slots:
             if (session && session->getCall())
                 session->getCall()->close();
         }
-        QTRY_VERIFY(std::none_of(sessions.cbegin(), sessions.cend(),
-            [](const QPointer<Zelcor::Controllers::CommunicationSession>& session) {
+        QTRY_VERIFY(std::none_of(
+            sessions.cbegin(), sessions.cend(), [](const QPointer<Zelcor::Controllers::CommunicationSession>& session) {
                 return session && session->callActive();
             }));
     }

@@ -39,7 +39,12 @@ ShareControlPanel::~ShareControlPanel()
 
 QString ShareControlPanel::sessionTitle() const
 {
-    return m_SessionUiHelper && m_Session ? m_SessionUiHelper->getFormCommunicationTitle(m_Session.data()) : QString();
+    auto* session = qobject_cast<Zelcor::Controllers::CommunicationSession*>(m_Session.data());
+    const QString title = m_SessionUiHelper ? m_SessionUiHelper->getFormCommunicationTitle(session) : QString();
+    // As the session's tab: the party's name when the helper has no title yet.
+    if (title.isEmpty() && session && session->getContact())
+        return session->getContact()->name();
+    return title;
 }
 
 QSize ShareControlPanel::getPreviousSize()
