@@ -45,6 +45,12 @@ class TestMyRoomHelper : public QObject
     Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulation->session(); }
     Zelcor::Contacts::ContactPtr own() const { return session()->contactsManager()->getContact(0); }
     void configure(int id, const QVariant& value) { session()->getConfig()->setValue(id, value); }
+    // Values by configuration id (the map's keys are the ids as text).
+    void configure(const QVariantMap& values)
+    {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            configure(it.key().toInt(), it.value());
+    }
 
     static QString clipboardText() { return QGuiApplication::clipboard()->mimeData()->text(); }
     static QString clipboardHtml() { return QGuiApplication::clipboard()->mimeData()->html(); }
@@ -122,8 +128,7 @@ private slots:
         QFETCH(QVariantMap, configuration);
         QFETCH(bool, withDialIn);
         QFETCH(QString, expected);
-        for (auto it = configuration.cbegin(); it != configuration.cend(); ++it)
-            configure(it.key().toInt(), it.value());
+        configure(configuration);
         if (!withDialIn)
             own()->setProperty(Properties::ConfNumber, QString());
         Utils::MyRoomHelper helper(session());
@@ -155,8 +160,7 @@ private slots:
         QFETCH(QVariantMap, configuration);
         QFETCH(QString, roomId);
         QFETCH(QString, parameters);
-        for (auto it = configuration.cbegin(); it != configuration.cend(); ++it)
-            configure(it.key().toInt(), it.value());
+        configure(configuration);
         own()->setProperty(Properties::RoomId, roomId);
         Utils::MyRoomHelper helper(session());
         QVERIFY(copyInvitation(helper));

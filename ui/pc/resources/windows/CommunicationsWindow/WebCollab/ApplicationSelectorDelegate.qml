@@ -66,9 +66,16 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        hoverEnabled: true
         onClicked: {
             if (tile.selectable)
                 tile.picked()
         }
+        // The name in full once the pointer rests on the tile.
+        onContainsMouseChanged: containsMouse ? tip.showToolTip(tile.name, 700) : tip.hideToolTip()
+    }
+
+    ToolTip {
+        id: tip
     }
 }

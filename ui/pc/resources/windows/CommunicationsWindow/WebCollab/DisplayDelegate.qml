@@ -1,4 +1,5 @@
 import QtQuick 2.3
+import Quorvel 2.0
 
 // One display to share: a monitor with the display's name.
 Item {
@@ -61,6 +62,13 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        hoverEnabled: true
         onClicked: tile.picked()
+        // The name in full once the pointer rests on the tile.
+        onContainsMouseChanged: containsMouse ? tip.showToolTip(tile.name, 700) : tip.hideToolTip()
+    }
+
+    ToolTip {
+        id: tip
     }
 }
