@@ -13,10 +13,13 @@
 #include "libqml/components/contact_mouse_over.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
+#include "libqml/components/orsk_share_selector.h"
 #include "libqml/components/presence_request_dialog.h"
 #include "libqml/components/qml_logger_window.h"
 #include "libqml/components/sessiondebugwindow.h"
+#include "libqml/components/share_control_panel.h"
 #include "libqml/components/style_view.h"
+#include "libqml/components/xmpp_debug_console.h"
 #include "libqml/items/fullscreen_video_window.h"
 #include "libqml/items/tooltip_view.h"
 #include "qml_test_window.h"
@@ -72,6 +75,18 @@ void QmlDocumentHost::makeWindow(const QString& url)
         QML::CallDebugWindow* window = QML::CallDebugWindow::create(QML::CallDebugWindow::CallPtr());
         m_Window = window;
         window->loadAndShow();
+    } else if (url == QLatin1String("qrc:/windows/CommunicationsWindow/WebCollab/OrskShareSelector.qml")) {
+        // The selector without a session: nothing to share, Start disabled.
+        auto* selector = new QML::OrskShareSelector(nullptr, false);
+        m_Window = selector;
+        selector->loadQML(url, true);
+    } else if (url == QLatin1String("qrc:/windows/CommunicationsWindow/WebCollab/ShareControlPanel.qml")) {
+        m_Window = new QML::ShareControlPanel(nullptr, nullptr, nullptr);
+    } else if (under("qrc:/windows/CommunicationsWindow/WebCollab/")) {
+        // The tiles and buttons of the share windows take their data as properties.
+        auto* window = new QmlTestWindow;
+        m_Window = window;
+        window->loadDocument(url, false);
     } else if (under("qrc:/windows/CommunicationsWindow/Chat/") || under("qrc:/windows/CommunicationsWindow/Session/")
         || url == QLatin1String("qrc:/windows/CommunicationsWindow/CommunicationUi.qml")) {
         // The chat view lives in a session's tab; its models are properties it is given. The
@@ -146,6 +161,9 @@ void QmlDocumentHost::makeWindow(const QString& url)
         m_Window = window;
         m_Delete = [](QML::Window*) { QML::ToolTipView::deleteInstance(); };
         window->loadContent();
+    } else if (under("qrc:/windows/XmppDebugConsole/")) {
+        // Without a client: the console loads and stays not ready.
+        m_Window = new QML::XmppDebugConsole(nullptr);
     } else if (under("qrc:/windows/UpdateRequestDialog/")) {
         m_Window = new QML::AutoUpdateRequestDialog(false, false, false, true);
     }

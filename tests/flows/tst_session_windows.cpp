@@ -8,6 +8,7 @@
 #include "application_test.h"
 #include "message_boxes.h"
 #include "scene.h"
+#include "top_level.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/default_call_action_provider.h"
@@ -19,6 +20,7 @@
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
 #include "libqml/components/sessiondebugwindow.h"
+#include "libqml/components/xmpp_debug_console.h"
 #include "tray.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
@@ -482,6 +484,23 @@ private slots:
         QVERIFY(debugWindows().first()->isVisible());
         delete debugWindows().first();
         QVERIFY(signOut(m_App));
+    }
+
+    // The XMPP console needs a session with XMPP, opens once, and closes when the user signs out.
+    void xmppConsoleNeedsXmppAndClosesAtSignOut()
+    {
+        m_App->showXmppDebugConsole();
+        QVERIFY(topLevels<QML::XmppDebugConsole>().isEmpty());
+
+        QVERIFY(signIn(m_App));
+        m_App->showXmppDebugConsole();
+        m_App->showXmppDebugConsole();
+        QCOMPARE(topLevels<QML::XmppDebugConsole>().size(), 1);
+        QPointer<QML::XmppDebugConsole> console = topLevels<QML::XmppDebugConsole>().first();
+        QVERIFY(console->isVisible());
+        QVERIFY(console->isReady());
+        QVERIFY(signOut(m_App));
+        QTRY_VERIFY(!console);
     }
 
     void secondOpeningOfASessionReplacesItsHelpers()

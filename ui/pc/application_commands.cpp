@@ -17,11 +17,14 @@
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
 #include "libqml/components/sessiondebugwindow.h"
+#include "libqml/components/xmpp_debug_console.h"
 #include "libqml/window/qml_help_interface.h"
 #include "libqml/window/widget_help_interface.h"
+#include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/services/shortcut_dial_controller.h"
 #include "zelcor/sessions/session_model.h"
+#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/settings.h"
 
 #include <QAction>
@@ -245,5 +248,15 @@ void Application::showSessionDebugWindow()
 
 void Application::showXmppDebugConsole()
 {
-    LOG_WARNING << "The XMPP debug console needs an open session";
+    Zelcor::Sessions::XmppSession* xmpp = m_CurrentSession ? m_CurrentSession->getXmppSession() : nullptr;
+    if (!xmpp) {
+        LOG_ERROR << "No XMPP available.";
+        return;
+    }
+    if (!m_XmppDebugConsole) {
+        m_XmppDebugConsole = new QML::XmppDebugConsole(xmpp->getXmppClient());
+        CHECKED_CONNECT(m_Client, &Zelcor::Client::startingLogout, m_XmppDebugConsole.data(),
+            &QML::XmppDebugConsole::closeOnSignOut);
+    }
+    m_XmppDebugConsole->show();
 }

@@ -1,6 +1,7 @@
 #include "orsk/scraping_object_manager.h"
 
 #include "capture_pool.h"
+#include "display_windows.h"
 #include "orsk/scraping_object.h"
 #include "orsk/window_information_object.h"
 #include "orsk_log.h"
@@ -136,6 +137,18 @@ QList<ScrapingObject*> ScrapingObjectManager::getApplications(QObject* parent)
     QList<ScrapingObject*> applications;
     if (!ScreenGrabber::onGuiThread())
         return applications;
+    if (DisplayWindows::available()) {
+        // One per program that shows a window and says which process it is.
+        QList<qint64> seen;
+        for (const DisplayWindow& window : DisplayWindows::list()) {
+            if (window.processId <= 0 || window.minimized || seen.contains(window.processId))
+                continue;
+            seen.append(window.processId);
+            applications.append(
+                new ScrapingObject(ScrapingObject::Application, window.processId, window.applicationName, parent));
+        }
+        return applications;
+    }
     const QList<QWindow*> windows = OwnWindows::capturable();
     for (QWindow* window : windows) {
         if (OwnWindows::isShowing(window)) {
@@ -152,6 +165,13 @@ QList<WindowInformationObject*> ScrapingObjectManager::getWindows(QObject* paren
     QList<WindowInformationObject*> infos;
     if (!ScreenGrabber::onGuiThread())
         return infos;
+    if (DisplayWindows::available()) {
+        for (const DisplayWindow& window : DisplayWindows::list()) {
+            infos.append(new WindowInformationObject(window.windowId, window.processId, window.title,
+                window.applicationName, window.geometry, window.minimized, parent));
+        }
+        return infos;
+    }
     const QList<QWindow*> windows = OwnWindows::capturable();
     for (QWindow* window : windows) {
         infos.append(new WindowInformationObject(static_cast<qint64>(window->winId()),

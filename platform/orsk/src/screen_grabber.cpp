@@ -1,5 +1,6 @@
 #include "screen_grabber.h"
 
+#include "display_windows.h"
 #include "orsk_log.h"
 #include "own_windows.h"
 
@@ -51,10 +52,8 @@ QImage ScreenGrabber::grabDisplay(qint64 displayId)
 QImage ScreenGrabber::grabWindow(qint64 windowId)
 {
     QWindow* window = OwnWindows::find(windowId);
-    if (!window) {
-        ORSK_LOG(LevelWarning) << "no capturable window " << windowId;
-        return QImage();
-    }
+    if (!window)
+        return grabDisplayWindow(windowId);
     if (!OwnWindows::isShowing(window) || !window->screen()) {
         ORSK_LOG(LevelInfo) << "window " << windowId << " is not showing";
         return QImage();
@@ -64,10 +63,8 @@ QImage ScreenGrabber::grabWindow(qint64 windowId)
 
 QImage ScreenGrabber::grabApplication(qint64 processId)
 {
-    if (processId != QCoreApplication::applicationPid()) {
-        ORSK_LOG(LevelWarning) << "no capturable application " << processId;
-        return QImage();
-    }
+    if (processId != QCoreApplication::applicationPid())
+        return grabDisplayApplication(processId);
     // The application is the union of its showing windows, each drawn where it stands.
     QList<QWindow*> windows;
     QRect bounds;
@@ -90,6 +87,51 @@ QImage ScreenGrabber::grabApplication(qint64 processId)
         if (part.isNull())
             continue;
         painter.drawImage(QRect(window->geometry().topLeft() - bounds.topLeft(), window->geometry().size()), part);
+        drewAny = true;
+    }
+    painter.end();
+    return drewAny ? picture : QImage();
+}
+
+QImage ScreenGrabber::grabDisplayWindow(qint64 windowId)
+{
+    DisplayWindow window;
+    if (!DisplayWindows::find(windowId, &window)) {
+        ORSK_LOG(LevelWarning) << "no capturable window " << windowId;
+        return QImage();
+    }
+    if (window.minimized || !QGuiApplication::primaryScreen()) {
+        ORSK_LOG(LevelInfo) << "window " << windowId << " is not showing";
+        return QImage();
+    }
+    return QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(windowId)).toImage();
+}
+
+QImage ScreenGrabber::grabDisplayApplication(qint64 processId)
+{
+    QList<DisplayWindow> windows;
+    QRect bounds;
+    if (processId > 0) {
+        for (const DisplayWindow& window : DisplayWindows::list()) {
+            if (window.processId != processId || window.minimized)
+                continue;
+            windows.append(window);
+            bounds |= window.geometry;
+        }
+    }
+    if (windows.isEmpty() || bounds.isEmpty() || !QGuiApplication::primaryScreen()) {
+        ORSK_LOG(LevelWarning) << "no capturable application " << processId;
+        return QImage();
+    }
+    QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    bool drewAny = false;
+    QPainter painter(&picture);
+    for (const DisplayWindow& window : qAsConst(windows)) {
+        const QImage part = QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(window.windowId)).toImage();
+        if (part.isNull())
+            continue;
+        painter.drawImage(QRect(window.geometry.topLeft() - bounds.topLeft(), window.geometry.size()), part);
         drewAny = true;
     }
     painter.end();

@@ -21,6 +21,9 @@ private:
     static QImage grabDisplay(qint64 displayId);
     static QImage grabWindow(qint64 windowId);
     static QImage grabApplication(qint64 processId);
+    // Windows and programs of the X display other than this process.
+    static QImage grabDisplayWindow(qint64 windowId);
+    static QImage grabDisplayApplication(qint64 processId);
 };
 
 } // namespace OrskClient

@@ -100,6 +100,7 @@ CommunicationSessionUiData::~CommunicationSessionUiData()
     delete m_ContactMouseOver;
     // The session's provider must not outlive this object: the session only points at it.
     delete m_ActionsProvider;
+    closeShareWindows();
 }
 
 void CommunicationSessionUiData::createMenuActionProvider()

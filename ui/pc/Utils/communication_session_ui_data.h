@@ -27,18 +27,18 @@
 namespace Dialogs {
 class MessageWindow;
 }
-namespace QML {
-class CallDebugWindow;
-}
 class QMenu;
 
+namespace QML {
+class CallDebugWindow;
+class ContactMouseOver;
+class OrskShareSelector;
+class ShareControlPanel;
+} // namespace QML
 namespace Providers {
 class ConfigXML;
 class Factory;
 } // namespace Providers
-namespace QML {
-class ContactMouseOver;
-}
 namespace Zelcor {
 namespace Actions {
 class Provider;
@@ -57,7 +57,8 @@ class JsonBuilder;
 }
 namespace Webcollab {
 class WebcollabControllerNew;
-}
+class WebcollabNew;
+} // namespace Webcollab
 } // namespace Zelcor
 
 namespace Utils {
@@ -290,7 +291,6 @@ public slots:
     void setCallTransferButtonVisibility();
     void onVideoCallDowngraded();
     void onCommWindowActivated();
-    void showCallDebugInfoWindow();
     void showLMSessionDebugWindow();
     // While the user shares, an alert waits for the share to end or for the user to look.
     void activateWindowAfterShare();
@@ -308,6 +308,17 @@ public slots:
     // ---- moderated room approval
     void setRoomApprovalStateProperty(Zelcor::Controllers::RoomApprovalState::State state);
     void setRoomApprovalState(const QString& roomJid, Zelcor::Controllers::RoomApprovalState::State state);
+    // The media statistics window of the session's call (communication_session_ui_data_debug.cpp).
+    void showCallDebugInfoWindow();
+    // The share source selector and the share control panel (communication_session_ui_data_share.cpp).
+    void openOrskTargetSelector();
+    void closeOrskTargetSelector();
+    void openShareControlPanel();
+    void onShareStopped();
+    void shareControlPanelClosed();
+    void shareSelectorCancelled();
+    void onShareDialogCancelled();
+    void webcollabStateChanged();
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
@@ -373,6 +384,12 @@ protected:
 
 private:
     void createMenuActionProvider();
+    // The window's call debug shortcut reaches the tab it shows.
+    void connectCallDebugShortcut(QML::Window* window);
+    // The share windows go with the session's UI; the panel's going then stops nothing.
+    void closeShareWindows();
+    // The session's web collaboration (a WebcollabNew); null without one.
+    Zelcor::Webcollab::WebcollabNew* webcollab() const;
     void createContactActionsProvider();
     void createAttendedCallActionsProvider();
     void createOstrelUrlLoader();
@@ -440,6 +457,8 @@ private:
     QString m_ChatMessageInputText;
     QPointer<QObject> m_HistoryLinksModel;
     QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
+    QPointer<QML::OrskShareSelector> m_ShareSelectorWindow;
+    QPointer<QML::ShareControlPanel> m_ShareControlPanel;
     QList<QMetaObject::Connection> m_WindowConnections;
     QVariantMap m_OstrelJsonRoot;
     QPointer<Dialogs::MessageWindow> m_DismissedDialog;

@@ -215,6 +215,7 @@ void CommunicationSessionUiData::connectWindowSpecificSignals(QML::Window* windo
         CHECKED_CONNECT(this, &CommunicationSessionUiData::alertWindow, window, &QWindow::alert));
     m_WindowConnections.append(
         CHECKED_CONNECT(window, &QWindow::visibleChanged, this, &CommunicationSessionUiData::setUiVisible));
+    connectCallDebugShortcut(window);
 }
 
 void CommunicationSessionUiData::disconnectWindowSpecificSignals()

@@ -1,6 +1,6 @@
 // Utils::CommunicationSessionUiData: following the session's state: the chat's messages alerting
 // the window, dismissals from a room or meeting, the transfer button of a second call, the
-// switch to voice, and the diagnostic windows.
+// switch to voice.
 
 #include "Utils/communication_session_ui_data.h"
 
@@ -10,7 +10,6 @@
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/shared_screen_state.h"
 #include "application.h"
-#include "libqml/components/call_debug_window.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/media_engine/call_base_ptr.h"
@@ -23,11 +22,6 @@ using Zelcor::Controllers::CommunicationSession;
 namespace {
 // The places a dismissal can come from.
 enum DismissedFrom : uint { FromChat = 1, FromShare = 4, FromMeeting = 15 };
-// The call kinds that have no media statistics of their own.
-bool hasDebugInfo(int callKind)
-{
-    return callKind != 2 && callKind != 5;
-}
 } // namespace
 
 void CommunicationSessionUiData::connectSessionStateSignals()
@@ -232,22 +226,6 @@ void CommunicationSessionUiData::resetVideoRenderers()
     const CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper();
     helper->setVideoRenderer(true, nullptr, call);
     helper->setVideoRenderer(false, nullptr, call);
-}
-
-void CommunicationSessionUiData::showCallDebugInfoWindow()
-{
-    const Zelcor::MediaEngine::Call call = m_Session ? m_Session->getCallHandle() : Zelcor::MediaEngine::Call();
-    if (!call || !hasDebugInfo(call->getCallKind()))
-        return;
-    if (m_CallDebugInfoWindow) {
-        m_CallDebugInfoWindow->showAndActivate();
-        return;
-    }
-    QML::CallDebugWindow* window = QML::CallDebugWindow::create(call);
-    CHECKED_CONNECT(call.get(), &Zelcor::MediaEngine::CallBasePtr::closed, window, &QWindow::close);
-    CHECKED_CONNECT(this, &QObject::destroyed, window, &QWindow::close);
-    window->loadAndShow();
-    m_CallDebugInfoWindow = window;
 }
 
 void CommunicationSessionUiData::showLMSessionDebugWindow()

@@ -3,8 +3,9 @@
 // synchronous or as futures, the lists of what can be captured, and the screen scaling factor.
 //
 // Identifiers: a display is its index in QGuiApplication::screens(); an application is a process
-// id; a window is its native id (WId). Only this process's own windows and application can be
-// captured here. An identifier that names nothing gives no picture (none, or a failed future).
+// id; a window is its native id (WId). On an X display the windows and programs of the whole
+// display can be captured; elsewhere only this process's own. An identifier that names nothing
+// gives no picture (none, or a failed future).
 //
 // Captures touch the window system and so run on the GUI thread. The synchronous calls must be
 // made there and return at once with none elsewhere. The asynchronous calls may be made from any
@@ -44,9 +45,11 @@ public:
     // Lists read on the GUI thread (empty elsewhere); the caller owns the objects (given parent).
     // One scraper per screen, named by the screen.
     static QList<ScrapingObject*> getDisplays(QObject* parent = nullptr);
-    // This process, when it shows at least one capturable window.
+    // On an X display each program that shows a window; elsewhere this process, when it shows
+    // at least one capturable window.
     static QList<ScrapingObject*> getApplications(QObject* parent = nullptr);
-    // This process's own top-level windows and dialogs that have a native window.
+    // On an X display its top-level windows; elsewhere this process's own top-level windows
+    // and dialogs that have a native window.
     static QList<WindowInformationObject*> getWindows(QObject* parent = nullptr);
 };
 

@@ -50,6 +50,8 @@ void Contacts::attach(Simulation::Server* server, const QString& account, const 
     QMap<int, QVariant> properties = directoryProperties(user);
     properties.insert(Properties::DisplayName, own.displayName);
     properties.insert(Properties::Uid, own.directoryId);
+    if (server->hasMyRoom(account))
+        insertMyRoomProperties(properties, server->myRoom(account));
     m_Own->setProperties(properties, {}, true);
     m_Own->setReadOnly(true);
     if (presence)

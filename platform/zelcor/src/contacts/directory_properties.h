@@ -24,5 +24,18 @@ inline QMap<int, QVariant> directoryProperties(const Simulation::DirectoryUser& 
         { Properties::ConfId, user.conferenceId }, { Properties::Uid, user.id } };
 }
 
+// The user's own meeting room, on the own contact: how to dial in and the room's chat.
+inline void insertMyRoomProperties(QMap<int, QVariant>& properties, const Simulation::MyRoom& room)
+{
+    properties.insert(Properties::ConfNumber, room.dialInNumber);
+    properties.insert(Properties::ConfId, room.conferenceId);
+    properties.insert(Properties::SecurityPin, room.securityPin);
+    properties.insert(Properties::ModeratorPin, room.moderatorPin);
+    properties.insert(Properties::BridgeId, room.bridgeId);
+    properties.insert(Properties::RoomId, room.conferenceId);
+    properties.insert(Properties::RoomPin, room.securityPin);
+    properties.insert(Properties::MyRoomChat, room.roomId);
+}
+
 } // namespace Contacts
 } // namespace Zelcor

@@ -13,6 +13,8 @@
 #include "zelcor/webcollab/webcollab_new.h"
 #include "zelcor_logging.h"
 
+#include <QXmppClient.h>
+
 #include <memory>
 
 namespace Zelcor {
@@ -165,6 +167,11 @@ void CommsSessionController::setChatController(XmppChatController* chats)
     m_Chats = chats;
     if (chats)
         connect(chats, &XmppChatController::chatCreated, this, &CommsSessionController::onChatCreated);
+}
+
+bool CommsSessionController::isXmppConnected() const
+{
+    return m_Chats && m_Chats->client() && m_Chats->client()->isConnected();
 }
 
 void CommsSessionController::setWebcollabController(Webcollab::WebcollabControllerNew* webcollabs)

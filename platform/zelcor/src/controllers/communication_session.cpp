@@ -6,6 +6,7 @@
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/xmpp_chat.h"
+#include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/webcollab/webcollab_new.h"
 #include "zelcor_logging.h"
@@ -297,6 +298,23 @@ void CommunicationSession::setChatActive(bool active)
         return;
     m_ChatActive = active;
     emit chatActiveChanged();
+}
+
+bool CommunicationSession::isXmppConnected() const
+{
+    return m_Controller && m_Controller->isXmppConnected();
+}
+
+QStringList CommunicationSession::getAttendeeNames(const QString& unknownName) const
+{
+    QStringList names;
+    for (const Data::CommsSessionParticipant* participant : m_Participants->getParticipants()) {
+        if (participant->isOwnParticipant())
+            continue;
+        const QString name = participant->name();
+        names << (name.isEmpty() ? unknownName : name);
+    }
+    return names;
 }
 
 void CommunicationSession::setMyRoomSession(bool myRoom)

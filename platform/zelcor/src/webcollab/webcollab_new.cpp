@@ -1,5 +1,7 @@
 #include "zelcor/webcollab/webcollab_new.h"
 
+#include "orsk/scraping_object_manager.h"
+#include "orsk/window_information_object.h"
 #include "zelcor/controllers/share_handler.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
@@ -7,6 +9,7 @@
 #include "zelcor_logging.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 namespace Zelcor {
@@ -113,10 +116,39 @@ void WebcollabNew::updateScrapers()
     QStringList displays;
     for (QScreen* screen : QGuiApplication::screens())
         displays << screen->name();
-    if (displays == m_Displays)
-        return;
-    m_Displays = displays;
-    emit displaysChanged();
+    if (displays != m_Displays) {
+        m_Displays = displays;
+        emit displaysChanged();
+    }
+    const QVariantList applications = shareableApplications();
+    if (applications != m_Applications) {
+        m_Applications = applications;
+        emit applicationsChanged();
+    }
+}
+
+QVariantList WebcollabNew::shareableApplications()
+{
+    // The capture library's windows, by program, in the order it lists them.
+    QVariantList applications;
+    QHash<qint64, int> rowOfProcess;
+    QObject owner;
+    for (const OrskClient::WindowInformationObject* window : OrskClient::ScrapingObjectManager::getWindows(&owner)) {
+        if (window->isMinimized() || window->getProcessId() <= 0)
+            continue;
+        const QString id = QString::number(window->getWindowId());
+        if (!rowOfProcess.contains(window->getProcessId())) {
+            rowOfProcess.insert(window->getProcessId(), applications.size());
+            applications.append(QVariantMap { { QStringLiteral("processId"), window->getProcessId() },
+                { QStringLiteral("name"), window->getApplicationName() },
+                { QStringLiteral("windows"), QStringList { id } } });
+            continue;
+        }
+        QVariantMap row = applications.at(rowOfProcess.value(window->getProcessId())).toMap();
+        row.insert(QStringLiteral("windows"), row.value(QStringLiteral("windows")).toStringList() << id);
+        applications[rowOfProcess.value(window->getProcessId())] = row;
+    }
+    return applications;
 }
 
 void WebcollabNew::setPreparingShare()

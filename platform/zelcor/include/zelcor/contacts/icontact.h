@@ -131,6 +131,18 @@ public:
     QList<QPair<int, QString>> phoneNumbers() const;
     Q_INVOKABLE QString phoneNumber(int kind) const;
 
+    // ---- the meeting room (My Room) the contact owns; empty texts without one
+    // The number that dials into the room; `externalRooms` (rooms on the external meeting
+    // service): the service's bridge instead.
+    QString myRoomCallAddress(bool externalRooms) const
+    {
+        return getProperty(externalRooms ? Properties::BridgeId : Properties::ConfNumber).toString();
+    }
+    QString myRoomAddress() const { return getProperty(Properties::ConfNumber).toString(); }
+    QString conferenceId() const { return getProperty(Properties::ConfId).toString(); }
+    QString securityPin() const { return getProperty(Properties::SecurityPin).toString(); }
+    QString moderatorPin() const { return getProperty(Properties::ModeratorPin).toString(); }
+
     // ---- presence (not owned unless made by the manager; null when none is known)
     Presence::PresenceData* getPresenceData() const;
     void setPresenceData(Presence::PresenceData* presence);

@@ -37,7 +37,10 @@ enum Key : int {
     ConfId = 50,
     SecurityPin = 51,
     BridgeId = 52,
-    RoomId = 54
+    ModeratorPin = 53,
+    RoomId = 54, // what a caller keys in to reach the user's meeting room (its conference id)
+    RoomPin = 55, // what a caller keys in after the room id (its security PIN)
+    MyRoomChat = 57 // the chat address of the user's meeting room
 };
 
 } // namespace Properties

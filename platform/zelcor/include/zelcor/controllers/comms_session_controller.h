@@ -79,6 +79,8 @@ public:
     // Takes every chat the chat side makes into a session: the open one with the same peer (so a
     // chat with someone already in a call joins that call's session), else a new one.
     void setChatController(XmppChatController* chats);
+    // Whether the chat controller's client is signed in to the chat server.
+    bool isXmppConnected() const;
 
     // ---- shares (through the web-collaboration controller, when the server offers one)
     void setWebcollabController(Webcollab::WebcollabControllerNew* webcollabs);

@@ -43,6 +43,8 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY participantUpdated)
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
     Q_PROPERTY(bool isMyRoomSession READ isMyRoomSession NOTIFY myRoomSessionChanged)
+    // Whether the chat server is reached, which shares need (read again on state changes).
+    Q_PROPERTY(bool xmppConnected READ isXmppConnected NOTIFY stateChanged)
 public:
     enum StateFlag { None = 0, Chat = 1, CallState = 2, Share = 4, Room = 8 };
     Q_ENUM(StateFlag)
@@ -149,6 +151,9 @@ public:
     bool isMyRoomSession() const { return m_MyRoom; }
     void setMyRoomSession(bool myRoom);
     bool isOwnMyRoomSession() const { return false; }
+    // The names of the other people in the session, `unknownName` for one without a name.
+    QStringList getAttendeeNames(const QString& unknownName) const;
+    bool isXmppConnected() const;
     bool isLiveMeetingSession() const { return false; }
     bool isOwnContactSession() const { return false; }
     bool isSessionOwner() const { return !m_Incoming; }

@@ -20,7 +20,8 @@ class Controller;
 }
 namespace Contacts {
 class BlfController;
-}
+class IContact;
+} // namespace Contacts
 namespace Controllers {
 class ExecutiveHandler;
 }
@@ -259,6 +260,11 @@ public:
     // With rooms on the external meeting service (configuration 84), a room the user set up by
     // hand is not used.
     void clearManualMyRoomConfigIfVindel();
+    // The audio-only dial-in text of the contact's meeting room; false when it has none
+    // (session_manager_my_room.cpp).
+    bool getMyRoomAudioInfo(const Contacts::IContact* contact, QString& text) const;
+    // Hands a guest link the program fetched to whoever asked for it (guestJoinLinkReceived).
+    void notifyGuestJoinLinkReceived(const QString& guestLink);
 
     // ---- driven by the client
     void start();
@@ -276,6 +282,8 @@ public slots:
     // The user's answer to the mail-program question of the first run: it decides the contact
     // search (user setting 61).
     void outlookFirstRunDialogAccepted(bool accepted, bool dontAskAgain);
+    // The user copied the guest link of the meeting room (recorded, never the link itself).
+    void guestLinkCopied();
 
 signals:
     void forceLogout(bool isFromHalvane);

@@ -140,6 +140,8 @@ inline constexpr SettingKey::UserKey IncomingMessageSoundOn { 68 };
 inline constexpr SettingKey::UserKey CameraLevel { 69 };
 // The name of the chosen camera.
 inline constexpr SettingKey::UserKey CameraName { 70 };
+// The share control panel's last size (a QSize).
+inline constexpr SettingKey::UserKey ShareControlPanelSize { 72 };
 
 // ---- proxy group
 

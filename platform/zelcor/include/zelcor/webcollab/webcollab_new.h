@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QReadWriteLock>
 #include <QStringList>
+#include <QVariantList>
 
 namespace Zelcor {
 namespace Controllers {
@@ -37,6 +38,7 @@ class WebcollabNew : public QObject
     Q_PROPERTY(QString floorHolder READ currentSharer NOTIFY currentSharerChanged)
     Q_PROPERTY(QString currentSource READ currentSource WRITE setCurrentSource NOTIFY currentSourceChanged)
     Q_PROPERTY(QStringList displays READ displays NOTIFY displaysChanged)
+    Q_PROPERTY(QVariantList applications READ applications NOTIFY applicationsChanged)
     Q_PROPERTY(QStringList windowsForScraping READ windowsForScraping NOTIFY windowsForScrapingChanged)
     Q_PROPERTY(bool isParticipantShareEnabled READ isParticipantShareEnabled CONSTANT)
     Q_PROPERTY(QObject* shareHandler READ shareHandlerObject CONSTANT)
@@ -72,6 +74,10 @@ public:
     QString currentSource() const { return m_CurrentSource; }
     void setCurrentSource(const QString& source);
     QStringList displays() const { return m_Displays; }
+    // The programs whose windows can be shared, as the capture library lists them: each a map of
+    // "processId", "name" and "windows" (the ids of its shown windows, as texts for
+    // setWindowsForScraping).
+    QVariantList applications() const { return m_Applications; }
     QStringList windowsForScraping() const { return m_Windows; }
 
     // The latest picture of the shared content; null before the first one.
@@ -116,6 +122,7 @@ signals:
     void preparingShareChanged();
     void currentSourceChanged();
     void displaysChanged();
+    void applicationsChanged();
     void windowsForScrapingChanged();
     void orskError(uint code, OrskClient::ErrorType type);
     void shareStopped();
@@ -126,6 +133,7 @@ signals:
     void currentSharerChanged(const QString& oldSharer, const QString& newSharer);
 
 private:
+    static QVariantList shareableApplications();
     void setState(State state);
     void setFloorHolder(bool floorHolder);
     void setCurrentSharer(const QString& sharer);
@@ -144,6 +152,7 @@ private:
     QString m_CurrentSharer;
     QString m_CurrentSource;
     QStringList m_Displays;
+    QVariantList m_Applications;
     QStringList m_Windows;
     QStringList m_PreviousWindows;
     SubSession* m_OrskSession;

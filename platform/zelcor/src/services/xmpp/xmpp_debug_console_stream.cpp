@@ -7,6 +7,7 @@
 #include <QXmppClientExtension.h>
 #include <QXmppElement.h>
 #include <QXmppIq.h>
+#include <QXmppLogger.h>
 #include <QXmppMessage.h>
 #include <QXmppPresence.h>
 
@@ -74,6 +75,8 @@ bool XmppDebugConsoleStream::emulateReceivedData(const QString& text)
         ZELCOR_LOG_WARNING << "Console data not handled: not one element";
         return false;
     }
+    // Listed as the client lists what the server sends, so a watcher of the log sees it.
+    emit m_Client->logMessage(QXmppLogger::ReceivedMessage, text);
     receive(element);
     return true;
 }

@@ -36,10 +36,33 @@ FocusScope {
         anchors.fill: parent
         visible: page.approved
 
+        // Shares the user's screen or an application with the party of the call.
+        Text {
+            id: shareButton
+            objectName: "shareScreenButton"
+            anchors { right: participantsPane.left; top: parent.top; margins: 10 }
+            visible: page.call !== null
+            text: qsTr("Share Screen...")
+            textFormat: Text.PlainText
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 13
+            font.underline: shareArea.containsMouse
+            color: newKeloStyle.getColor("SecondaryContentText")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            MouseArea {
+                id: shareArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: page.uiData.openOrskTargetSelector()
+            }
+        }
+
         Text {
             id: callState
             objectName: "callStateText"
-            anchors { left: parent.left; right: participantsPane.left; top: parent.top; margins: 10 }
+            anchors { left: parent.left; right: shareButton.visible ? shareButton.left : participantsPane.left; top: parent.top; margins: 10 }
             visible: page.call !== null
             text: page.call !== null && page.uiData.commsSessionUiHelper !== null
                   ? page.uiData.commsSessionUiHelper.getCallStateText(page.call.state) : ""

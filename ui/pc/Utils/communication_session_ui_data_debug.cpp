@@ -1,0 +1,44 @@
+// The call debug window of a session's call.
+
+#include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_data.h"
+#include "libqml/components/call_debug_window.h"
+#include "libqml/window/qml_window.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+
+namespace Utils {
+
+void CommunicationSessionUiData::connectCallDebugShortcut(QML::Window* window)
+{
+    // The main and the communications windows both offer the shortcut's signal.
+    if (window->metaObject()->indexOfSignal("showCallDebugInfoWindow()") < 0)
+        return;
+    m_WindowConnections.append(
+        connect(window, SIGNAL(showCallDebugInfoWindow()), this, SLOT(showCallDebugInfoWindow())));
+}
+
+void CommunicationSessionUiData::showCallDebugInfoWindow()
+{
+    // A window with several tabs: the shortcut is for the one the user looks at.
+    if (!isActiveTab() || !m_Session)
+        return;
+    const Zelcor::MediaEngine::Call call = m_Session->getCallHandle();
+    if (!call)
+        return;
+    const int kind = call->getCallKind();
+    if (kind == Zelcor::MediaEngine::CallBasePtr::QviKind
+        || kind == Zelcor::MediaEngine::CallBasePtr::QviConferenceKind)
+        return;
+    if (m_CallDebugInfoWindow) {
+        m_CallDebugInfoWindow->showAndActivate();
+        return;
+    }
+    QML::CallDebugWindow* window = QML::CallDebugWindow::create(call);
+    CHECKED_CONNECT(call.get(), &Zelcor::MediaEngine::CallBasePtr::closed, window, &QWindow::close);
+    CHECKED_CONNECT(this, &QObject::destroyed, window, &QWindow::close);
+    if (!window->loadAndShow())
+        LOG_ERROR << "Call debug window did not load";
+    m_CallDebugInfoWindow = window;
+}
+
+} // namespace Utils

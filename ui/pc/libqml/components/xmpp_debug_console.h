@@ -1,0 +1,46 @@
+#pragma once
+// A diagnostic window over the session's XMPP traffic: every stanza and log line of the client as
+// it happens, and raw stanzas or a script of them sent or handled as if the server had sent them.
+
+#include "libqml/window/qml_window.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QXmppLogger.h>
+
+class QXmppClient;
+
+namespace QML {
+
+class XmppDebugConsole : public Window
+{
+    Q_OBJECT
+public:
+    // The largest script file run; a script is a handful of stanzas.
+    static constexpr qint64 MaxScriptSize = 1024 * 1024;
+
+    explicit XmppDebugConsole(QXmppClient* client, QWindow* parent = nullptr);
+
+    // Whether the document loaded and the client's stream is watched.
+    bool isReady() const { return m_Ready; }
+
+    Q_INVOKABLE void sendData(QString data);
+    Q_INVOKABLE void receiveData(QString data);
+
+signals:
+    void trafficUpdate(int message_type, QString text);
+    void runScritpData(QString name, QString data);
+
+public slots:
+    void closeOnSignOut();
+    void handleTrafficUpdate(QXmppLogger::MessageType mestype, QString text);
+    void runScript(QUrl fileUrl);
+
+private:
+    bool connectStream();
+
+    QPointer<QXmppClient> m_Library;
+    bool m_Ready = false;
+};
+
+} // namespace QML
