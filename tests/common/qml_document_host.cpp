@@ -71,7 +71,7 @@ void QmlDocumentHost::makeWindow(const QString& url)
         QML::CallDebugWindow* window = QML::CallDebugWindow::create(QML::CallDebugWindow::CallPtr());
         m_Window = window;
         window->loadAndShow();
-    } else if (under("qrc:/windows/CommunicationsWindow/Chat/")
+    } else if (under("qrc:/windows/CommunicationsWindow/Chat/") || under("qrc:/windows/CommunicationsWindow/Call/")
         || url == QLatin1String("qrc:/windows/CommunicationsWindow/CommunicationUi.qml")) {
         // The chat view lives in a session's tab; its models are properties it is given. The
         // session's page reads the published commsSessionUiData.

@@ -9,14 +9,19 @@
 #include "Utils/tab_data.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/utils/contact_card_modes.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
 
+namespace Dialogs {
+class MessageWindow;
+}
 namespace Providers {
 class ConfigXML;
 class Factory;
@@ -39,6 +44,7 @@ namespace Actions {
 class CommunicationsWindowMenuActions;
 }
 class OstrelUrlLoader;
+class ContactCardData;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
 class SpellCheckerHighlighter;
@@ -78,6 +84,11 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(Utils::CommsUIDefs::CommsUIState commsUIState READ commsUIState WRITE setCommsUIState NOTIFY
             commsUIStateChanged)
     Q_PROPERTY(int searchDelay READ searchDelay CONSTANT)
+    // Tab title, icon and contact card.
+    Q_PROPERTY(QObject* contactCardData READ contactCardDataObject CONSTANT)
+    Q_PROPERTY(QString contactCardName READ contactCardName CONSTANT)
+    // Call panes and call menu.
+    Q_PROPERTY(QString sovraMeError READ sovraMeError NOTIFY sovraMeErrorChanged)
 public:
     // How long the in-session contact search waits after the last key.
     static constexpr int SearchDelayMs = 1000;
@@ -103,14 +114,41 @@ public:
     void connectWindowSpecificSignals(QML::Window* window, bool ownWindow) override;
     void disconnectWindowSpecificSignals() override;
 
-    // Whether the session's call was answered and goes on.
-    bool isCallActive() const;
-    void setCallActive(bool active);
-    // True when the session's UI may close without asking: always when the user switched the
-    // confirmation off (user setting 36), otherwise only while its call is not active.
-    bool canCloseWithoutConfirmation() const;
+    // ---- tab title, icon and contact card (communication_session_ui_data_title.cpp)
+    ContactCardData* getContactCardData() const { return m_ContactCardData; }
+    // The contact card's mode (0: no card); the window's help context tells the card's modes apart.
+    int getContactCardMode() const;
+    QString contactCardName() const;
+
+    // ---- call panes and call menu (communication_session_ui_data_call.cpp)
     // A call of the session started or was answered: its actions follow it from now on.
     bool activateCall();
+    // The menu action of that CommunicationsWindowMenuActions::ActionType; null without one, and
+    // for the record start while the recording entries live in their sub-menu.
+    Q_INVOKABLE QObject* getCallMenuAction(int actionId) const;
+    // The picture of a recording entry as the call's recording state stands; empty for others.
+    Q_INVOKABLE QString getCallActionIcon(QObject* action) const;
+    // The entries under a call menu entry: the other communications to transfer to or conference
+    // with (led by the "new" entry), or the recording entries; empty for the rest.
+    Q_INVOKABLE QList<QObject*> getCallSubMenu(int actionId) const;
+    // Adds the party to the call: by contact id, or by address when the id is -1.
+    Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
+    Q_INVOKABLE void closeContactList();
+    QString sovraMeError() const;
+
+    // ---- close and quit confirmation (communication_session_ui_data_close.cpp)
+    // True when the session's UI may close without asking (see the rules in the source).
+    bool canCloseWithoutConfirmation() const;
+    bool isGroupOrRoomOwner() const;
+    bool isShareInProgress() const;
+    // The call runs through the user's phone (call kinds 2 and 5).
+    bool isCallOfKind2Or5() const;
+    QString getCloseConfirmationText(bool liveMeeting, bool owner) const;
+    // Opens the confirmation, or raises the open one; `quit`: confirming quits the application.
+    void openCloseConfirmation(bool owner, bool quit);
+    // True in the live-meeting variant while an update is available: closing then waits for it.
+    bool checkLiveMeetingUpdate() const;
+    bool isAlwaysOnTop() const;
 
     Q_INVOKABLE QString getChatMessageInputText() const { return m_ChatMessageInputText; }
     Q_INVOKABLE void setChatMessageInputText(const QString& text) { m_ChatMessageInputText = text; }
@@ -149,6 +187,19 @@ public:
 public slots:
     // The tab's title again, from the session's party as it is now.
     void contactNameChanged();
+    // The session's party changed: its name is followed from now on.
+    void contactChanged();
+    void setRoomTitle();
+    void onContactDisplayNameChanged();
+    void setContactCardMode(Zelcor::Utils::ContactCardModes::Mode mode);
+    void closeContactCard();
+    void callChanged();
+    void handleParticipantsChanged();
+    // A conference control request failed (0 dismiss, 1 lock, 2 unlock, 3 mute, 4 unmute).
+    void onSovraMeErrorReceived(int type);
+    void quit();
+    void onCloseConfirmed();
+    void onCloseRejected();
     void setOstrelEnabled(bool enable);
     void setOstrelVisible(bool visible, bool modifySettings);
     void setOstrelVisible(bool visible);
@@ -199,7 +250,7 @@ signals:
     void guestLinkReset();
     void guestLinkCopied();
     void showGuestNotificationInFullScreen();
-    void callActiveChanged(bool active);
+    void sovraMeErrorChanged();
     // The contact ids of the session's participants, to invite to the user's own room.
     void startAndInviteToMyRoom(const QList<int>& contactIds);
 
@@ -209,8 +260,15 @@ private:
     void createAttendedCallActionsProvider();
     void createOstrelUrlLoader();
     void createMenuActionsAndHandler();
+    void createContactCardData();
     void connectCommSessionSignals();
-    // The session's name for its tab and window.
+    // The one-to-one title: the party's name, the executive form, the transfer form.
+    QString oneToOneTitle(Zelcor::Contacts::IContact* contact) const;
+    // Triggers the application's Quit on the next turn of the event loop.
+    static void triggerQuit();
+    // Ends the chat and the share; a call through the user's phone goes on.
+    void endAllButQviCall();
+    void closeConfirmation();
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
     void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
     void emitCallPaneChanged(bool CommunicationSessionUiData::*flag);
@@ -225,6 +283,7 @@ private:
     QObject* spellCheckerHighlighterObject() const;
     QObject* commsSessionUiHelper() const;
     QObject* ostrelUrlLoaderObject() const;
+    QObject* contactCardDataObject() const;
 
     QPointer<Zelcor::Controllers::CommunicationSession> m_Session;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_SessionManager;
@@ -242,6 +301,11 @@ private:
     TextFieldActionsHandler* m_TextFieldActionsHandler;
     OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
+    ContactCardData* m_ContactCardData = nullptr;
+    // The contact whose name the title follows (connected once).
+    QPointer<Zelcor::Contacts::IContact> m_TitleContact;
+    QVariant m_SovraMeError;
+    QPointer<Dialogs::MessageWindow> m_ConfirmationDialog;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth = DefaultRightPaneWidth;
     bool m_InfoPaneVisible = false;
@@ -256,7 +320,6 @@ private:
     bool m_UiVisible = false;
     bool m_DialpadVisible = false;
     bool m_ShareDialogVisible = false;
-    bool m_CallActive = false;
     QTimer m_SearchTextChangedDelay;
     QString m_ChatMessageInputText;
     QPointer<QObject> m_HistoryLinksModel;
