@@ -115,8 +115,12 @@ private slots:
         QTest::newRow("one-to-one call") << call << ending << EndsYourCall << "End Call";
         Shape phoneCall;
         phoneCall.callType = CallBasePtr::Qvi;
-        QTest::newRow("call through the phone") << phoneCall << "" << "" << "";
-        QTest::newRow("nothing running") << Shape() << "" << "" << "";
+        QTest::newRow("call through the phone") << phoneCall << ""
+                                                << ""
+                                                << "";
+        QTest::newRow("nothing running") << Shape() << ""
+                                         << ""
+                                         << "";
 
         Shape ownGroup;
         ownGroup.callType = CallBasePtr::AudioConference;
@@ -139,14 +143,17 @@ private slots:
             << "Sharing for participants may be affected.\nDo you still want to end this communication?"
             << "Leave Group";
         shareOnly.ucaas = true;
-        QTest::newRow("own group sharing, UCaaS") << shareOnly << "" << "" << "";
+        QTest::newRow("own group sharing, UCaaS") << shareOnly << ""
+                                                  << ""
+                                                  << "";
 
         Shape guest;
         guest.callType = CallBasePtr::Audio;
         guest.incoming = true;
         guest.liveMeeting = true;
-        QTest::newRow("live-meeting guest")
-            << guest << "Leave Meeting" << "Are you sure you want to leave the meeting?" << "Leave Meeting";
+        QTest::newRow("live-meeting guest") << guest << "Leave Meeting"
+                                            << "Are you sure you want to leave the meeting?"
+                                            << "Leave Meeting";
     }
 
     void askingFitsTheSession()
@@ -200,8 +207,8 @@ private slots:
         QSignalSpy closed(&session.session, &CommunicationSession::closed);
         session.uiData->closeUi();
         QTRY_VERIFY(TestSupport::messageWindow());
-        QVERIFY(TestSupport::clickButton(TestSupport::messageWindow(),
-            confirm ? QStringLiteral("End Call") : QStringLiteral("Cancel")));
+        QVERIFY(TestSupport::clickButton(
+            TestSupport::messageWindow(), confirm ? QStringLiteral("End Call") : QStringLiteral("Cancel")));
         QTRY_VERIFY(TestSupport::messageWindows().isEmpty());
         QCOMPARE(closed.count(), confirm ? 1 : 0);
     }

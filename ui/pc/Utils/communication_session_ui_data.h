@@ -22,6 +22,9 @@
 namespace Dialogs {
 class MessageWindow;
 }
+namespace QML {
+class ContactMouseOver;
+}
 namespace Providers {
 class ConfigXML;
 class Factory;
@@ -134,6 +137,9 @@ public:
     // Adds the party to the call: by contact id, or by address when the id is -1.
     Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
     Q_INVOKABLE void closeContactList();
+    // The session's participant hover card; it stays open while the mouse is over it.
+    void setParticipantMouseOver(QML::ContactMouseOver* card);
+    Q_INVOKABLE void hideParticipantMouseOver();
     QString sovraMeError() const;
 
     // ---- close and quit confirmation (communication_session_ui_data_close.cpp)
@@ -305,6 +311,7 @@ private:
     // The contact whose name the title follows (connected once).
     QPointer<Zelcor::Contacts::IContact> m_TitleContact;
     QVariant m_SovraMeError;
+    QPointer<QML::ContactMouseOver> m_ParticipantMouseOver;
     QPointer<Dialogs::MessageWindow> m_ConfirmationDialog;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth = DefaultRightPaneWidth;

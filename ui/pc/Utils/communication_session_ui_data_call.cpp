@@ -7,6 +7,7 @@
 #include "Providers/branded_image_provider.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/app_logging.h"
+#include "libqml/components/contact_mouse_over.h"
 #include "qor/core/logging/trace_scope.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/media_engine/call_base_ptr.h"
@@ -73,7 +74,8 @@ void CommunicationSessionUiData::closeContactList()
 QObject* CommunicationSessionUiData::getCallMenuAction(int actionId) const
 {
     ASSERT_RETURN_VALUE(m_MenuActions, nullptr);
-    if (actionId == MenuActions::ActionCallRecordStart && m_MenuActions->getAction(MenuActions::ActionCallRecordSubmenu))
+    if (actionId == MenuActions::ActionCallRecordStart
+        && m_MenuActions->getAction(MenuActions::ActionCallRecordSubmenu))
         return nullptr;
     return m_MenuActions->getAction(static_cast<MenuActions::ActionType>(actionId));
 }
@@ -167,6 +169,17 @@ void CommunicationSessionUiData::handleParticipantsChanged()
     const Qor::Core::Logging::CTraceScope trace("Utils::CommunicationSessionUiData::handleParticipantsChanged");
     if (m_Session && m_Session->isGroup())
         LOG_INFO << "Handling participant change, no reload.";
+}
+
+void CommunicationSessionUiData::setParticipantMouseOver(QML::ContactMouseOver* card)
+{
+    m_ParticipantMouseOver = card;
+}
+
+void CommunicationSessionUiData::hideParticipantMouseOver()
+{
+    if (m_ParticipantMouseOver)
+        m_ParticipantMouseOver->hideMouseOver();
 }
 
 void CommunicationSessionUiData::onSovraMeErrorReceived(int type)

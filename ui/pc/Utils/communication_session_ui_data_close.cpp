@@ -41,7 +41,9 @@ Application* application()
 // session while no call runs or its call runs through the user's phone.
 bool CommunicationSessionUiData::canCloseWithoutConfirmation() const
 {
-    if (!CoreSettings(Zelcor::Setting::SettingKey::User).value(Zelcor::Setting::Keys::ConfirmCloseActiveSession, true).toBool())
+    if (!CoreSettings(Zelcor::Setting::SettingKey::User)
+             .value(Zelcor::Setting::Keys::ConfirmCloseActiveSession, true)
+             .toBool())
         return true;
     const CommunicationSession* session = m_Session.data();
     const bool callActive = session && session->callActive();
@@ -108,8 +110,8 @@ void CommunicationSessionUiData::openCloseConfirmation(bool owner, bool quit)
         const bool liveMeeting = session && session->isLiveMeetingSession();
         const bool endingCommunication = !liveMeeting || (owner && CoreSettings::isUCaaSVariant());
         const QString title = endingCommunication ? tr("Ending Communication") : tr("Leave Meeting");
-        m_ConfirmationDialog = Dialogs::MessageWindow::showMessage(title,
-            getCloseConfirmationText(liveMeeting, owner), isAlwaysOnTop(), QDialogButtonBox::Cancel, false, false);
+        m_ConfirmationDialog = Dialogs::MessageWindow::showMessage(title, getCloseConfirmationText(liveMeeting, owner),
+            isAlwaysOnTop(), QDialogButtonBox::Cancel, false, false);
         QString confirm = tr("End Call");
         if (!endingCommunication)
             confirm = tr("Leave Meeting");

@@ -36,8 +36,8 @@ void CommunicationSessionUiData::createContactCardData()
     Zelcor::Sessions::SessionManagerBase* manager = m_SessionManager.data();
     m_ContactCardData = new ContactCardData(manager,
         manager ? manager->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>(),
-        m_Session ? m_Session->getContact() : nullptr, manager ? manager->config() : nullptr,
-        m_ProvidersFactory.data(), manager ? manager->searchController() : nullptr, this);
+        m_Session ? m_Session->getContact() : nullptr, manager ? manager->config() : nullptr, m_ProvidersFactory.data(),
+        manager ? manager->searchController() : nullptr, this);
     CHECKED_CONNECT(m_ContactCardData, &ContactCardData::close, this, &CommunicationSessionUiData::closeContactCard);
     const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
     if (QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr)
@@ -89,12 +89,10 @@ QString CommunicationSessionUiData::oneToOneTitle(IContact* contact) const
 {
     CallBasePtr* call = m_Session->getCall();
     QString name;
-    if (call && call->isExecutiveCall() && call->isIncoming()) {
-        const Qor::Sip::UriPtr remote = call->getRemoteUri();
-        name = (remote.DisplayName().isNull() ? remote.Username() : remote.DisplayName()).toQString();
-    } else {
+    if (call && call->isExecutiveCall() && call->isIncoming())
+        name = CommunicationSessionUiHelper::remotePartyName(call);
+    else
         name = contact->displayName();
-    }
     if (call && call->isExecutiveCall() && m_ProvidersFactory)
         m_ProvidersFactory->getCommunicationSessionUiHelper()->formExecutiveCallName(name, call);
     if (m_Session->getHasAssociatedFirstCall())

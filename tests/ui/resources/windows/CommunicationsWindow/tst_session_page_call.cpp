@@ -82,8 +82,7 @@ private slots:
         m_Call = created.first().first().value<CommunicationSession*>();
         QTRY_VERIFY(m_Call->getCall() && m_Call->getCall()->getCallState() == CallBasePtr::InACall);
 
-        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(
-            m_Call, m_Factory.get(), m_Simulated->session());
+        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(m_Call, m_Factory.get(), m_Simulated->session());
         m_UiData->activateCall();
         m_Window = new QML::CommunicationsWindow(m_Simulated->session(), m_UiData.get(), nullptr, m_Factory.get(),
             false, m_Factory->getCommunicationSessionUiHelper(), &m_Tabs);
@@ -119,8 +118,8 @@ private slots:
         QTRY_VERIFY(m_UiData->callTransferVisible());
         QQuickItem* pane = TestSupport::findItem(m_Window, QStringLiteral("callSidePane"));
         QVERIFY(pane && pane->isVisible());
-        QCOMPARE(textOf(TestSupport::findItem(pane, QStringLiteral("callSidePaneTitle"))),
-            QStringLiteral("Transfer Call"));
+        QCOMPARE(
+            textOf(TestSupport::findItem(pane, QStringLiteral("callSidePaneTitle"))), QStringLiteral("Transfer Call"));
         delete menu;
 
         // The add pane takes the transfer pane's place; a typed number is added to the call.

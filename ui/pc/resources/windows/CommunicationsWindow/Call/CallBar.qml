@@ -35,8 +35,11 @@ Item {
 
     function openCallMenu() {
         var menu = createCallMenu()
-        if (menu !== null)
-            menu.__popup(Qt.rect(menuButton.x, bar.height, 0, 0), -1)
+        if (menu === null)
+            return
+        // Under the button, in the scene's coordinates.
+        var below = menuButton.mapToItem(null, 0, menuButton.height)
+        menu.__popup(Qt.rect(below.x, below.y, 0, 0), -1)
     }
 
     implicitHeight: 40
