@@ -9,10 +9,8 @@
 #include "simulated_session.h"
 
 #include "Models/tabbed_communications_model.h"
-#include "Providers/branded_image_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/communication_session_ui_data.h"
-#include "Utils/shared_qml_engine.h"
 #include "libqml/components/communications_window.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
@@ -68,9 +66,6 @@ private slots:
     void init()
     {
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        // The program adds the recoloured pictures to the engine; the engine owns the provider.
-        Utils::SharedQmlEngineHelper::getSharedQmlEngine()->addImageProvider(
-            Providers::BrandedImageProvider::providerId(), Providers::BrandedImageProvider::instance());
         m_Simulated = TestSupport::SimulatedSession::demo();
         QVERIFY(m_Simulated->start());
         m_Factory = std::make_unique<Providers::Factory>(
