@@ -88,6 +88,7 @@ void QmlDocumentHost::makeWindow(const QString& url)
         m_Window = window;
         window->loadDocument(url, false);
     } else if (under("qrc:/windows/CommunicationsWindow/Chat/") || under("qrc:/windows/CommunicationsWindow/Session/")
+        || under("qrc:/windows/CommunicationsWindow/Call/")
         || url == QLatin1String("qrc:/windows/CommunicationsWindow/CommunicationUi.qml")) {
         // The chat view lives in a session's tab; its models are properties it is given. The
         // session's page reads the published commsSessionUiData.

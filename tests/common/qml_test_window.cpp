@@ -1,5 +1,6 @@
 #include "qml_test_window.h"
 
+#include "Providers/branded_image_provider.h"
 #include "Utils/qml_types.h"
 #include "Utils/shared_qml_engine.h"
 #include "libqml/utils/style.h"
@@ -18,6 +19,11 @@ SharedQmlEngineScope::SharedQmlEngineScope()
     if (!QML::Style::instance())
         m_Style = new QML::Style(QCoreApplication::instance());
     registerQmlTypes();
+    // The recoloured pictures, as the application adds them; the engine owns the provider.
+    QQmlEngine* shared = engine();
+    if (!shared->imageProvider(Providers::BrandedImageProvider::providerId()))
+        shared->addImageProvider(
+            Providers::BrandedImageProvider::providerId(), Providers::BrandedImageProvider::instance());
 }
 
 SharedQmlEngineScope::~SharedQmlEngineScope()

@@ -112,12 +112,12 @@ private slots:
         session.setShareActive(true);
         CommunicationSessionUiData uiData(&session);
         QSignalSpy closed(&session, &Zelcor::Controllers::CommunicationSession::closed);
-        uiData.setCallActive(true);
+        session.setCallActive(true);
         QVERIFY(!uiData.closeUi());
         QTest::qWait(10);
         QCOMPARE(closed.count(), 0);
 
-        uiData.setCallActive(false);
+        session.setCallActive(false);
         QVERIFY(uiData.closeUi());
         QCOMPARE(closed.count(), 0);
         QTRY_COMPARE(closed.count(), 1);

@@ -57,6 +57,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     createMenuActionProvider();
     createContactActionsProvider();
     createAttendedCallActionsProvider();
+    createContactCardData();
     connectCommSessionSignals();
     connectSessionStateSignals();
     initializeParticipantModels();
@@ -64,7 +65,10 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     createMenuActionsAndHandler();
 
     createOstrelUrlLoader();
-    contactNameChanged();
+    if (session && (session->getState() & CommunicationSession::Room))
+        setRoomTitle();
+    else
+        contactChanged();
 
     if (session) {
         LOG_INFO << "Contact: " << session->getContact();
@@ -98,6 +102,7 @@ CommunicationSessionUiData::~CommunicationSessionUiData()
 {
     // The hover card is a window of its own, not a child.
     delete m_ContactMouseOver;
+    closeConfirmation();
     // The session's provider must not outlive this object: the session only points at it.
     delete m_ActionsProvider;
     closeShareWindows();
@@ -164,11 +169,21 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         return;
     CHECKED_CONNECT(session, &CommunicationSession::callTypeChanged, this, &TabData::iconPathChanged);
     CHECKED_CONNECT(session, &CommunicationSession::activated, this, [this] { emit showAndActivateWindow(false); });
-    CHECKED_CONNECT(
-        session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::contactNameChanged);
-    CHECKED_CONNECT(
-        session, &CommunicationSession::participantUpdated, this, &CommunicationSessionUiData::contactNameChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::contactChanged, this, &CommunicationSessionUiData::contactChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
+        &CommunicationSessionUiData::contactNameChanged);
+    // A one-to-one title comes from the party; only rooms are named by their participants.
+    CHECKED_CONNECT(session, &CommunicationSession::participantUpdated, this, [this] {
+        if (m_Session && (m_Session->getState() & CommunicationSession::Room))
+            setRoomTitle();
+        else
+            contactNameChanged();
+    });
+    CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::callChanged);
+    // An executive call is titled by its call.
     CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::contactNameChanged);
+    CHECKED_CONNECT(
+        session, &CommunicationSession::contactCardModeChanged, this, &CommunicationSessionUiData::setContactCardMode);
     // A session has no title before its first state: its tab is named once the chat or call comes.
     CHECKED_CONNECT(
         session, &CommunicationSession::sessionStateChanged, this, &CommunicationSessionUiData::contactNameChanged);
@@ -176,61 +191,22 @@ void CommunicationSessionUiData::connectCommSessionSignals()
         session, &CommunicationSession::sessionStateChanged, this, &CommunicationSessionUiData::onSessionStateChanged);
 }
 
-void CommunicationSessionUiData::contactNameChanged()
-{
-    if (!m_Session || !m_ProvidersFactory) {
-        setTitle(QString());
-        return;
-    }
-    QString title = m_ProvidersFactory->getCommunicationSessionUiHelper()->getFormCommunicationTitle(m_Session);
-    // A chat with someone who has no number to call is still named by that person.
-    if (title.isEmpty() && m_Session->getContact())
-        title = m_Session->getContact()->name();
-    setTitle(title);
-}
-
-QString CommunicationSessionUiData::getIconPath() const
-{
-    return QString();
-}
-
-bool CommunicationSessionUiData::isCallActive() const
-{
-    return m_CallActive || (m_Session && m_Session->callActive());
-}
-
-void CommunicationSessionUiData::setCallActive(bool active)
-{
-    if (m_CallActive == active)
-        return;
-    m_CallActive = active;
-    emit callActiveChanged(active);
-}
-
-bool CommunicationSessionUiData::canCloseWithoutConfirmation() const
-{
-    const Zelcor::Setting::Settings userSettings(Zelcor::Setting::SettingKey::User);
-    if (!userSettings.value(Zelcor::Setting::Keys::ConfirmCloseActiveSession, true).toBool())
-        return true;
-    return !isCallActive();
-}
-
 bool CommunicationSessionUiData::closeUi()
 {
     if (!canCloseWithoutConfirmation()) {
-        // The confirmation box belongs to the session window; until it asks, the session stays.
         LOG_INFO << "We have an ongoing call or share, are you sure you wish to close?";
+        openCloseConfirmation(isGroupOrRoomOwner(), false);
         return false;
     }
     CommunicationSession* session = m_Session.data();
     if (session && session->qviCallActive()) {
         // The call runs on the user's phone: only the chat and share end, the tab hides.
-        session->closeWebcollab();
-        if (session->getChatInterface())
-            session->closeChat();
+        endAllButQviCall();
         QTimer::singleShot(0, this, [this] { setUiShowMode(CommsUIDefs::NoUiShown); });
         return true;
     }
+    if (checkLiveMeetingUpdate())
+        return true;
     if (session) {
         disconnect(session, nullptr, this, nullptr);
         // The caller is often a handler of this very tab: let it finish first.

@@ -72,6 +72,7 @@ class MenuModel;
 }
 class OstrelUrlLoader;
 class ParticipantSelectionHandler;
+class ContactCardData;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
 class SpellCheckerHighlighter;
@@ -126,6 +127,11 @@ class CommunicationSessionUiData : public TabData
     // ---- moderated room approval (communication_session_ui_data_room_approval.cpp)
     Q_PROPERTY(Zelcor::Controllers::RoomApprovalState::State roomApprovalState READ roomApprovalState WRITE
             setRoomApprovalStateProperty NOTIFY roomApprovalStateChanged)
+    // Tab title, icon and contact card.
+    Q_PROPERTY(QObject* contactCardData READ contactCardDataObject CONSTANT)
+    Q_PROPERTY(QString contactCardName READ contactCardName CONSTANT)
+    // Call panes and call menu.
+    Q_PROPERTY(QString sovraMeError READ sovraMeError NOTIFY sovraMeErrorChanged)
 public:
     // How long the in-session contact search waits after the last key.
     static constexpr int SearchDelayMs = 1000;
@@ -151,14 +157,44 @@ public:
     void connectWindowSpecificSignals(QML::Window* window, bool ownWindow) override;
     void disconnectWindowSpecificSignals() override;
 
-    // Whether the session's call was answered and goes on.
-    bool isCallActive() const;
-    void setCallActive(bool active);
-    // True when the session's UI may close without asking: always when the user switched the
-    // confirmation off (user setting 36), otherwise only while its call is not active.
-    bool canCloseWithoutConfirmation() const;
+    // ---- tab title, icon and contact card (communication_session_ui_data_title.cpp)
+    ContactCardData* getContactCardData() const { return m_ContactCardData; }
+    // The contact card's mode (0: no card); the window's help context tells the card's modes apart.
+    int getContactCardMode() const;
+    QString contactCardName() const;
+
+    // ---- call panes and call menu (communication_session_ui_data_call.cpp)
     // A call of the session started or was answered: its actions follow it from now on.
     bool activateCall();
+    // The menu action of that CommunicationsWindowMenuActions::ActionType; null without one, and
+    // for the record start while the recording entries live in their sub-menu.
+    Q_INVOKABLE QObject* getCallMenuAction(int actionId) const;
+    // The picture of a recording entry as the call's recording state stands; empty for others.
+    Q_INVOKABLE QString getCallActionIcon(QObject* action) const;
+    // The entries under a call menu entry: the other communications to transfer to or conference
+    // with (led by the "new" entry), or the recording entries; empty for the rest.
+    Q_INVOKABLE QList<QObject*> getCallSubMenu(int actionId) const;
+    // Adds the party to the call: by contact id, or by address when the id is -1.
+    Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
+    Q_INVOKABLE void closeContactList();
+    // The session's participant hover card; it stays open while the mouse is over it.
+    void setParticipantMouseOver(QML::ContactMouseOver* card);
+    Q_INVOKABLE void hideParticipantMouseOver();
+    QString sovraMeError() const;
+
+    // ---- close and quit confirmation (communication_session_ui_data_close.cpp)
+    // True when the session's UI may close without asking (see the rules in the source).
+    bool canCloseWithoutConfirmation() const;
+    bool isGroupOrRoomOwner() const;
+    bool isShareInProgress() const;
+    // The call runs through the user's phone (call kinds 2 and 5).
+    bool isCallOfKind2Or5() const;
+    QString getCloseConfirmationText(bool liveMeeting, bool owner) const;
+    // Opens the confirmation, or raises the open one; `quit`: confirming quits the application.
+    void openCloseConfirmation(bool owner, bool quit);
+    // True in the live-meeting variant while an update is available: closing then waits for it.
+    bool checkLiveMeetingUpdate() const;
+    bool isAlwaysOnTop() const;
 
     Q_INVOKABLE QString getChatMessageInputText() const { return m_ChatMessageInputText; }
     Q_INVOKABLE void setChatMessageInputText(const QString& text) { m_ChatMessageInputText = text; }
@@ -267,6 +303,19 @@ public:
 public slots:
     // The tab's title again, from the session's party as it is now.
     void contactNameChanged();
+    // The session's party changed: its name is followed from now on.
+    void contactChanged();
+    void setRoomTitle();
+    void onContactDisplayNameChanged();
+    void setContactCardMode(Zelcor::Utils::ContactCardModes::Mode mode);
+    void closeContactCard();
+    void callChanged();
+    void handleParticipantsChanged();
+    // A conference control request failed (0 dismiss, 1 lock, 2 unlock, 3 mute, 4 unmute).
+    void onSovraMeErrorReceived(int type);
+    void quit();
+    void onCloseConfirmed();
+    void onCloseRejected();
     void setOstrelEnabled(bool enable);
     void setOstrelVisible(bool visible, bool modifySettings);
     void setOstrelVisible(bool visible);
@@ -354,7 +403,6 @@ signals:
     void guestLinkReset();
     void guestLinkCopied();
     void showGuestNotificationInFullScreen();
-    void callActiveChanged(bool active);
     void contextualJsonChanged();
     // The call went from video to voice (once per session).
     void videoCallDowngraded();
@@ -381,6 +429,7 @@ signals:
 protected:
     // A new language renames the search's own group and the directory groups.
     bool event(QEvent* event) override;
+    void sovraMeErrorChanged();
 
 private:
     void createMenuActionProvider();
@@ -394,13 +443,20 @@ private:
     void createAttendedCallActionsProvider();
     void createOstrelUrlLoader();
     void createMenuActionsAndHandler();
+    void createContactCardData();
     void connectCommSessionSignals();
     Zelcor::Contacts::IContact* ownContact() const;
     void connectSessionStateSignals();
     void connectMessageModel(Models::Chat::MessageModel* model);
     // The group's people into the document; once it reads "initial" it follows their count.
     void writeParticipants(Zelcor::Utils::JsonBuilder& json);
-    // The session's name for its tab and window.
+    // The one-to-one title: the party's name, the executive form, the transfer form.
+    QString oneToOneTitle(Zelcor::Contacts::IContact* contact) const;
+    // Triggers the application's Quit on the next turn of the event loop.
+    static void triggerQuit();
+    // Ends the chat and the share; a call through the user's phone goes on.
+    void endAllButQviCall();
+    void closeConfirmation();
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
     void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
     void emitCallPaneChanged(bool CommunicationSessionUiData::*flag);
@@ -421,6 +477,7 @@ private:
     QObject* spellCheckerHighlighterObject() const;
     QObject* commsSessionUiHelper() const;
     QObject* ostrelUrlLoaderObject() const;
+    QObject* contactCardDataObject() const;
 
     QPointer<Zelcor::Controllers::CommunicationSession> m_Session;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_SessionManager;
@@ -438,6 +495,12 @@ private:
     TextFieldActionsHandler* m_TextFieldActionsHandler;
     OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
+    ContactCardData* m_ContactCardData = nullptr;
+    // The contact whose name the title follows (connected once).
+    QPointer<Zelcor::Contacts::IContact> m_TitleContact;
+    QVariant m_SovraMeError;
+    QPointer<QML::ContactMouseOver> m_ParticipantMouseOver;
+    QPointer<Dialogs::MessageWindow> m_ConfirmationDialog;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth = DefaultRightPaneWidth;
     bool m_InfoPaneVisible = false;
@@ -452,7 +515,6 @@ private:
     bool m_UiVisible = false;
     bool m_DialpadVisible = false;
     bool m_ShareDialogVisible = false;
-    bool m_CallActive = false;
     QTimer m_SearchTextChangedDelay;
     QString m_ChatMessageInputText;
     QPointer<QObject> m_HistoryLinksModel;

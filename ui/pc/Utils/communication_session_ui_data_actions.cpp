@@ -23,33 +23,6 @@ void CommunicationSessionUiData::createMenuActionsAndHandler()
         &Actions::CommunicationsWindowMenuActions::refreshCallSpecificActions);
 }
 
-bool CommunicationSessionUiData::activateCall()
-{
-    if ((Zelcor::Setting::Settings::isDesktopCollaborateMode() || Zelcor::Setting::Settings::isUCaaSVariant())
-        && !isContactSearchInitialized())
-        initializeContactSearch();
-    if (m_MenuActions)
-        m_MenuActions->activateCall();
-    LOG_DEBUG << "";
-    return true;
-}
-
-void CommunicationSessionUiData::addParticipantsTriggered()
-{
-    setAddParticipantsVisible(true);
-}
-
-void CommunicationSessionUiData::transferCallTriggered()
-{
-    setCallTransferVisible(true);
-}
-
-void CommunicationSessionUiData::callParkTriggered()
-{
-    setCallParkVisible(true);
-    emit showAndActivateWindow(false);
-}
-
 void CommunicationSessionUiData::deleteChatHistory()
 {
     LOG_INFO << "Deleting chat history for communication: " << getTitle();

@@ -119,10 +119,8 @@ QString CommunicationSessionUiHelper::oneToOneTitle(Zelcor::Controllers::Communi
 {
     QString title;
     const CallBasePtr* call = session->getCall();
-    if (call && session->isExecutiveCall() && session->isIncoming()) {
-        const Qor::Sip::UriPtr remote = call->getRemoteUri();
-        title = (remote.DisplayName().isNull() ? remote.Username() : remote.DisplayName()).toQString();
-    }
+    if (call && session->isExecutiveCall() && session->isIncoming())
+        title = remotePartyName(call);
     const Zelcor::Contacts::IContact* contact = session->getContact();
     if (title.isEmpty() && contact) {
         title = session->getHasAssociatedFirstCall() ? tr("Transfer Call: %1").arg(contact->name())
@@ -230,6 +228,12 @@ QString CommunicationSessionUiHelper::joinNames(QStringList names)
         names.append(tr("+ %1 more").arg(left));
     }
     return names.join(tr(", "));
+}
+
+QString CommunicationSessionUiHelper::remotePartyName(const CallBasePtr* call)
+{
+    const Qor::Sip::UriPtr remote = call->getRemoteUri();
+    return (remote.DisplayName().isNull() ? remote.Username() : remote.DisplayName()).toQString();
 }
 
 void CommunicationSessionUiHelper::formExecutiveCallName(QString& name, CallBasePtr* call) const

@@ -61,6 +61,8 @@ public:
 
     // Names joined as one line: sorted, the first three and "+ N more".
     static QString joinNames(QStringList names);
+    // The caller of a call as its address names it: the display name, else the user name.
+    static QString remotePartyName(const Zelcor::MediaEngine::CallBasePtr* call);
 
 private:
     Zelcor::Contacts::Contacts* contacts() const;

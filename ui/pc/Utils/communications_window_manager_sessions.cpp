@@ -74,7 +74,8 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
     auto* uiData = new CommunicationSessionUiData(session, m_ProvidersFactory, m_Session, nullptr, this);
     m_UiDatas.insert(session, uiData);
     m_CommsModel->addCommunication(uiData);
-    Q_UNUSED(mode) // the contact card's mode goes with the contact card
+    if (mode != Zelcor::Utils::ContactCardModes::None)
+        uiData->setContactCardMode(static_cast<Zelcor::Utils::ContactCardModes::Mode>(mode));
 
     CHECKED_CONNECT(
         session, &CommunicationSession::aboutToBeDestroyed, this, &CommunicationsWindowManager::sessionDestroyed);

@@ -66,8 +66,10 @@ ContactCardData::ContactCardData(Zelcor::Sessions::SessionManagerBase* sessionMa
         m_ActionsProvider->setAcceptedActions(cardActions, false);
         m_ActionsProvider->setActionSource(m_Contact.data());
     }
-    CHECKED_CONNECT(m_ContactsManager.data(), &Zelcor::Contacts::Contacts::contactRemoved, this,
-        &ContactCardData::onContactRemoved);
+    // A session's card exists before (and without) a signed-in contact list.
+    if (m_ContactsManager)
+        CHECKED_CONNECT(m_ContactsManager.data(), &Zelcor::Contacts::Contacts::contactRemoved, this,
+            &ContactCardData::onContactRemoved);
     if (m_ActionsProvider) {
         CHECKED_CONNECT(m_ActionsProvider, &Zelcor::Actions::Provider::actionTriggered, this,
             &ContactCardData::contactActionTriggered);

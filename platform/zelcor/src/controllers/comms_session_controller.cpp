@@ -347,6 +347,8 @@ QStringList CommsSessionController::resolveContactIds(
         }
     }
     resolved.removeAll(QString());
+    // A party named both by its contact and by its address is added once.
+    resolved.removeDuplicates();
     return resolved;
 }
 

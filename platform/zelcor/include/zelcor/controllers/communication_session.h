@@ -8,6 +8,7 @@
 #include "zelcor/actions/source.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/utils/contact_card_modes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -98,7 +99,7 @@ public:
     // The session is the second leg of a transfer: a first call waits to be handed over to it.
     bool getHasAssociatedFirstCall() const { return m_HasAssociatedFirstCall; }
     void setHasAssociatedFirstCall(bool associated);
-    bool transferCall(const QString& address);
+    Q_INVOKABLE bool transferCall(const QString& address);
     bool addParticipants(const QString& ids, const QString& uri);
     void callRecordClicked();
     void callRecordStopClicked();
@@ -154,7 +155,9 @@ public:
     // The names of the other people in the session, `unknownName` for one without a name.
     QStringList getAttendeeNames(const QString& unknownName) const;
     bool isXmppConnected() const;
-    bool isLiveMeetingSession() const { return false; }
+    // A meeting of the external meeting service (set by its controller).
+    bool isLiveMeetingSession() const { return m_LiveMeeting; }
+    void setLiveMeetingSession(bool liveMeeting) { m_LiveMeeting = liveMeeting; }
     bool isOwnContactSession() const { return false; }
     bool isSessionOwner() const { return !m_Incoming; }
     bool isAllowedToInvite() const { return true; }
@@ -218,6 +221,8 @@ signals:
     void videoCallDowngraded();
     void webCollabChanged();
     void myRoomSessionChanged();
+    // The session's contact card is to show in that mode (0: closed).
+    void contactCardModeChanged(Zelcor::Utils::ContactCardModes::Mode mode);
 
 private:
     QObject* callObject() const { return m_CallObject.data(); }
@@ -247,6 +252,7 @@ private:
     QPointer<Webcollab::WebcollabNew> m_Webcollab;
     bool m_Room = false;
     bool m_MyRoom = false;
+    bool m_LiveMeeting = false;
     QPointer<QObject> m_ActionsProvider;
     QPointer<CommunicationSession> m_TransferAssociated;
     bool m_TransferTarget = false;

@@ -2,10 +2,14 @@ import QtQuick 2.15
 import Quorvel 2.0
 import Quorvel.Controls 2.0
 import "Chat"
+import "Call"
+import "ContactCard"
 import "Session"
 
-// The page of a session: the state of its call, when it has one, over its chat, and the people
-// of a group beside it. Whoever shows it publishes the session's UI data as commsSessionUiData.
+// The page of a session: the line of its call, when it has one, over its chat; beside it the
+// people of a group, and on the right the call's side pane while one is open, else the info pane
+// with the contact card. A guest of a moderated room sees the approval dialog until let in.
+// Whoever shows it publishes the session's UI data as commsSessionUiData.
 FocusScope {
     id: page
     objectName: "communicationUi"
@@ -17,6 +21,9 @@ FocusScope {
     // A guest of a moderated room sees the approval dialog, not the session, until let in.
     readonly property bool approved: uiData === null || uiData.roomApprovalState === RoomApprovalState.Connected
     readonly property bool showsParticipants: session !== null && session.isGroup
+    readonly property QtObject contactCardData: uiData !== null ? uiData.contactCardData : null
+    readonly property bool contactCardShown: uiData !== null && uiData.infoPaneVisible && contactCardData !== null
+                                             && contactCardData.mode !== ContactCardModes.None
 
     function setDefaultFocus() {
         chatView.forceActiveFocus()
@@ -36,57 +43,73 @@ FocusScope {
         anchors.fill: parent
         visible: page.approved
 
-        // Shares the user's screen or an application with the party of the call.
-        Text {
-            id: shareButton
-            objectName: "shareScreenButton"
-            anchors { right: participantsPane.left; top: parent.top; margins: 10 }
+        CallBar {
+            id: callBar
+            anchors { left: parent.left; right: participantsPane.left; top: parent.top }
             visible: page.call !== null
-            text: qsTr("Share Screen...")
-            textFormat: Text.PlainText
-            font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
-            font.underline: shareArea.containsMouse
-            color: newKeloStyle.getColor("SecondaryContentText")
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            MouseArea {
-                id: shareArea
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: page.uiData.openOrskTargetSelector()
-            }
+            height: visible ? implicitHeight : 0
+            uiData: page.uiData
+            call: page.call
         }
 
+        // A conference control request that failed; it stays until the next one.
         Text {
-            id: callState
-            objectName: "callStateText"
-            anchors { left: parent.left; right: shareButton.visible ? shareButton.left : participantsPane.left; top: parent.top; margins: 10 }
-            visible: page.call !== null
-            text: page.call !== null && page.uiData.commsSessionUiHelper !== null
-                  ? page.uiData.commsSessionUiHelper.getCallStateText(page.call.state) : ""
+            id: conferenceControlError
+            objectName: "conferenceControlError"
+            anchors { left: parent.left; right: callBar.right; top: callBar.bottom; leftMargin: 10; rightMargin: 10 }
+            visible: text !== ""
+            height: visible ? implicitHeight + 6 : 0
+            text: page.uiData !== null ? page.uiData.sovraMeError : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
-            color: newKeloStyle.getColor("SecondaryContentText")
+            font.pixelSize: 12
+            color: newKeloStyle.getColor("ErrorText")
         }
 
-        TextButton {
-            id: sendFileButton
-            objectName: "sendFileButton"
-            anchors { right: participantsPane.left; top: callState.visible ? callState.bottom : parent.top; margins: 6 }
-            visible: page.session !== null && page.session.chat !== null
-            text: qsTr("Send File")
-            onClicked: page.uiData.sendFile()
+        Row {
+            id: sessionButtons
+            anchors { right: callBar.right; top: conferenceControlError.bottom; margins: 6 }
+            spacing: 12
+            visible: shareButton.visible || sendFileButton.visible
+            height: visible ? implicitHeight : 0
+
+            // Shares the user's screen or an application with the party of the call.
+            Text {
+                id: shareButton
+                objectName: "shareScreenButton"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.call !== null
+                text: qsTr("Share Screen...")
+                textFormat: Text.PlainText
+                font.family: newKeloStyle.fontFamily
+                font.pixelSize: 13
+                font.underline: shareArea.containsMouse
+                color: newKeloStyle.getColor("SecondaryContentText")
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                MouseArea {
+                    id: shareArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: page.uiData.openOrskTargetSelector()
+                }
+            }
+
+            TextButton {
+                id: sendFileButton
+                objectName: "sendFileButton"
+                visible: page.session !== null && page.session.chat !== null
+                text: qsTr("Send File")
+                onClicked: page.uiData.sendFile()
+            }
         }
 
         ChatView {
             id: chatView
-            anchors { left: parent.left; right: participantsPane.left; bottom: parent.bottom }
-            anchors.top: sendFileButton.visible ? sendFileButton.bottom : callState.visible ? callState.bottom : parent.top
-            anchors.topMargin: sendFileButton.visible || callState.visible ? 6 : 0
+            anchors { left: parent.left; right: callBar.right; bottom: parent.bottom; top: sessionButtons.bottom }
+            anchors.topMargin: sessionButtons.visible ? 6 : 0
             focus: true
             messageModel: page.uiData !== null ? page.uiData.messageModel : null
             chat: page.session !== null ? page.session.chat : null
@@ -101,10 +124,32 @@ FocusScope {
 
         ParticipantsPane {
             id: participantsPane
-            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            anchors { right: rightPane.visible ? rightPane.left : parent.right; top: parent.top; bottom: parent.bottom }
             width: page.showsParticipants ? implicitWidth : 0
             visible: page.showsParticipants
             uiData: page.uiData
+        }
+
+        Item {
+            id: rightPane
+            objectName: "rightPane"
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            width: page.uiData !== null ? page.uiData.rightPaneWidth : 0
+            // Read from the panes' own state: a child of a hidden item reads as hidden too.
+            visible: sidePane.kind !== 0 || page.contactCardShown
+
+            CallSidePane {
+                id: sidePane
+                anchors.fill: parent
+                uiData: page.uiData
+            }
+
+            ContactCard {
+                objectName: "sessionContactCard"
+                anchors.fill: parent
+                visible: page.contactCardShown && sidePane.kind === 0
+                contactCardData: page.contactCardData
+            }
         }
     }
 

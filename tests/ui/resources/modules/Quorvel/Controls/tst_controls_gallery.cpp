@@ -2,7 +2,6 @@
 // With KELO_CONTROLS_GALLERY_HOLD_MS it stays on screen for a screen grab: that long with its
 // views moving (so the scroll bars show), then as long again with its first menu open.
 
-#include "Providers/branded_image_provider.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "qml_test_window.h"
@@ -65,9 +64,8 @@ private slots:
         const bool software = qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
         const bool was2d = Zelcor::Setting::Settings::is2dRendererEnabled();
         Zelcor::Setting::Settings::setIs2dRendererEnabled(software);
+        // The scope gives the engine the recoloured pictures.
         TestSupport::SharedQmlEngineScope engine;
-        engine.engine()->addImageProvider(
-            Providers::BrandedImageProvider::providerId(), Providers::BrandedImageProvider::instance());
         TestSupport::QmlWarningGuard guard;
         auto model = makeMenus();
         {

@@ -1,0 +1,172 @@
+// A session's page in its communications window during a call of the demo account, as a user
+// meets it: the call line, the call menu and what its entries open, the side panes, the recording
+// indicator, a failed conference control request and the contact card in the info pane.
+
+#include "qml_test_window.h"
+#include "qml_warning_guard.h"
+#include "recorded_changes.h"
+#include "scene.h"
+#include "simulated_session.h"
+
+#include "Models/tabbed_communications_model.h"
+#include "Providers/provider_factory.h"
+#include "Utils/communication_session_ui_data.h"
+#include "libqml/components/communications_window.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+
+#include <QQmlListReference>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using Zelcor::Controllers::CommunicationSession;
+using Zelcor::MediaEngine::CallBasePtr;
+
+namespace {
+
+QString textOf(QQuickItem* item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+// The entries of a menu made by the page (QtQuick Controls menu items), by their texts.
+QStringList menuTexts(QObject* menu)
+{
+    QStringList texts;
+    QQmlListReference items(menu, "items");
+    for (int i = 0; i < items.count(); ++i)
+        texts.append(items.at(i)->property("text").toString().remove(QLatin1Char('&')));
+    return texts;
+}
+
+QObject* menuEntry(QObject* menu, const QString& text)
+{
+    QQmlListReference items(menu, "items");
+    for (int i = 0; i < items.count(); ++i) {
+        if (items.at(i)->property("text").toString().remove(QLatin1Char('&')) == text)
+            return items.at(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestSessionPageCall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
+        m_Simulated = TestSupport::SimulatedSession::demo();
+        QVERIFY(m_Simulated->start());
+        m_Factory = std::make_unique<Providers::Factory>(
+            m_Simulated->session(), m_Simulated->session()->contactsManager(), nullptr);
+        Zelcor::Controllers::CommsSessionController* comms = m_Simulated->session()->commsSessionController();
+        QSignalSpy created(comms, &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        QVERIFY(comms->createCall(QStringLiteral("+15550100"), 4));
+        QTRY_COMPARE(created.count(), 1);
+        m_Call = created.first().first().value<CommunicationSession*>();
+        QTRY_VERIFY(m_Call->getCall() && m_Call->getCall()->getCallState() == CallBasePtr::InACall);
+
+        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(m_Call, m_Factory.get(), m_Simulated->session());
+        m_UiData->activateCall();
+        m_Window = new QML::CommunicationsWindow(m_Simulated->session(), m_UiData.get(), nullptr, m_Factory.get(),
+            false, m_Factory->getCommunicationSessionUiHelper(), &m_Tabs);
+        m_Window->Activate();
+        m_Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window));
+    }
+
+    void cleanup()
+    {
+        delete m_Window.data();
+        m_UiData.reset();
+        m_Factory.reset();
+        m_Simulated.reset();
+        m_Engine.reset();
+    }
+
+    void callLineAndMenu()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QQuickItem* bar = TestSupport::findItem(m_Window, QStringLiteral("callBar"));
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(textOf(TestSupport::findItem(bar, QStringLiteral("callStateText"))), QStringLiteral("Call Active"));
+
+        // Alone, the transfer entry has no sub-menu: it opens the transfer pane.
+        QVariant made;
+        QVERIFY(QMetaObject::invokeMethod(bar, "createCallMenu", Q_RETURN_ARG(QVariant, made)));
+        QObject* menu = made.value<QObject*>();
+        QVERIFY(menu);
+        const QStringList texts = menuTexts(menu);
+        QVERIFY2(texts.contains(QStringLiteral("Transfer to")), qPrintable(texts.join('|')));
+        QVERIFY(QMetaObject::invokeMethod(menuEntry(menu, QStringLiteral("Transfer to")), "trigger"));
+        QTRY_VERIFY(m_UiData->callTransferVisible());
+        QQuickItem* pane = TestSupport::findItem(m_Window, QStringLiteral("callSidePane"));
+        QVERIFY(pane && pane->isVisible());
+        QCOMPARE(
+            textOf(TestSupport::findItem(pane, QStringLiteral("callSidePaneTitle"))), QStringLiteral("Transfer Call"));
+        delete menu;
+
+        // The add pane takes the transfer pane's place; a typed number is added to the call.
+        m_UiData->addParticipantsTriggered();
+        QVERIFY(!m_UiData->callTransferVisible());
+        QCOMPARE(textOf(TestSupport::findItem(pane, QStringLiteral("callSidePaneTitle"))),
+            QStringLiteral("Add Participants"));
+        QQuickItem* address = TestSupport::findItem(pane, QStringLiteral("callSidePaneAddress"));
+        QVERIFY(address);
+        address->setProperty("text", QStringLiteral("+15550177"));
+        m_Simulated->server()->recorder()->clear();
+        QVERIFY(TestSupport::click(TestSupport::findItem(pane, QStringLiteral("callSidePaneAccept"))));
+        QTRY_VERIFY(TestSupport::changesAsked(*m_Simulated->server()->recorder())
+                        .contains(QStringLiteral("participants added")));
+        QVERIFY(!pane->isVisible());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void recordingConferenceErrorAndCard()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QQuickItem* indicator = TestSupport::findItem(m_Window, QStringLiteral("recordIndicator"));
+        QVERIFY(indicator && !indicator->isVisible());
+        m_Call->getCall()->setCallRecordingState(CallBasePtr::Recording);
+        QTRY_VERIFY(indicator->isVisible());
+        QVERIFY(indicator->property("source").toString().endsWith(QStringLiteral("pause_recording.png")));
+        m_Call->getCall()->setCallRecordingState(CallBasePtr::RecordingPaused);
+        QTRY_VERIFY(indicator->property("source").toString().endsWith(QStringLiteral("resume_recording.png")));
+
+        QQuickItem* error = TestSupport::findItem(m_Window, QStringLiteral("conferenceControlError"));
+        QVERIFY(error && !error->isVisible());
+        m_UiData->onSovraMeErrorReceived(1);
+        QCOMPARE(textOf(error), QStringLiteral("Lock conference failed"));
+        QVERIFY(error->isVisible());
+
+        QQuickItem* card = TestSupport::findItem(m_Window, QStringLiteral("sessionContactCard"));
+        QVERIFY(card && !card->isVisible());
+        emit m_Call->contactCardModeChanged(Zelcor::Utils::ContactCardModes::ViewMode);
+        QTRY_VERIFY(card->isVisible());
+        QVERIFY(m_UiData->infoPaneVisible());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+private:
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
+    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    std::unique_ptr<Providers::Factory> m_Factory;
+    Models::TabbedCommunicationsModel m_Tabs;
+    std::unique_ptr<Utils::CommunicationSessionUiData> m_UiData;
+    QPointer<QML::CommunicationsWindow> m_Window;
+    CommunicationSession* m_Call = nullptr;
+};
+
+QTEST_MAIN(TestSessionPageCall)
+#include "tst_session_page_call.moc"
