@@ -23,6 +23,7 @@
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
+#include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
@@ -201,6 +202,8 @@ MainWindow::~MainWindow()
     delete m_TypedAddressContact.data();
     delete m_TestCallContact.data();
     delete m_ContactMouseOver.data();
+    // The team telephony window has no parent: it goes with this window.
+    delete m_BlfWindow.data();
     delete m_ContactModel;
     m_ContactModel = nullptr;
     delete m_SearchContactModel;
@@ -344,6 +347,12 @@ void MainWindow::createTestCallActions()
     m_TestCallContact = newAddressContact(session()->contactsManager(), address);
     m_TestCallActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
     m_TestCallActionsProvider->setActionSource(m_TestCallContact.data());
+}
+
+void MainWindow::refreshTestCallAddress()
+{
+    if (m_TestCallContact)
+        m_TestCallContact->setFieldValue(Zelcor::Contacts::Properties::WorkPhone, testCallAddress(clientConfig()));
 }
 
 void MainWindow::createActionSources()

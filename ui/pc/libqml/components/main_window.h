@@ -140,7 +140,7 @@ class MainWindow : public Window
     Q_PROPERTY(QDateTime chatHistoryLastUpdated READ chatHistoryLastUpdated NOTIFY chatHistoryLastUpdatedChanged)
     Q_PROPERTY(bool showNordicPresenceDialog READ showNordicPresenceDialog WRITE setShowNordicPresenceDialog NOTIFY
             showNordicPresenceDialogChanged)
-    Q_PROPERTY(QAbstractItemModel* recentNumbersModel READ recentNumbersModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* recentNumbersModel READ recentNumbersModel NOTIFY recentNumbersModelChanged)
     // The signed-in user's name as the server knows it (the header of the scene).
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
 
@@ -206,6 +206,7 @@ public:
     void setShowNordicPresenceDialog(bool show);
     QAbstractItemModel* recentNumbersModel() const;
     QString displayName() const;
+    BlfWindow* blfWindow() const;
 
     QString activeView() const { return m_ActiveView; }
     QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
@@ -275,6 +276,7 @@ signals:
     void showLMSessionDebugWindow();
     void chatHistoryLastUpdatedChanged();
     void showNordicPresenceDialogChanged(bool show);
+    void recentNumbersModelChanged();
 
 public slots:
     // View switching: each writes the scene's view and records the left-pane button.
@@ -322,6 +324,11 @@ public slots:
     void onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired);
     void customOstrelUrlClicked(const QString& url);
     void createBlfWindow(bool blfAvailable);
+    void showBlfWindow();
+    // The chat session offers presence rules: the availability menu gets its entry for them.
+    void presenceRulesEnabled();
+    void openPresenceRules();
+    void openCallCenterQueuesSettings();
     void myRoomReady();
     void onMessages(const QVariant& voice, const QVariant& video);
     void setDefaultCallAction(int actionId);
@@ -359,6 +366,8 @@ private:
     void createActiveCommsModels();
     void createContactModels();
     void createTestCallActions();
+    // The test-call number follows the user's language.
+    void refreshTestCallAddress();
     void createActionSources();
     void createSearchManager();
     void createContactMouseOver();
@@ -378,6 +387,8 @@ private:
     void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
     void saveGeometry();
+    // Beside this window and shown by the user's setting, unless configuration 4 says otherwise.
+    void placeBlfWindow();
     void rememberNormalGeometry();
     QRect restoredGeometry();
     Zelcor::Sessions::SessionManagerBase* session() const;
@@ -468,7 +479,6 @@ private:
     QVariant m_VoiceMessages;
     QVariant m_VideoMessages;
     int m_DefaultCallAction = 0;
-    bool m_BlfWindowRequested = false;
 };
 
 } // namespace QML

@@ -93,6 +93,16 @@ inline constexpr SettingKey::UserKey LocationIsManual { 12 };
 inline constexpr SettingKey::UserKey ManualLocation { 13 };
 // The last known address: the city and the address joined by ",".
 inline constexpr SettingKey::UserKey LastLocationAddress { 14 };
+// The team telephony (busy-lamp) window: shown, kept on top, shown when a watched line rings,
+// ringing its alert sound, brought to the front when a line rings, asking before it closes.
+inline constexpr SettingKey::UserKey ShowTeamTelephonyWindow { 22 };
+inline constexpr SettingKey::UserKey TeamTelephonyWindowAlwaysOnTop { 23 };
+inline constexpr SettingKey::UserKey ShowTeamTelephonyWindowOnRing { 24 };
+inline constexpr SettingKey::UserKey TeamTelephonyAlertSound { 25 };
+inline constexpr SettingKey::UserKey TeamTelephonyToFrontOnRing { 26 };
+inline constexpr SettingKey::UserKey AskBeforeClosingTeamTelephony { 29 };
+// The numbers calls were last transferred to, as versioned JSON.
+inline constexpr SettingKey::UserKey RecentTransferNumbers { 76 };
 // Removing a contact asks first.
 inline constexpr SettingKey::UserKey ConfirmContactDeletion { 33 };
 // Answering or starting a call while another one is active asks first (on unless switched off).
