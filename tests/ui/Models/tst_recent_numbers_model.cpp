@@ -142,8 +142,8 @@ private slots:
         QTest::newRow("missing") << QByteArray() << 0;
         QTest::newRow("not json") << QByteArray("{numbers") << 0;
         QTest::newRow("no version") << QByteArray(R"({"numbers":[{"number":"1"}]})") << 1;
-        QTest::newRow("entry without number") << QByteArray(R"({"version":1,"numbers":[{"name":"x"},{"number":"2"}]})")
-                                              << 1;
+        QTest::newRow("entry without number")
+            << QByteArray(R"({"version":1,"numbers":[{"name":"x"},{"number":"2"}]})") << 1;
         QTest::newRow("more than five") << storedList(1, 8) << 8;
         QTest::newRow("newer version") << storedList(2, 3) << 0;
     }

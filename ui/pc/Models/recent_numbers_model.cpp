@@ -146,9 +146,8 @@ void RecentNumbersModel::readNumbersFromSettings()
     const QVariantList numbers = stored.search({ numbersMember }).toList();
     for (const QVariant& element : numbers) {
         const QVariantMap item = element.toMap();
-        const Entry entry {
-            item.value(nameMember).toString(), item.value(numberMember).toString(), item.value(typeMember).toInt()
-        };
+        const Entry entry { item.value(nameMember).toString(), item.value(numberMember).toString(),
+            item.value(typeMember).toInt() };
         if (!entry.number.isEmpty())
             m_Numbers.append(entry);
     }

@@ -128,8 +128,8 @@ QStringList triggered(const BlfFixture& fixture)
 {
     QStringList actions;
     for (const auto& request : fixture.recorder()->requests(QStringLiteral("action triggered")))
-        actions.append(request.details.value("id").toString() + QLatin1Char(' ')
-            + request.details.value("source").toString());
+        actions.append(
+            request.details.value("id").toString() + QLatin1Char(' ') + request.details.value("source").toString());
     return actions;
 }
 
@@ -170,8 +170,7 @@ private slots:
         QTest::addColumn<bool>("placed");
         QTest::newRow("available") << ConfigValues() << true << true << true;
         QTest::newRow("not available") << ConfigValues() << false << false << false;
-        QTest::newRow("not allowed") << ConfigValues { { Ids::TeamTelephonyEnabled, false } } << true << false
-                                     << false;
+        QTest::newRow("not allowed") << ConfigValues { { Ids::TeamTelephonyEnabled, false } } << true << false << false;
         QTest::newRow("placement off") << ConfigValues { { Ids::StartMinimised, true } } << true << true << false;
     }
 
@@ -396,7 +395,8 @@ private slots:
         fixture.recorder()->clear();
         QVERIFY(TestSupport::clickButton(prompt, QStringLiteral("Transfer")));
         QTRY_VERIFY(!fixture.recorder()->requests(QStringLiteral("call transferred")).isEmpty());
-        QCOMPARE(fixture.recorder()->requests(QStringLiteral("call transferred")).first().details.value("to").toString(),
+        QCOMPARE(
+            fixture.recorder()->requests(QStringLiteral("call transferred")).first().details.value("to").toString(),
             alice->getProperty(Zelcor::Contacts::Properties::BlfAddress).toString());
     }
 

@@ -56,8 +56,8 @@ bool userFlag(const Zelcor::Setting::SettingKey& key)
 const char* const BlfWindow::sceneUrl = "qrc:/windows/MainWindow/Blf/BlfContainer.qml";
 
 BlfWindow::BlfWindow(QAbstractItemModel* blfContactsModel, Zelcor::Sessions::SessionManagerBase* sessionManager,
-    QObject* menuHandler, Providers::Factory* factory, Utils::CommunicationsWindowManager* commsWin,
-    bool alwaysOnTop, bool transferEnabled, QWindow* parent)
+    QObject* menuHandler, Providers::Factory* factory, Utils::CommunicationsWindowManager* commsWin, bool alwaysOnTop,
+    bool transferEnabled, QWindow* parent)
     : Window(alwaysOnTop, true, parent)
     , m_SessionMgr(sessionManager)
     , m_MenuHandler(menuHandler)
@@ -133,8 +133,8 @@ void BlfWindow::buildModels(QAbstractItemModel* blfContactsModel, Providers::Fac
     m_ItemSelectionModel = new QItemSelectionModel(m_BlfSelectionModel, this);
     m_BlfSelectionModel->setSelectionModel(m_ItemSelectionModel);
     m_BlfSelectionHandler = new Utils::BlfSelectionHandler(m_BlfSelectionModel, m_ItemSelectionModel, this);
-    m_DragDropHandler = new Utils::BlfContactsDragDropHandler(m_SessionMgr, transferEnabled,
-        factory ? factory->getCommunicationSessionUiHelper() : nullptr, this);
+    m_DragDropHandler = new Utils::BlfContactsDragDropHandler(
+        m_SessionMgr, transferEnabled, factory ? factory->getCommunicationSessionUiHelper() : nullptr, this);
 }
 
 void BlfWindow::connectAlerts(QAbstractItemModel* blfContactsModel, Utils::CommunicationsWindowManager* commsWin)
@@ -253,10 +253,10 @@ bool BlfWindow::canClose()
         m_CloseWindowDialog->showAndActivate();
         return false;
     }
-    m_CloseWindowDialog = new Dialogs::TeamTelephonyCloseDialog(
-        m_SessionMgr, userFlag(Keys::TeamTelephonyWindowAlwaysOnTop), nullptr);
-    CHECKED_CONNECT(m_CloseWindowDialog.data(), &Dialogs::TeamTelephonyCloseDialog::accepted, this,
-        &BlfWindow::hideWindow);
+    m_CloseWindowDialog
+        = new Dialogs::TeamTelephonyCloseDialog(m_SessionMgr, userFlag(Keys::TeamTelephonyWindowAlwaysOnTop), nullptr);
+    CHECKED_CONNECT(
+        m_CloseWindowDialog.data(), &Dialogs::TeamTelephonyCloseDialog::accepted, this, &BlfWindow::hideWindow);
     m_CloseWindowDialog->show();
     return false;
 }

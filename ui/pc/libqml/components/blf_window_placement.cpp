@@ -29,8 +29,7 @@ bool userFlag(const Zelcor::Setting::SettingKey& key)
 void BlfWindow::connectScreens()
 {
     auto follow = [this](QScreen* screen) {
-        CHECKED_CONNECT(
-            screen, &QScreen::availableGeometryChanged, this, &BlfWindow::repositionOnDesktopResized);
+        CHECKED_CONNECT(screen, &QScreen::availableGeometryChanged, this, &BlfWindow::repositionOnDesktopResized);
     };
     for (QScreen* screen : QGuiApplication::screens())
         follow(screen);
@@ -75,8 +74,8 @@ void BlfWindow::onAlertWindow(bool alert)
             hide();
         return;
     }
-    const bool wanted = isVisible() ? userFlag(Keys::TeamTelephonyToFrontOnRing)
-                                    : userFlag(Keys::ShowTeamTelephonyWindowOnRing);
+    const bool wanted
+        = isVisible() ? userFlag(Keys::TeamTelephonyToFrontOnRing) : userFlag(Keys::ShowTeamTelephonyWindowOnRing);
     if (wanted)
         showAndActivate();
 }

@@ -34,12 +34,14 @@ void MainWindow::createBlfWindow(bool blfAvailable)
     if (!blfAvailable || m_BlfWindow || !configFlag(Ids::TeamTelephonyEnabled))
         return;
     Zelcor::Sessions::SessionManagerBase* current = session();
-    const auto contacts = current ? current->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    const auto contacts
+        = current ? current->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     ASSERT_RETURN(contacts);
     // No popup-menu handler exists yet: its line menu (and pickups from it) come once it does.
     QObject* menuHandler = nullptr;
     m_BlfWindow = new BlfWindow(contacts->getModel(Zelcor::Contacts::Contacts::BlfModel), current, menuHandler,
-        m_ProvidersFactory, m_CommsWindowManager.data(), Settings(SettingKey::User).value(Keys::TeamTelephonyWindowAlwaysOnTop, true).toBool(),
+        m_ProvidersFactory, m_CommsWindowManager.data(),
+        Settings(SettingKey::User).value(Keys::TeamTelephonyWindowAlwaysOnTop, true).toBool(),
         configFlag(Ids::TransferEnabled), nullptr);
     placeBlfWindow();
 }
