@@ -21,12 +21,12 @@ const char* yesNo(bool value)
     return value ? "yes" : "no";
 }
 
-bool userFlag(const Zelcor::Setting::SettingKey& key)
+} // namespace
+
+bool teamTelephonySetting(const Zelcor::Setting::SettingKey& key)
 {
     return Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User).value(key, true).toBool();
 }
-
-} // namespace
 
 BlfCallAlertHandler::BlfCallAlertHandler(
     Zelcor::Sessions::SessionManagerBase* sessionManager, QAbstractItemModel* blfContactsModel, QObject* parent)
@@ -80,8 +80,9 @@ void BlfCallAlertHandler::preferencesChanged()
 {
     emit blfSettingsChanged();
     namespace Keys = Zelcor::Setting::Keys;
-    m_PlayAlertEnabled = userFlag(Keys::TeamTelephonyAlertSound)
-        && (userFlag(Keys::ShowTeamTelephonyWindow) || userFlag(Keys::ShowTeamTelephonyWindowOnRing));
+    m_PlayAlertEnabled = teamTelephonySetting(Keys::TeamTelephonyAlertSound)
+        && (teamTelephonySetting(Keys::ShowTeamTelephonyWindow)
+            || teamTelephonySetting(Keys::ShowTeamTelephonyWindowOnRing));
     LOG_DEBUG << "Play alert enabled: " << yesNo(m_PlayAlertEnabled);
 }
 

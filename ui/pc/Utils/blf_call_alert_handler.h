@@ -15,10 +15,19 @@ class SessionManagerBase;
 }
 } // namespace Zelcor
 
+namespace Zelcor {
+namespace Setting {
+class SettingKey;
+}
+} // namespace Zelcor
+
 namespace Utils {
 namespace Sounds {
 class BlfRingPlayer;
 }
+
+// A team telephony setting of the signed-in user; every one of them is on until switched off.
+bool teamTelephonySetting(const Zelcor::Setting::SettingKey& key);
 
 class BlfCallAlertHandler : public QObject
 {

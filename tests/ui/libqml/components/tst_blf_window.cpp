@@ -473,6 +473,22 @@ private slots:
         QTRY_VERIFY(!blf);
     }
 
+    // A line whose name differs from the directory's takes the directory's first and last name.
+    void lineNameFollowsTheDirectory()
+    {
+        BlfFixture fixture;
+        fixture.window->createBlfWindow(true);
+        IContact* alice = fixture.line(QStringLiteral("alice.martin"));
+        const QString first = alice->firstName();
+        const QString last = alice->lastName();
+        alice->setFirstName(QStringLiteral("Ally"));
+        alice->setLastName(QStringLiteral("M."));
+        fixture.blf()->syncContact(alice);
+        QTRY_COMPARE(alice->firstName(), first);
+        QCOMPARE(alice->lastName(), last);
+        fixture.blf()->syncContact(nullptr);
+    }
+
     void placement_data()
     {
         QTest::addColumn<QRect>("mainFrame");

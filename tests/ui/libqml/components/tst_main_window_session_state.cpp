@@ -54,7 +54,8 @@ private slots:
     void init()
     {
         m_Browser.opened.clear();
-        m_Window = std::make_unique<QML::MainWindow>(nullptr, m_Factory.get(), nullptr, nullptr, nullptr, false, nullptr);
+        m_Window
+            = std::make_unique<QML::MainWindow>(nullptr, m_Factory.get(), nullptr, nullptr, nullptr, false, nullptr);
     }
     void cleanup() { m_Window.reset(); }
     void cleanupTestCase()
@@ -73,8 +74,8 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::newRow("web page") << "kelo://openurl?url=https%3A%2F%2Fexample.test%2Fa%3Fb%3Dc"
                                   << "https://example.test/a?b=c" << QString();
-        QTest::newRow("plain web page") << "kelo://openurl?url=http%3A%2F%2Fexample.test" << "http://example.test"
-                                        << QString();
+        QTest::newRow("plain web page") << "kelo://openurl?url=http%3A%2F%2Fexample.test"
+                                        << "http://example.test" << QString();
         QTest::newRow("local file") << "kelo://openurl?url=file%3A%2F%2F%2Fetc%2Fpasswd" << QString()
                                     << "Ostrel link not opened: not a web address";
         QTest::newRow("network share") << "kelo://openurl?url=smb%3A%2F%2Fhost%2Fshare" << QString()

@@ -46,11 +46,6 @@ constexpr int PickupFromPhoneActionId = 2;
 constexpr int CallActionId = 4;
 constexpr int CallFromPhoneActionId = 6;
 
-bool userFlag(const Zelcor::Setting::SettingKey& key)
-{
-    return Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User).value(key, true).toBool();
-}
-
 } // namespace
 
 const char* const BlfWindow::sceneUrl = "qrc:/windows/MainWindow/Blf/BlfContainer.qml";
@@ -92,9 +87,9 @@ BlfWindow::BlfWindow(QAbstractItemModel* blfContactsModel, Zelcor::Sessions::Ses
         LOG_ERROR << "The team telephony window's scene did not load";
 
     m_ShowWindowSetting = new Zelcor::Utils::SettingsValueBool(
-        Keys::ShowTeamTelephonyWindow, userFlag(Keys::ShowTeamTelephonyWindow), this);
+        Keys::ShowTeamTelephonyWindow, Utils::teamTelephonySetting(Keys::ShowTeamTelephonyWindow), this);
     m_AlwaysOnTopSetting = new Zelcor::Utils::SettingsValueBool(
-        Keys::TeamTelephonyWindowAlwaysOnTop, userFlag(Keys::TeamTelephonyWindowAlwaysOnTop), this);
+        Keys::TeamTelephonyWindowAlwaysOnTop, Utils::teamTelephonySetting(Keys::TeamTelephonyWindowAlwaysOnTop), this);
     CHECKED_CONNECT(m_ShowWindowSetting, &Zelcor::Utils::SettingsValueBool::valueChanged, this,
         &BlfWindow::showWindowSettingChanged);
     CHECKED_CONNECT(m_AlwaysOnTopSetting, &Zelcor::Utils::SettingsValueBool::valueChanged, this,
@@ -172,7 +167,7 @@ bool BlfWindow::event(QEvent* event)
 
 bool BlfWindow::bringToFrontWhenLineRings() const
 {
-    return userFlag(Keys::TeamTelephonyToFrontOnRing);
+    return Utils::teamTelephonySetting(Keys::TeamTelephonyToFrontOnRing);
 }
 
 void BlfWindow::changePrimarySortField(const QString& field)
@@ -245,7 +240,7 @@ bool BlfWindow::canClose()
     if (!m_SessionMgr || m_SessionMgr->isShuttingDown())
         return true;
     LOG_DEBUG << "Handle preferences";
-    if (!userFlag(Keys::AskBeforeClosingTeamTelephony)) {
+    if (!Utils::teamTelephonySetting(Keys::AskBeforeClosingTeamTelephony)) {
         hideWindow();
         return false;
     }
@@ -253,8 +248,8 @@ bool BlfWindow::canClose()
         m_CloseWindowDialog->showAndActivate();
         return false;
     }
-    m_CloseWindowDialog
-        = new Dialogs::TeamTelephonyCloseDialog(m_SessionMgr, userFlag(Keys::TeamTelephonyWindowAlwaysOnTop), nullptr);
+    m_CloseWindowDialog = new Dialogs::TeamTelephonyCloseDialog(
+        m_SessionMgr, Utils::teamTelephonySetting(Keys::TeamTelephonyWindowAlwaysOnTop), nullptr);
     CHECKED_CONNECT(
         m_CloseWindowDialog.data(), &Dialogs::TeamTelephonyCloseDialog::accepted, this, &BlfWindow::hideWindow);
     m_CloseWindowDialog->show();

@@ -19,11 +19,6 @@ namespace {
 
 namespace Keys = Zelcor::Setting::Keys;
 
-bool userFlag(const Zelcor::Setting::SettingKey& key)
-{
-    return Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User).value(key, true).toBool();
-}
-
 } // namespace
 
 void BlfWindow::connectScreens()
@@ -52,7 +47,7 @@ void BlfWindow::hideWindow()
 void BlfWindow::applyShowWindowSetting()
 {
     m_BlfCallAlertHandler->preferencesChanged();
-    showWindowSettingChanged(userFlag(Keys::ShowTeamTelephonyWindow));
+    showWindowSettingChanged(Utils::teamTelephonySetting(Keys::ShowTeamTelephonyWindow));
 }
 
 void BlfWindow::showWindowSettingChanged(bool on)
@@ -70,12 +65,12 @@ void BlfWindow::onAlertWindow(bool alert)
 {
     if (!alert) {
         // A window shown only for the ringing line goes again.
-        if (!userFlag(Keys::ShowTeamTelephonyWindow))
+        if (!Utils::teamTelephonySetting(Keys::ShowTeamTelephonyWindow))
             hide();
         return;
     }
-    const bool wanted
-        = isVisible() ? userFlag(Keys::TeamTelephonyToFrontOnRing) : userFlag(Keys::ShowTeamTelephonyWindowOnRing);
+    const bool wanted = isVisible() ? Utils::teamTelephonySetting(Keys::TeamTelephonyToFrontOnRing)
+                                    : Utils::teamTelephonySetting(Keys::ShowTeamTelephonyWindowOnRing);
     if (wanted)
         showAndActivate();
 }
