@@ -96,22 +96,31 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("property");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("work") << "Ann" << int(Properties::WorkPhone) << "Ann, Work: 555";
-        QTest::newRow("mobile") << "Ann" << int(Properties::MobilePhone) << "Ann, Mobile: 555";
-        QTest::newRow("home") << "Ann" << int(Properties::HomePhone) << "Ann, Home: 555";
-        QTest::newRow("extension") << "Ann" << int(Properties::Extension) << "Ann, Extension: 555";
-        QTest::newRow("other kind") << "Ann" << int(Properties::Email) << "555";
-        QTest::newRow("no name") << "" << int(Properties::MobilePhone) << "555";
+        QTest::newRow("work") << "Ann" << int(Properties::WorkPhone) << "Work"
+                              << "Ann, Work: 555";
+        QTest::newRow("mobile") << "Ann" << int(Properties::MobilePhone) << "Mobile"
+                                << "Ann, Mobile: 555";
+        QTest::newRow("home") << "Ann" << int(Properties::HomePhone) << "Home"
+                              << "Ann, Home: 555";
+        QTest::newRow("extension") << "Ann" << int(Properties::Extension) << "Extension"
+                                   << "Ann, Extension: 555";
+        QTest::newRow("other kind") << "Ann" << int(Properties::Email) << ""
+                                    << "555";
+        QTest::newRow("no name") << "" << int(Properties::MobilePhone) << "Mobile"
+                                 << "555";
     }
 
     void rowTextsNameTheKind()
     {
         QFETCH(QString, name);
         QFETCH(int, property);
+        QFETCH(QString, kind);
         QFETCH(QString, text);
         RecentNumbersModel model(&m_Settings);
-        model.addNumber(name, QStringLiteral("555"), Properties::Key(property));
+        QCOMPARE(model.contactPropertyToString(property), kind);
+        model.addNumber(name, QStringLiteral("555"), property);
         QCOMPARE(model.index(1, 0).data().toString(), text);
     }
 

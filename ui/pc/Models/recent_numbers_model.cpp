@@ -54,7 +54,7 @@ QVariant RecentNumbersModel::data(const QModelIndex& index, int role) const
     return entry.number;
 }
 
-RecentNumbersModel::Type RecentNumbersModel::typeOfProperty(Zelcor::Contacts::Properties::Key propertyType)
+RecentNumbersModel::Type RecentNumbersModel::typeOfProperty(int propertyType)
 {
     switch (propertyType) {
     case Zelcor::Contacts::Properties::WorkPhone:
@@ -86,13 +86,12 @@ QString RecentNumbersModel::typeText(int type) const
     }
 }
 
-QString RecentNumbersModel::contactPropertyToString(Zelcor::Contacts::Properties::Key propertyType) const
+QString RecentNumbersModel::contactPropertyToString(int propertyType) const
 {
     return typeText(typeOfProperty(propertyType));
 }
 
-void RecentNumbersModel::addNumber(
-    const QString& name, const QString& number, Zelcor::Contacts::Properties::Key propertyType)
+void RecentNumbersModel::addNumber(const QString& name, const QString& number, int propertyType)
 {
     const Entry entry { name, number, typeOfProperty(propertyType) };
     const int known = m_Numbers.indexOf(entry);

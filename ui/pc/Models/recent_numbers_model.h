@@ -39,15 +39,15 @@ public:
     int indexOfDoNotTransfer() const { return 0; }
     int indexOfAddANumber() const { return m_Numbers.size() + 1; }
 
-    Q_INVOKABLE void addNumber(
-        const QString& name, const QString& number, Zelcor::Contacts::Properties::Key propertyType);
-    Q_INVOKABLE QString contactPropertyToString(Zelcor::Contacts::Properties::Key propertyType) const;
+    // propertyType: the contact property (Zelcor::Contacts::Properties::Key) the number came from.
+    Q_INVOKABLE void addNumber(const QString& name, const QString& number, int propertyType);
+    Q_INVOKABLE QString contactPropertyToString(int propertyType) const;
     // The number of an entry row; empty for the fixed rows and rows out of range.
     Q_INVOKABLE QString getNumberFromIndex(int index) const;
     // The row of the most recent entry with exactly that number; 0 ("Do Not Transfer") when none.
     Q_INVOKABLE int getIndexOfNumber(const QString& number) const;
 
-    static Type typeOfProperty(Zelcor::Contacts::Properties::Key propertyType);
+    static Type typeOfProperty(int propertyType);
 
 signals:
     void indexOfAddANumberChanged();

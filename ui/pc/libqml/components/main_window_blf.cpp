@@ -12,6 +12,8 @@
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 
+#include <QGuiApplication>
+
 namespace QML {
 
 namespace {
@@ -43,7 +45,11 @@ void MainWindow::createBlfWindow(bool blfAvailable)
         m_ProvidersFactory, m_CommsWindowManager.data(),
         Settings(SettingKey::User).value(Keys::TeamTelephonyWindowAlwaysOnTop, true).toBool(),
         configFlag(Ids::TransferEnabled), nullptr);
+    // Appearing on its own, the window leaves the focus where the user has it.
+    const QPointer<QWindow> focused = QGuiApplication::focusWindow();
     placeBlfWindow();
+    if (focused && focused != m_BlfWindow)
+        focused->requestActivate();
 }
 
 void MainWindow::showBlfWindow()
