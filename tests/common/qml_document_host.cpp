@@ -6,6 +6,7 @@
 #include "Utils/shared_qml_engine.h"
 #include "libqml/components/about.h"
 #include "libqml/components/auto_update_request_dialog.h"
+#include "libqml/components/blf_window.h"
 #include "libqml/components/call_debug_window.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/components/communications_window.h"
@@ -125,6 +126,9 @@ void QmlDocumentHost::makeWindow(const QString& url)
         m_Window = card;
         card->setContextProperty(QStringLiteral("presenceHelper"), nullptr);
         card->loadQML(url, true);
+    } else if (under("qrc:/windows/MainWindow/Blf/")) {
+        // The team telephony window without a session: no lines, nothing to transfer.
+        m_Window = new QML::BlfWindow(nullptr, nullptr, nullptr, nullptr, nullptr, false, false, nullptr);
     } else if (under("qrc:/windows/MainWindow/History/")) {
         m_Window = new QML::FullScreenVideoWindow;
     } else if (under("qrc:/windows/MainWindow/")) {

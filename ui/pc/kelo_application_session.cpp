@@ -139,6 +139,9 @@ void KELOApplication::createAndShowMainWindow()
         window->showMinimized();
     else
         window->show();
+    // Busy lamps that became available before the window existed: it is placed beside the window.
+    if (blf && blf->isControllerAvailable())
+        window->createBlfWindow(true);
 }
 
 void KELOApplication::setupDefaultCallAction(SessionManagerBase& session)

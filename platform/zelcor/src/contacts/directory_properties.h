@@ -21,7 +21,8 @@ inline QMap<int, QVariant> directoryProperties(const Simulation::DirectoryUser& 
         { Properties::Street, user.street }, { Properties::PostalCode, user.postalCode },
         { Properties::City, user.city }, { Properties::Country, user.country }, { Properties::Pager, user.pager },
         { Properties::Web, user.web }, { Properties::ConfNumber, user.conferenceNumber },
-        { Properties::ConfId, user.conferenceId }, { Properties::Uid, user.id } };
+        { Properties::ConfId, user.conferenceId }, { Properties::Uid, user.id },
+        { Properties::BlfAddress, user.extension.isEmpty() ? user.sipUri : user.extension } };
 }
 
 // The user's own meeting room, on the own contact: how to dial in and the room's chat.

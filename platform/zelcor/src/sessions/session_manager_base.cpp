@@ -232,7 +232,14 @@ void SessionManagerBase::clearManualMyRoomConfigIfVindel()
 void SessionManagerBase::handleAboutToShutdown()
 {
     ZELCOR_LOG_INFO << "The system shuts down; disconnecting";
+    m_ShuttingDown = true;
+    emit aboutToShutdown();
     stop();
+}
+
+QString SessionManagerBase::getCallPickupCode() const
+{
+    return m_Server ? m_Server->callPickupCode() : QString();
 }
 
 void SessionManagerBase::preferencesChanged()

@@ -495,6 +495,10 @@ QString Server::echoReply(const QString& text) const
 {
     return m_Behaviour->echoReply(text);
 }
+QString Server::callPickupCode() const
+{
+    return m_Store->data().behaviour.callPickupCode;
+}
 
 } // namespace Simulation
 } // namespace Zelcor

@@ -24,6 +24,7 @@
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
+#include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
@@ -170,6 +171,8 @@ MainWindow::~MainWindow()
     delete m_TypedAddressContact.data();
     delete m_TestCallContact.data();
     delete m_ContactMouseOver.data();
+    // The team telephony window has no parent: it goes with this window.
+    delete m_BlfWindow.data();
     delete m_ContactModel;
     m_ContactModel = nullptr;
     delete m_SearchContactModel;

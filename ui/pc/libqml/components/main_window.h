@@ -143,7 +143,7 @@ class MainWindow : public Window
     Q_PROPERTY(QDateTime chatHistoryLastUpdated READ chatHistoryLastUpdated NOTIFY chatHistoryLastUpdatedChanged)
     Q_PROPERTY(bool showNordicPresenceDialog READ showNordicPresenceDialog WRITE setShowNordicPresenceDialog NOTIFY
             showNordicPresenceDialogChanged)
-    Q_PROPERTY(QAbstractItemModel* recentNumbersModel READ recentNumbersModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* recentNumbersModel READ recentNumbersModel NOTIFY recentNumbersModelChanged)
     // The signed-in user's name as the server knows it (the header of the scene).
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
 
@@ -225,6 +225,7 @@ public:
     void setShowNordicPresenceDialog(bool show);
     QAbstractItemModel* recentNumbersModel() const;
     QString displayName() const;
+    BlfWindow* blfWindow() const;
 
     QString activeView() const { return m_ActiveView; }
     QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
@@ -296,6 +297,7 @@ signals:
     void showLMSessionDebugWindow();
     void chatHistoryLastUpdatedChanged();
     void showNordicPresenceDialogChanged(bool show);
+    void recentNumbersModelChanged();
 
 public slots:
     // View switching: each writes the scene's view and records the left-pane button.
@@ -347,6 +349,11 @@ public slots:
     void testCallTriggered();
     void customOstrelUrlClicked(const QString& url);
     void createBlfWindow(bool blfAvailable);
+    void showBlfWindow();
+    // The chat session offers presence rules: the availability menu gets its entry for them.
+    void presenceRulesEnabled();
+    void openPresenceRules();
+    void openCallCenterQueuesSettings();
     void myRoomReady();
     void onMessages(const QVariant& voice, const QVariant& video);
     void setDefaultCallAction(int actionId);
@@ -435,6 +442,8 @@ private:
     void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
     void saveGeometry();
+    // Beside this window and shown by the user's setting, unless configuration 4 says otherwise.
+    void placeBlfWindow();
     void rememberNormalGeometry();
     QRect restoredGeometry();
     Zelcor::Sessions::SessionManagerBase* session() const;

@@ -9,6 +9,7 @@
 #include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
+#include "Models/recent_numbers_model.h"
 #include "Models/timeline_tabs_model.h"
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
@@ -16,6 +17,7 @@
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/ostrel_url_loader.h"
+#include "Utils/presence_helper.h"
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
 #include "zelcor/actions/provider.h"
@@ -33,6 +35,7 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/utils/hashed_hex.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -43,6 +46,19 @@
 namespace QML {
 
 namespace {
+
+// A link from a web page may name any address: only web pages go to the browser, never local
+// files or other programs' link schemes.
+void openOstrelLinkInBrowser(const QString& address)
+{
+    const QUrl target(address);
+    const QString scheme = target.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        LOG_WARNING << "Ostrel link not opened: not a web address (" << Zelcor::Utils::toHashedHex(address) << ")";
+        return;
+    }
+    QDesktopServices::openUrl(target);
+}
 
 bool chatConnected(const Zelcor::Sessions::SessionManagerBase* session)
 {
@@ -194,7 +210,7 @@ void MainWindow::setShowNordicPresenceDialog(bool show)
 
 QAbstractItemModel* MainWindow::recentNumbersModel() const
 {
-    return nullptr;
+    return m_RecentNumbersModel;
 }
 
 QObject* MainWindow::getWebButtonHandler(int index) const
@@ -268,14 +284,41 @@ void MainWindow::onCallContactSynchronized(Zelcor::Contacts::IContact* contact)
         emit formCommunicationTitleChangePropertyChanged();
 }
 
-void MainWindow::onOpenLinkInTab(const QString&)
+void MainWindow::onOpenLinkInTab(const QString& url)
 {
-    LOG_INFO << "Web tabs come with the communication tabs; link not opened";
+    if (m_CommsWindowManager)
+        m_CommsWindowManager->openTabWebView(url);
 }
 
 void MainWindow::onOpenAdvancedPresenceDialog()
 {
+    // The dialog's forwarding fields offer the recent numbers.
+    if (!m_RecentNumbersModel && session()) {
+        m_RecentNumbersModel = new Models::RecentNumbersModel(session()->getSettings(), this);
+        emit recentNumbersModelChanged();
+    }
     setShowNordicPresenceDialog(true);
+}
+
+void MainWindow::presenceRulesEnabled()
+{
+    Utils::PresenceHelper* presence = m_ProvidersFactory ? m_ProvidersFactory->getPresenceHelper() : nullptr;
+    if (!presence)
+        return;
+    presence->createConfigureAction();
+    CHECKED_CONNECT(presence, &Utils::PresenceHelper::configureActionTriggered, this, &MainWindow::openPresenceRules,
+        Qt::UniqueConnection);
+}
+
+void MainWindow::openPresenceRules()
+{
+    emit openSettingsPage(
+        Utils::Settings::SettingsPageType::Services, Utils::Settings::SettingsSectionType::PresenceRules);
+}
+
+void MainWindow::openCallCenterQueuesSettings()
+{
+    emit openSettingsPage(Utils::Settings::SettingsPageType::Services, Utils::Settings::SettingsSectionType::Queues);
 }
 
 void MainWindow::deleteVoicemailsFailed()
@@ -299,6 +342,7 @@ void MainWindow::preferencesChanged()
         if (handler)
             handler->setActiveLanguage(language);
     updateTestCallAddress();
+    placeBlfWindow();
 }
 
 void MainWindow::customOstrelUrlClicked(const QString& link)
@@ -306,20 +350,11 @@ void MainWindow::customOstrelUrlClicked(const QString& link)
     const QUrl url(link);
     const QString command = url.host(QUrl::FullyDecoded);
     if (command == QLatin1String("openurl"))
-        QDesktopServices::openUrl(QUrl(QUrlQuery(url).queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded)));
+        openOstrelLinkInBrowser(QUrlQuery(url).queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded));
     else if (command == QLatin1String("showostrellinks"))
         invokeSceneFunction("activateOstrelView");
     else
         LOG_WARNING << "Unknown ostrel command " << link;
-}
-
-void MainWindow::createBlfWindow(bool blfAvailable)
-{
-    LOG_INFO << "blfAvailable: " << blfAvailable;
-    if (!blfAvailable || m_BlfWindowRequested)
-        return;
-    m_BlfWindowRequested = true;
-    LOG_INFO << "Busy lamps available; their window comes with the busy-lamp views";
 }
 
 void MainWindow::myRoomReady()

@@ -155,6 +155,8 @@ public:
     int getSessionKind() const { return UserSession; }
     bool isForcedLogoutOrSessionExpired() const { return m_ForcedOut; }
     bool isReconnecting() const { return m_Reconnecting; }
+    // The system is shutting down (handleAboutToShutdown ran).
+    bool isShuttingDown() const { return m_ShuttingDown; }
     // The mail program's integration works whenever the server offers it: nothing it needs can
     // be missing here.
     bool isOutlookAvailable() const { return true; }
@@ -226,8 +228,8 @@ public:
 
     // ---- calls and communication sessions
     MediaEngine::CallController* callController() const { return m_CallController; }
-    // The prefix of calls that pick up another line's call; the simulated server has none.
-    QString getCallPickupCode() const { return QString(); }
+    // The prefix of calls that pick up another line's call; empty when the server has none.
+    QString getCallPickupCode() const;
     // Calls through the desk phone; null when the server has no phone-server sub-session.
     Controllers::QviCallController* qviCallController() const { return m_QviCallController; }
 
@@ -298,6 +300,8 @@ signals:
     void reconnectionStateChanged(Zelcor::Sessions::SessionManagerBase* session, bool reconnecting);
     void autoReconfigureAvailable();
     void lyncConnected(bool connected);
+    // The system shuts down: windows of the session close now, without asking.
+    void aboutToShutdown();
 
     // ---- contacts
     // Presence on demand is ready (after the roster arrived).
@@ -342,6 +346,7 @@ private:
     State m_State = Idle;
     bool m_ForcedOut = false;
     bool m_Reconnecting = false;
+    bool m_ShuttingDown = false;
     bool m_AutoReconfigureAvailable = false;
     Configuration::Config* m_Config = nullptr;
     SessionModel* m_SessionModel = nullptr;

@@ -97,6 +97,16 @@ inline constexpr SettingKey::UserKey LastLocationAddress { 14 };
 inline constexpr SettingKey::UserKey DefaultCallAction { 30 };
 // Removing a contact group asks first.
 inline constexpr SettingKey::UserKey ConfirmGroupDeletion { 32 };
+// The team telephony (busy-lamp) window: shown, kept on top, shown when a watched line rings,
+// ringing its alert sound, brought to the front when a line rings, asking before it closes.
+inline constexpr SettingKey::UserKey ShowTeamTelephonyWindow { 22 };
+inline constexpr SettingKey::UserKey TeamTelephonyWindowAlwaysOnTop { 23 };
+inline constexpr SettingKey::UserKey ShowTeamTelephonyWindowOnRing { 24 };
+inline constexpr SettingKey::UserKey TeamTelephonyAlertSound { 25 };
+inline constexpr SettingKey::UserKey TeamTelephonyToFrontOnRing { 26 };
+inline constexpr SettingKey::UserKey AskBeforeClosingTeamTelephony { 29 };
+// The numbers calls were last transferred to, as versioned JSON.
+inline constexpr SettingKey::UserKey RecentTransferNumbers { 76 };
 // Removing a contact asks first.
 inline constexpr SettingKey::UserKey ConfirmContactDeletion { 33 };
 // Answering or starting a call while another one is active asks first (on unless switched off).

@@ -38,7 +38,8 @@
 //   features      name -> true/false; a server object the program treats as optional exists only
 //                 when its feature is true
 //   behaviour     {answerDelayMs, answerDelays {number: ms}, busyNumbers, unansweredNumbers,
-//                 echoContact, echoReplyDelayMs, echoPrefix, refusedChanges [{service, code, text}]}
+//                 echoContact, echoReplyDelayMs, echoPrefix, callPickupCode, refusedChanges [{service,
+//                 code, text}]}
 //
 // A time is ISO 8601 ("2026-01-05T08:55:00Z") or relative to the moment of loading, so a file
 // always looks recent: "now-3d" (three days ago), "now-2h30m", "now-1d@14:20" (yesterday at

@@ -178,6 +178,8 @@ public:
     bool isEchoContact(const QString& address) const;
     int echoReplyDelayMs() const;
     QString echoReply(const QString& text) const;
+    // Dialled before a watched line's number to pick up the call ringing there; empty when none.
+    QString callPickupCode() const;
 
     // ---- search and history
     // The next search of the directory of `type` (a search source type) is answered with this

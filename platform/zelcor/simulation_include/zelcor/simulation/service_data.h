@@ -289,6 +289,7 @@ struct Behaviour
     QString echoContactId; // directory id that replies to every chat
     int echoReplyDelayMs = 800;
     QString echoPrefix = QStringLiteral("Echo: ");
+    QString callPickupCode; // dialled before a watched line's number to pick up its call
     QList<RefusedChange> refusedChanges;
 };
 

@@ -413,6 +413,7 @@ const Table<Behaviour>& behaviourTable()
         userId("echoContact", &Behaviour::echoContactId),
         number("echoReplyDelayMs", &Behaviour::echoReplyDelayMs, 0, MaxDelayMs),
         text("echoPrefix", &Behaviour::echoPrefix),
+        text("callPickupCode", &Behaviour::callPickupCode),
         records("refusedChanges", &Behaviour::refusedChanges, refusedChangeTable()),
     } };
     return table;
