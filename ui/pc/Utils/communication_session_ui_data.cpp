@@ -15,6 +15,7 @@
 #include "Utils/qobject_language_change.h"
 #include "Utils/text_selection_helper.h"
 #include "Utils/textfield_actions_handler.h"
+#include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -61,6 +62,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
 
     createOstrelUrlLoader();
     contactNameChanged();
+    createContactMouseOver();
 
     if (session) {
         LOG_INFO << "Contact: " << session->getContact();
@@ -89,6 +91,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
 
 CommunicationSessionUiData::~CommunicationSessionUiData()
 {
+    delete m_ContactMouseOver;
     // The session's provider must not outlive this object: the session only points at it.
     delete m_ActionsProvider;
 }

@@ -21,6 +21,9 @@ namespace Providers {
 class ConfigXML;
 class Factory;
 } // namespace Providers
+namespace QML {
+class ContactMouseOver;
+}
 namespace Zelcor {
 namespace Actions {
 class Provider;
@@ -38,6 +41,7 @@ namespace Utils {
 namespace Actions {
 class CommunicationsWindowMenuActions;
 }
+class MenuBarHandler;
 class OstrelUrlLoader;
 class TextFieldActionsHandler;
 class TextSelectionHelper;
@@ -78,6 +82,8 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(Utils::CommsUIDefs::CommsUIState commsUIState READ commsUIState WRITE setCommsUIState NOTIFY
             commsUIStateChanged)
     Q_PROPERTY(int searchDelay READ searchDelay CONSTANT)
+    // The menu bar of the window that shows the session.
+    Q_PROPERTY(QObject* menuBarHandler READ menuBarHandlerObject CONSTANT)
 public:
     // How long the in-session contact search waits after the last key.
     static constexpr int SearchDelayMs = 1000;
@@ -98,6 +104,13 @@ public:
     QObject* getMyRoomInvitationMenuModel() const { return m_MyRoomInvitationMenuModel.data(); }
     // The actions that act on the session (end, hold, transfer, ...); null without a session manager.
     Actions::CommunicationsWindowMenuActions* getMenuActions() const { return m_MenuActions; }
+    MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
+    // The hover card over the session's participants; null without a provider factory.
+    QML::ContactMouseOver* getContactMouseOver() const { return m_ContactMouseOver; }
+    // Hides the participant hover card unless the pointer is on it.
+    Q_INVOKABLE void hideParticipantMouseOver();
+    // Takes the session call's video off the items that showed it (the UI that showed them goes).
+    void releaseVideoItems();
 
     QString getIconPath() const override;
     void connectWindowSpecificSignals(QML::Window* window, bool ownWindow) override;
@@ -209,6 +222,9 @@ private:
     void createAttendedCallActionsProvider();
     void createOstrelUrlLoader();
     void createMenuActionsAndHandler();
+    void createMenuBarHandler();
+    void createContactMouseOver();
+    QObject* menuBarHandlerObject() const;
     void connectCommSessionSignals();
     // The session's name for its tab and window.
     // Sets one of the add-participant, transfer and park panes; opening one closes the others.
@@ -242,6 +258,9 @@ private:
     TextFieldActionsHandler* m_TextFieldActionsHandler;
     OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
+    MenuBarHandler* m_MenuBarHandler = nullptr;
+    // A window of its own, deleted by the destructor.
+    QML::ContactMouseOver* m_ContactMouseOver = nullptr;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth = DefaultRightPaneWidth;
     bool m_InfoPaneVisible = false;

@@ -20,6 +20,7 @@ CreationUiData* CommunicationsWindowManager::createUiDataForCreationUi(Models::C
     auto* uiData = new CreationUiData(m_ProvidersFactory.data(), m_Session.data(), mode, this);
     CHECKED_CONNECT(uiData, &CreationUiData::startChat, this, &CommunicationsWindowManager::onStartChat);
     CHECKED_CONNECT(uiData, &QObject::destroyed, this, &CommunicationsWindowManager::onCreationUiDataDestroyed);
+    CHECKED_CONNECT(uiData, &TabData::detachTab, this, &CommunicationsWindowManager::onDetachTab);
     // A tab leaves the area when it is shown elsewhere and comes back when shown as a tab again.
     CHECKED_CONNECT(uiData, &TabData::uiShowModeChanged, m_TabbedCommsModel,
         &Models::TabbedCommunicationsModel::onUiShowModeChanged);

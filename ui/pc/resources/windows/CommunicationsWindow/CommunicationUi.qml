@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Quorvel 2.0
+import Quorvel.Utils 2.0
 import "Chat"
 
 // The page of a session: the state of its call, when it has one, over its chat. Whoever shows
@@ -37,6 +38,13 @@ FocusScope {
         font.family: newKeloStyle.fontFamily
         font.pixelSize: 13
         color: newKeloStyle.getColor("SecondaryContentText")
+    }
+
+    CommunicationDropArea {
+        objectName: "communicationDropArea"
+        anchors.fill: parent
+        uiData: page.uiData
+        dropHandler: commsDragDropHandler
     }
 
     ChatView {
