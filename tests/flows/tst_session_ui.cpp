@@ -6,6 +6,7 @@
 
 #include "application_test.h"
 #include "log_tail.h"
+#include "menu_model_entries.h"
 #include "message_boxes.h"
 #include "recorded_changes.h"
 #include "scene.h"
@@ -184,12 +185,12 @@ private slots:
         QPointer<QML::Window> watched = window;
         auto* menuBar = window->rootObject()->property("menuModel").value<Utils::Menu::MenuModel*>();
         QVERIFY(menuBar);
-        Utils::Menu::MenuModel* communication = subMenu(menuBar, QStringLiteral("&Communication"));
+        Utils::Menu::MenuModel* communication = TestSupport::subMenu(menuBar, QStringLiteral("&Communication"));
         QVERIFY(communication);
 
         Zelcor::Simulation::Recorder& recorder = *m_App->currentSession()->server()->recorder();
         recorder.clear();
-        Utils::Menu::MenuItem* hold = entry(communication, QStringLiteral("&Hold Call"));
+        Utils::Menu::MenuItem* hold = TestSupport::menuEntry(communication, QStringLiteral("&Hold Call"));
         QVERIFY(hold);
         QTRY_VERIFY(hold->isEnabled());
         hold->trigger();
@@ -205,10 +206,10 @@ private slots:
         QTRY_VERIFY(consultation->getCall()
             && consultation->getCall()->getCallState() == Zelcor::MediaEngine::CallBasePtr::InACall);
 
-        Utils::Menu::MenuModel* transfer = subMenu(communication, QStringLiteral("&Transfer To"));
+        Utils::Menu::MenuModel* transfer = TestSupport::subMenu(communication, QStringLiteral("&Transfer To"));
         QVERIFY(transfer);
-        QTRY_VERIFY(entry(transfer, QStringLiteral("Bruno Keller")));
-        entry(transfer, QStringLiteral("Bruno Keller"))->trigger();
+        QTRY_VERIFY(TestSupport::menuEntry(transfer, QStringLiteral("Bruno Keller")));
+        TestSupport::menuEntry(transfer, QStringLiteral("Bruno Keller"))->trigger();
         QTRY_VERIFY(watched.isNull());
         const QStringList asked = TestSupport::changesAsked(recorder);
         // Calling the directory user holds the first call again until the transfer.
@@ -418,21 +419,6 @@ private:
             return nullptr;
         manager()->showCommsUi(session, false);
         return session;
-    }
-
-    static Utils::Menu::MenuItem* entry(const Utils::Menu::MenuModel* model, const QString& text)
-    {
-        for (Utils::Menu::MenuItem* item : model->getMenuItems()) {
-            if (item->text() == text && item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
-
-    static Utils::Menu::MenuModel* subMenu(const Utils::Menu::MenuModel* model, const QString& text)
-    {
-        Utils::Menu::MenuItem* item = entry(model, text);
-        return item ? item->getMenuModel() : nullptr;
     }
 
     // The chat's session once its popup shows.

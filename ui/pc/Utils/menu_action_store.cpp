@@ -256,10 +256,16 @@ void MenuActionStore::connectCommsWindowAction(Menu::MenuItem* item, int type)
         return;
     }
     QAction* action = m_CommsWindowMenuActions->getAction(Actions::CommunicationsWindowMenuActions::ActionType(type));
-    if (action)
-        new Menu::MenuItemAdapter(item, action);
-    else // the session has no such action (a broadcast chat has no hold, ...)
+    if (!action) { // the session has no such action (a broadcast chat has no hold, ...)
         getAggregator(item)->setVisibleBySender(false, this);
+        return;
+    }
+    new Menu::MenuItemAdapter(item, action);
+    // An action without text (ending a chat-only session) has no entry to show.
+    AggregationEnabler* aggregator = getAggregator(item);
+    auto voteText = [this, action, aggregator]() { aggregator->setVisibleBySender(!action->text().isEmpty(), this); };
+    voteText();
+    CHECKED_CONNECT(action, &QAction::changed, aggregator, voteText);
 }
 
 void MenuActionStore::setTextFieldActionsHandler(TextFieldActionsHandler* handler, bool disconnectOld)

@@ -177,7 +177,8 @@ void MenuBarLayout::createCommsWindowLayout()
             menu(MenuId::ECallRecording,
                 { commsAction(CommsAction::ActionCallRecordStart), commsAction(CommsAction::ActionCallRecordStop) }),
             separator(), commsAction(CommsAction::ActionDeleteChatHistory), separator(),
-            commsAction(CommsAction::ActionWebPop) });
+            // The session's end action stands where the call entries of the session's actions go.
+            commsAction(CommsAction::ActionEndCommunications), separator(), commsAction(CommsAction::ActionWebPop) });
     m_Items << menu(MenuId::EHelp,
         { item(ItemType::EProviderAction, int(Providers::MenuActionId::ActionHelp), KeyboardShortcuts::sHelp) });
 }

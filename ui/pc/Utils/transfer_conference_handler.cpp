@@ -32,12 +32,12 @@ TransferConferenceHandler::TransferConferenceHandler(Menu::MenuModel* menu, bool
         LOG_ERROR << "m_Menu && m_Actions && m_Controller && m_Session failed. Returning from failed assertion";
         return;
     }
-    CHECKED_CONNECT(controller, &CommsSessionController::sessionCreated, this,
-        &TransferConferenceHandler::scheduleRefresh);
-    CHECKED_CONNECT(controller, &CommsSessionController::sessionReady, this,
-        &TransferConferenceHandler::scheduleRefresh);
-    CHECKED_CONNECT(controller, &CommsSessionController::sessionDestroyed, this,
-        &TransferConferenceHandler::scheduleRefresh);
+    CHECKED_CONNECT(
+        controller, &CommsSessionController::sessionCreated, this, &TransferConferenceHandler::scheduleRefresh);
+    CHECKED_CONNECT(
+        controller, &CommsSessionController::sessionReady, this, &TransferConferenceHandler::scheduleRefresh);
+    CHECKED_CONNECT(
+        controller, &CommsSessionController::sessionDestroyed, this, &TransferConferenceHandler::scheduleRefresh);
     CHECKED_CONNECT(controller, &CommsSessionController::addingSessionsToConferenceChanged, this,
         &TransferConferenceHandler::scheduleRefresh);
     refresh();
@@ -62,8 +62,8 @@ void TransferConferenceHandler::scheduleRefresh()
 void TransferConferenceHandler::followSessions()
 {
     for (CommunicationSession* session : m_Controller->commsList()) {
-        connect(session, &CommunicationSession::sessionStateChanged, this,
-            &TransferConferenceHandler::scheduleRefresh, Qt::UniqueConnection);
+        connect(session, &CommunicationSession::sessionStateChanged, this, &TransferConferenceHandler::scheduleRefresh,
+            Qt::UniqueConnection);
         connect(session, &CommunicationSession::callStateChanged, this, &TransferConferenceHandler::scheduleRefresh,
             Qt::UniqueConnection);
     }

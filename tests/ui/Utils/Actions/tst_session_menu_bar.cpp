@@ -3,6 +3,7 @@
 // other sessions its call can be transferred to or joined with, carried out by the server.
 
 #include "log_file.h"
+#include "menu_model_entries.h"
 #include "recorded_changes.h"
 #include "session_actions_fixture.h"
 
@@ -24,6 +25,9 @@
 #include <memory>
 
 using Actions = Utils::Actions::CommunicationsWindowMenuActions;
+using TestSupport::menuEntry;
+using TestSupport::shownEntries;
+using TestSupport::subMenu;
 using Utils::CommunicationSessionUiData;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
@@ -38,36 +42,6 @@ const QString Number = QStringLiteral("+15550100");
 MenuModel* menuBar(const CommunicationSessionUiData& uiData)
 {
     return uiData.getMenuBarHandler() ? uiData.getMenuBarHandler()->menuModel() : nullptr;
-}
-
-// The entries a user sees: visible ones, separators as "-", sub-menus as "title>".
-QStringList shown(const MenuModel* model)
-{
-    QStringList texts;
-    for (const MenuItem* item : model ? model->getMenuItems() : QList<MenuItem*>()) {
-        if (!item->isVisible())
-            continue;
-        if (item->isSeparator())
-            texts.append(QStringLiteral("-"));
-        else
-            texts.append(item->getMenuModel() ? item->text() + QLatin1Char('>') : item->text());
-    }
-    return texts;
-}
-
-MenuItem* entry(const MenuModel* model, const QString& text)
-{
-    for (MenuItem* item : model ? model->getMenuItems() : QList<MenuItem*>()) {
-        if (item->text() == text)
-            return item;
-    }
-    return nullptr;
-}
-
-MenuModel* subMenu(const MenuModel* model, const QString& text)
-{
-    MenuItem* item = entry(model, text);
-    return item ? item->getMenuModel() : nullptr;
 }
 
 QString nameOf(const CommunicationSession* session)
@@ -111,16 +85,16 @@ private slots:
         const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(session);
         MenuModel* bar = menuBar(*uiData);
         QVERIFY(bar);
-        QCOMPARE(shown(bar), QStringList({ "&File>", "&Edit>", "&Communication>", "&Help>" }));
-        QVERIFY(entry(subMenu(bar, "&File"), "&Close"));
-        QTRY_COMPARE(shown(subMenu(bar, "&Communication")),
+        QCOMPARE(shownEntries(bar), QStringList({ "&File>", "&Edit>", "&Communication>", "&Help>" }));
+        QVERIFY(menuEntry(subMenu(bar, "&File"), "&Close"));
+        QTRY_COMPARE(shownEntries(subMenu(bar, "&Communication")),
             QStringList({ "&Hold Call", "&Transfer To>", "Co&nference With>", "&Park Call", "Call &Recording>", "-",
-                "Delete Chat History" }));
+                "Delete Chat History", "-", "End Call" }));
         MenuModel* recording = subMenu(subMenu(bar, "&Communication"), "Call &Recording");
-        QCOMPARE(shown(recording), QStringList({ "&Start Recording", "Stop &Recording" }));
+        QCOMPARE(shownEntries(recording), QStringList({ "&Start Recording", "Stop &Recording" }));
         // Stopping waits for a recording.
-        QVERIFY(entry(recording, "&Start Recording")->isEnabled());
-        QVERIFY(!entry(recording, "Stop &Recording")->isEnabled());
+        QVERIFY(menuEntry(recording, "&Start Recording")->isEnabled());
+        QVERIFY(!menuEntry(recording, "Stop &Recording")->isEnabled());
     }
 
     // An entry stands for the session's action: it fires it, and takes its text and state.
@@ -130,7 +104,7 @@ private slots:
         QVERIFY(session);
         const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(session);
         MenuModel* communication = subMenu(menuBar(*uiData), "&Communication");
-        MenuItem* hold = entry(communication, "&Hold Call");
+        MenuItem* hold = menuEntry(communication, "&Hold Call");
         QVERIFY(hold);
         QVERIFY(hold->isEnabled());
 
@@ -154,16 +128,18 @@ private slots:
         QVERIFY(session);
         const std::unique_ptr<CommunicationSessionUiData> call = m_Fixture->uiDataFor(session);
         QVERIFY(!call->getMenuActions()->getAction(Actions::ActionTransferCallNew));
-        QTRY_VERIFY(!shown(subMenu(menuBar(*call), "&Communication")).contains("&Transfer To>"));
+        QTRY_VERIFY(!shownEntries(subMenu(menuBar(*call), "&Communication")).contains("&Transfer To>"));
 
         CommunicationSession broadcast(nullptr, 1, m_Fixture->config(), false);
         Fixture::BroadcastChat chat;
         broadcast.setChat(&chat, &chat);
         const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(&broadcast);
-        const QStringList entries = shown(subMenu(menuBar(*uiData), "&Communication"));
+        const QStringList entries = shownEntries(subMenu(menuBar(*uiData), "&Communication"));
         QVERIFY(entries.contains("Invite to My Room"));
         QVERIFY(!entries.contains("&Hold Call"));
         QVERIFY(!entries.contains("&Park Call"));
+        // Ending a session without a call has no text, and so no entry.
+        QVERIFY(!entries.contains(QString()));
     }
 
     // The transfer and conference menus list the other sessions as they come and go; choosing
@@ -177,20 +153,20 @@ private slots:
         MenuModel* transfer = subMenu(communication, "&Transfer To");
         MenuModel* conference = subMenu(communication, "Co&nference With");
         QVERIFY(transfer && conference);
-        QTRY_COMPARE(shown(transfer), QStringList({ "New" }));
+        QTRY_COMPARE(shownEntries(transfer), QStringList({ "New" }));
 
         CommunicationSession* second = m_Fixture->placeAnsweredCall(QStringLiteral("sip:bruno.keller@velmora.test"));
         QVERIFY(second);
-        QTRY_COMPARE(shown(transfer), QStringList({ nameOf(second), "-", "New" }));
-        QTRY_COMPARE(shown(conference), QStringList({ nameOf(second), "-", "New" }));
+        QTRY_COMPARE(shownEntries(transfer), QStringList({ nameOf(second), "-", "New" }));
+        QTRY_COMPARE(shownEntries(conference), QStringList({ nameOf(second), "-", "New" }));
 
         m_Fixture->recorder()->clear();
-        entry(transfer, nameOf(second))->trigger();
+        menuEntry(transfer, nameOf(second))->trigger();
         QTRY_VERIFY(!m_Fixture->recorder()->requests(QStringLiteral("call transferred")).isEmpty());
         QCOMPARE(m_Fixture->recorder()->requests(QStringLiteral("call transferred")).first().details.value("to"),
             QVariant(second->uri()));
         // The other session's call ended with the transfer: its entries go.
-        QTRY_VERIFY(!entry(transfer, nameOf(second)) || !entry(transfer, nameOf(second))->isVisible());
+        QTRY_VERIFY(!menuEntry(transfer, nameOf(second)));
     }
 
 private:

@@ -113,6 +113,7 @@ bool CommunicationsWindow::event(QEvent* event)
             m_CommsUiData->contactNameChanged();
         break;
     case QEvent::ActivationChange:
+    case QEvent::FocusOut:
         // The participant card belongs to the window the user works in.
         if (m_CommsUiData && !isActive())
             m_CommsUiData->hideParticipantMouseOver();
