@@ -188,6 +188,7 @@ void QmlDocumentHost::makeModuleHost()
     const QList<QPair<QString, QObject*>> published = {
         { QStringLiteral("menuBarHandler"), menuBar },
         { QStringLiteral("commsSessionUiData"), nullptr },
+        { QStringLiteral("commsDragDropHandler"), nullptr },
     };
     for (const auto& property : published) {
         m_ModuleContext->setContextProperty(property.first, property.second);

@@ -6,6 +6,7 @@
 
 #include "application_test.h"
 #include "log_tail.h"
+#include "menu_model_entries.h"
 #include "message_boxes.h"
 #include "recorded_changes.h"
 #include "scene.h"
@@ -14,10 +15,14 @@
 #include "Models/communications_model.h"
 #include "Models/tabbed_communications_model.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/creation_ui_data.h"
 #include "Utils/web_tab_data.h"
 #include "Utils/windowmanager.h"
+#include "libqml/components/communications_window.h"
 #include "libqml/window/qml_window.h"
 #include "notificationmanager.h"
 #include "zelcor/api_provider/connector_data.h"
@@ -38,6 +43,8 @@
 
 #include <QAction>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -162,6 +169,77 @@ private slots:
         uiData->getMenuActions()->getAction(Actions::ActionEndCommunications)->trigger();
         QTRY_VERIFY(TestSupport::changesAsked(recorder).contains(QStringLiteral("call closed")));
         QTRY_VERIFY(watched.isNull());
+    }
+
+    // End to end through the menu bar of a detached call's window: the call is held and resumed,
+    // then transferred to a directory user the user called meanwhile; that call is hung up with
+    // the transfer and the window closes.
+    void detachedCallIsTransferredThroughItsWindowMenu()
+    {
+        CommunicationSession* session = answeredCall(QStringLiteral("alice.martin"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        emit uiData->detachTab();
+        QML::Window* window = manager()->getCommsWindowForSession(session);
+        QVERIFY(window);
+        QPointer<QML::Window> watched = window;
+        auto* menuBar = window->rootObject()->property("menuModel").value<Utils::Menu::MenuModel*>();
+        QVERIFY(menuBar);
+        Utils::Menu::MenuModel* communication = TestSupport::subMenu(menuBar, QStringLiteral("&Communication"));
+        QVERIFY(communication);
+
+        Zelcor::Simulation::Recorder& recorder = *m_App->currentSession()->server()->recorder();
+        recorder.clear();
+        Utils::Menu::MenuItem* hold = TestSupport::menuEntry(communication, QStringLiteral("&Hold Call"));
+        QVERIFY(hold);
+        QTRY_VERIFY(hold->isEnabled());
+        hold->trigger();
+        QTRY_COMPARE(session->getCall()->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::LocalHold));
+        QCOMPARE(hold->text(), QStringLiteral("Un&hold Call"));
+        hold->trigger();
+        QTRY_COMPARE(session->getCall()->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
+
+        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        QVERIFY(controller()->createCall(QStringLiteral("bruno.keller"), 4));
+        QTRY_COMPARE(created.count(), 1);
+        auto* consultation = created.first().first().value<CommunicationSession*>();
+        QTRY_VERIFY(consultation->getCall()
+            && consultation->getCall()->getCallState() == Zelcor::MediaEngine::CallBasePtr::InACall);
+
+        Utils::Menu::MenuModel* transfer = TestSupport::subMenu(communication, QStringLiteral("&Transfer To"));
+        QVERIFY(transfer);
+        QTRY_VERIFY(TestSupport::menuEntry(transfer, QStringLiteral("Bruno Keller")));
+        TestSupport::menuEntry(transfer, QStringLiteral("Bruno Keller"))->trigger();
+        QTRY_VERIFY(watched.isNull());
+        const QStringList asked = TestSupport::changesAsked(recorder);
+        // Calling the directory user holds the first call again until the transfer.
+        QCOMPARE(asked.filter(QRegularExpression("^call (held|resumed|transferred)$")),
+            QStringList({ "call held", "call resumed", "call held", "call transferred" }));
+        QCOMPARE(recorder.requests(QStringLiteral("call transferred")).first().details.value("to").toString(),
+            consultation->uri());
+        QTRY_VERIFY(TestSupport::changesAsked(recorder).contains(QStringLiteral("call closed")));
+    }
+
+    // A "New..." tab dragged out of the main window opens in a window of its own, which goes
+    // with the tab.
+    void detachedCreationTabOpensItsWindow()
+    {
+        Utils::CreationUiData* tab = manager()->createUiDataForCreationUi(Models::CreationUiModes::NewChat);
+        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), 1);
+        emit tab->detachTab();
+        QCOMPARE(tab->getUiShowMode(), CommsUIDefs::ShownInWindow);
+        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), 0);
+        QPointer<QML::CommunicationsWindow> window;
+        for (QWindow* topLevel : QGuiApplication::topLevelWindows()) {
+            auto* comms = qobject_cast<QML::CommunicationsWindow*>(topLevel);
+            if (comms && !comms->getCommsUiData() && comms->title() == tab->getTitle())
+                window = comms;
+        }
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(TestSupport::findItem(window.data(), QStringLiteral("windowPage")));
+        delete tab;
+        QTRY_VERIFY(window.isNull());
     }
 
     // A chat that joins a session whose UI shows is taken at once, without a popup; one that

@@ -104,7 +104,9 @@ void TabbedCommunicationsModel::removeTab(Utils::TabData* tabData)
     const int row = rowOf(tabData);
     if (row < 0)
         return;
-    // The session's call releases its video items here once its UI data offers releaseVideoItems.
+    // The tab's video items go with its row: the session's call must not draw into them.
+    if (auto* uiData = qobject_cast<Utils::CommunicationSessionUiData*>(tabData))
+        uiData->releaseVideoItems();
     const bool wasActive = tabData->isActiveTab();
     disconnect(tabData, &QObject::destroyed, this, &TabbedCommunicationsModel::onTabDestroyed);
     takeRow(row);

@@ -70,6 +70,7 @@ class ParticipantMenuActions;
 namespace Menu {
 class MenuModel;
 }
+class MenuBarHandler;
 class OstrelUrlLoader;
 class ParticipantSelectionHandler;
 class ContactCardData;
@@ -132,6 +133,8 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QString contactCardName READ contactCardName CONSTANT)
     // Call panes and call menu.
     Q_PROPERTY(QString sovraMeError READ sovraMeError NOTIFY sovraMeErrorChanged)
+    // The menu bar of the window that shows the session.
+    Q_PROPERTY(QObject* menuBarHandler READ menuBarHandlerObject CONSTANT)
 public:
     // How long the in-session contact search waits after the last key.
     static constexpr int SearchDelayMs = 1000;
@@ -152,6 +155,13 @@ public:
     QObject* getMyRoomInvitationMenuModel() const { return m_MyRoomInvitationMenuModel.data(); }
     // The actions that act on the session (end, hold, transfer, ...); null without a session manager.
     Actions::CommunicationsWindowMenuActions* getMenuActions() const { return m_MenuActions; }
+    MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
+    // The hover card over the session's participants; null without a provider factory.
+    QML::ContactMouseOver* getContactMouseOver() const { return m_ContactMouseOver; }
+    // Hides the participant hover card unless the pointer is on it.
+    Q_INVOKABLE void hideParticipantMouseOver();
+    // Takes the session call's video off the items that showed it (the UI that showed them goes).
+    void releaseVideoItems();
 
     QString getIconPath() const override;
     void connectWindowSpecificSignals(QML::Window* window, bool ownWindow) override;
@@ -178,8 +188,6 @@ public:
     Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
     Q_INVOKABLE void closeContactList();
     // The session's participant hover card; it stays open while the mouse is over it.
-    void setParticipantMouseOver(QML::ContactMouseOver* card);
-    Q_INVOKABLE void hideParticipantMouseOver();
     QString sovraMeError() const;
 
     // ---- close and quit confirmation (communication_session_ui_data_close.cpp)
@@ -444,6 +452,9 @@ private:
     void createOstrelUrlLoader();
     void createMenuActionsAndHandler();
     void createContactCardData();
+    void createMenuBarHandler();
+    void createContactMouseOver();
+    QObject* menuBarHandlerObject() const;
     void connectCommSessionSignals();
     Zelcor::Contacts::IContact* ownContact() const;
     void connectSessionStateSignals();
@@ -499,8 +510,8 @@ private:
     // The contact whose name the title follows (connected once).
     QPointer<Zelcor::Contacts::IContact> m_TitleContact;
     QVariant m_SovraMeError;
-    QPointer<QML::ContactMouseOver> m_ParticipantMouseOver;
     QPointer<Dialogs::MessageWindow> m_ConfirmationDialog;
+    MenuBarHandler* m_MenuBarHandler = nullptr;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth = DefaultRightPaneWidth;
     bool m_InfoPaneVisible = false;

@@ -21,6 +21,7 @@ void CommunicationSessionUiData::createMenuActionsAndHandler()
         m_SessionManager->contactsManager(), m_SessionManager->commsSessionController(), this, this);
     CHECKED_CONNECT(this, &CommunicationSessionUiData::showOwnVideoChanged, m_MenuActions,
         &Actions::CommunicationsWindowMenuActions::refreshCallSpecificActions);
+    createMenuBarHandler();
 }
 
 void CommunicationSessionUiData::deleteChatHistory()

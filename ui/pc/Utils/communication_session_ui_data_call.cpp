@@ -169,24 +169,6 @@ void CommunicationSessionUiData::addParticipant(const QString& uri, int contactI
     session->addParticipants(QString::number(contactId), uri);
 }
 
-void CommunicationSessionUiData::handleParticipantsChanged()
-{
-    const Qor::Core::Logging::CTraceScope trace("Utils::CommunicationSessionUiData::handleParticipantsChanged");
-    if (m_Session && m_Session->isGroup())
-        LOG_INFO << "Handling participant change, no reload.";
-}
-
-void CommunicationSessionUiData::setParticipantMouseOver(QML::ContactMouseOver* card)
-{
-    m_ParticipantMouseOver = card;
-}
-
-void CommunicationSessionUiData::hideParticipantMouseOver()
-{
-    if (m_ParticipantMouseOver)
-        m_ParticipantMouseOver->hideMouseOver();
-}
-
 void CommunicationSessionUiData::onSovraMeErrorReceived(int type)
 {
     m_SovraMeError = type;

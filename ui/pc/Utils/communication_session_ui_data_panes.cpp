@@ -4,6 +4,7 @@
 
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/menu_bar_handler.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -198,6 +199,10 @@ void CommunicationSessionUiData::connectWindowSpecificSignals(QML::Window* windo
 {
     disconnectWindowSpecificSignals();
     TabData::connectWindowSpecificSignals(window, ownWindow);
+    if (m_MenuBarHandler)
+        m_MenuBarHandler->setWindow(window);
+    else
+        LOG_ERROR << "m_MenuBarHandler failed";
     if (!window) {
         Logging::logConnectFailure(__FILE__, __LINE__, __PRETTY_FUNCTION__,
             "QObject::connect( (this), (alertWindow), (window), (alert) )", true);

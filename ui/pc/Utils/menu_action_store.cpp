@@ -1,8 +1,10 @@
 #include "Utils/menu_action_store.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_item_adapter.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
@@ -10,12 +12,15 @@
 #include "Utils/qobject_language_change.h"
 #include "Utils/textfield_actions_handler.h"
 #include "libqml/components/loginwindow.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/login_handler.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace Utils {
 namespace {
@@ -90,6 +95,8 @@ Menu::MenuItem* MenuActionStore::createMenuItem(const MenuBarLayoutItem& layoutI
         connectMenuItem(item, layoutItem.getId());
     else if (type == ItemType::EProviderAction)
         connectProviderAction(item, layoutItem.getId());
+    else if (type == ItemType::ECommsWindowAction)
+        connectCommsWindowAction(item, layoutItem.getId());
     return item;
 }
 
@@ -120,6 +127,8 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id)
         return tr("&Cancel Sign In", "In File/ and application_name/ menus");
     case ActionId::EEditServerAddress:
         return tr("E&dit Server Address", "In File/ and application_name/ menus");
+    case ActionId::EClose:
+        return tr("&Close", "In File/ menu on Windows platform and Window/ menu on OSX platform");
     case ActionId::ECut:
         return tr("&Cut", "In Edit/ menu");
     case ActionId::ECopy:
@@ -147,6 +156,14 @@ QString MenuActionStore::getText(MenuBar::MenuId::Value id)
         return tr("&Window", "Window menu title");
     case MenuId::EHelp:
         return tr("&Help", "Help menu title");
+    case MenuId::ECommunication:
+        return tr("&Communication", "Communication menu title");
+    case MenuId::ETransferTo:
+        return tr("&Transfer To", "In Conversations/any_communication/ and Communication/ menus");
+    case MenuId::EConferenceWith:
+        return tr("Co&nference With", "In Conversations/any_communication/ and Communication/ menus");
+    case MenuId::ECallRecording:
+        return tr("Call &Recording", "In ../any_communication/ and Communication/ menus");
     default:
         break;
     }
@@ -186,6 +203,16 @@ void MenuActionStore::connectMenuItem(Menu::MenuItem* item, int id)
     case ActionId::EEditServerAddress:
         // The sign-in document connects to the item's triggered signal itself.
         break;
+    case ActionId::EClose:
+        // The window of the moment, which may change while the menu lives.
+        CHECKED_CONNECT(
+            item, &Menu::MenuItem::triggered, this,
+            [this]() {
+                if (auto* window = qobject_cast<QWindow*>(m_Window.data()))
+                    window->close();
+            },
+            Qt::QueuedConnection);
+        break;
     case ActionId::ECut:
     case ActionId::ECopy:
     case ActionId::EPaste:
@@ -220,6 +247,25 @@ void MenuActionStore::connectProviderAction(Menu::MenuItem* item, int id)
     mirror();
     CHECKED_CONNECT(action, &QAction::changed, item, mirror);
     CHECKED_CONNECT(item, &Menu::MenuItem::triggered, action, &QAction::trigger, Qt::QueuedConnection);
+}
+
+void MenuActionStore::connectCommsWindowAction(Menu::MenuItem* item, int type)
+{
+    if (!m_CommsWindowMenuActions) {
+        LOG_ERROR << "m_CommsWindowMenuActions failed. Returning from failed assertion";
+        return;
+    }
+    QAction* action = m_CommsWindowMenuActions->getAction(Actions::CommunicationsWindowMenuActions::ActionType(type));
+    if (!action) { // the session has no such action (a broadcast chat has no hold, ...)
+        getAggregator(item)->setVisibleBySender(false, this);
+        return;
+    }
+    new Menu::MenuItemAdapter(item, action);
+    // An action without text (ending a chat-only session) has no entry to show.
+    AggregationEnabler* aggregator = getAggregator(item);
+    auto voteText = [this, action, aggregator]() { aggregator->setVisibleBySender(!action->text().isEmpty(), this); };
+    voteText();
+    CHECKED_CONNECT(action, &QAction::changed, aggregator, voteText);
 }
 
 void MenuActionStore::setTextFieldActionsHandler(TextFieldActionsHandler* handler, bool disconnectOld)

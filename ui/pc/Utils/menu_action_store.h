@@ -18,6 +18,9 @@ class LoginWindow;
 
 namespace Utils {
 
+namespace Actions {
+class CommunicationsWindowMenuActions;
+}
 class AggregationEnabler;
 class MenuBarLayoutItem;
 class TextFieldActionsHandler;
@@ -56,6 +59,8 @@ protected:
     QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
     QPointer<TextFieldActionsHandler> m_TextFieldActionsHandler;
     QPointer<QObject> m_Window;
+    // The actions of the session whose window shows this menu bar; null in other windows.
+    QPointer<Actions::CommunicationsWindowMenuActions> m_CommsWindowMenuActions;
 
 private slots:
     void onTextFieldActionsHandlerDestroyed(QObject* handler);
@@ -64,6 +69,7 @@ private:
     void setText(Menu::MenuItem* item);
     void connectMenuItem(Menu::MenuItem* item, int id);
     void connectProviderAction(Menu::MenuItem* item, int id);
+    void connectCommsWindowAction(Menu::MenuItem* item, int type);
     void connectTextFieldAction(Menu::MenuItem* item, int id);
 
     QHash<int, QPointer<Menu::MenuItem>> m_MenuItems;

@@ -1,10 +1,15 @@
 #include "Utils/menu_bar_handler.h"
 
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/transfer_conference_handler.h"
 #include "libqml/window/qml_window.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 
 #include <QWidget>
 
@@ -24,6 +29,16 @@ MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActio
     , m_Layout(layout)
 {
     setTextFieldActionsHandler(textFieldActionsHandler, true);
+}
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
+    Actions::CommunicationsWindowMenuActions* commsWindowMenuActions,
+    Zelcor::Controllers::CommsSessionController* controller, TextFieldActionsHandler* textFieldActionsHandler,
+    QObject* parent)
+    : MenuBarHandler(layout, menuActionProvider, textFieldActionsHandler, parent)
+{
+    m_CommsWindowMenuActions = commsWindowMenuActions;
+    m_CommsSessionController = controller;
 }
 
 MenuBarHandler::~MenuBarHandler()
@@ -53,13 +68,34 @@ void MenuBarHandler::createActions()
 void MenuBarHandler::populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutItem& layoutItem)
 {
     Menu::MenuModel* model = menuItem->getCreateMenuModel(false);
+    QList<int> actionGroups;
     for (const MenuBarLayoutItem& entry : layoutItem.getSubItems()) {
+        if (entry.getType() == MenuBar::ItemType::EActionGroup) {
+            actionGroups.append(entry.getId());
+            continue;
+        }
         Menu::MenuItem* item = createMenuItem(entry, model);
         ASSERT_CONTINUE(item);
         if (entry.getType() == MenuBar::ItemType::EMenu)
             populateMenu(item, entry);
         model->addMenuItem(item);
     }
+    // Groups fill in once the menu's own entries stand, as they place theirs among them.
+    for (int groupId : qAsConst(actionGroups))
+        fillActionGroup(model, groupId);
+}
+
+void MenuBarHandler::fillActionGroup(Menu::MenuModel* model, int groupId)
+{
+    using MenuBar::ActionGroupId;
+    if (groupId != ActionGroupId::ETransferToCommunications && groupId != ActionGroupId::EConferenceWithCommunications)
+        return;
+    CommunicationSessionUiData* uiData
+        = m_CommsWindowMenuActions ? m_CommsWindowMenuActions->getCommsSessionUiData() : nullptr;
+    if (!uiData || !m_CommsSessionController)
+        return;
+    new TransferConferenceHandler(model, groupId == ActionGroupId::ETransferToCommunications, m_CommsWindowMenuActions,
+        m_CommsSessionController, uiData->getSession());
 }
 
 void MenuBarHandler::setWindow(QObject* window)

@@ -5,6 +5,12 @@
 #include "Utils/menu_action_store.h"
 #include "Utils/menu_bar_layout.h"
 
+namespace Zelcor {
+namespace Controllers {
+class CommsSessionController;
+}
+} // namespace Zelcor
+
 namespace Utils {
 
 class MenuBarHandler : public MenuActionStore
@@ -16,6 +22,12 @@ public:
     // The sign-in windows' handler; the window is the parent when it is a QML or widget window.
     MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
         TextFieldActionsHandler* textFieldActionsHandler, QObject* parent);
+    // A session's handler: its entries act on the session through its window actions; the
+    // controller lists the other sessions to transfer to or conference with.
+    MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
+        Actions::CommunicationsWindowMenuActions* commsWindowMenuActions,
+        Zelcor::Controllers::CommsSessionController* controller, TextFieldActionsHandler* textFieldActionsHandler,
+        QObject* parent);
     ~MenuBarHandler() override;
 
     // Builds the menu bar once.
@@ -32,9 +44,11 @@ signals:
 
 private:
     void populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutItem& layoutItem);
+    void fillActionGroup(Menu::MenuModel* model, int groupId);
 
     Menu::MenuModel* m_MenuModel = nullptr;
     MenuBarLayout m_Layout;
+    QPointer<Zelcor::Controllers::CommsSessionController> m_CommsSessionController;
 };
 
 } // namespace Utils

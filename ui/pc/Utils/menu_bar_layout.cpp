@@ -1,7 +1,10 @@
 #include "Utils/menu_bar_layout.h"
 
 #include "Providers/menu_action_id.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/app_logging.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 
 #include <QMetaEnum>
 #include <limits>
@@ -9,6 +12,7 @@
 namespace Utils {
 namespace {
 
+using MenuBar::ActionGroupId;
 using MenuBar::ActionId;
 using MenuBar::Context;
 using MenuBar::ItemType;
@@ -83,7 +87,11 @@ MenuBarLayoutItem MenuBarLayout::separator() const
 
 void MenuBarLayout::createLayout(MenuBar::Context::Value context)
 {
-    // The menu bars of the signed-in windows are built by those windows' menu handlers.
+    if (context == Context::ECommsWindow) {
+        createCommsWindowLayout();
+        return;
+    }
+    // The menu bars of the other signed-in windows are built by those windows' menu handlers.
     if (context != Context::ELoginWindow && context != Context::ELMLoginWindow) {
         LOG_ERROR << "No built-in menu bar for context " << int(context);
         return;
@@ -132,6 +140,47 @@ MenuBarLayoutItem MenuBarLayout::createSubItems(const MenuBarLayoutItem& parent,
         break;
     }
     return menu;
+}
+
+// A communications window's menu bar: the application's entries and those of the session it
+// shows; the entries the session's actions do not have are hidden when the menu is built.
+void MenuBarLayout::createCommsWindowLayout()
+{
+    using CommsAction = Actions::CommunicationsWindowMenuActions;
+    auto commsAction = [this](CommsAction::ActionType type) { return item(ItemType::ECommsWindowAction, type); };
+    auto menu = [this](MenuId::Value id, const QList<MenuBarLayoutItem>& entries) {
+        MenuBarLayoutItem result = item(ItemType::EMenu, id);
+        result.getSubItems() = entries;
+        return result;
+    };
+
+    m_Items << menu(MenuId::EFileOrAppName,
+        { item(ItemType::EProviderAction, int(Providers::MenuActionId::ActionAbout)), separator(),
+            item(ItemType::EProviderAction, int(Providers::MenuActionId::ActionPreferences),
+                KeyboardShortcuts::sPreferences),
+            separator(), item(ItemType::EMenuBarAction, ActionId::EClose, KeyboardShortcuts::sCloseWindow),
+            item(ItemType::EMenuBarAction, ActionId::EQuit, KeyboardShortcuts::sQuit) });
+    m_Items << menu(MenuId::EEdit,
+        { item(ItemType::EMenuBarAction, ActionId::ECut, KeyboardShortcuts::sCut),
+            item(ItemType::EMenuBarAction, ActionId::ECopy, KeyboardShortcuts::sCopy),
+            item(ItemType::EMenuBarAction, ActionId::EPaste, KeyboardShortcuts::sPaste),
+            item(ItemType::EMenuBarAction, ActionId::ESelectAll, KeyboardShortcuts::sSelectAll) });
+    m_Items << menu(MenuId::ECommunication,
+        { commsAction(CommsAction::ActionInviteToMyRoom), commsAction(CommsAction::ActionHoldCall),
+            menu(MenuId::ETransferTo,
+                { item(ItemType::EActionGroup, ActionGroupId::ETransferToCommunications), separator(),
+                    commsAction(CommsAction::ActionTransferCallNew) }),
+            menu(MenuId::EConferenceWith,
+                { item(ItemType::EActionGroup, ActionGroupId::EConferenceWithCommunications), separator(),
+                    commsAction(CommsAction::ActionAddParticipantsNew) }),
+            commsAction(CommsAction::ActionCallPark),
+            menu(MenuId::ECallRecording,
+                { commsAction(CommsAction::ActionCallRecordStart), commsAction(CommsAction::ActionCallRecordStop) }),
+            separator(), commsAction(CommsAction::ActionDeleteChatHistory), separator(),
+            // The session's end action stands where the call entries of the session's actions go.
+            commsAction(CommsAction::ActionEndCommunications), separator(), commsAction(CommsAction::ActionWebPop) });
+    m_Items << menu(MenuId::EHelp,
+        { item(ItemType::EProviderAction, int(Providers::MenuActionId::ActionHelp), KeyboardShortcuts::sHelp) });
 }
 
 } // namespace Utils

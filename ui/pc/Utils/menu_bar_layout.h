@@ -53,6 +53,7 @@ public:
 
 private:
     void createLayout(MenuBar::Context::Value context);
+    void createCommsWindowLayout();
     MenuBarLayoutItem createSubItems(const MenuBarLayoutItem& parent, MenuBar::Context::Value context) const;
     MenuBarLayoutItem item(
         MenuBar::ItemType::Value type, int id, KeyboardShortcuts::Shortcut shortcut = KeyboardShortcuts::sNone) const;

@@ -239,6 +239,31 @@ private slots:
         QCOMPARE(enabledOf(actions, CallActions), listed(enabled));
     }
 
+    void muteOnlyForTheUsersOwnMicrophone_data()
+    {
+        QTest::addColumn<int>("callType");
+        QTest::addColumn<bool>("muteEnabled");
+        QTest::newRow("audio") << int(CallBasePtr::Audio) << true;
+        QTest::newRow("video") << int(CallBasePtr::Video) << true;
+        QTest::newRow("from the phone") << int(CallBasePtr::Qvi) << false;
+        QTest::newRow("phone conference") << int(CallBasePtr::QviConference) << false;
+    }
+
+    // A call that runs on the user's phone has no microphone here to mute, whatever its state.
+    void muteOnlyForTheUsersOwnMicrophone()
+    {
+        QFETCH(int, callType);
+        QFETCH(bool, muteEnabled);
+        CommunicationSession session(nullptr, 1, m_Fixture->config(), false);
+        CallBasePtr call(nullptr, 1, false, callType, Number, QString());
+        session.setCall(&call);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(&session);
+        call.setCallState(CallBasePtr::InACall);
+        uiData->getMenuActions()->refreshCallSpecificActions();
+        QCOMPARE(uiData->getMenuActions()->getAction(Actions::ActionMuteMic)->isEnabled(), muteEnabled);
+        QVERIFY(uiData->getMenuActions()->getAction(Actions::ActionHoldCall)->isEnabled());
+    }
+
     // Before the call is activated its actions stay as created: disabled (the end action follows
     // the session from the start). Activating twice is as activating once.
     void callActionsWaitForTheCall()

@@ -11,10 +11,15 @@
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/communication_session_ui_data.h"
 #include "Utils/creation_ui_data.h"
+#include "Utils/menu_bar_handler.h"
 #include "libqml/components/communications_window.h"
+#include "libqml/components/contact_mouse_over.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -240,6 +245,22 @@ private slots:
         delete fixture.creation;
     }
 
+    // A session's tab dragged back closes the window and leaves the session as it was.
+    void draggedSessionTabKeepsItsSession()
+    {
+        WindowFixture fixture;
+        QML::CommunicationsWindow* window = fixture.callWindow();
+        QVERIFY(window->Activate());
+        window->show();
+        QPointer<CommunicationSession> session = fixture.uiData->getSession();
+        fixture.tabs.setDraggedTabData(fixture.uiData.get());
+        QVERIFY(window->close());
+        QTRY_VERIFY(!fixture.window);
+        QTest::qWait(20);
+        QVERIFY(session);
+        QVERIFY(session->getCall() && !session->getCall()->isEnded());
+    }
+
     void closingAMaximisedWindowKeepsItsNormalGeometry()
     {
         WindowFixture fixture;
@@ -270,6 +291,126 @@ private slots:
             fixture.session(), nullptr, nullptr, fixture.factory.get(), false, nullptr, &fixture.tabs)
                     .getHelpContext()
                     .isEmpty());
+        delete window;
+    }
+
+    // The window shows the menu bar of its session and is the window its entries act on.
+    void showsTheSessionsMenuBar()
+    {
+        TestSupport::QmlWarningGuard guard;
+        WindowFixture fixture;
+        QML::CommunicationsWindow* window = fixture.callWindow();
+        QVERIFY(window->Activate());
+        Utils::MenuBarHandler* handler = fixture.uiData->getMenuBarHandler();
+        QVERIFY(handler);
+        QCOMPARE(window->rootObject()->property("menuModel").value<QObject*>(), handler->menuModel());
+        QCOMPARE(
+            window->rootObject()->property("windowContext").toInt(), int(Utils::MenuBar::WindowContext::ECommsWindow));
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        Utils::Menu::MenuModel* file = handler->menuModel()->getItemAt(0)->getMenuModel();
+        QPointer<QML::CommunicationsWindow> watched = window;
+        for (Utils::Menu::MenuItem* item : file->getMenuItems()) {
+            if (item->text() == QLatin1String("&Close"))
+                item->trigger();
+        }
+        // Closing asks the session's close rules: the incoming call is not active, so it goes.
+        QTRY_VERIFY(watched.isNull());
+        QVERIFY2(guard.isClean(), qPrintable(guard.report()));
+    }
+
+    // The window going away takes the call's video off its items; leaving the window hides the
+    // participant card the user left there.
+    void leavingTheWindowHidesTheCardAndClosingReleasesTheVideo()
+    {
+        WindowFixture fixture;
+        QML::CommunicationsWindow* window = fixture.callWindow();
+        QVERIFY(window->Activate());
+        QML::ContactMouseOver* card = fixture.uiData->getContactMouseOver();
+        QVERIFY(card);
+        card->showMouseOver(fixture.uiData->getSession()->getContact(), false);
+        QVERIFY(card->isVisible());
+        QEvent deactivated(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(window, &deactivated);
+        QVERIFY(!card->isVisible());
+
+        Zelcor::MediaEngine::CallBasePtr* call = fixture.uiData->getSession()->getCall();
+        QVERIFY(call);
+        call->setLocalVideoRenderer(QStringLiteral("local view"));
+        call->setRemoteVideoRenderer(QStringLiteral("remote view"));
+        delete window;
+        QVERIFY(!call->getLocalVideoRenderer().isValid());
+        QVERIFY(!call->getRemoteVideoRenderer().isValid());
+    }
+
+    // The live-meeting variant has no main window: the window shows the session's errors and
+    // votes on its menu entries itself.
+    void liveMeetingWindowShowsErrorsAndVotes_data()
+    {
+        QTest::addColumn<int>("runMode");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("desktop") << int(Settings::Desktop) << false;
+        QTest::newRow("live meeting") << int(Settings::LiveMeeting) << true;
+    }
+    void liveMeetingWindowShowsErrorsAndVotes()
+    {
+        QFETCH(int, runMode);
+        QFETCH(bool, loaded);
+        const int previous = Settings::getRunMode();
+        Settings::setRunMode(runMode);
+        TestSupport::QmlWarningGuard guard;
+        {
+            WindowFixture fixture;
+            QML::CommunicationsWindow* window = fixture.callWindow();
+            QVERIFY(window->Activate());
+            for (const char* name : { "errorInfoLoader", "actionsEnablerLoader" })
+                QCOMPARE(TestSupport::findItem(window, QLatin1String(name))->property("status").toInt() == 1, loaded);
+            if (loaded)
+                QVERIFY(TestSupport::findItem(window, QStringLiteral("errorInfo")));
+            delete window;
+        }
+        Settings::setRunMode(previous);
+        QVERIFY2(guard.isClean(), qPrintable(guard.report()));
+    }
+
+    void contactCardHelpContext_data()
+    {
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<int>("cardMode");
+        QTest::addColumn<QString>("context");
+        QTest::newRow("no card") << "comm" << 0 << "comm";
+        QTest::newRow("viewing") << "comm" << 1 << "viewContact";
+        QTest::newRow("adding") << "comm" << 2 << "editContact";
+        QTest::newRow("editing") << "comm" << 3 << "editContact";
+        QTest::newRow("read only") << "comm" << 4 << "viewContact";
+        QTest::newRow("a call shows no card") << "comm|call" << 1 << "comm|call";
+    }
+    void contactCardHelpContext()
+    {
+        QFETCH(QString, session);
+        QFETCH(int, cardMode);
+        QFETCH(QString, context);
+        QCOMPARE(QML::CommunicationsWindow::contactCardHelpContext(session, cardMode), context);
+    }
+
+    // A window's tab dropped where nothing takes it slides back into place.
+    void refusedTabDragSlidesBack()
+    {
+        WindowFixture fixture;
+        QML::CommunicationsWindow* window = fixture.callWindow();
+        QVERIFY(window->Activate());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem* tab = TestSupport::findItem(window, QStringLiteral("windowTab"));
+        QVERIFY(tab);
+        QVERIFY(QMetaObject::invokeMethod(tab, "slideBack"));
+        QObject* animation = window->rootObject()->findChild<QObject*>(QStringLiteral("slideBackAnimation"));
+        QVERIFY(animation);
+        QVERIFY(animation->property("running").toBool());
+        QVERIFY(TestSupport::findItem(window, QStringLiteral("slideBackSnapshot"))->isVisible());
+        QTRY_VERIFY(!animation->property("running").toBool());
+        QVERIFY(!TestSupport::findItem(window, QStringLiteral("slideBackSnapshot"))->isVisible());
         delete window;
     }
 

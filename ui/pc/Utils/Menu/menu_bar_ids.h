@@ -216,6 +216,29 @@ public:
     Q_ENUM(Value)
 };
 
+// Places in a layout that a handler fills with entries of its own when the menu is built.
+class ActionGroupId
+{
+    Q_GADGET
+public:
+    enum Value {
+        EGroups = 195,
+        ECallSettings = 196,
+        ECallPullAndPark = 197,
+        ECallAsExecutiveAssistant = 198,
+        EVoiceMailCommsActions = 199,
+        ECallSecurityLevels = 200,
+        EContactListStyle = 201,
+        ECurrentCommunications = 202,
+        ETransferToExecutive = 203,
+        ETransferToCommunications = 204,
+        EConferenceWithCommunications = 205,
+        ECommsParticipants = 206,
+        EInvalid = 207
+    };
+    Q_ENUM(Value)
+};
+
 // Label items.
 class TextId
 {

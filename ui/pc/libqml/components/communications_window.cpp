@@ -2,6 +2,7 @@
 
 #include "libqml/components/communications_window.h"
 
+#include "Models/error_info_model.h"
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
@@ -22,6 +23,8 @@
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/webcollab/webcollab_new.h"
+
+#include <QCursor>
 
 namespace QML {
 
@@ -73,6 +76,9 @@ CommunicationsWindow::CommunicationsWindow(Zelcor::Sessions::SessionManagerBase*
     setContextProperty(QStringLiteral("commsSessionUiData"), m_CommsUiData.data());
     setContextProperty(QStringLiteral("creationUiData"), m_CreationUiData.data());
     setContextProperty(QStringLiteral("tabData"), tabData());
+    // Without a main window the live-meeting variant shows the session's errors in this window.
+    setContextProperty(QStringLiteral("errorInfoModel"),
+        Settings::isLiveMeetingVariant() ? new Models::ErrorInfoModel(sessionManager, true, this) : nullptr);
     LOG_INFO << "CommunicationsWindow";
 
     if (m_CommsUiData) {
@@ -104,6 +110,7 @@ CommunicationsWindow::~CommunicationsWindow()
     saveGeometry();
     emit aboutToBeDestroyed();
     if (m_CommsUiData) {
+        m_CommsUiData->releaseVideoItems();
         if (Utils::Actions::CommunicationsWindowMenuActions* actions = m_CommsUiData->getMenuActions())
             actions->removeAlwaysOnTopAction();
     }
@@ -144,6 +151,11 @@ QObject* CommunicationsWindow::configXml() const
 Zelcor::Controllers::CommunicationSession* CommunicationsWindow::getSession() const
 {
     return m_CommsUiData ? m_CommsUiData->getSession() : nullptr;
+}
+
+QPointF CommunicationsWindow::pointerPosition() const
+{
+    return mapFromGlobal(QCursor::pos());
 }
 
 Utils::TabData* CommunicationsWindow::tabData() const

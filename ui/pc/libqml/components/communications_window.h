@@ -55,6 +55,8 @@ public:
     QAbstractItemModel* tabbedCommunicationsModel() const { return m_TabbedCommunicationsModel; }
     QObject* configXml() const;
     Zelcor::Controllers::CommunicationSession* getSession() const;
+    // The mouse pointer in the window's coordinates (a refused tab drag slides back from there).
+    Q_INVOKABLE QPointF pointerPosition() const;
     Utils::CommunicationSessionUiData* getCommsUiData() const { return m_CommsUiData.data(); }
 
     void setWindowTitle(const QString& title) override;
@@ -64,6 +66,10 @@ public:
     // Bits of an alert the user has not seen; ignored while the window is active.
     void alertUser(int flags);
     int alertFlags() const { return m_AlertFlags; }
+
+    // The help page of a session whose context is sessionContext while its contact card is in
+    // cardMode (a Zelcor::Utils::ContactCardModes::Mode).
+    static QString contactCardHelpContext(const QString& sessionContext, int cardMode);
 
     static QUrl sceneUrl();
     // Tests load a document of their own in place of the window's.
@@ -97,6 +103,7 @@ private:
     void endAlert();
     void saveGeometry();
     Utils::TabData* tabData() const;
+    int contactCardMode() const;
 
     // Guarded: a session's UI data may go before the window that showed it.
     QPointer<Utils::CommunicationSessionUiData> m_CommsUiData;

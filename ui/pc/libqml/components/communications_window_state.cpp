@@ -10,6 +10,7 @@
 #include "Utils/windowmanager.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/utils/contact_card_modes.h"
 
 #include <QEvent>
 
@@ -111,6 +112,12 @@ bool CommunicationsWindow::event(QEvent* event)
         if (m_CommsUiData)
             m_CommsUiData->contactNameChanged();
         break;
+    case QEvent::ActivationChange:
+    case QEvent::FocusOut:
+        // The participant card belongs to the window the user works in.
+        if (m_CommsUiData && !isActive())
+            m_CommsUiData->hideParticipantMouseOver();
+        break;
     default:
         break;
     }
@@ -147,7 +154,24 @@ QString CommunicationsWindow::getHelpContext()
         context += QLatin1String("|myroom");
     if (video)
         context += QLatin1String("|video");
-    return context;
+    return contactCardHelpContext(context, contactCardMode());
+}
+
+QString CommunicationsWindow::contactCardHelpContext(const QString& sessionContext, int cardMode)
+{
+    // A session that only shows a contact card has the card's help page.
+    if (sessionContext != QLatin1String("comm") || cardMode == Zelcor::Utils::ContactCardModes::None)
+        return sessionContext;
+    const bool editing
+        = cardMode == Zelcor::Utils::ContactCardModes::AddMode || cardMode == Zelcor::Utils::ContactCardModes::EditMode;
+    return editing ? QStringLiteral("editContact") : QStringLiteral("viewContact");
+}
+
+int CommunicationsWindow::contactCardMode() const
+{
+    // The session's contact-card mode comes with the session's contact card; until the UI data
+    // tells it (getContactCardMode), the session shows no card.
+    return Zelcor::Utils::ContactCardModes::None;
 }
 
 } // namespace QML

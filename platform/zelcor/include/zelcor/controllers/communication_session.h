@@ -46,6 +46,11 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(bool isMyRoomSession READ isMyRoomSession NOTIFY myRoomSessionChanged)
     // Whether the chat server is reached, which shares need (read again on state changes).
     Q_PROPERTY(bool xmppConnected READ isXmppConnected NOTIFY stateChanged)
+    // What drop areas ask before inviting dragged contacts.
+    Q_PROPERTY(bool isMyRoom READ isMyRoomSession NOTIFY myRoomSessionChanged)
+    Q_PROPERTY(bool canInvite READ isAllowedToInvite CONSTANT)
+    Q_PROPERTY(bool groupChatEnabled READ isGroupChatEnabled CONSTANT)
+    Q_PROPERTY(bool groupVideoEnabled READ isGroupVideoEnabled CONSTANT)
 public:
     enum StateFlag { None = 0, Chat = 1, CallState = 2, Share = 4, Room = 8 };
     Q_ENUM(StateFlag)
@@ -100,7 +105,7 @@ public:
     bool getHasAssociatedFirstCall() const { return m_HasAssociatedFirstCall; }
     void setHasAssociatedFirstCall(bool associated);
     Q_INVOKABLE bool transferCall(const QString& address);
-    bool addParticipants(const QString& ids, const QString& uri);
+    Q_INVOKABLE bool addParticipants(const QString& ids, const QString& uri);
     void callRecordClicked();
     void callRecordStopClicked();
     bool canTransferBySelf() const;
@@ -163,6 +168,8 @@ public:
     bool isAllowedToInvite() const { return true; }
     // Chat rooms may be started from the session (chat and group messaging configured).
     bool isGroupChatEnabled() const;
+    // The simulated service has no video conferences: a video call takes nobody else.
+    bool isGroupVideoEnabled() const { return false; }
     Q_INVOKABLE bool hasApiDisabledAction(int) const { return false; }
 
     QObject* actionsProvider() const { return m_ActionsProvider.data(); }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Quorvel 2.0
 import Quorvel.Controls 2.0
+import Quorvel.Utils 2.0
 import "Chat"
 import "Call"
 import "ContactCard"
@@ -104,6 +105,14 @@ FocusScope {
                 text: qsTr("Send File")
                 onClicked: page.uiData.sendFile()
             }
+        }
+
+        // Contacts and communications dropped on the session join it or are transferred to it.
+        CommunicationDropArea {
+            objectName: "communicationDropArea"
+            anchors.fill: parent
+            uiData: page.uiData
+            dropHandler: commsDragDropHandler
         }
 
         ChatView {

@@ -52,10 +52,28 @@ QControls.Window {
         tabsModel: rootWindow.tabbedCommunicationsModel
     }
 
+    // The live-meeting variant has no main window: its errors show here, and the session's menu
+    // entries are voted on here.
+    Loader {
+        id: errorRow
+        objectName: "errorInfoLoader"
+        anchors { left: parent.left; right: parent.right; top: tab.bottom }
+        height: item ? item.height : 0
+        active: commsRoot.hasTab && AppInfo.isLiveMeetingVariant
+        source: "qrc:/windows/MainWindow/ErrorInfo/ErrorInfo.qml"
+        onLoaded: item.model = Qt.binding(function() { return errorInfoModel })
+    }
+
+    Loader {
+        objectName: "actionsEnablerLoader"
+        active: commsRoot.shownSession !== null && AppInfo.isLiveMeetingVariant
+        source: "qrc:/modules/Quorvel/Utils/ActionsEnabler.qml"
+    }
+
     Loader {
         id: page
         objectName: "windowPage"
-        anchors { left: parent.left; right: parent.right; top: tab.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: errorRow.bottom; bottom: parent.bottom }
         focus: true
         source: commsSessionUiData !== null ? "CommunicationUi.qml"
                 : creationUiData !== null ? "qrc:/windows/MainWindow/CreationUi/CreationUi.qml" : ""

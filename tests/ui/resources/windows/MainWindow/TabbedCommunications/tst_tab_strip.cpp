@@ -37,6 +37,8 @@ private slots:
         m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
         m_Model = std::make_unique<Models::TabbedCommunicationsModel>();
         m_Window = std::make_unique<TestSupport::QmlTestWindow>();
+        // The main window publishes the drop handler its sessions' pages use.
+        m_Window->setContextProperty(QStringLiteral("commsDragDropHandler"), nullptr);
         QVERIFY(m_Window->loadDocument(Document, false));
         m_Window->rootObject()->setProperty("tabsModel", QVariant::fromValue<QObject*>(m_Model.get()));
         m_Window->resize(700, 500);

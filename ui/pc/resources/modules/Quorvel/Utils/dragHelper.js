@@ -42,3 +42,42 @@ function isAccepted(session, commsDragDropHandler, drag) {
     var isVideo = call.type === Quorvel.Call.Video;
     return !isVideo || !!session.groupVideoEnabled;
 }
+
+// Whether the drag carries contacts (not active communications): the main window's contact
+// selection is not empty, or the drag has the contact format.
+function carriesContacts(drag, contactsSelected) {
+    var formats = drag && drag.formats ? drag.formats : [];
+    return !!contactsSelected || formats.indexOf(contactFormat) !== -1;
+}
+
+// A row of the active communications takes a drag the drop handler allows, unless the row's
+// video call takes nobody else.
+function isAcceptedByRow(session, commsDragDropHandler, drag, contactsSelected) {
+    if (!session || !commsDragDropHandler)
+        return false;
+    var ids = draggedIds(drag);
+    if (!ids)
+        return false;
+    var call = session.call;
+    var takesMore = !call || !!session.isMyRoom || call.type !== Quorvel.Call.Video || !!session.groupVideoEnabled;
+    return takesMore && commsDragDropHandler.checkDropAllowed(session, ids, carriesContacts(drag, contactsSelected));
+}
+
+function dropOnRow(session, commsDragDropHandler, drop, contactsSelected) {
+    var ids = draggedIds(drop);
+    if (session && commsDragDropHandler && ids)
+        commsDragDropHandler.handleDropOnCommunication(session, ids, carriesContacts(drop, contactsSelected));
+}
+
+// Contacts dropped on a session's view join it; in the UCaaS variant a one-to-one session with
+// a call and a chat asks first whether they join the call or the chat.
+function dropOnView(session, commsDragDropHandler, drop, isUCaaS) {
+    var ids = draggedIds(drop);
+    if (!session || !ids)
+        return false;
+    if (isUCaaS && !session.isGroup && !!session.call && !!session.chat && commsDragDropHandler)
+        commsDragDropHandler.handleDropOnCommunication(session, ids, true);
+    else
+        session.addParticipants(ids, "");
+    return true;
+}

@@ -159,10 +159,17 @@ FocusScope {
         hoverEnabled: true
         drag.target: dragProxy
         drag.threshold: 8
+        property real pressX: 0
+        property real pressY: 0
         onPressed: {
+            pressX = mouse.x
+            pressY = mouse.y
             tab.select()
             if (tab.visible && tab.Window.window !== null && tab.Window.window.visible)
-                tab.grabToImage(function(result) { dragProxy.Drag.imageSource = result.url })
+                tab.grabToImage(function(result) {
+                    dragProxy.Drag.imageSource = result.url
+                    snapshot.source = result.url
+                })
         }
         onContainsMouseChanged: {
             if (containsMouse)
@@ -225,10 +232,43 @@ FocusScope {
                 tab.tabsModel.setDraggedTabData(tab.tabData)
         }
         Drag.onDragFinished: {
-            x = 0
-            y = 0
+            if (tab.usedInCommsWindow && dropAction === Qt.IgnoreAction)
+                tab.slideBack()
+            else
+                dragProxy.stayHome()
             tab.dragFinished(dropAction)
         }
+
+        function stayHome() {
+            x = 0
+            y = 0
+        }
+
+        // The tab's picture, shown only while a refused drag slides back.
+        Image {
+            id: snapshot
+            objectName: "slideBackSnapshot"
+            visible: slideBackAnimation.running
+        }
+
+        ParallelAnimation {
+            id: slideBackAnimation
+            objectName: "slideBackAnimation"
+            NumberAnimation { target: dragProxy; property: "x"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+            NumberAnimation { target: dragProxy; property: "y"; to: 0; duration: 250; easing.type: Easing.OutCubic }
+        }
+    }
+
+    // A communications window's tab dropped where nothing takes it slides back from the pointer.
+    function slideBack() {
+        var window = tab.Window.window
+        if (window !== null && typeof window.pointerPosition === "function") {
+            var pointer = window.pointerPosition()
+            var local = tab.mapFromItem(null, pointer.x, pointer.y)
+            dragProxy.x = local.x - mouse.pressX
+            dragProxy.y = local.y - mouse.pressY
+        }
+        slideBackAnimation.restart()
     }
 
     DropArea {

@@ -81,6 +81,71 @@ TestCase {
                                       dropHandler([]), one), true);
     }
 
+    // A drop handler that answers checkDropAllowed with `allowed` and records what it was asked.
+    function recordingHandler(allowed) {
+        return {
+            "asked": [],
+            "checkDropAllowed": function(session, ids, containsContacts) {
+                this.asked.push("check " + ids + " " + containsContacts);
+                return allowed;
+            },
+            "handleDropOnCommunication": function(session, ids, containsContacts) {
+                this.asked.push("drop " + ids + " " + containsContacts);
+            }
+        };
+    }
+
+    // A row of the active communications asks the handler, with contacts when the main window has
+    // contacts selected or the drag carries the contact format; its video call takes nobody else.
+    function test_rowDrop_data() {
+        var active = { "application/kelo.activecomm.contact": "7" };
+        var contact = { "application/kelo.contact": "9" };
+        return [
+            { tag: "communication", session: session({}), formats: active, selected: false, allowed: true,
+              accepted: true, asked: ["check 7 false", "drop 7 false"] },
+            { tag: "communication with contacts selected", session: session({}), formats: active, selected: true,
+              allowed: true, accepted: true, asked: ["check 7 true", "drop 7 true"] },
+            { tag: "contact", session: session({}), formats: contact, selected: false, allowed: true, accepted: true,
+              asked: ["check 9 true", "drop 9 true"] },
+            { tag: "refused by the handler", session: session({}), formats: contact, selected: false, allowed: false,
+              accepted: false, asked: ["check 9 true", "drop 9 true"] },
+            { tag: "video call", session: session({ "call": { "type": Call.Video } }), formats: contact,
+              selected: false, allowed: true, accepted: false, asked: ["drop 9 true"] },
+            { tag: "video call in the own room", session: session({ "call": { "type": Call.Video }, "isMyRoom": true }),
+              formats: contact, selected: false, allowed: true, accepted: true,
+              asked: ["check 9 true", "drop 9 true"] }
+        ];
+    }
+
+    function test_rowDrop(data) {
+        var handler = recordingHandler(data.allowed);
+        compare(DragHelper.isAcceptedByRow(data.session, handler, drag(data.formats), data.selected), data.accepted);
+        DragHelper.dropOnRow(data.session, handler, drag(data.formats), data.selected);
+        compare(handler.asked, data.asked);
+    }
+
+    // Contacts dropped on a session's view join it; only a UCaaS one-to-one session with a call
+    // and a chat asks the handler first.
+    function test_viewDrop_data() {
+        return [
+            { tag: "chat", overrides: { "chat": {} }, ucaas: true, handled: false },
+            { tag: "call and chat", overrides: { "chat": {}, "call": {} }, ucaas: false, handled: false },
+            { tag: "UCaaS call and chat", overrides: { "chat": {}, "call": {} }, ucaas: true, handled: true },
+            { tag: "UCaaS group", overrides: { "chat": {}, "call": {}, "isGroup": true }, ucaas: true, handled: false }
+        ];
+    }
+
+    function test_viewDrop(data) {
+        var added = [];
+        var target = session(data.overrides);
+        target.addParticipants = function(ids, uri) { added.push(ids + "|" + uri); };
+        var handler = recordingHandler(true);
+        verify(DragHelper.dropOnView(target, handler, drag({ "application/kelo.contact": "4,5" }), data.ucaas));
+        compare(handler.asked, data.handled ? ["drop 4,5 true"] : []);
+        compare(added, data.handled ? [] : ["4,5|"]);
+        verify(!DragHelper.dropOnView(target, handler, drag({ "text/plain": "x" }), data.ucaas));
+    }
+
     QtObject {
         id: uiHelper
         function getDisplayNameFromJid(jid) { return "name of " + jid; }

@@ -1,0 +1,179 @@
+// The menu bar of a session's window over the demo account: its menus, the entries that stand
+// for the session's actions and follow them, the entries of actions the session has not, and the
+// other sessions its call can be transferred to or joined with, carried out by the server.
+
+#include "log_file.h"
+#include "menu_model_entries.h"
+#include "recorded_changes.h"
+#include "session_actions_fixture.h"
+
+#include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/communication_session_ui_data.h"
+#include "Utils/menu_bar_handler.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/configuration/config_ids.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/recorder.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using Actions = Utils::Actions::CommunicationsWindowMenuActions;
+using TestSupport::menuEntry;
+using TestSupport::shownEntries;
+using TestSupport::subMenu;
+using Utils::CommunicationSessionUiData;
+using Utils::Menu::MenuItem;
+using Utils::Menu::MenuModel;
+using Zelcor::Controllers::CommunicationSession;
+using Zelcor::MediaEngine::CallBasePtr;
+namespace Ids = Zelcor::Configuration::Ids;
+
+namespace {
+
+const QString Number = QStringLiteral("+15550100");
+
+MenuModel* menuBar(const CommunicationSessionUiData& uiData)
+{
+    return uiData.getMenuBarHandler() ? uiData.getMenuBarHandler()->menuModel() : nullptr;
+}
+
+QString nameOf(const CommunicationSession* session)
+{
+    return session->getContact() ? session->getContact()->displayName() : session->uri();
+}
+
+} // namespace
+
+class TestSessionMenuBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_Log = std::make_unique<TestSupport::LogFile>();
+        m_Fixture = std::make_unique<Fixture::SessionActions>();
+        QVERIFY(m_Fixture->start());
+        m_TransferEnabled = m_Fixture->config()->value(Ids::TransferEnabled);
+    }
+
+    void cleanup()
+    {
+        m_Fixture->endAll();
+        m_Fixture->config()->setValue(Ids::TransferEnabled, m_TransferEnabled);
+    }
+
+    void cleanupTestCase()
+    {
+        m_Fixture.reset();
+        m_Log.reset();
+    }
+
+    // A call's window has the application's menus and the session's own; the entries follow the
+    // session's actions.
+    void menusOfACall()
+    {
+        CommunicationSession* session = m_Fixture->placeAnsweredCall(Number);
+        QVERIFY(session);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(session);
+        MenuModel* bar = menuBar(*uiData);
+        QVERIFY(bar);
+        QCOMPARE(shownEntries(bar), QStringList({ "&File>", "&Edit>", "&Communication>", "&Help>" }));
+        QVERIFY(menuEntry(subMenu(bar, "&File"), "&Close"));
+        QTRY_COMPARE(shownEntries(subMenu(bar, "&Communication")),
+            QStringList({ "&Hold Call", "&Transfer To>", "Co&nference With>", "&Park Call", "Call &Recording>", "-",
+                "Delete Chat History", "-", "End Call" }));
+        MenuModel* recording = subMenu(subMenu(bar, "&Communication"), "Call &Recording");
+        QCOMPARE(shownEntries(recording), QStringList({ "&Start Recording", "Stop &Recording" }));
+        // Stopping waits for a recording.
+        QVERIFY(menuEntry(recording, "&Start Recording")->isEnabled());
+        QVERIFY(!menuEntry(recording, "Stop &Recording")->isEnabled());
+    }
+
+    // An entry stands for the session's action: it fires it, and takes its text and state.
+    void entriesFollowTheirActions()
+    {
+        CommunicationSession* session = m_Fixture->placeAnsweredCall(Number);
+        QVERIFY(session);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(session);
+        MenuModel* communication = subMenu(menuBar(*uiData), "&Communication");
+        MenuItem* hold = menuEntry(communication, "&Hold Call");
+        QVERIFY(hold);
+        QVERIFY(hold->isEnabled());
+
+        m_Fixture->recorder()->clear();
+        hold->trigger();
+        QTRY_COMPARE(session->getCall()->getCallState(), int(CallBasePtr::LocalHold));
+        QCOMPARE(hold->text(), QStringLiteral("Un&hold Call"));
+        QCOMPARE(TestSupport::changesAsked(*m_Fixture->recorder()), QStringList({ "call held" }));
+
+        // Ending the call leaves its entries disabled.
+        m_Fixture->driver()->hangUpCall(session->getCall()->getCallId());
+        QTRY_VERIFY(!hold->isEnabled());
+    }
+
+    // Entries of actions the session has not are hidden: without transfers there is no "New"
+    // transfer; a broadcast chat has no call entries, but may invite to My Room.
+    void entriesWithoutActionsAreHidden()
+    {
+        m_Fixture->config()->setValue(Ids::TransferEnabled, false);
+        CommunicationSession* session = m_Fixture->placeAnsweredCall(Number);
+        QVERIFY(session);
+        const std::unique_ptr<CommunicationSessionUiData> call = m_Fixture->uiDataFor(session);
+        QVERIFY(!call->getMenuActions()->getAction(Actions::ActionTransferCallNew));
+        QTRY_VERIFY(!shownEntries(subMenu(menuBar(*call), "&Communication")).contains("&Transfer To>"));
+
+        CommunicationSession broadcast(nullptr, 1, m_Fixture->config(), false);
+        Fixture::BroadcastChat chat;
+        broadcast.setChat(&chat, &chat);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(&broadcast);
+        const QStringList entries = shownEntries(subMenu(menuBar(*uiData), "&Communication"));
+        QVERIFY(entries.contains("Invite to My Room"));
+        QVERIFY(!entries.contains("&Hold Call"));
+        QVERIFY(!entries.contains("&Park Call"));
+        // Ending a session without a call has no text, and so no entry.
+        QVERIFY(!entries.contains(QString()));
+    }
+
+    // The transfer and conference menus list the other sessions as they come and go; choosing
+    // one has the server transfer the call to that session's party.
+    void transferToAnotherSession()
+    {
+        CommunicationSession* first = m_Fixture->answerCallFrom(QStringLiteral("alice.martin"));
+        QVERIFY(first);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(first);
+        MenuModel* communication = subMenu(menuBar(*uiData), "&Communication");
+        MenuModel* transfer = subMenu(communication, "&Transfer To");
+        MenuModel* conference = subMenu(communication, "Co&nference With");
+        QVERIFY(transfer && conference);
+        QTRY_COMPARE(shownEntries(transfer), QStringList({ "New" }));
+
+        CommunicationSession* second = m_Fixture->placeAnsweredCall(QStringLiteral("sip:bruno.keller@velmora.test"));
+        QVERIFY(second);
+        QTRY_COMPARE(shownEntries(transfer), QStringList({ nameOf(second), "-", "New" }));
+        QTRY_COMPARE(shownEntries(conference), QStringList({ nameOf(second), "-", "New" }));
+
+        m_Fixture->recorder()->clear();
+        menuEntry(transfer, nameOf(second))->trigger();
+        QTRY_VERIFY(!m_Fixture->recorder()->requests(QStringLiteral("call transferred")).isEmpty());
+        QCOMPARE(m_Fixture->recorder()->requests(QStringLiteral("call transferred")).first().details.value("to"),
+            QVariant(second->uri()));
+        // The other session's call ended with the transfer: its entries go.
+        QTRY_VERIFY(!menuEntry(transfer, nameOf(second)));
+    }
+
+private:
+    std::unique_ptr<TestSupport::LogFile> m_Log;
+    std::unique_ptr<Fixture::SessionActions> m_Fixture;
+    QVariant m_TransferEnabled;
+};
+
+QTEST_MAIN(TestSessionMenuBar)
+#include "tst_session_menu_bar.moc"
