@@ -39,8 +39,7 @@ MainWindowFixture::MainWindowFixture(const ConfigValues& configuration,
     factory.reset(new Providers::Factory(session(), session()->contactsManager(), manager.data()));
     if (manager)
         QVERIFY(manager->Initialize(session(), factory.data()));
-    window.reset(
-        new QML::MainWindow(nullptr, factory.data(), menuActions, manager.data(), nullptr, false, nullptr));
+    window.reset(new QML::MainWindow(nullptr, factory.data(), menuActions, manager.data(), nullptr, false, nullptr));
 }
 
 MainWindowFixture::~MainWindowFixture()

@@ -169,9 +169,7 @@ QString CommunicationsWindow::contactCardHelpContext(const QString& sessionConte
 
 int CommunicationsWindow::contactCardMode() const
 {
-    // The session's contact-card mode comes with the session's contact card; until the UI data
-    // tells it (getContactCardMode), the session shows no card.
-    return Zelcor::Utils::ContactCardModes::None;
+    return m_CommsUiData ? m_CommsUiData->getContactCardMode() : int(Zelcor::Utils::ContactCardModes::None);
 }
 
 } // namespace QML

@@ -2,6 +2,8 @@
 
 #include "libqml/components/main_window.h"
 
+#include "libqml/components/blf_window.h"
+
 #include "Providers/menu_action_provider.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
@@ -58,6 +60,8 @@ void MainWindow::setPrimarySortField(bool lastName)
     if (current->getExecutiveHandler())
         emit executiveCallContactChanged();
     invalidateExecutivesModel();
+    if (m_BlfWindow)
+        m_BlfWindow->changePrimarySortField(lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
     emit primarySortFieldChanged();
 }
 

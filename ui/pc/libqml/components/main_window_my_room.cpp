@@ -8,6 +8,7 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/my_room_helper.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
@@ -26,9 +27,27 @@ namespace {
 
 namespace Ids = Zelcor::Configuration::Ids;
 
+// The program's own helper; tests install others.
+MainWindow::MyRoomHelperCalls myRoomHelperOfTheProgram()
+{
+    auto helper = [](QObject* object) { return static_cast<Utils::MyRoomHelper*>(object); };
+    MainWindow::MyRoomHelperCalls calls;
+    calls.create = [](Zelcor::Sessions::SessionManagerBase* session, QObject* parent) -> QObject* {
+        return new Utils::MyRoomHelper(session, parent);
+    };
+    calls.copyInvitation = [helper](QObject* object) { helper(object)->copyInvitation(); };
+    calls.emailGuestLink = [helper](QObject* object) { helper(object)->emailGuestLink(); };
+    calls.getInvitation = [helper](QObject* object) { helper(object)->getInvitation(); };
+    calls.detailsText = [](Zelcor::Contacts::IContact* own, bool emptyWithoutRoom, bool omitModeratorPin) {
+        return Utils::MyRoomHelper::getMyRoomDetailsText(
+            Zelcor::Contacts::ContactPtr(own), emptyWithoutRoom, omitModeratorPin);
+    };
+    return calls;
+}
+
 MainWindow::MyRoomHelperCalls& myRoomHelperCalls()
 {
-    static MainWindow::MyRoomHelperCalls calls;
+    static MainWindow::MyRoomHelperCalls calls = myRoomHelperOfTheProgram();
     return calls;
 }
 
@@ -95,7 +114,7 @@ void MainWindow::ensureMyRoomHelperExists()
         return;
     }
     // The helper's type is its builder's; its signal is found by name.
-    if (!connect(m_MyRoomHelper.data(), SIGNAL(guestInvitationCopied()), m_Session.data(), SIGNAL(guestLinkCopied())))
+    if (!connect(m_MyRoomHelper.data(), SIGNAL(guestInvitationCopied()), m_Session.data(), SLOT(guestLinkCopied())))
         LOG_ERROR << "QObject::connect( (m_MyRoomHelper), (&Utils::MyRoomHelper::guestInvitationCopied), (m_Session), "
                      "(&Zelcor::Sessions::SessionManagerBase::guestLinkCopied) ) failed";
 }

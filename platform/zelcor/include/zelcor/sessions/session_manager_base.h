@@ -309,8 +309,6 @@ signals:
 
     // ---- services
     void guestLinkReset();
-    // The program put the room's guest invitation on the clipboard.
-    void guestLinkCopied();
     // The session's Ostrel pages load again.
     void reloadOstrel();
 
