@@ -102,6 +102,10 @@ private slots:
         // Typing in the search field searches the contacts.
         QQuickItem* search = findItem(window, QStringLiteral("searchInput"));
         QVERIFY(search && search->isVisible());
+        // Windows that opened at sign-in (waiting availability requests) may be in front: a click
+        // brings the main window forward, as a window manager does.
+        window->requestActivate();
+        QTRY_VERIFY(window->isActive());
         QVERIFY(click(search));
         QTRY_VERIFY(search->hasActiveFocus());
         for (const QChar letter : QStringLiteral("alice"))

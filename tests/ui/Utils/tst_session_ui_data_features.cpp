@@ -138,10 +138,8 @@ class TestSessionUiDataFeatures : public QObject
 private slots:
     void initTestCase()
     {
+        // The scope adds the pictures of the program's palette, as the application offers them.
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        // Pictures of the program's palette, as the application offers them.
-        m_Engine->engine()->addImageProvider(
-            Providers::BrandedImageProvider::providerId(), Providers::BrandedImageProvider::instance());
         // Alice has a personal room too: the demo user may be its guest.
         Zelcor::Simulation::ServiceData data
             = SimulatedSession::readData(QStringLiteral(":/zelcor/default_service.json"));
@@ -310,6 +308,7 @@ private slots:
         CommunicationSessionUiData uiData(&room, nullptr, session());
         TestSupport::QmlTestWindow window;
         window.setContextProperty(QStringLiteral("commsSessionUiData"), &uiData);
+        window.setContextProperty(QStringLiteral("commsDragDropHandler"), nullptr);
         QVERIFY(window.loadDocument(QStringLiteral("qrc:/windows/CommunicationsWindow/CommunicationUi.qml")));
         QQuickItem* dialog = TestSupport::findItem(&window, "roomRequestApprovalDialog");
         QQuickItem* content = TestSupport::findItem(&window, "sessionContent");

@@ -157,7 +157,8 @@ public:
     Actions::CommunicationsWindowMenuActions* getMenuActions() const { return m_MenuActions; }
     MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
     // The hover card over the session's participants; null without a provider factory.
-    QML::ContactMouseOver* getContactMouseOver() const { return m_ContactMouseOver; }
+    // The participant hover card, made on first use (null without a provider factory).
+    QML::ContactMouseOver* getContactMouseOver();
     // Hides the participant hover card unless the pointer is on it.
     Q_INVOKABLE void hideParticipantMouseOver();
     // Takes the session call's video off the items that showed it (the UI that showed them goes).
@@ -318,7 +319,6 @@ public slots:
     void setContactCardMode(Zelcor::Utils::ContactCardModes::Mode mode);
     void closeContactCard();
     void callChanged();
-    void handleParticipantsChanged();
     // A conference control request failed (0 dismiss, 1 lock, 2 unlock, 3 mute, 4 unmute).
     void onSovraMeErrorReceived(int type);
     void quit();
@@ -434,10 +434,11 @@ signals:
     void roomApprovalStateChanged(Zelcor::Controllers::RoomApprovalState::State state);
     void changeRoomApprovalState(Zelcor::Controllers::RoomApprovalState::State state, bool approved);
 
+    void sovraMeErrorChanged();
+
 protected:
     // A new language renames the search's own group and the directory groups.
     bool event(QEvent* event) override;
-    void sovraMeErrorChanged();
 
 private:
     void createMenuActionProvider();

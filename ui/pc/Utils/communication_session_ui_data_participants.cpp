@@ -194,9 +194,8 @@ void CommunicationSessionUiData::showParticipantMouseOver(const QVariant& partic
     // A card over another program's window, or over a window in the background, would be in the way.
     if (!shown || !window || QGuiApplication::focusWindow() != window || !m_ProvidersFactory)
         return;
-    if (!m_ContactMouseOver)
-        createContactMouseOver();
-    m_ContactMouseOver->setContact(shown, true);
+    if (QML::ContactMouseOver* card = getContactMouseOver())
+        card->setContact(shown, true);
 }
 
 void CommunicationSessionUiData::triggerParticipantAction(const QVariant& participant, int actionId)

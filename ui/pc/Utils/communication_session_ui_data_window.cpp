@@ -46,6 +46,13 @@ void CommunicationSessionUiData::createContactMouseOver()
     m_ContactMouseOver->hide();
 }
 
+QML::ContactMouseOver* CommunicationSessionUiData::getContactMouseOver()
+{
+    if (!m_ContactMouseOver)
+        createContactMouseOver();
+    return m_ContactMouseOver;
+}
+
 void CommunicationSessionUiData::hideParticipantMouseOver()
 {
     if (m_ContactMouseOver)

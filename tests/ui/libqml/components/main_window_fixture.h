@@ -10,11 +10,13 @@
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "libqml/components/main_window.h"
+#include "zelcor/sessions/session_manager_base.h"
 
 #include <QAction>
 #include <QMap>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QScopedPointer>
 #include <QTemporaryDir>
 #include <QVariant>

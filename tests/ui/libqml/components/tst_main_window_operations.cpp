@@ -4,10 +4,12 @@
 
 #include "log_file.h"
 #include "main_window_fixture.h"
+
 #include "message_boxes.h"
 #include "qml_test_window.h"
 #include "scene.h"
 #include "user_settings_folder.h"
+#include <QtTest>
 
 #include "Dialogs/message_window.h"
 #include "Models/timeline_tabs_model.h"
@@ -264,9 +266,9 @@ private slots:
         window()->getInvitation();
         QCOMPARE(made, 1);
         QCOMPARE(helper->copies + helper->emails + helper->invitations, 3);
-        QSignalSpy copied(m_Fixture->session(), &Zelcor::Sessions::SessionManagerBase::guestLinkCopied);
+        recorder().clear();
         emit helper->guestInvitationCopied();
-        QCOMPARE(copied.count(), 1);
+        QCOMPARE(recorder().requests(QStringLiteral("guest link copied")).size(), 1);
 
         delete helper.data();
         window()->copyGuestLink();

@@ -4,10 +4,12 @@
 // filter are stored and shown.
 
 #include "main_window_fixture.h"
+
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
 #include "user_settings_folder.h"
+#include <QtTest>
 
 #include "Utils/contact_selection_handler.h"
 #include "Utils/selection_handler_base.h"

@@ -10,6 +10,7 @@
 #include "scene.h"
 #include "simulated_session.h"
 
+#include "Models/recent_numbers_model.h"
 #include "Providers/provider_factory.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
@@ -169,8 +170,9 @@ private slots:
         QVERIFY(item("addNumber")->isEnabled());
         QVERIFY(TestSupport::click(item("addNumber")));
         QVERIFY(!panel()->property("showAddTransferNumber").toBool());
-        QObject* numbers = m_Window->recentNumbersModel();
-        QTRY_COMPARE(callQml(numbers, "getNumberFromIndex", item("transferList")->property("currentIndex")).toString(),
+        const auto* numbers = qobject_cast<Models::RecentNumbersModel*>(m_Window->recentNumbersModel());
+        QVERIFY(numbers);
+        QTRY_COMPARE(numbers->getNumberFromIndex(item("transferList")->property("currentIndex").toInt()),
             QStringLiteral("+49305551"));
     }
 

@@ -535,8 +535,6 @@ private:
     QVariant m_VideoMessages;
     int m_DefaultCallAction = 0;
     bool m_BlfWindowRequested = false;
-    // The application's menu actions; the actions menu is built from them.
-    QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
 };
 
 } // namespace QML

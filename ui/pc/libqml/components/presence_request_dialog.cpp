@@ -9,6 +9,7 @@
 #include "zelcor/setting/settings.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
@@ -41,9 +42,10 @@ PresenceRequestDialog::PresenceRequestDialog(
     }
     CHECKED_CONNECT(this, &QQuickWindow::activeChanged, this, &Window::onActiveChanged);
     loadQML(QString::fromLatin1(DocumentUrl), true);
-    // Requests that came before the window (with the roster at sign-in) are shown too.
+    // Requests that came before the window (with the roster at sign-in) are shown too, without
+    // taking the focus from the window the user signed in to.
     if (m_Model && m_Model->rowCount() > 0)
-        QTimer::singleShot(0, this, &PresenceRequestDialog::modelDataChanged);
+        QTimer::singleShot(0, this, &PresenceRequestDialog::showWaitingRequests);
 }
 
 void PresenceRequestDialog::setItemHeight(int height)
@@ -62,7 +64,35 @@ void PresenceRequestDialog::setHeightExtraSpacing(int spacing)
     emit heightExtraSpacingChanged();
 }
 
+void PresenceRequestDialog::showWaitingRequests()
+{
+    if (!m_Model || m_Model->rowCount() == 0)
+        return;
+    fitToRows();
+    if (placeForShowing() == Utils::MainWindowScreenShared)
+        return;
+    QWindow* focused = QGuiApplication::focusWindow();
+    show();
+    if (focused && focused != this)
+        focused->requestActivate();
+}
+
 void PresenceRequestDialog::showAndActivate()
+{
+    // A shared screen must not show the user's requests; on another screen they may show quietly.
+    switch (placeForShowing()) {
+    case Utils::OtherScreenShared:
+        show();
+        break;
+    case Utils::MainWindowScreenShared:
+        hide();
+        break;
+    default:
+        Window::showAndActivate();
+    }
+}
+
+int PresenceRequestDialog::placeForShowing()
 {
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
     Application* app = application();
@@ -77,18 +107,7 @@ void PresenceRequestDialog::showAndActivate()
             setPosition(0, 0);
         }
     }
-
-    // A shared screen must not show the user's requests; on another screen they may show quietly.
-    switch (Utils::getSharedScreenState()) {
-    case Utils::OtherScreenShared:
-        show();
-        break;
-    case Utils::MainWindowScreenShared:
-        hide();
-        break;
-    default:
-        Window::showAndActivate();
-    }
+    return Utils::getSharedScreenState();
 }
 
 void PresenceRequestDialog::add(QObject* contact)

@@ -48,8 +48,14 @@ protected:
     QSize minimumWindowSize() override { return QSize(475, 80); }
     bool event(QEvent* event) override;
 
+private slots:
+    void showWaitingRequests();
+
 private:
     void fitToRows();
+    // On top as the application is, centred on the main window's screen when not yet shown; the
+    // shared-screen state the showing must respect.
+    int placeForShowing();
 
     QPointer<QAbstractItemModel> m_Model;
     int m_ItemHeight = 0;

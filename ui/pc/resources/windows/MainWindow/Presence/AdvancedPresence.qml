@@ -282,7 +282,7 @@ Rectangle {
         }
         onNumberAdded: {
             panel.showAddTransferNumber = false
-            transferList.currentIndex = transferList.find(text)
+            transferList.currentIndex = panel.numbers.getIndexOfNumber(number)
         }
     }
 }

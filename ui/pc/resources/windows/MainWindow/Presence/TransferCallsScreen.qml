@@ -17,7 +17,8 @@ Item {
     property bool writingSearchBar: false
 
     signal back()
-    signal numberAdded(string text)
+    // The number now in the list, to be chosen there.
+    signal numberAdded(string number)
 
     readonly property bool canAdd: customNumber.text.length > 1 || (searchBar.text !== "" && !resultsOpen)
     // A contact's numbers in the order offered, with the kinds the model names them by.
@@ -73,13 +74,14 @@ Item {
         if (!canAdd || !numbers)
             return
         var custom = customNumber.text
-        var shown = custom !== "" ? custom : searchBar.text
+        var number = custom !== "" ? custom : pickedNumber
         if (custom !== "")
             numbers.addNumber("", custom, 0)
         else
             numbers.addNumber(pickedContact ? pickedContact.displayName : "", pickedNumber, pickedKind)
         reset()
-        Qt.callLater(function() { screen.numberAdded(shown) })
+        // The list shows the new row once the model has told it.
+        Qt.callLater(function() { screen.numberAdded(number) })
     }
 
     Column {
