@@ -67,6 +67,17 @@ private slots:
         QCOMPARE(oneToOne.uiData->getTitle(), QStringLiteral("Bruno K."));
     }
 
+    // A dialled or picked-up number has no name: the tab shows the number.
+    void aPartyWithoutANameShowsItsNumber()
+    {
+        OneToOne oneToOne(CallBasePtr::Audio);
+        oneToOne.contact.setDisplayName(QString());
+        QCOMPARE(oneToOne.uiData->getTitle(), QStringLiteral("sip:amartin@example.org"));
+        oneToOne.contact.setProperty(Zelcor::Contacts::Properties::WorkPhone, QStringLiteral("*982015"));
+        oneToOne.contact.setDisplayName(QString());
+        QCOMPARE(oneToOne.uiData->getTitle(), QStringLiteral("*982015"));
+    }
+
     void roomTitledSessionTakesNoContactName()
     {
         OneToOne oneToOne;

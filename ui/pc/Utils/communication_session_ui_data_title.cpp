@@ -93,6 +93,11 @@ QString CommunicationSessionUiData::oneToOneTitle(IContact* contact) const
         name = CommunicationSessionUiHelper::remotePartyName(call);
     else
         name = contact->displayName();
+    // A typed or picked-up number has no name: the tab shows the number.
+    if (name.isEmpty())
+        name = contact->callAddress();
+    if (name.isEmpty() && call)
+        name = call->getPhoneNumber();
     if (call && call->isExecutiveCall() && m_ProvidersFactory)
         m_ProvidersFactory->getCommunicationSessionUiHelper()->formExecutiveCallName(name, call);
     if (m_Session->getHasAssociatedFirstCall())
