@@ -73,9 +73,13 @@ private slots:
         OneToOne oneToOne(CallBasePtr::Audio);
         oneToOne.contact.setDisplayName(QString());
         QCOMPARE(oneToOne.uiData->getTitle(), QStringLiteral("sip:amartin@example.org"));
-        oneToOne.contact.setProperty(Zelcor::Contacts::Properties::WorkPhone, QStringLiteral("*982015"));
-        oneToOne.contact.setDisplayName(QString());
+
+        // The party's own number comes before the call's address.
+        IContact line;
+        line.setProperty(Zelcor::Contacts::Properties::WorkPhone, QStringLiteral("*982015"));
+        oneToOne.session.setContact(&line);
         QCOMPARE(oneToOne.uiData->getTitle(), QStringLiteral("*982015"));
+        oneToOne.session.setContact(nullptr);
     }
 
     void roomTitledSessionTakesNoContactName()
