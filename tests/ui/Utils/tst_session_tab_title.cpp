@@ -80,6 +80,14 @@ private slots:
         oneToOne.session.setContact(&line);
         QCOMPARE(oneToOne.uiData->getTitle(), QStringLiteral("*982015"));
         oneToOne.session.setContact(nullptr);
+
+        // A party the contacts do not know at all: the call's address.
+        CommunicationSession unknown;
+        CallBasePtr call(nullptr, 2, false, CallBasePtr::Audio, QStringLiteral("*982016"), QString());
+        unknown.setCall(&call);
+        CommunicationSessionUiData uiData(&unknown);
+        QCOMPARE(uiData.getTitle(), QStringLiteral("*982016"));
+        unknown.setCall(static_cast<CallBasePtr*>(nullptr));
     }
 
     void roomTitledSessionTakesNoContactName()

@@ -49,8 +49,12 @@ void CommunicationSessionUiData::contactChanged()
 {
     CommunicationSession* session = m_Session.data();
     IContact* contact = session ? session->getContact() : nullptr;
-    if (!contact)
+    if (!contact) {
+        // Named by its address until a contact comes.
+        if (session)
+            contactNameChanged();
         return;
+    }
     // A contact seen before is connected already; the old contact's connections end with it.
     if (contact != m_TitleContact) {
         m_TitleContact = contact;
@@ -77,9 +81,17 @@ void CommunicationSessionUiData::contactNameChanged()
         setRoomTitle();
         return;
     }
-    IContact* contact = session->getContact();
-    if (isRoomTitled(session) || !contact)
+    if (isRoomTitled(session))
         return;
+    IContact* contact = session->getContact();
+    if (!contact) {
+        // A party the contacts do not know (a dialled number, a picked-up line): its address.
+        const CallBasePtr* call = session->getCall();
+        const QString address = call && !call->getPhoneNumber().isEmpty() ? call->getPhoneNumber() : session->uri();
+        if (!address.isEmpty())
+            setTitle(address);
+        return;
+    }
     const QString title = oneToOneTitle(contact);
     LOG_INFO << "Session " << session->getId() << " titled";
     setTitle(title);
