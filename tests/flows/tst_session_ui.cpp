@@ -206,6 +206,8 @@ private slots:
         QTRY_VERIFY(consultation->getCall()
             && consultation->getCall()->getCallState() == Zelcor::MediaEngine::CallBasePtr::InACall);
 
+        // The consultation session goes with the transfer.
+        const QString consultationAddress = consultation->uri();
         Utils::Menu::MenuModel* transfer = TestSupport::subMenu(communication, QStringLiteral("&Transfer To"));
         QVERIFY(transfer);
         QTRY_VERIFY(TestSupport::menuEntry(transfer, QStringLiteral("Bruno Keller")));
@@ -216,7 +218,7 @@ private slots:
         QCOMPARE(asked.filter(QRegularExpression("^call (held|resumed|transferred)$")),
             QStringList({ "call held", "call resumed", "call held", "call transferred" }));
         QCOMPARE(recorder.requests(QStringLiteral("call transferred")).first().details.value("to").toString(),
-            consultation->uri());
+            consultationAddress);
         QTRY_VERIFY(TestSupport::changesAsked(recorder).contains(QStringLiteral("call closed")));
     }
 

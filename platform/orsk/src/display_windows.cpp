@@ -106,7 +106,8 @@ bool describe(const Connection& x, xcb_window_t window, bool fromClientList, Dis
 
 bool DisplayWindows::available()
 {
-    return qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb");
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        && QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 QList<DisplayWindow> DisplayWindows::list()

@@ -8,7 +8,7 @@ namespace OrskClient {
 QList<QWindow*> OwnWindows::capturable()
 {
     QList<QWindow*> windows;
-    if (!qGuiApp)
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return windows;
     const QList<QWindow*> topLevels = QGuiApplication::topLevelWindows();
     for (QWindow* window : topLevels) {

@@ -16,7 +16,9 @@ namespace OrskClient {
 
 bool ScreenGrabber::onGuiThread()
 {
-    return qGuiApp && QThread::currentThread() == qGuiApp->thread();
+    // A plain core application (a test, a tool) has no screens to grab.
+    const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return application && QThread::currentThread() == application->thread();
 }
 
 QImage ScreenGrabber::grab(ScrapingObject::SourceType type, qint64 id)

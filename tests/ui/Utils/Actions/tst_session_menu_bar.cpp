@@ -160,13 +160,16 @@ private slots:
         QTRY_COMPARE(shownEntries(transfer), QStringList({ nameOf(second), "-", "New" }));
         QTRY_COMPARE(shownEntries(conference), QStringList({ nameOf(second), "-", "New" }));
 
+        // The other session goes with the transfer.
+        const QString secondName = nameOf(second);
+        const QString secondAddress = second->uri();
         m_Fixture->recorder()->clear();
-        menuEntry(transfer, nameOf(second))->trigger();
+        menuEntry(transfer, secondName)->trigger();
         QTRY_VERIFY(!m_Fixture->recorder()->requests(QStringLiteral("call transferred")).isEmpty());
         QCOMPARE(m_Fixture->recorder()->requests(QStringLiteral("call transferred")).first().details.value("to"),
-            QVariant(second->uri()));
+            QVariant(secondAddress));
         // The other session's call ended with the transfer: its entries go.
-        QTRY_VERIFY(!menuEntry(transfer, nameOf(second)));
+        QTRY_VERIFY(!menuEntry(transfer, secondName));
     }
 
 private:

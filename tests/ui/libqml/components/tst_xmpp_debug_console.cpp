@@ -197,7 +197,7 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::newRow("empty file") << "empty.xml" << QByteArray() << qint64(0) << "Not file or size 0";
         QTest::newRow("directory") << "" << QByteArray() << qint64(0) << "Not file or size 0";
-        QTest::newRow("binary") << "binary.xml" << QByteArray("<script>\0\xff\xfe</script>", 22) << qint64(0)
+        QTest::newRow("binary") << "binary.xml" << QByteArray("<script>\0\xff\xfe</script>", 20) << qint64(0)
                                 << "Script file is not text";
         QTest::newRow("50 MB") << "large.xml" << QByteArray("<script>") << qint64(50) * 1024 * 1024
                                << "Script file too large";
