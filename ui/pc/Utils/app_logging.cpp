@@ -3,11 +3,14 @@
 namespace Utils {
 namespace Logging {
 
-void logConnectFailure(const char* file, int line, const char* function, const char* callText, bool nullReceiver)
+void logConnectFailure(
+    const char* file, int line, const char* function, const char* callText, bool nullReceiver, const char* receiverText)
 {
     Qor::Core::Logging::ApacheLogger record(
         file, line, functionName(function).constData(), Qor::Core::Logging::LevelError, "AppLogger");
-    if (nullReceiver)
+    if (nullReceiver && receiverText)
+        record.stream() << receiverText << " failed. \"Signal receiver must not be NULL because it causes a crash.\"";
+    else if (nullReceiver)
         record.stream() << "Signal receiver must not be NULL because it causes a crash.";
     else
         record.stream() << callText << " failed";

@@ -12,14 +12,18 @@ namespace Logging {
 
 using Qor::Core::Logging::functionName;
 
-void logConnectFailure(const char* file, int line, const char* function, const char* callText, bool nullReceiver);
+// A null receiver is logged as `receiverText` (the receiver's expression) followed by
+// " failed. \"Signal receiver must not be NULL because it causes a crash.\"".
+void logConnectFailure(const char* file, int line, const char* function, const char* callText, bool nullReceiver,
+    const char* receiverText = nullptr);
 
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection checkedConnect(const char* file, int line, const char* function, const char* callText,
-    Sender sender, Signal signal, Receiver receiver, Slot slot, Qt::ConnectionType type = Qt::AutoConnection)
+    const char* receiverText, Sender sender, Signal signal, Receiver receiver, Slot slot,
+    Qt::ConnectionType type = Qt::AutoConnection)
 {
     if (!receiver) {
-        logConnectFailure(file, line, function, callText, true);
+        logConnectFailure(file, line, function, callText, true, receiverText);
         return {};
     }
     QMetaObject::Connection connection = QObject::connect(sender, signal, receiver, slot, type);
@@ -42,8 +46,8 @@ QMetaObject::Connection checkedConnect(const char* file, int line, const char* f
 // A null receiver is logged and the connection skipped; a failed connect is logged with its text.
 #define CHECKED_CONNECT(sender, signal, receiver, slot, ...)                                                           \
     Utils::Logging::checkedConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__,                                            \
-        "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot ") )", sender, signal, receiver,    \
-        slot, ##__VA_ARGS__)
+        "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot ") )", "(" #receiver ")", sender,    \
+        signal, receiver, slot, ##__VA_ARGS__)
 
 // Failed preconditions never abort: they log the condition and leave the function or loop step.
 #define ASSERT_RETURN(condition)                                                                                       \

@@ -103,7 +103,7 @@ QString XmppChatController::getOwnJid() const
 
 QString XmppChatController::roomDomain() const
 {
-    return QStringLiteral("conference.") + QXmppUtils::jidToDomain(getOwnJid());
+    return m_Session ? m_Session->getMucServer() : QString();
 }
 
 QString XmppChatController::ownNick() const

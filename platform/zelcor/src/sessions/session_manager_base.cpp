@@ -9,6 +9,7 @@
 #include "zelcor/controllers/lync_controller.h"
 #include "zelcor/controllers/outlook_calendar.h"
 #include "zelcor/controllers/outlook_contact_integration.h"
+#include "zelcor/controllers/search/signal_mediator.h"
 #include "zelcor/my_room/controller.h"
 #include "zelcor/qvi/qvi_credentials_control.h"
 #include "zelcor/services/shortcut_dial_controller.h"
@@ -248,6 +249,9 @@ void SessionManagerBase::preferencesChanged()
 void SessionManagerBase::outlookFirstRunDialogAccepted(bool accepted, bool)
 {
     Setting::Settings(Setting::SettingKey::User).setValue(Setting::Keys::OutlookContactSearchAllowed, accepted);
+    // The answer switches the mail program's contact search.
+    if (m_SearchSignals)
+        emit m_SearchSignals->outlookFeatureChanged();
 }
 
 void SessionManagerBase::createMyRoomSession(const QString& chat)

@@ -6,6 +6,7 @@
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/qvi_call_history.h"
 #include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/controllers/search/signal_mediator.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/voice_mail_number_helper.h"
@@ -16,6 +17,8 @@ namespace Sessions {
 void SessionManagerBase::createSearchObjects()
 {
     m_SearchController = new Controllers::Search::SearchController(m_Server, m_Account, m_Config, m_Qvi, this);
+    m_SearchSignals = new Controllers::Search::SignalMediator(this);
+    m_SearchController->setSignalMediator(m_SearchSignals);
     m_VoiceMailNumber = new Utils::VoiceMailNumberHelper(m_Config, this);
     if (m_Qvi && m_Server->offers(Simulation::Feature::QviCallHistory))
         m_QviCallHistory = new Controllers::QviCallHistory(m_Server, m_Account, m_Qvi, this);

@@ -1,5 +1,6 @@
 #include "zelcor/sessions/xmpp_session.h"
 
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 #include "zelcor/services/xmpp/xmpp_debug_console_stream.h"
 #include "zelcor/simulation/clock.h"
@@ -52,6 +53,12 @@ QString XmppSession::getOwnJid() const
 {
     Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
     return host ? host->accountJid(m_Account) : QString();
+}
+
+QString XmppSession::getMucServer() const
+{
+    const QString jid = getOwnJid();
+    return jid.isEmpty() ? QString() : QStringLiteral("conference.") + QXmppUtils::jidToDomain(jid);
 }
 
 void XmppSession::start()
@@ -113,8 +120,10 @@ void XmppSession::onClientStateChanged(int state)
             setState(Connecting);
         break;
     case QXmppClient::ConnectedState:
-        if (!m_Stopping)
+        if (!m_Stopping) {
             setState(Connected);
+            announceServerFeatures();
+        }
         break;
     case QXmppClient::DisconnectedState:
         if (!m_Stopping)
@@ -122,6 +131,17 @@ void XmppSession::onClientStateChanged(int state)
         m_Stopping = false;
         setState(None);
         break;
+    }
+}
+
+void XmppSession::announceServerFeatures()
+{
+    if (m_Server && m_Server->configValue(Configuration::Ids::PresenceRulesEnabled).toBool())
+        emit presenceRulesEnabled();
+    const QString server = getMucServer();
+    if (!server.isEmpty() && server != m_MucServer) {
+        m_MucServer = server;
+        emit mucServerChanged(server);
     }
 }
 

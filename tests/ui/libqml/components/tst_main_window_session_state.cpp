@@ -120,8 +120,7 @@ private slots:
     {
         qRegisterMetaType<SettingsPageType::Value>();
         qRegisterMetaType<SettingsSectionType::Value>();
-        QSignalSpy pages(m_Window.get(),
-            qOverload<SettingsPageType::Value, SettingsSectionType::Value>(&QML::MainWindow::openSettingsPage));
+        QSignalSpy pages(m_Window.get(), &QML::MainWindow::openSettingsPage);
         m_Window->presenceRulesEnabled();
         m_Window->presenceRulesEnabled();
         emit m_Factory->getPresenceHelper()->configureActionTriggered();

@@ -14,6 +14,7 @@
 #include "Utils/address_contact.h"
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
+#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/chat_room_actions.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_selection_handler.h"
@@ -38,6 +39,7 @@
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/ipresence_controller.h"
+#include "zelcor/controllers/search/signal_mediator.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/models/active_comms_filter.h"
@@ -102,6 +104,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
 
     connectSessionSignals(chatPresence);
     setTitle(QCoreApplication::applicationName());
+    createCallSettingsToolbarHelper();
     createWebButtons();
     connectWindowSignals();
     createActiveCommsModels();
@@ -116,6 +119,9 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     Zelcor::Controllers::XmppChatController* chats = session() ? session()->xmppChatController() : nullptr;
     if (chats)
         m_ChatRoomsFilter = chats->getChatRoomsFilter();
+    Zelcor::Sessions::XmppSession* chat = session() ? session()->getXmppSession() : nullptr;
+    if (chat && sessionConfigFlag(Ids::ProjectRoomsEnabled))
+        CHECKED_CONNECT(chat, &Zelcor::Sessions::XmppSession::mucServerChanged, this, &MainWindow::clearAndFetchRooms);
     connectMenuActions(menuActionProvider, chatPresence);
     m_MenuActionProvider = menuActionProvider;
     if (chats && m_CommsWindowManager) {
@@ -131,6 +137,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
             if (const auto contacts = current->contactsManager())
                 m_ExecutivesModel = contacts->getModel(Zelcor::Contacts::Contacts::ExecutivesModel);
     }
+    connectBackgroundActivation();
     m_DialpadButtonsModel = new Models::DialpadButtonsModel(this);
     m_DialpadButtonsModel->setSourceModel(m_StatusBarActionsProvider);
     m_DialpadButtonsModel->sort(0, Qt::AscendingOrder);
@@ -192,9 +199,20 @@ void MainWindow::connectSessionSignals(bool chatPresence)
         CHECKED_CONNECT(
             chat, &Zelcor::Sessions::SubSession::stateChanged, this, &MainWindow::onXmppConnectStateChanged);
         m_XmppConnected = chat->getState() == Zelcor::Sessions::SubSession::Connected;
+        if (configFlag(Ids::PresenceRulesEnabled))
+            CHECKED_CONNECT(
+                chat, &Zelcor::Sessions::XmppSession::presenceRulesEnabled, this, &MainWindow::presenceRulesEnabled);
     }
     if (Zelcor::Controllers::IPresenceController* presence = current->presenceController())
         m_OfflineMode = presence->getOfflineMode();
+}
+
+void MainWindow::createCallSettingsToolbarHelper()
+{
+    m_CallSettingsToolbarHelper = new Utils::CallSettingsToolbarHelper(
+        session(), m_ProvidersFactory ? m_ProvidersFactory->getMediaAudioHelper() : nullptr, this);
+    CHECKED_CONNECT(m_CallSettingsToolbarHelper, &Utils::CallSettingsToolbarHelper::openCallSettings, this,
+        &MainWindow::openSettingsPage);
 }
 
 void MainWindow::createWebButtons()
@@ -229,13 +247,12 @@ void MainWindow::connectWindowSignals()
     }
     CHECKED_CONNECT(this, &Window::alwaysOnTopChanged, this, &MainWindow::windowAlwaysOnTopChanged);
     CHECKED_CONNECT(this, &Window::isFullscreenChanged, this, &MainWindow::windowFullScreenChanged);
-    if (m_CommsWindowManager)
-        CHECKED_CONNECT(this, &MainWindow::checkVoiceMails, m_CommsWindowManager.data(),
-            &Utils::CommunicationsWindowManager::checkVoiceMails);
+    // Without a window manager both rows log their null receiver and reach no one.
+    Utils::CommunicationsWindowManager* commsWin = m_CommsWindowManager.data();
+    CHECKED_CONNECT(this, &MainWindow::checkVoiceMails, commsWin, &Utils::CommunicationsWindowManager::checkVoiceMails);
     // Sessions' participant lists follow the contact list's order.
-    if (m_CommsWindowManager)
-        CHECKED_CONNECT(this, &MainWindow::primarySortFieldChanged, m_CommsWindowManager.data(),
-            &Utils::CommunicationsWindowManager::primarySortFieldChanged);
+    CHECKED_CONNECT(this, &MainWindow::primarySortFieldChanged, commsWin,
+        &Utils::CommunicationsWindowManager::primarySortFieldChanged);
     const auto contacts
         = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     if (m_Client)
@@ -430,13 +447,20 @@ void MainWindow::createTimeline()
 void MainWindow::createErrorInfoModel()
 {
     m_ErrorInfoModel = new Models::ErrorInfoModel(session(), false, this);
-    CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this,
-        qOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
-            Utils::Settings::SettingsItemTextId::Value>(&MainWindow::openSettingsPage));
+    CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
     if (Zelcor::Actions::CommsSessionWatcherEnabler* watcher
         = m_ProvidersFactory ? m_ProvidersFactory->getCommsSessionWatcherEnabler() : nullptr)
         CHECKED_CONNECT(watcher, &Zelcor::Actions::Enabler::enable, m_ErrorInfoModel,
             &Models::ErrorInfoModel::allowedToStartNewCommsSessionChanged);
+    using Zelcor::Controllers::Search::SignalMediator;
+    if (SignalMediator* mediator = session() ? session()->initSearchErrorSignals() : nullptr) {
+        CHECKED_CONNECT(mediator, &SignalMediator::ldapQueryAuthenticationFailed, m_ErrorInfoModel,
+            &Models::ErrorInfoModel::ldapQueryAuthenticationFailed);
+        CHECKED_CONNECT(mediator, &SignalMediator::ldapQueryAuthenticationFixed, m_ErrorInfoModel,
+            &Models::ErrorInfoModel::ldapQueryAuthenticationFixed);
+        CHECKED_CONNECT(mediator, &SignalMediator::outlookFeatureChanged, m_ErrorInfoModel,
+            &Models::ErrorInfoModel::outlookFeatureChanged);
+    }
 }
 
 void MainWindow::createLeftPane()
@@ -470,8 +494,6 @@ void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, 
 
     CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionAlwaysOnTop), &QAction::triggered, this,
         qOverload<bool>(&MainWindow::setAlwaysOnTop));
-    if (QAction* testCall = menuActions->getAction(MenuActionId::ActionTestCall))
-        CHECKED_CONNECT(testCall, &QAction::triggered, this, &MainWindow::testCallTriggered);
     CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactSortByFirstName), &QAction::triggered, this,
         &MainWindow::contactSortByFirstNameTriggered);
     CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactSortByLastName), &QAction::triggered, this,
@@ -482,7 +504,25 @@ void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, 
         CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactShowProfilePhotos), &QAction::triggered,
             m_ProvidersFactory, &Providers::Factory::showProfilePhotosTriggered);
     }
+    if (QAction* testCall = menuActions->getAction(MenuActionId::ActionTestCall))
+        CHECKED_CONNECT(testCall, &QAction::triggered, this, &MainWindow::testCallTriggered);
+    if (QAction* queues = menuActions->getAction(MenuActionId::ActionCallCenterQueues))
+        CHECKED_CONNECT(queues, &QAction::triggered, this, &MainWindow::openCallCenterQueuesSettings);
     connectMyRoomMenuActions(menuActions);
+}
+
+void MainWindow::connectBackgroundActivation()
+{
+    Zelcor::Controllers::CommsSessionController* comms = session() ? session()->commsSessionController() : nullptr;
+    if (!comms)
+        return;
+    if (!configFlag(Ids::ShowAudioOnlyCalls)) {
+        LOG_OTHER << "Connect signaling for background activation.";
+        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::handleBackgroundActivationChange, this,
+            &MainWindow::handleBackgroundActivation);
+    }
+    CHECKED_CONNECT(
+        comms, &Zelcor::Controllers::CommsSessionController::droppedOnCommunication, this, &MainWindow::clearSearchField);
 }
 
 void MainWindow::createMenuBar(Providers::MenuActionProvider* menuActions)

@@ -231,6 +231,7 @@ public:
     QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
     QString searchText() const { return m_SearchText; }
     Utils::Search::SearchManager* searchManager() const { return m_SearchManager; }
+    const QTimer* searchTextChangedDelay() const { return &m_SearchTextChangedDelay; }
     Models::ErrorInfoModel* errorInfoModel() const { return m_ErrorInfoModel; }
     Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
     Zelcor::Models::Timeline* timelineModel() const { return m_TimelineModel; }
@@ -285,11 +286,10 @@ signals:
     void executiveCallContactChanged();
     void changeAvatar();
     void formCommunicationTitleChangePropertyChanged();
+    // One signal: the shorter forms reach the same listeners.
     void openSettingsPage(Utils::Settings::SettingsPageType::Value page,
-        Utils::Settings::SettingsSectionType::Value section, Utils::Settings::SettingsItemTextId::Value item);
-    void openSettingsPage(
-        Utils::Settings::SettingsPageType::Value page, Utils::Settings::SettingsSectionType::Value section);
-    void openSettingsPage(Utils::Settings::SettingsPageType::Value page);
+        Utils::Settings::SettingsSectionType::Value section = Utils::Settings::SettingsSectionType::Invalid,
+        Utils::Settings::SettingsItemTextId::Value item = Utils::Settings::SettingsItemTextId::Invalid);
     void leftAreaWidthChanged(int width);
     void communicationAreaWidthChanged(int width);
     void ostrelEnabledChanged();
@@ -412,6 +412,7 @@ private slots:
 private:
     // Construction, in the order the constructor runs it.
     void connectSessionSignals(bool chatPresence);
+    void createCallSettingsToolbarHelper();
     void createWebButtons();
     void connectWindowSignals();
     void createActiveCommsModels();
@@ -425,6 +426,7 @@ private:
     void createErrorInfoModel();
     void createLeftPane();
     void connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence);
+    void connectBackgroundActivation();
     void createMenuBar(Providers::MenuActionProvider* menuActions);
     void connectMyRoomMenuActions(Providers::MenuActionProvider* menuActions);
     void createOstrelLoader();
@@ -501,7 +503,7 @@ private:
     // The contact hover card; null without a provider factory. Owned, without Qt parent; the
     // application may close its windows before this one goes.
     QPointer<ContactMouseOver> m_ContactMouseOver;
-    // The popup menus, call-settings toolbar, recent numbers, busy lamps and My Room helper are
+    // The popup menus, recent numbers, busy lamps and My Room helper are
     // built by later work; until then they stay null and every user checks.
     QPointer<BlfWindow> m_BlfWindow;
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_MyContactsGroup;

@@ -6,6 +6,7 @@
 #include "Providers/branded_image_provider.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/app_logging.h"
+#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/function_trace.h"
 #include "Utils/windowmanager.h"
 #include "libqml/utils/style.h"
@@ -199,6 +200,8 @@ bool MainWindow::event(QEvent* event)
                 group->setName(tr("Directory"));
         if (m_SearchManager)
             m_SearchManager->refreshActiveSearches();
+        if (m_CallSettingsToolbarHelper)
+            m_CallSettingsToolbarHelper->retranslate();
         break;
     case QEvent::Move:
         rememberNormalGeometry();

@@ -14,6 +14,7 @@
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
 #include "Utils/app_logging.h"
+#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/ostrel_url_loader.h"
@@ -166,7 +167,7 @@ QAbstractItemModel* MainWindow::tabbedCommunicationsModel() const
 
 QObject* MainWindow::callSettingsToolbarHelperObject() const
 {
-    return nullptr;
+    return m_CallSettingsToolbarHelper;
 }
 
 QObject* MainWindow::commsSessionUiHelper() const

@@ -146,6 +146,12 @@ signals:
     void chatChanged(QString jid);
     void chatActivityChanged();
     void contactCardRequested(Zelcor::Contacts::IContact* contact, bool edit);
+    // The program should come to the front for a communication that started in the background.
+    // The simulated server starts none, so only a test or a demo script asks for it.
+    void handleBackgroundActivationChange();
+    // Something was dropped onto one of the communications; the program's session views relay
+    // their drops here, so the other views hear of them.
+    void droppedOnCommunication();
 
 private:
     void onCall(const MediaEngine::Call& call, bool incoming);

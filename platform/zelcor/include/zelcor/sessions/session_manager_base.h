@@ -62,7 +62,8 @@ class OutlookContactIntegration;
 class QviCallHistory;
 namespace Search {
 class SearchController;
-}
+class SignalMediator;
+} // namespace Search
 } // namespace Controllers
 namespace MediaEngine {
 class CallController;
@@ -219,6 +220,9 @@ public:
 
     // ---- search and history
     Controllers::Search::SearchController* searchController() const { return m_SearchController; }
+    // The reports about the directories behind the search (LDAP refusals and recoveries, the mail
+    // program's contact search switched); the same object on every call, null in an empty session.
+    Controllers::Search::SignalMediator* initSearchErrorSignals() const { return m_SearchSignals; }
     // The server's call logs; null unless the server offers them over the web-services interface.
     Controllers::QviCallHistory* qviCallHistory() const { return m_QviCallHistory; }
     Controllers::QviCallHistory* qviCallHistoryController() const { return m_QviCallHistory; }
@@ -379,6 +383,7 @@ private:
 
     // ---- search and history
     Controllers::Search::SearchController* m_SearchController = nullptr;
+    Controllers::Search::SignalMediator* m_SearchSignals = nullptr;
     Controllers::QviCallHistory* m_QviCallHistory = nullptr;
     Communications::ImSyncHandler* m_ImSync = nullptr;
     Utils::VoiceMailNumberHelper* m_VoiceMailNumber = nullptr;

@@ -39,9 +39,19 @@ public:
     QXmppClient* getXmppClient() const { return m_Client; }
     // The account's bare JID ("user@domain"); empty without a server.
     QString getOwnJid() const;
+    // The domain of the chat rooms ("conference.<domain>"); empty without a server.
+    QString getMucServer() const;
+
+signals:
+    // Each time the client signs in: the server keeps presence rules for the account (server
+    // configuration 13).
+    void presenceRulesEnabled();
+    // The room server became known at sign-in, or is another one than at the last sign-in.
+    void mucServerChanged(const QString& server);
 
 private:
     void onClientStateChanged(int state);
+    void announceServerFeatures();
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
@@ -49,6 +59,7 @@ private:
     QXmppClient* m_Client;
     Services::Xmpp::XmppContactDataService* m_ContactDataService;
     bool m_Stopping = false;
+    QString m_MucServer;
 };
 
 } // namespace Sessions

@@ -1,6 +1,7 @@
 #include "zelcor/controllers/search/search_controller.h"
 
 #include "controllers/search/directory_records.h"
+#include "zelcor/controllers/search/signal_mediator.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/sessions/sub_session.h"
@@ -24,6 +25,7 @@ namespace {
 const int NotReachable = 2;
 const int NothingToMatch = 3;
 const int NoMatch = 4;
+const int AuthenticationFailed = 5;
 
 // Keys a sync matches on when it is given none: the addresses and numbers a contact is known by.
 const QList<int> DefaultSyncKeys { 34, 2, 20, 21, 22, 23, 9, 47 };
@@ -61,6 +63,11 @@ SearchController::SearchController(Simulation::Server* server, const QString& ac
     , m_Config(config)
     , m_Qvi(qvi)
 { }
+
+void SearchController::setSignalMediator(SignalMediator* mediator)
+{
+    m_Mediator = mediator;
+}
 
 bool SearchController::isSupported(int type) const
 {
@@ -126,14 +133,30 @@ ContactSearchResult2* SearchController::startSearch(int type, const ContactSearc
         int code = 0;
         QString error;
         if (m_Server && m_Server->takeDirectorySearchFailure(type, &code, &error)) {
+            reportLdapAnswer(type, code);
             guarded->fail(code, error);
         } else if (!isReady(type)) {
+            reportLdapAnswer(type, NotReachable);
             guarded->fail(NotReachable, QStringLiteral("The directory does not answer"));
         } else {
+            reportLdapAnswer(type, 0);
             deliver(guarded, find(type, text));
         }
     });
     return result;
+}
+
+void SearchController::reportLdapAnswer(int type, int code)
+{
+    if (type != Ldap || !m_Mediator)
+        return;
+    if (code == AuthenticationFailed || code == NotReachable) {
+        m_LdapFailing = true;
+        emit m_Mediator->ldapQueryAuthenticationFailed(code == NotReachable);
+    } else if (code == 0 && m_LdapFailing) {
+        m_LdapFailing = false;
+        emit m_Mediator->ldapQueryAuthenticationFixed();
+    }
 }
 
 void SearchController::cancel(ContactSearchResult2* result)

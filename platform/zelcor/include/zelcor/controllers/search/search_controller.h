@@ -33,6 +33,8 @@ class Server;
 namespace Controllers {
 namespace Search {
 
+class SignalMediator;
+
 class SearchController : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,11 @@ public:
     // answer through it.
     SearchController(Simulation::Server* server, const QString& account, const Configuration::Config* config,
         Sessions::SubSession* qvi, QObject* parent = nullptr);
+
+    // Where the LDAP directory's refusals and recoveries are reported (may be null): a failed LDAP
+    // search with code 5 is a refused login, with code 2 an unreachable directory; the next LDAP
+    // search that answers after one of them reports the directory fixed.
+    void setSignalMediator(SignalMediator* mediator);
 
     const Configuration::Config* config() const { return m_Config; }
 
@@ -72,6 +79,9 @@ public:
 private:
     struct Answer;
 
+    // `code` 0: the search answered.
+    void reportLdapAnswer(int type, int code);
+
     // Hands over the next chunk, made from the server's records only now, so no turn of the
     // event loop converts more than one chunk.
     void deliver(QPointer<ContactSearchResult2> result, std::shared_ptr<Answer> answer);
@@ -82,6 +92,8 @@ private:
     QString m_Account;
     const Configuration::Config* m_Config;
     QPointer<Sessions::SubSession> m_Qvi;
+    QPointer<SignalMediator> m_Mediator;
+    bool m_LdapFailing = false;
 };
 
 } // namespace Search
