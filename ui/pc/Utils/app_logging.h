@@ -46,7 +46,7 @@ QMetaObject::Connection checkedConnect(const char* file, int line, const char* f
 // A null receiver is logged and the connection skipped; a failed connect is logged with its text.
 #define CHECKED_CONNECT(sender, signal, receiver, slot, ...)                                                           \
     Utils::Logging::checkedConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__,                                            \
-        "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot ") )", "(" #receiver ")", sender,    \
+        "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot ") )", "(" #receiver ")", sender,   \
         signal, receiver, slot, ##__VA_ARGS__)
 
 // Failed preconditions never abort: they log the condition and leave the function or loop step.

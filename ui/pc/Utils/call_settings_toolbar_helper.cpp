@@ -15,8 +15,8 @@ using Settings::SettingsPageType;
 using Settings::SettingsSectionType;
 } // namespace
 
-CallSettingsToolbarHelper::CallSettingsToolbarHelper(
-    Zelcor::Sessions::SessionManagerBase* sessionManager, Providers::MediaAudioHelper* mediaAudioHelper, QObject* parent)
+CallSettingsToolbarHelper::CallSettingsToolbarHelper(Zelcor::Sessions::SessionManagerBase* sessionManager,
+    Providers::MediaAudioHelper* mediaAudioHelper, QObject* parent)
     : QObject(parent)
     , m_MenuModel(new Menu::MenuModel(this, -1))
     , m_SessionManager(sessionManager)
@@ -64,7 +64,8 @@ void CallSettingsToolbarHelper::addSettingsPageEntries()
     CHECKED_CONNECT(m_IncomingCallsItem.data(), &Menu::MenuItem::triggered, this,
         [this]() { emit openCallSettings(SettingsPageType::IncomingCalls, SettingsSectionType::IncomingCalls); });
     CHECKED_CONNECT(m_OutgoingCallsItem.data(), &Menu::MenuItem::triggered, this, [this]() {
-        emit openCallSettings(SettingsPageType::OutgoingCalls, SettingsSectionType::SupplementaryServicesAndHighlightCall);
+        emit openCallSettings(
+            SettingsPageType::OutgoingCalls, SettingsSectionType::SupplementaryServicesAndHighlightCall);
     });
     m_MenuModel->addSeparator(-1);
     m_MenuModel->addMenuItem(m_IncomingCallsItem, -1);

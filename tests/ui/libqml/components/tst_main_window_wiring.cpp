@@ -131,8 +131,8 @@ Zelcor::Contacts::IGroup* directoryGroup(const MainWindowFixture& f, int which)
     QList<Zelcor::Contacts::IGroup*> groups;
     for (auto* model : f.window->findChildren<Zelcor::Models::SearchGroups*>(QString(), Qt::FindDirectChildrenOnly)) {
         const QModelIndex first = model->index(0, 0);
-        auto* group
-            = qobject_cast<Zelcor::Contacts::IGroup*>(first.data(Zelcor::Models::SearchGroups::GroupRole).value<QObject*>());
+        auto* group = qobject_cast<Zelcor::Contacts::IGroup*>(
+            first.data(Zelcor::Models::SearchGroups::GroupRole).value<QObject*>());
         if (group && group->getName() == QLatin1String("Directory"))
             groups << group;
     }
@@ -344,11 +344,13 @@ private:
         const QByteArray isOpenChanged = signalSignature(&Zelcor::Contacts::IGroup::isOpenChanged);
         const ObjectOf searchManager = [](const MainWindowFixture& f) { return f.window->searchManager(); };
 
-        row("01 call services ready", [](const MainWindowFixture& f) { return f.session()->getCallSettingsHandler(); },
+        row(
+            "01 call services ready", [](const MainWindowFixture& f) { return f.session()->getCallSettingsHandler(); },
             signalSignature(&Zelcor::Services::CallSettingsHandler::servicesReady), windowOf, optional);
         row("02 chat state", chatOf, signalSignature(&Zelcor::Sessions::SubSession::stateChanged), windowOf, optional);
         row("03 presence rules", chatOf, signalSignature(&XmppSession::presenceRulesEnabled), windowOf, optional);
-        row("04 call settings page",
+        row(
+            "04 call settings page",
             [](const MainWindowFixture& f) { return f.window->getCallSettingsToolbarHelper(); },
             signalSignature(&Utils::CallSettingsToolbarHelper::openCallSettings), windowOf);
         for (int index = 0; index < QML::MainWindow::WebButtonCount; ++index) {
@@ -366,7 +368,8 @@ private:
         row("11 voicemail check", windowOf, signalSignature(&MainWindow::checkVoiceMails), manager);
         row("12 sort field", windowOf, signalSignature(&MainWindow::primarySortFieldChanged), manager);
         // Without a client (this fixture) the window follows the contacts manager's roster.
-        row("13 roster received", [](const MainWindowFixture& f) { return f.session()->contactsManager().data(); },
+        row(
+            "13 roster received", [](const MainWindowFixture& f) { return f.session()->contactsManager().data(); },
             signalSignature(&Zelcor::Contacts::Contacts::rosterReceived), windowOf);
         row("14 active count", activeCommsOf, signalSignature(&Zelcor::Models::ActiveCommsModel::countChanged),
             windowOf);
@@ -388,8 +391,8 @@ private:
         row("27 unfiltered directory opened", directory(1), isOpenChanged, directory(0), optional);
         row("28 system mute", audioOf, signalSignature(&Providers::MediaAudioHelper::systemMuteChanged), timelineOf,
             optional);
-        row("29 system volume", audioOf, signalSignature(&Providers::MediaAudioHelper::systemVolumeChanged),
-            timelineOf, optional);
+        row("29 system volume", audioOf, signalSignature(&Providers::MediaAudioHelper::systemVolumeChanged), timelineOf,
+            optional);
         row("30 outgoing call", callsOf, signalSignature(&CallControllerBase::outgoingCall), timelineOf, optional);
         row("31 incoming call", callsOf, signalSignature(&CallControllerBase::incomingCall), timelineOf, optional);
         row("32 call contact", callsOf, signalSignature(&CallControllerBase::callContactSynchronized), windowOf,
@@ -400,7 +403,8 @@ private:
             windowOf);
         row("36 history selection", selectionOf("proxyTimelineModel"), selectionChanged, windowOf);
         row("37 banner settings", errorsOf, signalSignature(&Models::ErrorInfoModel::settingsActivated), windowOf);
-        row("38 new communications allowed",
+        row(
+            "38 new communications allowed",
             [](const MainWindowFixture& f) { return f.factory->getCommsSessionWatcherEnabler(); },
             signalSignature(&Enabler::enable), errorsOf);
         row("39 LDAP failed", mediatorOf, signalSignature(&SignalMediator::ldapQueryAuthenticationFailed), errorsOf);
@@ -429,14 +433,20 @@ private:
             signalSignature(&CommsSessionController::handleBackgroundActivationChange), windowOf);
         row("57 dropped on a communication", commsControllerOf,
             signalSignature(&CommsSessionController::droppedOnCommunication), windowOf);
-        row("58 search delay", [](const MainWindowFixture& f) -> QObject* {
-            return const_cast<QTimer*>(f.window->searchTextChangedDelay());
-        }, signalSignature(&QTimer::timeout), windowOf);
-        row("59 presence on demand", [](const MainWindowFixture& f) { return f.session(); },
+        row(
+            "58 search delay",
+            [](const MainWindowFixture& f) -> QObject* {
+                return const_cast<QTimer*>(f.window->searchTextChangedDelay());
+            },
+            signalSignature(&QTimer::timeout), windowOf);
+        row(
+            "59 presence on demand", [](const MainWindowFixture& f) { return f.session(); },
             signalSignature(&Zelcor::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled), windowOf);
-        row("60 chat history synchronised", [](const MainWindowFixture& f) { return f.session()->imSyncHandler(); },
+        row(
+            "60 chat history synchronised", [](const MainWindowFixture& f) { return f.session()->imSyncHandler(); },
             signalSignature(&Zelcor::Communications::ImSyncHandler::fetchTimestampChanged), windowOf, optional);
-        row("61 advanced presence", [](const MainWindowFixture& f) { return f.factory->getPresenceHelper(); },
+        row(
+            "61 advanced presence", [](const MainWindowFixture& f) { return f.factory->getPresenceHelper(); },
             signalSignature(&Utils::PresenceHelper::openAdvancedPresenceDialog), windowOf, optional);
     }
 

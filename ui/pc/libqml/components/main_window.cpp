@@ -521,8 +521,8 @@ void MainWindow::connectBackgroundActivation()
         CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::handleBackgroundActivationChange, this,
             &MainWindow::handleBackgroundActivation);
     }
-    CHECKED_CONNECT(
-        comms, &Zelcor::Controllers::CommsSessionController::droppedOnCommunication, this, &MainWindow::clearSearchField);
+    CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::droppedOnCommunication, this,
+        &MainWindow::clearSearchField);
 }
 
 void MainWindow::createMenuBar(Providers::MenuActionProvider* menuActions)

@@ -1,9 +1,9 @@
 #include "zelcor/controllers/search/search_controller.h"
 
 #include "controllers/search/directory_records.h"
-#include "zelcor/controllers/search/signal_mediator.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/search/signal_mediator.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"

@@ -6,6 +6,7 @@
 
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/controllers/search/signal_mediator.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/driver.h"
@@ -304,6 +305,39 @@ private slots:
         SearchEvents downEvents(down);
         QTRY_COMPARE(downEvents.events.size(), 1);
         QVERIFY(downEvents.events.first().startsWith("error 2"));
+    }
+
+    // The LDAP directory's refusals and unreachability reach the session's mediator, and its next
+    // answer reports it fixed, once; other directories' errors do not.
+    void ldapFailuresAndRecoveryAreReported()
+    {
+        QVERIFY(started());
+        Zelcor::Controllers::Search::SignalMediator* mediator = m_Simulated->session()->initSearchErrorSignals();
+        QVERIFY(mediator);
+        QCOMPARE(m_Simulated->session()->initSearchErrorSignals(), mediator);
+        QSignalSpy failed(mediator, &Zelcor::Controllers::Search::SignalMediator::ldapQueryAuthenticationFailed);
+        QSignalSpy fixed(mediator, &Zelcor::Controllers::Search::SignalMediator::ldapQueryAuthenticationFixed);
+        auto search = [this](int type) {
+            SearchEvents events(controller()->startSearch(type, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF)));
+            return QTest::qWaitFor(
+                [&events] { return !events.events.isEmpty() && !events.events.last().startsWith("partial"); });
+        };
+        m_Simulated->driver()->failDirectorySearch(1, 5, QStringLiteral("Refused"));
+        QVERIFY(search(1));
+        QVERIFY(search(7));
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(fixed.count(), 0);
+
+        m_Simulated->driver()->failDirectorySearch(7, 5, QStringLiteral("Invalid credentials"));
+        QVERIFY(search(7));
+        m_Simulated->driver()->failDirectorySearch(7, 2, QStringLiteral("No answer"));
+        QVERIFY(search(7));
+        QCOMPARE(failed.count(), 2);
+        QCOMPARE(failed.at(0).at(0).toBool(), false);
+        QCOMPARE(failed.at(1).at(0).toBool(), true);
+        QVERIFY(search(7));
+        QVERIFY(search(7));
+        QCOMPARE(fixed.count(), 1);
     }
 
     void syncFindsTheContactsDirectoryUser_data()
