@@ -67,6 +67,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(names, QStringList { QStringLiteral("Alice Martin") }, Timeout);
     }
 
+    // Each sign-in says that the server keeps presence rules; the room server is told when it
+    // becomes known, not again for the same server.
+    void signInAnnouncesPresenceRulesAndTheRoomServer()
+    {
+        m_Chat.reset(new ChatFixture);
+        Zelcor::Sessions::XmppSession* chat = m_Chat->session()->getXmppSession();
+        QSignalSpy rules(chat, &Zelcor::Sessions::XmppSession::presenceRulesEnabled);
+        QSignalSpy rooms(chat, &Zelcor::Sessions::XmppSession::mucServerChanged);
+        QVERIFY(m_Chat->connect());
+        QCOMPARE(rules.count(), 1);
+        QCOMPARE(rooms.count(), 1);
+        QCOMPARE(rooms.at(0).at(0).toString(), chat->getMucServer());
+        QVERIFY(chat->getMucServer().startsWith(QLatin1String("conference.")));
+
+        chat->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(chat->getState(), Zelcor::Sessions::SubSession::None, Timeout);
+        chat->start();
+        QTRY_COMPARE_WITH_TIMEOUT(chat->getState(), Zelcor::Sessions::SubSession::Connected, Timeout);
+        QCOMPARE(rules.count(), 2);
+        QCOMPARE(rooms.count(), 1);
+    }
+
     void smileys()
     {
         Zelcor::Models::SmileysModel* smileys = m_Chat->chats()->getSmileys();
