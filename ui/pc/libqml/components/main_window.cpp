@@ -514,15 +514,15 @@ void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, 
 void MainWindow::connectBackgroundActivation()
 {
     Zelcor::Controllers::CommsSessionController* comms = session() ? session()->commsSessionController() : nullptr;
-    if (!comms)
-        return;
     if (!configFlag(Ids::ShowAudioOnlyCalls)) {
         LOG_OTHER << "Connect signaling for background activation.";
-        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::handleBackgroundActivationChange, this,
-            &MainWindow::handleBackgroundActivation);
+        if (comms)
+            CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::handleBackgroundActivationChange, this,
+                &MainWindow::handleBackgroundActivation);
     }
-    CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::droppedOnCommunication, this,
-        &MainWindow::clearSearchField);
+    if (comms)
+        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::droppedOnCommunication, this,
+            &MainWindow::clearSearchField);
 }
 
 void MainWindow::createMenuBar(Providers::MenuActionProvider* menuActions)
