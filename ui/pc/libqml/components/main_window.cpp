@@ -118,12 +118,14 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
         m_ChatRoomsFilter = chats->getChatRoomsFilter();
     connectMenuActions(menuActionProvider, chatPresence);
     m_MenuActionProvider = menuActionProvider;
+    Utils::ChatRoomActions* chatRoomActions = nullptr;
     if (chats && m_CommsWindowManager) {
         // The chat-room popup actions live as long as the window.
-        new Utils::ChatRoomActions(
+        chatRoomActions = new Utils::ChatRoomActions(
             session()->commsSessionController(), chats, m_CommsWindowManager->getChatHelper(), this);
     }
-    createMenuBar(menuActionProvider);
+    createMenuHandler(menuActionProvider, chatRoomActions, alwaysOnTop);
+    createMenuBar();
 
     if (configFlag(Ids::ExecutivesEnabled)) {
         LOG_INFO << "Creating executives model";
@@ -485,10 +487,10 @@ void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, 
     connectMyRoomMenuActions(menuActions);
 }
 
-void MainWindow::createMenuBar(Providers::MenuActionProvider* menuActions)
+void MainWindow::createMenuBar()
 {
     const Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::EMainWindow, Utils::MenuBar::Context::EInvalid);
-    m_MenuBarHandler = new Utils::MenuBarHandler(layout, menuActions, setTextFieldActionsHandler(nullptr), this);
+    m_MenuBarHandler = new Utils::MenuBarHandler(layout, m_MenuHandler, this);
     m_MenuBarHandler->createActions();
     setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
 }
