@@ -6,6 +6,7 @@
 #include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "Utils/menu_handler.h"
 #include "Utils/transfer_conference_handler.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -30,6 +31,11 @@ MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActio
 {
     setTextFieldActionsHandler(textFieldActionsHandler, true);
 }
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, MenuHandler* menuHandler, QObject* parent)
+    : MenuBarHandler(layout, menuHandler ? menuHandler->getActionProvider() : nullptr,
+        menuHandler ? menuHandler->getTextFieldActionsHandler() : nullptr, parent)
+{ }
 
 MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
     Actions::CommunicationsWindowMenuActions* commsWindowMenuActions,

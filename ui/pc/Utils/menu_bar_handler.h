@@ -13,6 +13,8 @@ class CommsSessionController;
 
 namespace Utils {
 
+class MenuHandler;
+
 class MenuBarHandler : public MenuActionStore
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
     // The sign-in windows' handler; the window is the parent when it is a QML or widget window.
     MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
         TextFieldActionsHandler* textFieldActionsHandler, QObject* parent);
+    // The main window's handler: the application's actions and the text fields' edit actions
+    // of the window's popup-menu handler.
+    MenuBarHandler(const MenuBarLayout& layout, MenuHandler* menuHandler, QObject* parent);
     // A session's handler: its entries act on the session through its window actions; the
     // controller lists the other sessions to transfer to or conference with.
     MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,

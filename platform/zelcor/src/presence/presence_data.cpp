@@ -128,6 +128,15 @@ void PresenceData::setAvatarPathWithUrl(const QString& path, const QString& url)
     setAvatar(picture);
 }
 
+void PresenceData::setAvatarPathWithUrl(const QUrl& url)
+{
+    if (!url.isLocalFile()) {
+        ZELCOR_LOG_WARNING << "Not a local file; the avatar stays as it is";
+        return;
+    }
+    setAvatarPathWithUrl(url.toLocalFile(), url.toString());
+}
+
 void PresenceData::setAvatarPicture(const QString& path)
 {
     if (path == m_AvatarPicture)

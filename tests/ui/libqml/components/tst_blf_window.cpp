@@ -17,8 +17,10 @@
 #include "Utils/blf_call_alert_handler.h"
 #include "Utils/blf_contacts_drag_drop_handler.h"
 #include "Utils/blf_selection_handler.h"
+#include "Utils/menu_handler.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/main_window.h"
+#include "zelcor/actions/action_data.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
@@ -294,6 +296,33 @@ private slots:
         fixture.recorder()->clear();
         fixture.blf()->pickupBlfCall(fixture.blf(), sipCall);
         QVERIFY(triggered(fixture).isEmpty());
+    }
+
+    // The main window's popup-menu handler is the window's: a pick-up chosen in a line's popup
+    // picks the line up, as a call of the program or from the desk phone; other actions do not.
+    void pickupFromTheLinePopupPicksUp_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("placed");
+        QTest::newRow("answer") << int(Zelcor::Actions::Action::AnswerCall) << QStringLiteral("4 *98");
+        QTest::newRow("answer from the desk phone")
+            << int(Zelcor::Actions::Action::AnswerCallFromPhone) << QStringLiteral("6 *98");
+        QTest::newRow("view profile") << int(Zelcor::Actions::Action::ViewProfile) << QString();
+    }
+    void pickupFromTheLinePopupPicksUp()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QString, placed);
+        BlfFixture fixture;
+        fixture.window->createBlfWindow(true);
+        Utils::MenuHandler* handler = fixture.window->getMenuHandler();
+        QCOMPARE(fixture.blf()->menuHandler(), static_cast<QObject*>(handler));
+        fixture.recorder()->clear();
+        IContact* bruno = fixture.line(QStringLiteral("bruno.keller"));
+        Zelcor::Actions::ActionData data { Zelcor::Actions::Action::Id(chosen) };
+        emit handler->menuActionTriggered(data, *bruno);
+        const QString address = bruno->getProperty(Zelcor::Contacts::Properties::BlfAddress).toString();
+        QCOMPARE(triggered(fixture), placed.isEmpty() ? QStringList() : QStringList { placed + address });
     }
 
     // The alert rings while a line rings, never while the user's own ringer plays (it rings

@@ -7,6 +7,7 @@
 #include "Utils/blf_contacts_drag_drop_handler.h"
 #include "Utils/blf_selection_handler.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/menu_handler.h"
 #include "Utils/window_manager_call_helper.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/action_data.h"
@@ -51,8 +52,8 @@ constexpr int CallFromPhoneActionId = 6;
 const char* const BlfWindow::sceneUrl = "qrc:/windows/MainWindow/Blf/BlfContainer.qml";
 
 BlfWindow::BlfWindow(QAbstractItemModel* blfContactsModel, Zelcor::Sessions::SessionManagerBase* sessionManager,
-    QObject* menuHandler, Providers::Factory* factory, Utils::CommunicationsWindowManager* commsWin, bool alwaysOnTop,
-    bool transferEnabled, QWindow* parent)
+    Utils::MenuHandler* menuHandler, Providers::Factory* factory, Utils::CommunicationsWindowManager* commsWin,
+    bool alwaysOnTop, bool transferEnabled, QWindow* parent)
     : Window(alwaysOnTop, true, parent)
     , m_SessionMgr(sessionManager)
     , m_MenuHandler(menuHandler)
@@ -72,13 +73,9 @@ BlfWindow::BlfWindow(QAbstractItemModel* blfContactsModel, Zelcor::Sessions::Ses
     connectAlerts(blfContactsModel, commsWin);
     connectScreens();
     // The menu handler's line menu offers the pickups.
-    if (m_MenuHandler
-        && m_MenuHandler->metaObject()->indexOfSignal(
-               "menuActionTriggered(Zelcor::Actions::ActionData&,Zelcor::Actions::Source&)")
-            >= 0)
-        connect(m_MenuHandler.data(),
-            SIGNAL(menuActionTriggered(Zelcor::Actions::ActionData&, Zelcor::Actions::Source&)), this,
-            SLOT(onActionTriggered(Zelcor::Actions::ActionData&, Zelcor::Actions::Source&)));
+    if (m_MenuHandler)
+        CHECKED_CONNECT(
+            m_MenuHandler.data(), &Utils::MenuHandler::menuActionTriggered, this, &BlfWindow::onActionTriggered);
 
     setContextProperty(QStringLiteral("blfSelectionModel"), m_BlfSelectionModel);
     setContextProperty(QStringLiteral("blfSelectionHandler"), m_BlfSelectionHandler);
@@ -208,6 +205,11 @@ void BlfWindow::onActionTriggered(Zelcor::Actions::ActionData& data, Zelcor::Act
         pickupBlfCall(&source, true);
     else if (data.getId() == PickupFromPhoneActionId)
         pickupBlfCall(&source, false);
+}
+
+QObject* BlfWindow::menuHandler() const
+{
+    return m_MenuHandler.data();
 }
 
 QString BlfWindow::ringingAccessibleText() const

@@ -24,6 +24,7 @@ class BlfCallAlertHandler;
 class BlfContactsDragDropHandler;
 class BlfSelectionHandler;
 class CommunicationsWindowManager;
+class MenuHandler;
 } // namespace Utils
 namespace Zelcor {
 namespace Actions {
@@ -60,11 +61,11 @@ public:
     static const char* const sceneUrl;
 
     BlfWindow(QAbstractItemModel* blfContactsModel, Zelcor::Sessions::SessionManagerBase* sessionManager,
-        QObject* menuHandler, Providers::Factory* factory, Utils::CommunicationsWindowManager* commsWin,
+        Utils::MenuHandler* menuHandler, Providers::Factory* factory, Utils::CommunicationsWindowManager* commsWin,
         bool alwaysOnTop, bool transferEnabled, QWindow* parent = nullptr);
     ~BlfWindow() override;
 
-    QObject* menuHandler() const { return m_MenuHandler.data(); }
+    QObject* menuHandler() const;
     bool allowPickup() const { return m_AllowPickup; }
     bool bringToFrontWhenLineRings() const;
     QString ringingAccessibleText() const;
@@ -122,7 +123,7 @@ private:
     bool configFlag(int id) const;
 
     QPointer<Zelcor::Sessions::SessionManagerBase> m_SessionMgr;
-    QPointer<QObject> m_MenuHandler;
+    QPointer<Utils::MenuHandler> m_MenuHandler;
     Zelcor::Actions::Provider* m_ActionsProvider = nullptr;
     Zelcor::Models::BlfContactsSort* m_BlfContactsSort = nullptr;
     Zelcor::Models::SelectionHandler* m_BlfSelectionModel = nullptr;

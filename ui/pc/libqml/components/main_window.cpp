@@ -124,12 +124,14 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
         CHECKED_CONNECT(chat, &Zelcor::Sessions::XmppSession::mucServerChanged, this, &MainWindow::clearAndFetchRooms);
     connectMenuActions(menuActionProvider, chatPresence);
     m_MenuActionProvider = menuActionProvider;
+    Utils::ChatRoomActions* chatRoomActions = nullptr;
     if (chats && m_CommsWindowManager) {
         // The chat-room popup actions live as long as the window.
-        new Utils::ChatRoomActions(
+        chatRoomActions = new Utils::ChatRoomActions(
             session()->commsSessionController(), chats, m_CommsWindowManager->getChatHelper(), this);
     }
-    createMenuBar(menuActionProvider);
+    createMenuHandler(menuActionProvider, chatRoomActions, alwaysOnTop);
+    createMenuBar();
 
     if (configFlag(Ids::ExecutivesEnabled)) {
         LOG_INFO << "Creating executives model";
@@ -525,10 +527,10 @@ void MainWindow::connectBackgroundActivation()
             &MainWindow::clearSearchField);
 }
 
-void MainWindow::createMenuBar(Providers::MenuActionProvider* menuActions)
+void MainWindow::createMenuBar()
 {
     const Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::EMainWindow, Utils::MenuBar::Context::EInvalid);
-    m_MenuBarHandler = new Utils::MenuBarHandler(layout, menuActions, setTextFieldActionsHandler(nullptr), this);
+    m_MenuBarHandler = new Utils::MenuBarHandler(layout, m_MenuHandler, this);
     m_MenuBarHandler->createActions();
     setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);
 }

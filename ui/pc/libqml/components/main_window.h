@@ -40,6 +40,7 @@ namespace Utils {
 class ActiveSelectionHandler;
 class BadgeHandler;
 class CallSettingsToolbarHelper;
+class ChatRoomActions;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
@@ -237,6 +238,7 @@ public:
     Zelcor::Models::Timeline* timelineModel() const { return m_TimelineModel; }
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
     Utils::MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
+    Utils::MenuHandler* getMenuHandler() const { return m_MenuHandler; }
     bool needsToMinimize() const { return m_NeedsToMinimize; }
     void setNeedsToMinimize(bool needsToMinimize) { m_NeedsToMinimize = needsToMinimize; }
     int defaultCallAction() const { return m_DefaultCallAction; }
@@ -385,6 +387,9 @@ public slots:
     void showOwnContactCard();
     void callAsExecutiveMenuTriggered(Utils::Menu::MenuItem* item);
 
+    // The own contact's photo back to the default (main_window_menu_handler.cpp).
+    void clearAvatar();
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -427,15 +432,17 @@ private:
     void createLeftPane();
     void connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence);
     void connectBackgroundActivation();
-    void createMenuBar(Providers::MenuActionProvider* menuActions);
+    // The popup menus and what their requests reach (main_window_menu_handler.cpp).
+    void createMenuHandler(
+        Providers::MenuActionProvider* menuActions, Utils::ChatRoomActions* chatRoomActions, bool alwaysOnTop);
+    void connectMenuHandler();
+    void createMenuBar();
     void connectMyRoomMenuActions(Providers::MenuActionProvider* menuActions);
     void createOstrelLoader();
     void addDebugShortcuts();
 
     void setActiveView(const QString& view, int index);
     void setPrimarySortField(bool lastName);
-    // Checks or unchecks one of the application's menu actions.
-    void setMenuActionChecked(int actionId, bool checked);
     void invalidateExecutivesModel();
     void ensureMyRoomHelperExists();
     Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
@@ -503,8 +510,7 @@ private:
     // The contact hover card; null without a provider factory. Owned, without Qt parent; the
     // application may close its windows before this one goes.
     QPointer<ContactMouseOver> m_ContactMouseOver;
-    // The popup menus, recent numbers, busy lamps and My Room helper are
-    // built by later work; until then they stay null and every user checks.
+    // The team telephony window comes when busy lamps do; until then it is null and every user checks.
     QPointer<BlfWindow> m_BlfWindow;
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_MyContactsGroup;
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_FullDirGroup;

@@ -15,6 +15,7 @@
 #include "Utils/communications_drag_drop_handler.h"
 #include "Utils/contact_selection_handler.h"
 #include "Utils/menu_bar_handler.h"
+#include "Utils/menu_handler.h"
 #include "Utils/presence_helper.h"
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/windowmanager.h"
@@ -85,7 +86,7 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
     setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
     setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
-    setContextProperty(QStringLiteral("menuHandler"), nullptr);
+    setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
     setContextProperty(QStringLiteral("profilePictureHelper"), factory ? factory->getProfilePictureHelper() : nullptr);
     setContextProperty(QStringLiteral("mediaAudioHelper"), factory ? factory->getMediaAudioHelper() : nullptr);
     setContextProperty(QStringLiteral("guestHelper"), nullptr);

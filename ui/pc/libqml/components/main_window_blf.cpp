@@ -5,6 +5,7 @@
 
 #include "Utils/app_logging.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/menu_handler.h"
 #include "libqml/components/blf_window.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"
@@ -39,9 +40,7 @@ void MainWindow::createBlfWindow(bool blfAvailable)
     const auto contacts
         = current ? current->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     ASSERT_RETURN(contacts);
-    // No popup-menu handler exists yet: its line menu (and pickups from it) come once it does.
-    QObject* menuHandler = nullptr;
-    m_BlfWindow = new BlfWindow(contacts->getModel(Zelcor::Contacts::Contacts::BlfModel), current, menuHandler,
+    m_BlfWindow = new BlfWindow(contacts->getModel(Zelcor::Contacts::Contacts::BlfModel), current, m_MenuHandler,
         m_ProvidersFactory, m_CommsWindowManager.data(),
         Settings(SettingKey::User).value(Keys::TeamTelephonyWindowAlwaysOnTop, true).toBool(),
         configFlag(Ids::TransferEnabled), nullptr);

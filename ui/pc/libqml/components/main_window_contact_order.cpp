@@ -8,6 +8,7 @@
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/contact_selection_handler.h"
+#include "Utils/menu_handler.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/executive_contacts.h"
@@ -15,8 +16,6 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
-
-#include <QAction>
 
 namespace QML {
 
@@ -54,8 +53,10 @@ void MainWindow::setPrimarySortField(bool lastName)
     } else if (m_ActiveView == QLatin1String("directoryView") && m_DirectoryProxy) {
         m_DirectoryProxy->updatePrimarySortField();
     }
-    setMenuActionChecked(int(Providers::MenuActionId::ActionContactSortByFirstName), !lastName);
-    setMenuActionChecked(int(Providers::MenuActionId::ActionContactSortByLastName), lastName);
+    if (m_MenuHandler) {
+        m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionContactSortByFirstName), !lastName);
+        m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionContactSortByLastName), lastName);
+    }
     // The executive selector's names follow the new order.
     if (current->getExecutiveHandler())
         emit executiveCallContactChanged();
@@ -63,16 +64,6 @@ void MainWindow::setPrimarySortField(bool lastName)
     if (m_BlfWindow)
         m_BlfWindow->changePrimarySortField(lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
     emit primarySortFieldChanged();
-}
-
-void MainWindow::setMenuActionChecked(int actionId, bool checked)
-{
-    QAction* action
-        = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId(actionId)) : nullptr;
-    if (!action)
-        return;
-    action->setCheckable(true);
-    action->setChecked(checked);
 }
 
 void MainWindow::invalidateExecutivesModel()

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
 namespace Zelcor {
 namespace Controllers {
@@ -76,6 +77,8 @@ public:
     QString getAvatarId() const { return m_AvatarId; }
     void clearAvatar();
     void setAvatarPathWithUrl(const QString& path, const QString& url);
+    // The picture of a local file the user chose; an address that is no local file is refused.
+    Q_INVOKABLE void setAvatarPathWithUrl(const QUrl& url);
     void setApplyCallAvatar(bool apply) { m_ApplyCallAvatar = apply; }
     bool applyCallAvatar() const { return m_ApplyCallAvatar; }
 

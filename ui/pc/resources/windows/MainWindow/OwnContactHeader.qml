@@ -4,9 +4,10 @@ import "Contacts/presenceIcons.js" as PresenceIcons
 import "Presence"
 
 // The signed-in user at the top of the window: picture, name, availability, location and status
-// text. It is taller where the service offers presence, to leave room for them. The picture and
-// the name open the user's own contact card. Its new-tab button opens the "New..." tab; a right
-// click offers what else can be opened. The menu button beside it opens the actions menu.
+// text. It is taller where the service offers presence, to leave room for them. The name opens
+// the user's own contact card; the picture changes the user's photo. Its new-tab button opens the
+// "New..." tab; a right click offers what else can be opened. The menu button beside it opens the
+// actions menu.
 Rectangle {
     id: header
     objectName: "ownContactHeader"
@@ -25,29 +26,14 @@ Rectangle {
     height: presenceEnabled ? 116 : 72
     color: "#0C2C3E"
 
-    Image {
+    OwnAvatar {
         id: avatar
-        objectName: "ownAvatar"
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 48
         height: 48
-        sourceSize.width: 48
-        sourceSize.height: 48
-        source: {
-            var key = header.presence && header.presence.avatarId ? String(header.presence.avatarId) : "default"
-            var wanted = "image://avatars/" + key
-            return qmlHelper.checkResource(wanted) ? wanted : ""
-        }
-
-        // The own picture and name open the user's own contact card.
-        MouseArea {
-            objectName: "ownCardArea"
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: rootWindow.showOwnContactCard()
-        }
+        presence: header.presence
     }
 
     Image {
@@ -133,10 +119,7 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.RightButton
-            onClicked: {
-                if (menuHandler)
-                    menuHandler.showNewTabButtonMenu()
-            }
+            onClicked: menuHandler.showNewTabButtonMenu()
         }
     }
 }
