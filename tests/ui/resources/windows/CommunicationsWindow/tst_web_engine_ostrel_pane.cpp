@@ -1,7 +1,7 @@
 // The Ostrel page beside a session of the demo account, with the stand-in's own page: it is there
-// only while the session has it, gives way to the info pane, gets the session's context after it
-// loads and at every change, loads anew when the session asks, and a page the view was sent on to
-// gets nothing.
+// only while the session has it, gives way to the info pane and to full screen, gets the session's
+// context after it loads and at every change, loads anew when the session asks, and a page the
+// view was sent on to gets nothing.
 
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -107,11 +107,16 @@ private slots:
         m_UiData->setOstrelVisible(true);
         QVERIFY(pane->isVisible() && !m_UiData->infoPaneVisible());
         QCOMPARE(TestSupport::findItem(pane, QStringLiteral("loaderWebEngineView")), view.data());
+        // A full-screen window is the call's alone.
+        m_Window->showFullScreen();
+        QTRY_VERIFY(!pane->isVisible());
+        m_Window->showNormal();
+        QTRY_VERIFY(pane->isVisible());
 
         // Alice's chat joins the call: the changed context reaches the page.
         QVERIFY(m_Simulated->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hello")));
-        QTRY_COMPARE_WITH_TIMEOUT(titleOf(view), QStringLiteral("Ostrel: call / callIncoming - Alice Martin (2)"),
-            PageTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            titleOf(view), QStringLiteral("Ostrel: call / callIncoming - Alice Martin (2)"), PageTimeout);
 
         // Loaded anew on request: a new page, which gets the context after its load.
         emit m_UiData->reloadComponent();
