@@ -13,9 +13,14 @@ Item {
     property QtObject uiData: null
     // The next successful load is the first one since the loader gave the page its address.
     property bool addressChanged: true
+    // The context changed while a page was loading; it goes to the page once loaded.
+    property bool contextPending: false
 
     function postContext() {
-        if (uiData === null || webView.urlLoader === null || webView.pageLoading)
+        if (uiData === null || webView.urlLoader === null)
+            return
+        contextPending = webView.pageLoading
+        if (contextPending)
             return
         const target = webView.urlLoader.messageTargetOrigin(webView.shownUrl)
         if (target === "")
@@ -34,6 +39,8 @@ Item {
             const initialLoad = pane.addressChanged
             pane.addressChanged = false
             pane.uiData.initializeOstrelJson(initialLoad)
+            if (pane.contextPending)
+                pane.postContext()
         }
     }
 
