@@ -10,6 +10,7 @@
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/utils/hashed_hex.h"
 #include "zelcor/utils/json_builder.h"
 
 #include <QXmppUtils.h>
@@ -214,7 +215,9 @@ QString CommunicationSessionUiData::getContextualJson() const
     if (!m_Session || (!m_Session->getContact() && !m_Session->isGroup()))
         return QString();
     const QString text = JsonBuilder::toString(m_OstrelJsonRoot, false);
-    LOG_DEBUG << "Returning JSON for Ostrel webview: " << text;
+    // The document names the user and the other parties: the log gets only its size and digest.
+    LOG_DEBUG << "Returning JSON for Ostrel webview: " << text.size() << " characters, "
+              << Zelcor::Utils::toHashedHex(text);
     return text;
 }
 

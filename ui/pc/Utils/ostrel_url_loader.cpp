@@ -1,6 +1,7 @@
 #include "Utils/ostrel_url_loader.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/web_message_origin.h"
 #include "qor/core/logging/trace_scope.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/sessions/ostrel_login.h"
@@ -108,6 +109,11 @@ QUrl OstrelUrlLoader::addQueries(const QString& url)
     }
     address.setQuery(query.toString(QUrl::PrettyDecoded), QUrl::TolerantMode);
     return address;
+}
+
+QString OstrelUrlLoader::messageTargetOrigin(const QUrl& shownUrl) const
+{
+    return webMessageTargetOrigin(url(), shownUrl);
 }
 
 } // namespace Utils

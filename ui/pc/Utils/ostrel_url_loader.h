@@ -24,6 +24,9 @@ public:
         const QString& url, bool fillPassword, Zelcor::Sessions::SessionManagerBase* base, QObject* parent = nullptr);
 
     bool isOstrel() const override { return true; }
+    // The target origin for posting to the page the view now shows at `shownUrl`; empty when that
+    // is not this loader's page (see webMessageTargetOrigin).
+    Q_INVOKABLE QString messageTargetOrigin(const QUrl& shownUrl) const;
 
 protected:
     QUrl resolveUrl(const QString& token, bool error) override;

@@ -9,8 +9,9 @@ import "Session"
 
 // The page of a session: the line of its call, when it has one, over its chat; beside it the
 // people of a group, and on the right the call's side pane while one is open, else the info pane
-// with the contact card. A guest of a moderated room sees the approval dialog until let in.
-// Whoever shows it publishes the session's UI data as commsSessionUiData.
+// with the contact card or the session's Ostrel page. A guest of a moderated room sees the
+// approval dialog until let in. Whoever shows it publishes the session's UI data as
+// commsSessionUiData.
 FocusScope {
     id: page
     objectName: "communicationUi"
@@ -25,6 +26,12 @@ FocusScope {
     readonly property QtObject contactCardData: uiData !== null ? uiData.contactCardData : null
     readonly property bool contactCardShown: uiData !== null && uiData.infoPaneVisible && contactCardData !== null
                                              && contactCardData.mode !== ContactCardModes.None
+    // The Ostrel page is kept loaded while the session has one and shown in the info pane's place.
+    readonly property bool ostrelAvailable: uiData !== null && uiData.ostrelEnabled && uiData.ostrelUrlLoader !== null
+    readonly property bool ostrelShown: ostrelAvailable && uiData.ostrelVisible && !uiData.infoPaneVisible
+                                        && !rootWindow.isFullscreen
+    // Set for a moment to load the Ostrel page anew.
+    property bool reloadingOstrel: false
 
     function setDefaultFocus() {
         chatView.forceActiveFocus()
@@ -145,7 +152,7 @@ FocusScope {
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
             width: page.uiData !== null ? page.uiData.rightPaneWidth : 0
             // Read from the panes' own state: a child of a hidden item reads as hidden too.
-            visible: sidePane.kind !== 0 || page.contactCardShown
+            visible: sidePane.kind !== 0 || page.contactCardShown || page.ostrelShown
 
             CallSidePane {
                 id: sidePane
@@ -159,6 +166,28 @@ FocusScope {
                 visible: page.contactCardShown && sidePane.kind === 0
                 contactCardData: page.contactCardData
             }
+
+            // A call's side pane opens over the page without unloading it.
+            Loader {
+                id: ostrelPane
+                objectName: "ostrelPaneLoader"
+                anchors.fill: parent
+                active: page.ostrelAvailable && !page.reloadingOstrel
+                visible: page.ostrelShown && sidePane.kind === 0
+                sourceComponent: Component {
+                    OstrelPane {
+                        uiData: page.uiData
+                    }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: page.uiData
+        function onReloadComponent() {
+            page.reloadingOstrel = true
+            page.reloadingOstrel = false
         }
     }
 

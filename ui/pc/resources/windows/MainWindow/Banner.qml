@@ -9,7 +9,6 @@ LoaderWebView {
     objectName: "banner"
     visible: urlLoader !== null
     failureText: urlLoader !== null && urlLoader.ostrel
-        ? qsTr("The %1 server cannot be reached. Click to refresh or try again later.")
-            .arg(qmlHelper.getOstrelTranslation(true)) + rootWindow.languageChangeProperty
+        ? ostrelFailureText
         : qsTr("Failed to load banner, click here to refresh") + rootWindow.languageChangeProperty
 }

@@ -6,11 +6,8 @@ FocusScope {
     id: ostrelView
     objectName: "ostrelViewContent"
 
-
     QControls.LoaderWebView {
         anchors.fill: parent
         urlLoader: rootWindow.ostrelUrlLoader
-        failureText: qsTr("The %1 server cannot be reached. Click to refresh or try again later.")
-            .arg(qmlHelper.getOstrelTranslation(true)) + rootWindow.languageChangeProperty
     }
 }

@@ -12,12 +12,28 @@ Item {
     property QtObject urlLoader: null
     // Why the page failed, as the web engine says it.
     property string errorText: ""
+    // The notice of an Ostrel page that failed.
+    readonly property string ostrelFailureText: qsTr("The %1 server cannot be reached. Click to refresh or try again later.")
+        .arg(qmlHelper.getOstrelTranslation(true)) + rootWindow.languageChangeProperty
     // The notice's text while the page failed, in place of errorText when not empty.
-    property string failureText: ""
+    property string failureText: urlLoader !== null && urlLoader.ostrel ? ostrelFailureText : ""
     readonly property url pageUrl: urlLoader !== null ? urlLoader.url : ""
     readonly property bool failed: urlLoader !== null && urlLoader.state === UrlLoader.EFailed
+    // What the view shows now, which after a redirect is not pageUrl; empty without a page.
+    readonly property url shownUrl: pageLoader.item !== null ? pageLoader.item.url : ""
+    // Kept from the load requests: the view's own loading flag is still set while it reports
+    // that a load has finished.
+    readonly property bool pageLoading: pageLoader.item !== null && pageLoader.item.loadingPage
 
     signal errorNoticeClicked()
+    // The page (or a page it went on to) has finished loading.
+    signal pageLoaded()
+
+    // Runs a script in the page shown now; nothing without a page.
+    function runJavaScript(script) {
+        if (pageLoader.item !== null)
+            pageLoader.item.runJavaScript(script)
+    }
 
     onErrorNoticeClicked: urlLoader.reload()
 
@@ -29,8 +45,14 @@ Item {
         active: webView.pageUrl.toString() !== "" && qmlHelper.startWebEngine()
         sourceComponent: Component {
             WebEngineView {
+                objectName: "loaderWebEngineView"
                 url: webView.pageUrl
+                property bool loadingPage: false
+
                 onLoadingChanged: {
+                    loadingPage = loadRequest.status === WebEngineView.LoadStartedStatus
+                    if (loadRequest.status === WebEngineView.LoadSucceededStatus)
+                        webView.pageLoaded()
                     if (loadRequest.status !== WebEngineView.LoadFailedStatus)
                         return
                     if (loadRequest.errorDomain === WebEngineView.NoErrorDomain
