@@ -120,7 +120,8 @@ void XmppSession::onClientStateChanged(int state)
             setState(Connecting);
         break;
     case QXmppClient::ConnectedState:
-        if (!m_Stopping) {
+        // The client can report the connected state more than once for one sign-in.
+        if (!m_Stopping && getState() != Connected) {
             setState(Connected);
             announceServerFeatures();
         }

@@ -14,6 +14,7 @@
 #include "Utils/active_selection_handler.h"
 #include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/menu_handler.h"
 #include "Utils/presence_helper.h"
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/main_window.h"
@@ -186,6 +187,7 @@ private slots:
     {
         QTest::addColumn<Wiring>("wiring");
         addConstructorRows();
+        addMenuHandlerRows();
     }
     void everyConnectionIsMade()
     {
@@ -448,6 +450,40 @@ private:
         row(
             "61 advanced presence", [](const MainWindowFixture& f) { return f.factory->getPresenceHelper(); },
             signalSignature(&Utils::PresenceHelper::openAdvancedPresenceDialog), windowOf, optional);
+    }
+
+    // The popup-menu handler's requests, in the order the window connects them.
+    void addMenuHandlerRows()
+    {
+        using Utils::MenuHandler;
+        const ObjectOf handler = [](const MainWindowFixture& f) { return f.window->getMenuHandler(); };
+        const struct
+        {
+            const char* name;
+            QByteArray signal;
+            ObjectOf receiver;
+        } rows[] = {
+            { "menu 01 about to open", signalSignature(&MenuHandler::aboutToOpenMenu), windowOf },
+            { "menu 02 open", signalSignature(&MenuHandler::openMenu), windowOf },
+            { "menu 03 communication action", signalSignature(&MenuHandler::commActionTriggered), windowOf },
+            { "menu 04 my room", signalSignature(&MenuHandler::startMyRoom), windowOf },
+            { "menu 05 change photo", signalSignature(&MenuHandler::changeAvatarTriggered), windowOf },
+            { "menu 06 clear photo", signalSignature(&MenuHandler::clearAvatarTriggered), windowOf },
+            { "menu 07 new chat", signalSignature(&MenuHandler::newChatTriggered), windowOf },
+            { "menu 08 new contact", signalSignature(&MenuHandler::newContactTriggered), windowOf },
+            { "menu 09 new group", signalSignature(&MenuHandler::addGroupTriggered), windowOf },
+            { "menu 10 add to group", signalSignature(&MenuHandler::addContactsToGroup), windowOf },
+            { "menu 11 remove from group", signalSignature(&MenuHandler::removeContactsFromGroup), windowOf },
+            { "menu 12 remove contacts", signalSignature(&MenuHandler::removeContactsTriggered), windowOf },
+            { "menu 13 clear missed calls and voicemails",
+                signalSignature(&MenuHandler::clearMissedCallsAndVoiceMails), timelineOf },
+            { "menu 14 clear missed chats", signalSignature(&MenuHandler::clearMissedChats), timelineOf },
+            { "menu 15 clear missed calls", signalSignature(&MenuHandler::clearMissedCalls), timelineOf },
+            { "menu 16 clear unread voicemails", signalSignature(&MenuHandler::clearUnreadVoiceMails), timelineOf },
+            { "menu 17 delete voicemails", signalSignature(&MenuHandler::deleteVoiceMails), windowOf },
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << Wiring { handler, row.signal, row.receiver, false };
     }
 
     // One window for the whole table, activated so that its lists are published.
