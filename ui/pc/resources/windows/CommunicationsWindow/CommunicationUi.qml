@@ -68,9 +68,46 @@ FocusScope {
             color: newKeloStyle.getColor("ErrorText")
         }
 
+        // Why the share failed or is about to close; it stays until the share runs again.
+        Text {
+            id: shareError
+            objectName: "shareError"
+            anchors { left: parent.left; right: callBar.right; top: conferenceControlError.bottom; leftMargin: 10; rightMargin: 10 }
+            visible: text !== ""
+            height: visible ? implicitHeight + 6 : 0
+            text: page.uiData !== null ? page.uiData.orskError : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 12
+            color: newKeloStyle.getColor("ErrorText")
+        }
+
+        // Who shares in the session's share, while someone does.
+        Text {
+            id: sharerText
+            objectName: "sharerText"
+            property string sharerName: ""
+            readonly property QtObject webcollab: page.session !== null ? page.session.webcollab : null
+            anchors { left: parent.left; right: callBar.right; top: shareError.bottom; leftMargin: 10; rightMargin: 10 }
+            visible: sharerName !== "" && webcollab !== null && webcollab.currentSharer !== ""
+            height: visible ? implicitHeight + 6 : 0
+            text: qsTr("%1 is sharing").arg(sharerName)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 12
+            color: newKeloStyle.getColor("SecondaryContentText")
+
+            Connections {
+                target: page.uiData
+                function onCurrentSharerChanged(sharerName) { sharerText.sharerName = sharerName }
+            }
+        }
+
         Row {
             id: sessionButtons
-            anchors { right: callBar.right; top: conferenceControlError.bottom; margins: 6 }
+            anchors { right: callBar.right; top: sharerText.bottom; margins: 6 }
             spacing: 12
             visible: shareButton.visible || sendFileButton.visible
             height: visible ? implicitHeight : 0
