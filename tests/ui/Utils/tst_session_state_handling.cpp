@@ -1,15 +1,17 @@
 // How a session's UI data follows its session: the dismissal notices and their one window, the
 // transfer button of a second call, the switch to voice told once, the alerts of an incoming
-// message, and that a call without a number is no bridge call.
+// message, and which calls go to a conference bridge.
 
 #include "log_file.h"
 #include "message_boxes.h"
+#include "simulated_session.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/communication_session_ui_data.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/session_manager_base.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -156,6 +158,32 @@ private slots:
         CallBasePtr call(nullptr, 1, false, 0, QString(), QString());
         session.setCall(&call);
         QVERIFY(!uiData.isBridgeSession());
+    }
+
+    // The built-in service knows one bridge of its own and one of the external meeting service.
+    void bridgeCallsAreThoseTheServerKnows_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("bridge");
+        QTest::newRow("the server's own bridge") << "+15550600" << true;
+        QTest::newRow("the meeting service's bridge") << "+15550700" << true;
+        QTest::newRow("a colleague") << "+15550601" << false;
+        QTest::newRow("no number") << "" << false;
+    }
+
+    void bridgeCallsAreThoseTheServerKnows()
+    {
+        QFETCH(QString, number);
+        auto simulation = TestSupport::SimulatedSession::demo();
+        QVERIFY(simulation->session()->getQviSession());
+        CommunicationSession session;
+        CallBasePtr call(nullptr, 1, false, 0, number, QString());
+        session.setCall(&call);
+        CommunicationSessionUiData uiData(&session, nullptr, simulation->session());
+        QTEST(uiData.isBridgeSession(), "bridge");
+        // Without the web-services sub-session nothing is known of the number.
+        CommunicationSessionUiData withoutServer(&session);
+        QVERIFY(!withoutServer.isBridgeSession());
     }
 
 private:

@@ -195,6 +195,8 @@ public:
     Q_INVOKABLE void closeContactList();
     // The session's participant hover card; it stays open while the mouse is over it.
     QString sovraMeError() const;
+    // ---- share errors and notices (communication_session_ui_data_share_notices.cpp)
+    QString orskError() const { return m_OrskError; }
 
     // ---- close and quit confirmation (communication_session_ui_data_close.cpp)
     // True when the session's UI may close without asking (see the rules in the source).
@@ -473,7 +475,6 @@ private:
     void onWebcollabShareStopped();
     // The first steps of a state change: the title, the chat's model, the share's notices.
     void followSessionState(Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState);
-    QString orskError() const { return m_OrskError; }
     void createContactActionsProvider();
     void createAttendedCallActionsProvider();
     void createOstrelUrlLoader();
