@@ -285,8 +285,8 @@ private slots:
 
         QVERIFY(driver()->inviteToExternalShare(inviter, QStringLiteral("https://meet.example.test/j/1")));
         QVERIFY(session->getExternalWebCollab());
-        QCOMPARE(TestSupport::changesAsked(*m_Simulation->server()->recorder()).contains("external share joined"),
-            visible);
+        QCOMPARE(
+            TestSupport::changesAsked(*m_Simulation->server()->recorder()).contains("external share joined"), visible);
     }
 };
 

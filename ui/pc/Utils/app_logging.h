@@ -35,9 +35,9 @@ template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection uniqueConnect(const char* file, int line, const char* function, bool& siteSucceeded,
     Sender sender, Signal signal, Receiver receiver, Slot slot)
 {
-    QMetaObject::Connection connection
-        = sender && receiver ? QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection)
-                             : QMetaObject::Connection();
+    QMetaObject::Connection connection = sender && receiver
+        ? QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection)
+        : QMetaObject::Connection();
     if (connection)
         siteSucceeded = true;
     else if (!siteSucceeded)

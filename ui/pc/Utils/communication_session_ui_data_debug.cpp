@@ -48,10 +48,9 @@ void CommunicationSessionUiData::showCallDebugInfoWindow()
 void CommunicationSessionUiData::showLMSessionDebugWindow()
 {
     // Only a meeting guest's session (run mode 4) has a live-meeting controller.
-    auto* lmCommsSessionCtrl = m_SessionManager
-        ? qobject_cast<Zelcor::Controllers::LiveMeetingCommsSessionController*>(
-            m_SessionManager->commsSessionController())
-        : nullptr;
+    auto* lmCommsSessionCtrl = m_SessionManager ? qobject_cast<Zelcor::Controllers::LiveMeetingCommsSessionController*>(
+                                   m_SessionManager->commsSessionController())
+                                                : nullptr;
     ASSERT_RETURN(lmCommsSessionCtrl);
     if (!m_LMSessionDebugWindow) {
         m_LMSessionDebugWindow = new QML::LiveMeetingDebugWindow();

@@ -35,7 +35,8 @@ void CommunicationSessionUiData::connectWebcollabSignals()
         return;
     if (WebcollabNew* webcollab = this->webcollab()) {
         UNIQUE_CONNECT(webcollab, &WebcollabNew::orskError, this, &CommunicationSessionUiData::onOrskError);
-        UNIQUE_CONNECT(webcollab, &WebcollabNew::stateChanged, this, &CommunicationSessionUiData::webcollabStateChanged);
+        UNIQUE_CONNECT(
+            webcollab, &WebcollabNew::stateChanged, this, &CommunicationSessionUiData::webcollabStateChanged);
         UNIQUE_CONNECT(
             webcollab, &WebcollabNew::isFloorHolderChanged, this, &CommunicationSessionUiData::webcollabStateChanged);
         UNIQUE_CONNECT(

@@ -76,7 +76,7 @@ void CommunicationSessionUiData::followSessionState(CommunicationSession* sessio
         else if (!hadShare && idle)
             removeShareNotifications();
     } else if (const auto* external
-               = qobject_cast<const Zelcor::Webcollab::WebcollabExternal*>(session->getExternalWebCollab())) {
+        = qobject_cast<const Zelcor::Webcollab::WebcollabExternal*>(session->getExternalWebCollab())) {
         if (external->getReadyToJoin())
             joinExternalShareIfUiVisible();
     }
