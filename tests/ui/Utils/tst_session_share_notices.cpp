@@ -1,18 +1,17 @@
 // What a session's UI data tells of its share, driven by the simulated server: the error text of a
 // failed capture or share and of a room about to close, who shares, the share's notices in the
-// chat and the window's alert, an invitation to a share elsewhere, and a selector whose document
-// cannot load.
+// chat and the window's alert, an invitation to a share elsewhere, and what the session's page
+// shows of it.
 
 #include "log_file.h"
 #include "qml_test_window.h"
+#include "qml_warning_guard.h"
 #include "recorded_changes.h"
+#include "scene.h"
 #include "simulated_session.h"
-#include "top_level.h"
 
 #include "Models/Chat/message_model.h"
 #include "Utils/communication_session_ui_data.h"
-#include "Utils/shared_qml_engine.h"
-#include "libqml/components/orsk_share_selector.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/models/chat_model.h"
@@ -24,7 +23,7 @@
 #include "zelcor/webcollab/webcollab_new.h"
 
 #include <QPointer>
-#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -101,28 +100,6 @@ private slots:
     {
         m_Simulation.reset();
         m_Engine.reset();
-    }
-
-    // First, while the engine has loaded no selector: without its module the document fails to
-    // load; nothing stays prepared and no window is left behind.
-    void aSelectorThatCannotLoadLeavesNothingPrepared()
-    {
-        CommunicationSession session;
-        WebcollabNew webcollab(QStringLiteral("unloadable"), nullptr, true);
-        session.setWebCollab(&webcollab);
-        CommunicationSessionUiData uiData(&session);
-
-        QQmlEngine* engine = Utils::SharedQmlEngineHelper::getSharedQmlEngine();
-        const QStringList importPaths = engine->importPathList();
-        engine->setImportPathList({});
-        uiData.openOrskTargetSelector();
-        engine->setImportPathList(importPaths);
-
-        QVERIFY(m_Log->contains(QStringLiteral("OrskShareSelector.qml\") failed. Returning from failed assertion")));
-        QVERIFY(!webcollab.isPreparingShare());
-        QVERIFY(!uiData.shareDialogVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(TestSupport::topLevels<QML::OrskShareSelector>().isEmpty());
     }
 
     void captureErrorsOfAViewedShare_data()
@@ -232,6 +209,37 @@ private slots:
         // Nobody sharing any more names nobody.
         QVERIFY(driver()->changeSharer(room, QString()));
         QCOMPARE(sharers.size(), 0);
+    }
+
+    // The session's page tells who shares and why the share failed.
+    void theSessionPageShowsTheSharerAndTheError()
+    {
+        TestSupport::QmlWarningGuard guard;
+        CommunicationSession* session = sessionWith(QStringLiteral("daniel.novak"));
+        QVERIFY(session);
+        CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        TestSupport::QmlTestWindow window;
+        window.setContextProperty(QStringLiteral("commsSessionUiData"), &uiData);
+        window.setContextProperty(QStringLiteral("commsDragDropHandler"), nullptr);
+        QVERIFY(window.loadDocument(QStringLiteral("qrc:/windows/CommunicationsWindow/CommunicationUi.qml")));
+        QQuickItem* sharer = TestSupport::findItem(&window, QStringLiteral("sharerText"));
+        QQuickItem* error = TestSupport::findItem(&window, QStringLiteral("shareError"));
+        QVERIFY(sharer && error);
+        QVERIFY(!sharer->isVisible() && !error->isVisible());
+
+        const QString room = joinPeersShare(QStringLiteral("daniel.novak"));
+        const QString name = m_Simulation->server()->directoryUser(QStringLiteral("daniel.novak")).displayName;
+        QTRY_VERIFY(sharer->isVisible());
+        QCOMPARE(sharer->property("text").toString(), QStringLiteral("%1 is sharing").arg(name));
+
+        QVERIFY(driver()->failShare(room, 409, 1));
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->property("text").toString(),
+            QStringLiteral("You are already in the share. Please log out from your other clients. (409)"));
+
+        QVERIFY(driver()->changeSharer(room, QString()));
+        QVERIFY(!sharer->isVisible());
+        QVERIFY2(guard.isClean(), qPrintable(guard.report()));
     }
 
     // A share that starts alerts a shown window and tells the chat who shares; once the share

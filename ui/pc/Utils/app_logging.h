@@ -62,13 +62,13 @@ QMetaObject::Connection uniqueConnect(const char* file, int line, const char* fu
         "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot ") )", sender, signal, receiver,    \
         slot, ##__VA_ARGS__)
 
-// UNIQUE_CONNECT(sender, signal, receiver, slot): a unique connection, checked as above.
+// UNIQUE_CONNECT(sender, signal, receiver, slot); a unique connection, checked as above (a statement).
 #define UNIQUE_CONNECT(sender, signal, receiver, slot)                                                                 \
-    [&] {                                                                                                              \
+    do {                                                                                                               \
         static bool siteSucceeded = false;                                                                             \
-        return Utils::Logging::uniqueConnect(                                                                          \
+        Utils::Logging::uniqueConnect(                                                                                 \
             __FILE__, __LINE__, __PRETTY_FUNCTION__, siteSucceeded, sender, signal, receiver, slot);                   \
-    }()
+    } while (false)
 
 // Failed preconditions never abort: they log the condition and leave the function or loop step.
 #define ASSERT_RETURN(condition)                                                                                       \
