@@ -1,16 +1,18 @@
 // How a session's UI data follows its session: the dismissal notices and their one window, the
-// transfer button of a second call, the switch to voice told once, the alerts of an incoming
-// message, and which calls go to a conference bridge.
+// chat's messages dropped with the chat, the transfer button of a second call, the switch to voice told once, the
+// alerts of an incoming message, and which calls go to a conference bridge.
 
 #include "log_file.h"
 #include "message_boxes.h"
 #include "simulated_session.h"
 
 #include "Dialogs/message_window.h"
+#include "Models/Chat/message_model.h"
 #include "Utils/communication_session_ui_data.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/models/chat_model.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <QSignalSpy>
@@ -114,6 +116,27 @@ private slots:
         session.setHasAssociatedFirstCall(associated);
         emit session.callStateChanged(&call);
         QTEST(uiData.callTransferButtonVisible(), "visible");
+    }
+
+    // The chat's messages go with the chat; the call the session still has keeps it open.
+    void aChatThatEndsDropsItsMessages()
+    {
+        CommunicationSession session;
+        CallBasePtr call(nullptr, 1, false, 0, QStringLiteral("5551234"), QString());
+        session.setCall(&call);
+        QObject chat;
+        session.setChat(&chat, nullptr);
+        CommunicationSessionUiData uiData(&session);
+        auto* chatModel = new Zelcor::Models::ChatModel(nullptr, nullptr, 1, false, &uiData);
+        uiData.setMessageModel(new Models::Chat::MessageModel(chatModel, nullptr, nullptr, {}));
+        QVERIFY(uiData.sortedMessageModel());
+        QSignalSpy changed(&uiData, &CommunicationSessionUiData::messageModelChanged);
+
+        session.setChat(nullptr, nullptr);
+        QVERIFY(!uiData.getMessageModel());
+        QVERIFY(!uiData.sortedMessageModel());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().value<QAbstractItemModel*>(), nullptr);
     }
 
     void theSwitchToVoiceIsToldOnce()
