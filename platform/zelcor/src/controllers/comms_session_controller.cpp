@@ -183,10 +183,10 @@ void CommsSessionController::setWebcollabController(Webcollab::WebcollabControll
     if (webcollabs)
         connect(webcollabs, &Webcollab::WebcollabControllerNew::externalWebcollabAdded, this,
             [this](Webcollab::WebcollabExternal* external) {
-                CommunicationSession* session = getSession(external->inviter());
-                QPointer<Webcollab::WebcollabExternal> guard(external);
-                openSession(session, external->inviter(), true,
-                    [guard](CommunicationSession* taker) { taker->setExternalWebCollab(guard.data()); });
+                if (CommunicationSession* session = getSession(external->inviter()))
+                    session->setExternalWebCollab(external);
+                else
+                    ZELCOR_LOG_INFO << "No session with " << external->inviter() << " for its share invitation";
             });
 }
 
