@@ -129,7 +129,8 @@ private slots:
         QTRY_VERIFY(webcollabOf(session));
 
         QVERIFY(driver()->failShare(room, code, type));
-        QTEST(uiData.orskError(), "text");
+        QFETCH(QString, text);
+        QCOMPARE(uiData.orskError(), text);
     }
 
     // The user's own share stops on the error; the share handler's word is what stays.
@@ -157,7 +158,8 @@ private slots:
         QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::Sharing));
 
         QVERIFY(driver()->failShare(webcollab->getShareId(), 409, type));
-        QTEST(uiData.orskError(), "text");
+        QFETCH(QString, text);
+        QCOMPARE(uiData.orskError(), text);
 
         // Sharing again clears it once the capture is up.
         webcollab->setPreparingShare();
@@ -189,7 +191,8 @@ private slots:
         QCOMPARE(webcollabOf(session)->isOwner(), owner);
 
         driver()->closeShareRoom(webcollabOf(session)->getShareId(), 150);
-        QTEST(uiData.orskError(), "text");
+        QFETCH(QString, text);
+        QCOMPARE(uiData.orskError(), text);
     }
 
     // The sharer is named as the user's contacts name them.
