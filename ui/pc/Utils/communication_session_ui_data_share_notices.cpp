@@ -95,7 +95,8 @@ void CommunicationSessionUiData::onShareHandlerStoppedOnError(ShareHandler::Erro
 
 void CommunicationSessionUiData::onShareStoppedForContentDestroyed()
 {
-    setOrskError(tr("Unable to continue share, selected application or screen not available.", "ERROR"));
+    //: ERROR
+    setOrskError(tr("Unable to continue share, selected application or screen not available."));
 }
 
 void CommunicationSessionUiData::onRoomIsClosing(uint secs)
@@ -104,9 +105,9 @@ void CommunicationSessionUiData::onRoomIsClosing(uint secs)
     const auto* webcollab = qobject_cast<const WebcollabNew*>(sender());
     if (!webcollab || !webcollab->isOwner())
         return;
+    //: ERROR
     setOrskError(tr("Your share will close in %1 minute(s) due to inactivity unless you continue using the share "
-                    "before that.",
-        "ERROR")
+                    "before that.")
                      .arg(secs / 60));
 }
 
