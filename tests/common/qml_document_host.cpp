@@ -4,6 +4,7 @@
 #include "Utils/menu_bar_handler.h"
 #include "Utils/menu_bar_layout.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/about.h"
 #include "libqml/components/auto_update_request_dialog.h"
 #include "libqml/components/blf_window.h"
@@ -148,6 +149,9 @@ void QmlDocumentHost::makeWindow(const QString& url)
         auto* window = new Notification(nullptr, type, nullptr, Notification::ContactPtr());
         m_Window = window;
         window->load();
+    } else if (under("qrc:/windows/LiveMeeting/")) {
+        // Without a meeting: its fields stay empty.
+        m_Window = new QML::LiveMeetingDebugWindow;
     } else if (under("qrc:/windows/PresenceRequestDialog/")) {
         // Without a session: no requests.
         m_Window = new QML::PresenceRequestDialog(nullptr, nullptr, false);

@@ -1,15 +1,19 @@
 // How a session's UI data follows its session: the dismissal notices and their one window, the
-// transfer button of a second call, the switch to voice told once, the alerts of an incoming
-// message, and that a call without a number is no bridge call.
+// chat's messages dropped with the chat, the transfer button of a second call, the switch to voice told once, the
+// alerts of an incoming message, and which calls go to a conference bridge.
 
 #include "log_file.h"
 #include "message_boxes.h"
+#include "simulated_session.h"
 
 #include "Dialogs/message_window.h"
+#include "Models/Chat/message_model.h"
 #include "Utils/communication_session_ui_data.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/models/chat_model.h"
+#include "zelcor/sessions/session_manager_base.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -114,6 +118,27 @@ private slots:
         QTEST(uiData.callTransferButtonVisible(), "visible");
     }
 
+    // The chat's messages go with the chat; the call the session still has keeps it open.
+    void aChatThatEndsDropsItsMessages()
+    {
+        CommunicationSession session;
+        CallBasePtr call(nullptr, 1, false, 0, QStringLiteral("5551234"), QString());
+        session.setCall(&call);
+        QObject chat;
+        session.setChat(&chat, nullptr);
+        CommunicationSessionUiData uiData(&session);
+        auto* chatModel = new Zelcor::Models::ChatModel(nullptr, nullptr, 1, false, &uiData);
+        uiData.setMessageModel(new Models::Chat::MessageModel(chatModel, nullptr, nullptr, {}));
+        QVERIFY(uiData.sortedMessageModel());
+        QSignalSpy changed(&uiData, &CommunicationSessionUiData::messageModelChanged);
+
+        session.setChat(nullptr, nullptr);
+        QVERIFY(!uiData.getMessageModel());
+        QVERIFY(!uiData.sortedMessageModel());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().value<QAbstractItemModel*>(), nullptr);
+    }
+
     void theSwitchToVoiceIsToldOnce()
     {
         CommunicationSession session;
@@ -156,6 +181,32 @@ private slots:
         CallBasePtr call(nullptr, 1, false, 0, QString(), QString());
         session.setCall(&call);
         QVERIFY(!uiData.isBridgeSession());
+    }
+
+    // The built-in service knows one bridge of its own and one of the external meeting service.
+    void bridgeCallsAreThoseTheServerKnows_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("bridge");
+        QTest::newRow("the server's own bridge") << "+15550600" << true;
+        QTest::newRow("the meeting service's bridge") << "+15550700" << true;
+        QTest::newRow("a colleague") << "+15550601" << false;
+        QTest::newRow("no number") << "" << false;
+    }
+
+    void bridgeCallsAreThoseTheServerKnows()
+    {
+        QFETCH(QString, number);
+        auto simulation = TestSupport::SimulatedSession::demo();
+        QVERIFY(simulation->session()->getQviSession());
+        CommunicationSession session;
+        CallBasePtr call(nullptr, 1, false, 0, number, QString());
+        session.setCall(&call);
+        CommunicationSessionUiData uiData(&session, nullptr, simulation->session());
+        QTEST(uiData.isBridgeSession(), "bridge");
+        // Without the web-services sub-session nothing is known of the number.
+        CommunicationSessionUiData withoutServer(&session);
+        QVERIFY(!withoutServer.isBridgeSession());
     }
 
 private:

@@ -1,7 +1,9 @@
-// The windows a session's UI opens for its call: the share selector (once, however often asked),
-// the share control panel once the share runs, closed again when it stops; and the call's
-// statistics window, one per call, for the tab the user looks at.
+// The windows a session's UI opens for its call: the share selector (once, however often asked,
+// pausing a running share until the choice is cancelled), the share control panel once the share
+// runs, closed again when it stops; the call's statistics window, one per call, for the tab the
+// user looks at; and a meeting guest's meeting window.
 
+#include "log_file.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
@@ -9,13 +11,17 @@
 #include "top_level.h"
 
 #include "Utils/communication_session_ui_data.h"
+#include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/call_debug_window.h"
 #include "libqml/components/orsk_share_selector.h"
 #include "libqml/components/share_control_panel.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/live_meeting_comms_session_controller.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/live_meeting_session.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
 #include <QPointer>
@@ -120,6 +126,72 @@ private slots:
         QTRY_COMPARE(TestSupport::topLevels<QML::ShareControlPanel>().size(), 1);
         TestSupport::topLevels<QML::ShareControlPanel>().first()->close();
         QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::Joined));
+    }
+
+    // Choosing another source pauses the running share; cancelling the choice resumes it.
+    void theSelectorPausesARunningShareUntilCancelled()
+    {
+        Zelcor::Controllers::CommunicationSession* session = answeredCall(QStringLiteral("daniel.novak"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        uiData.openOrskTargetSelector();
+        auto* webcollab = qobject_cast<WebcollabNew*>(session->getWebCollab());
+        QTRY_VERIFY(webcollab->canStart());
+        webcollab->startShare();
+        QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::Sharing));
+        uiData.closeOrskTargetSelector();
+        QTRY_VERIFY(TestSupport::topLevels<QML::OrskShareSelector>().isEmpty());
+
+        uiData.openOrskTargetSelector();
+        QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::SharePaused));
+        QPointer<QML::OrskShareSelector> selector = TestSupport::topLevels<QML::OrskShareSelector>().first();
+        QVERIFY(TestSupport::click(TestSupport::findItem(selector.data(), QStringLiteral("cancelButton"))));
+        QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::Sharing));
+        QTRY_VERIFY(!selector);
+        QVERIFY(!uiData.shareDialogVisible());
+        webcollab->stopShare();
+    }
+
+    // The personal client has no meeting of the live-meeting service: no window, a logged failure.
+    void noMeetingDebugWindowInThePersonalClient()
+    {
+        TestSupport::LogFile log;
+        Zelcor::Controllers::CommunicationSession session;
+        Utils::CommunicationSessionUiData uiData(&session, nullptr, m_Simulation->session());
+        uiData.showLMSessionDebugWindow();
+        QVERIFY(TestSupport::topLevels<QML::LiveMeetingDebugWindow>().isEmpty());
+        QVERIFY(log.contains(QStringLiteral("lmCommsSessionCtrl failed. Returning from failed assertion")));
+    }
+
+    // A meeting guest's session (run mode 4) shows its meeting's window once; it closes with the
+    // meeting.
+    void meetingDebugWindowOnceAndClosedWithItsMeeting()
+    {
+        TestSupport::QmlWarningGuard guard;
+        Zelcor::Setting::Settings::setRunMode(Zelcor::Setting::Settings::LiveMeeting);
+        auto guest = TestSupport::SimulatedSession::demo();
+        Zelcor::Setting::Settings::setRunMode(Zelcor::Setting::Settings::Desktop);
+        auto* meetings = qobject_cast<Zelcor::Controllers::LiveMeetingCommsSessionController*>(
+            guest->session()->commsSessionController());
+        QVERIFY(meetings);
+        auto* meeting = new Zelcor::Sessions::LiveMeetingSession(QStringLiteral("Weekly Review"));
+        meetings->setLiveMeetingSession(meeting);
+
+        Zelcor::Controllers::CommunicationSession session;
+        Utils::CommunicationSessionUiData uiData(&session, nullptr, guest->session());
+        uiData.showLMSessionDebugWindow();
+        uiData.showLMSessionDebugWindow();
+        QCOMPARE(TestSupport::topLevels<QML::LiveMeetingDebugWindow>().size(), 1);
+        QPointer<QML::LiveMeetingDebugWindow> window = TestSupport::topLevels<QML::LiveMeetingDebugWindow>().first();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->title(), QStringLiteral("Live Meeting Debug Window"));
+        QCOMPARE(window->liveMeetingSession(), meeting);
+        QCOMPARE(TestSupport::findItem(window.data(), QStringLiteral("sessionNameField"))->property("text").toString(),
+            QStringLiteral("Weekly Review"));
+
+        delete meeting;
+        QTRY_VERIFY(!window);
+        QVERIFY_NO_QML_WARNINGS(guard);
     }
 
     void callDebugWindowOncePerCall()

@@ -16,5 +16,14 @@ void logConnectFailure(
         record.stream() << callText << " failed";
 }
 
+void logUniqueConnectFailure(const char* file, int line, const char* function)
+{
+    Qor::Core::Logging::ApacheLogger(
+        file, line, functionName(function).constData(), Qor::Core::Logging::LevelError, "AppLogger")
+            .stream()
+        << "___uniq_conn4_chk___"
+        << " failed";
+}
+
 } // namespace Logging
 } // namespace Utils

@@ -16,6 +16,7 @@ using Qor::Core::Logging::functionName;
 // " failed. \"Signal receiver must not be NULL because it causes a crash.\"".
 void logConnectFailure(const char* file, int line, const char* function, const char* callText, bool nullReceiver,
     const char* receiverText = nullptr);
+void logUniqueConnectFailure(const char* file, int line, const char* function);
 
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection checkedConnect(const char* file, int line, const char* function, const char* callText,
@@ -29,6 +30,22 @@ QMetaObject::Connection checkedConnect(const char* file, int line, const char* f
     QMetaObject::Connection connection = QObject::connect(sender, signal, receiver, slot, type);
     if (!connection)
         logConnectFailure(file, line, function, callText, false);
+    return connection;
+}
+
+// A unique connection: Qt refuses a duplicate, which is no fault. A refusal is logged only while
+// no connection at that place (`siteSucceeded`) has been made before.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+QMetaObject::Connection uniqueConnect(const char* file, int line, const char* function, bool& siteSucceeded,
+    Sender sender, Signal signal, Receiver receiver, Slot slot)
+{
+    QMetaObject::Connection connection = sender && receiver
+        ? QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection)
+        : QMetaObject::Connection();
+    if (connection)
+        siteSucceeded = true;
+    else if (!siteSucceeded)
+        logUniqueConnectFailure(file, line, function);
     return connection;
 }
 
@@ -48,6 +65,14 @@ QMetaObject::Connection checkedConnect(const char* file, int line, const char* f
     Utils::Logging::checkedConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__,                                            \
         "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot ") )", "(" #receiver ")", sender,   \
         signal, receiver, slot, ##__VA_ARGS__)
+
+// UNIQUE_CONNECT(sender, signal, receiver, slot); a unique connection, checked as above (a statement).
+#define UNIQUE_CONNECT(sender, signal, receiver, slot)                                                                 \
+    do {                                                                                                               \
+        static bool siteSucceeded = false;                                                                             \
+        Utils::Logging::uniqueConnect(                                                                                 \
+            __FILE__, __LINE__, __PRETTY_FUNCTION__, siteSucceeded, sender, signal, receiver, slot);                   \
+    } while (false)
 
 // Failed preconditions never abort: they log the condition and leave the function or loop step.
 #define ASSERT_RETURN(condition)                                                                                       \

@@ -184,11 +184,14 @@ void CommunicationSessionUiData::connectCommSessionSignals()
     CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &CommunicationSessionUiData::contactNameChanged);
     CHECKED_CONNECT(
         session, &CommunicationSession::contactCardModeChanged, this, &CommunicationSessionUiData::setContactCardMode);
-    // A session has no title before its first state: its tab is named once the chat or call comes.
-    CHECKED_CONNECT(
-        session, &CommunicationSession::sessionStateChanged, this, &CommunicationSessionUiData::contactNameChanged);
     CHECKED_CONNECT(
         session, &CommunicationSession::sessionStateChanged, this, &CommunicationSessionUiData::onSessionStateChanged);
+    CHECKED_CONNECT(session, &CommunicationSession::openOrskShareSelector, this,
+        &CommunicationSessionUiData::openOrskTargetSelector);
+    // The session gets its share when one starts: it is followed from then on.
+    connectWebcollabSignals();
+    CHECKED_CONNECT(
+        session, &CommunicationSession::webCollabChanged, this, &CommunicationSessionUiData::connectWebcollabSignals);
 }
 
 bool CommunicationSessionUiData::closeUi()

@@ -8,9 +8,11 @@
 #include "Utils/comms_ui_defs.h"
 #include "Utils/contact_search_models.h"
 #include "Utils/tab_data.h"
+#include "orsk/error_type.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/chat_types.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/share_handler.h"
 #include "zelcor/utils/contact_card_modes.h"
 
 #include <QAbstractItemModel>
@@ -32,6 +34,7 @@ class QMenu;
 namespace QML {
 class CallDebugWindow;
 class ContactMouseOver;
+class LiveMeetingDebugWindow;
 class OrskShareSelector;
 class ShareControlPanel;
 } // namespace QML
@@ -133,6 +136,8 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QString contactCardName READ contactCardName CONSTANT)
     // Call panes and call menu.
     Q_PROPERTY(QString sovraMeError READ sovraMeError NOTIFY sovraMeErrorChanged)
+    // Why the user's share failed or is about to end; empty while nothing is wrong.
+    Q_PROPERTY(QString orskError READ orskError NOTIFY orskErrorChanged)
     // The menu bar of the window that shows the session.
     Q_PROPERTY(QObject* menuBarHandler READ menuBarHandlerObject CONSTANT)
 public:
@@ -190,6 +195,8 @@ public:
     Q_INVOKABLE void closeContactList();
     // The session's participant hover card; it stays open while the mouse is over it.
     QString sovraMeError() const;
+    // ---- share errors and notices (communication_session_ui_data_share_notices.cpp)
+    QString orskError() const { return m_OrskError; }
 
     // ---- close and quit confirmation (communication_session_ui_data_close.cpp)
     // True when the session's UI may close without asking (see the rules in the source).
@@ -257,7 +264,7 @@ public:
     // ---- following the session's state
     // Whether the chat's newest entry is a file transfer (a file popup rather than a chat one).
     bool shouldShowFileTransferNotification() const;
-    // Whether the call goes to a known conference bridge.
+    // Whether the call goes to a conference bridge the server knows.
     Q_INVOKABLE bool isBridgeSession() const;
     Q_INVOKABLE void resetVideoRenderers();
     // The dismissal window of two steps: made once (false when one is open), then shown.
@@ -376,10 +383,22 @@ public slots:
     void shareSelectorCancelled();
     void onShareDialogCancelled();
     void webcollabStateChanged();
+    // ---- share errors, notices and the sharer (communication_session_ui_data_share_notices.cpp)
+    void onOrskError(uint code, OrskClient::ErrorType type);
+    void onShareHandlerStoppedOnError(Zelcor::Controllers::ShareHandler::Error error);
+    void onShareStoppedForContentDestroyed();
+    void onRoomIsClosing(uint secs);
+    void setOrskError(const QString& error);
+    // The share's notices reach the chat and the window is alerted; remove undoes the first.
+    void addShareNotifications();
+    void removeShareNotifications();
+    void handleExternalShareInvitation();
+    void joinExternalShareIfUiVisible();
+    void onCurrentSharerChanged(const QString& oldSharerJid, const QString& newSharerJid);
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
-    void messageModelChanged();
+    void messageModelChanged(QAbstractItemModel* model);
     void rightPaneWidthChanged(int width);
     void infoPaneVisibleChanged(bool visible);
     void ostrelVisibleChanged(bool visible);
@@ -435,6 +454,9 @@ signals:
     void changeRoomApprovalState(Zelcor::Controllers::RoomApprovalState::State state, bool approved);
 
     void sovraMeErrorChanged();
+    void orskErrorChanged();
+    // The display name of the participant who now shares (the jid where no name is known).
+    void currentSharerChanged(const QString& sharerName);
 
 protected:
     // A new language renames the search's own group and the directory groups.
@@ -448,6 +470,11 @@ private:
     void closeShareWindows();
     // The session's web collaboration (a WebcollabNew); null without one.
     Zelcor::Webcollab::WebcollabNew* webcollab() const;
+    // Follows the session's web collaboration, or its external one, whenever the session gets one.
+    void connectWebcollabSignals();
+    void onWebcollabShareStopped();
+    // The first steps of a state change: the title, the chat's model, the share's notices.
+    void followSessionState(Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState);
     void createContactActionsProvider();
     void createAttendedCallActionsProvider();
     void createOstrelUrlLoader();
@@ -537,6 +564,8 @@ private:
     QVariantMap m_OstrelJsonRoot;
     QPointer<Dialogs::MessageWindow> m_DismissedDialog;
     QPointer<QML::CallDebugWindow> m_CallDebugInfoWindow;
+    QPointer<QML::LiveMeetingDebugWindow> m_LMSessionDebugWindow;
+    QString m_OrskError;
     QList<QMetaObject::Connection> m_OstrelJsonConnections;
 
     // ---- participants

@@ -1,10 +1,14 @@
-// The call debug window of a session's call.
+// The debug windows of a session: of its call, and of the live meeting it belongs to.
 
 #include "Utils/app_logging.h"
 #include "Utils/communication_session_ui_data.h"
+#include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/call_debug_window.h"
 #include "libqml/window/qml_window.h"
+#include "zelcor/controllers/live_meeting_comms_session_controller.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/live_meeting_session.h"
+#include "zelcor/sessions/session_manager_base.h"
 
 namespace Utils {
 
@@ -39,6 +43,21 @@ void CommunicationSessionUiData::showCallDebugInfoWindow()
     if (!window->loadAndShow())
         LOG_ERROR << "Call debug window did not load";
     m_CallDebugInfoWindow = window;
+}
+
+void CommunicationSessionUiData::showLMSessionDebugWindow()
+{
+    // Only a meeting guest's session (run mode 4) has a live-meeting controller.
+    auto* lmCommsSessionCtrl = m_SessionManager ? qobject_cast<Zelcor::Controllers::LiveMeetingCommsSessionController*>(
+                                   m_SessionManager->commsSessionController())
+                                                : nullptr;
+    ASSERT_RETURN(lmCommsSessionCtrl);
+    if (!m_LMSessionDebugWindow) {
+        m_LMSessionDebugWindow = new QML::LiveMeetingDebugWindow();
+        m_LMSessionDebugWindow->setLiveMeetingSession(lmCommsSessionCtrl->getLiveMeetingSession());
+        m_LMSessionDebugWindow->setCloseOnSessionDestroyed();
+    }
+    m_LMSessionDebugWindow->showAndActivate();
 }
 
 } // namespace Utils

@@ -197,8 +197,9 @@ bool CommunicationSessionUiData::updateJsonFromSessionStateChanged(
 void CommunicationSessionUiData::onSessionStateChanged(
     CommunicationSession* session, uint oldState, uint newState, bool incoming)
 {
+    followSessionState(session, oldState, newState);
     if (updateJsonFromSessionStateChanged(session, oldState, newState, incoming)) {
-        LOG_DEBUG << "Emitting change.";
+        LOG_INFO << "Emitting change.";
         emit contextualJsonChanged();
     }
 }

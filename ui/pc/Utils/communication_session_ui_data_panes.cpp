@@ -52,7 +52,7 @@ void CommunicationSessionUiData::setMessageModel(Models::Chat::MessageModel* mod
         m_SortedMessageModel->setSourceModel(model);
         m_SortedMessageModel->sort(0, Qt::AscendingOrder);
     }
-    emit messageModelChanged();
+    emit messageModelChanged(m_SortedMessageModel);
 }
 
 QAbstractItemModel* CommunicationSessionUiData::sortedMessageModel() const

@@ -12,6 +12,7 @@
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/share_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/webcollab/sub_session.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
 #include <QCoreApplication>
@@ -58,8 +59,6 @@ void CommunicationSessionUiData::openOrskTargetSelector()
         m_SessionManager->commsSessionController()->startWebcollab(m_Session);
     Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
     ASSERT_RETURN(webcollab);
-    connect(webcollab, &Zelcor::Webcollab::WebcollabNew::stateChanged, this,
-        &CommunicationSessionUiData::webcollabStateChanged, Qt::UniqueConnection);
     webcollab->updateScrapers();
     webcollab->setPreparingShare();
 
@@ -68,7 +67,9 @@ void CommunicationSessionUiData::openOrskTargetSelector()
         auto* window = new QML::OrskShareSelector(m_Session, tabWindow && tabWindow->isAlwaysOnTop(), nullptr);
         if (!window->loadQML(QUrl(QString::fromLatin1(SelectorDocument)), false)) {
             LOG_ERROR << "window->loadQML(\"" << SelectorDocument << "\") failed. Returning from failed assertion";
+            // Nothing is being prepared without a selector.
             delete window;
+            webcollab->unsetPreparingShare();
             return;
         }
         m_ShareSelectorWindow = window;
@@ -177,6 +178,10 @@ void CommunicationSessionUiData::webcollabStateChanged()
     Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
     if (!webcollab)
         return;
+    // The capture session is up again: an earlier error no longer holds.
+    const Zelcor::Webcollab::SubSession* capture = webcollab->getOrskSession();
+    if (capture && capture->getState() == Zelcor::Webcollab::SubSession::Connected)
+        setOrskError(QString());
     if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::Sharing)
         openShareControlPanel();
     else if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::ViewingShare)

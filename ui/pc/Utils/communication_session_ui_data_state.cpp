@@ -13,7 +13,10 @@
 #include "libqml/components/main_window.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/webcollab/webcollab_controller_new.h"
+#include "zelcor/webcollab/webcollab_external.h"
+#include "zelcor/webcollab/webcollab_new.h"
 
 namespace Utils {
 
@@ -38,6 +41,45 @@ void CommunicationSessionUiData::connectSessionStateSignals()
         session, &CommunicationSession::videoCallDowngraded, this, &CommunicationSessionUiData::onVideoCallDowngraded);
     CHECKED_CONNECT(
         session, &CommunicationSession::activated, this, &CommunicationSessionUiData::onCommWindowActivated);
+}
+
+void CommunicationSessionUiData::followSessionState(CommunicationSession* session, uint oldState, uint newState)
+{
+    if (!session)
+        return;
+    if (newState & CommunicationSession::Room) {
+        setContactCardMode(Zelcor::Utils::ContactCardModes::None);
+        setRoomTitle();
+    } else {
+        // A party without a contact is titled by its address.
+        contactNameChanged();
+    }
+
+    const bool hadChat = oldState & CommunicationSession::Chat;
+    const bool hasChat = newState & CommunicationSession::Chat;
+    if (hadChat && !hasChat && m_MessageModel) {
+        delete m_SortedMessageModel.data();
+        delete m_MessageModel.data();
+        emit messageModelChanged(nullptr);
+    } else if (!hadChat && hasChat) {
+        activateChat();
+    }
+
+    if (Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab()) {
+        const bool hadShare = oldState & CommunicationSession::Share;
+        const bool hasShare = newState & CommunicationSession::Share;
+        const bool idle = webcollab->getState() == Zelcor::Webcollab::WebcollabNew::None;
+        if (hadShare && (!hasShare || idle))
+            removeShareNotifications();
+        else if (!hadShare && hasShare)
+            addShareNotifications();
+        else if (!hadShare && idle)
+            removeShareNotifications();
+    } else if (const auto* external
+        = qobject_cast<const Zelcor::Webcollab::WebcollabExternal*>(session->getExternalWebCollab())) {
+        if (external->getReadyToJoin())
+            joinExternalShareIfUiVisible();
+    }
 }
 
 void CommunicationSessionUiData::connectMessageModel(Models::Chat::MessageModel* model)
@@ -214,8 +256,12 @@ bool CommunicationSessionUiData::isBridgeSession() const
     if (number.isEmpty())
         return false;
     LOG_OTHER << "Check: " << number;
-    // The simulated service keeps no list of conference bridges: no call is a bridge call.
-    return false;
+    const Zelcor::Sessions::QviSession* qvi = m_SessionManager ? m_SessionManager->getQviSession() : nullptr;
+    if (!qvi)
+        return false;
+    const bool bridge = qvi->isKnownDirectDialBridge(number) || qvi->isKnownVindelBridge(number);
+    LOG_DEBUG << "Session is with bridge: " << bridge;
+    return bridge;
 }
 
 void CommunicationSessionUiData::resetVideoRenderers()
@@ -226,12 +272,6 @@ void CommunicationSessionUiData::resetVideoRenderers()
     const CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper();
     helper->setVideoRenderer(true, nullptr, call);
     helper->setVideoRenderer(false, nullptr, call);
-}
-
-void CommunicationSessionUiData::showLMSessionDebugWindow()
-{
-    // Meetings of the live-meeting service are not offered by the simulated service.
-    LOG_ERROR << "lmCommsSessionCtrl failed. Returning from failed assertion";
 }
 
 } // namespace Utils

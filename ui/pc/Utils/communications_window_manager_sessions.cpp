@@ -113,9 +113,9 @@ void CommunicationsWindowManager::sessionStateChanged(
     if (!uiData)
         return;
 
+    // The UI data activates its chat side itself when the chat comes.
     if (added(ChatFlag, oldState, newState)) {
         helperSetChatInComWin(uiData);
-        uiData->activateChat();
         if (isCommsUiShown(uiData) || !incoming) {
             const Zelcor::Controllers::ChatInterface* chat = session->getChatInterface();
             if (chat && chat->getChatType() != 1) {

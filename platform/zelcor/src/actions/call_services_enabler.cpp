@@ -14,7 +14,8 @@ CallServicesEnabler::CallServicesEnabler(Sessions::SessionManagerBase* session, 
 {
     if (!session)
         return;
-    for (Sessions::SubSession* subSession : { session->getSipSession(), session->getQviSession() }) {
+    for (Sessions::SubSession* subSession :
+        { session->getSipSession(), static_cast<Sessions::SubSession*>(session->getQviSession()) }) {
         if (subSession)
             connect(subSession, &Sessions::SubSession::stateChanged, this, &CallServicesEnabler::announce);
     }

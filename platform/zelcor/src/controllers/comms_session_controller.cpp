@@ -10,6 +10,7 @@
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/webcollab/webcollab_controller_new.h"
+#include "zelcor/webcollab/webcollab_external.h"
 #include "zelcor/webcollab/webcollab_new.h"
 #include "zelcor_logging.h"
 
@@ -177,6 +178,16 @@ bool CommsSessionController::isXmppConnected() const
 void CommsSessionController::setWebcollabController(Webcollab::WebcollabControllerNew* webcollabs)
 {
     m_Webcollabs = webcollabs;
+    // A share on another system belongs to the session with the inviter: it is there before the
+    // invitation is read, so the session's UI hears of it.
+    if (webcollabs)
+        connect(webcollabs, &Webcollab::WebcollabControllerNew::externalWebcollabAdded, this,
+            [this](Webcollab::WebcollabExternal* external) {
+                if (CommunicationSession* session = getSession(external->inviter()))
+                    session->setExternalWebCollab(external);
+                else
+                    ZELCOR_LOG_INFO << "No session with " << external->inviter() << " for its share invitation";
+            });
 }
 
 bool CommsSessionController::startWebcollab(CommunicationSession* session)

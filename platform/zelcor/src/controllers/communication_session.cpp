@@ -8,6 +8,7 @@
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/comms_session_participants.h"
+#include "zelcor/webcollab/webcollab_external.h"
 #include "zelcor/webcollab/webcollab_new.h"
 #include "zelcor_logging.h"
 
@@ -398,6 +399,25 @@ void CommunicationSession::setWebCollab(Webcollab::WebcollabNew* webcollab)
     }
     emit webCollabChanged();
     setShareActive(webcollab != nullptr);
+}
+
+QObject* CommunicationSession::getExternalWebCollab() const
+{
+    return m_ExternalWebcollab.data();
+}
+
+void CommunicationSession::setExternalWebCollab(Webcollab::WebcollabExternal* external)
+{
+    if (external == m_ExternalWebcollab)
+        return;
+    m_ExternalWebcollab = external;
+    emit webCollabChanged();
+}
+
+void CommunicationSession::acceptExternalWebcollabInvitation()
+{
+    if (m_ExternalWebcollab && m_ExternalWebcollab->getReadyToJoin())
+        m_ExternalWebcollab->join();
 }
 
 void CommunicationSession::closeWebcollab()

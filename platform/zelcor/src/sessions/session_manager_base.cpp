@@ -73,8 +73,8 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
     if (server->offersSubSession(SubSessionKind::Xmpp))
         m_Xmpp = new XmppSession(XmppId, true, QStringLiteral("xmpp.") + domain, server, account, this);
     if (server->offersSubSession(SubSessionKind::Qvi))
-        m_Qvi = new SubSession(SubSession::QVI, QviId, true, QUrl(server->signInSetup().address).host(), this);
-    for (SubSession* subSession : { m_Sip, static_cast<SubSession*>(m_Xmpp), m_Qvi }) {
+        m_Qvi = new QviSession(QviId, true, QUrl(server->signInSetup().address).host(), server, this);
+    for (SubSession* subSession : { m_Sip, static_cast<SubSession*>(m_Xmpp), static_cast<SubSession*>(m_Qvi) }) {
         if (subSession) {
             m_SubSessions.append(subSession);
             m_SessionModel->addSubSession(subSession);

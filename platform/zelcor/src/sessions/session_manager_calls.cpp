@@ -5,8 +5,10 @@
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/live_meeting_comms_session_controller.h"
 #include "zelcor/controllers/qvi_call_controller.h"
 #include "zelcor/media_engine/call_controller.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
@@ -20,8 +22,13 @@ void SessionManagerBase::createCallsObjects()
     m_CallController = new MediaEngine::CallController(server, m_Account, this);
     if (m_Config && m_Config->value(Configuration::Ids::CallRecordingEnabled).toBool())
         m_CallController->setRecordMode(MediaEngine::CallBasePtr::RecordOnDemandWithPause);
-    m_CommsSessionController = new Controllers::CommsSessionController(
-        server, m_Account, m_Config, m_CallController, contactsManager(), this);
+    // A meeting guest's sessions include the meeting.
+    if (Setting::Settings::isLiveMeetingVariant())
+        m_CommsSessionController = new Controllers::LiveMeetingCommsSessionController(
+            server, m_Account, m_Config, m_CallController, contactsManager(), this);
+    else
+        m_CommsSessionController = new Controllers::CommsSessionController(
+            server, m_Account, m_Config, m_CallController, contactsManager(), this);
     if (m_Qvi)
         m_QviCallController = new Controllers::QviCallController(m_CallController, this);
 

@@ -500,5 +500,17 @@ QString Server::callPickupCode() const
     return m_Store->data().behaviour.callPickupCode;
 }
 
+// ---- conference bridges
+
+bool Server::isDirectDialBridge(const QString& number) const
+{
+    return !number.trimmed().isEmpty() && m_Store->data().bridges.directDial.contains(number.trimmed());
+}
+
+bool Server::isVindelBridge(const QString& number) const
+{
+    return !number.trimmed().isEmpty() && m_Store->data().bridges.vindel.contains(number.trimmed());
+}
+
 } // namespace Simulation
 } // namespace Zelcor

@@ -133,14 +133,14 @@ void WebcollabControllerNew::onExternalInvitation(const QString& inviterJid, con
     if (isNew) {
         external = new WebcollabExternal(inviterJid, this);
         external->setRecorder(m_Recorder);
+        m_Externals.insert(inviterJid, external);
+        emit externalWebcollabAdded(external);
     }
     if (!external->receiveInvitation(joinUrl)) {
         if (isNew)
-            delete external;
+            delete m_Externals.take(inviterJid);
         return;
     }
-    if (isNew)
-        m_Externals.insert(inviterJid, external);
     emit externalInvitationReceived(external);
 }
 

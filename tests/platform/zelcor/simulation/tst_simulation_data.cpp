@@ -361,6 +361,22 @@ private slots:
             << "behaviour.echoContact: no directory user 'nobody'" << Check { [](const ServiceData& d) {
                    return d.behaviour.echoContactId.isEmpty() && d.behaviour.answerDelayMs == 10;
                } };
+
+        // A bridge number that is no text is left out; the section's other numbers stay.
+        QTest::newRow("bridge number of wrong type") << mutated([](QJsonObject& r) {
+            r.insert("conferenceBridges",
+                QJsonObject {
+                    { "directDial", QJsonArray { "+15550600", 15550601 } }, { "vindel", QJsonArray { "+15550700" } } });
+        }) << "conferenceBridges.directDial[1]: expected a string"
+                                                     << Check { [](const ServiceData& d) {
+                                                            return d.bridges.directDial == QStringList { "+15550600" }
+                                                            && d.bridges.vindel == QStringList { "+15550700" };
+                                                        } };
+        QTest::newRow("bridges not a list") << mutated([](QJsonObject& r) {
+            r.insert("conferenceBridges", QJsonObject { { "vindel", "+15550700" } });
+        }) << "conferenceBridges.vindel:" << Check { [](const ServiceData& d) {
+            return d.bridges.vindel.isEmpty() && d.bridges.directDial.isEmpty();
+        } };
     }
 
     void loadsWhatIsSound()

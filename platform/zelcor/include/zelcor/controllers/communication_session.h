@@ -24,8 +24,9 @@ namespace Models {
 class CommsSessionParticipants;
 }
 namespace Webcollab {
+class WebcollabExternal;
 class WebcollabNew;
-}
+} // namespace Webcollab
 namespace Controllers {
 
 class ChatInterface;
@@ -141,7 +142,16 @@ public:
     // ---- share and room (set by their controllers)
     // The session's web collaboration (a Webcollab::WebcollabNew); null while it shares nothing.
     QObject* getWebCollab() const;
-    QObject* getExternalWebCollab() const { return nullptr; }
+    // The share on another meeting system that the session's party invited the user to (a
+    // Webcollab::WebcollabExternal); null without an invitation.
+    QObject* getExternalWebCollab() const;
+    // Takes the invitation's share (not owned; set by the comms session controller).
+    void setExternalWebCollab(Webcollab::WebcollabExternal* external);
+    // Joins the invited share on the other system; nothing without an invitation ready to join.
+    Q_INVOKABLE void acceptExternalWebcollabInvitation();
+    // The address a participant of the session is known by to the contacts (the simulated service
+    // uses the same addresses everywhere).
+    virtual QString translateJid(const QString& jid) const { return jid; }
     // The share handler of the web collaboration; null without one.
     QObject* getShareHandler() const;
     bool webCollabActive() const { return m_State & Share; }
@@ -227,6 +237,8 @@ signals:
     void handleShareActivation();
     void videoCallDowngraded();
     void webCollabChanged();
+    // The user is to choose what to share (the share action of the session).
+    void openOrskShareSelector();
     void myRoomSessionChanged();
     // The session's contact card is to show in that mode (0: closed).
     void contactCardModeChanged(Zelcor::Utils::ContactCardModes::Mode mode);
@@ -257,6 +269,7 @@ private:
     bool m_ChatActive = false;
     bool m_Share = false;
     QPointer<Webcollab::WebcollabNew> m_Webcollab;
+    QPointer<Webcollab::WebcollabExternal> m_ExternalWebcollab;
     bool m_Room = false;
     bool m_MyRoom = false;
     bool m_LiveMeeting = false;

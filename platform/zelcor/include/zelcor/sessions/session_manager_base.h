@@ -5,6 +5,7 @@
 // when it offers them; their getters return null otherwise.
 
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/sessions/qvi_session.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/utils/shared_pointer.h"
 
@@ -175,7 +176,7 @@ public:
     QList<SubSession*> getSubSessions() const { return m_SubSessions; }
     SubSession* getSipSession() const { return m_Sip; }
     XmppSession* getXmppSession() const { return m_Xmpp; }
-    SubSession* getQviSession() const { return m_Qvi; }
+    QviSession* getQviSession() const { return m_Qvi; }
 
     // ---- objects serving the program (null when the server does not offer them)
     Utils::SharedPointer<Contacts::Contacts> contactsManager() const;
@@ -355,7 +356,7 @@ private:
     QList<SubSession*> m_SubSessions;
     SubSession* m_Sip = nullptr;
     XmppSession* m_Xmpp = nullptr;
-    SubSession* m_Qvi = nullptr;
+    QviSession* m_Qvi = nullptr;
     Contacts::Contacts* m_Contacts = nullptr;
     Controllers::CommsSessionController* m_CommsSessionController = nullptr;
     MyRoom::Controller* m_MyRoom = nullptr;

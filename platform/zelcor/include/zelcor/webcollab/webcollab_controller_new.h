@@ -58,6 +58,8 @@ public:
 
 signals:
     void shareOngoingChanged();
+    // A share on another system, before its first invitation is read.
+    void externalWebcollabAdded(Zelcor::Webcollab::WebcollabExternal* external);
     void externalInvitationReceived(Zelcor::Webcollab::WebcollabExternal* external);
 
 private:

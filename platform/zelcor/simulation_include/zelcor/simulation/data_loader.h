@@ -40,6 +40,9 @@
 //   behaviour     {answerDelayMs, answerDelays {number: ms}, busyNumbers, unansweredNumbers,
 //                 echoContact, echoReplyDelayMs, echoPrefix, callPickupCode, refusedChanges [{service,
 //                 code, text}]}
+//   conferenceBridges {directDial [numbers], vindel [numbers]}: the dial-in numbers of the server's
+//                 own conference bridges and of the external meeting service's; a call to one of
+//                 them is a bridge call
 //
 // A time is ISO 8601 ("2026-01-05T08:55:00Z") or relative to the moment of loading, so a file
 // always looks recent: "now-3d" (three days ago), "now-2h30m", "now-1d@14:20" (yesterday at

@@ -181,6 +181,11 @@ public:
     // Dialled before a watched line's number to pick up the call ringing there; empty when none.
     QString callPickupCode() const;
 
+    // ---- conference bridges: whether a number dials one of the server's own bridges or one of the
+    // external meeting service's
+    bool isDirectDialBridge(const QString& number) const;
+    bool isVindelBridge(const QString& number) const;
+
     // ---- search and history
     // The next search of the directory of `type` (a search source type) is answered with this
     // error, once.

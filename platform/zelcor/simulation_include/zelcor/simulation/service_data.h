@@ -293,6 +293,14 @@ struct Behaviour
     QList<RefusedChange> refusedChanges;
 };
 
+// The conference bridges the server knows by their dial-in numbers: its own (dialled directly)
+// and those of the external meeting service.
+struct ConferenceBridges
+{
+    QStringList directDial;
+    QStringList vindel;
+};
+
 // One region the sign-in window offers: choosing it points the client at its host.
 struct Region
 {
@@ -347,6 +355,7 @@ struct ServiceData
     QList<SubSessionKind> subSessions;
     QSet<Feature> features;
     Behaviour behaviour;
+    ConferenceBridges bridges;
 };
 
 inline uint qHash(Feature feature, uint seed = 0)

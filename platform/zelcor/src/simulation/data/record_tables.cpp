@@ -419,6 +419,15 @@ const Table<Behaviour>& behaviourTable()
     return table;
 }
 
+const Table<ConferenceBridges>& conferenceBridgesTable()
+{
+    static const Table<ConferenceBridges> table { {
+        texts("directDial", &ConferenceBridges::directDial),
+        texts("vindel", &ConferenceBridges::vindel),
+    } };
+    return table;
+}
+
 // ---- helpers of the field makers
 
 bool checkUser(Reading& reading, const QString& id, const QString& path, Need need)

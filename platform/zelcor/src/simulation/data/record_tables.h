@@ -56,6 +56,7 @@ const Table<AccountData>& accountDataTable();
 const Table<SignInSetup>& signInTable();
 const Table<Branding>& brandingTable();
 const Table<Behaviour>& behaviourTable();
+const Table<ConferenceBridges>& conferenceBridgesTable();
 
 } // namespace FieldTable
 } // namespace Simulation

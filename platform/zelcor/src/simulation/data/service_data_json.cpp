@@ -312,6 +312,8 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         = readFeatures(reader, reader.object(root, QStringLiteral("features"), QString()), QStringLiteral("features"));
     result.behaviour = FieldTable::readRecord(FieldTable::behaviourTable(), reading,
         reader.object(root, QStringLiteral("behaviour"), QString()), QStringLiteral("behaviour"));
+    result.bridges = FieldTable::readRecord(FieldTable::conferenceBridgesTable(), reading,
+        reader.object(root, QStringLiteral("conferenceBridges"), QString()), QStringLiteral("conferenceBridges"));
 
     result.problems = reader.problems();
     result.fingerprint = fingerprint(root);
@@ -344,6 +346,8 @@ QJsonObject write(const ServiceData& data)
         features.insert(QLatin1String(name.text), data.features.contains(name.value));
     root.insert(QStringLiteral("features"), features);
     root.insert(QStringLiteral("behaviour"), FieldTable::writeRecord(FieldTable::behaviourTable(), data.behaviour));
+    root.insert(QStringLiteral("conferenceBridges"),
+        FieldTable::writeRecord(FieldTable::conferenceBridgesTable(), data.bridges));
     return root;
 }
 

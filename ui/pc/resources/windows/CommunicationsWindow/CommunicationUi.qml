@@ -75,9 +75,56 @@ FocusScope {
             color: newKeloStyle.getColor("ErrorText")
         }
 
+        // Why the share failed or is about to close; it stays until the share runs again.
+        Item {
+            id: shareErrorLine
+            anchors { left: parent.left; right: callBar.right; top: conferenceControlError.bottom; leftMargin: 10; rightMargin: 10 }
+            height: shareError.visible ? shareError.implicitHeight + 6 : 0
+
+            Text {
+                id: shareError
+                objectName: "shareError"
+                anchors { left: parent.left; right: parent.right }
+                visible: text !== ""
+                text: page.uiData !== null ? page.uiData.orskError : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: newKeloStyle.fontFamily
+                font.pixelSize: 12
+                color: newKeloStyle.getColor("ErrorText")
+            }
+        }
+
+        // Who shares in the session's share, while someone does.
+        Item {
+            id: sharerLine
+            anchors { left: parent.left; right: callBar.right; top: shareErrorLine.bottom; leftMargin: 10; rightMargin: 10 }
+            height: sharerText.visible ? sharerText.implicitHeight + 6 : 0
+
+            Text {
+                id: sharerText
+                objectName: "sharerText"
+                property string sharerName: ""
+                readonly property QtObject webcollab: page.session !== null ? page.session.webcollab : null
+                anchors { left: parent.left; right: parent.right }
+                visible: sharerName !== "" && webcollab !== null && webcollab.currentSharer !== ""
+                text: qsTr("%1 is sharing").arg(sharerName)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.family: newKeloStyle.fontFamily
+                font.pixelSize: 12
+                color: newKeloStyle.getColor("SecondaryContentText")
+
+                Connections {
+                    target: page.uiData
+                    function onCurrentSharerChanged(sharerName) { sharerText.sharerName = sharerName }
+                }
+            }
+        }
+
         Row {
             id: sessionButtons
-            anchors { right: callBar.right; top: conferenceControlError.bottom; margins: 6 }
+            anchors { right: callBar.right; top: sharerLine.bottom; margins: 6 }
             spacing: 12
             visible: shareButton.visible || sendFileButton.visible
             height: visible ? implicitHeight : 0
