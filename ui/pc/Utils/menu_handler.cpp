@@ -105,14 +105,8 @@ void MenuHandler::setAcceptedActions(bool activeComms)
 
 template <typename Signal> void MenuHandler::forwardTriggeredActions(Signal signal, bool& connected)
 {
-    const bool made = m_ActionsProvider
-        && QObject::connect(
-            m_ActionsProvider, &Zelcor::Actions::Provider::actionTriggered, this, signal, Qt::UniqueConnection);
-    if (made)
-        connected = true;
-    else if (!connected)
-        LOG_ERROR << "___uniq_conn4_chk___"
-                  << " failed";
+    Logging::uniqueConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__, connected, m_ActionsProvider,
+        &Zelcor::Actions::Provider::actionTriggered, this, signal);
 }
 
 void MenuHandler::setCoreActionSource(Zelcor::Actions::Source* source)
