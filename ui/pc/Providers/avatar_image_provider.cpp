@@ -56,6 +56,12 @@ QPixmap AvatarImageProvider::contactAvatar(const QString& key) const
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> contact = contacts->getContactByKey(key);
     if (!contact)
         contact = contacts->getContactByFieldValue(avatarKeyField, QVariant(key));
+    if (!contact) {
+        // The user's own picture is asked for by the own contact's key.
+        Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> own = contacts->getContact(0);
+        if (own && !key.isEmpty() && own->key() == key)
+            contact = own;
+    }
     Zelcor::Presence::PresenceData* presence = contact ? contact->getPresenceData() : nullptr;
     if (presence)
         avatar = presence->getAvatar();

@@ -31,8 +31,11 @@
 
 #include <QFileDialog>
 #include <QImage>
+#include <QQuickImageProvider>
 #include <QMenu>
 #include <QtTest>
+
+#include <memory>
 
 using Models::CreationUiModes;
 using TestSupport::MainWindowFixture;
@@ -288,6 +291,13 @@ private slots:
         QCOMPARE(recorder().requests(QStringLiteral("avatar published")).first().details.value("url").toString(),
             QUrl::fromLocalFile(path).toString());
         QCOMPARE(own->getAvatar().toImage().pixelColor(0, 0), QColor(Qt::red));
+        // The header asks the avatar pictures for the own contact by its key, as for any contact.
+        std::unique_ptr<QQmlImageProviderBase> pictures(m_Fixture->factory->createAvatarImageProvider());
+        QSize size;
+        const QImage shown = static_cast<QQuickImageProvider*>(pictures.get())
+                                 ->requestPixmap(own->getAvatarId() + QStringLiteral("/1"), &size, QSize())
+                                 .toImage();
+        QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::red));
 
         TestSupport::LogFile log;
         emit handler()->clearAvatarTriggered();
