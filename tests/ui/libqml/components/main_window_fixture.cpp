@@ -2,7 +2,9 @@
 
 #include "Models/left_pane_buttons_model.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/contact_selection_handler.h"
 #include "notificationmanager.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <QtTest>
@@ -24,6 +26,21 @@ Zelcor::Simulation::ServiceData dataWith(
 }
 
 } // namespace
+
+QList<Zelcor::Contacts::IContact*> listedContacts(const QAbstractItemModel* model, QList<int>* rows)
+{
+    QList<Zelcor::Contacts::IContact*> contacts;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        auto* contact = qobject_cast<Zelcor::Contacts::IContact*>(
+            model->index(row, 0).data(Utils::ContactSelectionHandler::ContactRole).value<QObject*>());
+        if (!contact || contacts.contains(contact))
+            continue;
+        contacts.append(contact);
+        if (rows)
+            rows->append(row);
+    }
+    return contacts;
+}
 
 MainWindowFixture::MainWindowFixture(const ConfigValues& configuration,
     const std::function<void(Zelcor::Simulation::ServiceData&)>& change, bool withWindowManager,

@@ -31,10 +31,19 @@ class LeftPaneButtonsModel;
 namespace Utils {
 class CommunicationsWindowManager;
 }
+namespace Zelcor {
+namespace Contacts {
+class IContact;
+}
+} // namespace Zelcor
+class QAbstractItemModel;
 
 namespace TestSupport {
 
 using ConfigValues = QMap<int, QVariant>;
+
+// The contacts a contact list shows, each once, in list order; `rows` gets their first rows.
+QList<Zelcor::Contacts::IContact*> listedContacts(const QAbstractItemModel* model, QList<int>* rows = nullptr);
 
 // The application's menu actions, plain and checkable, without menus.
 class MainWindowMenuActions : public Providers::MenuActionProvider

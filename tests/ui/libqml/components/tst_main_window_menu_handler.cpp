@@ -31,13 +31,14 @@
 
 #include <QFileDialog>
 #include <QImage>
-#include <QQuickImageProvider>
 #include <QMenu>
+#include <QQuickImageProvider>
 #include <QtTest>
 
 #include <memory>
 
 using Models::CreationUiModes;
+using TestSupport::listedContacts;
 using TestSupport::MainWindowFixture;
 using TestSupport::MainWindowMenuActions;
 using TestSupport::MainWindowTestEnvironment;
@@ -48,21 +49,6 @@ namespace Ids = Zelcor::Configuration::Ids;
 namespace {
 
 const QString confirmDeletion = QStringLiteral("Confirm Deletion");
-
-QList<IContact*> listedContacts(const QAbstractItemModel* model, QList<int>* rows = nullptr)
-{
-    QList<IContact*> contacts;
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        auto* contact = qobject_cast<IContact*>(
-            model->index(row, 0).data(Utils::ContactSelectionHandler::ContactRole).value<QObject*>());
-        if (!contact || contacts.contains(contact))
-            continue;
-        contacts.append(contact);
-        if (rows)
-            rows->append(row);
-    }
-    return contacts;
-}
 
 // A picture file of one colour.
 QString writePicture(const QTemporaryDir& dir, const QString& name, QColor colour)

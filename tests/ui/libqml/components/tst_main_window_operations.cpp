@@ -39,21 +39,6 @@ namespace {
 
 const QString confirmDeletion = QStringLiteral("Confirm Deletion");
 
-QList<IContact*> listedContacts(const QAbstractItemModel* model, QList<int>* rows = nullptr)
-{
-    QList<IContact*> contacts;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        auto* contact = qobject_cast<IContact*>(
-            model->index(row, 0).data(Utils::ContactSelectionHandler::ContactRole).value<QObject*>());
-        if (!contact || contacts.contains(contact))
-            continue;
-        contacts.append(contact);
-        if (rows)
-            rows->append(row);
-    }
-    return contacts;
-}
-
 // The values of one detail of every request of a kind the client made.
 QVariantList recorded(const Zelcor::Simulation::Recorder& recorder, const QString& kind, const QString& detail)
 {
@@ -64,6 +49,7 @@ QVariantList recorded(const Zelcor::Simulation::Recorder& recorder, const QStrin
 }
 
 // Stands in for the My Room helper: counts what the window asks of it.
+using TestSupport::listedContacts;
 using TestSupport::MainWindowFixture;
 using TestSupport::MainWindowMenuActions;
 using TestSupport::MainWindowTestEnvironment;
