@@ -93,8 +93,8 @@ void CommunicationSessionUiData::openOrskTargetSelector()
 
     if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::Sharing) {
         webcollab->pauseShare();
-        connect(m_ShareSelectorWindow, &QML::OrskShareSelector::cancelled, this,
-            &CommunicationSessionUiData::shareSelectorCancelled, Qt::UniqueConnection);
+        UNIQUE_CONNECT(m_ShareSelectorWindow.data(), &QML::OrskShareSelector::cancelled, this,
+            &CommunicationSessionUiData::shareSelectorCancelled);
     }
 }
 
@@ -113,12 +113,12 @@ void CommunicationSessionUiData::openShareControlPanel()
             m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr, m_SessionManager);
         m_ShareControlPanel = panel;
         if (webcollab) {
-            connect(webcollab, &Zelcor::Webcollab::WebcollabNew::orskError, this,
-                &CommunicationSessionUiData::onShareStopped, Qt::UniqueConnection);
-            connect(webcollab, &Zelcor::Webcollab::WebcollabNew::shareStopped, this,
-                &CommunicationSessionUiData::onShareStopped, Qt::UniqueConnection);
-            connect(webcollab->getShareHandler(), &Zelcor::Controllers::ShareHandler::stoppedOnError, this,
-                &CommunicationSessionUiData::onShareStopped, Qt::UniqueConnection);
+            UNIQUE_CONNECT(webcollab, &Zelcor::Webcollab::WebcollabNew::orskError, this,
+                &CommunicationSessionUiData::onShareStopped);
+            UNIQUE_CONNECT(webcollab, &Zelcor::Webcollab::WebcollabNew::shareStopped, this,
+                &CommunicationSessionUiData::onShareStopped);
+            UNIQUE_CONNECT(webcollab->getShareHandler(), &Zelcor::Controllers::ShareHandler::stoppedOnError, this,
+                &CommunicationSessionUiData::onShareStopped);
         }
         CHECKED_CONNECT(panel, &QML::ShareControlPanel::showShareSelector, this,
             &CommunicationSessionUiData::openOrskTargetSelector, Qt::QueuedConnection);

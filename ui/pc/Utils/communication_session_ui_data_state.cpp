@@ -133,11 +133,11 @@ void CommunicationSessionUiData::activateWindowAfterShare()
     ASSERT_RETURN(m_WebcollabController);
     if (!m_WebcollabController->isShareOngoing())
         return;
-    connect(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
-        &CommunicationSessionUiData::onShareOngoingChanged, Qt::UniqueConnection);
+    UNIQUE_CONNECT(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
+        &CommunicationSessionUiData::onShareOngoingChanged);
     if (QWindow* window = getWindow())
-        connect(window, &QWindow::activeChanged, this, &CommunicationSessionUiData::onWindowPendingActivationActivated,
-            Qt::UniqueConnection);
+        UNIQUE_CONNECT(
+            window, &QWindow::activeChanged, this, &CommunicationSessionUiData::onWindowPendingActivationActivated);
 }
 
 void CommunicationSessionUiData::onShareOngoingChanged()

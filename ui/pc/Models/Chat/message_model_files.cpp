@@ -37,11 +37,8 @@ void connectUnique(bool& siteSucceeded, Sender* sender, Signal signal, ChatInfoM
 {
     if (!receiver || !sender)
         return;
-    if (QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection))
-        siteSucceeded = true;
-    else if (!siteSucceeded)
-        LOG_WARNING << "___uniq_conn4_chk___"
-                    << " failed";
+    Utils::Logging::uniqueConnect(
+        __FILE__, __LINE__, __PRETTY_FUNCTION__, siteSucceeded, sender, signal, receiver, slot);
 }
 
 } // namespace
