@@ -1,8 +1,8 @@
 #include "qml_document_host.h"
 
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/menu_bar_handler.h"
-#include "Utils/menu_bar_layout.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/shared_qml_engine.h"
 #include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/about.h"

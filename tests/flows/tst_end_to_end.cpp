@@ -11,7 +11,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
-#include "Utils/communications_window_manager.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
 #include "argument_list_frame.h"
 #include "zelcor/client.h"
 #include "zelcor/controllers/comms_session_controller.h"

@@ -9,8 +9,8 @@
 #include "qml_warning_guard.h"
 #include "simulated_session.h"
 
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communication_session_ui_helper.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsSession/communication_session_ui_helper.h"
 #include "Utils/windowmanager.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"

@@ -4,9 +4,9 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communications_window_manager.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "qor/core/logging/trace_scope.h"

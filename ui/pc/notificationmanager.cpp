@@ -1,8 +1,8 @@
 #include "notificationmanager.h"
 
 #include "Providers/provider_factory.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
 #include "Utils/windowmanager.h"
 
 #include <QGuiApplication>

@@ -7,8 +7,8 @@
 
 #include "Models/communications_model.h"
 #include "Models/tabbed_communications_model.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/web_tab_data.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/web_tab_data.h"
 #include "zelcor/utils/google_analytics_helper.h"
 
 #include <QAbstractItemModelTester>

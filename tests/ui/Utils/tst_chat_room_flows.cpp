@@ -10,9 +10,9 @@
 
 #include "Dialogs/configure_room_dialog.h"
 #include "Dialogs/delete_room_dialog.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/window_manager_chat_helper.h"
 #include "Utils/chat_room_actions.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/window_manager_chat_helper.h"
 #include "Widgets/xmpp_password_dialog.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"

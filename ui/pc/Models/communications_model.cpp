@@ -1,7 +1,7 @@
 #include "Models/communications_model.h"
 
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
 
 namespace Models {
 

@@ -1,9 +1,9 @@
 #include "Models/tabbed_communications_model.h"
 
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/tab_data.h"
+#include "Utils/CommsWindow/web_tab_data.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/tab_data.h"
-#include "Utils/web_tab_data.h"
 #include "zelcor/utils/google_analytics_helper.h"
 
 #include <QWindow>

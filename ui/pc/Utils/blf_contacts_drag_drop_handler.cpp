@@ -1,8 +1,8 @@
 #include "Utils/blf_contacts_drag_drop_handler.h"
 
 #include "Dialogs/message_window.h"
+#include "Utils/CommsSession/communication_session_ui_helper.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_helper.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"

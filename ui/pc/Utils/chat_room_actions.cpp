@@ -1,7 +1,7 @@
 #include "Utils/chat_room_actions.h"
 
+#include "Utils/CommsWindow/window_manager_chat_helper.h"
 #include "Utils/app_logging.h"
-#include "Utils/window_manager_chat_helper.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 

@@ -2,7 +2,7 @@
 
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
-#include "Utils/contact_selection_handler.h"
+#include "Utils/Selection/contact_selection_handler.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/contacts_impl.h"

@@ -8,7 +8,7 @@
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
-#include "Utils/text_selection.h"
+#include "Utils/Selection/text_selection.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/comms_session_participants.h"

@@ -1,7 +1,7 @@
 #include "session_actions_fixture.h"
 
 #include "Providers/provider_factory.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"

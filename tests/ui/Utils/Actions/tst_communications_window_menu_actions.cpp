@@ -10,7 +10,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"

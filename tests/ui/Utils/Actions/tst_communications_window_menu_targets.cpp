@@ -8,7 +8,7 @@
 #include "session_actions_fixture.h"
 
 #include "Utils/Actions/communications_window_menu_actions.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/icontact.h"

@@ -7,8 +7,8 @@
 #include "session_actions_fixture.h"
 
 #include "Utils/Actions/communications_window_menu_actions.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/contactcard_data.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/contactcard_data.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"

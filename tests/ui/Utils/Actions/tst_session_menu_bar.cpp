@@ -8,10 +8,10 @@
 #include "session_actions_fixture.h"
 
 #include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/menu_bar_handler.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/icontact.h"

@@ -1,13 +1,13 @@
 // Native menus built from menu models follow every change of the model and of its entries; menu
 // entries mirrored from existing actions follow the actions.
 
+#include "Utils/Menu/aggregation_enabler.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_ids.h"
+#include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_item_adapter.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
-#include "Utils/menu_bar_layout.h"
 #include "log_file.h"
 
 #include <QAction>

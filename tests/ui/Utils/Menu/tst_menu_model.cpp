@@ -1,11 +1,11 @@
 // The menu model the window base publishes to QML, the native adapter and the shortcut table.
 
+#include "Utils/Menu/aggregation_enabler.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_ids.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
 #include "log_file.h"
 
 #include <QAbstractItemModelTester>

@@ -1,8 +1,8 @@
 #include "main_window_fixture.h"
 
 #include "Models/left_pane_buttons_model.h"
-#include "Utils/communications_window_manager.h"
-#include "Utils/contact_selection_handler.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/Selection/contact_selection_handler.h"
 #include "notificationmanager.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/sessions/session_manager_base.h"

@@ -9,8 +9,8 @@
 #include "simulated_session.h"
 #include "window_items.h"
 
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/communication_session_ui_helper.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsSession/communication_session_ui_helper.h"
 #include "libqml/components/communication_notification.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"

@@ -9,11 +9,11 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_ids.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/forgot_password_url.h"
-#include "Utils/menu_bar_handler.h"
 #include "Utils/shared_qml_engine.h"
 #include "application_test.h"
 #include "kelo_application.h"

@@ -6,8 +6,8 @@
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
-#include "Utils/communications_window_manager.h"
-#include "Utils/creation_ui_data.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/CommsWindow/creation_ui_data.h"
 #include "libqml/components/main_window.h"
 #include "notificationmanager.h"
 #include "zelcor/configuration/config.h"

@@ -7,8 +7,8 @@
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/branded_image_provider.h"
-#include "Utils/communications_window_manager.h"
-#include "Utils/web_tab_data.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/CommsWindow/web_tab_data.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"

@@ -11,8 +11,8 @@
 #include "user_settings_folder.h"
 #include <QtTest>
 
-#include "Utils/contact_selection_handler.h"
-#include "Utils/selection_handler_base.h"
+#include "Utils/Selection/contact_selection_handler.h"
+#include "Utils/Selection/selection_handler_base.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/contacts/icontact.h"

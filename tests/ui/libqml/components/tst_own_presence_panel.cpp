@@ -12,9 +12,9 @@
 
 #include "Models/recent_numbers_model.h"
 #include "Providers/provider_factory.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/communications_window_manager.h"
 #include "Utils/presence_helper.h"
 #include "libqml/components/main_window.h"
 #include "notificationmanager.h"

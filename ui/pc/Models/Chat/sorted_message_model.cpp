@@ -1,8 +1,8 @@
 #include "Models/Chat/sorted_message_model.h"
 
 #include "Models/Chat/message_model.h"
+#include "Utils/Selection/text_selection.h"
 #include "Utils/app_logging.h"
-#include "Utils/text_selection.h"
 
 #include <QDateTime>
 

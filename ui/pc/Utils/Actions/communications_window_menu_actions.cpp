@@ -3,8 +3,8 @@
 
 #include "Utils/Actions/communications_window_menu_actions.h"
 
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
 #include "Utils/qobject_language_change.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/actions/action.h"

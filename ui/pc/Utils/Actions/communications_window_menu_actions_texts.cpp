@@ -3,7 +3,7 @@
 
 #include "Utils/Actions/communications_window_menu_actions.h"
 
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 

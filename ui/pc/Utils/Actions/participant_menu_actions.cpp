@@ -1,7 +1,7 @@
 #include "Utils/Actions/participant_menu_actions.h"
 
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"

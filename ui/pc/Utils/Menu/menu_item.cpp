@@ -1,10 +1,10 @@
 #include "Utils/Menu/menu_item.h"
 
+#include "Utils/Menu/aggregation_enabler.h"
 #include "Utils/Menu/menu_bar_ids.h"
+#include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
-#include "Utils/menu_bar_layout.h"
 
 namespace Utils {
 namespace Menu {

@@ -1,8 +1,8 @@
 #include "Utils/Menu/menu_item_adapter.h"
 
+#include "Utils/Menu/aggregation_enabler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "Utils/aggregation_enabler.h"
 #include "Utils/app_logging.h"
 
 #include <QAction>

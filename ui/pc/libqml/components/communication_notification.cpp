@@ -1,7 +1,7 @@
 #include "libqml/components/communication_notification.h"
 
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
 
 #include <QCursor>
 

@@ -4,9 +4,9 @@
 #include "libqml/components/communications_window.h"
 
 #include "Models/tabbed_communications_model.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/creation_ui_data.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_data.h"
-#include "Utils/creation_ui_data.h"
 #include "Utils/windowmanager.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"

@@ -3,9 +3,9 @@
 
 #include "libqml/components/main_window.h"
 
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/app_logging.h"
-#include "Utils/communications_window_manager.h"
-#include "Utils/menu_handler.h"
 #include "libqml/components/blf_window.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"

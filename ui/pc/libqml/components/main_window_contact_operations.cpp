@@ -5,8 +5,8 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/provider_factory.h"
+#include "Utils/Selection/contact_selection_handler.h"
 #include "Utils/app_logging.h"
-#include "Utils/contact_selection_handler.h"
 #include "Utils/string_helper.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"

@@ -5,10 +5,10 @@
 #include "libqml/components/blf_window.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
-#include "Utils/contact_selection_handler.h"
-#include "Utils/menu_handler.h"
+#include "Utils/Selection/contact_selection_handler.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/executive_contacts.h"

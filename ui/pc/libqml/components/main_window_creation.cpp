@@ -3,8 +3,8 @@
 #include "libqml/components/main_window.h"
 
 #include "Models/creation_ui_modes.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/app_logging.h"
-#include "Utils/communications_window_manager.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 namespace QML {

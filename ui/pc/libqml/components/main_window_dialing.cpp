@@ -5,10 +5,10 @@
 #include "libqml/components/main_window.h"
 
 #include "Dialogs/message_window.h"
+#include "Utils/Selection/contact_selection_handler.h"
+#include "Utils/Selection/timeline_selection_handler.h"
 #include "Utils/address_contact.h"
 #include "Utils/app_logging.h"
-#include "Utils/contact_selection_handler.h"
-#include "Utils/timeline_selection_handler.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"

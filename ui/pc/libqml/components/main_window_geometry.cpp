@@ -4,9 +4,9 @@
 #include "libqml/components/main_window.h"
 
 #include "Providers/branded_image_provider.h"
+#include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/app_logging.h"
-#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/function_trace.h"
 #include "Utils/windowmanager.h"
 #include "libqml/utils/style.h"

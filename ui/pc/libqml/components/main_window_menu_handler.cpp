@@ -4,10 +4,10 @@
 #include "libqml/components/main_window.h"
 
 #include "Providers/menu_action_id.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
-#include "Utils/communications_window_manager.h"
-#include "Utils/menu_handler.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/models/timeline.h"

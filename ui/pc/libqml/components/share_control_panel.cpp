@@ -1,7 +1,7 @@
 #include "libqml/components/share_control_panel.h"
 
+#include "Utils/CommsSession/communication_session_ui_helper.h"
 #include "Utils/app_logging.h"
-#include "Utils/communication_session_ui_helper.h"
 #include "Utils/windowmanager.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/setting/keys.h"

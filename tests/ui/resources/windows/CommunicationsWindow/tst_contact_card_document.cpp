@@ -3,7 +3,7 @@
 
 #include "Models/field_data.h"
 #include "Providers/provider_factory.h"
-#include "Utils/contactcard_data.h"
+#include "Utils/CommsWindow/contactcard_data.h"
 #include "message_boxes.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

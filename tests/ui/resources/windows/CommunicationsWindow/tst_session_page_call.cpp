@@ -10,7 +10,7 @@
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "libqml/components/communications_window.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"

@@ -11,7 +11,7 @@
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/ostrel_url_loader.h"
 #include "libqml/components/communications_window.h"
 #include "zelcor/configuration/config_ids.h"

@@ -1,7 +1,7 @@
 // A web tab's page shows the tab's address and names the tab after the page, unless the add-in
 // named the tab.
 
-#include "Utils/web_tab_data.h"
+#include "Utils/CommsWindow/web_tab_data.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "startup.h"

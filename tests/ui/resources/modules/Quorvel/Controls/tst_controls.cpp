@@ -1,7 +1,7 @@
 // The controls with logic of their own: badge, round avatar, volume slider and the text controls
 // with their actions handler and menu.
 
-#include "Utils/textfield_actions_handler.h"
+#include "Utils/Menu/textfield_actions_handler.h"
 #include "qml_objects.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

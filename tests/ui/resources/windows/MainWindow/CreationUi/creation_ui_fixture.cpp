@@ -1,7 +1,7 @@
 #include "creation_ui_fixture.h"
 
 #include "Providers/profile_picture_helper.h"
-#include "Utils/contact_selection_handler.h"
+#include "Utils/Selection/contact_selection_handler.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/contact_list_model.h"

@@ -8,7 +8,7 @@
 
 #include "Models/Chat/message_model.h"
 #include "Models/tabbed_communications_model.h"
-#include "Utils/communication_session_ui_data.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "zelcor/models/chat_model.h"
 
 #include <QQmlListReference>

@@ -1,0 +1,101 @@
+// CommunicationSessionUiData: the session's chat in its tab, and sending files from it.
+
+#include "Utils/CommsSession/communication_session_ui_data.h"
+
+#include "Dialogs/message_window.h"
+#include "Utils/app_logging.h"
+#include "libqml/window/qml_window.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/configuration/config_ids.h"
+#include "zelcor/controllers/chat_interface.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/ft_controller.h"
+#include "zelcor/sessions/session_manager_base.h"
+
+#include <QDir>
+
+namespace Utils {
+
+using Zelcor::Controllers::ChatInterface;
+
+void CommunicationSessionUiData::activateChat()
+{
+    ChatInterface* chat = m_Session ? m_Session->getChatInterface() : nullptr;
+    if (!chat)
+        return;
+    if (chat->isMultiUserRoom()) {
+        // A room is titled by its subject.
+        CHECKED_CONNECT(chat, &ChatInterface::subjectChanged, this, &CommunicationSessionUiData::contactNameChanged,
+            Qt::UniqueConnection);
+        return;
+    }
+    CHECKED_CONNECT(chat, &ChatInterface::fileTransferSupportConfirmed, this,
+        &CommunicationSessionUiData::openFileSelectionDialog, Qt::UniqueConnection);
+    if (m_Session->getContact())
+        setSessionContactToPresenceController(true);
+}
+
+void CommunicationSessionUiData::sendFile()
+{
+    if (!m_Session)
+        return;
+    if (m_Session->isGroup()) {
+        emit openFileSelectionDialog();
+        return;
+    }
+    // The dialog opens once the contact is known to take files (fileTransferSupportConfirmed).
+    if (ChatInterface* chat = m_Session->getChatInterface())
+        chat->checkFileTransferSupport();
+}
+
+QList<QUrl> CommunicationSessionUiData::acceptedFilesToTransfer(const QList<QUrl>& urls) const
+{
+    const Zelcor::Controllers::FtController* transfers = m_SessionManager ? m_SessionManager->ftController() : nullptr;
+    QList<QUrl> accepted;
+    for (const QUrl& url : urls) {
+        // Only local files: anything else would reach the transfer without the type check.
+        if (url.isLocalFile() && transfers && transfers->isAcceptedFile(url.toLocalFile()))
+            accepted.append(url);
+        else
+            LOG_INFO << "Rejected sending of the file " << url.toString(QUrl::PreferLocalFile)
+                     << " because of a forbidden extension";
+    }
+    return accepted;
+}
+
+void CommunicationSessionUiData::handleDroppedFiles(const QList<QUrl>& urls)
+{
+    const QList<QUrl> accepted = acceptedFilesToTransfer(urls);
+    for (const QUrl& url : accepted) {
+        LOG_INFO << "File URL Path: " << url.toString(QUrl::PreferLocalFile);
+        if (m_Session)
+            m_Session->transferFile(url);
+    }
+    // One info line for the whole drop, however many were refused.
+    if (accepted.size() < urls.size() && m_MessageModel)
+        m_MessageModel->onFtRejectedByExtension();
+}
+
+void CommunicationSessionUiData::showProhibitedExtensionsClicked()
+{
+    const Zelcor::Configuration::Config* config = m_SessionManager ? m_SessionManager->config() : nullptr;
+    const QStringList extensions
+        = config ? config->value(Zelcor::Configuration::Ids::ForbiddenFileExtensions).toStringList() : QStringList();
+    const auto* window = qobject_cast<const QML::Window*>(getWindow());
+    Dialogs::MessageWindow::showMessage(tr("File Type Not Allowed"),
+        tr("Following file types are not allowed\n\n%1").arg(extensions.join(QStringLiteral(", "))),
+        window && window->isAlwaysOnTop(), QDialogButtonBox::Ok);
+}
+
+QUrl CommunicationSessionUiData::getHomePath() const
+{
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+void CommunicationSessionUiData::clearFileTransfers()
+{
+    if (m_MessageModel)
+        m_MessageModel->disconnectFTModel();
+}
+
+} // namespace Utils

@@ -1,0 +1,220 @@
+// CommunicationSessionUiData: whether closing the session's UI or quitting from it must be
+// confirmed, the confirmation window with texts that fit the session, and what a confirmed close
+// or quit does.
+
+#include "Utils/CommsSession/communication_session_ui_data.h"
+
+#include "Dialogs/message_window.h"
+#include "Providers/menu_action_id.h"
+#include "Providers/menu_action_provider.h"
+#include "Providers/provider_factory.h"
+#include "Utils/app_logging.h"
+#include "application.h"
+#include "libqml/window/qml_window.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/webcollab/webcollab_new.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace Utils {
+
+namespace {
+
+using Zelcor::Controllers::CommunicationSession;
+using Zelcor::MediaEngine::CallBasePtr;
+using CoreSettings = Zelcor::Setting::Settings;
+using Zelcor::Webcollab::WebcollabNew;
+
+Application* application()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+} // namespace
+
+// Asks unless the user switched the question off (user setting 36). An owner's group may close
+// while no call runs and no share does (a share goes on by itself in the UCaaS variant); any other
+// session while no call runs or its call runs through the user's phone.
+bool CommunicationSessionUiData::canCloseWithoutConfirmation() const
+{
+    if (!CoreSettings(Zelcor::Setting::SettingKey::User)
+             .value(Zelcor::Setting::Keys::ConfirmCloseActiveSession, true)
+             .toBool())
+        return true;
+    const CommunicationSession* session = m_Session.data();
+    const bool callActive = session && session->callActive();
+    if (session && session->isGroup() && isGroupOrRoomOwner())
+        return !callActive && (!isShareInProgress() || CoreSettings::isUCaaSVariant());
+    return !callActive || isCallOfKind2Or5();
+}
+
+bool CommunicationSessionUiData::isGroupOrRoomOwner() const
+{
+    const CommunicationSession* session = m_Session.data();
+    return session && session->isSessionOwner() && (session->isGroup() || session->isMyRoomSession());
+}
+
+// The user's own floor in a joined room is no share of anyone's.
+bool CommunicationSessionUiData::isShareInProgress() const
+{
+    const auto* share = m_Session ? qobject_cast<const WebcollabNew*>(m_Session->getWebCollab()) : nullptr;
+    if (!share)
+        return false;
+    const int state = share->getState();
+    return state != WebcollabNew::None && state != WebcollabNew::Error
+        && !(state == WebcollabNew::Joined && share->isFloorHolder());
+}
+
+bool CommunicationSessionUiData::isCallOfKind2Or5() const
+{
+    const CallBasePtr* call = m_Session ? m_Session->getCall() : nullptr;
+    if (!call)
+        return false;
+    const int kind = call->getCallKind();
+    return kind == CallBasePtr::QviKind || kind == CallBasePtr::QviConferenceKind;
+}
+
+QString CommunicationSessionUiData::getCloseConfirmationText(bool liveMeeting, bool owner) const
+{
+    const QString endsYourCall = tr("Closing this tab/window will end your call.");
+    if (liveMeeting) {
+        if (!owner)
+            return tr("Are you sure you want to leave the meeting?");
+        return CoreSettings::isUCaaSVariant()
+            ? endsYourCall
+            : tr("The meeting will continue after you leave.\nTo end the meeting select End Meeting from Meeting "
+                 "menu.\n\nAre you sure you want to leave the meeting?");
+    }
+    const CommunicationSession* session = m_Session.data();
+    if (!session || !session->callActive() || isCallOfKind2Or5())
+        return tr("Sharing for participants may be affected.\nDo you still want to end this communication?");
+    if (isShareInProgress())
+        return tr("Calls and sharing for participants may be affected.\nDo you still want to end this communication?");
+    if (session->isGroup() && owner)
+        return tr("Calls for participants may be affected.\nDo you still want to end this communication?");
+    return endsYourCall;
+}
+
+void CommunicationSessionUiData::openCloseConfirmation(bool owner, bool quit)
+{
+    if (m_ConfirmationDialog) {
+        m_ConfirmationDialog->raise();
+        m_ConfirmationDialog->activateWindow();
+    } else {
+        LOG_INFO << "Querying confirmation!";
+        const CommunicationSession* session = m_Session.data();
+        const bool liveMeeting = session && session->isLiveMeetingSession();
+        const bool endingCommunication = !liveMeeting || (owner && CoreSettings::isUCaaSVariant());
+        const QString title = endingCommunication ? tr("Ending Communication") : tr("Leave Meeting");
+        m_ConfirmationDialog = Dialogs::MessageWindow::showMessage(title, getCloseConfirmationText(liveMeeting, owner),
+            isAlwaysOnTop(), QDialogButtonBox::Cancel, false, false);
+        QString confirm = tr("End Call");
+        if (!endingCommunication)
+            confirm = tr("Leave Meeting");
+        else if (session && session->isMyRoomSession())
+            confirm = tr("Leave Room");
+        else if (session && session->isGroup())
+            confirm = tr("Leave Group");
+        m_ConfirmationDialog->addButton(confirm, QDialogButtonBox::AcceptRole, true);
+        CHECKED_CONNECT(m_ConfirmationDialog.data(), &Dialogs::MessageWindow::messageAccepted, this,
+            &CommunicationSessionUiData::onCloseConfirmed);
+        CHECKED_CONNECT(m_ConfirmationDialog.data(), &Dialogs::MessageWindow::messageRejected, this,
+            &CommunicationSessionUiData::onCloseRejected);
+    }
+    // A later request while the window is open decides what confirming does.
+    m_ConfirmationDialog->setData(QVariant::fromValue(quit ? 1u : 0u));
+}
+
+void CommunicationSessionUiData::quit()
+{
+    if (!canCloseWithoutConfirmation()) {
+        LOG_INFO << "We have an ongoing call or share, are you sure you wish to quit?";
+        openCloseConfirmation(isGroupOrRoomOwner(), true);
+        return;
+    }
+    if (!checkLiveMeetingUpdate())
+        triggerQuit();
+}
+
+void CommunicationSessionUiData::triggerQuit()
+{
+    Application* app = application();
+    Providers::MenuActionProvider* provider = app ? app->getMenuActionProvider() : nullptr;
+    QPointer<QAction> action = provider ? provider->getAction(Providers::MenuActionId::ActionQuit) : nullptr;
+    if (!action)
+        return;
+    QTimer::singleShot(0, action, [action] { action->trigger(); });
+}
+
+void CommunicationSessionUiData::onCloseConfirmed()
+{
+    LOG_INFO << "Confirmed!";
+    bool quit = false;
+    if (m_ConfirmationDialog) {
+        quit = m_ConfirmationDialog->data().toUInt() == 1;
+        m_ConfirmationDialog->deleteLater();
+        m_ConfirmationDialog = nullptr;
+    }
+    if (checkLiveMeetingUpdate())
+        return;
+    if (quit) {
+        triggerQuit();
+        return;
+    }
+    CommunicationSession* session = m_Session.data();
+    if (!session)
+        return;
+    if (session->qviCallActive()) {
+        endAllButQviCall();
+        setUiShowMode(CommsUIDefs::NoUiShown);
+        return;
+    }
+    session->close();
+}
+
+// The question is about this session: it goes with it, unanswered.
+void CommunicationSessionUiData::closeConfirmation()
+{
+    if (!m_ConfirmationDialog)
+        return;
+    disconnect(m_ConfirmationDialog.data(), nullptr, this, nullptr);
+    m_ConfirmationDialog->closeMessage();
+}
+
+void CommunicationSessionUiData::onCloseRejected()
+{
+    if (m_ConfirmationDialog)
+        m_ConfirmationDialog->deleteLater();
+    m_ConfirmationDialog = nullptr;
+}
+
+void CommunicationSessionUiData::endAllButQviCall()
+{
+    CommunicationSession* session = m_Session.data();
+    session->closeWebcollab();
+    if (session->getChatInterface())
+        session->closeChat();
+}
+
+bool CommunicationSessionUiData::checkLiveMeetingUpdate() const
+{
+    if (!CoreSettings::isLiveMeetingVariant())
+        return false;
+    Application* app = application();
+    return app && app->checkForUpdate();
+}
+
+bool CommunicationSessionUiData::isAlwaysOnTop() const
+{
+    if (CoreSettings::isLiveMeetingVariant()) {
+        const auto* window = qobject_cast<const QML::Window*>(getWindow());
+        return window && window->isAlwaysOnTop();
+    }
+    return m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
+}
+
+} // namespace Utils

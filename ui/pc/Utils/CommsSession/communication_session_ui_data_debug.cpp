@@ -1,0 +1,63 @@
+// The debug windows of a session: of its call, and of the live meeting it belongs to.
+
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/app_logging.h"
+#include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
+#include "libqml/components/call_debug_window.h"
+#include "libqml/window/qml_window.h"
+#include "zelcor/controllers/live_meeting_comms_session_controller.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/live_meeting_session.h"
+#include "zelcor/sessions/session_manager_base.h"
+
+namespace Utils {
+
+void CommunicationSessionUiData::connectCallDebugShortcut(QML::Window* window)
+{
+    // The main and the communications windows both offer the shortcut's signal.
+    if (window->metaObject()->indexOfSignal("showCallDebugInfoWindow()") < 0)
+        return;
+    m_WindowConnections.append(
+        connect(window, SIGNAL(showCallDebugInfoWindow()), this, SLOT(showCallDebugInfoWindow())));
+}
+
+void CommunicationSessionUiData::showCallDebugInfoWindow()
+{
+    // A window with several tabs: the shortcut is for the one the user looks at.
+    if (!isActiveTab() || !m_Session)
+        return;
+    const Zelcor::MediaEngine::Call call = m_Session->getCallHandle();
+    if (!call)
+        return;
+    const int kind = call->getCallKind();
+    if (kind == Zelcor::MediaEngine::CallBasePtr::QviKind
+        || kind == Zelcor::MediaEngine::CallBasePtr::QviConferenceKind)
+        return;
+    if (m_CallDebugInfoWindow) {
+        m_CallDebugInfoWindow->showAndActivate();
+        return;
+    }
+    QML::CallDebugWindow* window = QML::CallDebugWindow::create(call);
+    CHECKED_CONNECT(call.get(), &Zelcor::MediaEngine::CallBasePtr::closed, window, &QWindow::close);
+    CHECKED_CONNECT(this, &QObject::destroyed, window, &QWindow::close);
+    if (!window->loadAndShow())
+        LOG_ERROR << "Call debug window did not load";
+    m_CallDebugInfoWindow = window;
+}
+
+void CommunicationSessionUiData::showLMSessionDebugWindow()
+{
+    // Only a meeting guest's session (run mode 4) has a live-meeting controller.
+    auto* lmCommsSessionCtrl = m_SessionManager ? qobject_cast<Zelcor::Controllers::LiveMeetingCommsSessionController*>(
+                                   m_SessionManager->commsSessionController())
+                                                : nullptr;
+    ASSERT_RETURN(lmCommsSessionCtrl);
+    if (!m_LMSessionDebugWindow) {
+        m_LMSessionDebugWindow = new QML::LiveMeetingDebugWindow();
+        m_LMSessionDebugWindow->setLiveMeetingSession(lmCommsSessionCtrl->getLiveMeetingSession());
+        m_LMSessionDebugWindow->setCloseOnSessionDestroyed();
+    }
+    m_LMSessionDebugWindow->showAndActivate();
+}
+
+} // namespace Utils

@@ -1,0 +1,191 @@
+// Sharing the user's screen from a session: the source selector and the share control panel.
+
+#include "Providers/provider_factory.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/app_logging.h"
+#include "Utils/function_trace.h"
+#include "application.h"
+#include "libqml/components/main_window.h"
+#include "libqml/components/orsk_share_selector.h"
+#include "libqml/components/share_control_panel.h"
+#include "libqml/window/qml_window.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/share_handler.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/webcollab/sub_session.h"
+#include "zelcor/webcollab/webcollab_new.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+
+namespace Utils {
+
+namespace {
+const char SelectorDocument[] = "qrc:/windows/CommunicationsWindow/WebCollab/OrskShareSelector.qml";
+
+QWindow* mainWindow()
+{
+    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    return application ? application->getMainWindow().data() : nullptr;
+}
+
+// The selector at the centre of the reference window, on that window's screen.
+void placeSelector(QWindow* selector, QWindow* reference)
+{
+    if (!reference) {
+        selector->setPosition(0, 0);
+        return;
+    }
+    QPoint topLeft = reference->geometry().center() - QPoint(selector->width() / 2, selector->height() / 2);
+    if (QScreen* screen = reference->screen()) {
+        selector->setScreen(screen);
+        if (topLeft.isNull())
+            topLeft = screen->availableGeometry().center() - QPoint(selector->width() / 2, selector->height() / 2);
+    }
+    selector->setPosition(topLeft);
+}
+} // namespace
+
+Zelcor::Webcollab::WebcollabNew* CommunicationSessionUiData::webcollab() const
+{
+    return m_Session ? qobject_cast<Zelcor::Webcollab::WebcollabNew*>(m_Session->getWebCollab()) : nullptr;
+}
+
+void CommunicationSessionUiData::openOrskTargetSelector()
+{
+    FUNCTION_TRACE();
+    // The user's first share in the session opens a share room the user owns.
+    if (!webcollab() && m_Session && m_SessionManager && m_SessionManager->commsSessionController())
+        m_SessionManager->commsSessionController()->startWebcollab(m_Session);
+    Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
+    ASSERT_RETURN(webcollab);
+    webcollab->updateScrapers();
+    webcollab->setPreparingShare();
+
+    if (!m_ShareSelectorWindow) {
+        auto* tabWindow = qobject_cast<QML::Window*>(getWindow());
+        auto* window = new QML::OrskShareSelector(m_Session, tabWindow && tabWindow->isAlwaysOnTop(), nullptr);
+        if (!window->loadQML(QUrl(QString::fromLatin1(SelectorDocument)), false)) {
+            LOG_ERROR << "window->loadQML(\"" << SelectorDocument << "\") failed. Returning from failed assertion";
+            // Nothing is being prepared without a selector.
+            delete window;
+            webcollab->unsetPreparingShare();
+            return;
+        }
+        m_ShareSelectorWindow = window;
+        setShareDialogVisible(true);
+        CHECKED_CONNECT(
+            window, &QML::OrskShareSelector::closed, this, &CommunicationSessionUiData::onShareDialogCancelled);
+        CHECKED_CONNECT(
+            window, &QML::OrskShareSelector::cancelled, this, &CommunicationSessionUiData::onShareDialogCancelled);
+        CHECKED_CONNECT(
+            window, &QML::OrskShareSelector::cancelled, window, &QObject::deleteLater, Qt::QueuedConnection);
+        CHECKED_CONNECT(window, &QML::OrskShareSelector::accepted, window, &QObject::deleteLater, Qt::QueuedConnection);
+        CHECKED_CONNECT(
+            window, &QML::OrskShareSelector::accepted, this, &CommunicationSessionUiData::openShareControlPanel);
+        CHECKED_CONNECT(window, &QObject::destroyed, webcollab, &Zelcor::Webcollab::WebcollabNew::unsetPreparingShare);
+        CHECKED_CONNECT(
+            webcollab, &Zelcor::Webcollab::WebcollabNew::joinedShareWhilePreparing, window, &QObject::deleteLater);
+    }
+    if (!m_ShareSelectorWindow->isVisible())
+        placeSelector(m_ShareSelectorWindow, getWindow() ? getWindow() : mainWindow());
+    m_ShareSelectorWindow->showAndActivate();
+
+    if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::Sharing) {
+        webcollab->pauseShare();
+        UNIQUE_CONNECT(m_ShareSelectorWindow.data(), &QML::OrskShareSelector::cancelled, this,
+            &CommunicationSessionUiData::shareSelectorCancelled);
+    }
+}
+
+void CommunicationSessionUiData::closeOrskTargetSelector()
+{
+    FUNCTION_TRACE();
+    if (m_ShareSelectorWindow)
+        m_ShareSelectorWindow->deleteLater();
+}
+
+void CommunicationSessionUiData::openShareControlPanel()
+{
+    Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
+    if (!m_ShareControlPanel) {
+        auto* panel = new QML::ShareControlPanel(m_Session,
+            m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr, m_SessionManager);
+        m_ShareControlPanel = panel;
+        if (webcollab) {
+            UNIQUE_CONNECT(webcollab, &Zelcor::Webcollab::WebcollabNew::orskError, this,
+                &CommunicationSessionUiData::onShareStopped);
+            UNIQUE_CONNECT(webcollab, &Zelcor::Webcollab::WebcollabNew::shareStopped, this,
+                &CommunicationSessionUiData::onShareStopped);
+            UNIQUE_CONNECT(webcollab->getShareHandler(), &Zelcor::Controllers::ShareHandler::stoppedOnError, this,
+                &CommunicationSessionUiData::onShareStopped);
+        }
+        CHECKED_CONNECT(panel, &QML::ShareControlPanel::showShareSelector, this,
+            &CommunicationSessionUiData::openOrskTargetSelector, Qt::QueuedConnection);
+        CHECKED_CONNECT(panel, &QObject::destroyed, this, &CommunicationSessionUiData::shareControlPanelClosed);
+        if (getWindow() && getWindow()->screen())
+            panel->placeAtTopRight(getWindow()->screen()->availableGeometry());
+    }
+    m_ShareControlPanel->show();
+    if (getWindow() && !(getWindow()->windowStates() & Qt::WindowMinimized))
+        emit showAndActivateWindow(false);
+}
+
+void CommunicationSessionUiData::onShareStopped()
+{
+    if (!m_ShareControlPanel)
+        return;
+    disconnect(m_ShareControlPanel, &QObject::destroyed, this, nullptr);
+    m_ShareControlPanel->close();
+    m_ShareControlPanel = nullptr;
+}
+
+void CommunicationSessionUiData::shareControlPanelClosed()
+{
+    Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
+    ASSERT_RETURN(webcollab && webcollab->getShareHandler());
+    if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::Sharing)
+        webcollab->getShareHandler()->stopShare();
+}
+
+void CommunicationSessionUiData::shareSelectorCancelled()
+{
+    Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
+    if (!webcollab || !webcollab->getShareHandler()) {
+        LOG_ERROR << "handler failed. Returning from failed assertion";
+        return;
+    }
+    if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::SharePaused)
+        webcollab->getShareHandler()->startShare();
+}
+
+void CommunicationSessionUiData::closeShareWindows()
+{
+    delete m_ShareSelectorWindow.data();
+    if (m_ShareControlPanel) {
+        disconnect(m_ShareControlPanel, &QObject::destroyed, this, nullptr);
+        delete m_ShareControlPanel.data();
+    }
+}
+
+void CommunicationSessionUiData::onShareDialogCancelled()
+{
+    setShareDialogVisible(false);
+}
+
+void CommunicationSessionUiData::webcollabStateChanged()
+{
+    Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
+    if (!webcollab)
+        return;
+    // The capture session is up again: an earlier error no longer holds.
+    const Zelcor::Webcollab::SubSession* capture = webcollab->getOrskSession();
+    if (capture && capture->getState() == Zelcor::Webcollab::SubSession::Connected)
+        setOrskError(QString());
+    if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::Sharing)
+        openShareControlPanel();
+    else if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::ViewingShare)
+        closeOrskTargetSelector();
+}
+
+} // namespace Utils

@@ -1,0 +1,277 @@
+// Utils::CommunicationSessionUiData: following the session's state: the chat's messages alerting
+// the window, dismissals from a room or meeting, the transfer button of a second call, the
+// switch to voice.
+
+#include "Utils/CommsSession/communication_session_ui_data.h"
+
+#include "Dialogs/message_window.h"
+#include "Providers/provider_factory.h"
+#include "Utils/CommsSession/communication_session_ui_helper.h"
+#include "Utils/app_logging.h"
+#include "Utils/shared_screen_state.h"
+#include "application.h"
+#include "libqml/components/main_window.h"
+#include "zelcor/controllers/chat_interface.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/webcollab/webcollab_controller_new.h"
+#include "zelcor/webcollab/webcollab_external.h"
+#include "zelcor/webcollab/webcollab_new.h"
+
+namespace Utils {
+
+using Zelcor::Controllers::CommunicationSession;
+
+namespace {
+// The places a dismissal can come from.
+enum DismissedFrom : uint { FromChat = 1, FromShare = 4, FromMeeting = 15 };
+} // namespace
+
+void CommunicationSessionUiData::connectSessionStateSignals()
+{
+    CommunicationSession* session = m_Session.data();
+    if (!session)
+        return;
+    CHECKED_CONNECT(session, &CommunicationSession::dismissed, this, &CommunicationSessionUiData::onDismissed);
+    CHECKED_CONNECT(session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
+        &CommunicationSessionUiData::setCallTransferButtonVisibility);
+    CHECKED_CONNECT(session, &CommunicationSession::callStateChanged, this,
+        &CommunicationSessionUiData::setCallTransferButtonVisibility);
+    CHECKED_CONNECT(
+        session, &CommunicationSession::videoCallDowngraded, this, &CommunicationSessionUiData::onVideoCallDowngraded);
+    CHECKED_CONNECT(
+        session, &CommunicationSession::activated, this, &CommunicationSessionUiData::onCommWindowActivated);
+}
+
+void CommunicationSessionUiData::followSessionState(CommunicationSession* session, uint oldState, uint newState)
+{
+    if (!session)
+        return;
+    if (newState & CommunicationSession::Room) {
+        setContactCardMode(Zelcor::Utils::ContactCardModes::None);
+        setRoomTitle();
+    } else {
+        // A party without a contact is titled by its address.
+        contactNameChanged();
+    }
+
+    const bool hadChat = oldState & CommunicationSession::Chat;
+    const bool hasChat = newState & CommunicationSession::Chat;
+    if (hadChat && !hasChat && m_MessageModel) {
+        delete m_SortedMessageModel.data();
+        delete m_MessageModel.data();
+        emit messageModelChanged(nullptr);
+    } else if (!hadChat && hasChat) {
+        activateChat();
+    }
+
+    if (Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab()) {
+        const bool hadShare = oldState & CommunicationSession::Share;
+        const bool hasShare = newState & CommunicationSession::Share;
+        const bool idle = webcollab->getState() == Zelcor::Webcollab::WebcollabNew::None;
+        if (hadShare && (!hasShare || idle))
+            removeShareNotifications();
+        else if (!hadShare && hasShare)
+            addShareNotifications();
+        else if (!hadShare && idle)
+            removeShareNotifications();
+    } else if (const auto* external
+        = qobject_cast<const Zelcor::Webcollab::WebcollabExternal*>(session->getExternalWebCollab())) {
+        if (external->getReadyToJoin())
+            joinExternalShareIfUiVisible();
+    }
+}
+
+void CommunicationSessionUiData::connectMessageModel(Models::Chat::MessageModel* model)
+{
+    CHECKED_CONNECT(
+        model, &Models::Chat::MessageModel::incomingMessage, this, &CommunicationSessionUiData::onIncomingMessage);
+    CHECKED_CONNECT(
+        model, &Models::Chat::MessageModel::incomingFTMessage, this, &CommunicationSessionUiData::onIncomingMessage);
+    if (!m_Session)
+        return;
+    if (!m_Session->isMyRoomSession())
+        CHECKED_CONNECT(this, &CommunicationSessionUiData::videoCallDowngraded, model,
+            &Models::Chat::MessageModel::onVideoCallDowngraded);
+    if (auto* chat = qobject_cast<Zelcor::Controllers::ChatInterface*>(m_Session->getChat())) {
+        model->setCurrentHistoryAge(0);
+        CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::noResourcesSupportingFileTransferFound, model,
+            &Models::Chat::MessageModel::onNoResourcesSupportingFileTransferFound);
+    }
+}
+
+void CommunicationSessionUiData::setHistoryAgeSelected(int age)
+{
+    ASSERT_RETURN(m_MessageModel);
+    m_MessageModel->setCurrentHistoryAge(age);
+}
+
+bool CommunicationSessionUiData::shouldShowFileTransferNotification() const
+{
+    return m_MessageModel && m_MessageModel->isLastEntryFileTransfer();
+}
+
+void CommunicationSessionUiData::onIncomingMessage()
+{
+    if (!m_Session || m_Session->hasApiDisabledAction(3))
+        return;
+    const bool shown = getUiShowMode() != CommsUIDefs::NoUiShown;
+    if (getSharedScreenState() == NoScreenShared) {
+        emit alertUser(1);
+        emit alertWindow(0);
+        if (shown)
+            emit playIncomingMessageSound(this);
+    } else if (shown) {
+        // The window stays put while the user shares; it is alerted once the share is over.
+        activateWindowAfterShare();
+        emit playIncomingMessageSound(this);
+    }
+}
+
+void CommunicationSessionUiData::activateWindowAfterShare()
+{
+    ASSERT_RETURN(m_WebcollabController);
+    if (!m_WebcollabController->isShareOngoing())
+        return;
+    UNIQUE_CONNECT(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
+        &CommunicationSessionUiData::onShareOngoingChanged);
+    if (QWindow* window = getWindow())
+        UNIQUE_CONNECT(
+            window, &QWindow::activeChanged, this, &CommunicationSessionUiData::onWindowPendingActivationActivated);
+}
+
+void CommunicationSessionUiData::onShareOngoingChanged()
+{
+    if (!m_WebcollabController)
+        return;
+    disconnect(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
+        &CommunicationSessionUiData::onShareOngoingChanged);
+    if (!m_WebcollabController->isShareOngoing())
+        emit alertWindow(0);
+}
+
+void CommunicationSessionUiData::onWindowPendingActivationActivated()
+{
+    // The user looked at the window: no alert is owed any more.
+    if (m_WebcollabController)
+        disconnect(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
+            &CommunicationSessionUiData::onShareOngoingChanged);
+    QWindow* window = getWindow();
+    if (window && window->isActive())
+        disconnect(
+            window, &QWindow::activeChanged, this, &CommunicationSessionUiData::onWindowPendingActivationActivated);
+}
+
+void CommunicationSessionUiData::onDismissed(uint whereState, const QString& dismisserName)
+{
+    QString title;
+    QString text;
+    switch (whereState) {
+    case FromChat:
+        if (m_Session && m_Session->webCollabActive()) {
+            title = tr("Dismissed from Chat and Share");
+            text = tr("You have been dismissed from chat and share by %1.").arg(dismisserName);
+        } else {
+            title = tr("Dismissed from Chat");
+            text = tr("You have been dismissed from chat by %1.").arg(dismisserName);
+        }
+        break;
+    case FromShare:
+        title = tr("Dismissed from Share");
+        text = tr("You have been dismissed from share.");
+        break;
+    case FromMeeting: {
+        // The room is named by its owner: the session's contact where there is one.
+        const QString owner
+            = m_Session && m_Session->getContact() ? m_Session->getContact()->displayName() : dismisserName;
+        title = tr("Dismissed from Meeting");
+        text = owner.isEmpty() ? tr("You have been dismissed from the meeting.")
+                               : tr("You have been dismissed from the meeting in %1's Room.").arg(owner);
+        break;
+    }
+    default:
+        break;
+    }
+    if (!createDismissedDialog(title, text)) {
+        m_DismissedDialog->setTitle(title);
+        m_DismissedDialog->setMessageText(text);
+    }
+    handleDismissedFromSession();
+}
+
+bool CommunicationSessionUiData::createDismissedDialog(const QString& title, const QString& text)
+{
+    if (m_DismissedDialog)
+        return false;
+    m_DismissedDialog = new Dialogs::MessageWindow(nullptr, title, text, false, QDialogButtonBox::Ok,
+        m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), false, false, true);
+    m_DismissedDialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_DismissedDialog->setModal(false, Qt::NonModal);
+    return true;
+}
+
+void CommunicationSessionUiData::handleDismissedFromSession()
+{
+    if (!m_DismissedDialog)
+        LOG_ERROR << "m_DismissedDialog failed";
+    if (m_Session) {
+        m_Session->closeWebcollab();
+        m_Session->closeChat();
+    }
+    if (m_DismissedDialog)
+        m_DismissedDialog->showAndActivate();
+}
+
+void CommunicationSessionUiData::setCallTransferButtonVisibility()
+{
+    const Zelcor::MediaEngine::CallBasePtr* call = m_Session ? m_Session->getCall() : nullptr;
+    const int state = call ? call->getCallState() : 0;
+    const bool visible = call && m_Session->getHasAssociatedFirstCall() && (state == 3 || state == 7 || state == 8);
+    if (visible == m_CallTransferButtonVisible)
+        return;
+    m_CallTransferButtonVisible = visible;
+    emit callTransferButtonVisibleChanged();
+}
+
+void CommunicationSessionUiData::onVideoCallDowngraded()
+{
+    // Told once per session, however often the call reports it.
+    if (m_Session)
+        disconnect(m_Session.data(), &CommunicationSession::videoCallDowngraded, this,
+            &CommunicationSessionUiData::onVideoCallDowngraded);
+    emit videoCallDowngraded();
+}
+
+void CommunicationSessionUiData::onCommWindowActivated()
+{
+    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    if (QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr)
+        mainWindow->disableAutoMinimize();
+}
+
+bool CommunicationSessionUiData::isBridgeSession() const
+{
+    const Zelcor::MediaEngine::CallBasePtr* call = m_Session ? m_Session->getCall() : nullptr;
+    const QString number = call ? call->getPhoneNumber() : QString();
+    if (number.isEmpty())
+        return false;
+    LOG_OTHER << "Check: " << number;
+    const Zelcor::Sessions::QviSession* qvi = m_SessionManager ? m_SessionManager->getQviSession() : nullptr;
+    if (!qvi)
+        return false;
+    const bool bridge = qvi->isKnownDirectDialBridge(number) || qvi->isKnownVindelBridge(number);
+    LOG_DEBUG << "Session is with bridge: " << bridge;
+    return bridge;
+}
+
+void CommunicationSessionUiData::resetVideoRenderers()
+{
+    QObject* call = m_Session ? m_Session->getCall() : nullptr;
+    if (!call || !m_ProvidersFactory)
+        return;
+    const CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper();
+    helper->setVideoRenderer(true, nullptr, call);
+    helper->setVideoRenderer(false, nullptr, call);
+}
+
+} // namespace Utils

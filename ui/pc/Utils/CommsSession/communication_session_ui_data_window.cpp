@@ -1,0 +1,74 @@
+// CommunicationSessionUiData: what belongs to the window that shows the session: its menu bar,
+// the hover card over its participants and the video items of its call.
+
+#include "Utils/CommsSession/communication_session_ui_data.h"
+
+#include "Providers/profile_picture_helper.h"
+#include "Providers/provider_factory.h"
+#include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/CommsSession/communication_session_ui_helper.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/app_logging.h"
+#include "application.h"
+#include "libqml/components/contact_mouse_over.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/session_manager_base.h"
+
+#include <QCoreApplication>
+
+namespace Utils {
+
+void CommunicationSessionUiData::createMenuBarHandler()
+{
+    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    m_MenuBarHandler = new MenuBarHandler(MenuBarLayout(MenuBar::WindowContext::ECommsWindow),
+        application ? application->getMenuActionProvider() : nullptr, m_MenuActions,
+        m_SessionManager ? m_SessionManager->commsSessionController() : nullptr, m_TextFieldActionsHandler, this);
+    m_MenuBarHandler->createActions();
+}
+
+QObject* CommunicationSessionUiData::menuBarHandlerObject() const
+{
+    return m_MenuBarHandler;
+}
+
+// Made when a participant is first hovered: most sessions never show one.
+void CommunicationSessionUiData::createContactMouseOver()
+{
+    if (!m_ProvidersFactory)
+        return;
+    m_ContactMouseOver = new QML::ContactMouseOver(m_ProvidersFactory, nullptr);
+    m_ContactMouseOver->setContextProperty(
+        QStringLiteral("profilePictureHelper"), m_ProvidersFactory->getProfilePictureHelper());
+    m_ContactMouseOver->activate();
+    m_ContactMouseOver->hide();
+}
+
+QML::ContactMouseOver* CommunicationSessionUiData::getContactMouseOver()
+{
+    if (!m_ContactMouseOver)
+        createContactMouseOver();
+    return m_ContactMouseOver;
+}
+
+void CommunicationSessionUiData::hideParticipantMouseOver()
+{
+    if (m_ContactMouseOver)
+        m_ContactMouseOver->hideMouseOver();
+}
+
+void CommunicationSessionUiData::releaseVideoItems()
+{
+    if (!m_Session || !m_ProvidersFactory)
+        return;
+    CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper();
+    Zelcor::MediaEngine::CallBasePtr* call = m_Session->getCall();
+    if (!helper || !call)
+        return;
+    helper->setVideoRenderer(true, nullptr, call);
+    helper->setVideoRenderer(false, nullptr, call);
+}
+
+} // namespace Utils

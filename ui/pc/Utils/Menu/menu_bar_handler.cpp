@@ -1,0 +1,119 @@
+#include "Utils/Menu/menu_bar_handler.h"
+
+#include "Utils/Actions/communications_window_menu_actions.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/Menu/aggregation_enabler.h"
+#include "Utils/Menu/menu_handler.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/transfer_conference_handler.h"
+#include "Utils/app_logging.h"
+#include "libqml/window/qml_window.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+
+#include <QWidget>
+
+namespace Utils {
+namespace {
+
+QObject* windowOf(QObject* parent)
+{
+    return qobject_cast<QWidget*>(parent) || qobject_cast<QML::Window*>(parent) ? parent : nullptr;
+}
+
+} // namespace
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
+    TextFieldActionsHandler* textFieldActionsHandler, QObject* parent)
+    : MenuActionStore(menuActionProvider, windowOf(parent), parent)
+    , m_Layout(layout)
+{
+    setTextFieldActionsHandler(textFieldActionsHandler, true);
+}
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, MenuHandler* menuHandler, QObject* parent)
+    : MenuBarHandler(layout, menuHandler ? menuHandler->getActionProvider() : nullptr,
+        menuHandler ? menuHandler->getTextFieldActionsHandler() : nullptr, parent)
+{ }
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
+    Actions::CommunicationsWindowMenuActions* commsWindowMenuActions,
+    Zelcor::Controllers::CommsSessionController* controller, TextFieldActionsHandler* textFieldActionsHandler,
+    QObject* parent)
+    : MenuBarHandler(layout, menuActionProvider, textFieldActionsHandler, parent)
+{
+    m_CommsWindowMenuActions = commsWindowMenuActions;
+    m_CommsSessionController = controller;
+}
+
+MenuBarHandler::~MenuBarHandler()
+{
+    LOG_INFO << "handler: " << static_cast<const void*>(this);
+}
+
+void MenuBarHandler::createActions()
+{
+    if (m_Layout.getSubItems().isEmpty())
+        LOG_ERROR << "!m_Layout.getSubItems().isEmpty() failed";
+    ASSERT_RETURN(!m_MenuModel);
+    m_MenuModel = new Menu::MenuModel(this, int(m_Layout.getWindowContext()));
+    for (const MenuBarLayoutItem& layoutItem : m_Layout.getSubItems()) {
+        LOG_DEBUG << " Item id: " << layoutItem.getId() << " count: " << layoutItem.getSubItems().size();
+        ASSERT_CONTINUE(layoutItem.getType() == MenuBar::ItemType::EMenu);
+        Menu::MenuItem* menuItem = createMenuItem(layoutItem, m_MenuModel);
+        ASSERT_CONTINUE(menuItem);
+        populateMenu(menuItem, layoutItem);
+        // A menu with nothing to act on is not shown.
+        if (menuItem->menuModel()->isEmpty(false))
+            getAggregator(menuItem)->setVisibleBySender(false, this);
+        m_MenuModel->addMenuItem(menuItem);
+    }
+}
+
+void MenuBarHandler::populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutItem& layoutItem)
+{
+    Menu::MenuModel* model = menuItem->getCreateMenuModel(false);
+    QList<int> actionGroups;
+    for (const MenuBarLayoutItem& entry : layoutItem.getSubItems()) {
+        if (entry.getType() == MenuBar::ItemType::EActionGroup) {
+            actionGroups.append(entry.getId());
+            continue;
+        }
+        Menu::MenuItem* item = createMenuItem(entry, model);
+        ASSERT_CONTINUE(item);
+        if (entry.getType() == MenuBar::ItemType::EMenu)
+            populateMenu(item, entry);
+        model->addMenuItem(item);
+    }
+    // Groups fill in once the menu's own entries stand, as they place theirs among them.
+    for (int groupId : qAsConst(actionGroups))
+        fillActionGroup(model, groupId);
+}
+
+void MenuBarHandler::fillActionGroup(Menu::MenuModel* model, int groupId)
+{
+    using MenuBar::ActionGroupId;
+    if (groupId != ActionGroupId::ETransferToCommunications && groupId != ActionGroupId::EConferenceWithCommunications)
+        return;
+    CommunicationSessionUiData* uiData
+        = m_CommsWindowMenuActions ? m_CommsWindowMenuActions->getCommsSessionUiData() : nullptr;
+    if (!uiData || !m_CommsSessionController)
+        return;
+    new TransferConferenceHandler(model, groupId == ActionGroupId::ETransferToCommunications, m_CommsWindowMenuActions,
+        m_CommsSessionController, uiData->getSession());
+}
+
+void MenuBarHandler::setWindow(QObject* window)
+{
+    if (window == m_Window)
+        return;
+    if (m_Window)
+        disconnect(m_Window, nullptr, this, nullptr);
+    m_Window = window;
+    if (window)
+        CHECKED_CONNECT(window, &QObject::destroyed, this, [this]() { setWindow(nullptr); });
+    emit windowChanged(m_Window);
+}
+
+} // namespace Utils

@@ -1,0 +1,158 @@
+#include "Utils/Menu/menu_handler.h"
+
+#include "Providers/menu_action_provider.h"
+#include "Providers/provider_factory.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/Menu/actions_helper.h"
+#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/app_logging.h"
+#include "Utils/chat_room_actions.h"
+#include "zelcor/actions/action.h"
+#include "zelcor/actions/active_comms_source_composite.h"
+#include "zelcor/actions/comms_session_watcher_enabler.h"
+#include "zelcor/actions/contact_source_composite.h"
+#include "zelcor/actions/provider.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/sessions/session_manager_base.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace Utils {
+
+MenuHandler::MenuHandler(Zelcor::Sessions::SessionManagerBase* sessionManager, Providers::Factory* providersFactory,
+    Providers::MenuActionProvider* menuActionProvider, const Zelcor::Configuration::Config* config,
+    Zelcor::Actions::ActiveCommsSourceComposite* activeCommsSource,
+    Zelcor::Actions::ContactSourceComposite* contactsSource, ChatRoomActions* chatRoomActions,
+    CommunicationsWindowManager* commsWindowManager, QObject* parent)
+    : QObject(parent)
+    , m_SessionManager(sessionManager)
+    , m_ProvidersFactory(providersFactory)
+    , m_Config(config)
+    , m_ContactsSource(contactsSource)
+    , m_ActiveCommsSource(activeCommsSource)
+    , m_ChatRoomActions(chatRoomActions)
+    , m_MenuActionProvider(menuActionProvider)
+    , m_CommsWindowManager(commsWindowManager)
+{
+    if (sessionManager) {
+        m_Contacts = sessionManager->contactsManager();
+        m_CommsController = sessionManager->commsSessionController();
+    }
+    // The factory carries out every action triggered through this provider.
+    if (providersFactory)
+        m_ActionsProvider = providersFactory->createActionsProvider(this, true, nullptr);
+    m_TextFieldActionsHandler = new TextFieldActionsHandler(this);
+}
+
+Providers::MenuActionProvider* MenuHandler::getActionProvider() const
+{
+    return m_MenuActionProvider.data();
+}
+
+Providers::Factory* MenuHandler::getProvidersFactory() const
+{
+    return m_ProvidersFactory.data();
+}
+
+Zelcor::Sessions::SessionManagerBase* MenuHandler::getSessionManager() const
+{
+    return m_SessionManager.data();
+}
+
+Zelcor::Actions::ContactSourceComposite* MenuHandler::getContactsSource() const
+{
+    return m_ContactsSource.data();
+}
+
+Zelcor::Actions::ActiveCommsSourceComposite* MenuHandler::getActiveCommsSource() const
+{
+    return m_ActiveCommsSource.data();
+}
+
+void MenuHandler::setActionChecked(int actionId, bool checked)
+{
+    QAction* action
+        = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId(actionId)) : nullptr;
+    if (!action)
+        return;
+    action->setCheckable(true);
+    action->setChecked(checked);
+}
+
+QList<int> MenuHandler::acceptedActionIds(bool activeComms)
+{
+    QList<int> ids { 4, 3, 5, 18, 19, 20, 31, 32, 8, 33, 34, 9, 13, 14, 23 };
+    if (activeComms)
+        ids << 7;
+    else
+        ids << 6 << 10 << 15 << 12 << 16 << 17 << 21 << 22 << 24 << 1 << 2;
+    return ids;
+}
+
+void MenuHandler::setAcceptedActions(bool activeComms)
+{
+    if (m_ActionsProvider) {
+        QList<Zelcor::Actions::Action::Id> ids;
+        for (int id : acceptedActionIds(activeComms))
+            ids.append(Zelcor::Actions::Action::Id(id));
+        m_ActionsProvider->setAcceptedActions(ids, false);
+    }
+    forwardTriggeredActions(&MenuHandler::commActionTriggered, m_CommActionsForwarded);
+}
+
+template <typename Signal> void MenuHandler::forwardTriggeredActions(Signal signal, bool& connected)
+{
+    Logging::uniqueConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__, connected, m_ActionsProvider,
+        &Zelcor::Actions::Provider::actionTriggered, this, signal);
+}
+
+void MenuHandler::setCoreActionSource(Zelcor::Actions::Source* source)
+{
+    if (!m_ActionsProvider)
+        return;
+    m_ActionsProvider->setActionSource(source);
+    if (m_ProvidersFactory)
+        m_ActionsProvider->registerActionEnabler(m_ProvidersFactory->getCommsSessionWatcherEnabler());
+}
+
+void MenuHandler::addCoreActions(QMenu* menu) const
+{
+    if (!m_ActionsProvider)
+        return;
+    for (int row = 0; row < m_ActionsProvider->rowCount(); ++row) {
+        const Zelcor::Actions::Action* action = m_ActionsProvider->getAction(row);
+        if (!action)
+            continue;
+        QAction* entry = menu->addAction(ActionsHelper::getActionText(action->getId(), m_ActionsProvider, false));
+        action->linkQAction(entry);
+    }
+}
+
+void MenuHandler::open(QMenu* menu, const QPoint& pos)
+{
+    emit openMenu(menu, pos, true, nullptr);
+}
+
+bool MenuHandler::configFlag(int id) const
+{
+    return m_Config && m_Config->value(id).toBool();
+}
+
+void MenuHandler::showBlfContactMenu(QObject* contact)
+{
+    auto* line = qobject_cast<Zelcor::Contacts::IContact*>(contact);
+    ASSERT_RETURN(line);
+    emit aboutToOpenMenu();
+    setAcceptedActions(false);
+    setCoreActionSource(line);
+    // The busy-lamp window picks up the line's call from what this menu triggers.
+    forwardTriggeredActions(&MenuHandler::menuActionTriggered, m_MenuActionsForwarded);
+    auto* menu = new QMenu;
+    addCoreActions(menu);
+    open(menu);
+}
+
+} // namespace Utils
