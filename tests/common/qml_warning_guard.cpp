@@ -1,5 +1,7 @@
 #include "qml_warning_guard.h"
 
+#include "libqml/utils/qml_contract_log.h"
+
 #include <QMutexLocker>
 
 namespace TestSupport {
@@ -47,6 +49,8 @@ bool QmlWarningGuard::isQmlMessage(QtMsgType type, const QMessageLogContext& con
         return false;
     const QLatin1String category(context.category ? context.category : "");
     if (category == QLatin1String("qml") || category == QLatin1String("js"))
+        return true;
+    if (category == QLatin1String(QML::qmlContract().categoryName()))
         return true;
     const QString file = QString::fromUtf8(context.file ? context.file : "");
     if (file.endsWith(QLatin1String(".qml")) || file.endsWith(QLatin1String(".js")))

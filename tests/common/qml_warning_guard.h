@@ -1,6 +1,7 @@
 #pragma once
-// Records every QML warning or error (the engine's own reports and console messages of QML code)
-// while it lives; other messages pass on to the handler that was installed before.
+// Records every QML warning or error (the engine's own reports, console messages of QML code and
+// the program's reports of a broken QML contract, such as an unknown colour id) while it lives; other messages pass on
+// to the handler that was installed before.
 //
 //     TestSupport::QmlWarningGuard guard;
 //     ... load or drive QML ...

@@ -24,8 +24,6 @@
 #include "zelcor/setting/settings.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
-#include <QCursor>
-
 namespace QML {
 
 namespace {
@@ -151,11 +149,6 @@ QObject* CommunicationsWindow::configXml() const
 Zelcor::Controllers::CommunicationSession* CommunicationsWindow::getSession() const
 {
     return m_CommsUiData ? m_CommsUiData->getSession() : nullptr;
-}
-
-QPointF CommunicationsWindow::pointerPosition() const
-{
-    return mapFromGlobal(QCursor::pos());
 }
 
 Utils::TabData* CommunicationsWindow::tabData() const

@@ -55,8 +55,6 @@ public:
     QAbstractItemModel* tabbedCommunicationsModel() const { return m_TabbedCommunicationsModel; }
     QObject* configXml() const;
     Zelcor::Controllers::CommunicationSession* getSession() const;
-    // The mouse pointer in the window's coordinates (a refused tab drag slides back from there).
-    Q_INVOKABLE QPointF pointerPosition() const;
     Utils::CommunicationSessionUiData* getCommsUiData() const { return m_CommsUiData.data(); }
 
     void setWindowTitle(const QString& title) override;

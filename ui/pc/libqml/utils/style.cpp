@@ -2,6 +2,7 @@
 
 #include "Utils/app_logging.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/utils/qml_contract_log.h"
 #include "libqml/utils/style_color_file.h"
 #include "libqml/utils/style_palette.h"
 #include "zelcor/setting/settings.h"
@@ -116,7 +117,8 @@ QColor Style::getImageColor(const QString& imagePath) const
     // clang-format off
     ASSERT_RETURN_VALUE(isBrandedImage( imagePath ), QColor(Qt::black));
     // clang-format on
-    return getColor(PngColorTable::stateColorId(m_ImageColors.value(PngColorTable::baseName(imagePath)), imagePath));
+    return paletteColor(
+        PngColorTable::stateColorId(m_ImageColors.value(PngColorTable::baseName(imagePath)), imagePath));
 }
 
 QString Style::getOriginalImagePath(const QString& imagePath) const
@@ -137,6 +139,14 @@ void Style::readImageColors()
 // ---- palette
 
 QColor Style::getColor(const QString& id) const
+{
+    // A document naming no colour of the palette is a fault of the document, not of the palette.
+    if (!m_Initializing && !m_Colors.contains(id))
+        qCWarning(qmlContract).noquote() << "Unknown colour id:" << id;
+    return paletteColor(id);
+}
+
+QColor Style::paletteColor(const QString& id) const
 {
     if (m_Initializing)
         return m_Colors.value(id).color;
@@ -182,7 +192,7 @@ void Style::initColors()
 
 void Style::setColor(const QString& id, const QString& value, Level level, bool notify)
 {
-    const QColor current = getColor(id);
+    const QColor current = paletteColor(id);
     if (current.isValid() && current.name() == value)
         return;
     if (!m_Initializing && !isAcceptedColorText(value)) {

@@ -1,10 +1,12 @@
 #pragma once
 // The look of the program: a palette of named colours, the font family, the sign-in background
 // picture and the table of recolourable pictures. One instance, created by the application;
-// QML reaches it as "newKeloStyle" and binds to getColor(id), fontFamily and logoSource.
+// QML reaches it as "newKeloStyle" and binds to getColor(id), fontFamily, logoSource and the
+// named font sizes and spacings.
 // Every palette change ends in colorsChanged.
 
 #include "libqml/utils/png_color_table.h"
+#include "libqml/utils/style_metrics.h"
 
 #include <QColor>
 #include <QMap>
@@ -23,6 +25,18 @@ class Style : public QObject
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamilyProperty NOTIFY fontFamilyChanged)
     Q_PROPERTY(QString logoSource READ logoSource NOTIFY logoSourceChanged)
     Q_PROPERTY(QString segoeFont READ segoeFont CONSTANT)
+    // The named sizes of style_metrics.h.
+    Q_PROPERTY(int fontSizeSmall READ fontSizeSmall CONSTANT)
+    Q_PROPERTY(int fontSizeNormal READ fontSizeNormal CONSTANT)
+    Q_PROPERTY(int fontSizeContent READ fontSizeContent CONSTANT)
+    Q_PROPERTY(int fontSizeEmphasis READ fontSizeEmphasis CONSTANT)
+    Q_PROPERTY(int fontSizeTitle READ fontSizeTitle CONSTANT)
+    Q_PROPERTY(int fontSizeHeading READ fontSizeHeading CONSTANT)
+    Q_PROPERTY(int spacingSmall READ spacingSmall CONSTANT)
+    Q_PROPERTY(int spacingNormal READ spacingNormal CONSTANT)
+    Q_PROPERTY(int spacingLarge READ spacingLarge CONSTANT)
+    Q_PROPERTY(int marginNormal READ marginNormal CONSTANT)
+    Q_PROPERTY(int marginLarge READ marginLarge CONSTANT)
 public:
     // A tool or colour file working at level n touches the colours whose level is at most n.
     enum Level { Basic = 0, Standard = 1, Advanced = 2 };
@@ -47,6 +61,17 @@ public:
     void setFontFamily(const QString& family, bool force);
     QString logoSource() const;
     QString segoeFont() const { return QStringLiteral("Segoe UI Emoji"); }
+    static int fontSizeSmall() { return StyleMetrics::fontSizeSmall; }
+    static int fontSizeNormal() { return StyleMetrics::fontSizeNormal; }
+    static int fontSizeContent() { return StyleMetrics::fontSizeContent; }
+    static int fontSizeEmphasis() { return StyleMetrics::fontSizeEmphasis; }
+    static int fontSizeTitle() { return StyleMetrics::fontSizeTitle; }
+    static int fontSizeHeading() { return StyleMetrics::fontSizeHeading; }
+    static int spacingSmall() { return StyleMetrics::spacingSmall; }
+    static int spacingNormal() { return StyleMetrics::spacingNormal; }
+    static int spacingLarge() { return StyleMetrics::spacingLarge; }
+    static int marginNormal() { return StyleMetrics::marginNormal; }
+    static int marginLarge() { return StyleMetrics::marginLarge; }
 
     // Every id with its colour as #rrggbb.
     QVariantMap colorsToVariantMap() const;
@@ -62,6 +87,7 @@ public:
     QString getOriginalImagePath(const QString& imagePath) const;
     void readImageColors();
 
+    // An id the palette does not name is reported in the QML contract category and logged.
     Q_INVOKABLE QColor getColor(const QString& id) const;
     Q_INVOKABLE QStringList colorNames(int level) const;
     Q_INVOKABLE void changeColor(const QString& colorId, const QString& color);
@@ -84,6 +110,8 @@ signals:
 
 private:
     void setFontFamilyProperty(const QString& family) { setFontFamily(family, false); }
+    // The colour of `id`, logged (not reported) when the palette holds no valid colour for it.
+    QColor paletteColor(const QString& id) const;
     void initColors();
     void setColor(const QString& id, const QString& value, Level level, bool notify);
     void applyColor(const QString& to, const QString& from, double factor);

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -359,6 +360,11 @@ QString Window::elideToFitWithOtherText(const QString& textToElide, const QFont&
 {
     const int available = totalWidth - QFontMetrics(otherFont).horizontalAdvance(otherText);
     return QFontMetrics(font).elidedText(textToElide, Qt::TextElideMode(elideMode), available);
+}
+
+QPointF Window::pointerPosition() const
+{
+    return mapFromGlobal(QCursor::pos());
 }
 
 void Window::notifyAccessibility(QObject* obj)

@@ -94,6 +94,8 @@ public:
 
     void connectMenuClosingSignals();
 
+    // The mouse pointer in the window's coordinates (a refused tab drag slides back from there).
+    Q_INVOKABLE QPointF pointerPosition() const;
     Q_INVOKABLE void notifyAccessibility(QObject* obj);
     Q_INVOKABLE QSize boundSizeToLimit(QSize original, QSize limit);
     Q_INVOKABLE QString elideToFitWithOtherText(const QString& textToElide, const QFont& font, int elideMode,

@@ -14,8 +14,7 @@ QControls.Window {
     // The context objects under names of their own: the tab has properties of the same names.
     readonly property QtObject shownTab: hasTab ? tabData : null
     readonly property QtObject shownSession: commsSessionUiData
-    readonly property var menuStore: commsSessionUiData !== null && commsSessionUiData.menuBarHandler !== undefined
-                                     ? commsSessionUiData.menuBarHandler : null
+    readonly property var menuStore: commsSessionUiData !== null ? commsSessionUiData.menuBarHandler : null
 
     menuModel: menuStore ? menuStore.menuModel : null
     windowContext: menuStore ? menuStore.windowContext : -1

@@ -11,6 +11,11 @@ Item {
     property QtObject webTabData: tabData
     readonly property string pageUrl: webTabData !== null ? webTabData.url : ""
 
+    // Every page of a tab is offered the focus when its tab becomes current; a web page leaves
+    // the focus where its web view keeps it.
+    function setDefaultFocus() {
+    }
+
     Loader {
         id: pageLoader
 

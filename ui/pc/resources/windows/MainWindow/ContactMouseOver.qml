@@ -169,10 +169,8 @@ Rectangle {
 
             function measure() {
                 var widest = 0
-                for (var i = 0; i < children.length; ++i) {
-                    if (children[i].implicitWidth !== undefined)
-                        widest = Math.max(widest, children[i].implicitWidth)
-                }
+                for (var i = 0; i < children.length; ++i)
+                    widest = Math.max(widest, children[i].implicitWidth)
                 extendedLines.widest = widest
             }
 

@@ -93,10 +93,8 @@ Rectangle {
         image_base: brandedImgs.pathPrefix() + "windows/MainWindow/actions_menu"
         Accessible.name: qsTr("Menu") + rootWindow.languageChangeProperty
         onClicked: {
-            if (typeof rootWindow.showActionsMenu === "function") {
-                var below = mapToItem(null, 0, height)
-                rootWindow.showActionsMenu(below.x, below.y)
-            }
+            var below = mapToItem(null, 0, height)
+            rootWindow.showActionsMenu(below.x, below.y)
         }
     }
 
@@ -111,10 +109,7 @@ Rectangle {
         useHoverBackground: true
         image_base: brandedImgs.pathPrefix() + "windows/MainWindow/new_tab"
         Accessible.name: qsTr("New Tab") + rootWindow.languageChangeProperty
-        onClicked: {
-            if (typeof rootWindow.openNewTab === "function")
-                rootWindow.openNewTab()
-        }
+        onClicked: rootWindow.openNewTab()
 
         MouseArea {
             anchors.fill: parent

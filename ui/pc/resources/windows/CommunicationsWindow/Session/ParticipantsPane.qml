@@ -20,13 +20,13 @@ Item {
 
     Text {
         id: heading
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: newKeloStyle.marginNormal }
         text: qsTr("Participants (%1)").arg(list.count)
         textFormat: Text.PlainText
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
         font.weight: Font.Medium
-        color: newKeloStyle.getColor("ContentText")
+        color: newKeloStyle.getColor("PrimaryContentText")
     }
 
     ListView {
@@ -46,9 +46,9 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newKeloStyle.fontSizeContent
                 font.italic: model.pending
-                color: newKeloStyle.getColor(model.own ? "SecondaryContentText" : "ContentText")
+                color: newKeloStyle.getColor(model.own ? "SecondaryContentText" : "PrimaryContentText")
             }
 
             MouseArea {

@@ -38,8 +38,8 @@ Rectangle {
 
     Column {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
-        spacing: 12
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: newKeloStyle.marginLarge }
+        spacing: newKeloStyle.spacingLarge
 
         Text {
             objectName: "approvalHeading"
@@ -51,8 +51,8 @@ Rectangle {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 20
-            color: newKeloStyle.getColor("ContentText")
+            font.pixelSize: newKeloStyle.fontSizeHeading
+            color: newKeloStyle.getColor("PrimaryContentText")
         }
 
         Item {
@@ -90,13 +90,13 @@ Rectangle {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
             color: newKeloStyle.getColor("SecondaryContentText")
         }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
+            spacing: newKeloStyle.spacingNormal
             visible: !dialog.waiting
 
             TextButton {

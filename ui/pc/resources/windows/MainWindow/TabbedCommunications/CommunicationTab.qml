@@ -262,7 +262,7 @@ FocusScope {
     // A communications window's tab dropped where nothing takes it slides back from the pointer.
     function slideBack() {
         var window = tab.Window.window
-        if (window !== null && typeof window.pointerPosition === "function") {
+        if (window !== null) {
             var pointer = window.pointerPosition()
             var local = tab.mapFromItem(null, pointer.x, pointer.y)
             dragProxy.x = local.x - mouse.pressX

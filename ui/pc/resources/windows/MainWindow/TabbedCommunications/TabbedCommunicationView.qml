@@ -46,7 +46,7 @@ FocusScope {
                 readonly property bool current: model.tabData !== null && model.tabData.isActiveTab
 
                 function giveFocus() {
-                    if (current && view.activeFocus && item !== null && typeof item.setDefaultFocus === "function")
+                    if (current && view.activeFocus && item !== null)
                         item.setDefaultFocus()
                 }
 

@@ -135,7 +135,7 @@ FocusScope {
             address: model.address || ""
             time: model.time
             missed: model.missed === true
-            entryType: model.type !== undefined ? model.type : 0
+            entryType: model.type
             selected: ListView.isCurrentItem
             onClicked: {
                 list.currentIndex = index
