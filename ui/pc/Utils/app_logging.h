@@ -75,26 +75,35 @@ QMetaObject::Connection uniqueConnect(const char* file, int line, const char* fu
     } while (false)
 
 // Failed preconditions never abort: they log the condition and leave the function or loop step.
+// Each is one statement, safe as the body of an if with an else: the return forms are wrapped in
+// do { } while (false); the loop forms end in "else ((void)0)" since their continue and break
+// must reach the caller's loop.
 #define ASSERT_RETURN(condition)                                                                                       \
-    if (!(condition)) {                                                                                                \
-        LOG_ERROR << #condition " failed. Returning from failed assertion";                                            \
-        return;                                                                                                        \
-    }
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            LOG_ERROR << #condition " failed. Returning from failed assertion";                                        \
+            return;                                                                                                    \
+        }                                                                                                              \
+    } while (false)
 
 #define ASSERT_RETURN_VALUE(condition, value)                                                                          \
-    if (!(condition)) {                                                                                                \
-        LOG_ERROR << #condition " failed. Returning from failed assertion with return value";                          \
-        return (value);                                                                                                \
-    }
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            LOG_ERROR << #condition " failed. Returning from failed assertion with return value";                      \
+            return (value);                                                                                            \
+        }                                                                                                              \
+    } while (false)
 
 #define ASSERT_CONTINUE(condition)                                                                                     \
     if (!(condition)) {                                                                                                \
         LOG_ERROR << #condition " failed. continue with failed assertion";                                             \
         continue;                                                                                                      \
-    }
+    } else                                                                                                             \
+        ((void)0)
 
 #define ASSERT_BREAK(condition)                                                                                        \
     if (!(condition)) {                                                                                                \
         LOG_ERROR << #condition " failed. break with failed assertion";                                                \
         break;                                                                                                         \
-    }
+    } else                                                                                                             \
+        ((void)0)
