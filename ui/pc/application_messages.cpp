@@ -135,8 +135,8 @@ void Application::handleTelAndCalltoUrl()
             return;
         }
         // Both ends exist, so a refused unique connect only means the connection is there already.
-        connect(handler, &Zelcor::Communications::TelAndCalltoUriSchemeHandler::invalidLinkError, this,
-            &Application::showTelAndCalltoUriError, Qt::UniqueConnection);
+        UNIQUE_CONNECT(handler, &Zelcor::Communications::TelAndCalltoUriSchemeHandler::invalidLinkError, this,
+            &Application::showTelAndCalltoUriError);
         const QString link = m_TelAndCalltoUrl;
         m_TelAndCalltoUrl.clear();
         handler->setUri(link);

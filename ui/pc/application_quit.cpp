@@ -15,8 +15,7 @@ void Application::cbQuit()
     auto& analytics = Zelcor::Utils::GoogleAnalyticsHelper::getInstance();
     if (analytics.isEnabled() && analytics.getNumberOfPostRemainingToFinish() > 0) {
         // Called again when the posts are done; the connection is made once however often it waits.
-        connect(&analytics, &Zelcor::Utils::GoogleAnalyticsHelper::postingFinished, this, &Application::cbQuit,
-            Qt::UniqueConnection);
+        UNIQUE_CONNECT(&analytics, &Zelcor::Utils::GoogleAnalyticsHelper::postingFinished, this, &Application::cbQuit);
         return;
     }
     QCoreApplication::quit();

@@ -1,4 +1,5 @@
-// A checked connect with a null receiver is logged with the exact text and makes no connection.
+// A checked connect with a null receiver is logged with the exact text and makes no connection;
+// a unique connect made again at the same place is refused silently and keeps its connection type.
 
 #include "Utils/app_logging.h"
 #include "stderr_capture.h"
@@ -41,6 +42,28 @@ private slots:
             log = capture.text();
         }
         QVERIFY(log.isEmpty());
+    }
+
+    void repeatedUniqueConnectIsSilentAndKeepsOneQueuedConnection()
+    {
+        QTimer sender;
+        QTimer receiver;
+        QSignalSpy renamed(&receiver, &QTimer::objectNameChanged);
+        QByteArray log;
+        {
+            StderrCapture capture;
+            for (int i = 0; i < 3; ++i)
+                UNIQUE_CONNECT(
+                    &sender, &QTimer::objectNameChanged, &receiver, &QTimer::setObjectName, Qt::QueuedConnection);
+            log = capture.text();
+        }
+        QVERIFY2(log.isEmpty(), log.constData());
+        sender.setObjectName(QStringLiteral("once"));
+        // Queued: nothing reached the receiver yet.
+        QCOMPARE(renamed.count(), 0);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(receiver.objectName(), QStringLiteral("once"));
     }
 };
 

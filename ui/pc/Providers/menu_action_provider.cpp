@@ -217,8 +217,8 @@ void MenuActionProvider::updateSessionActions(Zelcor::Sessions::SessionManagerBa
 
     if (Zelcor::Services::CallCenterAgentHandler* agent = session ? session->callCenterAgentHandler() : nullptr) {
         setActionVisible(MenuActionId::ActionCallCenterQueues, agent->isServiceAssigned());
-        CHECKED_CONNECT(agent, &Zelcor::Services::CallCenterAgentHandler::callCenterServiceAssigned, this,
-            &MenuActionProvider::showCallCenterAction, Qt::UniqueConnection);
+        UNIQUE_CONNECT(agent, &Zelcor::Services::CallCenterAgentHandler::callCenterServiceAssigned, this,
+            &MenuActionProvider::showCallCenterAction);
     }
     setActionVisible(MenuActionId::ActionNewMyRoomInvitation, configFlag(Ids::MyRoomEnabled));
     Zelcor::Services::Xmpp::XmppGuestHandler* guestHandler = session ? session->guestHandler() : nullptr;
@@ -227,17 +227,17 @@ void MenuActionProvider::updateSessionActions(Zelcor::Sessions::SessionManagerBa
     setActionVisible(MenuActionId::ActionUpdateEmergencyAddress, configFlag(Ids::EmergencyAddressUpdateOffered));
 
     if (guestHandler) {
-        CHECKED_CONNECT(guestHandler, &Zelcor::Services::Xmpp::XmppGuestHandler::invitationGenerated, this,
-            &MenuActionProvider::invitationReady, Qt::UniqueConnection);
-        CHECKED_CONNECT(guestHandler, &Zelcor::Services::Xmpp::XmppGuestHandler::enableFeatureActions, this,
-            &MenuActionProvider::enableGuestActions, Qt::UniqueConnection);
+        UNIQUE_CONNECT(guestHandler, &Zelcor::Services::Xmpp::XmppGuestHandler::invitationGenerated, this,
+            &MenuActionProvider::invitationReady);
+        UNIQUE_CONNECT(guestHandler, &Zelcor::Services::Xmpp::XmppGuestHandler::enableFeatureActions, this,
+            &MenuActionProvider::enableGuestActions);
         // Guest links wait until the handler can make them.
         enableGuestActions(false);
     }
     if (Zelcor::Services::Xmpp::XmppModeratedMyRoomHandler* moderatedRoomHandler
         = session ? session->myRoomHandler() : nullptr)
-        CHECKED_CONNECT(moderatedRoomHandler, &Zelcor::Services::Xmpp::XmppModeratedMyRoomHandler::serverSettingsReady,
-            this, &MenuActionProvider::moderatedMyRoomSettingReady, Qt::UniqueConnection);
+        UNIQUE_CONNECT(moderatedRoomHandler, &Zelcor::Services::Xmpp::XmppModeratedMyRoomHandler::serverSettingsReady,
+            this, &MenuActionProvider::moderatedMyRoomSettingReady);
     // The retrieve texts depend on the visibility just set.
     updateActionTexts();
 }

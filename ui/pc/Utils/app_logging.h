@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <type_traits>
+
 namespace Utils {
 namespace Logging {
 
@@ -34,13 +36,15 @@ QMetaObject::Connection checkedConnect(const char* file, int line, const char* f
 }
 
 // A unique connection: Qt refuses a duplicate, which is no fault. A refusal is logged only while
-// no connection at that place (`siteSucceeded`) has been made before.
+// no connection at that place (`siteSucceeded`) has been made before. Qt keeps only connections
+// to member functions unique, so the slot must be one.
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection uniqueConnect(const char* file, int line, const char* function, bool& siteSucceeded,
-    Sender sender, Signal signal, Receiver receiver, Slot slot)
+    Sender sender, Signal signal, Receiver receiver, Slot slot, Qt::ConnectionType type = Qt::AutoConnection)
 {
+    static_assert(std::is_member_function_pointer<Slot>::value, "a unique connection needs a member function slot");
     QMetaObject::Connection connection = sender && receiver
-        ? QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection)
+        ? QObject::connect(sender, signal, receiver, slot, Qt::ConnectionType(type | Qt::UniqueConnection))
         : QMetaObject::Connection();
     if (connection)
         siteSucceeded = true;
@@ -66,12 +70,13 @@ QMetaObject::Connection uniqueConnect(const char* file, int line, const char* fu
         "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot ") )", "(" #receiver ")", sender,   \
         signal, receiver, slot, ##__VA_ARGS__)
 
-// UNIQUE_CONNECT(sender, signal, receiver, slot); a unique connection, checked as above (a statement).
-#define UNIQUE_CONNECT(sender, signal, receiver, slot)                                                                 \
+// UNIQUE_CONNECT(sender, signal, receiver, slot[, connection type]); the one way to make a unique
+// connection, checked as above (a statement).
+#define UNIQUE_CONNECT(sender, signal, receiver, slot, ...)                                                            \
     do {                                                                                                               \
         static bool siteSucceeded = false;                                                                             \
         Utils::Logging::uniqueConnect(                                                                                 \
-            __FILE__, __LINE__, __PRETTY_FUNCTION__, siteSucceeded, sender, signal, receiver, slot);                   \
+            __FILE__, __LINE__, __PRETTY_FUNCTION__, siteSucceeded, sender, signal, receiver, slot, ##__VA_ARGS__);    \
     } while (false)
 
 // Failed preconditions never abort: they log the condition and leave the function or loop step.

@@ -40,15 +40,16 @@ void BlfCallAlertHandler::initialize()
     if (m_BlfContactsModel) {
         watchRows(0, m_BlfContactsModel->rowCount() - 1);
         // Lines watched from later on ring as well.
-        CHECKED_CONNECT(
-            m_BlfContactsModel.data(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                if (!parent.isValid())
-                    watchRows(first, last);
-            },
-            Qt::UniqueConnection);
+        UNIQUE_CONNECT(
+            m_BlfContactsModel.data(), &QAbstractItemModel::rowsInserted, this, &BlfCallAlertHandler::onRowsInserted);
     }
     initSoundPlayer();
+}
+
+void BlfCallAlertHandler::onRowsInserted(const QModelIndex& parent, int first, int last)
+{
+    if (!parent.isValid())
+        watchRows(first, last);
 }
 
 void BlfCallAlertHandler::watchRows(int first, int last)

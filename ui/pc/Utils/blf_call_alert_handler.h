@@ -4,6 +4,7 @@
 // stops), and tells the window whether any watched line rings.
 
 #include <QHash>
+#include <QModelIndex>
 #include <QObject>
 #include <QPointer>
 
@@ -55,6 +56,10 @@ public slots:
     void onBlfStateChanged();
     void incomingCallRingerPlaying();
     void incomingCallRingerStopped();
+
+private slots:
+    // A slot (not a lambda) so that initializing again keeps one connection.
+    void onRowsInserted(const QModelIndex& parent, int first, int last);
 
 private:
     void watchRows(int first, int last);

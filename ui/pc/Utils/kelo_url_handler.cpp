@@ -191,10 +191,10 @@ bool KeloUrlHandler::requestVCard()
     Zelcor::Services::Xmpp::XmppContactDataService* xcds = m_XmppSession->getXmppContactDataService();
     if (!xcds)
         return false;
-    CHECKED_CONNECT(xcds,
+    UNIQUE_CONNECT(xcds,
         static_cast<void (Zelcor::Services::Xmpp::XmppContactDataService::*)(const QXmppVCardIq& vcard,
             const QString& bareJid)>(&Zelcor::Services::Xmpp::XmppContactDataService::vCardReceivedForJid),
-        this, &KeloUrlHandler::vCardReceived, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        this, &KeloUrlHandler::vCardReceived, Qt::QueuedConnection);
     xcds->requestVCard(m_ContactJid, false);
     return true;
 }

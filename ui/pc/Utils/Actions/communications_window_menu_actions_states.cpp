@@ -30,18 +30,6 @@ bool isValidInfoUrl(const QString& text)
         && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
 }
 
-// A duplicate connection is refused by design; only a connect without a sender is a failure.
-template <typename Sender, typename Signal, typename Receiver, typename Slot>
-void connectUnique(Sender* sender, Signal signal, Receiver* receiver, Slot slot)
-{
-    if (!sender) {
-        LOG_ERROR << "___uniq_conn4_chk___"
-                  << " failed";
-        return;
-    }
-    QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection);
-}
-
 } // namespace
 
 void CommunicationsWindowMenuActions::sessionStateChanged(CommunicationSession*, uint, uint, bool)
@@ -141,16 +129,16 @@ void CommunicationsWindowMenuActions::activateCall()
     if (!current)
         return;
     const auto refresh = &CommunicationsWindowMenuActions::refreshCallSpecificActions;
-    connectUnique(current, &CommunicationSession::callStateChanged, this, refresh);
-    connectUnique(current, &CommunicationSession::videoStateChanged, this, refresh);
-    connectUnique(current, &CommunicationSession::allowedToInviteChanged, this, refresh);
-    connectUnique(current, &CommunicationSession::callRecordingStateChanged, this, refresh);
-    connectUnique(current, &CommunicationSession::callChanged, this, refresh);
+    UNIQUE_CONNECT(current, &CommunicationSession::callStateChanged, this, refresh);
+    UNIQUE_CONNECT(current, &CommunicationSession::videoStateChanged, this, refresh);
+    UNIQUE_CONNECT(current, &CommunicationSession::allowedToInviteChanged, this, refresh);
+    UNIQUE_CONNECT(current, &CommunicationSession::callRecordingStateChanged, this, refresh);
+    UNIQUE_CONNECT(current, &CommunicationSession::callChanged, this, refresh);
     if (CallBasePtr* call = current->getCall()) {
-        connectUnique(call, &CallBasePtr::microphoneMutedChanged, this, refresh);
-        connectUnique(call, &CallBasePtr::sessionLostChanged, this, refresh);
+        UNIQUE_CONNECT(call, &CallBasePtr::microphoneMutedChanged, this, refresh);
+        UNIQUE_CONNECT(call, &CallBasePtr::sessionLostChanged, this, refresh);
     }
-    connectUnique(m_CommsController.data(),
+    UNIQUE_CONNECT(m_CommsController.data(),
         &Zelcor::Controllers::CommsSessionController::addingSessionsToConferenceChanged, this, refresh);
     refreshCallSpecificActions();
 }

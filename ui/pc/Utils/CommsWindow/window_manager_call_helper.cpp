@@ -126,17 +126,16 @@ void WindowManagerCallHelper::connectSignals(CommunicationSession* session)
     ASSERT_RETURN(session);
     // Unique connections: the manager may hand the same session again; a refused connect then
     // only means it is connected already.
-    const auto unique = Qt::UniqueConnection;
-    connect(session, &CommunicationSession::addVideoRequest, this, &WindowManagerCallHelper::addVideoRequest, unique);
-    connect(session, &CommunicationSession::ringing, this, &WindowManagerCallHelper::ringing, unique);
-    connect(session, &CommunicationSession::closed, m_StopOutgoingSound, &QAction::trigger, unique);
-    connect(session, &CommunicationSession::opened, m_StopOutgoingSound, &QAction::trigger, unique);
+    UNIQUE_CONNECT(session, &CommunicationSession::addVideoRequest, this, &WindowManagerCallHelper::addVideoRequest);
+    UNIQUE_CONNECT(session, &CommunicationSession::ringing, this, &WindowManagerCallHelper::ringing);
+    UNIQUE_CONNECT(session, &CommunicationSession::closed, m_StopOutgoingSound, &QAction::trigger);
+    UNIQUE_CONNECT(session, &CommunicationSession::opened, m_StopOutgoingSound, &QAction::trigger);
     CHECKED_CONNECT(session, &CommunicationSession::earlymediaReceived, m_StopOutgoingSound, &QAction::trigger);
-    connect(session, &CommunicationSession::callStateChanged, this, &WindowManagerCallHelper::callStateChanged, unique);
-    connect(
-        session, &CommunicationSession::videoStateChanged, this, &WindowManagerCallHelper::videoStateChanged, unique);
-    connect(session, &CommunicationSession::opened, this, &WindowManagerCallHelper::cbCallOpened, unique);
-    connect(session, &CommunicationSession::transferFailed, this, &WindowManagerCallHelper::onTransferFailed, unique);
+    UNIQUE_CONNECT(session, &CommunicationSession::callStateChanged, this, &WindowManagerCallHelper::callStateChanged);
+    UNIQUE_CONNECT(
+        session, &CommunicationSession::videoStateChanged, this, &WindowManagerCallHelper::videoStateChanged);
+    UNIQUE_CONNECT(session, &CommunicationSession::opened, this, &WindowManagerCallHelper::cbCallOpened);
+    UNIQUE_CONNECT(session, &CommunicationSession::transferFailed, this, &WindowManagerCallHelper::onTransferFailed);
 }
 
 void WindowManagerCallHelper::ringing(Zelcor::MediaEngine::Call call)
@@ -191,10 +190,10 @@ void WindowManagerCallHelper::showCallNotification(CommunicationSessionUiData* u
 
 void WindowManagerCallHelper::connectCallNotificationSignals(CommunicationSessionUiData* uiData)
 {
-    connect(uiData, &CommunicationSessionUiData::callNotificationAccepted, this,
-        &WindowManagerCallHelper::notificationAccepted, Qt::UniqueConnection);
-    connect(uiData, &CommunicationSessionUiData::callNotificationIgnored, m_StopIncomingSound, &QAction::trigger,
-        Qt::UniqueConnection);
+    UNIQUE_CONNECT(uiData, &CommunicationSessionUiData::callNotificationAccepted, this,
+        &WindowManagerCallHelper::notificationAccepted);
+    UNIQUE_CONNECT(
+        uiData, &CommunicationSessionUiData::callNotificationIgnored, m_StopIncomingSound, &QAction::trigger);
 }
 
 bool WindowManagerCallHelper::setCallInComWin(CommunicationSessionUiData* uiData)
@@ -224,8 +223,8 @@ void WindowManagerCallHelper::startIncomingRinger(CallBasePtr* call)
     if (!alertInfo.isEmpty())
         useAlertInfoRing(alertInfo);
 
-    connect(call, &CallBasePtr::closed, this, &WindowManagerCallHelper::stopIncomingRinger, Qt::UniqueConnection);
-    connect(call, &CallBasePtr::opened, this, &WindowManagerCallHelper::stopIncomingRinger, Qt::UniqueConnection);
+    UNIQUE_CONNECT(call, &CallBasePtr::closed, this, &WindowManagerCallHelper::stopIncomingRinger);
+    UNIQUE_CONNECT(call, &CallBasePtr::opened, this, &WindowManagerCallHelper::stopIncomingRinger);
     m_PlayIncomingSound->trigger();
     emit playingIncomingCallAlert();
 }

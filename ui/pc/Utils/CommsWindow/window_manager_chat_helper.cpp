@@ -101,8 +101,8 @@ bool WindowManagerChatHelper::setChatInComWin(CommunicationSessionUiData* uiData
     CHECKED_CONNECT(chat, &Zelcor::Controllers::XmppChat::messageSendingFailed, this,
         &WindowManagerChatHelper::onMessageSendingFailed);
     // Unique: a refusal only means the chat is connected already.
-    connect(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
-        &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
+    UNIQUE_CONNECT(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
+        &WindowManagerChatHelper::handleAuthFailError);
 
     const int retentionDays = config ? config->value(Zelcor::Configuration::Ids::MessageRetentionDays).toInt() : 0;
     auto* links
@@ -174,8 +174,8 @@ void WindowManagerChatHelper::showChatNotification(
         &Zelcor::Controllers::CommunicationSession::acceptChat);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::closed, toast, &Notification::close);
     // Unique: a refusal only means the chat is connected already.
-    connect(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
-        &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
+    UNIQUE_CONNECT(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,
+        &WindowManagerChatHelper::handleAuthFailError);
 }
 
 void WindowManagerChatHelper::chatNotificationAccepted()

@@ -275,8 +275,7 @@ void MenuActionStore::setTextFieldActionsHandler(TextFieldActionsHandler* handle
     m_TextFieldActionsHandler = handler;
     if (!handler)
         return;
-    CHECKED_CONNECT(
-        handler, &QObject::destroyed, this, &MenuActionStore::onTextFieldActionsHandlerDestroyed, Qt::UniqueConnection);
+    UNIQUE_CONNECT(handler, &QObject::destroyed, this, &MenuActionStore::onTextFieldActionsHandlerDestroyed);
     for (int id : { ActionId::ECut, ActionId::ECopy, ActionId::EPaste, ActionId::ESelectAll }) {
         if (Menu::MenuItem* item = menuItem(id))
             connectTextFieldAction(item, id);
@@ -311,7 +310,7 @@ void MenuActionStore::connectTextFieldAction(Menu::MenuItem* item, int id)
         return;
     }
     AggregationEnabler* aggregator = getAggregator(item);
-    connect(item, &Menu::MenuItem::triggered, handler, slot, Qt::UniqueConnection);
+    UNIQUE_CONNECT(item, &Menu::MenuItem::triggered, handler, slot);
     disconnect(handler, enabled, aggregator, nullptr);
     connect(handler, enabled, aggregator, [aggregator, this](bool on) { aggregator->setEnabledBySender(on, this); });
 }

@@ -62,10 +62,10 @@ void TransferConferenceHandler::scheduleRefresh()
 void TransferConferenceHandler::followSessions()
 {
     for (CommunicationSession* session : m_Controller->commsList()) {
-        connect(session, &CommunicationSession::sessionStateChanged, this, &TransferConferenceHandler::scheduleRefresh,
-            Qt::UniqueConnection);
-        connect(session, &CommunicationSession::callStateChanged, this, &TransferConferenceHandler::scheduleRefresh,
-            Qt::UniqueConnection);
+        UNIQUE_CONNECT(
+            session, &CommunicationSession::sessionStateChanged, this, &TransferConferenceHandler::scheduleRefresh);
+        UNIQUE_CONNECT(
+            session, &CommunicationSession::callStateChanged, this, &TransferConferenceHandler::scheduleRefresh);
     }
 }
 

@@ -10,8 +10,6 @@ namespace {
 // Above every popup of the documents.
 constexpr qreal stackingValue = 10001;
 
-bool anyUniqueConnectionMade = false;
-
 } // namespace
 
 OutsideItemPressArea::OutsideItemPressArea(QQuickItem* parent)
@@ -40,14 +38,8 @@ void OutsideItemPressArea::onWindowChanged(QQuickWindow* win)
 {
     if (!win)
         return;
-    // Several areas share a window; Qt refuses the repeated connection, which is no fault.
-    const QMetaObject::Connection connection = connect(
-        win, &QWindow::activeChanged, this, &OutsideItemPressArea::onWindowActiveChanged, Qt::UniqueConnection);
-    if (connection)
-        anyUniqueConnectionMade = true;
-    else if (!anyUniqueConnectionMade)
-        LOG_ERROR << "___uniq_conn4_chk___"
-                  << " failed";
+    // The area may come back to a window it was in; Qt refuses the repeated connection, which is no fault.
+    UNIQUE_CONNECT(win, &QWindow::activeChanged, this, &OutsideItemPressArea::onWindowActiveChanged);
 }
 
 void OutsideItemPressArea::onWindowActiveChanged()
