@@ -1,7 +1,6 @@
 #include "zelcor/contacts/contacts.h"
 
 #include "contacts/directory_properties.h"
-#include "utils/bare_jid.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/models/contact_list_model.h"
@@ -9,6 +8,7 @@
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {

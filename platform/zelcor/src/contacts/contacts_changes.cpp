@@ -3,7 +3,7 @@
 
 #include "zelcor/contacts/contacts.h"
 
-#include "utils/bare_jid.h"
+#include "zelcor/utils/bare_jid.h"
 
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/simulation/clock.h"

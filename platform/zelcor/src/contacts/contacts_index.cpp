@@ -3,10 +3,12 @@
 
 #include "zelcor/contacts/contacts.h"
 
-#include "utils/bare_jid.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/groups.h"
+#include "zelcor/utils/bare_jid.h"
+
+#include <iterator>
 
 namespace Zelcor {
 namespace Contacts {
@@ -115,7 +117,7 @@ void Contacts::forgetWhenDestroyed(IContact* contact)
     connect(contact, &QObject::destroyed, this, [this, contact] {
         auto forget = [contact](auto& container) {
             for (auto it = container.begin(); it != container.end();)
-                it = it.value() == contact ? container.erase(it) : it + 1;
+                it = it.value() == contact ? container.erase(it) : std::next(it);
         };
         forget(m_ById);
         forget(m_ByKey);

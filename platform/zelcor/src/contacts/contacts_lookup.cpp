@@ -1,8 +1,8 @@
 #include "zelcor/contacts/contacts.h"
 
 #include "contacts/directory_properties.h"
-#include "utils/bare_jid.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor/utils/phone_number_parser.h"
 
 namespace Zelcor {

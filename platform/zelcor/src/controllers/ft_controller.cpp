@@ -1,13 +1,13 @@
 #include "zelcor/controllers/ft_controller.h"
 
 #include "services/xmpp/file_offer.h"
-#include "utils/bare_jid.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/data/ft_adapter.h"
 #include "zelcor/databases/comms.h"
 #include "zelcor/models/ft_model.h"
 #include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
 
 #include <QDir>

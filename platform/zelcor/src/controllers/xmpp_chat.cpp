@@ -4,6 +4,7 @@
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/data/message.h"
 #include "zelcor/models/chat_model.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
 
 #include <QFileInfo>
@@ -200,13 +201,12 @@ void XmppChat::handleMessage(const QXmppMessage& message)
     // A chat state alone changes who types; a message ends the typing.
     if (!message.body().isEmpty()) {
         setTypers({});
-        m_Model->appendMessage(
-            Data::Message::Data(Direction::Incoming, message.body(), QXmppUtils::jidToBareJid(message.from()),
-                message.stamp().isValid() ? message.stamp() : QDateTime::currentDateTimeUtc(), message.id()));
+        m_Model->appendMessage(Data::Message::Data(Direction::Incoming, message.body(), Utils::bareJid(message.from()),
+            message.stamp().isValid() ? message.stamp() : QDateTime::currentDateTimeUtc(), message.id()));
         return;
     }
     if (message.state() == QXmppMessage::Composing)
-        setTypers({ QXmppUtils::jidToBareJid(message.from()) });
+        setTypers({ Utils::bareJid(message.from()) });
     else if (message.state() != QXmppMessage::None)
         setTypers({});
 }

@@ -12,6 +12,7 @@
 #include "zelcor/models/smileys_model.h"
 #include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 #include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
 
 #include <QXmlStreamWriter>
@@ -113,7 +114,7 @@ QString XmppChatController::ownNick() const
 
 XmppChat* XmppChatController::getChat(const QString& jid) const
 {
-    return m_Chats.value(QXmppUtils::jidToBareJid(jid).toLower());
+    return m_Chats.value(Utils::bareJid(jid));
 }
 
 bool XmppChatController::isKnownPeer(const QString& bareJid) const
@@ -135,7 +136,7 @@ XmppChat* XmppChatController::getCreateChat(const QString& jid)
 
 XmppChat* XmppChatController::createPeerChat(const QString& jid, bool incoming, const QXmppMessage* first)
 {
-    const QString bare = QXmppUtils::jidToBareJid(jid).toLower();
+    const QString bare = Utils::bareJid(jid);
     if (XmppChat* chat = getChat(bare))
         return chat;
     if (!isKnownPeer(bare)) {
@@ -148,7 +149,7 @@ XmppChat* XmppChatController::createPeerChat(const QString& jid, bool incoming, 
 
 XmppChat* XmppChatController::joinRoom(const QString& roomJid, const QString& password)
 {
-    const QString bare = QXmppUtils::jidToBareJid(roomJid).toLower();
+    const QString bare = Utils::bareJid(roomJid);
     if (!isRoomAddress(bare)) {
         ZELCOR_LOG_WARNING << "Not a room of this server: " << bare;
         return nullptr;
@@ -193,7 +194,7 @@ XmppChat* XmppChatController::makeChat(
 
 void XmppChatController::onMessage(const QXmppMessage& message)
 {
-    const QString bare = QXmppUtils::jidToBareJid(message.from()).toLower();
+    const QString bare = Utils::bareJid(message.from());
     if (message.type() == QXmppMessage::Error) {
         if (XmppChat* chat = getChat(bare))
             chat->handleSendingError();
@@ -228,7 +229,7 @@ void XmppChatController::onMessage(const QXmppMessage& message)
 
 void XmppChatController::onPresence(const QXmppPresence& presence)
 {
-    const QString bare = QXmppUtils::jidToBareJid(presence.from()).toLower();
+    const QString bare = Utils::bareJid(presence.from());
     if (!isRoomAddress(bare))
         return;
     XmppChat* chat = getChat(bare);
@@ -242,13 +243,13 @@ void XmppChatController::onPresence(const QXmppPresence& presence)
 
 void XmppChatController::onInvitation(const QString& roomJid, const QString& inviter, const QString& reason)
 {
-    const QString from = QXmppUtils::jidToBareJid(inviter).toLower();
-    if (!isKnownPeer(from) || !isRoomAddress(QXmppUtils::jidToBareJid(roomJid).toLower())) {
+    const QString from = Utils::bareJid(inviter);
+    if (!isKnownPeer(from) || !isRoomAddress(Utils::bareJid(roomJid))) {
         ZELCOR_LOG_WARNING << "Room invitation from " << from << " to " << roomJid << " ignored";
         return;
     }
-    emit roomInvitationReceived(QXmppUtils::jidToBareJid(roomJid).toLower(), from, reason);
-    checkMyRoomInvitation(QXmppUtils::jidToBareJid(roomJid).toLower(), from);
+    emit roomInvitationReceived(Utils::bareJid(roomJid), from, reason);
+    checkMyRoomInvitation(Utils::bareJid(roomJid), from);
 }
 
 void XmppChatController::checkMyRoomInvitation(const QString& roomJid, const QString& inviterJid)
@@ -324,7 +325,7 @@ void XmppChatController::requestRoomConfiguration(const QString& roomJid)
     QXmppMucOwnerIq request;
     request.setType(QXmppIq::Get);
     request.setTo(roomJid);
-    const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
+    const QString room = Utils::bareJid(roomJid);
     m_Requests->send(request, [this, room](const QDomElement& reply) {
         if (!configurationRefused(room, reply))
             emit xmppRoomConfigReceived(room, parsed<QXmppMucOwnerIq>(reply).form(), getChat(room));
@@ -339,7 +340,7 @@ void XmppChatController::roomConfigured(const QString& roomJid, const QXmppDataF
     request.setType(QXmppIq::Set);
     request.setTo(roomJid);
     request.setForm(form);
-    const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
+    const QString room = Utils::bareJid(roomJid);
     m_Requests->send(request, [this, room](const QDomElement& reply) {
         if (configurationRefused(room, reply))
             return;
@@ -357,7 +358,7 @@ void XmppChatController::requestRoomMembers(const QString& roomJid)
     QXmppMucItem members;
     members.setAffiliation(QXmppMucItem::MemberAffiliation);
     request.setItems({ members });
-    const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
+    const QString room = Utils::bareJid(roomJid);
     m_Requests->send(request, [this, room](const QDomElement& reply) {
         if (!Services::Xmpp::IqRequests::errorCondition(reply).isEmpty()) {
             ZELCOR_LOG_WARNING << "No member list of " << room;
@@ -365,7 +366,7 @@ void XmppChatController::requestRoomMembers(const QString& roomJid)
         }
         QStringList jids;
         for (const QXmppMucItem& item : parsed<QXmppMucAdminIq>(reply).items())
-            jids << QXmppUtils::jidToBareJid(item.jid()).toLower();
+            jids << Utils::bareJid(item.jid());
         emit memberListReceived(room, jids);
     });
 }
@@ -375,7 +376,7 @@ void XmppChatController::removeParticipantsFromChat(const QString& roomJid, cons
     QList<QXmppMucItem> items;
     for (const QString& jid : memberJids) {
         QXmppMucItem item;
-        item.setJid(QXmppUtils::jidToBareJid(jid));
+        item.setJid(Utils::bareJid(jid));
         item.setAffiliation(QXmppMucItem::NoAffiliation);
         items << item;
     }
@@ -395,7 +396,7 @@ void XmppChatController::removeParticipantsFromChat(const QString& roomJid, cons
 void XmppChatController::destroyRoom(const QString& roomJid)
 {
     DestroyRoomIq request(roomJid);
-    const QString room = QXmppUtils::jidToBareJid(roomJid).toLower();
+    const QString room = Utils::bareJid(roomJid);
     const bool sent = m_Requests->send(request, [this, room](const QDomElement& reply) {
         if (!Services::Xmpp::IqRequests::errorCondition(reply).isEmpty()) {
             emit roomDestructionFailed();

@@ -1,11 +1,11 @@
 #include "zelcor/my_room/controller.h"
 
-#include "utils/bare_jid.h"
 #include "utils/random_token.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {

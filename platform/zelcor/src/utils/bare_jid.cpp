@@ -1,4 +1,4 @@
-#include "utils/bare_jid.h"
+#include "zelcor/utils/bare_jid.h"
 
 namespace Zelcor {
 namespace Utils {

@@ -4,10 +4,10 @@
 #include "Utils/string_helper.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
 #include <QUrl>
-#include <QXmppUtils.h>
 
 namespace Models {
 namespace Chat {
@@ -98,7 +98,7 @@ QString ChatInfoModel::getDesktopShareDisplayName(const QString& jid) const
     if (jid.isEmpty())
         return QString();
     // The service names sharers by their bare chat address.
-    const QString lookUp = QXmppUtils::jidToBareJid(jid);
+    const QString lookUp = Zelcor::Utils::bareJid(jid);
     LOG_OTHER << "Evaluating data: " << jid << " -> " << lookUp;
     const Zelcor::Contacts::ContactPtr contact
         = m_Contacts ? m_Contacts->getContactByJid(lookUp) : Zelcor::Contacts::ContactPtr();

@@ -1,8 +1,8 @@
 #include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 
-#include "utils/bare_jid.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
 
 #include <QXmppElement.h>

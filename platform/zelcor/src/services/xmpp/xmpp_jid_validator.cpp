@@ -1,6 +1,6 @@
 #include "zelcor/services/xmpp/xmpp_jid_validator.h"
 
-#include "utils/bare_jid.h"
+#include "zelcor/utils/bare_jid.h"
 
 namespace Zelcor {
 namespace Services {
