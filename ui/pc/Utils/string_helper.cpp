@@ -137,32 +137,48 @@ QString StringHelper::shareStartError(int code)
     return QObject::tr("Error starting share. (%1)", "ERROR").arg(code);
 }
 
+namespace {
+
+// The texts are marked for lupdate here and translated on look-up; the //: lines are the
+// translators' comments of the text that follows them.
+struct QviErrorRow
+{
+    int code;
+    const char* text;
+};
+
+constexpr QviErrorRow qviErrorRows[] = {
+    //: ERROR DESCRIPTION GENERIC ERROR for QVI call
+    { 1, QT_TRANSLATE_NOOP("QObject", "Please set your credentials") },
+    //: ERROR DESCRIPTION GENERIC ERROR for QVI call
+    { 2, QT_TRANSLATE_NOOP("QObject", "Authentication failed") },
+    //: ERROR DESCRIPTION GENERIC ERROR for QVI call
+    { 4, QT_TRANSLATE_NOOP("QObject", "Network error") },
+    //: ERROR DESCRIPTION GENERIC ERROR for voicemail
+    { 7, QT_TRANSLATE_NOOP("QObject", "Field is empty. Please enter a valid email address.") },
+    { 100019,
+        //: ERROR DESCRIPTION GENERIC ERROR for QVI call
+        QT_TRANSLATE_NOOP("QObject",
+            "Client encountered an error when trying to add participant. Maximum active call count reached.") },
+    { 101002,
+        //: ERROR DESCRIPTION GENERIC ERROR for QVI call
+        QT_TRANSLATE_NOOP(
+            "QObject", "Client encountered an error when trying locate participant. Call/Participant not found.") },
+    { 110649,
+        //: ERROR DESCRIPTION GENERIC ERROR for QVI call
+        QT_TRANSLATE_NOOP("QObject",
+            "Client encountered an error when trying to add participant. Maximum participant count reached.") },
+};
+
+} // namespace
+
 QString StringHelper::qviErrorText(int code)
 {
-    switch (code) {
-    case 1:
-        return QObject::tr("Please set your credentials", "ERROR DESCRIPTION GENERIC ERROR for QVI call");
-    case 2:
-        return QObject::tr("Authentication failed", "ERROR DESCRIPTION GENERIC ERROR for QVI call");
-    case 4:
-        return QObject::tr("Network error", "ERROR DESCRIPTION GENERIC ERROR for QVI call");
-    case 7:
-        return QObject::tr(
-            "Field is empty. Please enter a valid email address.", "ERROR DESCRIPTION GENERIC ERROR for voicemail");
-    case 100019:
-        return QObject::tr(
-            "Client encountered an error when trying to add participant. Maximum active call count reached.",
-            "ERROR DESCRIPTION GENERIC ERROR for QVI call");
-    case 101002:
-        return QObject::tr("Client encountered an error when trying locate participant. Call/Participant not found.",
-            "ERROR DESCRIPTION GENERIC ERROR for QVI call");
-    case 110649:
-        return QObject::tr(
-            "Client encountered an error when trying to add participant. Maximum participant count reached.",
-            "ERROR DESCRIPTION GENERIC ERROR for QVI call");
-    default:
-        return QString();
+    for (const QviErrorRow& row : qviErrorRows) {
+        if (row.code == code)
+            return QCoreApplication::translate("QObject", row.text);
     }
+    return QString();
 }
 
 QString StringHelper::nameForConfirmation(const QString& name)

@@ -441,37 +441,37 @@
     </message>
     <message>
         <source>Please set your credentials</source>
-        <comment>ERROR DESCRIPTION GENERIC ERROR for QVI call</comment>
+        <extracomment>ERROR DESCRIPTION GENERIC ERROR for QVI call</extracomment>
         <translation>Bitte geben Sie Ihre Anmeldedaten ein</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <comment>ERROR DESCRIPTION GENERIC ERROR for QVI call</comment>
+        <extracomment>ERROR DESCRIPTION GENERIC ERROR for QVI call</extracomment>
         <translation>Authentifizierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Network error</source>
-        <comment>ERROR DESCRIPTION GENERIC ERROR for QVI call</comment>
+        <extracomment>ERROR DESCRIPTION GENERIC ERROR for QVI call</extracomment>
         <translation>Netzwerkfehler</translation>
     </message>
     <message>
         <source>Field is empty. Please enter a valid email address.</source>
-        <comment>ERROR DESCRIPTION GENERIC ERROR for voicemail</comment>
+        <extracomment>ERROR DESCRIPTION GENERIC ERROR for voicemail</extracomment>
         <translation>Das Feld ist leer. Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Client encountered an error when trying to add participant. Maximum active call count reached.</source>
-        <comment>ERROR DESCRIPTION GENERIC ERROR for QVI call</comment>
+        <extracomment>ERROR DESCRIPTION GENERIC ERROR for QVI call</extracomment>
         <translation>Beim Hinzufügen des Teilnehmers ist ein Fehler aufgetreten. Die Höchstzahl aktiver Anrufe ist erreicht.</translation>
     </message>
     <message>
         <source>Client encountered an error when trying locate participant. Call/Participant not found.</source>
-        <comment>ERROR DESCRIPTION GENERIC ERROR for QVI call</comment>
+        <extracomment>ERROR DESCRIPTION GENERIC ERROR for QVI call</extracomment>
         <translation>Beim Suchen des Teilnehmers ist ein Fehler aufgetreten. Anruf oder Teilnehmer nicht gefunden.</translation>
     </message>
     <message>
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
-        <comment>ERROR DESCRIPTION GENERIC ERROR for QVI call</comment>
+        <extracomment>ERROR DESCRIPTION GENERIC ERROR for QVI call</extracomment>
         <translation>Beim Hinzufügen des Teilnehmers ist ein Fehler aufgetreten. Die Höchstzahl an Teilnehmern ist erreicht.</translation>
     </message>
 </context>

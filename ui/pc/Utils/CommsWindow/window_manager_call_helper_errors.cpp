@@ -168,52 +168,47 @@ void WindowManagerCallHelper::handleQviCallError(Zelcor::Qvi::QviCallback::Error
 void WindowManagerCallHelper::onAudioDeviceErrorWithAvailableDevices(
     IMediaHandlerAudio::AvailableAudioDevices availableDevices)
 {
-    // By the kind of device missing: none at all, no output, no input.
+    // By the kind of device missing: none at all, no output, no input. The texts are marked for
+    // lupdate here and translated on look-up; the //: lines are the translators' comments of the
+    // text that follows them.
     static const char* const context = "Utils::WindowManagerCallHelper";
-    struct Translatable
-    {
-        const char* source;
-        const char* comment;
-    };
     static const struct
     {
-        Translatable title;
-        Translatable text;
+        const char* title;
+        const char* text;
     } kinds[] = {
-        { QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper", "Audio Device Error",
-              "ERROR TITLE for Could not detect a working audio device. Please confirm that your audio device is "
-              "connected and working."),
-            QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper",
+        { //: ERROR TITLE for Could not detect a working audio device. Please confirm that your audio device is
+          //: connected and working.
+            QT_TRANSLATE_NOOP("Utils::WindowManagerCallHelper", "Audio Device Error"),
+            //: ERROR DESCRIPTION Could not detect a working audio device. Please confirm that your audio device is
+            //: connected and working.
+            QT_TRANSLATE_NOOP("Utils::WindowManagerCallHelper",
                 "Could not detect a working audio device. Please confirm that your audio device is connected and "
-                "working.",
-                "ERROR DESCRIPTION Could not detect a working audio device. Please confirm that your audio device is "
-                "connected and working.") },
-        { QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper", "Output Device Error",
-              "ERROR TITLE for Could not detect a working output device. Please confirm that your audio device is "
-              "connected and working."),
-            QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper",
+                "working.") },
+        { //: ERROR TITLE for Could not detect a working output device. Please confirm that your audio device is
+          //: connected and working.
+            QT_TRANSLATE_NOOP("Utils::WindowManagerCallHelper", "Output Device Error"),
+            //: ERROR DESCRIPTION Could not detect a working output device. Please confirm that your audio device is
+            //: connected and working.
+            QT_TRANSLATE_NOOP("Utils::WindowManagerCallHelper",
                 "Could not detect a working output device. Please confirm that your audio device is connected and "
-                "working.",
-                "ERROR DESCRIPTION Could not detect a working output device. Please confirm that your audio device is "
-                "connected and working.") },
-        { QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper", "Input Device Error",
-              "ERROR TITLE for Could not detect a working input device. Please confirm that your audio device is "
-              "connected and working."),
-            QT_TRANSLATE_NOOP3("Utils::WindowManagerCallHelper",
+                "working.") },
+        { //: ERROR TITLE for Could not detect a working input device. Please confirm that your audio device is
+          //: connected and working.
+            QT_TRANSLATE_NOOP("Utils::WindowManagerCallHelper", "Input Device Error"),
+            //: ERROR DESCRIPTION Could not detect a working input device. Please confirm that your audio device is
+            //: connected and working.
+            QT_TRANSLATE_NOOP("Utils::WindowManagerCallHelper",
                 "Could not detect a working input device. Please confirm that your audio device is connected and "
-                "working.",
-                "ERROR DESCRIPTION Could not detect a working input device. Please confirm that your audio device is "
-                "connected and working.") },
+                "working.") },
     };
     QPointer<Dialogs::MessageWindow>* const kept[]
         = { &m_AudioDeviceErrorWindow, &m_OutputDeviceErrorWindow, &m_InputDeviceErrorWindow };
 
     const int kind = int(availableDevices);
     const bool known = kind >= 0 && kind < int(std::size(kinds));
-    const QString title
-        = known ? QCoreApplication::translate(context, kinds[kind].title.source, kinds[kind].title.comment) : QString();
-    const QString text
-        = known ? QCoreApplication::translate(context, kinds[kind].text.source, kinds[kind].text.comment) : QString();
+    const QString title = known ? QCoreApplication::translate(context, kinds[kind].title) : QString();
+    const QString text = known ? QCoreApplication::translate(context, kinds[kind].text) : QString();
     if (isConferenceRoomVariant()) {
         emit audioDeviceError(text);
         return;
