@@ -7,9 +7,9 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/app_logging.h"
+#include "Utils/function_trace.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
-#include "qor/core/logging/trace_scope.h"
 #include "tray.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
@@ -23,7 +23,7 @@ using Zelcor::Sessions::SessionManagerBase;
 
 void KELOApplication::startingLogout()
 {
-    const Qor::Core::Logging::CTraceScope trace("KELOApplication::startingLogout");
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     QAction* quit = m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit);
     const bool isQuitting = quit && sender() == quit;
     const SessionManagerBase* session = m_Client ? m_Client->currentSession() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/app_logging.h"
+#include "Utils/function_trace.h"
 #include "zelcor/utils/json_helper.h"
 #include "zelcor/utils/user_agent.h"
 
@@ -80,7 +81,7 @@ void ExternalServiceVerification::setCredentialsInQuery(bool inQuery)
 
 void ExternalServiceVerification::start()
 {
-    LOG_INFO << "Entering function";
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     if (m_ServiceUrl.isEmpty()) {
         LOG_ERROR << "Cannot start external service verification, because the configured URL is empty";
         return;
@@ -101,7 +102,7 @@ void ExternalServiceVerification::update()
         LOG_ERROR << "Trying to update while still confirming";
         return;
     }
-    LOG_INFO << "Entering function";
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     m_State = None;
     accepted();
 }
@@ -116,7 +117,7 @@ QNetworkReply* ExternalServiceVerification::get(const QUrl& url)
 
 void ExternalServiceVerification::accepted()
 {
-    LOG_INFO << "Entering function";
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     if (!m_WaitDialog) {
         m_WaitDialog = Dialogs::MessageWindow::showMessage(tr("Waiting..."),
             tr("After your address has been updated you will be able to proceed."), false, QDialogButtonBox::Cancel);
@@ -152,7 +153,7 @@ QUrl ExternalServiceVerification::pageUrl(const QString& redirectUrl)
 
 void ExternalServiceVerification::finished()
 {
-    LOG_INFO << "Entering function";
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     if (m_State == Finished)
         return;
     QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
@@ -300,7 +301,7 @@ void ExternalServiceVerification::closed()
 
 void ExternalServiceVerification::stop()
 {
-    LOG_INFO << "Entering function";
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     m_PollTimer.stop();
     if (m_Reply) {
         QNetworkReply* reply = m_Reply;
@@ -314,7 +315,7 @@ void ExternalServiceVerification::stop()
 
 void ExternalServiceVerification::authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator)
 {
-    LOG_INFO << "Entering function";
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     ASSERT_RETURN(reply && authenticator);
     // The credentials go to the configured service only, and only over an encrypted connection.
     const QUrl url = reply->url();

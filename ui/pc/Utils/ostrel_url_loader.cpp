@@ -1,8 +1,8 @@
 #include "Utils/ostrel_url_loader.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/function_trace.h"
 #include "Utils/web_message_origin.h"
-#include "qor/core/logging/trace_scope.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/sessions/ostrel_login.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -42,7 +42,7 @@ OstrelUrlLoader::OstrelUrlLoader(
 
 void OstrelUrlLoader::doLoad()
 {
-    const Qor::Core::Logging::CTraceScope trace("Utils::OstrelUrlLoader::doLoad");
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     if (reloadManager() && reloadManager()->canReload(false, !m_OstrelLogin.isNull()))
         handleToken();
     else
@@ -51,7 +51,7 @@ void OstrelUrlLoader::doLoad()
 
 void OstrelUrlLoader::handleToken()
 {
-    const Qor::Core::Logging::CTraceScope trace("Utils::OstrelUrlLoader::handleToken");
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     const QString token = encodedToken();
     // No login at all is no error: the page then loads without a token.
     const bool error = m_OstrelLogin && token.isEmpty();

@@ -5,7 +5,7 @@
 #include "Utils/Search/search_outlook.h"
 #include "Utils/Search/search_qvi_enterprise.h"
 #include "Utils/app_logging.h"
-#include "qor/core/logging/trace_scope.h"
+#include "Utils/function_trace.h"
 #include "zelcor/contacts/contacts_impl.h"
 #include "zelcor/controllers/search/search_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -98,7 +98,7 @@ QAbstractItemModel* SearchManager::createEnterpriseSearch()
 
 void SearchManager::setSearchText(const QString& text)
 {
-    Qor::Core::Logging::CTraceScope trace("SearchManager::setSearchText", "ContactSearchLogger");
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     if (text.isEmpty()) {
         clearSearch();
         return;

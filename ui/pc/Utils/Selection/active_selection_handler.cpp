@@ -1,7 +1,7 @@
 #include "Utils/Selection/active_selection_handler.h"
 
 #include "Utils/app_logging.h"
-#include "qor/core/logging/trace_scope.h"
+#include "Utils/function_trace.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
@@ -35,8 +35,7 @@ QList<QObject*> ActiveSelectionHandler::selectionAsContacts() const
 
 void ActiveSelectionHandler::activeSelectionSessionLookup()
 {
-    Qor::Core::Logging::CTraceScope trace(
-        "ActiveSelectionHandler::activeSelectionSessionLookup", __FILE__, __LINE__, false, "AppLogger", 2, 0);
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     ASSERT_RETURN(model());
     const QModelIndex first = model()->index(0, 0);
     if (!first.isValid())

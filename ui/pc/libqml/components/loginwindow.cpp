@@ -6,11 +6,11 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/forgot_password_url.h"
+#include "Utils/function_trace.h"
 #include "Utils/login_ui_helper.h"
 #include "Utils/property_notifier_11.h"
 #include "application.h"
 #include "libqml/utils/style.h"
-#include "qor/core/logging/trace_scope.h"
 #include "zelcor/setting/settings.h"
 
 #include <QAction>
@@ -125,8 +125,7 @@ void LoginWindow::showAndInitLoginDialog(bool showingOnSessionClosed)
 
 void LoginWindow::cbActionSignout()
 {
-    const Qor::Core::Logging::CTraceScope trace(
-        "LoginWindow::cbActionSignout", __FILE__, __LINE__, false, "AppLogger", Qor::Core::Logging::LevelInfo, 0);
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     if (m_LoginHandler)
         m_LoginHandler->setLoginState(Zelcor::LoginHandler::SigningOut);
     show();

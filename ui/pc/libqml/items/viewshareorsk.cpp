@@ -1,7 +1,7 @@
 #include "libqml/items/viewshareorsk.h"
 
 #include "Utils/app_logging.h"
-#include "qor/core/logging/trace_scope.h"
+#include "Utils/function_trace.h"
 #include "zelcor/webcollab/webcollab_share_view.h"
 
 #include <QPainter>
@@ -24,8 +24,7 @@ QObject* ViewShareOrsk::webcollab() const
 
 void ViewShareOrsk::setWebCollab(QObject* wc)
 {
-    const Qor::Core::Logging::CTraceScope trace(
-        "ViewShareOrsk::setWebCollab", __FILE__, __LINE__, false, "AppLogger", 2, 0);
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     WebcollabShareView* webcollab = qobject_cast<WebcollabShareView*>(wc);
     if (webcollab == m_webcollab.data())
         return;
@@ -70,8 +69,7 @@ void ViewShareOrsk::shareImageReady(QImage frame)
 
 void ViewShareOrsk::resizeViewShare(int w, int h)
 {
-    const Qor::Core::Logging::CTraceScope trace(
-        "ViewShareOrsk::resizeViewShare", __FILE__, __LINE__, false, "AppLogger", 2, 0);
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     // A zero height would give an infinite or undefined ratio; the last good one is kept.
     if (h != 0) {
         const double ratio = double(w) / double(h);
