@@ -39,7 +39,7 @@ public:
     {
         auto answer = reply(xcb_intern_atom_reply(
             m_Connection, xcb_intern_atom(m_Connection, 1, static_cast<uint16_t>(qstrlen(name)), name), nullptr));
-        return answer ? answer->atom : XCB_ATOM_NONE;
+        return answer ? answer->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     // The raw value of a property; empty when the window has none.
@@ -117,7 +117,7 @@ QList<DisplayWindow> DisplayWindows::list()
         return found;
     const Connection x;
     if (!x.ok()) {
-        ORSK_LOG(LevelWarning) << "the X display cannot be reached; no windows listed";
+        ORSK_LOG_WARNING << "the X display cannot be reached; no windows listed";
         return found;
     }
     QList<xcb_window_t> candidates = windowsIn(x.property(x.root(), x.atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW));

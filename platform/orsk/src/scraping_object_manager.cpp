@@ -50,7 +50,7 @@ QSharedPointer<ImageFuture> captureLater(ScrapingObject::SourceType type, qint64
     QSharedPointer<ImageFuture> future(new ImageFuture(), &QObject::deleteLater);
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
-        ORSK_LOG(LevelError) << "no application to capture in";
+        ORSK_LOG_ERROR << "no application to capture in";
         future->setFailed();
         return future;
     }

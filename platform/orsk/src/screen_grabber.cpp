@@ -24,7 +24,7 @@ bool ScreenGrabber::onGuiThread()
 QImage ScreenGrabber::grab(ScrapingObject::SourceType type, qint64 id)
 {
     if (!onGuiThread()) {
-        ORSK_LOG(LevelError) << "capture refused off the GUI thread";
+        ORSK_LOG_ERROR << "capture refused off the GUI thread";
         return QImage();
     }
     switch (type) {
@@ -42,12 +42,12 @@ QImage ScreenGrabber::grabDisplay(qint64 displayId)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (displayId < 0 || displayId >= screens.size()) {
-        ORSK_LOG(LevelWarning) << "no display " << displayId;
+        ORSK_LOG_WARNING << "no display " << displayId;
         return QImage();
     }
     const QImage picture = screens.at(static_cast<int>(displayId))->grabWindow(0).toImage();
     if (picture.isNull())
-        ORSK_LOG(LevelInfo) << "display " << displayId << " gave no picture";
+        ORSK_LOG_INFO << "display " << displayId << " gave no picture";
     return picture;
 }
 
@@ -57,7 +57,7 @@ QImage ScreenGrabber::grabWindow(qint64 windowId)
     if (!window)
         return grabDisplayWindow(windowId);
     if (!OwnWindows::isShowing(window) || !window->screen()) {
-        ORSK_LOG(LevelInfo) << "window " << windowId << " is not showing";
+        ORSK_LOG_INFO << "window " << windowId << " is not showing";
         return QImage();
     }
     return window->screen()->grabWindow(window->winId()).toImage();
@@ -77,7 +77,7 @@ QImage ScreenGrabber::grabApplication(qint64 processId)
         bounds |= window->geometry();
     }
     if (windows.isEmpty() || bounds.isEmpty()) {
-        ORSK_LOG(LevelInfo) << "application " << processId << " shows no window";
+        ORSK_LOG_INFO << "application " << processId << " shows no window";
         return QImage();
     }
     QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);
@@ -99,11 +99,11 @@ QImage ScreenGrabber::grabDisplayWindow(qint64 windowId)
 {
     DisplayWindow window;
     if (!DisplayWindows::find(windowId, &window)) {
-        ORSK_LOG(LevelWarning) << "no capturable window " << windowId;
+        ORSK_LOG_WARNING << "no capturable window " << windowId;
         return QImage();
     }
     if (window.minimized || !QGuiApplication::primaryScreen()) {
-        ORSK_LOG(LevelInfo) << "window " << windowId << " is not showing";
+        ORSK_LOG_INFO << "window " << windowId << " is not showing";
         return QImage();
     }
     return QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(windowId)).toImage();
@@ -122,7 +122,7 @@ QImage ScreenGrabber::grabDisplayApplication(qint64 processId)
         }
     }
     if (windows.isEmpty() || bounds.isEmpty() || !QGuiApplication::primaryScreen()) {
-        ORSK_LOG(LevelWarning) << "no capturable application " << processId;
+        ORSK_LOG_WARNING << "no capturable application " << processId;
         return QImage();
     }
     QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);

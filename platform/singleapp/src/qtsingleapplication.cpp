@@ -14,7 +14,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#define SINGLEAPP_LOG(level) QOR_LOG(::Qor::Core::Logging::level, "AppLogger")
+#define SINGLEAPP_LOG_WARNING QOR_LOG(Qor::Core::Logging::LevelWarning, "AppLogger")
+#define SINGLEAPP_LOG_ERROR QOR_LOG(Qor::Core::Logging::LevelError, "AppLogger")
 
 namespace {
 
@@ -103,7 +104,7 @@ bool QtSingleApplication::isRunning()
     if (!lock.tryLock(5000)) {
         if (lock.error() == QLockFile::LockFailedError)
             return true;
-        SINGLEAPP_LOG(LevelWarning) << "Cannot lock " << lock.error() << ": " << name << ".lock";
+        SINGLEAPP_LOG_WARNING << "Cannot lock " << lock.error() << ": " << name << ".lock";
     }
 
     QLocalSocket probe;
@@ -111,7 +112,7 @@ bool QtSingleApplication::isRunning()
     if (probe.waitForConnected(1000)) {
         if (peerIsThisUser(probe))
             return true;
-        SINGLEAPP_LOG(LevelError) << "The instance socket belongs to another user: " << name;
+        SINGLEAPP_LOG_ERROR << "The instance socket belongs to another user: " << name;
         return false;
     }
 
@@ -120,7 +121,7 @@ bool QtSingleApplication::isRunning()
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(name)) {
-        SINGLEAPP_LOG(LevelError) << "Cannot listen on " << name << ": " << server->errorString();
+        SINGLEAPP_LOG_ERROR << "Cannot listen on " << name << ": " << server->errorString();
         delete server;
         return false;
     }
@@ -134,7 +135,7 @@ void QtSingleApplication::onNewConnection()
     while (QLocalSocket* socket = m_Server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!peerIsThisUser(*socket)) {
-            SINGLEAPP_LOG(LevelWarning) << "Dropped a connection from another user";
+            SINGLEAPP_LOG_WARNING << "Dropped a connection from another user";
             socket->abort();
             socket->deleteLater();
             continue;
@@ -148,7 +149,7 @@ void QtSingleApplication::onNewConnection()
             if (!in.commitTransaction()) {
                 if (in.status() == QDataStream::ReadPastEnd)
                     return; // wait for the rest
-                SINGLEAPP_LOG(LevelWarning) << "Dropped a connection with a malformed message";
+                SINGLEAPP_LOG_WARNING << "Dropped a connection with a malformed message";
                 socket->abort();
                 return;
             }
@@ -167,7 +168,7 @@ bool QtSingleApplication::sendMessage(const QString& message, int timeout)
     if (!socket.waitForConnected(remaining(deadline)))
         return false;
     if (!peerIsThisUser(socket)) {
-        SINGLEAPP_LOG(LevelError) << "The instance socket belongs to another user";
+        SINGLEAPP_LOG_ERROR << "The instance socket belongs to another user";
         return false;
     }
     const bool delivered = writeMessage(socket, message, deadline);

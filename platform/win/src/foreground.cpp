@@ -53,7 +53,7 @@ BOOL SystemParametersInfoW(unsigned int action, unsigned int, void* pvParam, uns
         return true;
     }
     if (action == SPI_SETFOREGROUNDLOCKTIMEOUT) {
-        WINAPI_LOG(LevelWarning)
+        WINAPI_LOG_WARNING
             << "Not changing the foreground lock time-out: it is a user-profile setting of every program";
         SetLastError(ERROR_ACCESS_DENIED);
         return false;

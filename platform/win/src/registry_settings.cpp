@@ -29,7 +29,7 @@ RegistrySettings::RegistrySettings(const QString& keyPath, QObject* parent)
     QStringList path = Registry::splitKey(keyPath);
     const QString hive = path.isEmpty() ? QString() : Registry::canonicalHive(path.first());
     if (hive.isEmpty()) {
-        WINAPI_LOG(LevelWarning) << "Invalid registry path (no hive): " << keyPath;
+        WINAPI_LOG_WARNING << "Invalid registry path (no hive): " << keyPath;
         return;
     }
     path.first() = hive;
@@ -97,14 +97,14 @@ bool RegistrySettings::setValue(const QString& key, const QVariant& value)
 {
     const QStringList names = Registry::splitKey(key);
     if (!isValid() || names.isEmpty()) {
-        WINAPI_LOG(LevelWarning) << "No registry value named '" << key << "' under " << keyPath();
+        WINAPI_LOG_WARNING << "No registry value named '" << key << "' under " << keyPath();
         return false;
     }
     Store store(fileName());
     if (store.write(store.resolveValue(currentPath() + names.mid(0, names.size() - 1), names.last()), value))
         return true;
-    WINAPI_LOG(LevelWarning) << "Writing registry value '" << key << "' under " << keyPath() << " failed: store "
-                             << fileName() << " not writable";
+    WINAPI_LOG_WARNING << "Writing registry value '" << key << "' under " << keyPath() << " failed: store "
+                       << fileName() << " not writable";
     return false;
 }
 
@@ -115,7 +115,7 @@ bool RegistrySettings::remove(const QString& key)
     const QStringList names = Registry::splitKey(key);
     const QStringList path = currentPath() + names;
     if (path.size() < 2) {
-        WINAPI_LOG(LevelWarning) << "A hive cannot be removed: " << keyPath();
+        WINAPI_LOG_WARNING << "A hive cannot be removed: " << keyPath();
         return false;
     }
     Store store(fileName());
@@ -126,8 +126,8 @@ bool RegistrySettings::remove(const QString& key)
         entries = store.resolveEntries(currentPath() + names.mid(0, names.size() - 1), names.last());
     for (const QString& entry : qAsConst(entries)) {
         if (!store.removeTree(entry)) {
-            WINAPI_LOG(LevelWarning) << "Removing '" << key << "' under " << keyPath() << " failed: store "
-                                     << fileName() << " not writable";
+            WINAPI_LOG_WARNING << "Removing '" << key << "' under " << keyPath() << " failed: store " << fileName()
+                               << " not writable";
             return false;
         }
     }
@@ -144,7 +144,7 @@ void RegistrySettings::beginGroup(const QString& prefix)
 void RegistrySettings::endGroup()
 {
     if (m_GroupSizes.isEmpty()) {
-        WINAPI_LOG(LevelWarning) << "No matching beginGroup()";
+        WINAPI_LOG_WARNING << "No matching beginGroup()";
         return;
     }
     const int size = m_GroupSizes.takeLast();
@@ -160,8 +160,8 @@ bool RegistrySettings::writeToBothViewsInLocalMachine(
     const QString& keyPath, const QString& name, const QVariant& value)
 {
     const auto refuse = [&](const char* why) {
-        WINAPI_LOG(LevelWarning) << "Refusing to write '" << name << "' under HKEY_LOCAL_MACHINE key '" << keyPath
-                                 << "': " << why;
+        WINAPI_LOG_WARNING << "Refusing to write '" << name << "' under HKEY_LOCAL_MACHINE key '" << keyPath
+                           << "': " << why;
         return false;
     };
     const auto hasControlCharacter = [](const QString& text) {

@@ -40,7 +40,7 @@ void reportOnce(const QString& text)
     if (reported.contains(text))
         return;
     reported.insert(text);
-    WINAPI_LOG(LevelError) << text;
+    WINAPI_LOG_ERROR << text;
 }
 
 } // namespace
@@ -182,8 +182,8 @@ bool Store::keepDamagedFile()
         return false;
     }
     m_Damaged = false;
-    WINAPI_LOG(LevelWarning) << "Registry store " << m_FileName << " was damaged; its content was kept in " << copy
-                             << " and the readable values stay";
+    WINAPI_LOG_WARNING << "Registry store " << m_FileName << " was damaged; its content was kept in " << copy
+                       << " and the readable values stay";
     return true;
 }
 

@@ -3,4 +3,5 @@
 
 #include "qor/core/logging/apache_logger.h"
 
-#define WINAPI_LOG(level) QOR_LOG(::Qor::Core::Logging::level, "AppLogger")
+#define WINAPI_LOG_WARNING QOR_LOG(Qor::Core::Logging::LevelWarning, "AppLogger")
+#define WINAPI_LOG_ERROR QOR_LOG(Qor::Core::Logging::LevelError, "AppLogger")
