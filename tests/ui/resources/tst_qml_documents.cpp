@@ -102,11 +102,13 @@ private slots:
             QVERIFY2(guard.report().contains(QString::fromLatin1(colourId)), qPrintable(guard.report()));
     }
 
-    // Every string written inside getColor( ... ) of a document or script, with its file.
+    // Every string written inside getColor( ... ) of a document or script, or inside color( ... )
+    // of the style documents that forward to it, with its file.
     void writtenColourIdIsInThePalette_data()
     {
         QTest::addColumn<QString>("colourId");
-        const QRegularExpression call(QStringLiteral("getColor\\(([^()]*)\\)"));
+        const QRegularExpression call(
+            QStringLiteral("(?:\\bgetColor|\\b(?:controlStyles|crStyles)\\.color)\\(([^()]*)\\)"));
         const QRegularExpression literal(QStringLiteral("\"([^\"]*)\""));
         int count = 0;
         for (const QString& root : { QStringLiteral(":/windows"), QStringLiteral(":/modules") }) {
