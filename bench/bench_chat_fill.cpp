@@ -61,7 +61,8 @@ int main(int argc, char** argv)
     window.rootObject()->setProperty("messageModel", QVariant::fromValue<QObject*>(&sorted));
     window.resize(500, 700);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::fprintf(stderr, "the chat view was not exposed; the figures are those of a hidden view\n");
     settle(&window);
     const qint64 before = residentMiB();
 

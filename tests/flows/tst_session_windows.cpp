@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(quitting.count(), 0);
 
         // The window's place was kept for the next session.
-        for (const SettingKey& key : { Keys::MainWindowX, Keys::MainWindowY, Keys::MainWindowWidth,
+        for (const SettingKey key : { Keys::MainWindowX, Keys::MainWindowY, Keys::MainWindowWidth,
                  Keys::MainWindowHeight, Keys::MainWindowCommunicationAreaWidth })
             QVERIFY2(applicationSetting(key).isValid(), qPrintable(QString::number(key.id())));
     }

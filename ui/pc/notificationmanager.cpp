@@ -20,7 +20,7 @@ NotificationManager::NotificationManager(QObject* parent)
     : QObject(parent)
     , m_TimeLine(new QTimeLine(SlideMilliseconds, this))
 {
-    m_TimeLine->setCurveShape(QTimeLine::EaseInCurve);
+    m_TimeLine->setEasingCurve(QEasingCurve::InCurve);
     CHECKED_CONNECT(m_TimeLine, &QTimeLine::frameChanged, this, &NotificationManager::moveNotifications);
     CHECKED_CONNECT(m_TimeLine, &QTimeLine::finished, this, &NotificationManager::repositionNotifications);
     // A change of the screens or of their free area moves the stack into the new corner.

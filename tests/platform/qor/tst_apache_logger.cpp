@@ -342,7 +342,7 @@ private slots:
         ApacheLogger::ReStart();
         for (int i = 0; i < 40; ++i)
             log(Log::LevelInfo, "AppLogger", QStringLiteral("record %1").arg(i));
-        for (const QString& suffix : { "", ".1", ".2" })
+        for (const char* suffix : { "", ".1", ".2" })
             QCOMPARE(TestSupport::fileMode(ApacheLogger::logFilePath() + suffix), 0600);
 
         // A log an earlier version left open to others is closed to them when it is opened again.

@@ -61,7 +61,8 @@ class TestMyRoomHelper : public QObject
         Zelcor::MyRoom::Controller* room = session()->myroomController();
         if (room->guestLink().isEmpty()) {
             room->retrieveInvitation();
-            QTest::qWaitFor([room] { return !room->guestLink().isEmpty(); }, 5000);
+            // The caller judges by what it finds.
+            static_cast<void>(QTest::qWaitFor([room] { return !room->guestLink().isEmpty(); }, 5000));
         }
         return room->guestLink();
     }

@@ -17,7 +17,6 @@ namespace Webcollab {
 
 namespace {
 const QLatin1String DisplaySource("display:");
-const QLatin1String WindowsSource("windows");
 } // namespace
 
 WebcollabNew::WebcollabNew(const QString& shareId, QObject* parent, bool owner)

@@ -16,6 +16,14 @@ Q_DECLARE_METATYPE(Zelcor::Simulation::SignInError)
 
 namespace {
 
+// A room to create: only its name is given.
+Zelcor::Simulation::Room namedRoom(const QString& name)
+{
+    Zelcor::Simulation::Room room;
+    room.name = name;
+    return room;
+}
+
 const QString ann = QStringLiteral("ann");
 const QString annRoom = QStringLiteral("ann-room@conference.test.local");
 const QString bobRoom = QStringLiteral("bob-room@conference.test.local");
@@ -159,11 +167,11 @@ private slots:
         QCOMPARE(server.room(ann, annRoom).memberIds, QStringList { QStringLiteral("cy") });
 
         QSignalSpy added(&server, &Server::roomAdded);
-        const QString id = server.createRoom(
-            ann, Room { QString(), QStringLiteral("Quiet Corner!") }, QStringLiteral("Room-Secret-77"));
+        const QString id
+            = server.createRoom(ann, namedRoom(QStringLiteral("Quiet Corner!")), QStringLiteral("Room-Secret-77"));
         QCOMPARE(id, QStringLiteral("quiet-corner@conference.test.local"));
         QCOMPARE(added.count(), 1);
-        QVERIFY(server.createRoom(ann, Room { QString(), QStringLiteral("Quiet corner") }).isEmpty()); // same address
+        QVERIFY(server.createRoom(ann, namedRoom(QStringLiteral("Quiet corner"))).isEmpty()); // same address
         QCOMPARE(server.room(ann, id).ownerId, QStringLiteral("ann"));
         QVERIFY(server.checkRoomPassword(ann, id, QStringLiteral("Room-Secret-77")));
         QVERIFY(!server.checkRoomPassword(ann, id, QStringLiteral("room-secret-77")));
@@ -223,9 +231,8 @@ private slots:
             always.active = true;
             always.forwardTo = QStringLiteral("+555");
             QVERIFY(server.changeCallService(ann, always).accepted);
-            QVERIFY(
-                !server.createRoom(ann, Room { QString(), QStringLiteral("Vault") }, QStringLiteral("Room-Secret-77"))
-                     .isEmpty());
+            QVERIFY(!server.createRoom(ann, namedRoom(QStringLiteral("Vault")), QStringLiteral("Room-Secret-77"))
+                         .isEmpty());
             QVERIFY(server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1")).accepted);
         }
         const QByteArray state = readAll(path);

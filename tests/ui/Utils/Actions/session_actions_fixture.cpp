@@ -127,7 +127,8 @@ void SessionActions::endAll()
 {
     for (CommunicationSession* open : comms()->commsList())
         open->close();
-    QTest::qWaitFor([this] { return comms()->commsList().isEmpty(); });
+    // The caller judges by what it finds.
+    static_cast<void>(QTest::qWaitFor([this] { return comms()->commsList().isEmpty(); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     recorder()->clear();
 }

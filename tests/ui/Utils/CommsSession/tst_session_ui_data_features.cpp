@@ -148,7 +148,7 @@ private slots:
         m_Simulated = std::make_unique<SimulatedSession>(data, QStringLiteral("demo"));
         QVERIFY(m_Simulated->startWithRosters());
         QVERIFY(m_Files.isValid());
-        for (const QString& name : { "plan.txt", "setup.exe", "notes.pdf" }) {
+        for (const char* name : { "plan.txt", "setup.exe", "notes.pdf" }) {
             QFile file(m_Files.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("content");
@@ -542,13 +542,14 @@ private:
         if (!chat)
             return nullptr;
         CommunicationSession* found = nullptr;
-        QTest::qWaitFor([&] {
+        // The caller judges by what it finds.
+        static_cast<void>(QTest::qWaitFor([&] {
             for (CommunicationSession* candidate : session()->commsSessionController()->commsList()) {
                 if (candidate->getChatInterface() == chat)
                     found = candidate;
             }
             return found != nullptr;
-        });
+        }));
         recorder()->clear();
         return found;
     }

@@ -333,10 +333,11 @@ private:
     {
         session()->xmppChatController()->joinRoom(TeamRoom);
         CommunicationSession* room = nullptr;
-        QTest::qWaitFor([&room, this] {
+        // The caller judges by what it finds.
+        static_cast<void>(QTest::qWaitFor([&room, this] {
             room = controller()->getSession(TeamRoom);
             return room && room->isGroup();
-        });
+        }));
         return room;
     }
 

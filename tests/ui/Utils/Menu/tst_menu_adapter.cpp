@@ -70,7 +70,7 @@ private slots:
     void rowsInsertedRemovedAndMoved()
     {
         MenuModel model(nullptr, -1);
-        for (const QString& text : { "A", "B", "C" })
+        for (const char* text : { "A", "B", "C" })
             model.addMenuItem(model.createMenuItem(text));
         QMenu menu;
         new MenuAdapter(&model, &menu, -1);
@@ -179,7 +179,7 @@ private slots:
     void resetWhileTheMenuIsOpen()
     {
         MenuModel model(nullptr, -1);
-        for (const QString& text : { "A", "B" })
+        for (const char* text : { "A", "B" })
             model.addMenuItem(model.createMenuItem(text));
         MenuItem* more = model.addMenuItem(model.createMenuItem(QStringLiteral("More")));
         more->getCreateMenuModel()->addMenuItem(more->getMenuModel()->createMenuItem(QStringLiteral("Inner")));

@@ -179,7 +179,7 @@ private slots:
         QFETCH(int, announced);
         MenuModel model(nullptr, -1);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        for (const QString& text : { "A", "B", "C" })
+        for (const char* text : { "A", "B", "C" })
             model.addMenuItem(model.createMenuItem(text));
         QSignalSpy moved(&model, &MenuModel::rowsMoved);
         model.moveItem(from, to);
@@ -250,7 +250,7 @@ private slots:
     void dataOutsideTheRowsIsLogged()
     {
         MenuModel model(nullptr, -1);
-        for (const QString& text : { "A", "B", "C" })
+        for (const char* text : { "A", "B", "C" })
             model.addMenuItem(model.createMenuItem(text));
         QVERIFY(!model.data(model.index(0), 0).isValid());
         TestSupport::LogFile log;

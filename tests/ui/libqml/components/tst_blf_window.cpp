@@ -537,7 +537,7 @@ private slots:
     {
         QTest::addColumn<QRect>("frame");
         QTest::addColumn<QPoint>("bounded");
-        const QRect available(0, 0, 1280, 760);
+        // On a screen of 1280 x 760 available pixels (the test below).
         QTest::newRow("inside") << QRect(100, 100, 250, 300) << QPoint(100, 100);
         QTest::newRow("off the left") << QRect(-40, 100, 250, 300) << QPoint(0, 100);
         QTest::newRow("off the right") << QRect(1200, 100, 250, 300) << QPoint(1030, 100);

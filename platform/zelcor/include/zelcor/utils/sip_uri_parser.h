@@ -26,7 +26,8 @@ public:
     QString displayNameFromUri(const Qor::Sip::UriPtr& uri) const;
 
 private:
-    const Configuration::Config* m_Config;
+    // Kept for the number rules of a configuration; no rule reads it yet.
+    [[maybe_unused]] const Configuration::Config* m_Config;
 };
 
 } // namespace Utils

@@ -57,7 +57,7 @@ template <typename Record> struct Table
 {
     std::vector<Field<Record>> fields;
     // Checks across fields (or of keys that are no member), run after the fields are read.
-    std::function<void(Reading&, const QJsonObject& object, const QString& path, Record&)> check;
+    std::function<void(Reading&, const QJsonObject& object, const QString& path, Record&)> check = {};
 };
 
 // ---- reading and writing by a table

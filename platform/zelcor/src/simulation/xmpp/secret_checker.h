@@ -9,7 +9,8 @@ namespace Simulation {
 
 class XmppHost;
 
-class SecretChecker : public QXmppPasswordChecker
+// Final: QXmppPasswordChecker has no virtual destructor, so nothing may be deleted through a base.
+class SecretChecker final : public QXmppPasswordChecker
 {
 public:
     explicit SecretChecker(const XmppHost* host);

@@ -195,7 +195,8 @@ private:
         Zelcor::Controllers::XmppChatController* chats = session()->xmppChatController();
         if (!chats->getChat(Alice)) {
             m_Simulated->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi there"));
-            QTest::qWaitFor([&] { return chats->getChat(Alice) != nullptr; });
+            // The caller judges by what it finds.
+            static_cast<void>(QTest::qWaitFor([&] { return chats->getChat(Alice) != nullptr; }));
         }
         return chats->getChat(Alice);
     }
