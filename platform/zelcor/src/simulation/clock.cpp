@@ -26,8 +26,8 @@ int delayFromEnvironment()
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);
         if (!ok || value < 0) {
-            SIMULATION_LOG(Warning) << Clock::environmentVariable() << " is not a whole number of "
-                                    << "milliseconds from 0; using " << int(Clock::DefaultDelayMs);
+            SIMULATION_LOG_WARNING << Clock::environmentVariable() << " is not a whole number of "
+                                   << "milliseconds from 0; using " << int(Clock::DefaultDelayMs);
             return int(Clock::DefaultDelayMs);
         }
         return value;

@@ -25,7 +25,7 @@ bool readFile(const QString& path, QByteArray* content, QString* error)
 void logProblems(const ServiceData& data)
 {
     for (const QString& problem : data.problems)
-        SIMULATION_LOG(Warning) << "Simulated service data \"" << data.source << "\": " << problem;
+        SIMULATION_LOG_WARNING << "Simulated service data \"" << data.source << "\": " << problem;
 }
 
 } // namespace
@@ -77,11 +77,11 @@ ServiceData DataLoader::loadFile(const QString& path)
         return data;
     }
     if (path == builtInPath()) {
-        SIMULATION_LOG(Error) << "Built-in simulated service data refused: " << error;
+        SIMULATION_LOG_ERROR << "Built-in simulated service data refused: " << error;
         return ServiceData();
     }
-    SIMULATION_LOG(Warning) << "Simulated service data file \"" << path << "\" refused: " << error
-                            << "; using the built-in data";
+    SIMULATION_LOG_WARNING << "Simulated service data file \"" << path << "\" refused: " << error
+                           << "; using the built-in data";
     return builtIn();
 }
 
@@ -95,7 +95,7 @@ ServiceData DataLoader::builtIn()
         logProblems(data);
         return data;
     }
-    SIMULATION_LOG(Error) << "Built-in simulated service data refused: " << error;
+    SIMULATION_LOG_ERROR << "Built-in simulated service data refused: " << error;
     return ServiceData();
 }
 

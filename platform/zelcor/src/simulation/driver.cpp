@@ -95,7 +95,7 @@ bool Driver::changePresence(const QString& userId, int state, const QString& sta
     if (!knownUser(userId, "Driver::changePresence"))
         return false;
     if (!m_Server->setPresence(userId, state, statusText)) {
-        SIMULATION_LOG(Warning) << "Not sent: presence state " << state << " is not 0 to 30";
+        SIMULATION_LOG_WARNING << "Not sent: presence state " << state << " is not 0 to 30";
         return false;
     }
     return true;
@@ -106,7 +106,7 @@ bool Driver::changeBusyLamp(const QString& userId, int state)
     if (!knownUser(userId, "Driver::changeBusyLamp"))
         return false;
     if (!m_Server->setBusyLampState(userId, state)) {
-        SIMULATION_LOG(Warning) << "Not sent: busy-lamp state " << state << " is not 1 to 5";
+        SIMULATION_LOG_WARNING << "Not sent: busy-lamp state " << state << " is not 1 to 5";
         return false;
     }
     return true;
@@ -128,7 +128,7 @@ bool Driver::leaveVoicemail(const QString& account, const QString& fromId, bool 
     message.durationSeconds = 20;
     message.video = video;
     if (m_Server->addVoicemail(account, message) == 0) {
-        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "'";
+        SIMULATION_LOG_WARNING << "Not sent: no account '" << account << "'";
         return false;
     }
     return true;

@@ -25,7 +25,7 @@ bool Driver::sendTyping(const QString& fromId, int state)
         return false;
     // 1 active ... 5 paused, as the chat states are numbered.
     if (state < 1 || state > 5) {
-        SIMULATION_LOG(Warning) << "Not sent: chat state " << state << " is not 1 to 5";
+        SIMULATION_LOG_WARNING << "Not sent: chat state " << state << " is not 1 to 5";
         return false;
     }
     XmppHost::of(m_Server)->sendChatState(fromId, state);
@@ -37,7 +37,7 @@ bool Driver::offerFile(const QString& fromId, const QString& fileName, qint64 si
     if (!knownUser(fromId, "Driver::offerFile"))
         return false;
     if (fileName.trimmed().isEmpty() || size < 0) {
-        SIMULATION_LOG(Warning) << "Not sent: a file offer needs a name and a size";
+        SIMULATION_LOG_WARNING << "Not sent: a file offer needs a name and a size";
         return false;
     }
     XmppHost::of(m_Server)->offerFile(fromId, fileName, size);

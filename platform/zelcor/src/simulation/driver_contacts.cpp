@@ -10,7 +10,7 @@ bool Driver::requestPresence(const QString& account, const QString& fromId)
     if (!knownUser(fromId, "Driver::requestPresence"))
         return false;
     if (!m_Server->hasAccount(account)) {
-        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "'";
+        SIMULATION_LOG_WARNING << "Not sent: no account '" << account << "'";
         return false;
     }
     emit presenceRequested(account, fromId);
@@ -23,13 +23,13 @@ bool Driver::renameContact(const QString& account, int contactId, const QString&
         return false;
     Contact contact = m_Server->contact(account, contactId);
     if (contact.id == 0) {
-        SIMULATION_LOG(Warning) << "Not sent: account '" << account << "' has no contact " << contactId;
+        SIMULATION_LOG_WARNING << "Not sent: account '" << account << "' has no contact " << contactId;
         return false;
     }
     contact.displayName = name;
     QString error;
     if (!m_Server->updateContact(account, contact, &error)) {
-        SIMULATION_LOG(Warning) << "Not sent: " << error;
+        SIMULATION_LOG_WARNING << "Not sent: " << error;
         return false;
     }
     return true;
@@ -39,7 +39,7 @@ bool Driver::removeContact(const QString& account, int contactId)
 {
     if (m_Server && m_Server->removeContact(account, contactId))
         return true;
-    SIMULATION_LOG(Warning) << "Not sent: account '" << account << "' has no contact " << contactId;
+    SIMULATION_LOG_WARNING << "Not sent: account '" << account << "' has no contact " << contactId;
     return false;
 }
 

@@ -11,7 +11,7 @@ void Driver::failDirectorySearch(int type, int code, const QString& text)
 {
     // The directories a session searches: the server's, the enterprise one, Outlook and LDAP.
     if (type != 1 && type != 2 && type != 6 && type != 7) {
-        SIMULATION_LOG(Warning) << "Not armed: no directory of search type " << type;
+        SIMULATION_LOG_WARNING << "Not armed: no directory of search type " << type;
         return;
     }
     if (m_Server)
@@ -21,7 +21,7 @@ void Driver::failDirectorySearch(int type, int code, const QString& text)
 bool Driver::hearVoicemails(const QString& account)
 {
     if (!m_Server || !m_Server->accountNames().contains(account)) {
-        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "'";
+        SIMULATION_LOG_WARNING << "Not sent: no account '" << account << "'";
         return false;
     }
     for (const Voicemail& message : m_Server->voicemails(account)) {

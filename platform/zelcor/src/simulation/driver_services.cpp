@@ -13,7 +13,7 @@ bool Driver::startShareFromPeer(const QString& fromId, const QString& shareId)
     if (!knownUser(fromId, "Driver::startShareFromPeer"))
         return false;
     if (shareId.trimmed().isEmpty()) {
-        SIMULATION_LOG(Warning) << "Not sent: a share needs a room id";
+        SIMULATION_LOG_WARNING << "Not sent: a share needs a room id";
         return false;
     }
     emit shareStartedByPeer(fromId, shareId.trimmed());
@@ -31,7 +31,7 @@ bool Driver::changeSharer(const QString& shareId, const QString& sharerId)
 bool Driver::failShare(const QString& shareId, uint code, int type)
 {
     if (type < 0 || type > 2) {
-        SIMULATION_LOG(Warning) << "Not sent: no share error type " << type;
+        SIMULATION_LOG_WARNING << "Not sent: no share error type " << type;
         return false;
     }
     emit shareFailed(shareId, code, type);
@@ -63,7 +63,7 @@ bool Driver::changeBusyLampCall(const QString& userId, int state, const QString&
 bool Driver::announceMyRoomReady(const QString& account)
 {
     if (!m_Server || !m_Server->hasMyRoom(account)) {
-        SIMULATION_LOG(Warning) << "Not sent: account '" << account << "' has no personal room";
+        SIMULATION_LOG_WARNING << "Not sent: account '" << account << "' has no personal room";
         return false;
     }
     emit myRoomReady(account);
@@ -74,8 +74,8 @@ bool Driver::changeRoomApproval(const QString& account, const QString& roomId, i
 {
     if (!m_Server || !m_Server->hasAccount(account) || m_Server->personalRoomOwner(roomId).isEmpty() || state < 0
         || state > 7) {
-        SIMULATION_LOG(Warning) << "Not sent: no guest of account '" << account << "' in a personal room " << roomId
-                                << ", or state " << state << " unknown";
+        SIMULATION_LOG_WARNING << "Not sent: no guest of account '" << account << "' in a personal room " << roomId
+                               << ", or state " << state << " unknown";
         return false;
     }
     emit roomApprovalChanged(account, roomId, state);
@@ -85,7 +85,7 @@ bool Driver::changeRoomApproval(const QString& account, const QString& roomId, i
 bool Driver::changePersonalAssistantStatus(const QString& account, bool active)
 {
     if (!m_Server || !m_Server->hasAccount(account)) {
-        SIMULATION_LOG(Warning) << "Not sent: no account '" << account << "'";
+        SIMULATION_LOG_WARNING << "Not sent: no account '" << account << "'";
         return false;
     }
     emit personalAssistantStatusChanged(account, active);

@@ -69,7 +69,7 @@ bool ScriptRunner::load(const QByteArray& content, const QString& source)
 // Whoever starts a demo script watches the terminal rather than the log file.
 void ScriptRunner::reportRefusal(const QString& source) const
 {
-    SIMULATION_LOG(Warning) << "Simulation script \"" << source << "\" refused: " << m_Error;
+    SIMULATION_LOG_WARNING << "Simulation script \"" << source << "\" refused: " << m_Error;
     std::fprintf(stderr, "Simulation script \"%s\" refused: %s\n", qPrintable(source), qPrintable(m_Error));
     std::fflush(stderr);
 }
@@ -152,8 +152,8 @@ void ScriptRunner::schedule()
         Clock::later(this, Clock::scaled(event.at), [this, event, i] {
             QString error;
             if (!m_Driver || !apply(event, m_Driver, &error))
-                SIMULATION_LOG(Warning) << "Simulation script event " << event.path
-                                        << " not run: " << (m_Driver ? error : QStringLiteral("no driver"));
+                SIMULATION_LOG_WARNING << "Simulation script event " << event.path
+                                       << " not run: " << (m_Driver ? error : QStringLiteral("no driver"));
             emit eventRun(i, event.name);
             if (--m_Remaining == 0)
                 emit finished();

@@ -82,21 +82,21 @@ void ServerStore::refuse(const QString& path, const QString& reason)
 {
     if (!QFileInfo(path).isFile()) {
         m_MayWrite = false;
-        SIMULATION_LOG(Warning) << "Simulated service state \"" << path << "\" refused: " << reason
-                                << "; starting from the data file, changes are not kept";
+        SIMULATION_LOG_WARNING << "Simulated service state \"" << path << "\" refused: " << reason
+                               << "; starting from the data file, changes are not kept";
         return;
     }
     const QString copy = Qor::Core::File::keepCorruptCopy(path);
     if (copy.isEmpty()) {
         m_MayWrite = false;
-        SIMULATION_LOG(Error) << "Simulated service state \"" << path << "\" refused: " << reason
-                              << "; no copy could be kept, so it stays and changes are not kept";
+        SIMULATION_LOG_ERROR << "Simulated service state \"" << path << "\" refused: " << reason
+                             << "; no copy could be kept, so it stays and changes are not kept";
         return;
     }
     // The copy holds it now; removed so the next start does not refuse and copy it again.
     QFile::remove(path);
-    SIMULATION_LOG(Warning) << "Simulated service state \"" << path << "\" refused: " << reason << "; kept as \""
-                            << copy << "\", starting from the data file";
+    SIMULATION_LOG_WARNING << "Simulated service state \"" << path << "\" refused: " << reason << "; kept as \"" << copy
+                           << "\", starting from the data file";
 }
 
 void ServerStore::save()
@@ -108,12 +108,12 @@ void ServerStore::save()
     // The state names the account's contacts, history and rooms: nobody else's business.
     QString error;
     if (!Qor::Core::File::makeOwnerOnlyFolder(m_DataFolder) || !Qor::Core::File::prepareOwnerOnlyFile(path, &error)) {
-        SIMULATION_LOG(Error) << "Simulated service state \"" << path << "\" not written: " << error;
+        SIMULATION_LOG_ERROR << "Simulated service state \"" << path << "\" not written: " << error;
         return;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(StateFile::write(m_Data.accountData)) < 0 || !file.commit()) {
-        SIMULATION_LOG(Error) << "Simulated service state \"" << path << "\" not written: " << file.errorString();
+        SIMULATION_LOG_ERROR << "Simulated service state \"" << path << "\" not written: " << file.errorString();
         return;
     }
     emit saved();

@@ -76,7 +76,7 @@ void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
 
 void ChatExtension::refuse(const QXmppMessage& message)
 {
-    SIMULATION_LOG(Warning) << "XMPP message to '" << message.to() << "', who is not in the directory, refused";
+    SIMULATION_LOG_WARNING << "XMPP message to '" << message.to() << "', who is not in the directory, refused";
     QXmppMessage error;
     error.setType(QXmppMessage::Error);
     error.setId(message.id());

@@ -111,7 +111,7 @@ void RoomExtension::join(const QXmppPresence& presence, const QString& account)
         made.name = QXmppUtils::jidToUser(roomId);
         QString error;
         if (world()->createRoom(account, made, QString(), &error).isEmpty()) {
-            SIMULATION_LOG(Warning) << "Room " << roomId << " not made: " << error;
+            SIMULATION_LOG_WARNING << "Room " << roomId << " not made: " << error;
             refusePresence(presence, QXmppStanza::Error::NotAllowed);
             return;
         }
@@ -186,8 +186,8 @@ void RoomExtension::handleMessage(const QDomElement& stanza, const QString& acco
     const QString roomId = QXmppUtils::jidToBareJid(message.to());
     const QString nick = m_Occupants.value(roomId).value(message.from());
     if (nick.isEmpty()) {
-        SIMULATION_LOG(Warning) << "Room message from '" << message.from() << "', who is not in " << roomId
-                                << ", refused";
+        SIMULATION_LOG_WARNING << "Room message from '" << message.from() << "', who is not in " << roomId
+                               << ", refused";
         QXmppMessage error;
         error.setType(QXmppMessage::Error);
         error.setFrom(message.to());
@@ -251,7 +251,7 @@ void RoomExtension::handleOwner(const QDomElement& stanza, const QString& accoun
     recorder()->record(QStringLiteral("room configured"), { { "room", roomId } });
     QString error;
     if (request.form().type() == QXmppDataForm::Submit && !applyForm(account, room, request.form(), &error)) {
-        SIMULATION_LOG(Warning) << "Room " << roomId << " configuration refused: " << error;
+        SIMULATION_LOG_WARNING << "Room " << roomId << " configuration refused: " << error;
         replyError(stanza, QXmppStanza::Error::Modify, QXmppStanza::Error::NotAcceptable);
         return;
     }

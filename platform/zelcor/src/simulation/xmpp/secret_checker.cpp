@@ -15,7 +15,7 @@ QXmppPasswordReply* SecretChecker::checkPassword(const QXmppPasswordRequest& req
 {
     auto* reply = new QXmppPasswordReply;
     if (request.domain() != m_Host->domain() || !m_Host->checkSecret(request.username(), request.password())) {
-        SIMULATION_LOG(Warning) << "XMPP sign-in of '" << request.username() << "' refused";
+        SIMULATION_LOG_WARNING << "XMPP sign-in of '" << request.username() << "' refused";
         reply->setError(QXmppPasswordReply::AuthorizationError);
     }
     reply->finishLater();

@@ -32,8 +32,8 @@ QString WorldExtension::senderAccount(const QDomElement& stanza) const
 {
     const QString account = m_Host->accountOf(stanza.attribute(QStringLiteral("from")));
     if (account.isEmpty())
-        SIMULATION_LOG(Warning) << "XMPP stanza from '" << stanza.attribute(QStringLiteral("from"))
-                                << "', who is not signed in here, ignored";
+        SIMULATION_LOG_WARNING << "XMPP stanza from '" << stanza.attribute(QStringLiteral("from"))
+                               << "', who is not signed in here, ignored";
     return account;
 }
 

@@ -91,10 +91,10 @@ bool XmppHost::listen()
         return true;
     // The loopback address only: nothing outside this machine reaches the simulated server.
     if (!m_Xmpp->listenForClients(QHostAddress::LocalHost, 0)) {
-        SIMULATION_LOG(Error) << "The XMPP server found no loopback port";
+        SIMULATION_LOG_ERROR << "The XMPP server found no loopback port";
         return false;
     }
-    SIMULATION_LOG(Info) << "The XMPP server listens on loopback port " << port();
+    SIMULATION_LOG_INFO << "The XMPP server listens on loopback port " << port();
     return true;
 }
 
@@ -181,7 +181,7 @@ bool XmppHost::sendToAccounts(
         sent = true;
     }
     if (!sent)
-        SIMULATION_LOG(Warning) << "Not sent: no client is signed in to chat";
+        SIMULATION_LOG_WARNING << "Not sent: no client is signed in to chat";
     return sent;
 }
 
@@ -223,7 +223,7 @@ bool XmppHost::sendRoomMessage(
     const QString& account, const QString& roomId, const QString& fromId, const QString& text)
 {
     if (!m_Rooms->sendFromMember(account, roomId, fromId, text)) {
-        SIMULATION_LOG(Warning) << "Not sent: no client of '" << account << "' is in room " << roomId;
+        SIMULATION_LOG_WARNING << "Not sent: no client of '" << account << "' is in room " << roomId;
         return false;
     }
     return true;
