@@ -23,7 +23,6 @@ using Zelcor::Webcollab::WebcollabExternal;
 using Zelcor::Webcollab::WebcollabNew;
 
 namespace {
-const uint AlreadyInShareCode = 409;
 // The code a share handler's error is shown with.
 const uint ShareHandlerErrorCode = 4;
 } // namespace

@@ -67,7 +67,7 @@ bool CommunicationsWindowManager::Initialize(Zelcor::Sessions::SessionManagerBas
         });
     }
     // The main window is made after this manager, so it is looked up when a room is made.
-    CHECKED_CONNECT(m_ChatHelper, &WindowManagerChatHelper::projectRoomCreated, this, [this] {
+    CHECKED_CONNECT(m_ChatHelper, &WindowManagerChatHelper::projectRoomCreated, this, [] {
         if (QML::MainWindow* window = mainWindow())
             window->showRoomsList();
     });
