@@ -269,8 +269,8 @@ void Application::cbSessionClosed(SessionManagerBase&)
                 &Zelcor::ApiProvider::Controller::guestJoinLinkReceived);
         if (m_LoginWindow) {
             // The sign-in window may have made this connection already when it was built.
-            connect(m_ApiProviderController, &Zelcor::ApiProvider::Controller::showClientWindowCommand,
-                m_LoginWindow.data(), &QML::LoginWindow::showAndActivate, Qt::UniqueConnection);
+            UNIQUE_CONNECT(m_ApiProviderController, &Zelcor::ApiProvider::Controller::showClientWindowCommand,
+                m_LoginWindow.data(), &QML::LoginWindow::showAndActivate);
         }
         m_ApiProviderController->Uninitialize();
     }

@@ -25,12 +25,11 @@ void CommunicationSessionUiData::activateChat()
         return;
     if (chat->isMultiUserRoom()) {
         // A room is titled by its subject.
-        CHECKED_CONNECT(chat, &ChatInterface::subjectChanged, this, &CommunicationSessionUiData::contactNameChanged,
-            Qt::UniqueConnection);
+        UNIQUE_CONNECT(chat, &ChatInterface::subjectChanged, this, &CommunicationSessionUiData::contactNameChanged);
         return;
     }
-    CHECKED_CONNECT(chat, &ChatInterface::fileTransferSupportConfirmed, this,
-        &CommunicationSessionUiData::openFileSelectionDialog, Qt::UniqueConnection);
+    UNIQUE_CONNECT(
+        chat, &ChatInterface::fileTransferSupportConfirmed, this, &CommunicationSessionUiData::openFileSelectionDialog);
     if (m_Session->getContact())
         setSessionContactToPresenceController(true);
 }

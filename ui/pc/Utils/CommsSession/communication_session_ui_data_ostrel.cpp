@@ -150,8 +150,9 @@ void CommunicationSessionUiData::writeParticipants(JsonBuilder& json)
         return;
     // The group's document follows its people once the page has it.
     if (m_OstrelJsonRoot.value(QStringLiteral("subtype")).toString() == QLatin1String("initial"))
-        connect(m_Session->getParticipants(), &Zelcor::Models::CommsSessionParticipants::participantsCountChanged, this,
-            &CommunicationSessionUiData::handleParticipantsChanged, Qt::UniqueConnection);
+        UNIQUE_CONNECT(m_Session->getParticipants(),
+            &Zelcor::Models::CommsSessionParticipants::participantsCountChanged, this,
+            &CommunicationSessionUiData::handleParticipantsChanged);
 }
 
 void CommunicationSessionUiData::handleParticipantsChanged()

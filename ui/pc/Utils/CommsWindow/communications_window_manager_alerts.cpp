@@ -94,11 +94,11 @@ void CommunicationsWindowManager::activateWindowAfterShare()
     if (!m_WebcollabController || !m_WebcollabController->isShareOngoing())
         return;
     // A connection made before is no failure: the alert simply keeps waiting.
-    connect(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
-        &CommunicationsWindowManager::onShareOngoingChanged, Qt::UniqueConnection);
+    UNIQUE_CONNECT(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
+        &CommunicationsWindowManager::onShareOngoingChanged);
     if (m_WindowToAlertAfterShare)
-        connect(m_WindowToAlertAfterShare.data(), &QWindow::activeChanged, this,
-            &CommunicationsWindowManager::onWindowPendingActivationActivated, Qt::UniqueConnection);
+        UNIQUE_CONNECT(m_WindowToAlertAfterShare.data(), &QWindow::activeChanged, this,
+            &CommunicationsWindowManager::onWindowPendingActivationActivated);
 }
 
 void CommunicationsWindowManager::onShareOngoingChanged()
@@ -130,10 +130,10 @@ void CommunicationsWindowManager::queueAlert(CommunicationSession* session, uint
     m_PendingAlerts.append({ session, medias });
     // A call answered or ended elsewhere meanwhile needs no popup any more.
     if (medias == CallFlag) {
-        connect(session, &CommunicationSession::opened, this, &CommunicationsWindowManager::onCallOpenedOrClosed,
-            Qt::UniqueConnection);
-        connect(session, &CommunicationSession::closed, this, &CommunicationsWindowManager::onCallOpenedOrClosed,
-            Qt::UniqueConnection);
+        UNIQUE_CONNECT(
+            session, &CommunicationSession::opened, this, &CommunicationsWindowManager::onCallOpenedOrClosed);
+        UNIQUE_CONNECT(
+            session, &CommunicationSession::closed, this, &CommunicationsWindowManager::onCallOpenedOrClosed);
     }
 }
 

@@ -307,8 +307,7 @@ void MainWindow::presenceRulesEnabled()
     if (!presence)
         return;
     presence->createConfigureAction();
-    CHECKED_CONNECT(presence, &Utils::PresenceHelper::configureActionTriggered, this, &MainWindow::openPresenceRules,
-        Qt::UniqueConnection);
+    UNIQUE_CONNECT(presence, &Utils::PresenceHelper::configureActionTriggered, this, &MainWindow::openPresenceRules);
 }
 
 void MainWindow::openPresenceRules()
