@@ -13,6 +13,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
+#include "Utils/function_trace.h"
 #include "Utils/image_provider_helper.h"
 #include "Utils/kelo_url_handler.h"
 #include "Utils/login_ui_helper.h"
@@ -24,7 +25,6 @@
 #include "libqml/components/presence_request_dialog.h"
 #include "libqml/utils/style.h"
 #include "media_engine_configurator.h"
-#include "qor/core/logging/trace_scope.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
@@ -46,13 +46,6 @@ namespace {
 
 using Zelcor::Sessions::SessionManagerBase;
 
-const char* const loggerName = "AppLogger";
-
-// Entry and exit records of one handler.
-#define SESSION_TRACE()                                                                                                \
-    const Qor::Core::Logging::CTraceScope sessionTrace(Utils::Logging::functionName(__PRETTY_FUNCTION__).constData(),  \
-        __FILE__, __LINE__, false, loggerName, Qor::Core::Logging::LevelDebug, 0)
-
 } // namespace
 
 bool Application::isCommunicationControlsPolicyActive(const QString& policy, const SessionManagerBase* session)
@@ -66,7 +59,7 @@ bool Application::isCommunicationControlsPolicyActive(const QString& policy, con
 
 void Application::cbSessionOpened(SessionManagerBase& session)
 {
-    SESSION_TRACE();
+    FUNCTION_TRACE();
     if (Zelcor::Sessions::OstrelLogin* ostrel = session.getOstrelLogin()) {
         if (QML::Style* style = QML::Style::instance())
             ostrel->setBrandingData(style->fontFamily(), style->colorsToVariantMap());
@@ -310,7 +303,7 @@ void Application::ensureCommunicationControlsAreVisible(int callId, bool accepte
 
 void Application::ensureCommunicationControlsAreVisible(int callId)
 {
-    SESSION_TRACE();
+    FUNCTION_TRACE();
     if (m_CommWindowManager && !m_CommWindowManager->areCommunicationControlsVisible(callId))
         showAndActivateWindow();
     const Zelcor::Configuration::Config* config = getConfig();
