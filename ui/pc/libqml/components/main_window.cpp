@@ -101,6 +101,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     // Without a client (a window built over a session alone) the factory's session is the one.
     m_Session = client ? client->currentSession() : (factory ? factory->getSessionManager() : nullptr);
     const bool chatPresence = configFlag(Ids::XmppEnabled);
+    m_MyRoomEntries = new MyRoomEntries(session(), clientConfig(), this);
 
     connectSessionSignals(chatPresence);
     setTitle(QCoreApplication::applicationName());

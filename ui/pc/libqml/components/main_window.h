@@ -7,6 +7,7 @@
 #include "Utils/Settings/settings_item_text_id.h"
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
+#include "libqml/components/MainWindow/my_room_entries.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/models/timeline_filter.h"
 #include "zelcor/utils/shared_pointer.h"
@@ -153,19 +154,8 @@ public:
     static constexpr int MaxWidthExcludingTabs = 486;
     static constexpr int ExecutiveSelectorHeight = 20;
 
-    // What the window asks of the My Room helper, installed by whoever builds the helper; without
-    // them the guest-link entry points log and do nothing.
-    struct MyRoomHelperCalls
-    {
-        std::function<QObject*(Zelcor::Sessions::SessionManagerBase* session, QObject* parent)> create;
-        std::function<void(QObject* helper)> copyInvitation;
-        std::function<void(QObject* helper)> emailGuestLink;
-        std::function<void(QObject* helper)> getInvitation;
-        // The room's details for the own contact; the switches are "empty without a room" and
-        // "omit the moderator PIN".
-        std::function<QString(Zelcor::Contacts::IContact* own, bool emptyWithoutRoom, bool omitModeratorPin)>
-            detailsText;
-    };
+    // What the My Room entries ask of the My Room helper (my_room_entries.h).
+    using MyRoomHelperCalls = MyRoomEntries::HelperCalls;
     static void setMyRoomHelperCalls(const MyRoomHelperCalls& calls);
 
     MainWindow(Zelcor::Client* client, Providers::Factory* factory, Providers::MenuActionProvider* menuActionProvider,
@@ -444,7 +434,6 @@ private:
     void setActiveView(const QString& view, int index);
     void setPrimarySortField(bool lastName);
     void invalidateExecutivesModel();
-    void ensureMyRoomHelperExists();
     Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
     bool chatEnabled() const;
     // Writes the scene's view and records the left-pane button that shows it.
@@ -522,8 +511,7 @@ private:
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
-    // Made by the installed MyRoomHelperCalls on first use; the window is its parent.
-    QPointer<QObject> m_MyRoomHelper;
+    MyRoomEntries* m_MyRoomEntries = nullptr;
     std::array<Zelcor::Services::WebButtonHandler*, WebButtonCount> m_WebButtonHandlers {};
     std::array<Utils::WebButtonUiHelper*, WebButtonCount> m_WebButtonUiHelpers {};
     QTimer m_SearchTextChangedDelay;

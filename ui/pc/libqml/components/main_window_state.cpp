@@ -86,11 +86,6 @@ Zelcor::Models::TimelineFilter::Type MainWindow::timelineFilterFlag() const
     return Zelcor::Models::TimelineFilter::Type(m_TimelineFilterFlag);
 }
 
-bool MainWindow::hasMyRoom() const
-{
-    return session() && session()->myroomController();
-}
-
 bool MainWindow::chatEnabled() const
 {
     const Zelcor::Sessions::SubSession* chat = session() ? session()->getXmppSession() : nullptr;
