@@ -16,7 +16,6 @@
 #include "Utils/Selection/active_selection_handler.h"
 #include "Utils/Selection/contact_selection_handler.h"
 #include "Utils/Selection/timeline_selection_handler.h"
-#include "Utils/address_contact.h"
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/chat_room_actions.h"
@@ -25,6 +24,7 @@
 #include "Utils/property_notifier_11.h"
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
+#include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
@@ -110,7 +110,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     connectWindowSignals();
     createActiveCommsModels();
     createContactModels();
-    createTestCallActions();
+    m_AddressDialer = new AddressDialer(session(), m_ProvidersFactory, clientConfig(), this);
     createActionSources();
     createSearchManager();
     createContactMouseOver();
@@ -133,6 +133,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     }
     createMenuHandler(menuActionProvider, chatRoomActions, alwaysOnTop);
     createMenuBar();
+    m_AddressDialer->setSelectionsToClear({ m_ContactSelectionHandler, m_TimelineSelectionHandler });
 
     if (configFlag(Ids::ExecutivesEnabled)) {
         LOG_INFO << "Creating executives model";
@@ -178,8 +179,8 @@ MainWindow::~MainWindow()
         helper = nullptr;
     }
     // The contacts manager forgets its ad-hoc contacts when they go.
-    delete m_TypedAddressContact.data();
-    delete m_TestCallContact.data();
+    delete m_AddressDialer;
+    m_AddressDialer = nullptr;
     delete m_ContactMouseOver.data();
     // The team telephony window has no parent: it goes with this window.
     delete m_BlfWindow.data();
@@ -349,7 +350,7 @@ void MainWindow::createActionSources()
         CHECKED_CONNECT(m_StatusBarActionsProvider, &Zelcor::Actions::Provider::actionTriggered, this,
             &MainWindow::commActionTriggered);
     }
-    m_TypedAddressContact = Utils::createAddressContact(contacts, QString());
+    m_AddressDialer->setCallTargets(m_ContactSourceComposite, m_StatusBarActionsProvider);
 }
 
 void MainWindow::createSearchManager()

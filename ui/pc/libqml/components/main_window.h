@@ -96,6 +96,7 @@ class SubSession;
 
 namespace QML {
 
+class AddressDialer;
 class BlfWindow;
 class ContactMouseOver;
 
@@ -412,8 +413,6 @@ private:
     void connectWindowSignals();
     void createActiveCommsModels();
     void createContactModels();
-    void createTestCallActions();
-    void updateTestCallAddress();
     void createActionSources();
     void createSearchManager();
     void createContactMouseOver();
@@ -458,7 +457,6 @@ private:
     Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveMeetingsSelectionHandler = nullptr;
     Zelcor::Actions::Provider* m_StatusBarActionsProvider = nullptr;
-    Zelcor::Actions::Provider* m_TestCallActionsProvider = nullptr;
     Utils::Search::SearchManager* m_SearchManager = nullptr;
     Zelcor::Client* m_Client = nullptr;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
@@ -506,12 +504,11 @@ private:
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_FullDirGroupWithoutFilter;
     Zelcor::Actions::ActiveCommsSourceComposite* m_ActiveCommsSourceComposite = nullptr;
     Zelcor::Actions::ContactSourceComposite* m_ContactSourceComposite = nullptr;
-    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> m_TypedAddressContact;
-    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> m_TestCallContact;
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
     MyRoomEntries* m_MyRoomEntries = nullptr;
+    AddressDialer* m_AddressDialer = nullptr;
     std::array<Zelcor::Services::WebButtonHandler*, WebButtonCount> m_WebButtonHandlers {};
     std::array<Utils::WebButtonUiHelper*, WebButtonCount> m_WebButtonUiHelpers {};
     QTimer m_SearchTextChangedDelay;

@@ -9,6 +9,7 @@
 #include "Utils/Selection/timeline_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
+#include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/action_data.h"
@@ -26,12 +27,10 @@
 #include "zelcor/models/selection_handler.h"
 #include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/utils/phone_number_parser.h"
 
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QRegExp>
-#include <QRegularExpression>
 
 namespace QML {
 
@@ -61,14 +60,6 @@ void clear(Utils::SelectionHandlerBase* handler)
 {
     if (handler)
         handler->clearSelection();
-}
-
-// A number typed into the search field, ready to dial; empty for any other text.
-QString callableAddress(const QString& text)
-{
-    static const QRegularExpression dialable(QStringLiteral("^\\+?[0-9*#]+$"));
-    const QString number = Zelcor::Utils::PhoneNumberParser::normalizePhoneNumber(text);
-    return dialable.match(number).hasMatch() ? number : QString();
 }
 
 // Moves a selection change into an action-source composite.
@@ -102,14 +93,7 @@ void MainWindow::searchTextChanged(const QString& text, bool clearSelection)
 
 void MainWindow::searchTextChangedDelayed()
 {
-    if (m_TypedAddressContact) {
-        const QString address = callableAddress(m_SearchText);
-        m_TypedAddressContact->setFieldValue(Zelcor::Contacts::Properties::WorkPhone, address);
-        if (address.isEmpty())
-            m_ContactSourceComposite->removeSource(m_TypedAddressContact.data(), true);
-        else
-            m_ContactSourceComposite->addSource(m_TypedAddressContact.data(), true);
-    }
+    m_AddressDialer->setSearchText(m_SearchText);
     m_ContactSearchFilter->setFilterRegExp(QRegExp(m_SearchText, Qt::CaseInsensitive, QRegExp::FixedString));
     if (m_SearchManager)
         m_SearchManager->setSearchText(m_SearchText);
@@ -255,8 +239,7 @@ void MainWindow::contactSelectionChanged(const QItemSelection& selected, const Q
         m_ActiveCommsSourceComposite->reset();
     }
     clear(m_ActiveMeetingsSelectionHandler);
-    if (m_TypedAddressContact)
-        m_ContactSourceComposite->removeSource(m_TypedAddressContact.data(), true);
+    m_AddressDialer->withdrawTypedAddress();
     applySelection(m_ContactSourceComposite, selected, deselected, Utils::ContactSelectionHandler::ContactRole);
 }
 

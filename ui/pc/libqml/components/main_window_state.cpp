@@ -21,6 +21,7 @@
 #include "Utils/presence_helper.h"
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
+#include "libqml/components/MainWindow/address_dialer.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/im_sync_handler.h"
@@ -336,7 +337,7 @@ void MainWindow::preferencesChanged()
     for (Zelcor::Services::WebButtonHandler* handler : m_WebButtonHandlers)
         if (handler)
             handler->setActiveLanguage(language);
-    updateTestCallAddress();
+    m_AddressDialer->updateTestCallAddress();
     placeBlfWindow();
 }
 

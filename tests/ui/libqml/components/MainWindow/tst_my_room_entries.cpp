@@ -142,8 +142,8 @@ private slots:
     {
         qRegisterMetaType<IContact*>();
         MyRoomEntries entries(session(), session()->config(), nullptr);
-        QSignalSpy asked(session()->commsSessionController(),
-            &Zelcor::Controllers::CommsSessionController::contactCardRequested);
+        QSignalSpy asked(
+            session()->commsSessionController(), &Zelcor::Controllers::CommsSessionController::contactCardRequested);
         entries.showOwnContactCard(ownContact());
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.at(0).at(0).value<IContact*>(), ownContact());

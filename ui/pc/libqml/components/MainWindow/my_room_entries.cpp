@@ -63,8 +63,7 @@ MyRoomEntries::MyRoomEntries(
     : QObject(parent)
     , m_Session(session)
     , m_Config(clientConfig)
-{
-}
+{ }
 
 bool MyRoomEntries::hasMyRoom() const
 {
