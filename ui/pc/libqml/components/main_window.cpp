@@ -25,6 +25,7 @@
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/MainWindow/address_dialer.h"
+#include "libqml/components/MainWindow/auto_minimize.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
@@ -102,6 +103,11 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_Session = client ? client->currentSession() : (factory ? factory->getSessionManager() : nullptr);
     const bool chatPresence = configFlag(Ids::XmppEnabled);
     m_MyRoomEntries = new MyRoomEntries(session(), clientConfig(), this);
+    m_Geometry = new WindowGeometry(this, clientConfig());
+    CHECKED_CONNECT(m_Geometry, &WindowGeometry::leftAreaWidthChanged, this, &MainWindow::leftAreaWidthChanged);
+    CHECKED_CONNECT(
+        m_Geometry, &WindowGeometry::communicationAreaWidthChanged, this, &MainWindow::communicationAreaWidthChanged);
+    m_AutoMinimize = new AutoMinimize(this);
 
     connectSessionSignals(chatPresence);
     setTitle(QCoreApplication::applicationName());
@@ -167,7 +173,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
 
 MainWindow::~MainWindow()
 {
-    saveGeometry();
+    m_Geometry->save();
     // The engine deletes the badge provider after this part of the window is gone.
     if (m_BadgeHandler)
         disconnect(m_BadgeHandler, &QObject::destroyed, this, nullptr);

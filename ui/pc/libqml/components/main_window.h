@@ -8,6 +8,7 @@
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
 #include "libqml/components/MainWindow/my_room_entries.h"
+#include "libqml/components/MainWindow/window_geometry.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/models/timeline_filter.h"
 #include "zelcor/utils/shared_pointer.h"
@@ -97,6 +98,7 @@ class SubSession;
 namespace QML {
 
 class AddressDialer;
+class AutoMinimize;
 class BlfWindow;
 class ContactMouseOver;
 
@@ -152,8 +154,8 @@ class MainWindow : public Window
 
 public:
     static constexpr int WebButtonCount = 4;
-    static constexpr int MaxWidthExcludingTabs = 486;
-    static constexpr int ExecutiveSelectorHeight = 20;
+    static constexpr int MaxWidthExcludingTabs = WindowGeometry::MaxWidthExcludingTabs;
+    static constexpr int ExecutiveSelectorHeight = WindowGeometry::ExecutiveSelectorHeight;
 
     // What the My Room entries ask of the My Room helper (my_room_entries.h).
     using MyRoomHelperCalls = MyRoomEntries::HelperCalls;
@@ -190,10 +192,10 @@ public:
     QObject* executiveCallContact() const;
     void setExecutiveCallContact(QObject* contact);
     int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
-    int leftAreaWidth() const { return m_LeftAreaWidth; }
-    void setLeftAreaWidth(int width);
-    int getCommunicationAreaWidth() const { return m_CommunicationAreaWidth; }
-    void setCommunicationAreaWidth(int width);
+    int leftAreaWidth() const { return m_Geometry->leftAreaWidth(); }
+    void setLeftAreaWidth(int width) { m_Geometry->setLeftAreaWidth(width); }
+    int getCommunicationAreaWidth() const { return m_Geometry->communicationAreaWidth(); }
+    void setCommunicationAreaWidth(int width) { m_Geometry->setCommunicationAreaWidth(width); }
     int executiveSelectorHeight() const { return ExecutiveSelectorHeight; }
     QAbstractItemModel* activeCommsFilter() const;
     QAbstractItemModel* leftPaneButtonsSorted() const;
@@ -230,8 +232,8 @@ public:
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
     Utils::MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
     Utils::MenuHandler* getMenuHandler() const { return m_MenuHandler; }
-    bool needsToMinimize() const { return m_NeedsToMinimize; }
-    void setNeedsToMinimize(bool needsToMinimize) { m_NeedsToMinimize = needsToMinimize; }
+    bool needsToMinimize() const;
+    void setNeedsToMinimize(bool needsToMinimize);
     int defaultCallAction() const { return m_DefaultCallAction; }
     QVariant voiceMessages() const { return m_VoiceMessages; }
     QVariant videoMessages() const { return m_VideoMessages; }
@@ -438,11 +440,8 @@ private:
     // Writes the scene's view and records the left-pane button that shows it.
     void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
-    void saveGeometry();
     // Beside this window and shown by the user's setting, unless configuration 4 says otherwise.
     void placeBlfWindow();
-    void rememberNormalGeometry();
-    QRect restoredGeometry();
     Zelcor::Sessions::SessionManagerBase* session() const;
     const Zelcor::Configuration::Config* clientConfig() const;
     bool configFlag(int id) const;
@@ -515,12 +514,9 @@ private:
     QPointer<QObject> m_SettingsModel;
     QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
     Utils::OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
-    QRect m_NormalGeometry;
-    int m_LeftAreaWidth = 0;
-    int m_CommunicationAreaWidth = 0;
+    WindowGeometry* m_Geometry = nullptr;
+    AutoMinimize* m_AutoMinimize = nullptr;
     bool m_OstrelEnabled = false;
-    bool m_NeedsToMinimize = false;
-    QString m_AutoMinimizeJid;
     bool m_ShowNordicPresenceDialog = false;
     Models::RecentNumbersModel* m_RecentNumbersModel = nullptr;
 

@@ -18,7 +18,6 @@
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/presence_helper.h"
-#include "Utils/windowmanager.h"
 #include "libqml/items/focus_helper.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
@@ -42,9 +41,6 @@ namespace Keys = Zelcor::Setting::Keys;
 using ButtonType = Models::LeftPaneButtonsModel::LeftPaneButtonType;
 
 const char* const activeViewName = "activeView";
-// First-start sizes: a narrow list window that widens for the communication tabs.
-constexpr int defaultWidth = 288;
-constexpr int defaultCommunicationAreaWidth = 603;
 
 QUrl& sceneUrlStore()
 {
@@ -99,7 +95,7 @@ bool MainWindow::activate()
     // The engine owns the provider once added; the window removes it again when it goes.
     addImageProvider(QStringLiteral("badge"), m_BadgeHandler);
 
-    const QRect saved = restoredGeometry();
+    const QRect saved = m_Geometry->restoredGeometry();
     const bool loaded = loadQML(sceneUrl(), false);
     bool bound = true;
     if (QQuickItem* view = rootObject() ? rootObject()->findChild<QQuickItem*>(activeViewName) : nullptr) {
@@ -111,25 +107,8 @@ bool MainWindow::activate()
     if (!loaded)
         LOG_ERROR << "The main window's scene " << sceneUrl().toString() << " did not load; its views stay unbound";
 
-    const QSize size = saved.size().boundedTo(maximumWindowSize()).expandedTo(minimumWindowSize());
-    LOG_INFO << "x: " << saved.x() << ", y: " << saved.y() << ", w: " << size.width() << ", h: " << size.height();
-    // The window manager places a window it cannot put back by its current frame: it has the
-    // restored size already.
-    resize(size);
-    Utils::WindowManager::restoreWindowGeometry(this, QRect(saved.topLeft(), size));
+    m_Geometry->restore(saved, maximumWindowSize(), minimumWindowSize());
     return loaded && bound;
-}
-
-QRect MainWindow::restoredGeometry()
-{
-    const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    setLeftAreaWidth(settings.value(Keys::MainWindowWidth, defaultWidth).toInt());
-    setCommunicationAreaWidth(
-        settings.value(Keys::MainWindowCommunicationAreaWidth, defaultCommunicationAreaWidth).toInt());
-    // First start: as low as the window may be, on a small screen no higher than its usable part.
-    const int defaultHeight = qMin(getMinimumHeight(), getUsableScreenSize().height());
-    return QRect(settings.value(Keys::MainWindowX, 0).toInt(), settings.value(Keys::MainWindowY, 0).toInt(),
-        m_LeftAreaWidth, settings.value(Keys::MainWindowHeight, defaultHeight).toInt());
 }
 
 void MainWindow::setActiveView(const QString& view, int index)
