@@ -130,7 +130,7 @@ ObjectOf selectionOf(const char* name)
 Zelcor::Contacts::IGroup* directoryGroup(const MainWindowFixture& f, int which)
 {
     QList<Zelcor::Contacts::IGroup*> groups;
-    for (auto* model : f.window->findChildren<Zelcor::Models::SearchGroups*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (auto* model : f.window->findChildren<Zelcor::Models::SearchGroups*>()) {
         const QModelIndex first = model->index(0, 0);
         auto* group = qobject_cast<Zelcor::Contacts::IGroup*>(
             first.data(Zelcor::Models::SearchGroups::GroupRole).value<QObject*>());

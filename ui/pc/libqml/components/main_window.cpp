@@ -26,6 +26,7 @@
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/auto_minimize.h"
+#include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
@@ -75,7 +76,6 @@ using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;
 
 // Item types of the core selection handlers.
-constexpr int ContactItem = 1;
 constexpr int ActiveCommsItem = 2;
 constexpr int TimelineItem = 4;
 // Sort role of the left-pane buttons and the history tabs: their configured position.
@@ -177,8 +177,7 @@ MainWindow::~MainWindow()
     // The engine deletes the badge provider after this part of the window is gone.
     if (m_BadgeHandler)
         disconnect(m_BadgeHandler, &QObject::destroyed, this, nullptr);
-    if (m_SearchManager)
-        m_SearchManager->clearSearch();
+    m_ContactSearch->clearSearch();
     // The helpers use their handlers until they go.
     for (Utils::WebButtonUiHelper*& helper : m_WebButtonUiHelpers) {
         delete helper;
@@ -190,10 +189,7 @@ MainWindow::~MainWindow()
     delete m_ContactMouseOver.data();
     // The team telephony window has no parent: it goes with this window.
     delete m_BlfWindow.data();
-    delete m_ContactModel;
-    m_ContactModel = nullptr;
-    delete m_SearchContactModel;
-    m_SearchContactModel = nullptr;
+    m_ContactSearch->deleteLists();
 }
 
 void MainWindow::connectSessionSignals(bool chatPresence)
@@ -312,31 +308,14 @@ void MainWindow::createActiveCommsModels()
 
 void MainWindow::createContactModels()
 {
-    Zelcor::Sessions::SessionManagerBase* current = session();
-    const auto contacts
-        = current ? current->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
-    m_ContactSearchFilter = new Zelcor::Models::SearchFilter(
-        contacts ? contacts->getModel(Zelcor::Contacts::Contacts::SearchModel) : nullptr, true, this);
-    m_ContactSearchFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_ContactSearchGroups = new Zelcor::Models::SearchGroups(clientConfig(), this);
-    m_MyContactsGroup = m_ContactSearchGroups->addSearchModel(m_ContactSearchFilter);
-    if (m_MyContactsGroup)
-        m_MyContactsGroup->setName(tr("My Contacts"));
-
-    m_ContactSearchProxy = new Zelcor::Models::ContactGroupSortProxy(current, this);
-    m_ContactSearchProxy->setSourceModel(m_ContactSearchGroups);
-    m_ContactSearchProxy->sort(0, Qt::AscendingOrder);
-    m_ContactGroupsProxy = new Zelcor::Models::ContactGroupSortProxy(current, this);
-    m_ContactGroupsProxy->setSourceModel(contacts ? contacts->getGroupsModel() : nullptr);
-    m_ContactGroupsProxy->sort(0, Qt::AscendingOrder);
-
-    m_ContactModel = new Zelcor::Models::SelectionHandler(m_ContactGroupsProxy, ContactItem, this);
-    m_SearchContactModel = new Zelcor::Models::SelectionHandler(m_ContactGroupsProxy, ContactItem, this);
-    auto* selection = new QItemSelectionModel(m_ContactModel, this);
-    m_ContactSelectionHandler = new Utils::ContactSelectionHandler(m_ContactModel, selection, contacts, this);
+    m_ContactSearch = new ContactSearch(session(), clientConfig(), this);
+    Zelcor::Models::SelectionHandler* contactList = m_ContactSearch->contactModel();
+    auto* selection = new QItemSelectionModel(contactList, this);
+    m_ContactSelectionHandler = new Utils::ContactSelectionHandler(contactList, selection,
+        session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>(), this);
     CHECKED_CONNECT(selection, &QItemSelectionModel::selectionChanged, this, &MainWindow::contactSelectionChanged);
-    m_ContactModel->setSelectionModel(selection);
-    m_SearchContactModel->setSelectionModel(selection);
+    contactList->setSelectionModel(selection);
+    m_ContactSearch->searchContactModel()->setSelectionModel(selection);
 }
 
 void MainWindow::createActionSources()
@@ -361,39 +340,9 @@ void MainWindow::createActionSources()
 
 void MainWindow::createSearchManager()
 {
-    Zelcor::Sessions::SessionManagerBase* current = session();
-    if (!configFlag(Ids::DirectorySearchEnabled) || !current)
-        return;
-    m_SearchManager
-        = new Utils::Search::SearchManager(current, m_ContactSearchGroups, current->searchController(), this);
-    QAbstractItemModel* directory = m_SearchManager->createEnterpriseSearch();
-    if (!directory)
-        return;
-    m_DirectoryProxy = new Zelcor::Models::ContactGroupSortProxy(current, this);
-    m_DirectoryProxy->setSourceModel(directory);
-    m_DirectoryProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_DirectoryProxy->sort(0, Qt::AscendingOrder);
-    m_FullDirSearchGroups = new Zelcor::Models::SearchGroups(clientConfig(), this);
-    m_FullDirGroup = m_FullDirSearchGroups->addSearchModel(m_DirectoryProxy);
-    m_FullDirSearchGroupsWithoutFilter = new Zelcor::Models::SearchGroups(clientConfig(), this);
-    m_FullDirGroupWithoutFilter = m_FullDirSearchGroupsWithoutFilter->addSearchModel(directory);
-    for (Zelcor::Contacts::IGroup* group : { m_FullDirGroup.data(), m_FullDirGroupWithoutFilter.data() }) {
-        if (!group)
-            continue;
-        group->setName(tr("Directory"));
-        group->setSearching(true);
-        CHECKED_CONNECT(m_SearchManager, &Utils::Search::SearchManager::enterpriseSearching, group,
-            &Zelcor::Contacts::IGroup::setSearching);
-    }
-    CHECKED_CONNECT(m_SearchManager, &Utils::Search::SearchManager::enterpriseSearching, this,
-        &MainWindow::enterpriseSearchingChanged);
-    // The two directory groups open and close together; setOpen of an unchanged state is silent.
-    if (m_FullDirGroup && m_FullDirGroupWithoutFilter) {
-        CHECKED_CONNECT(m_FullDirGroup.data(), &Zelcor::Contacts::IGroup::isOpenChanged,
-            m_FullDirGroupWithoutFilter.data(), &Zelcor::Contacts::IGroup::setOpen);
-        CHECKED_CONNECT(m_FullDirGroupWithoutFilter.data(), &Zelcor::Contacts::IGroup::isOpenChanged,
-            m_FullDirGroup.data(), &Zelcor::Contacts::IGroup::setOpen);
-    }
+    if (configFlag(Ids::DirectorySearchEnabled) && m_ContactSearch->createDirectory())
+        CHECKED_CONNECT(m_ContactSearch->searchManager(), &Utils::Search::SearchManager::enterpriseSearching, this,
+            &MainWindow::enterpriseSearchingChanged);
 }
 
 void MainWindow::createTimeline()
@@ -483,7 +432,7 @@ void MainWindow::createLeftPane()
     m_LeftPaneButtonsSorted->sort(0, Qt::AscendingOrder);
     // Without a directory the directory view shows an empty list.
     if (m_LeftPaneButtonsModel->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton)
-        m_ContactModel->setSourceModel(m_FullDirSearchGroups);
+        m_ContactSearch->showDirectory();
 }
 
 void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence)

@@ -77,9 +77,6 @@ class IGroup;
 namespace Models {
 class ActiveCommsFilter;
 class ChatRoomsFilter;
-class ContactGroupSortProxy;
-class SearchFilter;
-class SearchGroups;
 class SelectionHandler;
 class Timeline;
 } // namespace Models
@@ -99,6 +96,7 @@ namespace QML {
 
 class AddressDialer;
 class AutoMinimize;
+class ContactSearch;
 class BlfWindow;
 class ContactMouseOver;
 
@@ -224,7 +222,7 @@ public:
     QString activeView() const { return m_ActiveView; }
     QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
     QString searchText() const { return m_SearchText; }
-    Utils::Search::SearchManager* searchManager() const { return m_SearchManager; }
+    Utils::Search::SearchManager* searchManager() const;
     const QTimer* searchTextChangedDelay() const { return &m_SearchTextChangedDelay; }
     Models::ErrorInfoModel* errorInfoModel() const { return m_ErrorInfoModel; }
     Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
@@ -456,7 +454,6 @@ private:
     Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveMeetingsSelectionHandler = nullptr;
     Zelcor::Actions::Provider* m_StatusBarActionsProvider = nullptr;
-    Utils::Search::SearchManager* m_SearchManager = nullptr;
     Zelcor::Client* m_Client = nullptr;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
     QString m_SearchText;
@@ -465,15 +462,6 @@ private:
     bool m_OfflineMode = false;
     bool m_ShowOfflineContacts = false;
     bool m_IsPresenceSearch = false;
-    Zelcor::Models::ContactGroupSortProxy* m_ContactGroupsProxy = nullptr;
-    Zelcor::Models::SearchGroups* m_ContactSearchGroups = nullptr;
-    Zelcor::Models::SearchGroups* m_FullDirSearchGroups = nullptr;
-    Zelcor::Models::SearchGroups* m_FullDirSearchGroupsWithoutFilter = nullptr;
-    Zelcor::Models::SearchFilter* m_ContactSearchFilter = nullptr;
-    Zelcor::Models::ContactGroupSortProxy* m_ContactSearchProxy = nullptr;
-    Zelcor::Models::ContactGroupSortProxy* m_DirectoryProxy = nullptr;
-    Zelcor::Models::SelectionHandler* m_ContactModel = nullptr;
-    Zelcor::Models::SelectionHandler* m_SearchContactModel = nullptr;
     Zelcor::Models::ActiveCommsFilter* m_ActiveCommsFilter = nullptr;
     Zelcor::Models::SelectionHandler* m_ActiveModel = nullptr;
     Zelcor::Models::ActiveCommsFilter* m_ActiveMeetingsFilter = nullptr;
@@ -498,15 +486,13 @@ private:
     QPointer<ContactMouseOver> m_ContactMouseOver;
     // The team telephony window comes when busy lamps do; until then it is null and every user checks.
     QPointer<BlfWindow> m_BlfWindow;
-    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_MyContactsGroup;
-    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_FullDirGroup;
-    Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_FullDirGroupWithoutFilter;
     Zelcor::Actions::ActiveCommsSourceComposite* m_ActiveCommsSourceComposite = nullptr;
     Zelcor::Actions::ContactSourceComposite* m_ContactSourceComposite = nullptr;
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
     MyRoomEntries* m_MyRoomEntries = nullptr;
+    ContactSearch* m_ContactSearch = nullptr;
     AddressDialer* m_AddressDialer = nullptr;
     std::array<Zelcor::Services::WebButtonHandler*, WebButtonCount> m_WebButtonHandlers {};
     std::array<Utils::WebButtonUiHelper*, WebButtonCount> m_WebButtonUiHelpers {};

@@ -18,6 +18,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/presence_helper.h"
+#include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/items/focus_helper.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
@@ -72,9 +73,9 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("activeSelectionHandler"), m_ActiveSelectionHandler);
     setContextProperty(QStringLiteral("activeMeetingsModel"), m_ActiveMeetingsModel);
     setContextProperty(QStringLiteral("activeMeetingsSelectionHandler"), m_ActiveMeetingsSelectionHandler);
-    setContextProperty(QStringLiteral("mainWindowContactModel"), m_ContactModel);
+    setContextProperty(QStringLiteral("mainWindowContactModel"), m_ContactSearch->contactModel());
     setContextProperty(QStringLiteral("mainWindowSelectionHandler"), m_ContactSelectionHandler);
-    setContextProperty(QStringLiteral("searchContactModel"), m_SearchContactModel);
+    setContextProperty(QStringLiteral("searchContactModel"), m_ContactSearch->searchContactModel());
     setContextProperty(QStringLiteral("actionsProvider"), m_StatusBarActionsProvider);
     setContextProperty(QStringLiteral("timelineSelectionHandler"), m_TimelineSelectionHandler);
     setContextProperty(QStringLiteral("timelineModel"), m_TimelineModel);
@@ -192,12 +193,7 @@ void MainWindow::activeViewChanged(const QString& view)
     m_ActiveViewChangedTime = QDateTime::currentDateTimeUtc();
 
     if (!isHistoryView(view)) {
-        if (view == QLatin1String("contactsView")) {
-            m_ContactSearchProxy->updatePrimarySortField();
-            m_ContactGroupsProxy->updatePrimarySortField();
-        } else if (view == QLatin1String("directoryView") && m_DirectoryProxy) {
-            m_DirectoryProxy->updatePrimarySortField();
-        }
+        m_ContactSearch->updatePrimarySortField(view);
         searchTextChanged(m_SearchText, false);
     }
     if (previous == QLatin1String("callHistoryView") && m_TimelineFilterFlag == Zelcor::Models::TimelineFilter::Call

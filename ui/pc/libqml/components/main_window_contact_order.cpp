@@ -2,6 +2,7 @@
 
 #include "libqml/components/main_window.h"
 
+#include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/blf_window.h"
 
 #include "Providers/menu_action_provider.h"
@@ -45,14 +46,7 @@ void MainWindow::setPrimarySortField(bool lastName)
         .setValue(Zelcor::Setting::Keys::PrimarySortField,
             lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
     current->updatePrimarySortField();
-    if (Utils::Search::Search* directory = m_SearchManager ? m_SearchManager->getEnterpriseSearch() : nullptr)
-        directory->updatePrimarySortField();
-    if (m_ActiveView == QLatin1String("contactsView")) {
-        m_ContactSearchProxy->updatePrimarySortField();
-        m_ContactGroupsProxy->updatePrimarySortField();
-    } else if (m_ActiveView == QLatin1String("directoryView") && m_DirectoryProxy) {
-        m_DirectoryProxy->updatePrimarySortField();
-    }
+    m_ContactSearch->primarySortFieldChanged(m_ActiveView);
     if (m_MenuHandler) {
         m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionContactSortByFirstName), !lastName);
         m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionContactSortByLastName), lastName);
@@ -78,12 +72,7 @@ void MainWindow::onFuriganaSelectedChanged()
     if (!current)
         return;
     current->updateFuriganaSelected();
-    if (Utils::Search::Search* directory = m_SearchManager ? m_SearchManager->getEnterpriseSearch() : nullptr)
-        directory->updateFuriganaSelected();
-    m_ContactSearchProxy->invalidate();
-    m_ContactGroupsProxy->invalidate();
-    if (m_DirectoryProxy)
-        m_DirectoryProxy->invalidate();
+    m_ContactSearch->furiganaSelectedChanged();
     invalidateExecutivesModel();
 }
 

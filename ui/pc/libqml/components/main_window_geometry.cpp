@@ -8,6 +8,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
 #include "libqml/components/MainWindow/auto_minimize.h"
+#include "libqml/components/MainWindow/contact_search.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/active_comms_model.h"
 #include "zelcor/setting/keys.h"
@@ -77,13 +78,7 @@ bool MainWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::LanguageChange:
-        if (m_MyContactsGroup)
-            m_MyContactsGroup->setName(tr("My Contacts"));
-        for (Zelcor::Contacts::IGroup* group : { m_FullDirGroup.data(), m_FullDirGroupWithoutFilter.data() })
-            if (group)
-                group->setName(tr("Directory"));
-        if (m_SearchManager)
-            m_SearchManager->refreshActiveSearches();
+        m_ContactSearch->retranslate();
         if (m_CallSettingsToolbarHelper)
             m_CallSettingsToolbarHelper->retranslate();
         break;

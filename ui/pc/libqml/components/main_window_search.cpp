@@ -10,6 +10,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
 #include "libqml/components/MainWindow/address_dialer.h"
+#include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/action_data.h"
@@ -35,9 +36,6 @@
 namespace QML {
 
 namespace {
-
-// Source type of the enterprise directory among the search sources.
-constexpr int EnterpriseSearchType = 2;
 
 // The sources the rows of a selection change hold in the handler's object role.
 QList<Zelcor::Actions::Source*> sourcesOf(const QItemSelection& selection, int role)
@@ -94,31 +92,8 @@ void MainWindow::searchTextChanged(const QString& text, bool clearSelection)
 void MainWindow::searchTextChangedDelayed()
 {
     m_AddressDialer->setSearchText(m_SearchText);
-    m_ContactSearchFilter->setFilterRegExp(QRegExp(m_SearchText, Qt::CaseInsensitive, QRegExp::FixedString));
-    if (m_SearchManager)
-        m_SearchManager->setSearchText(m_SearchText);
-
-    const bool directory = m_ActiveView == QLatin1String("directoryView");
-    QAbstractItemModel* shown = m_ContactGroupsProxy;
-    if (!m_SearchText.isEmpty()) {
-        if (directory && m_FullDirSearchGroups) {
-            shown = m_FullDirSearchGroups;
-        } else {
-            if (m_ActiveView != QLatin1String("contactsView"))
-                LOG_ERROR << "Active view error: " << m_ActiveView;
-            shown = m_ContactSearchProxy;
-        }
-    } else if (directory && m_FullDirSearchGroupsWithoutFilter) {
-        shown = m_FullDirSearchGroupsWithoutFilter;
-    }
-    if (!m_IsPresenceSearch && m_ContactModel->sourceModel() != shown) {
-        m_ContactModel->setSourceModel(shown);
+    if (m_ContactSearch->show(m_SearchText, m_ActiveView, m_IsPresenceSearch))
         emit isSearchViewChanged();
-    } else if (m_SearchContactModel->sourceModel() != shown) {
-        m_SearchContactModel->setSourceModel(shown);
-    }
-    if (directory && !m_SearchText.isEmpty() && m_DirectoryProxy)
-        m_DirectoryProxy->setFilterRegExp(QRegExp(m_SearchText, Qt::CaseInsensitive, QRegExp::FixedString));
 }
 
 void MainWindow::setIsPresenceSearch(bool presenceSearch)
@@ -131,26 +106,22 @@ void MainWindow::setIsPresenceSearch(bool presenceSearch)
 
 void MainWindow::onPresenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler)
 {
-    if (!m_SearchManager || !handler)
-        return;
-    // Search results get presence on demand: every source's contacts, the directory's last.
-    QList<Utils::Search::Search*> sources = m_SearchManager->getSearches();
-    if (Utils::Search::Search* directory = m_SearchManager->getEnterpriseSearch())
-        sources.append(directory);
-    for (const Utils::Search::Search* source : qAsConst(sources))
-        if (Zelcor::Contacts::ContactsImpl* contacts = source ? source->getContactsModel() : nullptr)
-            handler->addModel(contacts->getModel(Zelcor::Contacts::Contacts::PresenceModel));
+    m_ContactSearch->addPresenceOnDemand(handler);
 }
 
 bool MainWindow::isSearchView() const
 {
-    const QAbstractItemModel* shown = m_ContactModel ? m_ContactModel->sourceModel() : nullptr;
-    return shown && (shown == m_ContactSearchProxy || shown == m_FullDirSearchGroups);
+    return m_ContactSearch->isSearchView();
+}
+
+Utils::Search::SearchManager* MainWindow::searchManager() const
+{
+    return m_ContactSearch->searchManager();
 }
 
 bool MainWindow::isEnterpriseSearching() const
 {
-    return m_SearchManager && m_SearchManager->isSearching(EnterpriseSearchType);
+    return m_ContactSearch->isEnterpriseSearching();
 }
 
 void MainWindow::triggerDefaultAction(const QString& text, bool fromSearchField)
