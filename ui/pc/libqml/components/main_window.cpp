@@ -26,6 +26,7 @@
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/auto_minimize.h"
+#include "libqml/components/MainWindow/contact_operations.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
@@ -316,6 +317,7 @@ void MainWindow::createContactModels()
     CHECKED_CONNECT(selection, &QItemSelectionModel::selectionChanged, this, &MainWindow::contactSelectionChanged);
     contactList->setSelectionModel(selection);
     m_ContactSearch->searchContactModel()->setSelectionModel(selection);
+    m_ContactOperations = new ContactOperations(session(), m_ProvidersFactory, m_ContactSelectionHandler, this);
 }
 
 void MainWindow::createActionSources()

@@ -96,6 +96,7 @@ namespace QML {
 
 class AddressDialer;
 class AutoMinimize;
+class ContactOperations;
 class ContactSearch;
 class BlfWindow;
 class ContactMouseOver;
@@ -493,6 +494,7 @@ private:
     Utils::MenuHandler* m_MenuHandler = nullptr;
     MyRoomEntries* m_MyRoomEntries = nullptr;
     ContactSearch* m_ContactSearch = nullptr;
+    ContactOperations* m_ContactOperations = nullptr;
     AddressDialer* m_AddressDialer = nullptr;
     std::array<Zelcor::Services::WebButtonHandler*, WebButtonCount> m_WebButtonHandlers {};
     std::array<Utils::WebButtonUiHelper*, WebButtonCount> m_WebButtonUiHelpers {};
