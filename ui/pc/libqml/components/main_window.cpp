@@ -26,6 +26,7 @@
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/auto_minimize.h"
+#include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/contact_operations.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/blf_window.h"
@@ -109,6 +110,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     CHECKED_CONNECT(
         m_Geometry, &WindowGeometry::communicationAreaWidthChanged, this, &MainWindow::communicationAreaWidthChanged);
     m_AutoMinimize = new AutoMinimize(this);
+    m_BlfWindowHolder = new BlfWindowHolder(this, session(), clientConfig());
 
     connectSessionSignals(chatPresence);
     setTitle(QCoreApplication::applicationName());
@@ -140,6 +142,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     }
     createMenuHandler(menuActionProvider, chatRoomActions, alwaysOnTop);
     createMenuBar();
+    m_BlfWindowHolder->setHelpers(m_MenuHandler, m_ProvidersFactory, m_CommsWindowManager.data());
     m_AddressDialer->setSelectionsToClear({ m_ContactSelectionHandler, m_TimelineSelectionHandler });
 
     if (configFlag(Ids::ExecutivesEnabled)) {
@@ -189,7 +192,7 @@ MainWindow::~MainWindow()
     m_AddressDialer = nullptr;
     delete m_ContactMouseOver.data();
     // The team telephony window has no parent: it goes with this window.
-    delete m_BlfWindow.data();
+    m_BlfWindowHolder->deleteWindow();
     m_ContactSearch->deleteLists();
 }
 

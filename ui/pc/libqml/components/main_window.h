@@ -99,6 +99,7 @@ class AutoMinimize;
 class ContactOperations;
 class ContactSearch;
 class BlfWindow;
+class BlfWindowHolder;
 class ContactMouseOver;
 
 class MainWindow : public Window
@@ -439,8 +440,6 @@ private:
     // Writes the scene's view and records the left-pane button that shows it.
     void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
-    // Beside this window and shown by the user's setting, unless configuration 4 says otherwise.
-    void placeBlfWindow();
     Zelcor::Sessions::SessionManagerBase* session() const;
     const Zelcor::Configuration::Config* clientConfig() const;
     bool configFlag(int id) const;
@@ -485,8 +484,6 @@ private:
     // The contact hover card; null without a provider factory. Owned, without Qt parent; the
     // application may close its windows before this one goes.
     QPointer<ContactMouseOver> m_ContactMouseOver;
-    // The team telephony window comes when busy lamps do; until then it is null and every user checks.
-    QPointer<BlfWindow> m_BlfWindow;
     Zelcor::Actions::ActiveCommsSourceComposite* m_ActiveCommsSourceComposite = nullptr;
     Zelcor::Actions::ContactSourceComposite* m_ContactSourceComposite = nullptr;
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
@@ -495,6 +492,8 @@ private:
     MyRoomEntries* m_MyRoomEntries = nullptr;
     ContactSearch* m_ContactSearch = nullptr;
     ContactOperations* m_ContactOperations = nullptr;
+    // The team telephony window comes when busy lamps do; until then it is null and every user checks.
+    BlfWindowHolder* m_BlfWindowHolder = nullptr;
     AddressDialer* m_AddressDialer = nullptr;
     std::array<Zelcor::Services::WebButtonHandler*, WebButtonCount> m_WebButtonHandlers {};
     std::array<Utils::WebButtonUiHelper*, WebButtonCount> m_WebButtonUiHelpers {};

@@ -55,8 +55,8 @@ void MainWindow::setPrimarySortField(bool lastName)
     if (current->getExecutiveHandler())
         emit executiveCallContactChanged();
     invalidateExecutivesModel();
-    if (m_BlfWindow)
-        m_BlfWindow->changePrimarySortField(lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
+    if (BlfWindow* blf = blfWindow())
+        blf->changePrimarySortField(lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
     emit primarySortFieldChanged();
 }
 

@@ -22,6 +22,7 @@
 #include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/MainWindow/address_dialer.h"
+#include "libqml/components/MainWindow/blf_window_holder.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/im_sync_handler.h"
@@ -338,7 +339,7 @@ void MainWindow::preferencesChanged()
         if (handler)
             handler->setActiveLanguage(language);
     m_AddressDialer->updateTestCallAddress();
-    placeBlfWindow();
+    m_BlfWindowHolder->place();
 }
 
 void MainWindow::customOstrelUrlClicked(const QString& link)
