@@ -83,11 +83,6 @@ constexpr int TimelineItem = 4;
 // Sort role of the left-pane buttons and the history tabs: their configured position.
 constexpr int PositionRole = 350;
 
-QString applicationLanguage()
-{
-    return Settings(SettingKey::Application).value(Keys::Language, QStringLiteral("en")).toString();
-}
-
 } // namespace
 
 MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
@@ -183,10 +178,7 @@ MainWindow::~MainWindow()
         disconnect(m_BadgeHandler, &QObject::destroyed, this, nullptr);
     m_ContactSearch->clearSearch();
     // The helpers use their handlers until they go.
-    for (Utils::WebButtonUiHelper*& helper : m_WebButtonUiHelpers) {
-        delete helper;
-        helper = nullptr;
-    }
+    m_WebButtons->deleteUiHelpers();
     // The contacts manager forgets its ad-hoc contacts when they go.
     delete m_AddressDialer;
     m_AddressDialer = nullptr;
@@ -227,20 +219,8 @@ void MainWindow::createCallSettingsToolbarHelper()
 
 void MainWindow::createWebButtons()
 {
-    Zelcor::Sessions::SessionManagerBase* current = session();
-    const Zelcor::Configuration::Config* config = clientConfig();
-    if (!current || !config)
-        return;
-    const QString language = applicationLanguage();
-    for (int index = 0; index < WebButtonCount; ++index) {
-        if (!config->value(Zelcor::Configuration::Config::getWebButtonEnabledKey(index)).toBool())
-            continue;
-        auto* handler = new Zelcor::Services::WebButtonHandler(
-            current, config, current->contactsManager(), QStringLiteral("en"), index, this);
-        handler->setActiveLanguage(language);
-        auto* helper = new Utils::WebButtonUiHelper(handler, this);
-        m_WebButtonHandlers[index] = handler;
-        m_WebButtonUiHelpers[index] = helper;
+    m_WebButtons = new WebButtons(session(), clientConfig(), this);
+    for (Utils::WebButtonUiHelper* helper : m_WebButtons->uiHelpers()) {
         CHECKED_CONNECT(helper, &Utils::WebButtonUiHelper::keloLinkClicked, this, &MainWindow::keloLinkClicked);
         CHECKED_CONNECT(helper, &Utils::WebButtonUiHelper::openLinkInTab, this, &MainWindow::onOpenLinkInTab);
     }

@@ -8,6 +8,7 @@
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
 #include "libqml/components/MainWindow/my_room_entries.h"
+#include "libqml/components/MainWindow/web_buttons.h"
 #include "libqml/components/MainWindow/window_geometry.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/models/timeline_filter.h"
@@ -153,7 +154,7 @@ class MainWindow : public Window
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
 
 public:
-    static constexpr int WebButtonCount = 4;
+    static constexpr int WebButtonCount = WebButtons::Count;
     static constexpr int MaxWidthExcludingTabs = WindowGeometry::MaxWidthExcludingTabs;
     static constexpr int ExecutiveSelectorHeight = WindowGeometry::ExecutiveSelectorHeight;
 
@@ -495,8 +496,7 @@ private:
     // The team telephony window comes when busy lamps do; until then it is null and every user checks.
     BlfWindowHolder* m_BlfWindowHolder = nullptr;
     AddressDialer* m_AddressDialer = nullptr;
-    std::array<Zelcor::Services::WebButtonHandler*, WebButtonCount> m_WebButtonHandlers {};
-    std::array<Utils::WebButtonUiHelper*, WebButtonCount> m_WebButtonUiHelpers {};
+    WebButtons* m_WebButtons = nullptr;
     QTimer m_SearchTextChangedDelay;
     QPointer<QObject> m_SettingsModel;
     QPointer<Providers::MenuActionProvider> m_MenuActionProvider;

@@ -213,12 +213,12 @@ QAbstractItemModel* MainWindow::recentNumbersModel() const
 
 QObject* MainWindow::getWebButtonHandler(int index) const
 {
-    return index >= 0 && index < WebButtonCount ? m_WebButtonHandlers[size_t(index)] : nullptr;
+    return m_WebButtons->handler(index);
 }
 
 QObject* MainWindow::getWebButtonUiHelper(int index) const
 {
-    return index >= 0 && index < WebButtonCount ? m_WebButtonUiHelpers[size_t(index)] : nullptr;
+    return m_WebButtons->uiHelper(index);
 }
 
 void MainWindow::setTimelineFilter(int type)
@@ -335,9 +335,7 @@ void MainWindow::preferencesChanged()
     const QString language = Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
                                  .value(Zelcor::Setting::Keys::Language, QStringLiteral("en"))
                                  .toString();
-    for (Zelcor::Services::WebButtonHandler* handler : m_WebButtonHandlers)
-        if (handler)
-            handler->setActiveLanguage(language);
+    m_WebButtons->setActiveLanguage(language);
     m_AddressDialer->updateTestCallAddress();
     m_BlfWindowHolder->place();
 }
