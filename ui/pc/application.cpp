@@ -191,6 +191,11 @@ Application::~Application()
     m_KeloUrlHandler = nullptr;
 }
 
+Application* Application::current()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
 void Application::initApplicationIdentity()
 {
     QCoreApplication::setApplicationName(QLatin1String(applicationNameText));

@@ -122,6 +122,10 @@ public:
     Application(int& argc, char** argv, bool forceLogging);
     ~Application() override;
 
+    // The process's application object; null when the process runs another application class
+    // (tests that build parts of the program without it).
+    static Application* current();
+
     // Start-up after construction; false ends the process with exit code 1.
     virtual bool initialize();
     virtual bool isAlwaysOnTop();
