@@ -26,6 +26,7 @@ public:
     QML::MainWindow* mainWindow() const { return m_MainWindow.data(); }
     QML::PresenceRequestDialog* presenceRequestDialog() const { return m_PresenceRequestDialog.data(); }
     Utils::CommunicationsWindowManager* commsWindowManager() const { return m_CommWindowManager; }
+    Providers::Factory* providersFactory() const { return m_ProvidersFactory; }
     MediaEngineConfigurator* mediaEngineConfigurator() const { return m_MediaEngineConfigurator; }
     Zelcor::Sessions::SessionManagerBase* currentSession() const { return m_CurrentSession.data(); }
     Utils::KeloUrlHandler* keloUrlHandler() const { return m_KeloUrlHandler; }

@@ -7,8 +7,6 @@
 #include "Providers/default_call_action_provider.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
-#include "Utils/CommsWindow/communications_window_manager.h"
-#include "Utils/ContactNotification/contact_online_player.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
@@ -135,13 +133,8 @@ Application::~Application()
 
     delete m_ConferenceRoomHelper;
     m_ConferenceRoomHelper = nullptr;
-    delete m_CommWindowManager;
-    m_CommWindowManager = nullptr;
-    delete m_ProvidersFactory;
-    m_ProvidersFactory = nullptr;
-    // Left by a session that was still open: the session close would have deleted it.
-    delete m_ContactOnlinePlayer;
-    m_ContactOnlinePlayer = nullptr;
+    // Left by a session that was still open: the session close would have released them.
+    releaseSessionHelpers();
     delete m_Tray;
     m_Tray = nullptr;
 
@@ -189,6 +182,11 @@ Application::~Application()
     m_DefaultCallProvider = nullptr;
     delete m_KeloUrlHandler;
     m_KeloUrlHandler = nullptr;
+}
+
+Application* Application::current()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
 }
 
 void Application::initApplicationIdentity()

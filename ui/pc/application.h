@@ -6,8 +6,10 @@
 // The sources follow the phases:
 //   start-up   application.cpp (constructor, initialize, destructor), application_client.cpp,
 //              application_settings_files.cpp, application_logging.cpp, application_translations.cpp
-//   session    application_session.cpp (opening and closing), application_session_errors.cpp
-//              (error boxes; texts in application_error_texts.cpp), application_quit.cpp
+//   session    application_session.cpp (opening, as named steps), application_session_connections.cpp
+//              (what the opening connects), application_session_close.cpp (closing),
+//              application_session_errors.cpp (error boxes; texts in application_error_texts.cpp),
+//              application_quit.cpp
 //   commands   application_commands.cpp (application-wide actions), application_messages.cpp
 //              (second-start messages, command line, links)
 //   updates    application_updates.cpp, wired by Utils/VersionUpdate/version_update_wiring.h
@@ -15,10 +17,10 @@
 // Teardown (the destructor), in this order, and why:
 //    1. The translators are removed while everything a language change updates still exists
 //       (removing one sends the application a language change).
-//    2. The session-side helpers (conference-room helper, communications window manager, providers
-//       factory, contact on-line player: a session still open when the program ends never closed)
-//       and the tray: they hold the client's session, its contacts or menus built on them, so they
-//       go before the client.
+//    2. The conference-room helper, the session-bound helpers as a session close releases them
+//       (releaseSessionHelpers: a session still open when the program ends never closed) and the
+//       tray: they hold the client's session, its contacts or menus built on them, so they go
+//       before the client.
 //    3. The sign-in window, which works on the client's login handler, then the client with its
 //       session and models; then the add-ins notification and the session debug window.
 //    4. The language-change subscriptions, then the API-provider controller, after the add-ins
@@ -122,6 +124,10 @@ public:
     Application(int& argc, char** argv, bool forceLogging);
     ~Application() override;
 
+    // The process's application object; null when the process runs another application class
+    // (tests that build parts of the program without it).
+    static Application* current();
+
     // Start-up after construction; false ends the process with exit code 1.
     virtual bool initialize();
     virtual bool isAlwaysOnTop();
@@ -193,6 +199,35 @@ protected:
     // The menu actions follow the session's configuration and services and are linked to its
     // core actions through the provider factory.
     void updateSessionMenuActions(Zelcor::Sessions::SessionManagerBase& session);
+
+private:
+    // The steps of cbSessionOpened, in its order (application_session.cpp,
+    // application_session_connections.cpp).
+    // The web-information sign-in gets the branding; its token reaches the add-in interface.
+    void connectOstrelLogin(Zelcor::Sessions::SessionManagerBase& session);
+    // The forced sign-out box and the sign-in helper's answer to a failed authorisation, queued.
+    void connectSessionPrompts(Zelcor::Sessions::SessionManagerBase& session);
+    // A session only for signing in never becomes the program's session.
+    static bool isSignInOnlySession(const Zelcor::Sessions::SessionManagerBase& session);
+    // The session becomes the current one: Lync strings, shutdown, shortcut dialling, call start,
+    // emergency address.
+    void adoptSession(Zelcor::Sessions::SessionManagerBase& session);
+    // The communications window manager, the contact on-line player and the provider factory,
+    // replacing those of a session opened before without a close.
+    void createSessionHelpers(Zelcor::Sessions::SessionManagerBase& session);
+    // The settings pages of the session, their items mirrored to the add-in interface.
+    void createSettingsPages(Zelcor::Sessions::SessionManagerBase& session);
+    void createDefaultCallProvider();
+    void connectPreferencesWatcher(Zelcor::Sessions::SessionManagerBase& session);
+    void connectAlwaysOnTopAction();
+    // The add-in interface starts on the session; once it has, its requests reach the windows.
+    void connectApiProvider(Zelcor::Sessions::SessionManagerBase& session);
+    void connectInitializedApiProvider(Zelcor::Sessions::SessionManagerBase& session);
+    // The Outlook and default-calling-application questions of a first run.
+    void showFirstRunQuestions(Zelcor::Sessions::SessionManagerBase& session);
+    // The session-bound helpers that both a session close and the teardown delete, in this order:
+    // communications window manager, provider factory, contact on-line player (each then null).
+    void releaseSessionHelpers();
 
 public slots:
     virtual void cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session);

@@ -62,7 +62,7 @@ MessageWindow::MessageWindow(QWidget* parent, const QString& title, const QStrin
     CHECKED_CONNECT(m_Dialog, &QDialog::rejected, this, &MessageWindow::dialogRejected);
     CHECKED_CONNECT(m_Dialog, &QDialog::accepted, this, &MessageWindow::close);
     CHECKED_CONNECT(m_Dialog, &QDialog::rejected, this, &MessageWindow::close);
-    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
+    if (auto* app = Application::current())
         CHECKED_CONNECT(app, &Application::raiseDialogs, this, &QWidget::raise);
     if (connectClicked)
         CHECKED_CONNECT(ui_message_window_dialog->buttonBox, &QDialogButtonBox::clicked, this, &MessageWindow::clicked);

@@ -16,7 +16,6 @@
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 namespace Models {
@@ -141,7 +140,7 @@ QList<ErrorInfoModel::ErrorInfo> ErrorInfoModel::getCurrentErrors()
     }
     if (m_Session->isAutoReconfigureAvailable())
         collect(AutoReconfigureAvailable, list);
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     if (application && application->isApiEnabledWithoutServers())
         collect(ApiNotAvailable, list);
     return list;

@@ -22,7 +22,7 @@ bool configFlag(const Zelcor::Sessions::SessionManagerBase* session, int id)
 
 bool applicationHasLdapCredentials()
 {
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     const Zelcor::Configuration::Config* config = application ? application->getConfig() : nullptr;
     return config && config->hasLdapCredentials();
 }

@@ -94,7 +94,7 @@ void LoginUiHelper::onAuthorizationFailed()
              "Sign in again or contact your service provider if the problem persists.");
     //: ERROR TITLE for GENERIC ERROR when user's password or login token has expired.
     const QString title = tr("Signed Out");
-    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    auto* application = Application::current();
     const bool onTop = application && application->isAlwaysOnTop();
     Dialogs::MessageWindow* box
         = Dialogs::MessageWindow::showMessageDelayed(title, text, onTop, 0, QDialogButtonBox::Ok, false, true, nullptr);

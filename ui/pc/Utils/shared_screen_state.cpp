@@ -9,7 +9,7 @@ namespace Utils {
 
 int getSharedScreenState()
 {
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     return getSharedScreenState(application ? application->getSettingsSource().data() : nullptr);
 }
 

@@ -20,7 +20,7 @@ constexpr int cascadeStep = 20;
 
 QWindow* mainWindow()
 {
-    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+    auto* app = Application::current();
     return app ? app->getMainWindow().data() : nullptr;
 }
 

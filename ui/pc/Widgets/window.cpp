@@ -49,7 +49,7 @@ Window::Window(QWidget* parent, bool stayOnTop, bool registerWindow)
     if (available.isValid())
         setMaximumSize(available.size());
 
-    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance())) {
+    if (auto* app = Application::current()) {
         Providers::MenuActionProvider* provider = app->getMenuActionProvider();
         for (const auto& pair : menuShortcutPairs()) {
             auto* shortcut = new QShortcut(Utils::KeyboardShortcuts::getShortcut(pair.second), this);

@@ -122,6 +122,9 @@ private slots:
             QStringLiteral("%1 is typing...").arg(contacts()->getContactByJid(Alice)->displayName()));
         emit chat()->ftRejectedByExtension();
         QCOMPARE(model->infoModel()->rowCount(), 1);
+        // A peer that takes no files: one notice, however many hands wire the model.
+        emit chat()->noResourcesSupportingFileTransferFound();
+        QCOMPARE(model->infoModel()->rowCount(), 2);
 
         // A chat added again replaces the model.
         QVERIFY(m_Helper->setChatInComWin(m_UiData.get()));

@@ -11,7 +11,6 @@
 #include "zelcor/webcollab/webcollab_external.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -149,7 +148,7 @@ void MessageModel::showFileInFolderClicked(const QVariant& id)
 
 bool MessageModel::isFileSizeTooLarge(qlonglong size, bool outgoing) const
 {
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     return Zelcor::Data::FTAdapter::isFileSizeTooLarge(
         application ? application->getConfig() : nullptr, size, outgoing);
 }

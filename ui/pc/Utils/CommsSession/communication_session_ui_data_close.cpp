@@ -17,7 +17,6 @@
 #include "zelcor/webcollab/webcollab_new.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QPushButton>
 
 namespace Utils {
@@ -28,11 +27,6 @@ using Zelcor::Controllers::CommunicationSession;
 using Zelcor::MediaEngine::CallBasePtr;
 using CoreSettings = Zelcor::Setting::Settings;
 using Zelcor::Webcollab::WebcollabNew;
-
-Application* application()
-{
-    return qobject_cast<Application*>(QCoreApplication::instance());
-}
 
 } // namespace
 
@@ -142,7 +136,7 @@ void CommunicationSessionUiData::quit()
 
 void CommunicationSessionUiData::triggerQuit()
 {
-    Application* app = application();
+    Application* app = Application::current();
     Providers::MenuActionProvider* provider = app ? app->getMenuActionProvider() : nullptr;
     QPointer<QAction> action = provider ? provider->getAction(Providers::MenuActionId::ActionQuit) : nullptr;
     if (!action)
@@ -204,7 +198,7 @@ bool CommunicationSessionUiData::checkLiveMeetingUpdate() const
 {
     if (!CoreSettings::isLiveMeetingVariant())
         return false;
-    Application* app = application();
+    Application* app = Application::current();
     return app && app->checkForUpdate();
 }
 

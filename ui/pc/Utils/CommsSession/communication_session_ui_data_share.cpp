@@ -15,7 +15,6 @@
 #include "zelcor/webcollab/sub_session.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
-#include <QCoreApplication>
 #include <QScreen>
 
 namespace Utils {
@@ -25,7 +24,7 @@ const char SelectorDocument[] = "qrc:/windows/CommunicationsWindow/WebCollab/Ors
 
 QWindow* mainWindow()
 {
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     return application ? application->getMainWindow().data() : nullptr;
 }
 

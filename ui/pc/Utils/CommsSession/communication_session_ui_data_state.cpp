@@ -244,7 +244,7 @@ void CommunicationSessionUiData::onVideoCallDowngraded()
 
 void CommunicationSessionUiData::onCommWindowActivated()
 {
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     if (QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr)
         mainWindow->disableAutoMinimize();
 }

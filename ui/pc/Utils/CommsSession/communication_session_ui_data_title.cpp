@@ -14,8 +14,6 @@
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
 
-#include <QCoreApplication>
-
 namespace Utils {
 
 namespace {
@@ -39,7 +37,7 @@ void CommunicationSessionUiData::createContactCardData()
         m_Session ? m_Session->getContact() : nullptr, manager ? manager->config() : nullptr, m_ProvidersFactory.data(),
         manager ? manager->searchController() : nullptr, this);
     CHECKED_CONNECT(m_ContactCardData, &ContactCardData::close, this, &CommunicationSessionUiData::closeContactCard);
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     if (QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr)
         CHECKED_CONNECT(
             m_ContactCardData, &ContactCardData::contactAdded, mainWindow, &QML::MainWindow::showContactList);

@@ -16,13 +16,11 @@
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
 
-#include <QCoreApplication>
-
 namespace Utils {
 
 void CommunicationSessionUiData::createMenuBarHandler()
 {
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     m_MenuBarHandler = new MenuBarHandler(MenuBarLayout(MenuBar::WindowContext::ECommsWindow),
         application ? application->getMenuActionProvider() : nullptr, m_MenuActions,
         m_SessionManager ? m_SessionManager->commsSessionController() : nullptr, m_TextFieldActionsHandler, this);

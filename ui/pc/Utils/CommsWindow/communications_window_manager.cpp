@@ -37,7 +37,7 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationManager* no
     createHelpers(watcher);
     CHECKED_CONNECT(m_TabbedCommsModel, &Models::TabbedCommunicationsModel::commsTabAttached, this,
         &CommunicationsWindowManager::onCommsTabAttached);
-    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    auto* application = Application::current();
     if (Zelcor::Utils::NativeEventObserver* observer = application ? application->getNativeEventObserver() : nullptr)
         CHECKED_CONNECT(observer, &Zelcor::Utils::NativeEventObserver::desktopVisibleChanged, this,
             &CommunicationsWindowManager::onDesktopVisibleChanged);
@@ -88,7 +88,7 @@ Zelcor::Sessions::SessionManagerBase* CommunicationsWindowManager::session() con
 
 QML::MainWindow* CommunicationsWindowManager::mainWindow()
 {
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     return application ? application->getMainWindow().data() : nullptr;
 }
 

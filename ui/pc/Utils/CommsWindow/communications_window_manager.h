@@ -41,9 +41,6 @@ class Provider;
 namespace Controllers {
 class CommunicationSession;
 }
-namespace MediaEngine {
-class CallBasePtr;
-}
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -179,17 +176,6 @@ private:
     // The call and chat halves (communications_window_manager_helpers.cpp).
     void createHelpers(Preferences::Watcher* watcher);
     void initializeHelpers();
-    void helperConnectCallSignals(CommunicationSession* session);
-    void helperSetCallInComWin(CommunicationSessionUiData* uiData);
-    void helperSetChatInComWin(CommunicationSessionUiData* uiData);
-    void helperStartIncomingRinger(Zelcor::MediaEngine::CallBasePtr* call);
-    void helperShowCallNotification(CommunicationSessionUiData* uiData, bool screenShareOverlaps);
-    bool helperCanShowChatNotification(CommunicationSessionUiData* uiData);
-    void helperShowChatNotification(
-        CommunicationSessionUiData* uiData, bool screenShareOverlaps, bool soundWhileSuppressed);
-    void helperShowGuestNotification(
-        CommunicationSessionUiData* uiData, const Zelcor::Contacts::ContactPtr& contact, bool isGuest, bool noticeInUi);
-    void helperPlayIncomingMessageSound();
 
     Models::CommunicationsModel* m_CommsModel;
     Models::TabbedCommunicationsModel* m_TabbedCommsModel;

@@ -6,6 +6,8 @@
 
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/window_manager_call_helper.h"
+#include "Utils/CommsWindow/window_manager_chat_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/shared_screen_state.h"
 #include "libqml/components/main_window.h"
@@ -61,12 +63,13 @@ void CommunicationsWindowManager::showNotification(CommunicationSessionUiData* u
     bool soundWhileSuppressed = overlaps;
     if (mediasToNotify & CallFlag) {
         LOG_DEBUG << "Call";
-        helperShowCallNotification(uiData, overlaps);
+        if (m_CallHelper)
+            m_CallHelper->showCallNotification(uiData, overlaps);
     }
     if (mediasToNotify & ChatFlag) {
         LOG_DEBUG << "Chat";
-        soundWhileSuppressed = overlaps && helperCanShowChatNotification(uiData);
-        helperShowChatNotification(uiData, overlaps, soundWhileSuppressed);
+        soundWhileSuppressed = overlaps && WindowManagerChatHelper::canShowChatNotification(uiData);
+        m_ChatHelper->showChatNotification(uiData, overlaps, soundWhileSuppressed);
     }
 
     QWindow* window = windowToAlert(uiData, mediasToNotify, shareState);
@@ -177,7 +180,7 @@ void CommunicationsWindowManager::displayGuestNotification(
         emit fullScreen->showGuestNotificationInFullScreen();
     else
         noticeInUi = isCommsUiInFront(uiData) && uiData->infoPaneVisible();
-    helperShowGuestNotification(uiData, contact, isGuest, noticeInUi);
+    m_ChatHelper->showGuestNotification(uiData, contact, isGuest, noticeInUi);
 }
 
 void CommunicationsWindowManager::destroyGuestNotification(
@@ -210,7 +213,7 @@ CommunicationSessionUiData* CommunicationsWindowManager::getUiDataForFullScreenS
 void CommunicationsWindowManager::onPlayIncomingMessageSound(CommunicationSessionUiData* uiData)
 {
     if (uiData && !isCommsUiInFront(uiData))
-        helperPlayIncomingMessageSound();
+        m_ChatHelper->playIncomingMessageSound();
 }
 
 void CommunicationsWindowManager::onStyleChanged()

@@ -7,6 +7,8 @@
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/window_manager_call_helper.h"
+#include "Utils/CommsWindow/window_manager_chat_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/shared_screen_state.h"
 #include "libqml/components/main_window.h"
@@ -97,10 +99,11 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
     }
     if (session->getCall()) {
         uiData->activateCall();
-        helperConnectCallSignals(session);
+        if (m_CallHelper)
+            m_CallHelper->connectSignals(session);
     }
     if (session->getChatInterface()) {
-        helperSetChatInComWin(uiData);
+        m_ChatHelper->setChatInComWin(uiData);
         uiData->activateChat();
     }
     return uiData;
@@ -115,7 +118,7 @@ void CommunicationsWindowManager::sessionStateChanged(
 
     // The UI data activates its chat side itself when the chat comes.
     if (added(ChatFlag, oldState, newState)) {
-        helperSetChatInComWin(uiData);
+        m_ChatHelper->setChatInComWin(uiData);
         if (isCommsUiShown(uiData) || !incoming) {
             const Zelcor::Controllers::ChatInterface* chat = session->getChatInterface();
             if (chat && chat->getChatType() != 1) {
@@ -137,10 +140,9 @@ void CommunicationsWindowManager::sessionStateChanged(
             session->setJid(QString());
             uiData->setInfoPaneVisible(true);
         }
-        if (!callAdded && !turnedIntoRoom) {
-            helperSetCallInComWin(uiData);
-        } else {
-            helperSetCallInComWin(uiData);
+        if (m_CallHelper)
+            m_CallHelper->setCallInComWin(uiData);
+        if (callAdded || turnedIntoRoom) {
             if (incoming) {
                 if (isAlertNeeded(uiData)) {
                     if (m_DesktopVisible)
@@ -148,7 +150,8 @@ void CommunicationsWindowManager::sessionStateChanged(
                     else
                         queueAlert(session, CallFlag);
                 }
-                helperStartIncomingRinger(session->getCall());
+                if (m_CallHelper)
+                    m_CallHelper->startIncomingRinger(session->getCall());
             }
             uiData->activateCall();
             if (QML::Window* window = getCommsWindowForSession(session)) {

@@ -7,6 +7,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/creation_ui_data.h"
+#include "Utils/CommsWindow/window_manager_call_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/windowmanager.h"
 #include "application.h"
@@ -85,8 +86,8 @@ QML::Window* CommunicationsWindowManager::createAndShowCommsWindow(
             uiData->setUiShowMode(CommsUIDefs::ShownInWindow);
         else if (creationUiData)
             creationUiData->setUiShowMode(CommsUIDefs::ShownInWindow);
-        if (uiData && uiData->getSession() && uiData->getSession()->getCall())
-            helperSetCallInComWin(uiData);
+        if (m_CallHelper && uiData && uiData->getSession() && uiData->getSession()->getCall())
+            m_CallHelper->setCallInComWin(uiData);
     }
     window->doShowAndActivate(forceShowWindow);
     Zelcor::Utils::GoogleAnalyticsHelper::getInstance().screenviewHit(QStringLiteral("Communication Window"));

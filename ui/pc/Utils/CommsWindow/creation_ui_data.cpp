@@ -30,7 +30,6 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/utils/contact_card_modes.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 
@@ -76,7 +75,7 @@ void CreationUiData::initContactCard()
         m_Factory.data(), m_SessionManager ? m_SessionManager->searchController() : nullptr, this);
     m_ContactCardData->setMode(Zelcor::Utils::ContactCardModes::AddMode);
     CHECKED_CONNECT(m_ContactCardData, &ContactCardData::close, this, &CreationUiData::deleteLater);
-    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    const auto* application = Application::current();
     if (QML::MainWindow* mainWin = application ? application->getMainWindow().data() : nullptr)
         CHECKED_CONNECT(m_ContactCardData, &ContactCardData::contactAdded, mainWin, &QML::MainWindow::showContactList);
 }

@@ -272,7 +272,7 @@ void WindowManagerCallHelper::notificationAccepted()
             show = configurationFlag(Zelcor::Configuration::Ids::ShowAudioOnlyCalls);
         if (m_CallToBeAccepted || !show) {
             if (!show) {
-                if (auto* application = qobject_cast<Application*>(QCoreApplication::instance())) {
+                if (auto* application = Application::current()) {
                     if (QML::MainWindow* mainWindow = application->getMainWindow())
                         mainWindow->raise();
                 }

@@ -28,12 +28,6 @@ namespace {
 
 using Notification = QML::CommunicationNotification;
 
-// Until the UI data takes its message model through a setter, the model is its child.
-Models::Chat::MessageModel* messageModelOf(const CommunicationSessionUiData* uiData)
-{
-    return uiData ? uiData->getMessageModel() : nullptr;
-}
-
 Zelcor::Controllers::ChatInterface* chatOf(const CommunicationSessionUiData* uiData)
 {
     const Zelcor::Controllers::CommunicationSession* session = uiData ? uiData->getSession() : nullptr;
@@ -87,7 +81,8 @@ bool WindowManagerChatHelper::setChatInComWin(CommunicationSessionUiData* uiData
     if (ftController && (!chat->isMultiUserRoom() || roomTransfers))
         transfers = ftController->getCreateFTModel(chat->getJid());
 
-    // The UI data keeps one message model: a chat added again replaces the one it had.
+    // The UI data keeps one message model: a chat added again replaces the one it had. Taking it,
+    // the UI data sets its history age and connects the notice of a peer that takes no files.
     auto* model = new Models::Chat::MessageModel(chat->getChatModel(), transfers,
         Zelcor::Setting::Settings::isUCaaSVariant() ? session : nullptr, m_Contacts, uiData);
     model->setParticipants(session->getParticipants());
@@ -95,9 +90,6 @@ bool WindowManagerChatHelper::setChatInComWin(CommunicationSessionUiData* uiData
         chat, &Zelcor::Controllers::ChatInterface::typersChanged, model, &Models::Chat::MessageModel::typersChanged);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::ftRejectedByExtension, model,
         &Models::Chat::MessageModel::onFtRejectedByExtension);
-    CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::noResourcesSupportingFileTransferFound, model,
-        &Models::Chat::MessageModel::onNoResourcesSupportingFileTransferFound);
-    model->setCurrentHistoryAge(Zelcor::Controllers::HistoryLinkItems::Today);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::XmppChat::messageSendingFailed, this,
         &WindowManagerChatHelper::onMessageSendingFailed);
     // Unique: a refusal only means the chat is connected already.
@@ -117,7 +109,7 @@ int WindowManagerChatHelper::getChatNotificationType(const CommunicationSessionU
 {
     if (!uiData)
         return Notification::ChatNotification;
-    const Models::Chat::MessageModel* model = messageModelOf(uiData);
+    const Models::Chat::MessageModel* model = uiData->getMessageModel();
     if (model && model->isLastEntryFileTransfer())
         return Notification::FiletransferNotification;
     const Zelcor::Controllers::CommunicationSession* session = uiData->getSession();

@@ -38,7 +38,7 @@ LoginWindow::LoginWindow(Zelcor::LoginHandler* loginHandler, Utils::Settings::Se
     setTitle(QCoreApplication::applicationName());
     Utils::TextFieldActionsHandler* textFieldActions = setTextFieldActionsHandler(nullptr);
 
-    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    auto* application = Application::current();
     const Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::ELoginWindow, Utils::MenuBar::Context::EInvalid);
     m_MenuBarHandler = new Utils::MenuBarHandler(
         layout, application ? application->getMenuActionProvider() : nullptr, textFieldActions, this);

@@ -17,11 +17,6 @@ namespace QML {
 
 namespace {
 const char* const DocumentUrl = "qrc:/windows/PresenceRequestDialog/PresenceRequestDialog.qml";
-
-Application* application()
-{
-    return qobject_cast<Application*>(QCoreApplication::instance());
-}
 } // namespace
 
 PresenceRequestDialog::PresenceRequestDialog(
@@ -95,7 +90,7 @@ void PresenceRequestDialog::showAndActivate()
 int PresenceRequestDialog::placeForShowing()
 {
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-    Application* app = application();
+    Application* app = Application::current();
     setAlwaysOnTop(settings.value(Zelcor::Setting::Keys::StayOnTop, false).toBool() || (app && app->isAlwaysOnTop()));
 
     if (!isVisible()) {

@@ -29,7 +29,7 @@ DeclarativeDragArea::DeclarativeDragArea(QQuickItem* parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setFlag(QQuickItem::ItemIsFocusScope);
-    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    auto* application = Application::current();
     CHECKED_CONNECT(this, &DeclarativeDragArea::startDrag, application, &Application::startDrag, Qt::QueuedConnection);
 }
 

@@ -87,8 +87,8 @@ QmlHelper::QmlHelper(QObject* parent)
     m_BlfIcons.insert(4, blf + QStringLiteral("blf_ringing.png"));
     m_BlfIcons.insert(5, blf + QStringLiteral("blf_incall.png"));
 
-    CHECKED_CONNECT(this, &QmlHelper::customOstrelUrlClicked, qobject_cast<Application*>(QCoreApplication::instance()),
-        &Application::customOstrelUrlClicked);
+    CHECKED_CONNECT(
+        this, &QmlHelper::customOstrelUrlClicked, Application::current(), &Application::customOstrelUrlClicked);
 }
 
 QString QmlHelper::getDecoratedMuteShortcutString() const
@@ -406,7 +406,7 @@ QString QmlHelper::getVoicemailTypeIndicatorImage(QObject* entry) const
 
 QString QmlHelper::getNameToDisplay(const QString& name) const
 {
-    const auto* application = qobject_cast<Application*>(qApp);
+    const auto* application = Application::current();
     const Zelcor::Configuration::Config* config = application ? application->getConfig() : nullptr;
     if (!config || name.isEmpty()
         || config->value(Zelcor::Configuration::Ids::UnavailableCallerNames).toStringList().contains(name))
@@ -439,7 +439,7 @@ QString QmlHelper::applyFontIfMsgHasUnicodeEmojis(const QString& text) const
 QString QmlHelper::resolvePrivacyPolicyUrl(const QString& url) const
 {
     QString resolved = url;
-    if (auto* application = qobject_cast<Application*>(QCoreApplication::instance()))
+    if (auto* application = Application::current())
         application->resolveWebButtonUrl(resolved);
     return resolved;
 }

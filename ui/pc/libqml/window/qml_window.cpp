@@ -28,14 +28,6 @@
 #include <QScreen>
 
 namespace QML {
-namespace {
-
-Application* application()
-{
-    return qobject_cast<Application*>(QCoreApplication::instance());
-}
-
-} // namespace
 
 QPointer<QMenu> Window::s_LastMenu;
 
@@ -87,7 +79,7 @@ Window::~Window()
 
 void Window::registerApplicationShortcuts()
 {
-    Application* app = application();
+    Application* app = Application::current();
     Providers::MenuActionProvider* provider = app ? app->getMenuActionProvider() : nullptr;
     if (!provider) {
         LOG_DEBUG << "No menu actions yet; the window has no Quit, Sign out and Help shortcuts";
@@ -124,7 +116,7 @@ void Window::connectSignals()
     CHECKED_CONNECT(this, &QWindow::screenChanged, this, &Window::setMinMaxSizes);
     CHECKED_CONNECT(this, &Window::isFullscreenChanged, this, &Window::setMinMaxSizes);
     CHECKED_CONNECT(this, &QWindow::windowStateChanged, this, &Window::onWindowStateChanged);
-    Application* app = application();
+    Application* app = Application::current();
     if (Zelcor::Utils::NativeEventObserver* observer = app ? app->getNativeEventObserver() : nullptr) {
         CHECKED_CONNECT(
             observer, &Zelcor::Utils::NativeEventObserver::windowNCAreaClicked, this, &Window::onNCAreaClicked);
@@ -388,7 +380,7 @@ void Window::onSceneGraphError(QQuickWindow::SceneGraphError error, const QStrin
     LOG_ERROR << "Error rendering window content: " << message;
     if (error != QQuickWindow::ContextNotAvailable)
         return;
-    Application* app = application();
+    Application* app = Application::current();
     if (!app || !QMetaObject::invokeMethod(app, "handleSceneGraphError"))
         LOG_ERROR << "The application cannot handle the missing rendering context";
 }

@@ -171,7 +171,7 @@ void Window::onActiveChanged()
 {
     if (!isActive())
         return;
-    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+    auto* app = Application::current();
     if (!app) {
         LOG_OTHER << "GETAPP() is NULL";
         return;
