@@ -4,6 +4,7 @@
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsSession/session_close_confirmation.h"
 #include "application_test.h"
 #include "kelo_application.h"
 #include "message_boxes.h"
@@ -76,6 +77,13 @@ struct Session
     WebcollabNew webcollab;
     std::unique_ptr<CallBasePtr> call;
     std::unique_ptr<CommunicationSessionUiData> uiData;
+};
+
+// A tab that shows nothing but the session.
+class PlainTab : public Utils::TabData
+{
+public:
+    QString getIconPath() const override { return QString(); }
 };
 
 const QString EndsYourCall = QStringLiteral("Closing this tab/window will end your call.");
@@ -264,6 +272,26 @@ private slots:
         session->uiData.reset();
         QTRY_VERIFY(TestSupport::messageWindows().isEmpty());
         QCOMPARE(closed.count(), 0);
+    }
+
+    // The confirmation serves any tab: asked twice it shows one window, and it takes the window
+    // with it when it goes.
+    void confirmsForAPlainTab()
+    {
+        CommunicationSession session;
+        CallBasePtr call(nullptr, 1, false, CallBasePtr::Audio, QStringLiteral("sip:amartin@example.org"), QString());
+        session.setCall(&call);
+        session.setCallActive(true);
+        PlainTab tab;
+        auto* confirmation = new Utils::SessionCloseConfirmation(&tab, &session, nullptr);
+        QVERIFY(!confirmation->canCloseWithoutConfirmation());
+        confirmation->open(false, false);
+        confirmation->open(false, true);
+        QTRY_COMPARE(TestSupport::messageWindows().size(), 1);
+        QCOMPARE(TestSupport::messageText(TestSupport::messageWindow()), EndsYourCall);
+        delete confirmation;
+        QTRY_VERIFY(TestSupport::messageWindows().isEmpty());
+        session.setCall(static_cast<CallBasePtr*>(nullptr));
     }
 
 private:

@@ -1,7 +1,9 @@
 // A session tab's title and icon as the session's party and call change, and the session's contact
-// card: its mode opens the info pane and may title the tab, closing it may end the session.
+// card: its mode opens the info pane and may title the tab, closing it may end the session. The
+// title also works for any tab, without the session's UI data.
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsSession/session_title.h"
 #include "Utils/CommsWindow/contactcard_data.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
@@ -42,6 +44,13 @@ struct OneToOne
     std::unique_ptr<CommunicationSessionUiData> uiData;
 };
 
+// A tab that shows nothing but its title.
+class PlainTab : public Utils::TabData
+{
+public:
+    QString getIconPath() const override { return QString(); }
+};
+
 } // namespace
 
 class TestSessionTabTitle : public QObject
@@ -65,6 +74,29 @@ private slots:
         QCOMPARE(oneToOne.uiData->getTitle(), QStringLiteral("Bruno Keller"));
         bruno.setDisplayName(QStringLiteral("Bruno K."));
         QCOMPARE(oneToOne.uiData->getTitle(), QStringLiteral("Bruno K."));
+    }
+
+    // The title names any tab: by the address until a party comes, then by the party's name.
+    void titlesAPlainTab()
+    {
+        IContact alice;
+        CommunicationSession session;
+        session.setUri(QStringLiteral("sip:amartin@example.org"));
+        PlainTab tab;
+        auto* title = new Utils::SessionTitle(&tab, &session, nullptr);
+        QVERIFY(!title->followContact());
+        QCOMPARE(tab.getTitle(), QStringLiteral("sip:amartin@example.org"));
+
+        alice.setDisplayName(QStringLiteral("Alice Martin"));
+        session.setContact(&alice);
+        QCOMPARE(title->followContact(), &alice);
+        QCOMPARE(tab.getTitle(), QStringLiteral("Alice Martin"));
+        // Followed once, however often the party is reported.
+        QCOMPARE(title->followContact(), &alice);
+        QSignalSpy titled(&tab, &Utils::TabData::titleChanged);
+        alice.setDisplayName(QStringLiteral("Alice Durand"));
+        QCOMPARE(tab.getTitle(), QStringLiteral("Alice Durand"));
+        QCOMPARE(titled.count(), 1);
     }
 
     // A dialled or picked-up number has no name: the tab shows the number.

@@ -1,7 +1,8 @@
 // The windows a session's UI opens for its call: the share selector (once, however often asked,
 // pausing a running share until the choice is cancelled), the share control panel once the share
 // runs, closed again when it stops; the call's statistics window, one per call, for the tab the
-// user looks at; and a meeting guest's meeting window.
+// user looks at; and a meeting guest's meeting window. The share windows go with their owner
+// without ending the share.
 
 #include "log_file.h"
 #include "qml_test_window.h"
@@ -11,6 +12,7 @@
 #include "top_level.h"
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsSession/session_share_windows.h"
 #include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/call_debug_window.h"
 #include "libqml/components/orsk_share_selector.h"
@@ -26,12 +28,24 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
 
 using Zelcor::Webcollab::WebcollabNew;
+
+namespace {
+
+// A tab that shows nothing but the session.
+class PlainTab : public Utils::TabData
+{
+public:
+    QString getIconPath() const override { return QString(); }
+};
+
+} // namespace
 
 class TestSessionUiWindows : public QObject
 {
@@ -149,6 +163,32 @@ private slots:
         QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::Sharing));
         QTRY_VERIFY(!selector);
         QVERIFY(!uiData.shareDialogVisible());
+        webcollab->stopShare();
+    }
+
+    // The share windows serve any tab; when they go, the panel's going stops nothing.
+    void theShareWindowsGoWithoutEndingTheShare()
+    {
+        Zelcor::Controllers::CommunicationSession* session = answeredCall(QStringLiteral("hugo.silva"));
+        QVERIFY(session);
+        PlainTab tab;
+        auto* windows = new Utils::SessionShareWindows(&tab, session, m_Simulation->session(), nullptr);
+        QSignalSpy dialog(windows, &Utils::SessionShareWindows::shareDialogVisibleChanged);
+        windows->openOrskTargetSelector();
+        QVERIFY(windows->shareDialogVisible());
+        QCOMPARE(dialog.count(), 1);
+        auto* webcollab = Utils::SessionShareWindows::webcollabOf(session);
+        QVERIFY(webcollab);
+        QTRY_VERIFY(webcollab->canStart());
+        webcollab->startShare();
+        QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::Sharing));
+        windows->followShareState();
+        QTRY_COMPARE(TestSupport::topLevels<QML::ShareControlPanel>().size(), 1);
+
+        delete windows;
+        QTRY_VERIFY(TestSupport::topLevels<QML::ShareControlPanel>().isEmpty());
+        QVERIFY(TestSupport::topLevels<QML::OrskShareSelector>().isEmpty());
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::Sharing));
         webcollab->stopShare();
     }
 

@@ -9,6 +9,10 @@
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_helper.h"
+#include "Utils/CommsSession/session_ostrel_pane.h"
+#include "Utils/CommsSession/session_share_notices.h"
+#include "Utils/CommsSession/session_share_windows.h"
+#include "Utils/CommsWindow/contactcard_data.h"
 #include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/Selection/text_selection_helper.h"
 #include "Utils/SpellChecker/spell_checker_highlighter.h"
@@ -24,8 +28,11 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
-#include "zelcor/utils/settings_value_bool.h"
-#include "zelcor/webcollab/webcollab_controller_new.h"
+#include "zelcor/webcollab/sub_session.h"
+#include "zelcor/webcollab/webcollab_external.h"
+#include "zelcor/webcollab/webcollab_new.h"
+
+#include <QEvent>
 
 namespace Utils {
 
@@ -33,12 +40,8 @@ namespace {
 
 using Zelcor::Actions::Action;
 using Zelcor::Controllers::CommunicationSession;
-
-bool configFlag(const Zelcor::Sessions::SessionManagerBase* manager, int id)
-{
-    const Zelcor::Configuration::Config* config = manager ? manager->config() : nullptr;
-    return config && config->value(id).toBool();
-}
+using Zelcor::Webcollab::WebcollabExternal;
+using Zelcor::Webcollab::WebcollabNew;
 
 } // namespace
 
@@ -53,18 +56,36 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     , m_TextSelectionHelper(new TextSelectionHelper(this))
     , m_SpellCheckerHighlighter(new SpellCheckerHighlighter(this))
     , m_TextFieldActionsHandler(new TextFieldActionsHandler(this))
+    , m_OstrelPane(new SessionOstrelPane(session, sessionManager, this))
+    , m_CloseConfirmation(new SessionCloseConfirmation(this, session, factory))
+    , m_Title(new SessionTitle(this, session, factory))
+    , m_ContactCard(new SessionContactCard(this, session, sessionManager, factory))
+    , m_CallPanes(new SessionCallPanes(session, this))
+    , m_ShareWindows(new SessionShareWindows(this, session, sessionManager, factory))
+    , m_ShareNotices(new SessionShareNotices(this, session, sessionManager))
+    , m_ContactSearch(new SessionContactSearch(sessionManager, this))
+    , m_DebugWindows(new SessionDebugWindows(this, session, sessionManager))
+    , m_DismissalNotice(new SessionDismissalNotice(session, factory, this))
+    , m_RoomApproval(new SessionRoomApproval(this, session, sessionManager))
+    , m_SessionParticipants(new SessionParticipants(this, session, sessionManager, factory))
+    , m_ParticipantMenus(new SessionParticipantMenus(this, session, m_SessionParticipants, factory))
 {
+    connectOstrelPane();
+    connectCallPanes();
+    connectShare();
     createMenuActionProvider();
     createContactActionsProvider();
     createAttendedCallActionsProvider();
-    createContactCardData();
+    CHECKED_CONNECT(
+        m_ContactCard, &SessionContactCard::showWindowRequested, this, [this] { emit showAndActivateWindow(false); });
     connectCommSessionSignals();
     connectSessionStateSignals();
-    initializeParticipantModels();
-    setParticipants(session ? session->getParticipants() : nullptr);
+    connectParticipants();
+    connectParticipantMenus();
+    m_SessionParticipants->setParticipants(session ? session->getParticipants() : nullptr);
     createMenuActionsAndHandler();
+    m_CallMenu = std::make_unique<SessionCallMenu>(session, m_MenuActions);
 
-    createOstrelUrlLoader();
     if (session && (session->getState() & CommunicationSession::Room))
         setRoomTitle();
     else
@@ -72,15 +93,7 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
 
     if (session) {
         LOG_INFO << "Contact: " << session->getContact();
-        const bool withContact = session->getContact() && !session->isOwnContactSession();
-        const bool groupWithContact = session->getContact() && session->isGroup();
-        const bool groupChat = session->isGroup() && session->chatActive();
-        if (m_OstrelUrlLoader && (withContact || groupWithContact || groupChat)) {
-            LOG_INFO << "Enable ostrel.";
-            setOstrelEnabled(Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
-                                 .value(Zelcor::Setting::Keys::OstrelViewEnabled, true)
-                                 .toBool());
-        }
+        m_OstrelPane->enableForSession();
         if (session->isGroup())
             setInfoPaneVisible(true);
     }
@@ -88,24 +101,24 @@ CommunicationSessionUiData::CommunicationSessionUiData(CommunicationSession* ses
     m_RightPaneWidth = Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
                            .value(Zelcor::Setting::Keys::RightPaneWidth, DefaultRightPaneWidth)
                            .toInt();
-    m_SearchTextChangedDelay.setInterval(SearchDelayMs);
-    m_SearchTextChangedDelay.setSingleShot(true);
-    CHECKED_CONNECT(
-        &m_SearchTextChangedDelay, &QTimer::timeout, this, &CommunicationSessionUiData::searchTextChangedDelayed);
-    setUpRoomApproval();
-    if (sessionManager)
-        m_WebcollabController = sessionManager->webcollabController();
+    CHECKED_CONNECT(m_ContactSearch, &SessionContactSearch::contactModelChanged, this,
+        &CommunicationSessionUiData::contactModelChanged);
+    CHECKED_CONNECT(m_ContactSearch, &SessionContactSearch::selectionHandlerChanged, this,
+        &CommunicationSessionUiData::selectionHandlerChanged);
+    CHECKED_CONNECT(m_RoomApproval, &SessionRoomApproval::stateChanged, this,
+        &CommunicationSessionUiData::roomApprovalStateChanged);
+    m_RoomApproval->setUp();
     QObjectLanguageChange::Subscribe(this);
 }
 
 CommunicationSessionUiData::~CommunicationSessionUiData()
 {
-    // The hover card is a window of its own, not a child.
-    delete m_ContactMouseOver;
-    closeConfirmation();
+    delete m_ParticipantMenus;
+    // The open question goes unanswered with the session's UI.
+    delete m_CloseConfirmation;
     // The session's provider must not outlive this object: the session only points at it.
     delete m_ActionsProvider;
-    closeShareWindows();
+    delete m_ShareWindows;
 }
 
 void CommunicationSessionUiData::createMenuActionProvider()
@@ -143,23 +156,6 @@ void CommunicationSessionUiData::createAttendedCallActionsProvider()
     m_AttendedCallActionsProvider = m_ProvidersFactory->createActionsProvider(this, false, nullptr);
     m_AttendedCallSource = m_SessionManager->contactsManager()->createContact(-1);
     m_AttendedCallActionsProvider->setActionSource(m_AttendedCallSource.data());
-}
-
-void CommunicationSessionUiData::createOstrelUrlLoader()
-{
-    if (!configFlag(m_SessionManager, Zelcor::Configuration::Ids::OstrelSessionPanelEnabled))
-        return;
-    LOG_INFO << "Setup ostrelurl loader.";
-    m_OstrelUrlLoader = new OstrelUrlLoader(
-        m_SessionManager->config()->value(Zelcor::Configuration::Ids::OstrelSessionPanelUrl).toString(), true,
-        m_SessionManager, this);
-    m_OstrelUrlLoader->reload();
-    const bool enabled = Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
-                             .value(Zelcor::Setting::Keys::OstrelViewEnabled, true)
-                             .toBool();
-    auto* watched = new Zelcor::Utils::SettingsValueBool(Zelcor::Setting::Keys::OstrelViewEnabled, enabled, this);
-    CHECKED_CONNECT(
-        watched, &Zelcor::Utils::SettingsValueBool::valueChanged, this, &CommunicationSessionUiData::setOstrelEnabled);
 }
 
 void CommunicationSessionUiData::connectCommSessionSignals()
@@ -204,7 +200,7 @@ bool CommunicationSessionUiData::closeUi()
     CommunicationSession* session = m_Session.data();
     if (session && session->qviCallActive()) {
         // The call runs on the user's phone: only the chat and share end, the tab hides.
-        endAllButQviCall();
+        m_CloseConfirmation->endAllButQviCall();
         QTimer::singleShot(0, this, [this] { setUiShowMode(CommsUIDefs::NoUiShown); });
         return true;
     }
@@ -265,7 +261,126 @@ QObject* CommunicationSessionUiData::commsSessionUiHelper() const
 
 QObject* CommunicationSessionUiData::ostrelUrlLoaderObject() const
 {
-    return m_OstrelUrlLoader;
+    return m_OstrelPane->urlLoader();
+}
+
+void CommunicationSessionUiData::connectParticipants()
+{
+    CHECKED_CONNECT(m_SessionParticipants, &SessionParticipants::participantsChanged, this,
+        &CommunicationSessionUiData::participantsChanged);
+    CHECKED_CONNECT(m_SessionParticipants, &SessionParticipants::groupedParticipantsChanged, this,
+        &CommunicationSessionUiData::groupedParticipantsChanged);
+    CHECKED_CONNECT(m_SessionParticipants, &SessionParticipants::participantsSortedNoGroupChanged, this,
+        &CommunicationSessionUiData::participantsSortedNoGroupChanged);
+}
+
+void CommunicationSessionUiData::connectParticipantMenus()
+{
+    CHECKED_CONNECT(m_ParticipantMenus, &SessionParticipantMenus::aboutToOpenMenu, this,
+        &CommunicationSessionUiData::aboutToOpenMenu);
+    CHECKED_CONNECT(
+        m_ParticipantMenus, &SessionParticipantMenus::openMenu, this, &CommunicationSessionUiData::openMenu);
+    CHECKED_CONNECT(m_ParticipantMenus, &SessionParticipantMenus::aboutToOpenOwnParticipantPopupMenu, this,
+        &CommunicationSessionUiData::aboutToOpenOwnParticipantPopupMenu);
+}
+
+void CommunicationSessionUiData::connectCallPanes()
+{
+    CHECKED_CONNECT(m_CallPanes, &SessionCallPanes::addParticipantsVisibleChanged, this,
+        &CommunicationSessionUiData::addParticipantsVisibleChanged);
+    CHECKED_CONNECT(m_CallPanes, &SessionCallPanes::callTransferVisibleChanged, this,
+        &CommunicationSessionUiData::callTransferVisibleChanged);
+    CHECKED_CONNECT(m_CallPanes, &SessionCallPanes::callParkVisibleChanged, this,
+        &CommunicationSessionUiData::callParkVisibleChanged);
+    CHECKED_CONNECT(m_CallPanes, &SessionCallPanes::dialpadVisibleChanged, this,
+        &CommunicationSessionUiData::dialpadVisibleChanged);
+    CHECKED_CONNECT(m_CallPanes, &SessionCallPanes::callTransferButtonVisibleChanged, this,
+        &CommunicationSessionUiData::callTransferButtonVisibleChanged);
+    CHECKED_CONNECT(
+        m_CallPanes, &SessionCallPanes::sovraMeErrorChanged, this, &CommunicationSessionUiData::sovraMeErrorChanged);
+}
+
+// The pane's signals are the tab's; the info pane and the web panel share the right pane.
+void CommunicationSessionUiData::connectOstrelPane()
+{
+    CHECKED_CONNECT(
+        m_OstrelPane, &SessionOstrelPane::enabledChanged, this, &CommunicationSessionUiData::ostrelEnabledChanged);
+    CHECKED_CONNECT(
+        m_OstrelPane, &SessionOstrelPane::visibleChanged, this, &CommunicationSessionUiData::ostrelVisibleChanged);
+    CHECKED_CONNECT(m_OstrelPane, &SessionOstrelPane::visibleChanged, this, [this](bool visible) {
+        if (visible)
+            setInfoPaneVisible(false);
+    });
+    CHECKED_CONNECT(m_OstrelPane, &SessionOstrelPane::contextualJsonChanged, this,
+        &CommunicationSessionUiData::contextualJsonChanged);
+    CHECKED_CONNECT(
+        m_OstrelPane, &SessionOstrelPane::reloadComponent, this, &CommunicationSessionUiData::reloadComponent);
+}
+
+void CommunicationSessionUiData::connectWebcollabSignals()
+{
+    CommunicationSession* session = m_Session.data();
+    if (!session)
+        return;
+    if (WebcollabNew* webcollab = SessionShareWindows::webcollabOf(session)) {
+        UNIQUE_CONNECT(webcollab, &WebcollabNew::orskError, m_ShareNotices, &SessionShareNotices::onOrskError);
+        UNIQUE_CONNECT(
+            webcollab, &WebcollabNew::stateChanged, this, &CommunicationSessionUiData::webcollabStateChanged);
+        UNIQUE_CONNECT(
+            webcollab, &WebcollabNew::isFloorHolderChanged, this, &CommunicationSessionUiData::webcollabStateChanged);
+        UNIQUE_CONNECT(
+            webcollab, &WebcollabNew::shareStopped, this, &CommunicationSessionUiData::onWebcollabShareStopped);
+        if (auto* handler = qobject_cast<Zelcor::Controllers::ShareHandler*>(session->getShareHandler()))
+            UNIQUE_CONNECT(handler, &Zelcor::Controllers::ShareHandler::stoppedOnError, m_ShareNotices,
+                &SessionShareNotices::onShareHandlerStoppedOnError);
+    } else if (auto* external = qobject_cast<WebcollabExternal*>(session->getExternalWebCollab())) {
+        UNIQUE_CONNECT(external, &WebcollabExternal::invitationReceived, m_ShareNotices,
+            &SessionShareNotices::handleExternalShareInvitation);
+    }
+}
+
+void CommunicationSessionUiData::webcollabStateChanged()
+{
+    const WebcollabNew* webcollab = SessionShareWindows::webcollabOf(m_Session);
+    if (!webcollab)
+        return;
+    // The capture session is up again: an earlier error no longer holds.
+    const Zelcor::Webcollab::SubSession* capture = webcollab->getOrskSession();
+    if (capture && capture->getState() == Zelcor::Webcollab::SubSession::Connected)
+        m_ShareNotices->setOrskError(QString());
+    m_ShareWindows->followShareState();
+}
+
+// The share windows and notices speak as the tab.
+void CommunicationSessionUiData::connectShare()
+{
+    CHECKED_CONNECT(m_ShareWindows, &SessionShareWindows::shareDialogVisibleChanged, this,
+        &CommunicationSessionUiData::shareDialogVisibleChanged);
+    CHECKED_CONNECT(
+        m_ShareWindows, &SessionShareWindows::showWindowRequested, this, [this] { emit showAndActivateWindow(false); });
+    CHECKED_CONNECT(
+        m_ShareNotices, &SessionShareNotices::orskErrorChanged, this, &CommunicationSessionUiData::orskErrorChanged);
+    CHECKED_CONNECT(m_ShareNotices, &SessionShareNotices::alertWindow, this, &CommunicationSessionUiData::alertWindow);
+    CHECKED_CONNECT(m_ShareNotices, &SessionShareNotices::currentSharerChanged, this,
+        &CommunicationSessionUiData::currentSharerChanged);
+}
+
+bool CommunicationSessionUiData::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ContactSearch->retranslate();
+    return TabData::event(event);
+}
+
+QObject* CommunicationSessionUiData::contactCardDataObject() const
+{
+    return m_ContactCard->data();
+}
+
+void CommunicationSessionUiData::handleChangeRoomApprovalState(bool approved)
+{
+    LOG_DEBUG << "emit changeRoomApprovalState";
+    emit changeRoomApprovalState(m_RoomApproval->state(), approved);
 }
 
 } // namespace Utils

@@ -5,9 +5,22 @@
 // panes of the session's UI. The communications window manager makes one per session and deletes
 // it when the session goes.
 
+#include "Utils/CommsSession/session_call_menu.h"
+#include "Utils/CommsSession/session_call_panes.h"
+#include "Utils/CommsSession/session_close_confirmation.h"
+#include "Utils/CommsSession/session_contact_card.h"
+#include "Utils/CommsSession/session_contact_search.h"
+#include "Utils/CommsSession/session_debug_windows.h"
+#include "Utils/CommsSession/session_dismissal_notice.h"
+#include "Utils/CommsSession/session_ostrel_pane.h"
+#include "Utils/CommsSession/session_participant_menus.h"
+#include "Utils/CommsSession/session_participants.h"
+#include "Utils/CommsSession/session_room_approval.h"
+#include "Utils/CommsSession/session_share_notices.h"
+#include "Utils/CommsSession/session_share_windows.h"
+#include "Utils/CommsSession/session_title.h"
 #include "Utils/CommsWindow/comms_ui_defs.h"
 #include "Utils/CommsWindow/tab_data.h"
-#include "Utils/contact_search_models.h"
 #include "orsk/error_type.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/chat_types.h"
@@ -22,6 +35,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
+
+#include <memory>
 
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
@@ -54,9 +69,6 @@ class SelectionHandler;
 } // namespace Models
 namespace Sessions {
 class SessionManagerBase;
-}
-namespace Utils {
-class JsonBuilder;
 }
 namespace Webcollab {
 class WebcollabControllerNew;
@@ -142,7 +154,7 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QObject* menuBarHandler READ menuBarHandlerObject CONSTANT)
 public:
     // How long the in-session contact search waits after the last key.
-    static constexpr int SearchDelayMs = 1000;
+    static constexpr int SearchDelayMs = SessionContactSearch::SearchDelayMs;
     static constexpr int DefaultRightPaneWidth = 248;
 
     explicit CommunicationSessionUiData(Zelcor::Controllers::CommunicationSession* session = nullptr,
@@ -156,16 +168,16 @@ public:
     Zelcor::Actions::Provider* getContactActionsProvider() const { return m_ContactActionsProvider; }
     Zelcor::Actions::Provider* getAttendedCallActionsProvider() const { return m_AttendedCallActionsProvider; }
     TextFieldActionsHandler* getTextFieldActionsHandler() const { return m_TextFieldActionsHandler; }
-    OstrelUrlLoader* getOstrelUrlLoader() const { return m_OstrelUrlLoader; }
+    OstrelUrlLoader* getOstrelUrlLoader() const { return m_OstrelPane->urlLoader(); }
+    // The contextual web panel beside the session and its page's document.
+    SessionOstrelPane* ostrelPane() const { return m_OstrelPane; }
     QObject* getMyRoomInvitationMenuModel() const { return m_MyRoomInvitationMenuModel.data(); }
     // The actions that act on the session (end, hold, transfer, ...); null without a session manager.
     Actions::CommunicationsWindowMenuActions* getMenuActions() const { return m_MenuActions; }
     MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
-    // The hover card over the session's participants; null without a provider factory.
     // The participant hover card, made on first use (null without a provider factory).
-    QML::ContactMouseOver* getContactMouseOver();
-    // Hides the participant hover card unless the pointer is on it.
-    Q_INVOKABLE void hideParticipantMouseOver();
+    QML::ContactMouseOver* getContactMouseOver() { return m_ParticipantMenus->contactMouseOver(); }
+    Q_INVOKABLE void hideParticipantMouseOver() { m_ParticipantMenus->hideParticipantMouseOver(); }
     // Takes the session call's video off the items that showed it (the UI that showed them goes).
     void releaseVideoItems();
 
@@ -173,44 +185,40 @@ public:
     void connectWindowSpecificSignals(QML::Window* window, bool ownWindow) override;
     void disconnectWindowSpecificSignals() override;
 
-    // ---- tab title, icon and contact card (communication_session_ui_data_title.cpp)
-    ContactCardData* getContactCardData() const { return m_ContactCardData; }
-    // The contact card's mode (0: no card); the window's help context tells the card's modes apart.
-    int getContactCardMode() const;
-    QString contactCardName() const;
+    // ---- tab title (SessionTitle), icon and contact card (SessionContactCard)
+    ContactCardData* getContactCardData() const { return m_ContactCard->data(); }
+    int getContactCardMode() const { return m_ContactCard->mode(); }
+    QString contactCardName() const { return m_ContactCard->contactName(); }
 
-    // ---- call panes and call menu (communication_session_ui_data_call.cpp)
+    // ---- call panes (SessionCallPanes) and call menu (SessionCallMenu)
+    SessionCallPanes* callPanes() const { return m_CallPanes; }
     // A call of the session started or was answered: its actions follow it from now on.
     bool activateCall();
-    // The menu action of that CommunicationsWindowMenuActions::ActionType; null without one, and
-    // for the record start while the recording entries live in their sub-menu.
-    Q_INVOKABLE QObject* getCallMenuAction(int actionId) const;
-    // The picture of a recording entry as the call's recording state stands; empty for others.
-    Q_INVOKABLE QString getCallActionIcon(QObject* action) const;
-    // The entries under a call menu entry: the other communications to transfer to or conference
-    // with (led by the "new" entry), or the recording entries; empty for the rest.
-    Q_INVOKABLE QList<QObject*> getCallSubMenu(int actionId) const;
+    Q_INVOKABLE QObject* getCallMenuAction(int actionId) const { return m_CallMenu->action(actionId); }
+    Q_INVOKABLE QString getCallActionIcon(QObject* action) const { return m_CallMenu->actionIcon(action); }
+    Q_INVOKABLE QList<QObject*> getCallSubMenu(int actionId) const { return m_CallMenu->subMenu(actionId); }
     // Adds the party to the call: by contact id, or by address when the id is -1.
     Q_INVOKABLE void addParticipant(const QString& uri, int contactId);
-    Q_INVOKABLE void closeContactList();
-    // The session's participant hover card; it stays open while the mouse is over it.
-    QString sovraMeError() const;
-    // ---- share errors and notices (communication_session_ui_data_share_notices.cpp)
-    QString orskError() const { return m_OrskError; }
+    Q_INVOKABLE void closeContactList() { m_CallPanes->closeContactList(); }
+    QString sovraMeError() const { return m_CallPanes->sovraMeError(); }
+    // ---- the share windows (SessionShareWindows) and notices (SessionShareNotices)
+    SessionShareWindows* shareWindows() const { return m_ShareWindows; }
+    SessionShareNotices* shareNotices() const { return m_ShareNotices; }
+    QString orskError() const { return m_ShareNotices->orskError(); }
 
-    // ---- close and quit confirmation (communication_session_ui_data_close.cpp)
-    // True when the session's UI may close without asking (see the rules in the source).
-    bool canCloseWithoutConfirmation() const;
-    bool isGroupOrRoomOwner() const;
-    bool isShareInProgress() const;
-    // The call runs through the user's phone (call kinds 2 and 5).
-    bool isCallOfKind2Or5() const;
-    QString getCloseConfirmationText(bool liveMeeting, bool owner) const;
-    // Opens the confirmation, or raises the open one; `quit`: confirming quits the application.
-    void openCloseConfirmation(bool owner, bool quit);
-    // True in the live-meeting variant while an update is available: closing then waits for it.
-    bool checkLiveMeetingUpdate() const;
-    bool isAlwaysOnTop() const;
+    // ---- close and quit confirmation (SessionCloseConfirmation)
+    SessionCloseConfirmation* closeConfirmation() const { return m_CloseConfirmation; }
+    bool canCloseWithoutConfirmation() const { return m_CloseConfirmation->canCloseWithoutConfirmation(); }
+    bool isGroupOrRoomOwner() const { return m_CloseConfirmation->isGroupOrRoomOwner(); }
+    bool isShareInProgress() const { return m_CloseConfirmation->isShareInProgress(); }
+    bool isCallOfKind2Or5() const { return m_CloseConfirmation->isCallOfKind2Or5(); }
+    QString getCloseConfirmationText(bool liveMeeting, bool owner) const
+    {
+        return m_CloseConfirmation->text(liveMeeting, owner);
+    }
+    void openCloseConfirmation(bool owner, bool quit) { m_CloseConfirmation->open(owner, quit); }
+    bool checkLiveMeetingUpdate() const { return m_CloseConfirmation->checkLiveMeetingUpdate(); }
+    bool isAlwaysOnTop() const { return m_CloseConfirmation->isAlwaysOnTop(); }
 
     Q_INVOKABLE QString getChatMessageInputText() const { return m_ChatMessageInputText; }
     Q_INVOKABLE void setChatMessageInputText(const QString& text) { m_ChatMessageInputText = text; }
@@ -225,41 +233,38 @@ public:
     void setRightPaneWidth(int width);
     bool infoPaneVisible() const { return m_InfoPaneVisible; }
     void setInfoPaneVisible(bool visible);
-    bool ostrelEnabled() const { return m_OstrelEnabled; }
-    bool ostrelVisible() const { return m_OstrelVisible; }
+    bool ostrelEnabled() const { return m_OstrelPane->enabled(); }
+    bool ostrelVisible() const { return m_OstrelPane->visible(); }
     bool showOwnVideo() const { return m_ShowOwnVideo; }
     void setShowOwnVideo(bool show);
     bool previewing() const { return m_Previewing; }
     void setPreviewing(bool previewing);
-    bool addParticipantsVisible() const { return m_AddParticipantsVisible; }
-    void setAddParticipantsVisible(bool visible);
-    bool callTransferVisible() const { return m_CallTransferVisible; }
-    void setCallTransferVisible(bool visible);
-    bool callParkVisible() const { return m_CallParkVisible; }
-    void setCallParkVisible(bool visible);
-    bool callTransferButtonVisible() const { return m_CallTransferButtonVisible; }
+    bool addParticipantsVisible() const { return m_CallPanes->addParticipantsVisible(); }
+    void setAddParticipantsVisible(bool visible) { m_CallPanes->setAddParticipantsVisible(visible); }
+    bool callTransferVisible() const { return m_CallPanes->callTransferVisible(); }
+    void setCallTransferVisible(bool visible) { m_CallPanes->setCallTransferVisible(visible); }
+    bool callParkVisible() const { return m_CallPanes->callParkVisible(); }
+    void setCallParkVisible(bool visible) { m_CallPanes->setCallParkVisible(visible); }
+    bool callTransferButtonVisible() const { return m_CallPanes->callTransferButtonVisible(); }
     bool uiVisible() const { return m_UiVisible; }
     void setUiVisible(bool visible);
-    bool dialpadVisible() const { return m_DialpadVisible; }
-    bool shareDialogVisible() const { return m_ShareDialogVisible; }
+    bool dialpadVisible() const { return m_CallPanes->dialpadVisible(); }
+    bool shareDialogVisible() const { return m_ShareWindows->shareDialogVisible(); }
     CommsUIDefs::CommsUIState commsUIState() const { return m_CommsUIState; }
     void setCommsUIState(CommsUIDefs::CommsUIState state);
     int searchDelay() const { return SearchDelayMs; }
 
-    // ---- the contextual page's document
-    // The page loaded (notify: for the first time since its address changed): builds the
-    // document once, later loads only announce it again.
-    Q_INVOKABLE void initializeOstrelJson(bool notify);
-    // Rebuilds the document from the session and its contacts; reload makes the page load anew.
-    void ostrelJsonModified(bool reload);
-    // Updates the document for a change of what runs in the session; true when it changed.
+    // ---- the contextual page's document (SessionOstrelPane)
+    Q_INVOKABLE void initializeOstrelJson(bool notify) { m_OstrelPane->initializeJson(notify); }
+    void ostrelJsonModified(bool reload) { m_OstrelPane->jsonModified(reload); }
     bool updateJsonFromSessionStateChanged(
-        Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
-    // A session that is neither a group nor has a contact has nothing to tell the page.
-    void sessionChangedOstrelJsonNotNeeded();
-    QString getContextualJson() const;
-    // The group's chat room, without its domain; empty without a chat.
-    QString getOstrelGroupContextId() const;
+        Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming)
+    {
+        return m_OstrelPane->updateFromSessionState(session, oldState, newState, incoming);
+    }
+    void sessionChangedOstrelJsonNotNeeded() { m_OstrelPane->releaseJson(); }
+    QString getContextualJson() const { return m_OstrelPane->contextualJson(); }
+    QString getOstrelGroupContextId() const { return m_OstrelPane->groupContextId(); }
 
     // ---- following the session's state
     // Whether the chat's newest entry is a file transfer (a file popup rather than a chat one).
@@ -267,9 +272,12 @@ public:
     // Whether the call goes to a conference bridge the server knows.
     Q_INVOKABLE bool isBridgeSession() const;
     Q_INVOKABLE void resetVideoRenderers();
-    // The dismissal window of two steps: made once (false when one is open), then shown.
-    bool createDismissedDialog(const QString& title, const QString& text);
-    void handleDismissedFromSession();
+    // The dismissal notice (SessionDismissalNotice).
+    bool createDismissedDialog(const QString& title, const QString& text)
+    {
+        return m_DismissalNotice->createDismissedDialog(title, text);
+    }
+    void handleDismissedFromSession() { m_DismissalNotice->handleDismissedFromSession(); }
     // ---- chat and files (communication_session_ui_data_chat.cpp)
     // Ties the session's chat to the tab: a room's subject names it, a one-to-one chat's answer to
     // the file check opens the file dialog, and its contact's presence is followed.
@@ -283,64 +291,77 @@ public:
     // The session's state changed: the message model lets its transfers go.
     void clearFileTransfers();
 
-    // ---- participants (communication_session_ui_data_participants.cpp)
-    QAbstractItemModel* participantsModel() const;
-    QAbstractItemModel* groupedParticipantsModel() const;
-    QAbstractItemModel* participantsSortedNoGroup() const;
+    // ---- participants (models: SessionParticipants; menus and hover card: SessionParticipantMenus)
+    SessionParticipants* sessionParticipants() const { return m_SessionParticipants; }
+    QAbstractItemModel* participantsModel() const { return m_SessionParticipants->participantsModel(); }
+    QAbstractItemModel* groupedParticipantsModel() const { return m_SessionParticipants->groupedParticipantsModel(); }
+    QAbstractItemModel* participantsSortedNoGroup() const { return m_SessionParticipants->participantsSortedNoGroup(); }
     QObject* participantSelectionHandlerObject() const;
     QObject* participantActionsObject() const;
-    Actions::ParticipantMenuActions* getParticipantActions() const { return m_ParticipantActions; }
-    Q_INVOKABLE void showOwnParticipantPopupMenu(QPoint pos);
-    Q_INVOKABLE void showOwnParticipantPopupMenu();
-    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants, QPoint pos);
-    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants);
-    Q_INVOKABLE void showParticipantMouseOver(const QVariant& participant);
+    Actions::ParticipantMenuActions* getParticipantActions() const { return m_SessionParticipants->actions(); }
+    Q_INVOKABLE void showOwnParticipantPopupMenu(QPoint pos) { m_ParticipantMenus->showOwnParticipantPopupMenu(pos); }
+    Q_INVOKABLE void showOwnParticipantPopupMenu() { showOwnParticipantPopupMenu(QPoint()); }
+    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants, QPoint pos)
+    {
+        m_ParticipantMenus->showParticipantPopupMenu(participants, pos);
+    }
+    Q_INVOKABLE void showParticipantPopupMenu(const QList<QObject*>& participants)
+    {
+        showParticipantPopupMenu(participants, QPoint());
+    }
+    Q_INVOKABLE void showParticipantMouseOver(const QVariant& participant)
+    {
+        m_ParticipantMenus->showParticipantMouseOver(participant);
+    }
     Q_INVOKABLE void triggerParticipantAction(const QVariant& participant, int actionId);
     Q_INVOKABLE void triggerParticipantDefaultAction(const QVariant& participant);
     // The attended-call actions act on this number from now on.
     Q_INVOKABLE void setAttendedCallNumber(const QString& number);
     // Follows (or stops following) the presence of the session's one-to-one contact.
-    void setSessionContactToPresenceController(bool add);
+    void setSessionContactToPresenceController(bool add)
+    {
+        m_SessionParticipants->setSessionContactToPresenceController(add);
+    }
 
-    // ---- in-session contact search (communication_session_ui_data_search.cpp)
-    void initializeContactSearch();
-    bool isContactSearchInitialized() const;
-    // Filters the session's contacts at once and, after a pause, searches the directories.
-    Q_INVOKABLE void searchTextChanged(const QString& text);
-    QAbstractItemModel* contactModel() const;
-    QObject* selectionHandlerObject() const;
-    Search::SearchManager* getSearchManager() const { return m_ContactSearch.searchManager; }
+    // ---- in-session contact search (SessionContactSearch)
+    SessionContactSearch* contactSearch() const { return m_ContactSearch; }
+    void initializeContactSearch() { m_ContactSearch->initialize(); }
+    bool isContactSearchInitialized() const { return m_ContactSearch->isInitialized(); }
+    Q_INVOKABLE void searchTextChanged(const QString& text) { m_ContactSearch->searchTextChanged(text); }
+    QAbstractItemModel* contactModel() const { return m_ContactSearch->contactModel(); }
+    QObject* selectionHandlerObject() const { return m_ContactSearch->selectionHandler(); }
+    Search::SearchManager* getSearchManager() const { return m_ContactSearch->searchManager(); }
 
-    // ---- moderated room approval (communication_session_ui_data_room_approval.cpp)
-    Zelcor::Controllers::RoomApprovalState::State roomApprovalState() const { return m_RoomApprovalState; }
+    // ---- moderated room approval (SessionRoomApproval)
+    Zelcor::Controllers::RoomApprovalState::State roomApprovalState() const { return m_RoomApproval->state(); }
     // The guest's answer in the approval dialog, for the room's moderator.
     Q_INVOKABLE void handleChangeRoomApprovalState(bool approved);
 
 public slots:
     // The tab's title again, from the session's party as it is now.
-    void contactNameChanged();
+    void contactNameChanged() { m_Title->contactNameChanged(); }
     // The session's party changed: its name is followed from now on.
     void contactChanged();
-    void setRoomTitle();
-    void onContactDisplayNameChanged();
-    void setContactCardMode(Zelcor::Utils::ContactCardModes::Mode mode);
-    void closeContactCard();
+    void setRoomTitle() { m_Title->setRoomTitle(); }
+    void onContactDisplayNameChanged() { m_Title->setRoomTitle(); }
+    void setContactCardMode(Zelcor::Utils::ContactCardModes::Mode mode) { m_ContactCard->setMode(mode); }
+    void closeContactCard() { m_ContactCard->close(); }
     void callChanged();
     // A conference control request failed (0 dismiss, 1 lock, 2 unlock, 3 mute, 4 unmute).
-    void onSovraMeErrorReceived(int type);
-    void quit();
-    void onCloseConfirmed();
-    void onCloseRejected();
-    void setOstrelEnabled(bool enable);
-    void setOstrelVisible(bool visible, bool modifySettings);
-    void setOstrelVisible(bool visible);
-    void setDialpadVisible(bool visible);
-    void setShareDialogVisible(bool visible);
+    void onSovraMeErrorReceived(int type) { m_CallPanes->onSovraMeErrorReceived(type); }
+    void quit() { m_CloseConfirmation->quit(); }
+    void onCloseConfirmed() { m_CloseConfirmation->onConfirmed(); }
+    void onCloseRejected() { m_CloseConfirmation->onRejected(); }
+    void setOstrelEnabled(bool enable) { m_OstrelPane->setEnabled(enable); }
+    void setOstrelVisible(bool visible, bool modifySettings) { m_OstrelPane->setVisible(visible, modifySettings); }
+    void setOstrelVisible(bool visible) { m_OstrelPane->setVisible(visible, true); }
+    void setDialpadVisible(bool visible) { m_CallPanes->setDialpadVisible(visible); }
+    void setShareDialogVisible(bool visible) { m_ShareWindows->setShareDialogVisible(visible); }
     void handleShareChanged(bool shareStarted);
     bool closeUi() override;
     // The call menu's entries open the matching pane of the session's UI.
-    void addParticipantsTriggered();
-    void transferCallTriggered();
+    void addParticipantsTriggered() { setAddParticipantsVisible(true); }
+    void transferCallTriggered() { setCallTransferVisible(true); }
     void callParkTriggered();
     // Asks first unless the user said not to (user setting 35), then deletes the chat history.
     void deleteChatHistory();
@@ -348,53 +369,68 @@ public slots:
     void inviteParticipantsToMyRoom();
     void onSessionStateChanged(
         Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
-    void handleParticipantsChanged();
+    void handleParticipantsChanged() { m_OstrelPane->handleParticipantsChanged(); }
     void setHistoryAgeSelected(int age);
     void onIncomingMessage();
-    void onDismissed(uint whereState, const QString& dismisserName);
-    void setCallTransferButtonVisibility();
+    void onDismissed(uint whereState, const QString& dismisserName)
+    {
+        m_DismissalNotice->onDismissed(whereState, dismisserName);
+    }
+    void setCallTransferButtonVisibility() { m_CallPanes->setCallTransferButtonVisibility(); }
     void onVideoCallDowngraded();
     void onCommWindowActivated();
-    void showLMSessionDebugWindow();
+    void showLMSessionDebugWindow() { m_DebugWindows->showLMSessionDebugWindow(); }
     // While the user shares, an alert waits for the share to end or for the user to look.
-    void activateWindowAfterShare();
-    void onShareOngoingChanged();
-    void onWindowPendingActivationActivated();
+    void activateWindowAfterShare() { m_ShareNotices->activateWindowAfterShare(); }
     // ---- chat and files
     void sendFile();
     // ---- participants
-    void primarySortFieldChanged();
+    void primarySortFieldChanged() { m_SessionParticipants->primarySortFieldChanged(); }
     void showParticipantContactCard(Zelcor::Contacts::ContactPtr contact, Zelcor::Utils::ContactCardModes::Mode mode);
-    void unmuteSelf();
+    void unmuteSelf() { m_SessionParticipants->unmuteSelf(); }
     // ---- in-session contact search
-    void searchTextChangedDelayed();
-    void addSearchModelsToPodHandler();
+    void searchTextChangedDelayed() { m_ContactSearch->searchTextChangedDelayed(); }
+    void addSearchModelsToPodHandler() { m_ContactSearch->addSearchModelsToPodHandler(); }
     // ---- moderated room approval
-    void setRoomApprovalStateProperty(Zelcor::Controllers::RoomApprovalState::State state);
-    void setRoomApprovalState(const QString& roomJid, Zelcor::Controllers::RoomApprovalState::State state);
-    // The media statistics window of the session's call (communication_session_ui_data_debug.cpp).
-    void showCallDebugInfoWindow();
-    // The share source selector and the share control panel (communication_session_ui_data_share.cpp).
-    void openOrskTargetSelector();
-    void closeOrskTargetSelector();
-    void openShareControlPanel();
-    void onShareStopped();
-    void shareControlPanelClosed();
-    void shareSelectorCancelled();
-    void onShareDialogCancelled();
+    void setRoomApprovalStateProperty(Zelcor::Controllers::RoomApprovalState::State state)
+    {
+        m_RoomApproval->setState(state);
+    }
+    void setRoomApprovalState(const QString& /*roomJid*/, Zelcor::Controllers::RoomApprovalState::State state)
+    {
+        m_RoomApproval->setState(state);
+    }
+    // The media statistics window of the session's call (SessionDebugWindows).
+    void showCallDebugInfoWindow() { m_DebugWindows->showCallDebugInfoWindow(); }
+    // ---- the share source selector and the share control panel
+    void openOrskTargetSelector() { m_ShareWindows->openOrskTargetSelector(); }
+    void closeOrskTargetSelector() { m_ShareWindows->closeOrskTargetSelector(); }
+    void openShareControlPanel() { m_ShareWindows->openShareControlPanel(); }
+    void onShareStopped() { m_ShareWindows->onShareStopped(); }
+    void shareControlPanelClosed() { m_ShareWindows->shareControlPanelClosed(); }
+    void shareSelectorCancelled() { m_ShareWindows->shareSelectorCancelled(); }
+    void onShareDialogCancelled() { m_ShareWindows->onShareDialogCancelled(); }
     void webcollabStateChanged();
-    // ---- share errors, notices and the sharer (communication_session_ui_data_share_notices.cpp)
-    void onOrskError(uint code, OrskClient::ErrorType type);
-    void onShareHandlerStoppedOnError(Zelcor::Controllers::ShareHandler::Error error);
-    void onShareStoppedForContentDestroyed();
-    void onRoomIsClosing(uint secs);
-    void setOrskError(const QString& error);
-    // The share's notices reach the chat and the window is alerted; remove undoes the first.
-    void addShareNotifications();
-    void removeShareNotifications();
-    void handleExternalShareInvitation();
-    void joinExternalShareIfUiVisible();
-    void onCurrentSharerChanged(const QString& oldSharerJid, const QString& newSharerJid);
+    // ---- share errors, notices and the sharer
+    void onOrskError(uint code, OrskClient::ErrorType type) { m_ShareNotices->onOrskError(code, type); }
+    void onShareHandlerStoppedOnError(Zelcor::Controllers::ShareHandler::Error error)
+    {
+        m_ShareNotices->onShareHandlerStoppedOnError(error);
+    }
+    void onShareStoppedForContentDestroyed() { m_ShareNotices->onShareStoppedForContentDestroyed(); }
+    // The share's signal reaches the notices directly: only they know which share it came from.
+    void onRoomIsClosing(uint secs) { m_ShareNotices->onRoomIsClosing(secs); }
+    void onCurrentSharerChanged(const QString& oldSharerJid, const QString& newSharerJid)
+    {
+        m_ShareNotices->onCurrentSharerChanged(oldSharerJid, newSharerJid);
+    }
+    void onShareOngoingChanged() { m_ShareNotices->onShareOngoingChanged(); }
+    void onWindowPendingActivationActivated() { m_ShareNotices->onWindowPendingActivationActivated(); }
+    void setOrskError(const QString& error) { m_ShareNotices->setOrskError(error); }
+    void addShareNotifications() { m_ShareNotices->addShareNotifications(); }
+    void removeShareNotifications() { m_ShareNotices->removeShareNotifications(); }
+    void handleExternalShareInvitation() { m_ShareNotices->handleExternalShareInvitation(); }
+    void joinExternalShareIfUiVisible() { m_ShareNotices->joinExternalShareIfUiVisible(); }
 
 signals:
     void historyLinksModelChanged(QAbstractItemModel* model);
@@ -466,45 +502,25 @@ private:
     void createMenuActionProvider();
     // The window's call debug shortcut reaches the tab it shows.
     void connectCallDebugShortcut(QML::Window* window);
-    // The share windows go with the session's UI; the panel's going then stops nothing.
-    void closeShareWindows();
-    // The session's web collaboration (a WebcollabNew); null without one.
-    Zelcor::Webcollab::WebcollabNew* webcollab() const;
     // Follows the session's web collaboration, or its external one, whenever the session gets one.
     void connectWebcollabSignals();
-    void onWebcollabShareStopped();
+    void onWebcollabShareStopped() { handleShareChanged(false); }
+    void connectShare();
     // The first steps of a state change: the title, the chat's model, the share's notices.
     void followSessionState(Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState);
     void createContactActionsProvider();
     void createAttendedCallActionsProvider();
-    void createOstrelUrlLoader();
+    void connectOstrelPane();
     void createMenuActionsAndHandler();
-    void createContactCardData();
     void createMenuBarHandler();
-    void createContactMouseOver();
     QObject* menuBarHandlerObject() const;
     void connectCommSessionSignals();
-    Zelcor::Contacts::IContact* ownContact() const;
     void connectSessionStateSignals();
     void connectMessageModel(Models::Chat::MessageModel* model);
-    // The group's people into the document; once it reads "initial" it follows their count.
-    void writeParticipants(Zelcor::Utils::JsonBuilder& json);
-    // The one-to-one title: the party's name, the executive form, the transfer form.
-    QString oneToOneTitle(Zelcor::Contacts::IContact* contact) const;
-    // Triggers the application's Quit on the next turn of the event loop.
-    static void triggerQuit();
-    // Ends the chat and the share; a call through the user's phone goes on.
-    void endAllButQviCall();
-    void closeConfirmation();
-    // Sets one of the add-participant, transfer and park panes; opening one closes the others.
-    void setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible);
-    void emitCallPaneChanged(bool CommunicationSessionUiData::*flag);
+    void connectCallPanes();
+    void connectParticipants();
+    void connectParticipantMenus();
     // ---- participants
-    void initializeParticipantModels();
-    void setParticipants(Zelcor::Models::CommsSessionParticipants* participants);
-    void openParticipantMenu(QMenu* menu, QPoint pos);
-    // ---- moderated room approval
-    void setUpRoomApproval();
 
     QObject* sessionObject() const;
     QAbstractItemModel* actionsProviderModel() const;
@@ -532,58 +548,31 @@ private:
     TextSelectionHelper* m_TextSelectionHelper;
     SpellCheckerHighlighter* m_SpellCheckerHighlighter;
     TextFieldActionsHandler* m_TextFieldActionsHandler;
-    OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
+    SessionOstrelPane* m_OstrelPane;
+    SessionCloseConfirmation* m_CloseConfirmation;
+    SessionTitle* m_Title;
+    SessionContactCard* m_ContactCard;
+    SessionCallPanes* m_CallPanes;
+    std::unique_ptr<SessionCallMenu> m_CallMenu;
+    SessionShareWindows* m_ShareWindows;
+    SessionShareNotices* m_ShareNotices;
+    SessionContactSearch* m_ContactSearch;
+    SessionDebugWindows* m_DebugWindows;
+    SessionDismissalNotice* m_DismissalNotice;
+    SessionRoomApproval* m_RoomApproval;
+    SessionParticipants* m_SessionParticipants;
+    SessionParticipantMenus* m_ParticipantMenus;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
-    ContactCardData* m_ContactCardData = nullptr;
-    // The contact whose name the title follows (connected once).
-    QPointer<Zelcor::Contacts::IContact> m_TitleContact;
-    QVariant m_SovraMeError;
-    QPointer<Dialogs::MessageWindow> m_ConfirmationDialog;
     MenuBarHandler* m_MenuBarHandler = nullptr;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth = DefaultRightPaneWidth;
     bool m_InfoPaneVisible = false;
-    bool m_OstrelEnabled = false;
-    bool m_OstrelVisible = false;
     bool m_ShowOwnVideo = true;
     bool m_Previewing = false;
-    bool m_AddParticipantsVisible = false;
-    bool m_CallTransferVisible = false;
-    bool m_CallParkVisible = false;
-    bool m_CallTransferButtonVisible = false;
     bool m_UiVisible = false;
-    bool m_DialpadVisible = false;
-    bool m_ShareDialogVisible = false;
-    QTimer m_SearchTextChangedDelay;
     QString m_ChatMessageInputText;
     QPointer<QObject> m_HistoryLinksModel;
-    QPointer<Zelcor::Webcollab::WebcollabControllerNew> m_WebcollabController;
-    QPointer<QML::OrskShareSelector> m_ShareSelectorWindow;
-    QPointer<QML::ShareControlPanel> m_ShareControlPanel;
     QList<QMetaObject::Connection> m_WindowConnections;
-    QVariantMap m_OstrelJsonRoot;
-    QPointer<Dialogs::MessageWindow> m_DismissedDialog;
-    QPointer<QML::CallDebugWindow> m_CallDebugInfoWindow;
-    QPointer<QML::LiveMeetingDebugWindow> m_LMSessionDebugWindow;
-    QString m_OrskError;
-    QList<QMetaObject::Connection> m_OstrelJsonConnections;
-
-    // ---- participants
-    Zelcor::Models::CommsSessionParticipantsSort* m_ParticipantsSort = nullptr;
-    Zelcor::Models::SelectionHandler* m_Participants = nullptr;
-    Zelcor::Models::GroupedParticipants* m_GroupedParticipants = nullptr;
-    Zelcor::Models::CommsSessionParticipantsSort* m_ParticipantsSortedNoGroup = nullptr;
-    ParticipantSelectionHandler* m_ParticipantSelectionHandler = nullptr;
-    Actions::ParticipantMenuActions* m_ParticipantActions = nullptr;
-    QML::ContactMouseOver* m_ContactMouseOver = nullptr;
-
-    // ---- in-session contact search: nothing until it is first built
-    ContactSearchModels m_ContactSearch;
-    QString m_SearchText;
-
-    // ---- moderated room approval
-    Zelcor::Controllers::RoomApprovalState::State m_RoomApprovalState
-        = Zelcor::Controllers::RoomApprovalState::Connected;
 };
 
 } // namespace Utils

@@ -2,6 +2,7 @@
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
 
+#include "Utils/CommsSession/session_ostrel_pane.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
@@ -76,38 +77,7 @@ void CommunicationSessionUiData::setInfoPaneVisible(bool visible)
         return;
     emit infoPaneVisibleChanged(visible);
     if (visible)
-        setOstrelVisible(false, true);
-}
-
-void CommunicationSessionUiData::setOstrelEnabled(bool enable)
-{
-    if (enable == m_OstrelEnabled || (enable && !m_Session))
-        return;
-    LOG_DEBUG << "Handling change for ostrel enabled state: " << enable;
-    m_OstrelEnabled = enable;
-    emit ostrelEnabledChanged(enable);
-    const bool visible = enable
-        && Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
-               .value(Zelcor::Setting::Keys::OstrelPanelVisible, true)
-               .toBool();
-    setOstrelVisible(visible, false);
-}
-
-void CommunicationSessionUiData::setOstrelVisible(bool visible, bool modifySettings)
-{
-    if (!assign(m_OstrelVisible, visible))
-        return;
-    if (modifySettings)
-        Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
-            .setValue(Zelcor::Setting::Keys::OstrelPanelVisible, visible);
-    emit ostrelVisibleChanged(visible);
-    if (visible)
-        setInfoPaneVisible(false);
-}
-
-void CommunicationSessionUiData::setOstrelVisible(bool visible)
-{
-    setOstrelVisible(visible, true);
+        m_OstrelPane->setVisible(false, true);
 }
 
 void CommunicationSessionUiData::setShowOwnVideo(bool show)
@@ -127,61 +97,10 @@ void CommunicationSessionUiData::setPreviewing(bool previewing)
         emit previewingChanged(previewing);
 }
 
-void CommunicationSessionUiData::emitCallPaneChanged(bool CommunicationSessionUiData::*flag)
-{
-    if (flag == &CommunicationSessionUiData::m_AddParticipantsVisible)
-        emit addParticipantsVisibleChanged();
-    else if (flag == &CommunicationSessionUiData::m_CallTransferVisible)
-        emit callTransferVisibleChanged();
-    else
-        emit callParkVisibleChanged();
-}
-
-void CommunicationSessionUiData::setCallPaneVisible(bool CommunicationSessionUiData::*flag, bool visible)
-{
-    if (!assign(this->*flag, visible))
-        return;
-    emitCallPaneChanged(flag);
-    if (!visible)
-        return;
-    for (bool CommunicationSessionUiData::*other : { &CommunicationSessionUiData::m_AddParticipantsVisible,
-             &CommunicationSessionUiData::m_CallTransferVisible, &CommunicationSessionUiData::m_CallParkVisible }) {
-        if (other != flag && assign(this->*other, false))
-            emitCallPaneChanged(other);
-    }
-}
-
-void CommunicationSessionUiData::setAddParticipantsVisible(bool visible)
-{
-    setCallPaneVisible(&CommunicationSessionUiData::m_AddParticipantsVisible, visible);
-}
-
-void CommunicationSessionUiData::setCallTransferVisible(bool visible)
-{
-    setCallPaneVisible(&CommunicationSessionUiData::m_CallTransferVisible, visible);
-}
-
-void CommunicationSessionUiData::setCallParkVisible(bool visible)
-{
-    setCallPaneVisible(&CommunicationSessionUiData::m_CallParkVisible, visible);
-}
-
 void CommunicationSessionUiData::setUiVisible(bool visible)
 {
     if (assign(m_UiVisible, visible))
         emit uiVisibleChanged(visible);
-}
-
-void CommunicationSessionUiData::setDialpadVisible(bool visible)
-{
-    if (assign(m_DialpadVisible, visible))
-        emit dialpadVisibleChanged(visible);
-}
-
-void CommunicationSessionUiData::setShareDialogVisible(bool visible)
-{
-    if (assign(m_ShareDialogVisible, visible))
-        emit shareDialogVisibleChanged(visible);
 }
 
 void CommunicationSessionUiData::setCommsUIState(CommsUIDefs::CommsUIState state)
@@ -229,6 +148,15 @@ void CommunicationSessionUiData::disconnectWindowSpecificSignals()
     for (const QMetaObject::Connection& connection : qAsConst(m_WindowConnections))
         disconnect(connection);
     m_WindowConnections.clear();
+}
+
+void CommunicationSessionUiData::connectCallDebugShortcut(QML::Window* window)
+{
+    // The main and the communications windows both offer the shortcut's signal.
+    if (window->metaObject()->indexOfSignal("showCallDebugInfoWindow()") < 0)
+        return;
+    m_WindowConnections.append(
+        connect(window, SIGNAL(showCallDebugInfoWindow()), this, SLOT(showCallDebugInfoWindow())));
 }
 
 } // namespace Utils

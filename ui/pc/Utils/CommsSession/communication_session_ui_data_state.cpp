@@ -1,12 +1,12 @@
 // Utils::CommunicationSessionUiData: following the session's state: the chat's messages alerting
-// the window, dismissals from a room or meeting, the transfer button of a second call, the
-// switch to voice.
+// the window and the switch to voice. Dismissals are SessionDismissalNotice's.
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
 
-#include "Dialogs/message_window.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_helper.h"
+#include "Utils/CommsSession/session_ostrel_pane.h"
+#include "Utils/CommsSession/session_share_windows.h"
 #include "Utils/app_logging.h"
 #include "Utils/shared_screen_state.h"
 #include "application.h"
@@ -14,18 +14,12 @@
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/webcollab/webcollab_controller_new.h"
 #include "zelcor/webcollab/webcollab_external.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
 namespace Utils {
 
 using Zelcor::Controllers::CommunicationSession;
-
-namespace {
-// The places a dismissal can come from.
-enum DismissedFrom : uint { FromChat = 1, FromShare = 4, FromMeeting = 15 };
-} // namespace
 
 void CommunicationSessionUiData::connectSessionStateSignals()
 {
@@ -65,7 +59,7 @@ void CommunicationSessionUiData::followSessionState(CommunicationSession* sessio
         activateChat();
     }
 
-    if (Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab()) {
+    if (const Zelcor::Webcollab::WebcollabNew* webcollab = SessionShareWindows::webcollabOf(session)) {
         const bool hadShare = oldState & CommunicationSession::Share;
         const bool hasShare = newState & CommunicationSession::Share;
         const bool idle = webcollab->getState() == Zelcor::Webcollab::WebcollabNew::None;
@@ -79,6 +73,16 @@ void CommunicationSessionUiData::followSessionState(CommunicationSession* sessio
         = qobject_cast<const Zelcor::Webcollab::WebcollabExternal*>(session->getExternalWebCollab())) {
         if (external->getReadyToJoin())
             joinExternalShareIfUiVisible();
+    }
+}
+
+void CommunicationSessionUiData::onSessionStateChanged(
+    CommunicationSession* session, uint oldState, uint newState, bool incoming)
+{
+    followSessionState(session, oldState, newState);
+    if (m_OstrelPane->updateFromSessionState(session, oldState, newState, incoming)) {
+        LOG_INFO << "Emitting change.";
+        emit contextualJsonChanged();
     }
 }
 
@@ -126,111 +130,6 @@ void CommunicationSessionUiData::onIncomingMessage()
         activateWindowAfterShare();
         emit playIncomingMessageSound(this);
     }
-}
-
-void CommunicationSessionUiData::activateWindowAfterShare()
-{
-    ASSERT_RETURN(m_WebcollabController);
-    if (!m_WebcollabController->isShareOngoing())
-        return;
-    UNIQUE_CONNECT(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
-        &CommunicationSessionUiData::onShareOngoingChanged);
-    if (QWindow* window = getWindow())
-        UNIQUE_CONNECT(
-            window, &QWindow::activeChanged, this, &CommunicationSessionUiData::onWindowPendingActivationActivated);
-}
-
-void CommunicationSessionUiData::onShareOngoingChanged()
-{
-    if (!m_WebcollabController)
-        return;
-    disconnect(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
-        &CommunicationSessionUiData::onShareOngoingChanged);
-    if (!m_WebcollabController->isShareOngoing())
-        emit alertWindow(0);
-}
-
-void CommunicationSessionUiData::onWindowPendingActivationActivated()
-{
-    // The user looked at the window: no alert is owed any more.
-    if (m_WebcollabController)
-        disconnect(m_WebcollabController.data(), &Zelcor::Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
-            &CommunicationSessionUiData::onShareOngoingChanged);
-    QWindow* window = getWindow();
-    if (window && window->isActive())
-        disconnect(
-            window, &QWindow::activeChanged, this, &CommunicationSessionUiData::onWindowPendingActivationActivated);
-}
-
-void CommunicationSessionUiData::onDismissed(uint whereState, const QString& dismisserName)
-{
-    QString title;
-    QString text;
-    switch (whereState) {
-    case FromChat:
-        if (m_Session && m_Session->webCollabActive()) {
-            title = tr("Dismissed from Chat and Share");
-            text = tr("You have been dismissed from chat and share by %1.").arg(dismisserName);
-        } else {
-            title = tr("Dismissed from Chat");
-            text = tr("You have been dismissed from chat by %1.").arg(dismisserName);
-        }
-        break;
-    case FromShare:
-        title = tr("Dismissed from Share");
-        text = tr("You have been dismissed from share.");
-        break;
-    case FromMeeting: {
-        // The room is named by its owner: the session's contact where there is one.
-        const QString owner
-            = m_Session && m_Session->getContact() ? m_Session->getContact()->displayName() : dismisserName;
-        title = tr("Dismissed from Meeting");
-        text = owner.isEmpty() ? tr("You have been dismissed from the meeting.")
-                               : tr("You have been dismissed from the meeting in %1's Room.").arg(owner);
-        break;
-    }
-    default:
-        break;
-    }
-    if (!createDismissedDialog(title, text)) {
-        m_DismissedDialog->setTitle(title);
-        m_DismissedDialog->setMessageText(text);
-    }
-    handleDismissedFromSession();
-}
-
-bool CommunicationSessionUiData::createDismissedDialog(const QString& title, const QString& text)
-{
-    if (m_DismissedDialog)
-        return false;
-    m_DismissedDialog = new Dialogs::MessageWindow(nullptr, title, text, false, QDialogButtonBox::Ok,
-        m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop(), false, false, true);
-    m_DismissedDialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_DismissedDialog->setModal(false, Qt::NonModal);
-    return true;
-}
-
-void CommunicationSessionUiData::handleDismissedFromSession()
-{
-    if (!m_DismissedDialog)
-        LOG_ERROR << "m_DismissedDialog failed";
-    if (m_Session) {
-        m_Session->closeWebcollab();
-        m_Session->closeChat();
-    }
-    if (m_DismissedDialog)
-        m_DismissedDialog->showAndActivate();
-}
-
-void CommunicationSessionUiData::setCallTransferButtonVisibility()
-{
-    const Zelcor::MediaEngine::CallBasePtr* call = m_Session ? m_Session->getCall() : nullptr;
-    const int state = call ? call->getCallState() : 0;
-    const bool visible = call && m_Session->getHasAssociatedFirstCall() && (state == 3 || state == 7 || state == 8);
-    if (visible == m_CallTransferButtonVisible)
-        return;
-    m_CallTransferButtonVisible = visible;
-    emit callTransferButtonVisibleChanged();
 }
 
 void CommunicationSessionUiData::onVideoCallDowngraded()

@@ -1,9 +1,8 @@
-// CommunicationSessionUiData: what belongs to the window that shows the session: its menu bar,
-// the hover card over its participants and the video items of its call.
+// CommunicationSessionUiData: what belongs to the window that shows the session: its menu bar and
+// the video items of its call.
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
 
-#include "Providers/profile_picture_helper.h"
 #include "Providers/provider_factory.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/CommsSession/communication_session_ui_helper.h"
@@ -11,7 +10,6 @@
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/app_logging.h"
 #include "application.h"
-#include "libqml/components/contact_mouse_over.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -30,31 +28,6 @@ void CommunicationSessionUiData::createMenuBarHandler()
 QObject* CommunicationSessionUiData::menuBarHandlerObject() const
 {
     return m_MenuBarHandler;
-}
-
-// Made when a participant is first hovered: most sessions never show one.
-void CommunicationSessionUiData::createContactMouseOver()
-{
-    if (!m_ProvidersFactory)
-        return;
-    m_ContactMouseOver = new QML::ContactMouseOver(m_ProvidersFactory, nullptr);
-    m_ContactMouseOver->setContextProperty(
-        QStringLiteral("profilePictureHelper"), m_ProvidersFactory->getProfilePictureHelper());
-    m_ContactMouseOver->activate();
-    m_ContactMouseOver->hide();
-}
-
-QML::ContactMouseOver* CommunicationSessionUiData::getContactMouseOver()
-{
-    if (!m_ContactMouseOver)
-        createContactMouseOver();
-    return m_ContactMouseOver;
-}
-
-void CommunicationSessionUiData::hideParticipantMouseOver()
-{
-    if (m_ContactMouseOver)
-        m_ContactMouseOver->hideMouseOver();
 }
 
 void CommunicationSessionUiData::releaseVideoItems()

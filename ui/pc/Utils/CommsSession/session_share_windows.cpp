@@ -1,7 +1,9 @@
-// Sharing the user's screen from a session: the source selector and the share control panel.
+// Utils::SessionShareWindows: the share source selector and the share control panel of a session.
+
+#include "Utils/CommsSession/session_share_windows.h"
 
 #include "Providers/provider_factory.h"
-#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/tab_data.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
 #include "application.h"
@@ -10,9 +12,9 @@
 #include "libqml/components/share_control_panel.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/share_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/webcollab/sub_session.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
 #include <QScreen>
@@ -45,12 +47,39 @@ void placeSelector(QWindow* selector, QWindow* reference)
 }
 } // namespace
 
-Zelcor::Webcollab::WebcollabNew* CommunicationSessionUiData::webcollab() const
+SessionShareWindows::SessionShareWindows(TabData* tab, Zelcor::Controllers::CommunicationSession* session,
+    Zelcor::Sessions::SessionManagerBase* sessionManager, Providers::Factory* factory)
+    : QObject(tab)
+    , m_Tab(tab)
+    , m_Session(session)
+    , m_SessionManager(sessionManager)
+    , m_ProvidersFactory(factory)
+{ }
+
+SessionShareWindows::~SessionShareWindows()
 {
-    return m_Session ? qobject_cast<Zelcor::Webcollab::WebcollabNew*>(m_Session->getWebCollab()) : nullptr;
+    delete m_ShareSelectorWindow.data();
+    if (m_ShareControlPanel) {
+        disconnect(m_ShareControlPanel, &QObject::destroyed, this, nullptr);
+        delete m_ShareControlPanel.data();
+    }
 }
 
-void CommunicationSessionUiData::openOrskTargetSelector()
+Zelcor::Webcollab::WebcollabNew* SessionShareWindows::webcollabOf(
+    const Zelcor::Controllers::CommunicationSession* session)
+{
+    return session ? qobject_cast<Zelcor::Webcollab::WebcollabNew*>(session->getWebCollab()) : nullptr;
+}
+
+void SessionShareWindows::setShareDialogVisible(bool visible)
+{
+    if (visible == m_ShareDialogVisible)
+        return;
+    m_ShareDialogVisible = visible;
+    emit shareDialogVisibleChanged(visible);
+}
+
+void SessionShareWindows::openOrskTargetSelector()
 {
     FUNCTION_TRACE();
     // The user's first share in the session opens a share room the user owns.
@@ -62,7 +91,7 @@ void CommunicationSessionUiData::openOrskTargetSelector()
     webcollab->setPreparingShare();
 
     if (!m_ShareSelectorWindow) {
-        auto* tabWindow = qobject_cast<QML::Window*>(getWindow());
+        auto* tabWindow = qobject_cast<QML::Window*>(m_Tab->getWindow());
         auto* window = new QML::OrskShareSelector(m_Session, tabWindow && tabWindow->isAlwaysOnTop(), nullptr);
         if (!window->loadQML(QUrl(QString::fromLatin1(SelectorDocument)), false)) {
             LOG_ERROR << "window->loadQML(\"" << SelectorDocument << "\") failed. Returning from failed assertion";
@@ -73,38 +102,35 @@ void CommunicationSessionUiData::openOrskTargetSelector()
         }
         m_ShareSelectorWindow = window;
         setShareDialogVisible(true);
-        CHECKED_CONNECT(
-            window, &QML::OrskShareSelector::closed, this, &CommunicationSessionUiData::onShareDialogCancelled);
-        CHECKED_CONNECT(
-            window, &QML::OrskShareSelector::cancelled, this, &CommunicationSessionUiData::onShareDialogCancelled);
+        CHECKED_CONNECT(window, &QML::OrskShareSelector::closed, this, &SessionShareWindows::onShareDialogCancelled);
+        CHECKED_CONNECT(window, &QML::OrskShareSelector::cancelled, this, &SessionShareWindows::onShareDialogCancelled);
         CHECKED_CONNECT(
             window, &QML::OrskShareSelector::cancelled, window, &QObject::deleteLater, Qt::QueuedConnection);
         CHECKED_CONNECT(window, &QML::OrskShareSelector::accepted, window, &QObject::deleteLater, Qt::QueuedConnection);
-        CHECKED_CONNECT(
-            window, &QML::OrskShareSelector::accepted, this, &CommunicationSessionUiData::openShareControlPanel);
+        CHECKED_CONNECT(window, &QML::OrskShareSelector::accepted, this, &SessionShareWindows::openShareControlPanel);
         CHECKED_CONNECT(window, &QObject::destroyed, webcollab, &Zelcor::Webcollab::WebcollabNew::unsetPreparingShare);
         CHECKED_CONNECT(
             webcollab, &Zelcor::Webcollab::WebcollabNew::joinedShareWhilePreparing, window, &QObject::deleteLater);
     }
     if (!m_ShareSelectorWindow->isVisible())
-        placeSelector(m_ShareSelectorWindow, getWindow() ? getWindow() : mainWindow());
+        placeSelector(m_ShareSelectorWindow, m_Tab->getWindow() ? m_Tab->getWindow() : mainWindow());
     m_ShareSelectorWindow->showAndActivate();
 
     if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::Sharing) {
         webcollab->pauseShare();
         UNIQUE_CONNECT(m_ShareSelectorWindow.data(), &QML::OrskShareSelector::cancelled, this,
-            &CommunicationSessionUiData::shareSelectorCancelled);
+            &SessionShareWindows::shareSelectorCancelled);
     }
 }
 
-void CommunicationSessionUiData::closeOrskTargetSelector()
+void SessionShareWindows::closeOrskTargetSelector()
 {
     FUNCTION_TRACE();
     if (m_ShareSelectorWindow)
         m_ShareSelectorWindow->deleteLater();
 }
 
-void CommunicationSessionUiData::openShareControlPanel()
+void SessionShareWindows::openShareControlPanel()
 {
     Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
     if (!m_ShareControlPanel) {
@@ -112,25 +138,25 @@ void CommunicationSessionUiData::openShareControlPanel()
             m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr, m_SessionManager);
         m_ShareControlPanel = panel;
         if (webcollab) {
-            UNIQUE_CONNECT(webcollab, &Zelcor::Webcollab::WebcollabNew::orskError, this,
-                &CommunicationSessionUiData::onShareStopped);
-            UNIQUE_CONNECT(webcollab, &Zelcor::Webcollab::WebcollabNew::shareStopped, this,
-                &CommunicationSessionUiData::onShareStopped);
+            UNIQUE_CONNECT(
+                webcollab, &Zelcor::Webcollab::WebcollabNew::orskError, this, &SessionShareWindows::onShareStopped);
+            UNIQUE_CONNECT(
+                webcollab, &Zelcor::Webcollab::WebcollabNew::shareStopped, this, &SessionShareWindows::onShareStopped);
             UNIQUE_CONNECT(webcollab->getShareHandler(), &Zelcor::Controllers::ShareHandler::stoppedOnError, this,
-                &CommunicationSessionUiData::onShareStopped);
+                &SessionShareWindows::onShareStopped);
         }
         CHECKED_CONNECT(panel, &QML::ShareControlPanel::showShareSelector, this,
-            &CommunicationSessionUiData::openOrskTargetSelector, Qt::QueuedConnection);
-        CHECKED_CONNECT(panel, &QObject::destroyed, this, &CommunicationSessionUiData::shareControlPanelClosed);
-        if (getWindow() && getWindow()->screen())
-            panel->placeAtTopRight(getWindow()->screen()->availableGeometry());
+            &SessionShareWindows::openOrskTargetSelector, Qt::QueuedConnection);
+        CHECKED_CONNECT(panel, &QObject::destroyed, this, &SessionShareWindows::shareControlPanelClosed);
+        if (m_Tab->getWindow() && m_Tab->getWindow()->screen())
+            panel->placeAtTopRight(m_Tab->getWindow()->screen()->availableGeometry());
     }
     m_ShareControlPanel->show();
-    if (getWindow() && !(getWindow()->windowStates() & Qt::WindowMinimized))
-        emit showAndActivateWindow(false);
+    if (m_Tab->getWindow() && !(m_Tab->getWindow()->windowStates() & Qt::WindowMinimized))
+        emit showWindowRequested();
 }
 
-void CommunicationSessionUiData::onShareStopped()
+void SessionShareWindows::onShareStopped()
 {
     if (!m_ShareControlPanel)
         return;
@@ -139,7 +165,7 @@ void CommunicationSessionUiData::onShareStopped()
     m_ShareControlPanel = nullptr;
 }
 
-void CommunicationSessionUiData::shareControlPanelClosed()
+void SessionShareWindows::shareControlPanelClosed()
 {
     Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
     ASSERT_RETURN(webcollab && webcollab->getShareHandler());
@@ -147,7 +173,7 @@ void CommunicationSessionUiData::shareControlPanelClosed()
         webcollab->getShareHandler()->stopShare();
 }
 
-void CommunicationSessionUiData::shareSelectorCancelled()
+void SessionShareWindows::shareSelectorCancelled()
 {
     Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
     if (!webcollab || !webcollab->getShareHandler()) {
@@ -158,29 +184,11 @@ void CommunicationSessionUiData::shareSelectorCancelled()
         webcollab->getShareHandler()->startShare();
 }
 
-void CommunicationSessionUiData::closeShareWindows()
-{
-    delete m_ShareSelectorWindow.data();
-    if (m_ShareControlPanel) {
-        disconnect(m_ShareControlPanel, &QObject::destroyed, this, nullptr);
-        delete m_ShareControlPanel.data();
-    }
-}
-
-void CommunicationSessionUiData::onShareDialogCancelled()
-{
-    setShareDialogVisible(false);
-}
-
-void CommunicationSessionUiData::webcollabStateChanged()
+void SessionShareWindows::followShareState()
 {
     Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
     if (!webcollab)
         return;
-    // The capture session is up again: an earlier error no longer holds.
-    const Zelcor::Webcollab::SubSession* capture = webcollab->getOrskSession();
-    if (capture && capture->getState() == Zelcor::Webcollab::SubSession::Connected)
-        setOrskError(QString());
     if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::Sharing)
         openShareControlPanel();
     else if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::ViewingShare)

@@ -1,10 +1,12 @@
-// The debug windows of a session: of its call, and of the live meeting it belongs to.
+// Utils::SessionDebugWindows: the debug windows of a session: of its call, and of the live meeting it belongs to.
 
-#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsSession/session_debug_windows.h"
+
+#include "Utils/CommsWindow/tab_data.h"
 #include "Utils/app_logging.h"
 #include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/call_debug_window.h"
-#include "libqml/window/qml_window.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/live_meeting_comms_session_controller.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/live_meeting_session.h"
@@ -12,19 +14,18 @@
 
 namespace Utils {
 
-void CommunicationSessionUiData::connectCallDebugShortcut(QML::Window* window)
-{
-    // The main and the communications windows both offer the shortcut's signal.
-    if (window->metaObject()->indexOfSignal("showCallDebugInfoWindow()") < 0)
-        return;
-    m_WindowConnections.append(
-        connect(window, SIGNAL(showCallDebugInfoWindow()), this, SLOT(showCallDebugInfoWindow())));
-}
+SessionDebugWindows::SessionDebugWindows(TabData* tab, Zelcor::Controllers::CommunicationSession* session,
+    Zelcor::Sessions::SessionManagerBase* sessionManager)
+    : QObject(tab)
+    , m_Tab(tab)
+    , m_Session(session)
+    , m_SessionManager(sessionManager)
+{ }
 
-void CommunicationSessionUiData::showCallDebugInfoWindow()
+void SessionDebugWindows::showCallDebugInfoWindow()
 {
     // A window with several tabs: the shortcut is for the one the user looks at.
-    if (!isActiveTab() || !m_Session)
+    if (!m_Tab->isActiveTab() || !m_Session)
         return;
     const Zelcor::MediaEngine::Call call = m_Session->getCallHandle();
     if (!call)
@@ -45,7 +46,7 @@ void CommunicationSessionUiData::showCallDebugInfoWindow()
     m_CallDebugInfoWindow = window;
 }
 
-void CommunicationSessionUiData::showLMSessionDebugWindow()
+void SessionDebugWindows::showLMSessionDebugWindow()
 {
     // Only a meeting guest's session (run mode 4) has a live-meeting controller.
     auto* lmCommsSessionCtrl = m_SessionManager ? qobject_cast<Zelcor::Controllers::LiveMeetingCommsSessionController*>(

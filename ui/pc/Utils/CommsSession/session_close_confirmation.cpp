@@ -1,16 +1,18 @@
-// CommunicationSessionUiData: whether closing the session's UI or quitting from it must be
+// Utils::SessionCloseConfirmation: whether closing the session's UI or quitting from it must be
 // confirmed, the confirmation window with texts that fit the session, and what a confirmed close
 // or quit does.
 
-#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsSession/session_close_confirmation.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_id.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
+#include "Utils/CommsWindow/tab_data.h"
 #include "Utils/app_logging.h"
 #include "application.h"
 #include "libqml/window/qml_window.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -30,10 +32,27 @@ using Zelcor::Webcollab::WebcollabNew;
 
 } // namespace
 
+SessionCloseConfirmation::SessionCloseConfirmation(
+    TabData* tab, CommunicationSession* session, Providers::Factory* factory)
+    : QObject(tab)
+    , m_Tab(tab)
+    , m_Session(session)
+    , m_ProvidersFactory(factory)
+{ }
+
+// The question is about this session: it goes with it, unanswered.
+SessionCloseConfirmation::~SessionCloseConfirmation()
+{
+    if (!m_Dialog)
+        return;
+    disconnect(m_Dialog.data(), nullptr, this, nullptr);
+    m_Dialog->closeMessage();
+}
+
 // Asks unless the user switched the question off (user setting 36). An owner's group may close
 // while no call runs and no share does (a share goes on by itself in the UCaaS variant); any other
 // session while no call runs or its call runs through the user's phone.
-bool CommunicationSessionUiData::canCloseWithoutConfirmation() const
+bool SessionCloseConfirmation::canCloseWithoutConfirmation() const
 {
     if (!CoreSettings(Zelcor::Setting::SettingKey::User)
              .value(Zelcor::Setting::Keys::ConfirmCloseActiveSession, true)
@@ -46,14 +65,14 @@ bool CommunicationSessionUiData::canCloseWithoutConfirmation() const
     return !callActive || isCallOfKind2Or5();
 }
 
-bool CommunicationSessionUiData::isGroupOrRoomOwner() const
+bool SessionCloseConfirmation::isGroupOrRoomOwner() const
 {
     const CommunicationSession* session = m_Session.data();
     return session && session->isSessionOwner() && (session->isGroup() || session->isMyRoomSession());
 }
 
 // The user's own floor in a joined room is no share of anyone's.
-bool CommunicationSessionUiData::isShareInProgress() const
+bool SessionCloseConfirmation::isShareInProgress() const
 {
     const auto* share = m_Session ? qobject_cast<const WebcollabNew*>(m_Session->getWebCollab()) : nullptr;
     if (!share)
@@ -63,7 +82,7 @@ bool CommunicationSessionUiData::isShareInProgress() const
         && !(state == WebcollabNew::Joined && share->isFloorHolder());
 }
 
-bool CommunicationSessionUiData::isCallOfKind2Or5() const
+bool SessionCloseConfirmation::isCallOfKind2Or5() const
 {
     const CallBasePtr* call = m_Session ? m_Session->getCall() : nullptr;
     if (!call)
@@ -72,7 +91,7 @@ bool CommunicationSessionUiData::isCallOfKind2Or5() const
     return kind == CallBasePtr::QviKind || kind == CallBasePtr::QviConferenceKind;
 }
 
-QString CommunicationSessionUiData::getCloseConfirmationText(bool liveMeeting, bool owner) const
+QString SessionCloseConfirmation::text(bool liveMeeting, bool owner) const
 {
     const QString endsYourCall = tr("Closing this tab/window will end your call.");
     if (liveMeeting) {
@@ -93,19 +112,19 @@ QString CommunicationSessionUiData::getCloseConfirmationText(bool liveMeeting, b
     return endsYourCall;
 }
 
-void CommunicationSessionUiData::openCloseConfirmation(bool owner, bool quit)
+void SessionCloseConfirmation::open(bool owner, bool quit)
 {
-    if (m_ConfirmationDialog) {
-        m_ConfirmationDialog->raise();
-        m_ConfirmationDialog->activateWindow();
+    if (m_Dialog) {
+        m_Dialog->raise();
+        m_Dialog->activateWindow();
     } else {
         LOG_INFO << "Querying confirmation!";
         const CommunicationSession* session = m_Session.data();
         const bool liveMeeting = session && session->isLiveMeetingSession();
         const bool endingCommunication = !liveMeeting || (owner && CoreSettings::isUCaaSVariant());
         const QString title = endingCommunication ? tr("Ending Communication") : tr("Leave Meeting");
-        m_ConfirmationDialog = Dialogs::MessageWindow::showMessage(title, getCloseConfirmationText(liveMeeting, owner),
-            isAlwaysOnTop(), QDialogButtonBox::Cancel, false, false);
+        m_Dialog = Dialogs::MessageWindow::showMessage(
+            title, text(liveMeeting, owner), isAlwaysOnTop(), QDialogButtonBox::Cancel, false, false);
         QString confirm = tr("End Call");
         if (!endingCommunication)
             confirm = tr("Leave Meeting");
@@ -113,28 +132,28 @@ void CommunicationSessionUiData::openCloseConfirmation(bool owner, bool quit)
             confirm = tr("Leave Room");
         else if (session && session->isGroup())
             confirm = tr("Leave Group");
-        m_ConfirmationDialog->addButton(confirm, QDialogButtonBox::AcceptRole, true);
-        CHECKED_CONNECT(m_ConfirmationDialog.data(), &Dialogs::MessageWindow::messageAccepted, this,
-            &CommunicationSessionUiData::onCloseConfirmed);
-        CHECKED_CONNECT(m_ConfirmationDialog.data(), &Dialogs::MessageWindow::messageRejected, this,
-            &CommunicationSessionUiData::onCloseRejected);
+        m_Dialog->addButton(confirm, QDialogButtonBox::AcceptRole, true);
+        CHECKED_CONNECT(
+            m_Dialog.data(), &Dialogs::MessageWindow::messageAccepted, this, &SessionCloseConfirmation::onConfirmed);
+        CHECKED_CONNECT(
+            m_Dialog.data(), &Dialogs::MessageWindow::messageRejected, this, &SessionCloseConfirmation::onRejected);
     }
     // A later request while the window is open decides what confirming does.
-    m_ConfirmationDialog->setData(QVariant::fromValue(quit ? 1u : 0u));
+    m_Dialog->setData(QVariant::fromValue(quit ? 1u : 0u));
 }
 
-void CommunicationSessionUiData::quit()
+void SessionCloseConfirmation::quit()
 {
     if (!canCloseWithoutConfirmation()) {
         LOG_INFO << "We have an ongoing call or share, are you sure you wish to quit?";
-        openCloseConfirmation(isGroupOrRoomOwner(), true);
+        open(isGroupOrRoomOwner(), true);
         return;
     }
     if (!checkLiveMeetingUpdate())
         triggerQuit();
 }
 
-void CommunicationSessionUiData::triggerQuit()
+void SessionCloseConfirmation::triggerQuit()
 {
     Application* app = Application::current();
     Providers::MenuActionProvider* provider = app ? app->getMenuActionProvider() : nullptr;
@@ -144,14 +163,14 @@ void CommunicationSessionUiData::triggerQuit()
     QTimer::singleShot(0, action, [action] { action->trigger(); });
 }
 
-void CommunicationSessionUiData::onCloseConfirmed()
+void SessionCloseConfirmation::onConfirmed()
 {
     LOG_INFO << "Confirmed!";
     bool quit = false;
-    if (m_ConfirmationDialog) {
-        quit = m_ConfirmationDialog->data().toUInt() == 1;
-        m_ConfirmationDialog->deleteLater();
-        m_ConfirmationDialog = nullptr;
+    if (m_Dialog) {
+        quit = m_Dialog->data().toUInt() == 1;
+        m_Dialog->deleteLater();
+        m_Dialog = nullptr;
     }
     if (checkLiveMeetingUpdate())
         return;
@@ -164,29 +183,20 @@ void CommunicationSessionUiData::onCloseConfirmed()
         return;
     if (session->qviCallActive()) {
         endAllButQviCall();
-        setUiShowMode(CommsUIDefs::NoUiShown);
+        m_Tab->setUiShowMode(CommsUIDefs::NoUiShown);
         return;
     }
     session->close();
 }
 
-// The question is about this session: it goes with it, unanswered.
-void CommunicationSessionUiData::closeConfirmation()
+void SessionCloseConfirmation::onRejected()
 {
-    if (!m_ConfirmationDialog)
-        return;
-    disconnect(m_ConfirmationDialog.data(), nullptr, this, nullptr);
-    m_ConfirmationDialog->closeMessage();
+    if (m_Dialog)
+        m_Dialog->deleteLater();
+    m_Dialog = nullptr;
 }
 
-void CommunicationSessionUiData::onCloseRejected()
-{
-    if (m_ConfirmationDialog)
-        m_ConfirmationDialog->deleteLater();
-    m_ConfirmationDialog = nullptr;
-}
-
-void CommunicationSessionUiData::endAllButQviCall()
+void SessionCloseConfirmation::endAllButQviCall()
 {
     CommunicationSession* session = m_Session.data();
     session->closeWebcollab();
@@ -194,7 +204,7 @@ void CommunicationSessionUiData::endAllButQviCall()
         session->closeChat();
 }
 
-bool CommunicationSessionUiData::checkLiveMeetingUpdate() const
+bool SessionCloseConfirmation::checkLiveMeetingUpdate() const
 {
     if (!CoreSettings::isLiveMeetingVariant())
         return false;
@@ -202,10 +212,10 @@ bool CommunicationSessionUiData::checkLiveMeetingUpdate() const
     return app && app->checkForUpdate();
 }
 
-bool CommunicationSessionUiData::isAlwaysOnTop() const
+bool SessionCloseConfirmation::isAlwaysOnTop() const
 {
     if (CoreSettings::isLiveMeetingVariant()) {
-        const auto* window = qobject_cast<const QML::Window*>(getWindow());
+        const auto* window = qobject_cast<const QML::Window*>(m_Tab->getWindow());
         return window && window->isAlwaysOnTop();
     }
     return m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
