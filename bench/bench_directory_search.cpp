@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     session.start();
     while (session.getQviSession() && session.getQviSession()->getState() != Zelcor::Sessions::SubSession::Connected)
         QCoreApplication::processEvents();
-    std::printf("directory of %d users\n", server.directorySize());
+    std::printf("directory of %d users\n", server.directory().size());
     measure(session.searchController(), 2, ContactSearchData(), "enterprise load (type 2)");
     measure(session.searchController(), 1, ContactSearchData(QStringLiteral("a*"), 0xFFFFFFFF), "text \"a*\" (type 1)");
     measure(

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Zelcor::Simulation::Server server(Zelcor::Simulation::DataLoader::loadFile(path), QString());
-    const QString account = server.accountNames().value(0);
+    const QString account = server.accounts().names().value(0);
 
     Zelcor::Sessions::SessionManagerBase session(&server, account, nullptr, nullptr);
     Zelcor::Contacts::Contacts* manager = session.contactsManager().data();

@@ -255,7 +255,7 @@ void Client::sendCredentials(const QString& oldPassword, const QString& newPassw
     }
     const QString user = m_Session->userName();
     Simulation::Clock::later(m_Session, [this, user, oldPassword, newPassword] {
-        const Simulation::ChangeResult result = m_Server->changePassword(user, oldPassword, newPassword);
+        const Simulation::ChangeResult result = m_Server->accounts().changePassword(user, oldPassword, newPassword);
         if (!result.accepted) {
             ZELCOR_LOG_WARNING << "Password change refused (" << result.code << ")";
             emit passwordChangeResult(false, Qvi::QviErrorInfo(result.code, result.text));

@@ -68,7 +68,8 @@ void Client::connectServer()
     });
     connect(m_Driver, &Driver::networkAvailabilityChanged, Utils::NetworkInterfaceMonitor::instance(),
         &Utils::NetworkInterfaceMonitor::setNetworkAvailable);
-    connect(m_Server, &Simulation::Server::configurationChanged, this, &Client::onConfigurationChanged);
+    connect(&m_Server->configuration(), &Simulation::ServerConfiguration::configurationChanged, this,
+        &Client::onConfigurationChanged);
 }
 
 void Client::onServerSessionError(int error)

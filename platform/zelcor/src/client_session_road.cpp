@@ -27,7 +27,7 @@ void Client::signIn(const QString& userName, const QString& password)
     Simulation::Clock::later(this, [this, attempt, userName, password] {
         if (attempt != m_SignInAttempt)
             return;
-        const Simulation::SignInResult result = m_Server->authenticate(userName, password);
+        const Simulation::SignInResult result = m_Server->accounts().authenticate(userName, password);
         if (!result.succeeded()) {
             failSignIn(static_cast<SessionManagerBase::Error>(result.error));
             return;

@@ -320,7 +320,8 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
     if (attempt != m_Attempt || m_State != FetchingPreLoginInfo || !m_Client || !m_Client->server())
         return;
     const Simulation::Server& server = *m_Client->server();
-    const bool found = byAccessCode ? server.isAccessCode(m_AccessCode) : server.isServerAddress(m_QviAddress);
+    const bool found
+        = byAccessCode ? server.accounts().isAccessCode(m_AccessCode) : server.accounts().isServerAddress(m_QviAddress);
     if (!found) {
         ZELCOR_LOG_WARNING << (byAccessCode ? "Access code not accepted" : "No server at the address ")
                            << (byAccessCode ? QString() : m_QviAddress);

@@ -432,15 +432,15 @@ private slots:
         QCOMPARE(server->source(), DataLoader::effectivePath());
         QTemporaryDir otherFolder;
         const Server reference(DataLoader::loadFile(DataLoader::effectivePath()), otherFolder.path());
-        QCOMPARE(server->accountNames(), reference.accountNames());
-        QCOMPARE(server->directorySize(), reference.directorySize());
-        QCOMPARE(server->configuration(), reference.configuration());
+        QCOMPARE(server->accounts().names(), reference.accounts().names());
+        QCOMPARE(server->directory().size(), reference.directory().size());
+        QCOMPARE(server->configuration().values(), reference.configuration().values());
         int contacts = 0;
-        for (const QString& account : reference.accountNames()) {
+        for (const QString& account : reference.accounts().names()) {
             QList<int> ids, referenceIds;
-            for (const Contact& contact : server->contacts(account))
+            for (const Contact& contact : server->contacts().contacts(account))
                 ids << contact.id;
-            for (const Contact& contact : reference.contacts(account))
+            for (const Contact& contact : reference.contacts().contacts(account))
                 referenceIds << contact.id;
             QCOMPARE(ids, referenceIds);
             contacts += ids.size();

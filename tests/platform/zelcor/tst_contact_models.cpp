@@ -102,15 +102,16 @@ private slots:
         QSignalSpy reset(groups, &QAbstractItemModel::modelReset);
         QVERIFY(signedIn.driver()->changeBusyLamp("bob", 3));
         QCOMPARE(lamps.index(0, 0).data(Roles::BlfState).toInt(), int(IContact::BlfRinging));
-        QVERIFY(signedIn.server()->addContact("demo", { 0, "dave", {}, {}, {}, {}, {}, {}, {}, { 2 }, true }));
+        QVERIFY(
+            signedIn.server()->contacts().addContact("demo", { 0, "dave", {}, {}, {}, {}, {}, {}, {}, { 2 }, true }));
         QCOMPARE(column(groups, groupRow(groups, "Favorites")), QStringList({ "Alice Archer", "Dave Dale" }));
         QCOMPARE(column(groups, groupRow(groups, "Family")), QStringList({ "Pizza Place", "Dave Dale" }));
-        QVERIFY(signedIn.server()->addGroup("demo", "Friends"));
+        QVERIFY(signedIn.server()->contacts().addGroup("demo", "Friends"));
         QCOMPARE(column(groups).at(3), QStringLiteral("Friends"));
         QVERIFY(signedIn.driver()->requestPresence("demo", "carol"));
         QVERIFY(signedIn.driver()->changePresence("bob", 2));
         QVERIFY(signedIn.driver()->renameContact("demo", 3, "Pizza Palace"));
-        QVERIFY(signedIn.server()->removeGroup("demo", 1));
+        QVERIFY(signedIn.server()->contacts().removeGroup("demo", 1));
         QVERIFY(signedIn.driver()->removeContact("demo", 1));
         QCOMPARE(column(models.at(0)), QStringList({ "Bob Baker", "Pizza Palace", "Dave Dale" }));
         QCOMPARE(column(groups), QStringList({ "Favorites", "Family", "Friends", "My Contacts", "Pending Requests" }));
@@ -164,7 +165,8 @@ private slots:
         flat.setExpanded(team, false);
         QVERIFY(!flat.isExpanded(team));
         QCOMPARE(flat.index(team + 1).data().toString(), QStringLiteral("Family"));
-        QVERIFY(signedIn.server()->addContact("demo", { 0, "dave", {}, {}, {}, {}, {}, {}, {}, { 1 }, false }));
+        QVERIFY(
+            signedIn.server()->contacts().addContact("demo", { 0, "dave", {}, {}, {}, {}, {}, {}, {}, { 1 }, false }));
         QCOMPARE(flat.index(team + 1).data().toString(), QStringLiteral("Family"));
         QCOMPARE(flat.index(team).data(childCount).toInt(), 3);
         flat.setExpanded(team + 1, false);
@@ -201,7 +203,8 @@ private slots:
         QAbstractItemModel* executives = signedIn.contacts()->getModel(Contacts::ExecutivesModel);
         QAbstractItemModelTester tester(executives, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(column(executives), QStringList({ "Carol Cook" }));
-        QVERIFY(signedIn.server()->addContact("demo", { 0, "carol", {}, {}, {}, {}, {}, {}, {}, { 1 }, false }));
+        QVERIFY(
+            signedIn.server()->contacts().addContact("demo", { 0, "carol", {}, {}, {}, {}, {}, {}, {}, { 1 }, false }));
         QCOMPARE(column(executives), QStringList({ "Carol Cook" }));
         auto* shown = executives->index(0, 0).data(Roles::Contact).value<IContact*>();
         QVERIFY(shown && !shown->isTemporary());
@@ -212,7 +215,7 @@ private slots:
         SignedInContacts signedIn;
         QVERIFY(signedIn.ready());
         Contacts* contacts = signedIn.contacts();
-        QVERIFY(signedIn.server()->addContact(
+        QVERIFY(signedIn.server()->contacts().addContact(
             "demo", { 0, {}, "Zoe Able", "Zoe", "Able", {}, "+1", {}, {}, { 1 }, false }));
         Models::ContactGroupSortProxy sorted(signedIn.session());
         sorted.setSourceModel(contacts->getGroupsModel());

@@ -38,7 +38,7 @@ QStringList serverContactNames(const SignedInContacts& signedIn)
 {
     QStringList list;
     for (const Zelcor::Simulation::Contact& contact :
-        const_cast<SignedInContacts&>(signedIn).server()->contacts("demo"))
+        const_cast<SignedInContacts&>(signedIn).server()->contacts().contacts("demo"))
         list << (contact.directoryId.isEmpty() ? contact.displayName : contact.directoryId);
     return list;
 }

@@ -135,7 +135,7 @@ private slots:
         // A remembered password, a server-side change (the state file) and the user list.
         QVERIFY(fixture.signIn("demo", "demo", true));
         Zelcor::Simulation::Server* server = Driver::instance()->server();
-        QVERIFY(server->addGroup(QStringLiteral("demo"), QStringLiteral("Before")) > 0);
+        QVERIFY(server->contacts().addGroup(QStringLiteral("demo"), QStringLiteral("Before")) > 0);
         QVERIFY(fixture.signOut());
         const QMap<QString, QByteArray> before = storedFiles(fixture.folder());
         QVERIFY(before.contains(QFileInfo(server->stateFilePath()).fileName()));
@@ -155,7 +155,7 @@ private slots:
 
             // The server goes on with the change it could not store.
             log.mark();
-            QVERIFY(server->addGroup(QStringLiteral("demo"), QStringLiteral("During")) > 0);
+            QVERIFY(server->contacts().addGroup(QStringLiteral("demo"), QStringLiteral("During")) > 0);
             // The state is saved once per turn of the event loop.
             QTRY_VERIFY2(log.contains(QStringLiteral("not written")), qPrintable(log.records().join('\n')));
 

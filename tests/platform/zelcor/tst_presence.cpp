@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(own->expirationTime(), until);
         QCOMPARE(own->transferNumber(), QStringLiteral("+15559000"));
         QVERIFY(own->silentAlert() && own->isManual());
-        QCOMPARE(signedIn.server()->presence("demo").state, 25);
+        QCOMPARE(signedIn.server()->directory().presence("demo").state, 25);
 
         own->setStatusText("Back at two");
         QTRY_COMPARE(own->statusText(), QStringLiteral("Back at two"));

@@ -184,8 +184,8 @@ private slots:
         name->selectAll();
         name->insert(QStringLiteral("Core team"));
         QTest::mouseClick(widgetPart<QPushButton>(dialog, "editButton"), Qt::LeftButton);
-        QTRY_COMPARE(server()->room(Demo, TeamRoom).name, QStringLiteral("Core team"));
-        QVERIFY(server()->room(Demo, TeamRoom).membersOnly);
+        QTRY_COMPARE(server()->rooms().room(Demo, TeamRoom).name, QStringLiteral("Core team"));
+        QVERIFY(server()->rooms().room(Demo, TeamRoom).membersOnly);
         QCOMPARE(recorder()->requests(QStringLiteral("room configured")).size(), 1);
         QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Room Changed to Private Room")));
         QTRY_VERIFY(openWindows<Dialogs::ConfigureRoom>().isEmpty());
@@ -216,8 +216,8 @@ private slots:
         if (create) {
             widgetPart<QLineEdit>(dialog, "nameEdit")->insert(QStringLiteral("Planning"));
             QTest::mouseClick(widgetPart<QPushButton>(dialog, "createButton"), Qt::LeftButton);
-            QTRY_COMPARE(server()->room(Demo, room).name, QStringLiteral("Planning"));
-            QCOMPARE(server()->room(Demo, room).ownerId, QStringLiteral("demo.user"));
+            QTRY_COMPARE(server()->rooms().room(Demo, room).name, QStringLiteral("Planning"));
+            QCOMPARE(server()->rooms().room(Demo, room).ownerId, QStringLiteral("demo.user"));
             QCOMPARE(created.size(), 1);
             QTRY_COMPARE(chat->getState(), XmppChat::Joined);
         } else {
@@ -253,7 +253,7 @@ private slots:
         setAskBeforeDeleting(false);
         choose(*m_Actions, SalesRoom, QStringLiteral("Sales weekly"), QStringLiteral("Delete Room"));
         QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Error Deleting Room")));
-        QVERIFY(!server()->room(Demo, SalesRoom).id.isEmpty());
+        QVERIFY(!server()->rooms().room(Demo, SalesRoom).id.isEmpty());
         // The boxes go with the helper.
         m_Helper.reset();
         QTRY_VERIFY(TestSupport::messageWindows().isEmpty());
@@ -264,7 +264,7 @@ private slots:
     void joiningAProtectedRoom()
     {
         const QString password = QStringLiteral("Open-Sesame-7");
-        QVERIFY(server()->setRoomPassword(Demo, TeamRoom, password).accepted);
+        QVERIFY(server()->rooms().setRoomPassword(Demo, TeamRoom, password).accepted);
         giveRoomChatsTheirUi();
         TestSupport::LogTail log;
         choose(*m_Actions, TeamRoom, QStringLiteral("Core team"), QStringLiteral("Join Room"));
@@ -299,7 +299,7 @@ private slots:
         for (const QString& record : log.records())
             QVERIFY2(!record.contains(password) && !record.contains(QStringLiteral("guess")), qPrintable(record));
         chats()->getChat(TeamRoom)->close();
-        QVERIFY(server()->setRoomPassword(Demo, TeamRoom, QString()).accepted);
+        QVERIFY(server()->rooms().setRoomPassword(Demo, TeamRoom, QString()).accepted);
     }
 
     void joinErrors_data()
@@ -350,7 +350,7 @@ private slots:
         Dialogs::DeleteRoomDialog* dialog = openWindows<Dialogs::DeleteRoomDialog>().first();
         widgetPart<QCheckBox>(dialog, "alwaysAskCheckBox")->setChecked(false);
         QTest::mouseClick(widgetPart<QPushButton>(dialog, "yesButton"), Qt::LeftButton);
-        QTRY_VERIFY(server()->room(Demo, TeamRoom).id.isEmpty());
+        QTRY_VERIFY(server()->rooms().room(Demo, TeamRoom).id.isEmpty());
         QCOMPARE(recorder()->requests(QStringLiteral("room destroyed")).size(), 1);
 
         // The next one is not asked about.

@@ -18,8 +18,9 @@ BlfController::BlfController(
 {
     if (!server)
         return;
-    m_Lines = server->busyLampIds(account);
-    connect(server, &Simulation::Server::busyLampStateChanged, this, &BlfController::onLineStateChanged);
+    m_Lines = server->callServices().busyLampIds(account);
+    connect(
+        &server->directory(), &Simulation::Directory::busyLampStateChanged, this, &BlfController::onLineStateChanged);
 }
 
 bool BlfController::isControllerReady() const
@@ -29,7 +30,7 @@ bool BlfController::isControllerReady() const
 
 int BlfController::lineState(const QString& lineId) const
 {
-    return m_Server && m_Lines.contains(lineId) ? m_Server->busyLampState(lineId) : 0;
+    return m_Server && m_Lines.contains(lineId) ? m_Server->directory().busyLampState(lineId) : 0;
 }
 
 IContact* BlfController::contactOfLine(const QString& lineId) const
@@ -62,7 +63,7 @@ void BlfController::onLineStateChanged(const QString& lineId, int state)
     if (state != Ringing || !m_Server)
         return;
     IContact* contact = contactOfLine(lineId);
-    const QString directoryName = m_Server->directoryUser(lineId).displayName;
+    const QString directoryName = m_Server->directory().user(lineId).displayName;
     if (contact && !directoryName.isEmpty() && contact->displayName() != directoryName)
         emit syncRequestedForContact(contact);
 }

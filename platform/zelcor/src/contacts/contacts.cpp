@@ -44,14 +44,14 @@ void Contacts::attach(Simulation::Server* server, const QString& account, const 
     m_Own = new IContact(this);
     m_Own->setId(0);
     m_Own->setManager(this);
-    const Simulation::Account own = server->account(account);
-    const Simulation::DirectoryUser user = server->directoryUser(own.directoryId);
+    const Simulation::Account own = server->accounts().account(account);
+    const Simulation::DirectoryUser user = server->directory().user(own.directoryId);
     m_Own->setKey(own.directoryId);
     QMap<int, QVariant> properties = directoryProperties(user);
     properties.insert(Properties::DisplayName, own.displayName);
     properties.insert(Properties::Uid, own.directoryId);
-    if (server->hasMyRoom(account))
-        insertMyRoomProperties(properties, server->myRoom(account));
+    if (server->callServices().hasMyRoom(account))
+        insertMyRoomProperties(properties, server->callServices().myRoom(account));
     m_Own->setProperties(properties, {}, true);
     m_Own->setReadOnly(true);
     if (presence)
@@ -112,7 +112,7 @@ void Contacts::setReadOnlyMode(bool readOnly)
 
 bool Contacts::isNoSubEnabled(const QString& jid) const
 {
-    return m_Server && !m_Server->findDirectoryUser(Utils::bareJid(jid)).id.isEmpty();
+    return m_Server && !m_Server->directory().find(Utils::bareJid(jid)).id.isEmpty();
 }
 
 void Contacts::updatePrimarySortField()

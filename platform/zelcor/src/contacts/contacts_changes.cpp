@@ -60,7 +60,7 @@ bool Contacts::addContact(IContact* contact, bool, bool notify)
     }
     if (!canChange("add contact"))
         return false;
-    const bool inDirectory = m_Server->hasDirectoryUser(contact->directoryId());
+    const bool inDirectory = m_Server->directory().contains(contact->directoryId());
     if (inDirectory && findByDirectoryId(contact->directoryId())) {
         ZELCOR_LOG_INFO << "Already a contact: " << contact->logText();
         return false;
@@ -74,7 +74,7 @@ bool Contacts::addContact(IContact* contact, bool, bool notify)
             return;
         m_Adopting = adopt.data();
         QString error;
-        const int id = m_Server->addContact(m_Account, stored, &error);
+        const int id = m_Server->contacts().addContact(m_Account, stored, &error);
         m_Adopting = nullptr;
         if (!id)
             ZELCOR_LOG_WARNING << "The server refused the contact: " << error;
@@ -97,7 +97,7 @@ bool Contacts::removeContact(IContact* contact)
     const int id = contact->id();
     record(QStringLiteral("contact removed"), { { "id", id } });
     Clock::later(this, [this, id] {
-        if (m_Server && !m_Server->removeContact(m_Account, id))
+        if (m_Server && !m_Server->contacts().removeContact(m_Account, id))
             ZELCOR_LOG_WARNING << "The server has no contact " << id << " to remove";
     });
     return true;
@@ -127,13 +127,13 @@ bool Contacts::addGroup(const QString& name, int id, int, const QList<int>& cont
         if (!m_Server)
             return;
         QString error;
-        const int groupId = m_Server->addGroup(m_Account, trimmed, &error);
+        const int groupId = m_Server->contacts().addGroup(m_Account, trimmed, &error);
         if (!groupId) {
             ZELCOR_LOG_WARNING << "The server refused the group: " << error;
             return;
         }
         for (int contactId : contactIds)
-            m_Server->addContactToGroup(m_Account, contactId, groupId);
+            m_Server->contacts().addContactToGroup(m_Account, contactId, groupId);
     });
     return true;
 }
@@ -168,7 +168,7 @@ bool Contacts::removeGroup(int id)
     record(QStringLiteral("group removed"), { { "id", id } });
     Clock::later(this, [this, id] {
         if (m_Server)
-            m_Server->removeGroup(m_Account, id);
+            m_Server->contacts().removeGroup(m_Account, id);
     });
     return true;
 }
@@ -187,7 +187,7 @@ bool Contacts::renameGroup(int id, const QString& name)
     record(QStringLiteral("group renamed"), { { "id", id }, { "name", name.trimmed() } });
     Clock::later(this, [this, id, name] {
         QString error;
-        if (m_Server && !m_Server->renameGroup(m_Account, id, name, &error))
+        if (m_Server && !m_Server->contacts().renameGroup(m_Account, id, name, &error))
             ZELCOR_LOG_WARNING << "The server refused the name: " << error;
     });
     return true;
@@ -229,9 +229,9 @@ bool Contacts::changeMembership(IContact* contact, int groupId, bool member)
         if (!m_Server)
             return;
         if (member)
-            m_Server->addContactToGroup(m_Account, contactId, groupId);
+            m_Server->contacts().addContactToGroup(m_Account, contactId, groupId);
         else
-            m_Server->removeContactFromGroup(m_Account, contactId, groupId);
+            m_Server->contacts().removeContactFromGroup(m_Account, contactId, groupId);
     });
     return true;
 }
@@ -262,7 +262,7 @@ bool Contacts::changeFavourite(int contactId, bool favourite)
         favourite ? QStringLiteral("favourite added") : QStringLiteral("favourite removed"), { { "id", contactId } });
     Clock::later(this, [this, contactId, favourite] {
         if (m_Server)
-            m_Server->setFavourite(m_Account, contactId, favourite);
+            m_Server->contacts().setFavourite(m_Account, contactId, favourite);
     });
     return true;
 }
@@ -277,7 +277,7 @@ void Contacts::subscribe(IContact* contact)
         if (!subscribed || !m_Server)
             return;
         subscribed->setPresenceSubscribed(true);
-        if (m_Server->hasDirectoryUser(subscribed->directoryId()))
+        if (m_Server->directory().contains(subscribed->directoryId()))
             fillPresence(subscribed.data());
         contactChanged(subscribed.data());
     });
@@ -302,7 +302,7 @@ void Contacts::unsubscribe(IContact* contact)
 void Contacts::forgetPresenceRequest(const IContact* contact)
 {
     if (m_Server)
-        m_Server->removePresenceRequest(
+        m_Server->contacts().removePresenceRequest(
             m_Account, contact->directoryId().isEmpty() ? Utils::bareJid(contact->jid()) : contact->directoryId());
 }
 

@@ -95,7 +95,7 @@ ContactPtr Contacts::getCreateContact(const QString& jidOrUserPart, bool create,
     if (m_Own && !m_Own->jid().isEmpty() && bare == Utils::bareJid(m_Own->jid()))
         return ContactPtr(m_Own);
     const Simulation::DirectoryUser user = m_Server
-        ? m_Server->findDirectoryUser(address.contains(QLatin1Char('@')) ? bare : address)
+        ? m_Server->directory().find(address.contains(QLatin1Char('@')) ? bare : address)
         : Simulation::DirectoryUser();
     if (!user.id.isEmpty()) {
         if (IContact* stored = findByDirectoryId(user.id))
@@ -131,7 +131,7 @@ ContactPtr Contacts::getContactWithExtension(const QString& uri, bool create, bo
     if (user.isEmpty())
         return ContactPtr();
     if (m_Server) {
-        const Simulation::DirectoryUser known = m_Server->findDirectoryUser(user);
+        const Simulation::DirectoryUser known = m_Server->directory().find(user);
         if (IContact* stored = known.id.isEmpty() ? nullptr : findByDirectoryId(known.id))
             return ContactPtr(stored);
         if (!known.id.isEmpty())
@@ -149,7 +149,7 @@ int Contacts::executiveValue(const IContact* contact) const
 {
     if (!contact || !m_Server || contact->directoryId().isEmpty())
         return 0;
-    return m_Server->executiveIds(m_Account).indexOf(contact->directoryId()) + 1;
+    return m_Server->callServices().executiveIds(m_Account).indexOf(contact->directoryId()) + 1;
 }
 
 ContactPtr Contacts::getSimilarContact(const IContact* contact, bool byNumber) const

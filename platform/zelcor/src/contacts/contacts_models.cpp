@@ -37,8 +37,8 @@ QAbstractItemModel* Contacts::getModel(int type)
         // People the server names for the account (its executives, the lines it watches): stored
         // contacts where they are contacts, directory contacts otherwise.
         const QStringList ids = !m_Server ? QStringList()
-            : type == ExecutivesModel     ? m_Server->executiveIds(m_Account)
-                                          : m_Server->busyLampIds(m_Account);
+            : type == ExecutivesModel     ? m_Server->callServices().executiveIds(m_Account)
+                                          : m_Server->callServices().busyLampIds(m_Account);
         candidates.clear();
         for (const QString& id : ids) {
             if (ContactPtr contact = getCreateContact(id, true, true))

@@ -26,15 +26,16 @@ QString keyOf(const Simulation::Contact& contact)
 
 void Contacts::connectServer()
 {
-    using Simulation::Server;
-    connect(m_Server, &Server::contactAdded, this, &Contacts::onContactAdded);
-    connect(m_Server, &Server::contactChanged, this, &Contacts::onContactChanged);
-    connect(m_Server, &Server::contactRemoved, this, &Contacts::onContactRemoved);
-    connect(m_Server, &Server::groupAdded, this, &Contacts::onGroupAdded);
-    connect(m_Server, &Server::groupChanged, this, &Contacts::onGroupChanged);
-    connect(m_Server, &Server::groupRemoved, this, &Contacts::onGroupRemoved);
-    connect(m_Server, &Server::presenceChanged, this, &Contacts::onPresenceChanged);
-    connect(m_Server, &Server::busyLampStateChanged, this, &Contacts::onBusyLampChanged);
+    using Simulation::ContactBook;
+    using Simulation::Directory;
+    connect(&m_Server->contacts(), &ContactBook::contactAdded, this, &Contacts::onContactAdded);
+    connect(&m_Server->contacts(), &ContactBook::contactChanged, this, &Contacts::onContactChanged);
+    connect(&m_Server->contacts(), &ContactBook::contactRemoved, this, &Contacts::onContactRemoved);
+    connect(&m_Server->contacts(), &ContactBook::groupAdded, this, &Contacts::onGroupAdded);
+    connect(&m_Server->contacts(), &ContactBook::groupChanged, this, &Contacts::onGroupChanged);
+    connect(&m_Server->contacts(), &ContactBook::groupRemoved, this, &Contacts::onGroupRemoved);
+    connect(&m_Server->directory(), &Directory::presenceChanged, this, &Contacts::onPresenceChanged);
+    connect(&m_Server->directory(), &Directory::busyLampStateChanged, this, &Contacts::onBusyLampChanged);
     if (Simulation::Driver* driver = Simulation::Driver::forServer(m_Server))
         connect(driver, &Simulation::Driver::presenceRequested, this, &Contacts::onPresenceRequested);
 }
@@ -42,7 +43,7 @@ void Contacts::connectServer()
 void Contacts::fillFromServer(IContact* contact, const Simulation::Contact& stored) const
 {
     const Simulation::DirectoryUser user
-        = stored.directoryId.isEmpty() ? Simulation::DirectoryUser() : m_Server->directoryUser(stored.directoryId);
+        = stored.directoryId.isEmpty() ? Simulation::DirectoryUser() : m_Server->directory().user(stored.directoryId);
     contact->setId(stored.id);
     contact->setKey(keyOf(stored));
     contact->setReadOnly(false);
@@ -74,11 +75,11 @@ void Contacts::fillPresence(IContact* contact) const
         presence->setInternalPresence(Presence::PresenceState::Unknown);
         return;
     }
-    presence->setAvatarPicture(m_Server->directoryUser(contact->directoryId()).picture);
-    const Simulation::Presence known = m_Server->presence(contact->directoryId());
+    presence->setAvatarPicture(m_Server->directory().user(contact->directoryId()).picture);
+    const Simulation::Presence known = m_Server->directory().presence(contact->directoryId());
     presence->applyServerPresence(known.state, known.statusText);
     contact->setPresenceSubscribed(true);
-    const int lamp = m_Server->busyLampState(contact->directoryId());
+    const int lamp = m_Server->directory().busyLampState(contact->directoryId());
     contact->setBlfState(IContact::BlfState(lamp));
 }
 
@@ -95,11 +96,11 @@ void Contacts::loadRoster()
             storeGroup(new IGroup(id, QString::fromLatin1(name), this));
         }
     }
-    for (const Simulation::Group& group : m_Server->groups(m_Account)) {
+    for (const Simulation::Group& group : m_Server->contacts().groups(m_Account)) {
         if (!m_Groups.contains(group.id))
             storeGroup(new IGroup(group.id, group.name, this));
     }
-    const QList<Simulation::Contact> stored = m_Server->contacts(m_Account);
+    const QList<Simulation::Contact> stored = m_Server->contacts().contacts(m_Account);
     m_Roster.reserve(stored.size());
     for (const Simulation::Contact& record : stored) {
         if (m_ById.contains(record.id))
@@ -132,7 +133,7 @@ void Contacts::onContactAdded(const QString& account, int id)
     m_Adopting = nullptr;
     if (contact->isTemporary())
         unindex(contact);
-    fillFromServer(contact, m_Server->contact(m_Account, id));
+    fillFromServer(contact, m_Server->contacts().contact(m_Account, id));
     fillPresence(contact);
     storeContact(contact);
     contact->notifyModified();
@@ -146,7 +147,7 @@ void Contacts::onContactChanged(const QString& account, int id)
     if (!contact || contact->isTemporary() || id == 0)
         return;
     unindex(contact);
-    fillFromServer(contact, m_Server->contact(m_Account, id));
+    fillFromServer(contact, m_Server->contacts().contact(m_Account, id));
     index(contact);
     contact->notifyModified();
     contactChanged(contact);
@@ -163,7 +164,7 @@ void Contacts::onGroupAdded(const QString& account, int id)
 {
     if (account != m_Account || !m_RosterReceived || m_Groups.contains(id))
         return;
-    for (const Simulation::Group& group : m_Server->groups(m_Account)) {
+    for (const Simulation::Group& group : m_Server->contacts().groups(m_Account)) {
         if (group.id == id)
             storeGroup(new IGroup(id, group.name, this));
     }
@@ -174,7 +175,7 @@ void Contacts::onGroupChanged(const QString& account, int id)
     IGroup* group = account == m_Account ? m_Groups.value(id) : nullptr;
     if (!group)
         return;
-    for (const Simulation::Group& stored : m_Server->groups(m_Account)) {
+    for (const Simulation::Group& stored : m_Server->contacts().groups(m_Account)) {
         if (stored.id == id)
             group->setName(stored.name);
     }
@@ -196,7 +197,7 @@ void Contacts::onPresenceChanged(const QString& directoryId)
     }
     if (!contact->isPresenceSubscribed())
         return;
-    const Simulation::Presence known = m_Server->presence(directoryId);
+    const Simulation::Presence known = m_Server->directory().presence(directoryId);
     if (contact->getPresenceData() && contact->getPresenceData()->applyServerPresence(known.state, known.statusText))
         contactChanged(contact);
 }
@@ -216,7 +217,7 @@ void Contacts::loadPresenceRequests()
 {
     // The requests that waited while the user was away come with the roster, as a chat server
     // delivers them at sign-in.
-    for (const Simulation::PresenceRequest& stored : m_Server->presenceRequests(m_Account)) {
+    for (const Simulation::PresenceRequest& stored : m_Server->contacts().presenceRequests(m_Account)) {
         ContactPtr asking = getCreateContact(stored.fromId.isEmpty() ? stored.jid : stored.fromId, true, true);
         if (!asking || m_Requests.contains(asking.data()))
             continue;

@@ -120,17 +120,30 @@ CommunicationSession* CommsSessionController::getSession(const CallBasePtr* call
 CommunicationSession* CommsSessionController::getSession(const QString& address) const
 {
     const QString wanted = address.trimmed();
+    return wanted.isEmpty() ? nullptr : sessionWith(wanted, partyOf(wanted));
+}
+
+CommunicationSession* CommsSessionController::sessionWith(const QString& wanted, const Simulation::Party& party) const
+{
     if (wanted.isEmpty())
         return nullptr;
-    const QString user = m_Server ? m_Server->findDirectoryUser(wanted).id : QString();
     for (CommunicationSession* session : commsList()) {
         if (session->jid().compare(wanted, Qt::CaseInsensitive) == 0
             || session->uri().compare(wanted, Qt::CaseInsensitive) == 0)
             return session;
-        if (!user.isEmpty() && m_Server->findDirectoryUser(session->uri()).id == user)
+        if (party.inDirectory() && m_Server && m_Server->directory().find(session->uri()).id == party.directoryId)
             return session;
     }
     return nullptr;
+}
+
+Simulation::Party CommsSessionController::partyOf(const QString& address) const
+{
+    if (m_Server)
+        return m_Server->resolveParty(address.trimmed());
+    Simulation::Party party;
+    party.callAddress = address.trimmed();
+    return party;
 }
 
 CommunicationSession* CommsSessionController::getSessionById(int sessionId) const
@@ -144,15 +157,17 @@ CommunicationSession* CommsSessionController::getSessionById(int sessionId) cons
 
 CommunicationSession* CommsSessionController::getOrCreateSession(const QString& address, bool incoming)
 {
-    if (address.trimmed().isEmpty())
+    const QString wanted = address.trimmed();
+    if (wanted.isEmpty())
         return nullptr;
-    return openSession(getSession(address), address.trimmed(), incoming, nullptr);
+    const Simulation::Party party = partyOf(wanted);
+    return openSession(sessionWith(wanted, party), wanted, party, incoming, nullptr);
 }
 
 CommunicationSession* CommsSessionController::openSession(CommunicationSession* existing, const QString& address,
-    bool incoming, const std::function<void(CommunicationSession*)>& take)
+    const Simulation::Party& party, bool incoming, const std::function<void(CommunicationSession*)>& take)
 {
-    CommunicationSession* session = existing ? existing : createSession(address, incoming);
+    CommunicationSession* session = existing ? existing : createSession(address, party, incoming);
     // A new session is announced with what it was opened for (its call, chat or share) in it.
     if (take)
         take(session);
@@ -218,11 +233,12 @@ CommunicationSession* CommsSessionController::joinShareOfPeer(const QString& sha
         QObject::disconnect(*joined);
         webcollab->peerShareStarted(sharerJid);
     });
-    CommunicationSession* session = getSession(sharerJid);
+    const Simulation::Party sharer = partyOf(sharerJid);
+    CommunicationSession* session = sessionWith(sharerJid.trimmed(), sharer);
     if (session && session->getWebCollab())
         session = nullptr;
     return openSession(
-        session, sharerJid, true, [webcollab](CommunicationSession* taker) { taker->setWebCollab(webcollab); });
+        session, sharerJid, sharer, true, [webcollab](CommunicationSession* taker) { taker->setWebCollab(webcollab); });
 }
 
 void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
@@ -230,11 +246,12 @@ void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
     const QString jid = chat->getJid();
     // A room is a conversation of its own; a peer's chat joins the session with that peer unless
     // that session holds another chat already.
-    CommunicationSession* session = chat->isMultiUserRoom() ? nullptr : getSession(jid);
+    const Simulation::Party peer = partyOf(jid);
+    CommunicationSession* session = chat->isMultiUserRoom() ? nullptr : sessionWith(jid.trimmed(), peer);
     if (session && session->getChat())
         session = nullptr;
     QPointer<XmppChat> guard(chat);
-    openSession(session, jid, incoming, [guard, jid](CommunicationSession* taker) {
+    openSession(session, jid, peer, incoming, [guard, jid](CommunicationSession* taker) {
         if (taker->jid().isEmpty())
             taker->setJid(jid);
         taker->setChat(guard.data(), guard.data());
@@ -250,17 +267,18 @@ void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
 void CommsSessionController::updateSession(CommunicationSession* session)
 {
     if (session && m_Sessions.contains(session))
-        identify(session, session->uri());
+        identify(session, session->uri(), partyOf(session->uri()));
 }
 
-CommunicationSession* CommsSessionController::createSession(const QString& address, bool incoming)
+CommunicationSession* CommsSessionController::createSession(
+    const QString& address, const Simulation::Party& party, bool incoming)
 {
     auto* session = new CommunicationSession(this, m_NextSessionId++, m_Config, incoming, this);
-    if (m_Server && m_Server->hasAccount(m_Account)) {
-        const Simulation::Account account = m_Server->account(m_Account);
+    if (m_Server && m_Server->accounts().contains(m_Account)) {
+        const Simulation::Account account = m_Server->accounts().account(m_Account);
         session->getParticipants()->setOwnParticipant(m_Account, account.displayName);
     }
-    identify(session, address);
+    identify(session, address, party);
     m_Sessions.append(session);
     connect(session, &CommunicationSession::sessionStateChanged, this,
         [this](CommunicationSession* changed, uint oldState, uint newState) {
@@ -273,39 +291,37 @@ CommunicationSession* CommsSessionController::createSession(const QString& addre
     return session;
 }
 
-void CommsSessionController::identify(CommunicationSession* session, const QString& address) const
+void CommsSessionController::identify(
+    CommunicationSession* session, const QString& address, const Simulation::Party& party) const
 {
     session->setUri(address);
-    const Simulation::DirectoryUser user
-        = m_Server ? m_Server->findDirectoryUser(address) : Simulation::DirectoryUser();
     Contacts::IContact* contact = nullptr;
-    if (!user.id.isEmpty()) {
-        session->setJid(user.jid);
+    if (party.inDirectory()) {
+        session->setJid(party.jid);
         if (m_Contacts) {
-            contact = m_Contacts->getContactByKey(user.id).data();
-            if (!contact && !user.jid.isEmpty())
-                contact = m_Contacts->getContactByFieldValue(JidField, user.jid).data();
+            contact = m_Contacts->getContactByKey(party.directoryId).data();
+            if (!contact && !party.jid.isEmpty())
+                contact = m_Contacts->getContactByFieldValue(JidField, party.jid).data();
         }
     }
     if (contact)
         session->setContact(contact);
     else
-        session->getParticipants()->setRemoteParty(nullptr, address, user.displayName);
+        session->getParticipants()->setRemoteParty(nullptr, address, party.displayName);
 }
 
 void CommsSessionController::onCall(const Call& call, bool incoming)
 {
     const QString address = call->getPhoneNumber();
-    CommunicationSession* session = getSession(address);
+    // Who calls is looked up once: for the session it joins, its name and a new session.
+    const Simulation::Party party = partyOf(address);
+    CommunicationSession* session = sessionWith(address.trimmed(), party);
     // A party already in a call with us gets a session of its own for the second call.
     if (session && session->getCall() && !session->getCall()->isEnded())
         session = nullptr;
-    if (m_Server) {
-        const QString name = m_Server->findDirectoryUser(address).displayName;
-        if (!name.isEmpty())
-            call->setCallerName(name);
-    }
-    openSession(session, address, incoming, [call](CommunicationSession* taker) { taker->setCall(call); });
+    if (!party.displayName.isEmpty())
+        call->setCallerName(party.displayName);
+    openSession(session, address, party, incoming, [call](CommunicationSession* taker) { taker->setCall(call); });
 }
 
 void CommsSessionController::onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState)
@@ -377,7 +393,7 @@ bool CommsSessionController::addParticipants(CommunicationSession* session, cons
     Models::CommsSessionParticipants* participants = session->getParticipants();
     for (const QString& address : addresses) {
         const Simulation::DirectoryUser user
-            = m_Server ? m_Server->findDirectoryUser(address) : Simulation::DirectoryUser();
+            = m_Server ? m_Server->directory().find(address) : Simulation::DirectoryUser();
         Contacts::IContact* contact
             = m_Contacts && !user.id.isEmpty() ? m_Contacts->getContactByKey(user.id).data() : nullptr;
         participants->addParticipant(address, user.displayName, contact, true);
@@ -388,7 +404,7 @@ bool CommsSessionController::addParticipants(CommunicationSession* session, cons
             return;
         QStringList failed;
         for (const QString& address : addresses) {
-            if (m_Server && (m_Server->isBusy(address) || m_Server->isUnanswered(address))) {
+            if (m_Server && (m_Server->behaviour().isBusy(address) || m_Server->behaviour().isUnanswered(address))) {
                 guard->getParticipants()->removeParticipant(address);
                 failed.append(address);
             } else {

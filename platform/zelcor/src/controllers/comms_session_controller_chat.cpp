@@ -47,7 +47,7 @@ bool CommsSessionController::inviteToMyRoom(const QList<Contacts::IContact*>& co
         if (contact && !contact->jid().isEmpty())
             invited << contact->jid();
     }
-    if (invited.isEmpty() || !m_Server || !m_Server->hasMyRoom(m_Account)) {
+    if (invited.isEmpty() || !m_Server || !m_Server->callServices().hasMyRoom(m_Account)) {
         ZELCOR_LOG_WARNING << "No meeting room invitation sent";
         return false;
     }

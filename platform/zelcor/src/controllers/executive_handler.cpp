@@ -18,8 +18,8 @@ ExecutiveHandler::ExecutiveHandler(
 {
     if (!server)
         return;
-    m_Executives = server->executiveIds(account);
-    m_Assistants = server->assistantIds(account);
+    m_Executives = server->callServices().executiveIds(account);
+    m_Assistants = server->callServices().assistantIds(account);
 }
 
 Contacts::IContact* ExecutiveHandler::getExecutiveCallContact() const
@@ -68,7 +68,7 @@ void ExecutiveHandler::fetchPersonalAssistantStatus()
     m_Server->recorder()->record(QStringLiteral("assistant status requested"));
     Simulation::Clock::later(this, [this] {
         if (m_Server)
-            onPersonalAssistantStatus(!m_Server->assistantIds(m_Account).isEmpty());
+            onPersonalAssistantStatus(!m_Server->callServices().assistantIds(m_Account).isEmpty());
     });
 }
 

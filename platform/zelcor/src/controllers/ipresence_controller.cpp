@@ -27,11 +27,12 @@ IPresenceController::IPresenceController(
 {
     m_Own->setController(this);
     if (server) {
-        m_OwnId = server->account(account).directoryId;
-        const Simulation::DirectoryUser own = server->directoryUser(m_OwnId);
+        m_OwnId = server->accounts().account(account).directoryId;
+        const Simulation::DirectoryUser own = server->directory().user(m_OwnId);
         m_Own->setAvatarSource(m_OwnId, own.displayName);
         m_Own->setAvatarPicture(own.picture);
-        connect(server, &Simulation::Server::presenceChanged, this, &IPresenceController::onPresenceChanged);
+        connect(&server->directory(), &Simulation::Directory::presenceChanged, this,
+            &IPresenceController::onPresenceChanged);
     }
     m_OfflineMode = !chat || !chat->isEnabled();
     if (chat)
@@ -71,7 +72,7 @@ void IPresenceController::onChatStateChanged()
     m_ChatConnected = connected;
     if (connected && m_Server && !m_OwnId.isEmpty()) {
         // Connected: the server's word on the own presence is the first one.
-        const Simulation::Presence own = m_Server->presence(m_OwnId);
+        const Simulation::Presence own = m_Server->directory().presence(m_OwnId);
         m_Own->applyServerPresence(own.state, own.statusText);
     }
 }
@@ -81,7 +82,7 @@ void IPresenceController::addContactPresence(Contacts::IContact* contact)
     if (!contact || !m_Server)
         return;
     const QString id = contact->directoryId();
-    if (id.isEmpty() || !m_Server->hasDirectoryUser(id)) {
+    if (id.isEmpty() || !m_Server->directory().contains(id)) {
         ZELCOR_LOG_INFO << "No presence to follow for " << contact->logText();
         return;
     }
@@ -89,11 +90,11 @@ void IPresenceController::addContactPresence(Contacts::IContact* contact)
     if (!presence) {
         presence = new PresenceData(contact);
         presence->setAvatarSource(id, contact->displayName());
-        presence->setAvatarPicture(m_Server->directoryUser(id).picture);
+        presence->setAvatarPicture(m_Server->directory().user(id).picture);
         contact->setPresenceData(presence);
     }
     m_Followed.insert(id, contact);
-    const Simulation::Presence known = m_Server->presence(id);
+    const Simulation::Presence known = m_Server->directory().presence(id);
     presence->applyServerPresence(known.state, known.statusText);
 }
 
@@ -112,7 +113,7 @@ void IPresenceController::onPresenceChanged(const QString& directoryId)
 {
     if (!m_Server)
         return;
-    const Simulation::Presence known = m_Server->presence(directoryId);
+    const Simulation::Presence known = m_Server->directory().presence(directoryId);
     if (directoryId == m_OwnId)
         m_Own->applyServerPresence(known.state, known.statusText);
     const QPointer<Contacts::IContact> followed = m_Followed.value(directoryId);
@@ -135,7 +136,7 @@ void IPresenceController::publishPresence(
         // The answer first updates the own data, so the server's push that follows changes nothing.
         m_Own->applyPublication(state, manual, expiration, transferNumber, silentAlert);
         if (m_Server && !m_OwnId.isEmpty())
-            m_Server->setPresence(m_OwnId, state, m_Own->statusText());
+            m_Server->directory().setPresence(m_OwnId, state, m_Own->statusText());
     });
 }
 
@@ -144,7 +145,7 @@ void IPresenceController::publishStatusText(const QString& text)
     record(QStringLiteral("status text published"), { { "text", text } });
     Clock::later(this, [this, text] {
         if (m_Server && !m_OwnId.isEmpty())
-            m_Server->setPresence(m_OwnId, m_Own->internalPresence(), text);
+            m_Server->directory().setPresence(m_OwnId, m_Own->internalPresence(), text);
         else
             m_Own->applyServerPresence(m_Own->internalPresence(), text);
     });

@@ -25,13 +25,13 @@ QString QviCallHistory::getLastOutgoingCallNumber() const
         return QString();
     QDateTime newest;
     QString number;
-    for (const Simulation::HistoryEntry& entry : m_Server->history(m_Account)) {
+    for (const Simulation::HistoryEntry& entry : m_Server->records().history(m_Account)) {
         if (entry.kind != Simulation::HistoryKind::Call || entry.direction != Simulation::Direction::Outgoing)
             continue;
         if (newest.isValid() && entry.time <= newest)
             continue;
         newest = entry.time;
-        number = entry.address.isEmpty() ? m_Server->directoryUser(entry.peerId).workPhone : entry.address;
+        number = entry.address.isEmpty() ? m_Server->directory().user(entry.peerId).workPhone : entry.address;
     }
     return number;
 }

@@ -120,9 +120,9 @@ Call CallController::placeCall(const QString& address, int type, const QString& 
 void CallController::ringThenAnswer(CallBasePtr* call)
 {
     const QString to = call->getPhoneNumber();
-    const bool busy = m_Server && m_Server->isBusy(to);
-    const bool unanswered = m_Server && m_Server->isUnanswered(to);
-    const int answerDelay = m_Server ? Simulation::Clock::scaled(m_Server->answerDelayMs(to)) : 0;
+    const bool busy = m_Server && m_Server->behaviour().isBusy(to);
+    const bool unanswered = m_Server && m_Server->behaviour().isUnanswered(to);
+    const int answerDelay = m_Server ? Simulation::Clock::scaled(m_Server->behaviour().answerDelayMs(to)) : 0;
     QPointer<CallBasePtr> guard(call);
     Simulation::Clock::later(this, [this, guard, busy, unanswered, answerDelay] {
         if (!guard || guard->isEnded())
@@ -305,7 +305,7 @@ bool CallController::addParticipants(CallBasePtr* call, const QStringList& addre
         if (!guard)
             return;
         for (const QString& address : addresses) {
-            if (m_Server && m_Server->isBusy(address))
+            if (m_Server && m_Server->behaviour().isBusy(address))
                 emit addingParticipantCallToConferenceFailed(403, address);
         }
         guard->applyConference(conference);

@@ -15,6 +15,7 @@ namespace Zelcor {
 namespace Models {
 
 using Simulation::Clock;
+using Simulation::Records;
 using Simulation::Server;
 
 namespace {
@@ -52,18 +53,18 @@ Timeline::Timeline(Sessions::SessionManagerBase* session, const Utils::SharedPoi
                 (this->*update)(account, id);
         };
     };
-    connect(m_Server, &Server::historyEntryAdded, this, forAccount(&Timeline::updateHistoryEntry));
-    connect(m_Server, &Server::historyEntryChanged, this, forAccount(&Timeline::updateHistoryEntry));
-    connect(m_Server, &Server::voicemailAdded, this, forAccount(&Timeline::updateVoicemail));
-    connect(m_Server, &Server::voicemailChanged, this, forAccount(&Timeline::updateVoicemail));
+    connect(&m_Server->records(), &Records::historyEntryAdded, this, forAccount(&Timeline::updateHistoryEntry));
+    connect(&m_Server->records(), &Records::historyEntryChanged, this, forAccount(&Timeline::updateHistoryEntry));
+    connect(&m_Server->records(), &Records::voicemailAdded, this, forAccount(&Timeline::updateVoicemail));
+    connect(&m_Server->records(), &Records::voicemailChanged, this, forAccount(&Timeline::updateVoicemail));
     // A removal names the id within the server's list; the kind is found among the rows.
-    connect(m_Server, &Server::historyEntryRemoved, this, [this](const QString& account, int id) {
+    connect(&m_Server->records(), &Records::historyEntryRemoved, this, [this](const QString& account, int id) {
         if (account != m_Account)
             return;
         removeEntry(QStringLiteral("call:%1").arg(id));
         removeEntry(QStringLiteral("chat:%1").arg(id));
     });
-    connect(m_Server, &Server::voicemailRemoved, this, [this](const QString& account, int id) {
+    connect(&m_Server->records(), &Records::voicemailRemoved, this, [this](const QString& account, int id) {
         if (account == m_Account)
             removeEntry(QStringLiteral("voicemail:%1").arg(id));
     });
@@ -149,14 +150,14 @@ void Timeline::synchronise()
     if (!m_Server)
         return;
     QSet<QString> present;
-    for (const Simulation::HistoryEntry& held : m_Server->history(m_Account)) {
+    for (const Simulation::HistoryEntry& held : m_Server->records().history(m_Account)) {
         if (held.kind == Simulation::HistoryKind::Chat && !m_ChatEnabled)
             continue;
         present.insert(timelineId(held));
         updateHistoryEntry(m_Account, held.id);
     }
     if (m_VvmType != NoVisualVoiceMail) {
-        for (const Simulation::Voicemail& held : m_Server->voicemails(m_Account)) {
+        for (const Simulation::Voicemail& held : m_Server->records().voicemails(m_Account)) {
             present.insert(timelineId(held));
             updateVoicemail(m_Account, held.id);
         }
@@ -170,7 +171,7 @@ void Timeline::synchronise()
 
 void Timeline::updateHistoryEntry(const QString& account, int id)
 {
-    for (const Simulation::HistoryEntry& held : m_Server->history(account)) {
+    for (const Simulation::HistoryEntry& held : m_Server->records().history(account)) {
         if (held.id != id)
             continue;
         if (held.kind == Simulation::HistoryKind::Chat && !m_ChatEnabled)
@@ -189,7 +190,7 @@ void Timeline::updateVoicemail(const QString& account, int id)
 {
     if (m_VvmType == NoVisualVoiceMail)
         return;
-    for (const Simulation::Voicemail& held : m_Server->voicemails(account)) {
+    for (const Simulation::Voicemail& held : m_Server->records().voicemails(account)) {
         if (held.id != id)
             continue;
         if (TimelineEntry* known = entry(timelineId(held))) {
@@ -325,7 +326,7 @@ void Timeline::setHistorySeen(int type)
         if (!m_Server)
             return;
         for (int id : ids)
-            m_Server->setHistorySeen(m_Account, id, true);
+            m_Server->records().setHistorySeen(m_Account, id, true);
     });
 }
 
@@ -342,7 +343,7 @@ void Timeline::setVoicemailsRead(const QList<int>& ids, bool read)
             return;
         bool failed = false;
         for (int id : ids)
-            failed = !m_Server->setVoicemailRead(m_Account, id, read) || failed;
+            failed = !m_Server->records().setVoicemailRead(m_Account, id, read) || failed;
         if (failed)
             emit voicemailSetReadStatusFailed();
     });
@@ -393,7 +394,7 @@ void Timeline::deleteVoiceMail(const QString& id)
     Clock::later(this, [this, serverId] {
         if (!m_Server)
             return;
-        if (!m_Server->deleteVoicemail(m_Account, serverId)) {
+        if (!m_Server->records().deleteVoicemail(m_Account, serverId)) {
             ZELCOR_LOG_WARNING << "The server kept voicemail " << serverId;
             emit voicemailDeleteFailed();
         }

@@ -20,7 +20,7 @@ TimelineEntryDetails detailsOf(const QString& id, const QString& peerId, const Q
     details.time = time;
     details.durationSeconds = durationSeconds;
     details.address = address;
-    const Simulation::DirectoryUser user = server.directoryUser(peerId);
+    const Simulation::DirectoryUser user = server.directory().user(peerId);
     if (!user.id.isEmpty()) {
         details.peerJid = user.jid;
         details.displayName = user.displayName;

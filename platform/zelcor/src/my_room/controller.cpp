@@ -62,7 +62,7 @@ void Controller::retrieveInvitation()
             return;
         if (m_GuestLink.isEmpty())
             m_GuestLink = newGuestLink();
-        emit invitationGenerated(m_Server->account(m_Account).displayName, m_GuestLink);
+        emit invitationGenerated(m_Server->accounts().account(m_Account).displayName, m_GuestLink);
     });
 }
 

@@ -18,7 +18,7 @@ CallCenterAgentHandler::CallCenterAgentHandler(Simulation::Server* server, const
     Simulation::Clock::later(this, [this] {
         if (!m_Server)
             return;
-        m_Assigned = m_Server->hasCallCentre(m_Account);
+        m_Assigned = m_Server->callServices().hasCallCentre(m_Account);
         emit callCenterServiceAssigned(m_Assigned);
     });
 }

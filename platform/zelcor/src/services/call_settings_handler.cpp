@@ -18,7 +18,7 @@ CallSettingsHandler::CallSettingsHandler(Simulation::Server* server, const QStri
     Simulation::Clock::later(this, [this] {
         if (!m_Server)
             return;
-        for (const Simulation::CallService& service : m_Server->callServices(m_Account))
+        for (const Simulation::CallService& service : m_Server->callServices().callServices(m_Account))
             m_Types << static_cast<int>(service.type);
         m_Ready = true;
         emit servicesReady();

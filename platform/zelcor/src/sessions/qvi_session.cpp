@@ -12,12 +12,12 @@ QviSession::QviSession(int id, bool enabled, const QString& host, Simulation::Se
 
 bool QviSession::isKnownDirectDialBridge(const QString& number) const
 {
-    return m_Server && m_Server->isDirectDialBridge(number);
+    return m_Server && m_Server->behaviour().isDirectDialBridge(number);
 }
 
 bool QviSession::isKnownVindelBridge(const QString& number) const
 {
-    return m_Server && m_Server->isVindelBridge(number);
+    return m_Server && m_Server->behaviour().isVindelBridge(number);
 }
 
 } // namespace Sessions

@@ -64,8 +64,8 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
         return;
     using Simulation::Feature;
     using Simulation::SubSessionKind;
-    m_DisplayName = server->account(account).displayName;
-    m_Config = new Configuration::Config(server->configuration(), this);
+    m_DisplayName = server->accounts().account(account).displayName;
+    m_Config = new Configuration::Config(server->configuration().values(), this);
 
     const QString domain = server->domain();
     if (server->offersSubSession(SubSessionKind::Sip))
@@ -91,14 +91,14 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
         m_TelAndCallto = new Communications::TelAndCalltoUriSchemeHandler(m_CommsSessionController, this);
         m_Mwi = new Sip::Utils::MwiHolder(server, account, m_Sip, this);
         if (server->offers(Feature::BusyLamps))
-            m_Blf = new Sip::Utils::BlfHolder(!server->busyLampIds(account).isEmpty(), m_Sip, this);
+            m_Blf = new Sip::Utils::BlfHolder(!server->callServices().busyLampIds(account).isEmpty(), m_Sip, this);
     }
     if (m_Qvi) {
         m_QviCredentials = new Qvi::QviCredentialsControl(this);
         m_OstrelLogin = new OstrelLogin(this);
     }
-    if (server->offers(Feature::MyRoom) && server->hasMyRoom(account))
-        m_MyRoom = new MyRoom::Controller(server->myRoom(account).roomId, m_Xmpp, this);
+    if (server->offers(Feature::MyRoom) && server->callServices().hasMyRoom(account))
+        m_MyRoom = new MyRoom::Controller(server->callServices().myRoom(account).roomId, m_Xmpp, this);
     if (server->offers(Feature::Lync))
         m_Lync = new Controllers::LyncController(this);
     if (server->offers(Feature::Outlook)) {
@@ -240,7 +240,7 @@ void SessionManagerBase::handleAboutToShutdown()
 
 QString SessionManagerBase::getCallPickupCode() const
 {
-    return m_Server ? m_Server->callPickupCode() : QString();
+    return m_Server ? m_Server->behaviour().callPickupCode() : QString();
 }
 
 void SessionManagerBase::preferencesChanged()

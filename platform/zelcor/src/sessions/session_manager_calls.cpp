@@ -36,20 +36,17 @@ void SessionManagerBase::createCallsObjects()
     if (!driver)
         return;
     MediaEngine::CallController* calls = m_CallController;
-    const auto addressOf
-        = [](const Simulation::DirectoryUser& user) { return user.sipUri.isEmpty() ? user.workPhone : user.sipUri; };
-    connect(driver, &Simulation::Driver::incomingCall, calls,
-        [calls, server, addressOf](const QString& fromId, bool video) {
-            const Simulation::DirectoryUser user = server->directoryUser(fromId);
-            calls->receiveCall(addressOf(user), user.displayName, video);
-        });
+    connect(driver, &Simulation::Driver::incomingCall, calls, [calls, server](const QString& fromId, bool video) {
+        const Simulation::Party caller = server->resolveParty(fromId);
+        calls->receiveCall(caller.callAddress, caller.displayName, video);
+    });
     const QString account = m_Account;
     connect(driver, &Simulation::Driver::incomingDivertedCall, calls,
-        [calls, server, addressOf, account](const QString& fromId, const QString& divertedFromId) {
-            const Simulation::DirectoryUser user = server->directoryUser(fromId);
-            calls->receiveCall(addressOf(user), user.displayName, false,
-                addressOf(server->directoryUser(divertedFromId)),
-                server->executiveIds(account).contains(divertedFromId));
+        [calls, server, account](const QString& fromId, const QString& divertedFromId) {
+            const Simulation::Party caller = server->resolveParty(fromId);
+            calls->receiveCall(caller.callAddress, caller.displayName, false,
+                server->resolveParty(divertedFromId).callAddress,
+                server->callServices().executiveIds(account).contains(divertedFromId));
         });
     connect(driver, &Simulation::Driver::remoteCallAnswered, calls, &MediaEngine::CallController::remoteAnswer);
     connect(driver, &Simulation::Driver::remoteCallHungUp, calls, &MediaEngine::CallController::remoteHangUp);

@@ -37,7 +37,8 @@ void SessionManagerBase::createChatObjects()
     }
     if (m_CommsSessionController)
         m_CommsSessionController->setChatController(m_XmppChatController);
-    const bool hasMyRoom = m_Server->offers(Simulation::Feature::MyRoom) && m_Server->hasMyRoom(m_Account);
+    const bool hasMyRoom
+        = m_Server->offers(Simulation::Feature::MyRoom) && m_Server->callServices().hasMyRoom(m_Account);
     if (hasMyRoom && m_Server->offers(Simulation::Feature::GuestLinks))
         m_GuestHandler = new Services::Xmpp::XmppGuestHandler(m_Server, m_Account, m_Xmpp, this);
     if (hasMyRoom)
@@ -46,7 +47,8 @@ void SessionManagerBase::createChatObjects()
 
 void SessionManagerBase::followModeration(Controllers::XmppChat* chat)
 {
-    const QString owner = chat->isMultiUserRoom() ? m_Server->personalRoomOwner(chat->getJid()) : QString();
+    const QString owner
+        = chat->isMultiUserRoom() ? m_Server->callServices().personalRoomOwner(chat->getJid()) : QString();
     if (owner.isEmpty())
         return;
     chat->setModeration(true, owner == m_Account);

@@ -33,7 +33,7 @@ using Simulation::Feature;
 
 void SessionManagerBase::createServicesObjects(Simulation::Server* server, const QString& account)
 {
-    const QString ownJid = server->directoryUser(server->account(account).directoryId).jid;
+    const QString ownJid = server->directory().user(server->accounts().account(account).directoryId).jid;
     if (server->offers(Feature::WebCollaboration)) {
         m_WebcollabController = new Webcollab::WebcollabControllerNew(this);
         m_WebcollabController->setOwnJid(ownJid);
@@ -48,7 +48,8 @@ void SessionManagerBase::createServicesObjects(Simulation::Server* server, const
         connect(m_MyRoom, &MyRoom::Controller::guestLinkReset, this, &SessionManagerBase::guestLinkReset);
     }
     if (server->offers(Feature::Executive)
-        && !(server->executiveIds(account).isEmpty() && server->assistantIds(account).isEmpty()))
+        && !(server->callServices().executiveIds(account).isEmpty()
+            && server->callServices().assistantIds(account).isEmpty()))
         m_ExecutiveHandler = new Controllers::ExecutiveHandler(server, account, m_Contacts, this);
     if (server->offers(Feature::CallSettings))
         m_CallSettingsHandler = new Services::CallSettingsHandler(server, account, this);
@@ -71,7 +72,7 @@ void SessionManagerBase::connectServicesDriver(Simulation::Server* server, const
     Driver* driver = Driver::forServer(server);
     if (!driver)
         return;
-    auto jidOf = [server](const QString& id) { return id.isEmpty() ? QString() : server->directoryUser(id).jid; };
+    auto jidOf = [server](const QString& id) { return server->resolveParty(id).jid; };
     if (m_WebcollabController) {
         connect(driver, &Driver::shareStartedByPeer, m_WebcollabController,
             [this, jidOf](const QString& fromId, const QString& shareId) {

@@ -137,7 +137,7 @@ void XmppSession::onClientStateChanged(int state)
 
 void XmppSession::announceServerFeatures()
 {
-    if (m_Server && m_Server->configValue(Configuration::Ids::PresenceRulesEnabled).toBool())
+    if (m_Server && m_Server->configuration().value(Configuration::Ids::PresenceRulesEnabled).toBool())
         emit presenceRulesEnabled();
     const QString server = getMucServer();
     if (!server.isEmpty() && server != m_MucServer) {

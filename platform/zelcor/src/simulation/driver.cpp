@@ -44,7 +44,7 @@ Driver* Driver::forServer(const Server* server)
 
 bool Driver::knownUser(const QString& id, const char* function)
 {
-    if (m_Server && m_Server->hasDirectoryUser(id))
+    if (m_Server && m_Server->directory().contains(id))
         return true;
     // Logged as the caller's record: the push that was not sent.
     Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelWarning, "ZelcorLogger")
@@ -94,7 +94,7 @@ bool Driver::changePresence(const QString& userId, int state, const QString& sta
 {
     if (!knownUser(userId, "Driver::changePresence"))
         return false;
-    if (!m_Server->setPresence(userId, state, statusText)) {
+    if (!m_Server->directory().setPresence(userId, state, statusText)) {
         SIMULATION_LOG_WARNING << "Not sent: presence state " << state << " is not 0 to 30";
         return false;
     }
@@ -105,7 +105,7 @@ bool Driver::changeBusyLamp(const QString& userId, int state)
 {
     if (!knownUser(userId, "Driver::changeBusyLamp"))
         return false;
-    if (!m_Server->setBusyLampState(userId, state)) {
+    if (!m_Server->directory().setBusyLampState(userId, state)) {
         SIMULATION_LOG_WARNING << "Not sent: busy-lamp state " << state << " is not 1 to 5";
         return false;
     }
@@ -115,7 +115,7 @@ bool Driver::changeBusyLamp(const QString& userId, int state)
 void Driver::changeConfiguration(int id, const QVariant& value)
 {
     if (m_Server)
-        m_Server->setConfigValue(id, value);
+        m_Server->configuration().setValue(id, value);
 }
 
 bool Driver::leaveVoicemail(const QString& account, const QString& fromId, bool video)
@@ -124,10 +124,10 @@ bool Driver::leaveVoicemail(const QString& account, const QString& fromId, bool 
         return false;
     Voicemail message;
     message.fromId = fromId;
-    message.number = m_Server->directoryUser(fromId).workPhone;
+    message.number = m_Server->directory().user(fromId).workPhone;
     message.durationSeconds = 20;
     message.video = video;
-    if (m_Server->addVoicemail(account, message) == 0) {
+    if (m_Server->records().addVoicemail(account, message) == 0) {
         SIMULATION_LOG_WARNING << "Not sent: no account '" << account << "'";
         return false;
     }
@@ -137,7 +137,7 @@ bool Driver::leaveVoicemail(const QString& account, const QString& fromId, bool 
 void Driver::failNextSignIn(SignInError error)
 {
     if (m_Server)
-        m_Server->failNextSignIn(error);
+        m_Server->accounts().failNextSignIn(error);
 }
 
 void Driver::raiseSessionError(int error)
@@ -208,7 +208,7 @@ void Driver::requestDisclaimer()
 void Driver::refuseNextServiceChange(const QString& service, int code, const QString& text)
 {
     if (m_Server)
-        m_Server->refuseNextChange(service, code, text);
+        m_Server->callServices().refuseNextChange(service, code, text);
 }
 
 } // namespace Simulation

@@ -39,7 +39,7 @@ int Driver::callWith(const QString& userId) const
         return 0;
     const CallList calls = m_CallLister();
     for (auto call = calls.crbegin(); call != calls.crend(); ++call) {
-        if (m_Server->findDirectoryUser(call->second).id == userId)
+        if (m_Server->directory().find(call->second).id == userId)
             return call->first;
     }
     return 0;

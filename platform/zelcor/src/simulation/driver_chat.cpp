@@ -11,7 +11,7 @@ namespace Simulation {
 
 bool Driver::knownRoom(const QString& account, const QString& roomId, const char* function)
 {
-    if (m_Server && m_Server->hasAccount(account) && !m_Server->room(account, roomId).id.isEmpty())
+    if (m_Server && m_Server->accounts().contains(account) && !m_Server->rooms().room(account, roomId).id.isEmpty())
         return true;
     Qor::Core::Logging::ApacheLogger(__FILE__, __LINE__, function, Qor::Core::Logging::LevelWarning, "ZelcorLogger")
             .stream()

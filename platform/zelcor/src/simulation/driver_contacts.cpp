@@ -9,7 +9,7 @@ bool Driver::requestPresence(const QString& account, const QString& fromId)
 {
     if (!knownUser(fromId, "Driver::requestPresence"))
         return false;
-    if (!m_Server->hasAccount(account)) {
+    if (!m_Server->accounts().contains(account)) {
         SIMULATION_LOG_WARNING << "Not sent: no account '" << account << "'";
         return false;
     }
@@ -21,14 +21,14 @@ bool Driver::renameContact(const QString& account, int contactId, const QString&
 {
     if (!m_Server)
         return false;
-    Contact contact = m_Server->contact(account, contactId);
+    Contact contact = m_Server->contacts().contact(account, contactId);
     if (contact.id == 0) {
         SIMULATION_LOG_WARNING << "Not sent: account '" << account << "' has no contact " << contactId;
         return false;
     }
     contact.displayName = name;
     QString error;
-    if (!m_Server->updateContact(account, contact, &error)) {
+    if (!m_Server->contacts().updateContact(account, contact, &error)) {
         SIMULATION_LOG_WARNING << "Not sent: " << error;
         return false;
     }
@@ -37,7 +37,7 @@ bool Driver::renameContact(const QString& account, int contactId, const QString&
 
 bool Driver::removeContact(const QString& account, int contactId)
 {
-    if (m_Server && m_Server->removeContact(account, contactId))
+    if (m_Server && m_Server->contacts().removeContact(account, contactId))
         return true;
     SIMULATION_LOG_WARNING << "Not sent: account '" << account << "' has no contact " << contactId;
     return false;

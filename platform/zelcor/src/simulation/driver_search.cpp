@@ -15,18 +15,18 @@ void Driver::failDirectorySearch(int type, int code, const QString& text)
         return;
     }
     if (m_Server)
-        m_Server->failNextDirectorySearch(type, code, text);
+        m_Server->directory().failNextSearch(type, code, text);
 }
 
 bool Driver::hearVoicemails(const QString& account)
 {
-    if (!m_Server || !m_Server->accountNames().contains(account)) {
+    if (!m_Server || !m_Server->accounts().names().contains(account)) {
         SIMULATION_LOG_WARNING << "Not sent: no account '" << account << "'";
         return false;
     }
-    for (const Voicemail& message : m_Server->voicemails(account)) {
+    for (const Voicemail& message : m_Server->records().voicemails(account)) {
         if (!message.read)
-            m_Server->setVoicemailRead(account, message.id, true);
+            m_Server->records().setVoicemailRead(account, message.id, true);
     }
     return true;
 }

@@ -62,7 +62,7 @@ bool Driver::changeBusyLampCall(const QString& userId, int state, const QString&
 
 bool Driver::announceMyRoomReady(const QString& account)
 {
-    if (!m_Server || !m_Server->hasMyRoom(account)) {
+    if (!m_Server || !m_Server->callServices().hasMyRoom(account)) {
         SIMULATION_LOG_WARNING << "Not sent: account '" << account << "' has no personal room";
         return false;
     }
@@ -72,8 +72,8 @@ bool Driver::announceMyRoomReady(const QString& account)
 
 bool Driver::changeRoomApproval(const QString& account, const QString& roomId, int state)
 {
-    if (!m_Server || !m_Server->hasAccount(account) || m_Server->personalRoomOwner(roomId).isEmpty() || state < 0
-        || state > 7) {
+    if (!m_Server || !m_Server->accounts().contains(account)
+        || m_Server->callServices().personalRoomOwner(roomId).isEmpty() || state < 0 || state > 7) {
         SIMULATION_LOG_WARNING << "Not sent: no guest of account '" << account << "' in a personal room " << roomId
                                << ", or state " << state << " unknown";
         return false;
@@ -84,7 +84,7 @@ bool Driver::changeRoomApproval(const QString& account, const QString& roomId, i
 
 bool Driver::changePersonalAssistantStatus(const QString& account, bool active)
 {
-    if (!m_Server || !m_Server->hasAccount(account)) {
+    if (!m_Server || !m_Server->accounts().contains(account)) {
         SIMULATION_LOG_WARNING << "Not sent: no account '" << account << "'";
         return false;
     }

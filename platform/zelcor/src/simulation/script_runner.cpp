@@ -134,7 +134,7 @@ void ScriptRunner::start()
         return;
     }
     disconnect(m_SignInWatch);
-    m_SignInWatch = connect(server, &Server::signedIn, this, [this] {
+    m_SignInWatch = connect(&server->accounts(), &Accounts::signedIn, this, [this] {
         disconnect(m_SignInWatch);
         schedule();
     });

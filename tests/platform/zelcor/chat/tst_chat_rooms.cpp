@@ -114,7 +114,8 @@ private slots:
         QFETCH(QString, password);
         QFETCH(int, error);
         QVERIFY(m_Chat->server()
-                    ->setRoomPassword(QStringLiteral("demo"), TeamRoom, QStringLiteral("Open-Sesame-7"))
+                    ->rooms()
+                    .setRoomPassword(QStringLiteral("demo"), TeamRoom, QStringLiteral("Open-Sesame-7"))
                     .accepted);
         XmppChat* chat = chats()->joinRoom(TeamRoom, password);
         QSignalSpy failed(chat, &XmppChat::authorizationFailed);
@@ -134,7 +135,10 @@ private slots:
 
     void wrongPasswordThenTheRightOne()
     {
-        QVERIFY(m_Chat->server()->setRoomPassword(QStringLiteral("demo"), TeamRoom, QStringLiteral("pw-1")).accepted);
+        QVERIFY(m_Chat->server()
+                    ->rooms()
+                    .setRoomPassword(QStringLiteral("demo"), TeamRoom, QStringLiteral("pw-1"))
+                    .accepted);
         XmppChat* chat = chats()->joinRoom(TeamRoom, QStringLiteral("pw-0"));
         QSignalSpy failed(chat, &XmppChat::authorizationFailed);
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, Timeout);
@@ -154,9 +158,9 @@ private slots:
         QXmppDataForm changed = withField(form, QStringLiteral("muc#roomconfig_roomname"), QStringLiteral("Core team"));
         changed = withField(changed, QStringLiteral("muc#roomconfig_membersonly"), true);
         chats()->roomConfigured(TeamRoom, changed);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).name, QStringLiteral("Core team"), Timeout);
-        QVERIFY(m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).membersOnly);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Chat->server()->rooms().room(QStringLiteral("demo"), TeamRoom).name,
+            QStringLiteral("Core team"), Timeout);
+        QVERIFY(m_Chat->server()->rooms().room(QStringLiteral("demo"), TeamRoom).membersOnly);
 
         const QXmppDataForm again = requestForm(TeamRoom);
         QCOMPARE(fieldValue(again, QStringLiteral("muc#roomconfig_roomname")).toString(), QStringLiteral("Core team"));
@@ -165,16 +169,17 @@ private slots:
 
         // A protected room keeps its password when the form leaves the password field empty, and
         // loses it only when the form says the room is no longer protected.
-        QVERIFY(m_Chat->server()->setRoomPassword(QStringLiteral("demo"), TeamRoom, QStringLiteral("pw")).accepted);
+        QVERIFY(
+            m_Chat->server()->rooms().setRoomPassword(QStringLiteral("demo"), TeamRoom, QStringLiteral("pw")).accepted);
         chats()->roomConfigured(TeamRoom,
             withField(requestForm(TeamRoom), QStringLiteral("muc#roomconfig_roomname"), QStringLiteral("Team")));
         QTRY_COMPARE_WITH_TIMEOUT(
-            m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).name, QStringLiteral("Team"), Timeout);
-        QVERIFY(m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).isPasswordProtected());
+            m_Chat->server()->rooms().room(QStringLiteral("demo"), TeamRoom).name, QStringLiteral("Team"), Timeout);
+        QVERIFY(m_Chat->server()->rooms().room(QStringLiteral("demo"), TeamRoom).isPasswordProtected());
         chats()->roomConfigured(
             TeamRoom, withField(requestForm(TeamRoom), QStringLiteral("muc#roomconfig_passwordprotectedroom"), false));
         QTRY_VERIFY_WITH_TIMEOUT(
-            !m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).isPasswordProtected(), Timeout);
+            !m_Chat->server()->rooms().room(QStringLiteral("demo"), TeamRoom).isPasswordProtected(), Timeout);
     }
 
     void onlyTheOwnerConfiguresOrDestroys()
@@ -185,12 +190,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(forbidden.count(), 1, Timeout);
         chats()->destroyRoom(SalesRoom);
         QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, Timeout);
-        QVERIFY(!m_Chat->server()->room(QStringLiteral("demo"), SalesRoom).id.isEmpty());
+        QVERIFY(!m_Chat->server()->rooms().room(QStringLiteral("demo"), SalesRoom).id.isEmpty());
 
         QSignalSpy destroyed(chats(), &XmppChatController::roomDestroyed);
         chats()->destroyRoom(TeamRoom);
         QTRY_COMPARE_WITH_TIMEOUT(destroyed.count(), 1, Timeout);
-        QVERIFY(m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).id.isEmpty());
+        QVERIFY(m_Chat->server()->rooms().room(QStringLiteral("demo"), TeamRoom).id.isEmpty());
     }
 
     void membersAreListedAndRemoved()
@@ -200,12 +205,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(members.count(), 1, Timeout);
         QCOMPARE(members.at(0).at(0).toString(), TeamRoom);
         const QStringList listed = members.at(0).at(1).toStringList();
-        QCOMPARE(listed.size(), m_Chat->server()->room(QStringLiteral("demo"), TeamRoom).memberIds.size());
+        QCOMPARE(listed.size(), m_Chat->server()->rooms().room(QStringLiteral("demo"), TeamRoom).memberIds.size());
         QVERIFY(listed.contains(Alice));
 
         chats()->removeParticipantsFromChat(TeamRoom, { Alice });
         QTRY_VERIFY_WITH_TIMEOUT(!m_Chat->server()
-                                      ->room(QStringLiteral("demo"), TeamRoom)
+                                      ->rooms()
+                                      .room(QStringLiteral("demo"), TeamRoom)
                                       .memberIds.contains(QStringLiteral("alice.martin")),
             Timeout);
         chats()->requestRoomMembers(TeamRoom);
@@ -223,7 +229,7 @@ private slots:
         QCOMPARE(form.at(0).at(2).value<XmppChat*>(), chat);
         chats()->roomConfigured(room, form.at(0).at(1).value<QXmppDataForm>());
         QTRY_COMPARE_WITH_TIMEOUT(chat->getState(), XmppChat::Joined, Timeout);
-        QCOMPARE(m_Chat->server()->room(QStringLiteral("demo"), room).ownerId, QStringLiteral("demo.user"));
+        QCOMPARE(m_Chat->server()->rooms().room(QStringLiteral("demo"), room).ownerId, QStringLiteral("demo.user"));
     }
 
     void invitationsAndTheRoomsList()
@@ -236,7 +242,7 @@ private slots:
 
         Zelcor::Models::ChatRoomsFilter* rooms = chats()->getChatRoomsFilter();
         QAbstractItemModelTester tester(rooms, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const int listed = m_Chat->server()->rooms(QStringLiteral("demo")).size();
+        const int listed = m_Chat->server()->rooms().rooms(QStringLiteral("demo")).size();
         QTRY_COMPARE_WITH_TIMEOUT(rooms->rowCount(), listed, Timeout);
         chats()->destroyRoom(TeamRoom);
         QTRY_COMPARE_WITH_TIMEOUT(rooms->rowCount(), listed - 1, Timeout);

@@ -62,7 +62,8 @@ private slots:
         BlfController* controller = m_Fixture->session()->getBlfController();
         QVERIFY(controller);
         QVERIFY(controller->isControllerReady());
-        QCOMPARE(controller->monitoredLines(), m_Fixture->server()->busyLampIds(ServicesSession::account()));
+        QCOMPARE(
+            controller->monitoredLines(), m_Fixture->server()->callServices().busyLampIds(ServicesSession::account()));
     }
 
     void absentWithoutBusyLamps()

@@ -146,7 +146,7 @@ private slots:
         Zelcor::Simulation::HistoryEntry chat;
         chat.kind = Zelcor::Simulation::HistoryKind::Chat;
         chat.peerId = QStringLiteral("bruno");
-        server()->addHistoryEntry(QStringLiteral("ann"), chat);
+        server()->records().addHistoryEntry(QStringLiteral("ann"), chat);
         QCOMPARE(m_Timeline->rowCount(), ids.size() + 1);
     }
 
@@ -199,7 +199,7 @@ private slots:
         call.missed = true;
         call.seen = false;
         call.time = QDateTime(QDate(2026, 1, 4), QTime(17, 0), Qt::UTC);
-        const int id = server()->addHistoryEntry(QStringLiteral("ann"), call);
+        const int id = server()->records().addHistoryEntry(QStringLiteral("ann"), call);
         QVERIFY(id > 0);
         QCOMPARE(inserted.count(), 2);
         QCOMPARE(m_Timeline->index(inserted.last().at(1).toInt()).data(Timeline::IdRole).toString(),
@@ -208,13 +208,13 @@ private slots:
         QCOMPARE(m_Timeline->newCallsCount(), 2);
 
         // Seen on another device: the row changes in place.
-        QVERIFY(server()->setHistorySeen(QStringLiteral("ann"), 1, true));
+        QVERIFY(server()->records().setHistorySeen(QStringLiteral("ann"), 1, true));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().data(Timeline::IdRole).toString(), QStringLiteral("call:1"));
         QCOMPARE(m_Timeline->newCallsCount(), 1);
         QCOMPARE(callCount.count(), 2);
 
-        QVERIFY(server()->removeHistoryEntry(QStringLiteral("ann"), 5));
+        QVERIFY(server()->records().removeHistoryEntry(QStringLiteral("ann"), 5));
         QVERIFY(!m_Timeline->entry("chat:5"));
         QCOMPARE(reset.count(), 0);
         QCOMPARE(m_Timeline->rowCount(), AllIds.size() + 1);
@@ -236,12 +236,12 @@ private slots:
         QCOMPARE(m_Timeline->newCallsCount(), 1); // the server answers later
         QTRY_COMPARE(m_Timeline->newCallsCount(), 0);
         QTRY_COMPARE(m_Timeline->unreadVoiceMailsCount(), 0);
-        QCOMPARE(server()->unreadVoicemailCount(QStringLiteral("ann")), 0);
+        QCOMPARE(server()->records().unreadVoicemailCount(QStringLiteral("ann")), 0);
         QCOMPARE(m_Timeline->newChatsCount(), 1);
         m_Timeline->clearMissedChatItems();
         QTRY_COMPARE(m_Timeline->newChatsCount(), 0);
         QCOMPARE(chatCount.count(), 1);
-        for (const Zelcor::Simulation::HistoryEntry& held : server()->history(QStringLiteral("ann")))
+        for (const Zelcor::Simulation::HistoryEntry& held : server()->records().history(QStringLiteral("ann")))
             QVERIFY(held.seen);
         QCOMPARE(TestSupport::changesAsked(*server()->recorder()),
             (QStringList { "history seen", "voicemail read state", "voicemail read state", "history seen" }));
@@ -261,7 +261,7 @@ private slots:
         m_Timeline->deleteVoiceMail(QStringLiteral("voicemail:3"));
         QVERIFY(m_Timeline->entry("voicemail:3"));
         QTRY_VERIFY(!m_Timeline->entry("voicemail:3"));
-        QCOMPARE(server()->voicemails(QStringLiteral("ann")).size(), 3);
+        QCOMPARE(server()->records().voicemails(QStringLiteral("ann")).size(), 3);
         QCOMPARE(failed.count(), 0);
         const auto deleted = server()->recorder()->requests("voicemail deleted");
         QCOMPARE(deleted.size(), 1);
@@ -269,7 +269,7 @@ private slots:
 
         // Gone on the server before the answer (deleted elsewhere), or never there: refused.
         m_Timeline->deleteVoiceMail(QStringLiteral("voicemail:1"));
-        QVERIFY(server()->deleteVoicemail(QStringLiteral("ann"), 1));
+        QVERIFY(server()->records().deleteVoicemail(QStringLiteral("ann"), 1));
         QTRY_COMPARE(failed.count(), 1);
         m_Timeline->deleteVoiceMail(QStringLiteral("voicemail:99"));
         QTRY_COMPARE(failed.count(), 2);
@@ -298,7 +298,7 @@ private slots:
 
         // Removed on the server before the answer: refused.
         video->voiceMailRead();
-        QVERIFY(server()->deleteVoicemail(QStringLiteral("ann"), 2));
+        QVERIFY(server()->records().deleteVoicemail(QStringLiteral("ann"), 2));
         QTRY_COMPARE(failed.count(), 1);
 
         // One message plays at a time; a call pauses it; a fax does not play.

@@ -171,10 +171,13 @@ private slots:
         QSignalSpy assigned(centre, &Zelcor::Services::CallCenterAgentHandler::callCenterServiceAssigned);
         QVERIFY(ready.wait(2000));
         QVERIFY(assigned.count() == 1 || assigned.wait(2000));
-        QCOMPARE(settings->serviceTypes().size(), m_Fixture->server()->callServices(ServicesSession::account()).size());
+        QCOMPARE(settings->serviceTypes().size(),
+            m_Fixture->server()->callServices().callServices(ServicesSession::account()).size());
         QVERIFY(!settings->serviceTypes().isEmpty());
-        QCOMPARE(assigned.first().at(0).toBool(), m_Fixture->server()->hasCallCentre(ServicesSession::account()));
-        QCOMPARE(centre->isServiceAssigned(), m_Fixture->server()->hasCallCentre(ServicesSession::account()));
+        QCOMPARE(assigned.first().at(0).toBool(),
+            m_Fixture->server()->callServices().hasCallCentre(ServicesSession::account()));
+        QCOMPARE(
+            centre->isServiceAssigned(), m_Fixture->server()->callServices().hasCallCentre(ServicesSession::account()));
     }
 
     void reloadManagerFollowsTheNetworkAndTheServer()

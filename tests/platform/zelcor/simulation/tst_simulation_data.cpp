@@ -63,23 +63,24 @@ private slots:
         QVERIFY(log.records(QStringLiteral("ZelcorLogger")).isEmpty());
         QVERIFY(data.directory.size() >= 30);
         Server server(data, QString());
-        QCOMPARE(server.authenticate(QStringLiteral("demo"), QStringLiteral("demo")).error, SignInError::None);
+        QCOMPARE(
+            server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("demo")).error, SignInError::None);
         QVERIFY(server.offersSubSession(SubSessionKind::Xmpp));
         QVERIFY(!server.offers(Feature::Lync));
-        QVERIFY(!server.contacts(QStringLiteral("demo")).isEmpty());
-        QVERIFY(!server.groups(QStringLiteral("demo")).isEmpty());
-        QVERIFY(!server.history(QStringLiteral("demo")).isEmpty());
-        QVERIFY(!server.voicemails(QStringLiteral("demo")).isEmpty());
-        QVERIFY(!server.rooms(QStringLiteral("demo")).isEmpty());
-        QVERIFY(server.hasDirectoryUser(server.echoContactId()));
+        QVERIFY(!server.contacts().contacts(QStringLiteral("demo")).isEmpty());
+        QVERIFY(!server.contacts().groups(QStringLiteral("demo")).isEmpty());
+        QVERIFY(!server.records().history(QStringLiteral("demo")).isEmpty());
+        QVERIFY(!server.records().voicemails(QStringLiteral("demo")).isEmpty());
+        QVERIFY(!server.rooms().rooms(QStringLiteral("demo")).isEmpty());
+        QVERIFY(server.directory().contains(server.behaviour().echoContactId()));
         // The session's configuration has a value for every id with a name, and no other id.
         for (int id : Zelcor::Configuration::KnownConfigIds)
-            QVERIFY2(server.hasConfigValue(id), qPrintable(QString::number(id)));
+            QVERIFY2(server.configuration().contains(id), qPrintable(QString::number(id)));
         QCOMPARE(data.configuration.size(), int(std::size(Zelcor::Configuration::KnownConfigIds)));
         // A sign-in-only session never becomes current: the default must be false.
-        QCOMPARE(server.configValue(Ids::SignInOnlySession), QVariant(false));
-        QCOMPARE(server.configValue(Ids::CallTransferType).toString(), QStringLiteral("talk-first"));
-        QVERIFY(!server.configValue(Ids::WebServicesProfilePath).toString().isEmpty());
+        QCOMPARE(server.configuration().value(Ids::SignInOnlySession), QVariant(false));
+        QCOMPARE(server.configuration().value(Ids::CallTransferType).toString(), QStringLiteral("talk-first"));
+        QVERIFY(!server.configuration().value(Ids::WebServicesProfilePath).toString().isEmpty());
     }
 
     // The demo account's world looks lived in: a directory with pictures, a roster in several
@@ -114,7 +115,7 @@ private slots:
             inSeveralGroups = inSeveralGroups || contact.groupIds.size() > 1;
             favourites += contact.favourite ? 1 : 0;
             if (!contact.directoryId.isEmpty())
-                rosterStates.insert(server.presence(contact.directoryId).state);
+                rosterStates.insert(server.directory().presence(contact.directoryId).state);
         }
         QVERIFY(rosterGroups.size() >= 4);
         QVERIFY(inSeveralGroups);
@@ -398,7 +399,8 @@ private slots:
         QVERIFY(!log.text().contains("Ann-Pass-4711"));
 
         Server server(data, QString());
-        QCOMPARE(server.authenticate(QStringLiteral("ann"), QStringLiteral("Ann-Pass-4711")).error, SignInError::None);
+        QCOMPARE(server.accounts().authenticate(QStringLiteral("ann"), QStringLiteral("Ann-Pass-4711")).error,
+            SignInError::None);
     }
 
     void missingFileGivesTheBuiltInData()
@@ -521,7 +523,7 @@ private slots:
         QCOMPARE(data.configuration, DataLoader::builtIn().configuration);
 
         Server server(data, QString());
-        QCOMPARE(server.searchDirectory(QStringLiteral("Zora"), 10).size(), 10);
+        QCOMPARE(server.directory().search(QStringLiteral("Zora"), 10).size(), 10);
     }
 
     // The reader and the writer work from one field table per record: what one writes, the other

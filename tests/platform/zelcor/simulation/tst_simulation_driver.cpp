@@ -66,11 +66,11 @@ QStringList* record(Driver* driver, QObject* context)
         [seen](qint64 received, qint64 total) { *seen << QStringLiteral("progress %1/%2").arg(received).arg(total); });
     QObject::connect(driver, &Driver::passwordExpiring, context,
         [seen](int days) { *seen << QStringLiteral("password %1").arg(days); });
-    QObject::connect(driver->server(), &Server::presenceChanged, context,
+    QObject::connect(&driver->server()->directory(), &Directory::presenceChanged, context,
         [seen](const QString& id) { *seen << QStringLiteral("presence %1").arg(id); });
-    QObject::connect(driver->server(), &Server::configurationChanged, context, [seen](int id, const QVariant& value) {
-        *seen << QStringLiteral("config %1=%2").arg(id).arg(value.toString());
-    });
+    QObject::connect(&driver->server()->configuration(), &ServerConfiguration::configurationChanged, context,
+        [seen](
+            int id, const QVariant& value) { *seen << QStringLiteral("config %1=%2").arg(id).arg(value.toString()); });
     return seen;
 }
 
@@ -182,18 +182,19 @@ private slots:
         QCOMPARE(*seen,
             QStringList({ "call bob video", "chat cy: hello", "presence bob", "config 100=blind", "session error 3",
                 "sub-session 1 3" }));
-        QCOMPARE(m_Server->presence(QStringLiteral("bob")).state, 19);
-        QCOMPARE(
-            m_Server->configValue(Zelcor::Configuration::Ids::CallTransferType).toString(), QStringLiteral("blind"));
+        QCOMPARE(m_Server->directory().presence(QStringLiteral("bob")).state, 19);
+        QCOMPARE(m_Server->configuration().value(Zelcor::Configuration::Ids::CallTransferType).toString(),
+            QStringLiteral("blind"));
 
-        QSignalSpy voicemail(m_Server.get(), &Server::voicemailAdded);
+        QSignalSpy voicemail(&m_Server->records(), &Records::voicemailAdded);
         QVERIFY(m_Driver->leaveVoicemail(QStringLiteral("ann"), QStringLiteral("bob")));
         QCOMPARE(voicemail.count(), 1);
-        QCOMPARE(m_Server->unreadVoicemailCount(QStringLiteral("ann")), 2);
+        QCOMPARE(m_Server->records().unreadVoicemailCount(QStringLiteral("ann")), 2);
 
         m_Driver->refuseNextServiceChange(QStringLiteral("2"), 9, QStringLiteral("No"));
-        CallService always = m_Server->callService(QStringLiteral("ann"), CallServiceType::ForwardAlways);
-        QCOMPARE(m_Server->changeCallService(QStringLiteral("ann"), always).code, 9);
+        CallService always
+            = m_Server->callServices().callService(QStringLiteral("ann"), CallServiceType::ForwardAlways);
+        QCOMPARE(m_Server->callServices().changeCallService(QStringLiteral("ann"), always).code, 9);
     }
 
     void pushFromAnUnknownUserIsRefused()
@@ -313,7 +314,10 @@ private slots:
             QTest::qWait(20);
         }
         StderrCapture log;
-        SignalLog pushed({ session.driver(), session.server() });
+        Server* server = session.server();
+        // The server's pushes are its domains' signals.
+        SignalLog pushed({ session.driver(), &server->accounts(), &server->configuration(), &server->directory(),
+            &server->contacts(), &server->records(), &server->rooms(), &server->callServices(), server });
         QVERIFY(play(session.driver(), scriptAtOnce(events)));
         QTest::qWait(20);
 
@@ -321,7 +325,7 @@ private slots:
         for (int type : { 1, 2, 6, 7 }) {
             int code = 0;
             QString text;
-            if (session.server()->takeDirectorySearchFailure(type, &code, &text))
+            if (session.server()->directory().takeSearchFailure(type, &code, &text))
                 seen << QStringLiteral("search %1 fails: %2 %3").arg(type).arg(code).arg(text);
         }
         if (callState >= 0) {
@@ -421,11 +425,12 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(chats.count() + calls.count(), 0);
 
-        QCOMPARE(
-            server.authenticate(QStringLiteral("demo"), QStringLiteral("wrong")).error, SignInError::Authentication);
+        QCOMPARE(server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("wrong")).error,
+            SignInError::Authentication);
         QTest::qWait(20);
         QCOMPARE(chats.count() + calls.count(), 0);
-        QCOMPARE(server.authenticate(QStringLiteral("demo"), QStringLiteral("demo")).error, SignInError::None);
+        QCOMPARE(
+            server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("demo")).error, SignInError::None);
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(chats.count(), 2);
         QCOMPARE(calls.count(), 1);
@@ -437,7 +442,7 @@ private slots:
                     || record.contains(QLatin1String("no open call with 'alice.martin'")),
                 qPrintable(record));
         // Signing in again does not run the script twice.
-        server.authenticate(QStringLiteral("demo"), QStringLiteral("demo"));
+        server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("demo"));
         QTest::qWait(20);
         QCOMPARE(calls.count(), 1);
     }

@@ -88,12 +88,12 @@ private slots:
         StderrCapture log;
         Server server(Fixture::minimalServiceData(), dir.path());
         checkRefusalRecord(log, path, kind);
-        QCOMPARE(server.contacts(ann).size(), 2); // the data file's
+        QCOMPARE(server.contacts().contacts(ann).size(), 2); // the data file's
 
         // Nothing is lost: an oversized file is copied aside before a change replaces it; what is
         // no regular file is never replaced.
         QSignalSpy saved(&server, &Server::stateSaved);
-        QVERIFY(server.setFavourite(ann, 2, true));
+        QVERIFY(server.contacts().setFavourite(ann, 2, true));
         QTest::qWait(20);
         if (kind == BadFile::Oversized) {
             const QStringList copies = corruptCopies(path);

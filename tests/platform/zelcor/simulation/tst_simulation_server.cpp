@@ -69,148 +69,189 @@ private slots:
         QFETCH(QString, password);
         QFETCH(SignInError, error);
         Server server(Fixture::minimalServiceData(), QString());
-        const SignInResult result = server.authenticate(user, password);
+        const SignInResult result = server.accounts().authenticate(user, password);
         QCOMPARE(result.error, error);
         QCOMPARE(result.displayName, result.succeeded() ? QStringLiteral("Ann Example") : QString());
-        QVERIFY(server.account(user).password.isEmpty());
+        QVERIFY(server.accounts().account(user).password.isEmpty());
     }
 
     void failNextSignInHoldsForOneAttempt()
     {
         Server server(Fixture::minimalServiceData(), QString());
-        server.failNextSignIn(SignInError::Connect);
-        QCOMPARE(server.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::Connect);
-        QCOMPARE(server.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::None);
+        server.accounts().failNextSignIn(SignInError::Connect);
+        QCOMPARE(server.accounts().authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::Connect);
+        QCOMPARE(server.accounts().authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::None);
     }
 
     void passwordChange()
     {
         Server server(Fixture::minimalServiceData(), QString());
-        QVERIFY(!server.changePassword(ann, QStringLiteral("wrong"), QStringLiteral("New-Pass-1")).accepted);
-        QVERIFY(!server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QString()).accepted);
-        QVERIFY(server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1")).accepted);
-        QCOMPARE(server.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::Authentication);
-        QCOMPARE(server.authenticate(ann, QStringLiteral("New-Pass-1")).error, SignInError::None);
+        QVERIFY(!server.accounts().changePassword(ann, QStringLiteral("wrong"), QStringLiteral("New-Pass-1")).accepted);
+        QVERIFY(!server.accounts().changePassword(ann, QStringLiteral("Ann-Pass-4711"), QString()).accepted);
+        QVERIFY(server.accounts()
+                    .changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1"))
+                    .accepted);
+        QCOMPARE(
+            server.accounts().authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::Authentication);
+        QCOMPARE(server.accounts().authenticate(ann, QStringLiteral("New-Pass-1")).error, SignInError::None);
+    }
+
+    void resolveParty_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("directoryId");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QString>("jid");
+        QTest::addColumn<QString>("callAddress");
+        QTest::newRow("directory id") << "ann"
+                                      << "ann"
+                                      << "Ann Example"
+                                      << "ann@test.local"
+                                      << "+100";
+        QTest::newRow("chat address, any case") << "ANN@test.local"
+                                                << "ann"
+                                                << "Ann Example"
+                                                << "ann@test.local"
+                                                << "+100";
+        QTest::newRow("number") << "+200"
+                                << "bob"
+                                << "Bob Example" << QString() << "+200";
+        QTest::newRow("outside the directory")
+            << "sip:guest@elsewhere.example" << QString() << QString() << QString() << "sip:guest@elsewhere.example";
+        QTest::newRow("nothing") << QString() << QString() << QString() << QString() << QString();
+    }
+
+    void resolveParty()
+    {
+        QFETCH(QString, address);
+        Server server(Fixture::minimalServiceData(), QString());
+        const Party party = server.resolveParty(address);
+        QTEST(party.directoryId, "directoryId");
+        QTEST(party.displayName, "displayName");
+        QTEST(party.jid, "jid");
+        QTEST(party.callAddress, "callAddress");
     }
 
     void directory()
     {
         Server server(Fixture::minimalServiceData(), QString());
-        QCOMPARE(server.searchDirectory(QStringLiteral("example")).size(), 3);
-        QCOMPARE(server.searchDirectory(QStringLiteral("EXAMPLE"), 2).size(), 2);
-        QCOMPARE(server.searchDirectory(QStringLiteral("  ")).size(), 0);
-        QCOMPARE(server.searchDirectory(QStringLiteral("300")).first().id, QStringLiteral("cy"));
-        QCOMPARE(server.findDirectoryUser(QStringLiteral("+200")).id, QStringLiteral("bob"));
-        QCOMPARE(server.findDirectoryUser(QStringLiteral("ANN@test.local")).id, QStringLiteral("ann"));
-        QVERIFY(server.findDirectoryUser(QStringLiteral("+555")).id.isEmpty());
-        QVERIFY(server.isEchoContact(QStringLiteral("300")));
-        QCOMPARE(server.echoReply(QStringLiteral("hi")), QStringLiteral("Echo: hi"));
+        QCOMPARE(server.directory().search(QStringLiteral("example")).size(), 3);
+        QCOMPARE(server.directory().search(QStringLiteral("EXAMPLE"), 2).size(), 2);
+        QCOMPARE(server.directory().search(QStringLiteral("  ")).size(), 0);
+        QCOMPARE(server.directory().search(QStringLiteral("300")).first().id, QStringLiteral("cy"));
+        QCOMPARE(server.directory().find(QStringLiteral("+200")).id, QStringLiteral("bob"));
+        QCOMPARE(server.directory().find(QStringLiteral("ANN@test.local")).id, QStringLiteral("ann"));
+        QVERIFY(server.directory().find(QStringLiteral("+555")).id.isEmpty());
+        QVERIFY(server.behaviour().isEchoContact(QStringLiteral("300")));
+        QCOMPARE(server.behaviour().echoReply(QStringLiteral("hi")), QStringLiteral("Echo: hi"));
 
-        QSignalSpy presence(&server, &Server::presenceChanged);
-        QCOMPARE(server.presence(QStringLiteral("bob")).state, 2);
-        QVERIFY(server.setPresence(QStringLiteral("bob"), 12, QStringLiteral("Back")));
-        QVERIFY(server.setPresence(QStringLiteral("bob"), 12, QStringLiteral("Back"))); // unchanged: no signal
-        QVERIFY(!server.setPresence(QStringLiteral("nobody"), 12, QString()));
-        QVERIFY(!server.setPresence(QStringLiteral("bob"), 31, QString()));
+        QSignalSpy presence(&server.directory(), &Directory::presenceChanged);
+        QCOMPARE(server.directory().presence(QStringLiteral("bob")).state, 2);
+        QVERIFY(server.directory().setPresence(QStringLiteral("bob"), 12, QStringLiteral("Back")));
+        QVERIFY(
+            server.directory().setPresence(QStringLiteral("bob"), 12, QStringLiteral("Back"))); // unchanged: no signal
+        QVERIFY(!server.directory().setPresence(QStringLiteral("nobody"), 12, QString()));
+        QVERIFY(!server.directory().setPresence(QStringLiteral("bob"), 31, QString()));
         QCOMPARE(presence.count(), 1);
-        QCOMPARE(server.presence(QStringLiteral("bob")).statusText, QStringLiteral("Back"));
+        QCOMPARE(server.directory().presence(QStringLiteral("bob")).statusText, QStringLiteral("Back"));
     }
 
     void contactsAndGroups()
     {
         Server server(Fixture::minimalServiceData(), QString());
-        QSignalSpy added(&server, &Server::contactAdded);
-        QSignalSpy changed(&server, &Server::contactChanged);
-        QSignalSpy groupRemoved(&server, &Server::groupRemoved);
+        QSignalSpy added(&server.contacts(), &ContactBook::contactAdded);
+        QSignalSpy changed(&server.contacts(), &ContactBook::contactChanged);
+        QSignalSpy groupRemoved(&server.contacts(), &ContactBook::groupRemoved);
 
         Contact contact;
         contact.directoryId = QStringLiteral("cy");
-        const int id = server.addContact(ann, contact);
+        const int id = server.contacts().addContact(ann, contact);
         QCOMPARE(id, 3);
-        QCOMPARE(server.contact(ann, id).displayName, QStringLiteral("Cy Example"));
+        QCOMPARE(server.contacts().contact(ann, id).displayName, QStringLiteral("Cy Example"));
         QCOMPARE(added.count(), 1);
         QString error;
-        QCOMPARE(server.addContact(ann, contact, &error), 0); // already a contact
+        QCOMPARE(server.contacts().addContact(ann, contact, &error), 0); // already a contact
         QCOMPARE(error, QStringLiteral("already a contact"));
-        QCOMPARE(server.addContact(ann, Contact()), 0); // no name
-        QCOMPARE(server.addContact(QStringLiteral("zed"), contact), 0);
+        QCOMPARE(server.contacts().addContact(ann, Contact()), 0); // no name
+        QCOMPARE(server.contacts().addContact(QStringLiteral("zed"), contact), 0);
 
-        QCOMPARE(server.addGroup(ann, QStringLiteral("Friends")), 0); // name taken
-        const int group = server.addGroup(ann, QStringLiteral(" Work "));
-        QCOMPARE(server.groups(ann).last().name, QStringLiteral("Work"));
-        QVERIFY(server.addContactToGroup(ann, id, group));
-        QVERIFY(!server.renameGroup(ann, group, QStringLiteral("Friends")));
-        QVERIFY(server.renameGroup(ann, group, QStringLiteral("Office")));
+        QCOMPARE(server.contacts().addGroup(ann, QStringLiteral("Friends")), 0); // name taken
+        const int group = server.contacts().addGroup(ann, QStringLiteral(" Work "));
+        QCOMPARE(server.contacts().groups(ann).last().name, QStringLiteral("Work"));
+        QVERIFY(server.contacts().addContactToGroup(ann, id, group));
+        QVERIFY(!server.contacts().renameGroup(ann, group, QStringLiteral("Friends")));
+        QVERIFY(server.contacts().renameGroup(ann, group, QStringLiteral("Office")));
 
         // Removing a group takes it off its contacts.
         changed.clear();
-        QVERIFY(server.removeGroup(ann, 1));
+        QVERIFY(server.contacts().removeGroup(ann, 1));
         QCOMPARE(groupRemoved.count(), 1);
-        QVERIFY(server.contact(ann, 1).groupIds.isEmpty());
+        QVERIFY(server.contacts().contact(ann, 1).groupIds.isEmpty());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(1).toInt(), 1);
 
-        QVERIFY(server.removeContact(ann, id));
-        QVERIFY(!server.removeContact(ann, id));
-        QCOMPARE(server.contact(ann, id).id, 0);
+        QVERIFY(server.contacts().removeContact(ann, id));
+        QVERIFY(!server.contacts().removeContact(ann, id));
+        QCOMPARE(server.contacts().contact(ann, id).id, 0);
     }
 
     void rooms()
     {
         Server server(Fixture::minimalServiceData(), QString());
         // Only the owner changes a room.
-        QCOMPARE(server.deleteRoom(ann, bobRoom).code, 403);
-        QCOMPARE(server.addRoomMembers(ann, bobRoom, { QStringLiteral("cy") }).code, 403);
-        QCOMPARE(server.deleteRoom(ann, QStringLiteral("none@conference.test.local")).code, 404);
-        QVERIFY(server.addRoomMembers(ann, annRoom, { QStringLiteral("cy") }).accepted);
-        QVERIFY(!server.addRoomMembers(ann, annRoom, { QStringLiteral("nobody") }).accepted);
-        QCOMPARE(server.room(ann, annRoom).memberIds, QStringList { QStringLiteral("cy") });
+        QCOMPARE(server.rooms().deleteRoom(ann, bobRoom).code, 403);
+        QCOMPARE(server.rooms().addRoomMembers(ann, bobRoom, { QStringLiteral("cy") }).code, 403);
+        QCOMPARE(server.rooms().deleteRoom(ann, QStringLiteral("none@conference.test.local")).code, 404);
+        QVERIFY(server.rooms().addRoomMembers(ann, annRoom, { QStringLiteral("cy") }).accepted);
+        QVERIFY(!server.rooms().addRoomMembers(ann, annRoom, { QStringLiteral("nobody") }).accepted);
+        QCOMPARE(server.rooms().room(ann, annRoom).memberIds, QStringList { QStringLiteral("cy") });
 
-        QSignalSpy added(&server, &Server::roomAdded);
-        const QString id
-            = server.createRoom(ann, namedRoom(QStringLiteral("Quiet Corner!")), QStringLiteral("Room-Secret-77"));
+        QSignalSpy added(&server.rooms(), &Rooms::roomAdded);
+        const QString id = server.rooms().createRoom(
+            ann, namedRoom(QStringLiteral("Quiet Corner!")), QStringLiteral("Room-Secret-77"));
         QCOMPARE(id, QStringLiteral("quiet-corner@conference.test.local"));
         QCOMPARE(added.count(), 1);
-        QVERIFY(server.createRoom(ann, namedRoom(QStringLiteral("Quiet corner"))).isEmpty()); // same address
-        QCOMPARE(server.room(ann, id).ownerId, QStringLiteral("ann"));
-        QVERIFY(server.checkRoomPassword(ann, id, QStringLiteral("Room-Secret-77")));
-        QVERIFY(!server.checkRoomPassword(ann, id, QStringLiteral("room-secret-77")));
-        QVERIFY(server.checkRoomPassword(ann, annRoom, QString())); // not protected
-        QVERIFY(server.deleteRoom(ann, id).accepted);
-        QVERIFY(server.room(ann, id).id.isEmpty());
+        QVERIFY(server.rooms().createRoom(ann, namedRoom(QStringLiteral("Quiet corner"))).isEmpty()); // same address
+        QCOMPARE(server.rooms().room(ann, id).ownerId, QStringLiteral("ann"));
+        QVERIFY(server.rooms().checkRoomPassword(ann, id, QStringLiteral("Room-Secret-77")));
+        QVERIFY(!server.rooms().checkRoomPassword(ann, id, QStringLiteral("room-secret-77")));
+        QVERIFY(server.rooms().checkRoomPassword(ann, annRoom, QString())); // not protected
+        QVERIFY(server.rooms().deleteRoom(ann, id).accepted);
+        QVERIFY(server.rooms().room(ann, id).id.isEmpty());
     }
 
     void serviceChanges()
     {
         Server server(Fixture::minimalServiceData(), QString());
-        QSignalSpy changed(&server, &Server::callServiceChanged);
+        QSignalSpy changed(&server.callServices(), &CallServices::callServiceChanged);
 
         // The data refuses every remote-office change.
-        CallService remoteOffice = server.callService(ann, CallServiceType::RemoteOffice);
+        CallService remoteOffice = server.callServices().callService(ann, CallServiceType::RemoteOffice);
         remoteOffice.active = true;
         remoteOffice.remoteOfficeNumber = QStringLiteral("+123");
-        ChangeResult result = server.changeCallService(ann, remoteOffice);
+        ChangeResult result = server.callServices().changeCallService(ann, remoteOffice);
         QVERIFY(!result.accepted);
         QCOMPARE(result.code, 110649);
         QCOMPARE(result.text, QStringLiteral("Locked"));
-        QVERIFY(!server.callService(ann, CallServiceType::RemoteOffice).active);
+        QVERIFY(!server.callServices().callService(ann, CallServiceType::RemoteOffice).active);
 
         // A service the account lacks, and a forward without a number.
         CallService busy;
         busy.type = CallServiceType::ForwardBusy;
-        QCOMPARE(server.changeCallService(ann, busy).code, 404);
-        CallService always = server.callService(ann, CallServiceType::ForwardAlways);
+        QCOMPARE(server.callServices().changeCallService(ann, busy).code, 404);
+        CallService always = server.callServices().callService(ann, CallServiceType::ForwardAlways);
         always.active = true;
-        QCOMPARE(server.changeCallService(ann, always).code, 400);
+        QCOMPARE(server.callServices().changeCallService(ann, always).code, 400);
         QCOMPARE(changed.count(), 0);
 
         // Refused once when told so, then accepted.
         always.forwardTo = QStringLiteral("+555");
-        server.refuseNextChange(QStringLiteral("2"), 7, QStringLiteral("Busy server"));
-        QCOMPARE(server.changeCallService(ann, always).code, 7);
-        QVERIFY(server.changeCallService(ann, always).accepted);
+        server.callServices().refuseNextChange(QStringLiteral("2"), 7, QStringLiteral("Busy server"));
+        QCOMPARE(server.callServices().changeCallService(ann, always).code, 7);
+        QVERIFY(server.callServices().changeCallService(ann, always).accepted);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(server.callService(ann, CallServiceType::ForwardAlways).forwardTo, QStringLiteral("+555"));
+        QCOMPARE(
+            server.callServices().callService(ann, CallServiceType::ForwardAlways).forwardTo, QStringLiteral("+555"));
     }
 
     void stateSurvivesARestartWithoutPasswords()
@@ -225,15 +266,18 @@ private slots:
             Contact contact;
             contact.displayName = QStringLiteral("Locksmith");
             contact.workPhone = QStringLiteral("+777");
-            QVERIFY(server.addContact(ann, contact) > 0);
-            QVERIFY(server.deleteVoicemail(ann, 1));
-            CallService always = server.callService(ann, CallServiceType::ForwardAlways);
+            QVERIFY(server.contacts().addContact(ann, contact) > 0);
+            QVERIFY(server.records().deleteVoicemail(ann, 1));
+            CallService always = server.callServices().callService(ann, CallServiceType::ForwardAlways);
             always.active = true;
             always.forwardTo = QStringLiteral("+555");
-            QVERIFY(server.changeCallService(ann, always).accepted);
-            QVERIFY(!server.createRoom(ann, namedRoom(QStringLiteral("Vault")), QStringLiteral("Room-Secret-77"))
+            QVERIFY(server.callServices().changeCallService(ann, always).accepted);
+            QVERIFY(!server.rooms()
+                         .createRoom(ann, namedRoom(QStringLiteral("Vault")), QStringLiteral("Room-Secret-77"))
                          .isEmpty());
-            QVERIFY(server.changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1")).accepted);
+            QVERIFY(server.accounts()
+                        .changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1"))
+                        .accepted);
         }
         const QByteArray state = readAll(path);
         QVERIFY(!state.isEmpty());
@@ -242,18 +286,19 @@ private slots:
             QVERIFY2(!state.contains(secret), secret);
 
         Server restarted(Fixture::minimalServiceData(), folder.path());
-        QCOMPARE(restarted.contacts(ann).last().displayName, QStringLiteral("Locksmith"));
-        QVERIFY(restarted.voicemails(ann).isEmpty());
-        QCOMPARE(restarted.callService(ann, CallServiceType::ForwardAlways).forwardTo, QStringLiteral("+555"));
+        QCOMPARE(restarted.contacts().contacts(ann).last().displayName, QStringLiteral("Locksmith"));
+        QVERIFY(restarted.records().voicemails(ann).isEmpty());
+        QCOMPARE(restarted.callServices().callService(ann, CallServiceType::ForwardAlways).forwardTo,
+            QStringLiteral("+555"));
         const QString vault = QStringLiteral("vault@conference.test.local");
-        QVERIFY(restarted.checkRoomPassword(ann, vault, QStringLiteral("Room-Secret-77")));
-        QVERIFY(!restarted.checkRoomPassword(ann, vault, QStringLiteral("wrong")));
+        QVERIFY(restarted.rooms().checkRoomPassword(ann, vault, QStringLiteral("Room-Secret-77")));
+        QVERIFY(!restarted.rooms().checkRoomPassword(ann, vault, QStringLiteral("wrong")));
         // New ids go on after the kept ones.
         Contact another;
         another.displayName = QStringLiteral("Glazier");
-        QCOMPARE(restarted.addContact(ann, another), 4);
+        QCOMPARE(restarted.contacts().addContact(ann, another), 4);
         // The password is the data file's again: it is never stored.
-        QCOMPARE(restarted.authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::None);
+        QCOMPARE(restarted.accounts().authenticate(ann, QStringLiteral("Ann-Pass-4711")).error, SignInError::None);
 
         // Another data file has its own state.
         QJsonObject other = Fixture::minimalData();
@@ -263,7 +308,7 @@ private slots:
         QVERIFY(DataLoader::parse(Fixture::toJson(other), &otherData, &error));
         Server otherServer(otherData, folder.path());
         QVERIFY(otherServer.stateFilePath() != path);
-        QCOMPARE(otherServer.contacts(ann).size(), 2);
+        QCOMPARE(otherServer.contacts().contacts(ann).size(), 2);
     }
 
     // A state file that cannot be read whole is refused with one record and copied aside with its
@@ -298,8 +343,8 @@ private slots:
             QCOMPARE(log.records(QStringLiteral("ZelcorLogger")).size(), 1);
             const QString record = log.records(QStringLiteral("ZelcorLogger")).first();
             QVERIFY2(record.contains(path) && record.contains(expected), qPrintable(record));
-            QCOMPARE(server.contacts(ann).size(), 2);
-            QVERIFY(server.setFavourite(ann, 2, true));
+            QCOMPARE(server.contacts().contacts(ann).size(), 2);
+            QVERIFY(server.contacts().setFavourite(ann, 2, true));
         }
         const QStringList copies
             = QDir(folder.path()).entryList({ QFileInfo(path).fileName() + QStringLiteral(".corrupt-*") }, QDir::Files);
@@ -310,8 +355,8 @@ private slots:
         StderrCapture restartLog;
         Server restarted(Fixture::minimalServiceData(), folder.path());
         QVERIFY(restartLog.records(QStringLiteral("ZelcorLogger")).isEmpty());
-        QVERIFY(restarted.contact(ann, 2).favourite);
-        QCOMPARE(restarted.contacts(ann).size(), 2);
+        QVERIFY(restarted.contacts().contact(ann, 2).favourite);
+        QCOMPARE(restarted.contacts().contacts(ann).size(), 2);
     }
 
     // Changes made in one turn of the event loop cost one write of the state file.
@@ -320,10 +365,10 @@ private slots:
         QTemporaryDir folder;
         Server server(Fixture::minimalServiceData(), folder.path());
         QSignalSpy saved(&server, &Server::stateSaved);
-        QVERIFY(server.setFavourite(ann, 2, true));
-        QVERIFY(server.addGroup(ann, QStringLiteral("Work")) > 0);
-        QVERIFY(server.deleteVoicemail(ann, 1));
-        QVERIFY(server.setRoomPassword(ann, annRoom, QStringLiteral("Room-Secret-77")).accepted);
+        QVERIFY(server.contacts().setFavourite(ann, 2, true));
+        QVERIFY(server.contacts().addGroup(ann, QStringLiteral("Work")) > 0);
+        QVERIFY(server.records().deleteVoicemail(ann, 1));
+        QVERIFY(server.rooms().setRoomPassword(ann, annRoom, QStringLiteral("Room-Secret-77")).accepted);
         QCOMPARE(saved.count(), 0);
         QVERIFY(!QFile::exists(server.stateFilePath()));
         QTRY_COMPARE(saved.count(), 1);
@@ -331,21 +376,21 @@ private slots:
         QCOMPARE(saved.count(), 1);
 
         Server reader(Fixture::minimalServiceData(), folder.path());
-        QVERIFY(reader.contact(ann, 2).favourite);
-        QCOMPARE(reader.groups(ann).size(), 2);
-        QVERIFY(reader.voicemails(ann).isEmpty());
-        QVERIFY(reader.checkRoomPassword(ann, annRoom, QStringLiteral("Room-Secret-77")));
+        QVERIFY(reader.contacts().contact(ann, 2).favourite);
+        QCOMPARE(reader.contacts().groups(ann).size(), 2);
+        QVERIFY(reader.records().voicemails(ann).isEmpty());
+        QVERIFY(reader.rooms().checkRoomPassword(ann, annRoom, QStringLiteral("Room-Secret-77")));
     }
 
     void behaviour()
     {
         Server server(DataLoader::builtIn(), QString());
-        QVERIFY(server.isBusy(QStringLiteral("oskar.brandt")));
-        QVERIFY(server.isBusy(server.directoryUser(QStringLiteral("oskar.brandt")).workPhone));
-        QVERIFY(!server.isBusy(QStringLiteral("alice.martin")));
-        QVERIFY(server.isUnanswered(QStringLiteral("nina.sorensen")));
-        QCOMPARE(server.answerDelayMs(QStringLiteral("echo.service")), 500);
-        QCOMPARE(server.answerDelayMs(QStringLiteral("+15551234")), 2000);
+        QVERIFY(server.behaviour().isBusy(QStringLiteral("oskar.brandt")));
+        QVERIFY(server.behaviour().isBusy(server.directory().user(QStringLiteral("oskar.brandt")).workPhone));
+        QVERIFY(!server.behaviour().isBusy(QStringLiteral("alice.martin")));
+        QVERIFY(server.behaviour().isUnanswered(QStringLiteral("nina.sorensen")));
+        QCOMPARE(server.behaviour().answerDelayMs(QStringLiteral("echo.service")), 500);
+        QCOMPARE(server.behaviour().answerDelayMs(QStringLiteral("+15551234")), 2000);
     }
 };
 

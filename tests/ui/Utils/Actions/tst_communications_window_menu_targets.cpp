@@ -253,7 +253,7 @@ private:
     {
         QStringList names;
         for (const QString& id : Executives)
-            names.append(m_Fixture->server()->directoryUser(id).displayName);
+            names.append(m_Fixture->server()->directory().user(id).displayName);
         return names;
     }
 

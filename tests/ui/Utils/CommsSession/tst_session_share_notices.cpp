@@ -53,7 +53,7 @@ class TestSessionShareNotices : public QObject
     {
         return m_Simulation->session()->commsSessionController();
     }
-    QString jidOf(const QString& id) const { return m_Simulation->server()->directoryUser(id).jid; }
+    QString jidOf(const QString& id) const { return m_Simulation->server()->directory().user(id).jid; }
 
     // A ringing call from the user: a session the UI data can follow before its share starts.
     CommunicationSession* sessionWith(const QString& id) { return m_Simulation->offerIncomingCall(id); }
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(!sharer->isVisible() && !error->isVisible());
 
         const QString room = joinPeersShare(QStringLiteral("daniel.novak"));
-        const QString name = m_Simulation->server()->directoryUser(QStringLiteral("daniel.novak")).displayName;
+        const QString name = m_Simulation->server()->directory().user(QStringLiteral("daniel.novak")).displayName;
         QTRY_VERIFY(sharer->isVisible());
         QCOMPARE(sharer->property("text").toString(), QStringLiteral("%1 is sharing").arg(name));
 

@@ -185,7 +185,7 @@ private slots:
         std::unique_ptr<ContactCardData> card = makeCard(nullptr);
         card->setMode(Mode::AddMode);
         QSignalSpy closed(card.get(), &ContactCardData::close);
-        const int before = m_Simulated->server()->contacts(Account).size();
+        const int before = m_Simulated->server()->contacts().contacts(Account).size();
 
         card->addContact();
         QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Error Adding Contact")));
@@ -194,7 +194,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(closed.count(), 0);
         QCOMPARE(card->getMode(), int(Mode::AddMode));
-        QCOMPARE(m_Simulated->server()->contacts(Account).size(), before);
+        QCOMPARE(m_Simulated->server()->contacts().contacts(Account).size(), before);
         QVERIFY(!TestSupport::changesAsked(recorder()).contains(QStringLiteral("contact added")));
     }
 
@@ -243,9 +243,9 @@ private slots:
         }
         QCOMPARE(closed.count() > 0, removed);
         if (removed)
-            QTRY_COMPARE(m_Simulated->server()->contact(Account, id).id, 0);
+            QTRY_COMPARE(m_Simulated->server()->contacts().contact(Account, id).id, 0);
         else
-            QCOMPARE(m_Simulated->server()->contact(Account, id).id, id);
+            QCOMPARE(m_Simulated->server()->contacts().contact(Account, id).id, id);
     }
 
     // The service removes the contact while its card is open: the card closes, and stays sound.
@@ -343,7 +343,7 @@ private:
 
     Zelcor::Simulation::Contact serverContact(const QString& jid) const
     {
-        for (const Zelcor::Simulation::Contact& contact : m_Simulated->server()->contacts(Account)) {
+        for (const Zelcor::Simulation::Contact& contact : m_Simulated->server()->contacts().contacts(Account)) {
             if (contact.jid == jid)
                 return contact;
         }

@@ -47,7 +47,7 @@ private slots:
         QTest::addColumn<QString>("contactBefore");
         QTest::addColumn<QString>("callerName");
         QTest::addColumn<QString>("contactAfter");
-        const QString alice = m_Simulated->server()->directoryUser(QStringLiteral("alice.martin")).sipUri;
+        const QString alice = m_Simulated->server()->directory().user(QStringLiteral("alice.martin")).sipUri;
         QVERIFY(!alice.isEmpty());
         QTest::newRow("anonymous") << "sip:anonymous@anonymous.invalid"
                                    << "Anonymous"

@@ -140,7 +140,7 @@ private slots:
         m_Dialog->add(contactAt(1));
         m_Dialog->decline(contactAt(0));
         QVERIFY(!m_Dialog->isVisible());
-        QVERIFY(m_Simulated->server()->presenceRequests(m_Simulated->account()).isEmpty());
+        QVERIFY(m_Simulated->server()->contacts().presenceRequests(m_Simulated->account()).isEmpty());
     }
 
 private:

@@ -28,7 +28,8 @@ class CallController;
 }
 namespace Simulation {
 class Server;
-}
+struct Party;
+} // namespace Simulation
 namespace Webcollab {
 class WebcollabControllerNew;
 }
@@ -158,10 +159,17 @@ private:
     void onChatCreated(XmppChat* chat, bool incoming);
     // The session `existing` when given, else a new one; `take` hands it what it is opened for
     // before a new session is announced (sessionCreated, then sessionReady).
-    CommunicationSession* openSession(CommunicationSession* existing, const QString& address, bool incoming,
-        const std::function<void(CommunicationSession*)>& take);
-    CommunicationSession* createSession(const QString& address, bool incoming);
-    void identify(CommunicationSession* session, const QString& address) const;
+    // `party` is who `address` names, looked up once by the caller for the whole opening.
+    CommunicationSession* openSession(CommunicationSession* existing, const QString& address,
+        const Simulation::Party& party, bool incoming, const std::function<void(CommunicationSession*)>& take);
+    CommunicationSession* createSession(const QString& address, const Simulation::Party& party, bool incoming);
+    void identify(CommunicationSession* session, const QString& address, const Simulation::Party& party) const;
+    // Who an address names: a directory user or, without a server or outside the directory,
+    // that address only.
+    Simulation::Party partyOf(const QString& address) const;
+    // The session with `wanted` (trimmed) or with another address of the same party; none for an
+    // empty address.
+    CommunicationSession* sessionWith(const QString& wanted, const Simulation::Party& party) const;
     void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
     void record(const QString& kind, const QVariantMap& details) const;
     void mergeIntoConference(CommunicationSession* session, CommunicationSession* other);

@@ -3,10 +3,11 @@
 // act as a real one would without being asked. The client side connects to these signals and
 // turns them into its own.
 //
-// Changes of data go through the server, whose change signals are the push: presence
-// (Server::presenceChanged), configuration (Server::configurationChanged), busy lamps, voicemail.
-// Everything else is a signal here. Each call checks its input against the server and refuses,
-// with a log record, what the server could not send (an unknown user, an unknown room).
+// Changes of data go through the server's domains, whose change signals are the push: presence
+// and busy lamps (Directory), configuration (ServerConfiguration), voicemail (Records). Everything
+// else is a signal here; the client side resolves the ids it carries with Server::resolveParty. Each call checks its
+// input against the server and refuses, with a log record, what the server could not send (an unknown user, an unknown
+// room).
 
 #include "zelcor/simulation/server.h"
 #include "zelcor/simulation/service_data.h"
@@ -168,6 +169,8 @@ public:
 signals:
     void incomingCall(const QString& fromId, bool video);
     void incomingDivertedCall(const QString& fromId, const QString& divertedFromId);
+    // The tests' echo of sendChat, so a test sees what a script sent without a chat client: the
+    // client never listens here, it gets the chat as a stanza from the XMPP server.
     void incomingChat(const QString& fromId, const QString& text);
     void roomInvitation(const QString& account, const QString& roomId, const QString& fromId, const QString& reason);
     void sessionError(int error);

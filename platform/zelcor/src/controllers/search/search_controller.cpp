@@ -111,7 +111,7 @@ int SearchController::count(int type) const
 {
     if (!isSupported(type))
         return 0;
-    return type == Outlook ? m_Server->contacts(m_Account).size() : m_Server->directorySize();
+    return type == Outlook ? m_Server->contacts().contacts(m_Account).size() : m_Server->directory().size();
 }
 
 ContactSearchResult2* SearchController::startSearch(int type, const ContactSearchData& data)
@@ -132,7 +132,7 @@ ContactSearchResult2* SearchController::startSearch(int type, const ContactSearc
     Clock::later(result, [this, guarded, type, text] {
         int code = 0;
         QString error;
-        if (m_Server && m_Server->takeDirectorySearchFailure(type, &code, &error)) {
+        if (m_Server && m_Server->directory().takeSearchFailure(type, &code, &error)) {
             reportLdapAnswer(type, code);
             guarded->fail(code, error);
         } else if (!isReady(type)) {
@@ -202,7 +202,7 @@ std::shared_ptr<SearchController::Answer> SearchController::find(int type, const
     if (!m_Server)
         return answer;
     if (type == Outlook) {
-        QList<Simulation::Contact> contacts = m_Server->contacts(m_Account);
+        QList<Simulation::Contact> contacts = m_Server->contacts().contacts(m_Account);
         contacts.erase(std::remove_if(contacts.begin(), contacts.end(),
                            [&text](const Simulation::Contact& contact) {
                                return !text.isEmpty() && !contactContains(contact, text);
@@ -216,7 +216,7 @@ std::shared_ptr<SearchController::Answer> SearchController::find(int type, const
     const int configured = m_Config ? m_Config->value(Ids::DirectorySearchLimit).toInt() : 0;
     const int limit = type == QviEnterprise || configured <= 0 ? -1 : configured;
     QList<Simulation::DirectoryUser> users
-        = text.isEmpty() ? m_Server->directory() : m_Server->searchDirectory(text, limit);
+        = text.isEmpty() ? m_Server->directory().users() : m_Server->directory().search(text, limit);
     if (limit >= 0 && users.size() > limit)
         users = users.mid(0, limit);
     answer->total = users.size();
@@ -263,7 +263,7 @@ void SearchController::answerSync(QPointer<ContactSyncResult> result, const QMap
         return;
     }
     QList<Simulation::DirectoryUser> matches;
-    for (const Simulation::DirectoryUser& user : m_Server->directory()) {
+    for (const Simulation::DirectoryUser& user : m_Server->directory().users()) {
         for (auto field = wanted.constBegin(); field != wanted.constEnd(); ++field) {
             const QString held = userField(user, field.key());
             if (!held.isEmpty() && sameValue(field.key(), held, field.value())) {

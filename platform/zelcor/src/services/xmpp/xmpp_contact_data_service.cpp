@@ -18,9 +18,9 @@ namespace {
 // server is that user and has a room.
 QString confChatFor(const Simulation::Server& server, const QString& userId)
 {
-    for (const QString& account : server.accountNames()) {
-        if (server.account(account).directoryId == userId && server.hasMyRoom(account))
-            return server.myRoom(account).roomId;
+    for (const QString& account : server.accounts().names()) {
+        if (server.accounts().account(account).directoryId == userId && server.callServices().hasMyRoom(account))
+            return server.callServices().myRoom(account).roomId;
     }
     return QString();
 }
@@ -55,7 +55,7 @@ void XmppContactDataService::requestVCard(const QString& jid, bool)
         vcard.setType(QXmppIq::Result);
         vcard.setFrom(bareJid);
         const Simulation::DirectoryUser user
-            = m_Server ? m_Server->findDirectoryUser(bareJid) : Simulation::DirectoryUser();
+            = m_Server ? m_Server->directory().find(bareJid) : Simulation::DirectoryUser();
         if (user.id.isEmpty()) {
             ZELCOR_LOG_INFO << "No vCard for " << bareJid;
         } else {

@@ -43,7 +43,7 @@ void XmppGuestHandler::generateInvitation()
     Simulation::Clock::later(this, [this] {
         if (!m_Server)
             return;
-        const QString room = m_Server->myRoom(m_Account).roomId;
+        const QString room = m_Server->callServices().myRoom(m_Account).roomId;
         // The link is the guest's key to the room: random, and never logged.
         QUrl url(m_Server->signInSetup().address);
         url.setPath(QStringLiteral("/guest/") + room.section(QLatin1Char('@'), 0, 0));

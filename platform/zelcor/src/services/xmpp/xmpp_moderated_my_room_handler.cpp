@@ -24,7 +24,8 @@ void XmppModeratedMyRoomHandler::readModeratedMyRoomServerSettings()
         if (!m_Server)
             return;
         // The room's own settings when the account keeps it among its rooms; open otherwise.
-        const Simulation::Room room = m_Server->room(m_Account, m_Server->myRoom(m_Account).roomId);
+        const Simulation::Room room
+            = m_Server->rooms().room(m_Account, m_Server->callServices().myRoom(m_Account).roomId);
         emit serverSettingsReady(room.membersOnly, room.isPasswordProtected());
     });
 }

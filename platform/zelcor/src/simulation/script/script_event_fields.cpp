@@ -25,7 +25,7 @@ void ScriptEventFields::fail(const char* key, const QString& what)
 QString ScriptEventFields::user(const char* key)
 {
     const QString id = text(key, true);
-    if (ok() && m_Server && !m_Server->hasDirectoryUser(id))
+    if (ok() && m_Server && !m_Server->directory().contains(id))
         fail(key, QStringLiteral("no directory user '%1'").arg(id));
     return id;
 }
@@ -38,7 +38,7 @@ QString ScriptEventFields::optionalUser(const char* key)
 QString ScriptEventFields::account()
 {
     const QString id = text("account", true);
-    if (ok() && m_Server && !m_Server->hasAccount(id))
+    if (ok() && m_Server && !m_Server->accounts().contains(id))
         fail("account", QStringLiteral("no account '%1'").arg(id));
     return id;
 }
@@ -46,7 +46,7 @@ QString ScriptEventFields::account()
 QString ScriptEventFields::room(const QString& account)
 {
     const QString id = text("room", true);
-    if (ok() && m_Server && m_Server->room(account, id).id.isEmpty())
+    if (ok() && m_Server && m_Server->rooms().room(account, id).id.isEmpty())
         fail("room", QStringLiteral("no room '%1' of account '%2'").arg(id, account));
     return id;
 }
@@ -54,7 +54,7 @@ QString ScriptEventFields::room(const QString& account)
 int ScriptEventFields::contact(const QString& account)
 {
     const int id = number("contact", 1, INT_MAX);
-    if (ok() && m_Server && m_Server->contact(account, id).id == 0)
+    if (ok() && m_Server && m_Server->contacts().contact(account, id).id == 0)
         fail("contact", QStringLiteral("no contact %1 of account '%2'").arg(id).arg(account));
     return id;
 }

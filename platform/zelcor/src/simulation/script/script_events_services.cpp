@@ -72,7 +72,7 @@ QList<ScriptEventKind> serviceScriptEvents()
         { "myRoomReady",
             [](ScriptEventFields& f, Driver* driver) {
                 const QString account = f.account();
-                if (f.ok() && f.server() && !f.server()->hasMyRoom(account))
+                if (f.ok() && f.server() && !f.server()->callServices().hasMyRoom(account))
                     f.fail("account", QStringLiteral("account '%1' has no personal room").arg(account));
                 if (f.runs(driver))
                     driver->announceMyRoomReady(account);

@@ -1,7 +1,7 @@
-#include "simulation/server/accounts.h"
+#include "zelcor/simulation/server/accounts.h"
 
 #include "simulation/server/change.h"
-#include "simulation/server/server_store.h"
+#include "zelcor/simulation/server/server_store.h"
 
 namespace Zelcor {
 namespace Simulation {
@@ -22,8 +22,9 @@ QString bareAddress(const QString& address)
 
 } // namespace
 
-Accounts::Accounts(ServerStore& store)
-    : m_Store(store)
+Accounts::Accounts(ServerStore& store, QObject* parent)
+    : QObject(parent)
+    , m_Store(store)
 {
     for (Account& account : m_Store.data().accounts) {
         m_Passwords.insert(account.userName, account.password);
@@ -73,6 +74,7 @@ SignInResult Accounts::authenticate(const QString& userName, const QString& pass
         result.displayName = known.displayName;
         result.directoryId = known.directoryId;
         result.passwordExpiryDays = known.passwordExpiryDays;
+        emit signedIn(userName);
     }
     return result;
 }

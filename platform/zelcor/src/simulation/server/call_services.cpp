@@ -1,4 +1,4 @@
-#include "simulation/server/call_services.h"
+#include "zelcor/simulation/server/call_services.h"
 
 #include "simulation/server/change.h"
 
@@ -163,6 +163,15 @@ bool CallServices::hasMyRoom(const QString& account) const
 MyRoom CallServices::myRoom(const QString& account) const
 {
     return section(account, &AccountData::myRoom);
+}
+
+QString CallServices::personalRoomOwner(const QString& roomId) const
+{
+    for (const Account& account : m_Store.data().accounts) {
+        if (hasMyRoom(account.userName) && myRoom(account.userName).roomId.compare(roomId, Qt::CaseInsensitive) == 0)
+            return account.userName;
+    }
+    return QString();
 }
 
 } // namespace Simulation

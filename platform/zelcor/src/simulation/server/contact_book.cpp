@@ -1,13 +1,16 @@
-#include "simulation/server/contact_book.h"
+#include "zelcor/simulation/server/contact_book.h"
 
 #include "simulation/server/change.h"
-#include "simulation/server/directory.h"
+#include "zelcor/simulation/server/directory.h"
+
+#include <algorithm>
 
 namespace Zelcor {
 namespace Simulation {
 
 ContactBook::ContactBook(ServerStore& store, const Directory& directory, QObject* parent)
     : QObject(parent)
+    , m_Store(store)
     , m_Directory(directory)
     , m_Contacts(store, &AccountData::contacts)
     , m_Groups(store, &AccountData::groups)
@@ -165,6 +168,27 @@ bool ContactBook::removeContactFromGroup(const QString& account, int contactId, 
         return false;
     emit contactChanged(account, contactId);
     return true;
+}
+
+QList<PresenceRequest> ContactBook::presenceRequests(const QString& account) const
+{
+    const AccountData* data = m_Store.account(account);
+    return data ? data->presenceRequests : QList<PresenceRequest>();
+}
+
+bool ContactBook::removePresenceRequest(const QString& account, const QString& fromIdOrJid)
+{
+    AccountData* data = m_Store.account(account);
+    if (!data || fromIdOrJid.isEmpty())
+        return false;
+    QList<PresenceRequest>& requests = data->presenceRequests;
+    const int before = requests.size();
+    requests.erase(std::remove_if(requests.begin(), requests.end(),
+                       [&fromIdOrJid](const PresenceRequest& request) {
+                           return request.fromId == fromIdOrJid || request.jid == fromIdOrJid;
+                       }),
+        requests.end());
+    return requests.size() != before;
 }
 
 } // namespace Simulation

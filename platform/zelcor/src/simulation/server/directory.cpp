@@ -1,6 +1,6 @@
-#include "simulation/server/directory.h"
+#include "zelcor/simulation/server/directory.h"
 
-#include "simulation/server/server_store.h"
+#include "zelcor/simulation/server/server_store.h"
 
 namespace Zelcor {
 namespace Simulation {
@@ -119,6 +119,24 @@ bool Directory::setBusyLampState(const QString& id, int state)
         m_BusyLamps.insert(id, state);
         emit busyLampStateChanged(id, state);
     }
+    return true;
+}
+
+void Directory::failNextSearch(int type, int code, const QString& text)
+{
+    m_SearchFailures.insert(type, qMakePair(code, text));
+}
+
+bool Directory::takeSearchFailure(int type, int* code, QString* text)
+{
+    const auto failure = m_SearchFailures.constFind(type);
+    if (failure == m_SearchFailures.constEnd())
+        return false;
+    if (code)
+        *code = failure->first;
+    if (text)
+        *text = failure->second;
+    m_SearchFailures.erase(failure);
     return true;
 }
 

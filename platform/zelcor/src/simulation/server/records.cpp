@@ -1,4 +1,4 @@
-#include "simulation/server/records.h"
+#include "zelcor/simulation/server/records.h"
 
 #include <QDateTime>
 

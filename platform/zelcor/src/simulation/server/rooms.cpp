@@ -1,9 +1,9 @@
-#include "simulation/server/rooms.h"
+#include "zelcor/simulation/server/rooms.h"
 
 #include "simulation/password_digest.h"
-#include "simulation/server/accounts.h"
 #include "simulation/server/change.h"
-#include "simulation/server/directory.h"
+#include "zelcor/simulation/server/accounts.h"
+#include "zelcor/simulation/server/directory.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "simulation/server/scripted_behaviour.h"
+#include "zelcor/simulation/server/scripted_behaviour.h"
 
-#include "simulation/server/directory.h"
-#include "simulation/server/server_store.h"
+#include "zelcor/simulation/server/directory.h"
+#include "zelcor/simulation/server/server_store.h"
 
 namespace Zelcor {
 namespace Simulation {
@@ -61,6 +61,21 @@ int ScriptedBehaviour::echoReplyDelayMs() const
 QString ScriptedBehaviour::echoReply(const QString& text) const
 {
     return m_Store.data().behaviour.echoPrefix + text;
+}
+
+QString ScriptedBehaviour::callPickupCode() const
+{
+    return m_Store.data().behaviour.callPickupCode;
+}
+
+bool ScriptedBehaviour::isDirectDialBridge(const QString& number) const
+{
+    return !number.trimmed().isEmpty() && m_Store.data().bridges.directDial.contains(number.trimmed());
+}
+
+bool ScriptedBehaviour::isVindelBridge(const QString& number) const
+{
+    return !number.trimmed().isEmpty() && m_Store.data().bridges.vindel.contains(number.trimmed());
 }
 
 } // namespace Simulation

@@ -1,4 +1,4 @@
-#include "simulation/server/server_store.h"
+#include "zelcor/simulation/server/server_store.h"
 
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/state_file.h"

@@ -59,13 +59,13 @@ void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
     if (message.body().isEmpty())
         return;
     recorder()->record(QStringLiteral("message sent"), { { "to", to }, { "text", message.body() } });
-    if (!world()->isEchoContact(peerId))
+    if (!world()->behaviour().isEchoContact(peerId))
         return;
-    const QString reply = world()->echoReply(message.body());
+    const QString reply = world()->behaviour().echoReply(message.body());
     const QString client = message.from();
     const QString from = message.to();
     QPointer<QXmppServer> xmpp = server();
-    Clock::later(this, Clock::scaled(world()->echoReplyDelayMs()), [xmpp, client, from, reply] {
+    Clock::later(this, Clock::scaled(world()->behaviour().echoReplyDelayMs()), [xmpp, client, from, reply] {
         if (!xmpp)
             return;
         QXmppMessage answer(QXmppUtils::jidToBareJid(from), client, reply);

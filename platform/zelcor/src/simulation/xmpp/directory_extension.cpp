@@ -21,7 +21,7 @@ const QString WorldResource = QStringLiteral("world");
 DirectoryExtension::DirectoryExtension(XmppHost* host)
     : WorldExtension(host)
 {
-    connect(host->server(), &Server::presenceChanged, this, &DirectoryExtension::pushPresence);
+    connect(&host->server()->directory(), &Directory::presenceChanged, this, &DirectoryExtension::pushPresence);
 }
 
 bool DirectoryExtension::handleStanza(const QDomElement& stanza)
@@ -59,9 +59,9 @@ void DirectoryExtension::answerRoster(const QDomElement& stanza)
         replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::NotAllowed);
         return;
     }
-    const QString own = world()->account(account).directoryId;
+    const QString own = world()->accounts().account(account).directoryId;
     QXmppRosterIq roster;
-    for (const DirectoryUser& user : world()->directory()) {
+    for (const DirectoryUser& user : world()->directory().users()) {
         if (user.id == own || user.jid.isEmpty())
             continue;
         QXmppRosterIq::Item item;
@@ -82,7 +82,7 @@ void DirectoryExtension::answerVCard(const QDomElement& stanza)
         replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound);
         return;
     }
-    const DirectoryUser user = world()->directoryUser(id);
+    const DirectoryUser user = world()->directory().user(id);
     QXmppVCardIq card(user.jid);
     card.setFullName(user.displayName);
     card.setFirstName(user.firstName);
@@ -109,9 +109,9 @@ void DirectoryExtension::answerVCard(const QDomElement& stanza)
 
 void DirectoryExtension::sendAllPresence(const QString& to)
 {
-    const QString own = world()->account(host()->accountOf(to)).directoryId;
-    for (const DirectoryUser& user : world()->directory()) {
-        const Presence state = world()->presence(user.id);
+    const QString own = world()->accounts().account(host()->accountOf(to)).directoryId;
+    for (const DirectoryUser& user : world()->directory().users()) {
+        const Presence state = world()->directory().presence(user.id);
         if (user.id == own || user.jid.isEmpty() || state.state == 2)
             continue;
         QXmppPresence presence;
@@ -124,10 +124,10 @@ void DirectoryExtension::sendAllPresence(const QString& to)
 
 void DirectoryExtension::pushPresence(const QString& directoryId)
 {
-    const DirectoryUser user = world()->directoryUser(directoryId);
+    const DirectoryUser user = world()->directory().user(directoryId);
     if (user.jid.isEmpty())
         return;
-    const Presence state = world()->presence(directoryId);
+    const Presence state = world()->directory().presence(directoryId);
     for (const QString& client : host()->connectedClients()) {
         QXmppPresence presence;
         presence.setFrom(user.jid.toLower() + QLatin1Char('/') + WorldResource);

@@ -1,6 +1,6 @@
 #pragma once
 // The directory over XMPP: every signed-in account's roster is the directory, its initial presence
-// is answered with the directory users' presence, later changes (Server::presenceChanged) are
+// is answered with the directory users' presence, later changes (Directory::presenceChanged) are
 // pushed, and a vCard request for a directory user is answered from the directory.
 
 #include "simulation/xmpp/world_extension.h"

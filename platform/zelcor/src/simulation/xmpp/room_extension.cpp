@@ -45,7 +45,7 @@ QDomElement childOf(const QDomElement& stanza, const QString& name, const QStrin
 RoomExtension::RoomExtension(XmppHost* host)
     : WorldExtension(host)
 {
-    connect(host->server(), &Server::roomRemoved, this,
+    connect(&host->server()->rooms(), &Rooms::roomRemoved, this,
         [this](const QString&, const QString& roomId) { leaveAll(roomId); });
 }
 
@@ -102,20 +102,20 @@ void RoomExtension::handlePresence(const QDomElement& stanza, const QString& acc
 void RoomExtension::join(const QXmppPresence& presence, const QString& account)
 {
     const QString roomId = QXmppUtils::jidToBareJid(presence.to());
-    const QString ownId = world()->account(account).directoryId;
+    const QString ownId = world()->accounts().account(account).directoryId;
     QList<int> codes { OwnPresence };
-    Room room = world()->room(account, roomId);
+    Room room = world()->rooms().room(account, roomId);
     if (room.id.isEmpty()) {
         Room made;
         made.id = roomId;
         made.name = QXmppUtils::jidToUser(roomId);
         QString error;
-        if (world()->createRoom(account, made, QString(), &error).isEmpty()) {
+        if (world()->rooms().createRoom(account, made, QString(), &error).isEmpty()) {
             SIMULATION_LOG_WARNING << "Room " << roomId << " not made: " << error;
             refusePresence(presence, QXmppStanza::Error::NotAllowed);
             return;
         }
-        room = world()->room(account, roomId);
+        room = world()->rooms().room(account, roomId);
         codes << RoomCreated;
     }
     const bool owner = room.ownerId == ownId;
@@ -124,7 +124,7 @@ void RoomExtension::join(const QXmppPresence& presence, const QString& account)
         return;
     }
     // The password travels in the join presence only; it is checked against the digest and dropped.
-    if (room.isPasswordProtected() && !world()->checkRoomPassword(account, roomId, presence.mucPassword())) {
+    if (room.isPasswordProtected() && !world()->rooms().checkRoomPassword(account, roomId, presence.mucPassword())) {
         refusePresence(presence, QXmppStanza::Error::NotAuthorized);
         return;
     }
@@ -135,8 +135,8 @@ void RoomExtension::join(const QXmppPresence& presence, const QString& account)
     if (!owner)
         others.prepend(room.ownerId);
     for (const QString& memberId : qAsConst(others)) {
-        const DirectoryUser user = world()->directoryUser(memberId);
-        if (user.id.isEmpty() || user.id == ownId || world()->presence(user.id).state == 2)
+        const DirectoryUser user = world()->directory().user(memberId);
+        if (user.id.isEmpty() || user.id == ownId || world()->directory().presence(user.id).state == 2)
             continue;
         QXmppPresence member;
         member.setFrom(roomId + QLatin1Char('/') + user.displayName);
@@ -212,8 +212,8 @@ void RoomExtension::handleMessage(const QDomElement& stanza, const QString& acco
 void RoomExtension::handleOwner(const QDomElement& stanza, const QString& account)
 {
     const QString roomId = QXmppUtils::jidToBareJid(stanza.attribute(QStringLiteral("to")));
-    const Room room = world()->room(account, roomId);
-    const QString ownId = world()->account(account).directoryId;
+    const Room room = world()->rooms().room(account, roomId);
+    const QString ownId = world()->accounts().account(account).directoryId;
     if (room.id.isEmpty()) {
         replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound);
         return;
@@ -225,7 +225,7 @@ void RoomExtension::handleOwner(const QDomElement& stanza, const QString& accoun
     const QString type = stanza.attribute(QStringLiteral("type"));
     if (!childOf(stanza, QStringLiteral("destroy"), MucOwnerNamespace).isNull() && type == QLatin1String("set")) {
         recorder()->record(QStringLiteral("room destroyed"), { { "room", roomId } });
-        const ChangeResult result = world()->deleteRoom(account, roomId);
+        const ChangeResult result = world()->rooms().deleteRoom(account, roomId);
         if (!result.accepted) {
             replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::NotAllowed);
             return;
@@ -313,16 +313,16 @@ bool RoomExtension::applyForm(const QString& account, Room room, const QXmppData
         *error = QStringLiteral("a protected room needs a password");
         return false;
     }
-    const ChangeResult result = world()->configureRoom(account, room);
+    const ChangeResult result = world()->rooms().configureRoom(account, room);
     if (!result.accepted) {
         *error = result.text;
         return false;
     }
     // An empty password field keeps the password the room has.
     if (!protectedRoom && room.isPasswordProtected())
-        world()->setRoomPassword(account, room.id, QString());
+        world()->rooms().setRoomPassword(account, room.id, QString());
     else if (protectedRoom && !password.isEmpty())
-        world()->setRoomPassword(account, room.id, password);
+        world()->rooms().setRoomPassword(account, room.id, password);
     return true;
 }
 
@@ -331,7 +331,7 @@ void RoomExtension::handleAdmin(const QDomElement& stanza, const QString& accoun
     QXmppMucAdminIq request;
     request.parse(stanza);
     const QString roomId = QXmppUtils::jidToBareJid(request.to());
-    const Room room = world()->room(account, roomId);
+    const Room room = world()->rooms().room(account, roomId);
     if (room.id.isEmpty()) {
         replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound);
         return;
@@ -367,7 +367,7 @@ void RoomExtension::handleAdmin(const QDomElement& stanza, const QString& accoun
             removed << id;
     }
     recorder()->record(QStringLiteral("room members removed"), { { "room", roomId }, { "members", removed } });
-    const ChangeResult result = world()->removeRoomMembers(account, roomId, removed);
+    const ChangeResult result = world()->rooms().removeRoomMembers(account, roomId, removed);
     if (!result.accepted) {
         replyError(stanza, QXmppStanza::Error::Auth, QXmppStanza::Error::Forbidden);
         return;
@@ -385,7 +385,7 @@ void RoomExtension::answerRoomList(const QDomElement& stanza, const QString& acc
         return;
     }
     QList<QXmppDiscoveryIq::Item> items;
-    for (const Room& room : world()->rooms(account)) {
+    for (const Room& room : world()->rooms().rooms(account)) {
         QXmppDiscoveryIq::Item item;
         item.setJid(room.id);
         item.setName(room.name);
@@ -405,7 +405,7 @@ bool RoomExtension::sendFromMember(
     for (auto it = occupants.cbegin(); it != occupants.cend(); ++it) {
         if (host()->accountOf(it.key()) != account)
             continue;
-        QXmppMessage message(roomId + QLatin1Char('/') + world()->directoryUser(fromId).displayName, it.key(), text);
+        QXmppMessage message(roomId + QLatin1Char('/') + world()->directory().user(fromId).displayName, it.key(), text);
         message.setType(QXmppMessage::GroupChat);
         sent = server()->sendPacket(message) || sent;
     }

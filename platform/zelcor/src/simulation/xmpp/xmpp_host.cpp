@@ -106,9 +106,9 @@ quint16 XmppHost::port() const
 
 QString XmppHost::accountJid(const QString& account) const
 {
-    if (!m_Server || !m_Server->hasAccount(account))
+    if (!m_Server || !m_Server->accounts().contains(account))
         return QString();
-    const QString jid = m_Server->directoryUser(m_Server->account(account).directoryId).jid.toLower();
+    const QString jid = m_Server->directory().user(m_Server->accounts().account(account).directoryId).jid.toLower();
     if (QXmppUtils::jidToDomain(jid) == domain() && !QXmppUtils::jidToUser(jid).isEmpty())
         return jid;
     return account.toLower() + QLatin1Char('@') + domain();
@@ -159,13 +159,13 @@ QString XmppHost::directoryIdOf(const QString& jid) const
     if (!m_Server)
         return QString();
     const QString bare = QXmppUtils::jidToBareJid(jid).toLower();
-    const DirectoryUser user = m_Server->findDirectoryUser(bare);
+    const DirectoryUser user = m_Server->directory().find(bare);
     return user.jid.compare(bare, Qt::CaseInsensitive) == 0 ? user.id : QString();
 }
 
 QString XmppHost::jidOfDirectoryUser(const QString& directoryId) const
 {
-    return m_Server ? m_Server->directoryUser(directoryId).jid.toLower() : QString();
+    return m_Server ? m_Server->directory().user(directoryId).jid.toLower() : QString();
 }
 
 bool XmppHost::sendToAccounts(

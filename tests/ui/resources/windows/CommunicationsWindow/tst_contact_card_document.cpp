@@ -84,7 +84,7 @@ private slots:
         QTRY_COMPARE(closed.count(), 1);
         QTRY_VERIFY(contacts()->getContactByJid(QStringLiteral("nora.quist@elsewhere.test")));
         bool onServer = false;
-        for (const auto& contact : m_Simulated->server()->contacts(QStringLiteral("demo")))
+        for (const auto& contact : m_Simulated->server()->contacts().contacts(QStringLiteral("demo")))
             onServer = onServer || contact.displayName == QLatin1String("Nora Quist");
         QVERIFY(onServer);
         QVERIFY_NO_QML_WARNINGS(guard);

@@ -21,9 +21,9 @@ MwiHolder::MwiHolder(Simulation::Server* server, const QString& account, SubSess
             if (account == m_Account)
                 update();
         };
-        connect(server, &Simulation::Server::voicemailAdded, this, changed);
-        connect(server, &Simulation::Server::voicemailChanged, this, changed);
-        connect(server, &Simulation::Server::voicemailRemoved, this, changed);
+        connect(&server->records(), &Simulation::Records::voicemailAdded, this, changed);
+        connect(&server->records(), &Simulation::Records::voicemailChanged, this, changed);
+        connect(&server->records(), &Simulation::Records::voicemailRemoved, this, changed);
     }
 }
 
@@ -33,7 +33,7 @@ void MwiHolder::update()
         return;
     int voice = 0;
     int video = 0;
-    for (const Simulation::Voicemail& message : m_Server->voicemails(m_Account)) {
+    for (const Simulation::Voicemail& message : m_Server->records().voicemails(m_Account)) {
         if (message.read || message.fax)
             continue;
         ++(message.video ? video : voice);

@@ -2,7 +2,7 @@
 // Each account's chat rooms. Only a room's owner configures, deletes or changes its members; a
 // protected room keeps only a salted digest of its password.
 
-#include "simulation/server/record_list.h"
+#include "zelcor/simulation/server/record_list.h"
 #include "zelcor/simulation/server_results.h"
 
 #include <QObject>
@@ -22,8 +22,12 @@ public:
     Rooms(ServerStore& store, const Accounts& accounts, const Directory& directory, QObject* parent = nullptr);
 
     QList<Room> rooms(const QString& account) const { return m_Rooms.all(account); }
+    // Empty id when there is none.
     Room room(const QString& account, const QString& roomId) const { return m_Rooms.value(account, roomId); }
-    QString createRoom(const QString& account, Room room, const QString& password, QString* error);
+    // The new room's id (made from the name and the domain when `room.id` is empty); empty when
+    // refused. `password` protects the room when not empty; only its digest is kept.
+    QString createRoom(
+        const QString& account, Room room, const QString& password = QString(), QString* error = nullptr);
     ChangeResult configureRoom(const QString& account, const Room& room);
     ChangeResult setRoomPassword(const QString& account, const QString& roomId, const QString& password);
     bool checkRoomPassword(const QString& account, const QString& roomId, const QString& password) const;

@@ -1,11 +1,12 @@
 #pragma once
 // The server's directory: its users, found by id or any address, searched by text, with the
-// presence and busy-lamp state of each.
+// presence and busy-lamp state of each, and the one-shot search errors a test asks for.
 
 #include "zelcor/simulation/service_data.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPair>
 
 namespace Zelcor {
 namespace Simulation {
@@ -24,12 +25,22 @@ public:
     DirectoryUser user(const QString& id) const;
     // The user whose id, chat address, SIP address or a number is `address`; empty id when none.
     DirectoryUser find(const QString& address) const;
-    QList<DirectoryUser> search(const QString& text, int limit) const;
+    // Users whose names, id, addresses or numbers contain `text` (case-insensitive), at most
+    // `limit` of them (no limit when negative), in directory order.
+    QList<DirectoryUser> search(const QString& text, int limit = -1) const;
 
     Presence presence(const QString& id) const;
+    // False for an unknown user or a state out of 0 to 30.
     bool setPresence(const QString& id, int state, const QString& statusText);
-    int busyLampState(const QString& id) const;
+    int busyLampState(const QString& id) const; // 1 offline, 2 available, 3 ringing, 5 in call
+    // False for an unknown user or a state out of 1 to 5.
     bool setBusyLampState(const QString& id, int state);
+
+    // The next search of the directory of `type` (a search source type) is answered with this
+    // error, once.
+    void failNextSearch(int type, int code, const QString& text);
+    // Takes the error armed for `type`; false when none is.
+    bool takeSearchFailure(int type, int* code, QString* text);
 
 signals:
     void presenceChanged(const QString& directoryId);
@@ -40,6 +51,7 @@ private:
     QHash<QString, int> m_Index; // id -> position in the directory
     QHash<QString, Presence> m_Presence;
     QHash<QString, int> m_BusyLamps;
+    QHash<int, QPair<int, QString>> m_SearchFailures; // by search source type
 };
 
 } // namespace Simulation

@@ -6,6 +6,7 @@
 #include "zelcor/simulation/server_results.h"
 
 #include <QHash>
+#include <QObject>
 #include <QStringList>
 
 namespace Zelcor {
@@ -13,20 +14,31 @@ namespace Simulation {
 
 class ServerStore;
 
-class Accounts
+class Accounts : public QObject
 {
+    Q_OBJECT
 public:
-    explicit Accounts(ServerStore& store);
+    explicit Accounts(ServerStore& store, QObject* parent = nullptr);
 
     QStringList names() const;
     bool contains(const QString& userName) const;
     Account account(const QString& userName) const; // without its password
+    // Right user and password give the account's scripted error (none by default); anything else
+    // is an authentication error. A one-shot error set by failNextSignIn() comes first.
     SignInResult authenticate(const QString& userName, const QString& password);
     void failNextSignIn(SignInError error);
+    // Replaces an account's password after the current one is given (the password-change road).
     ChangeResult changePassword(const QString& userName, const QString& current, const QString& replacement);
 
+    // Whether an address the user typed (with or without scheme, any letter case, a trailing
+    // slash) or a region's host reaches this server.
     bool isServerAddress(const QString& address) const;
+    // Whether the access code is the organisation's; false when the server accepts none.
     bool isAccessCode(const QString& code) const;
+
+signals:
+    // A sign-in was accepted (a script may start its clock there).
+    void signedIn(const QString& userName);
 
 private:
     ServerStore& m_Store;

@@ -4,7 +4,7 @@
 // A change is refused when the account lacks the service, when the data file refuses every change
 // of it, or once when a test asked for that.
 
-#include "simulation/server/record_list.h"
+#include "zelcor/simulation/server/record_list.h"
 #include "zelcor/simulation/server_results.h"
 
 #include <QHash>
@@ -22,12 +22,15 @@ public:
     QList<CallService> callServices(const QString& account) const { return m_Services.all(account); }
     bool hasCallService(const QString& account, CallServiceType type) const;
     CallService callService(const QString& account, CallServiceType type) const;
+    // Accepted unless the account lacks the service or the data (or refuseNextChange) refuses it.
     ChangeResult changeCallService(const QString& account, const CallService& service);
     bool hasCallCentre(const QString& account) const;
     CallCentre callCentre(const QString& account) const;
     ChangeResult changeCallCentre(const QString& account, const CallCentre& centre);
     QVariantMap voicemailSettings(const QString& account) const;
     ChangeResult changeVoicemailSettings(const QString& account, const QVariantMap& settings);
+    // The next change of `service` (a call-service type number, "callCentre" or
+    // "voicemailSettings") is refused with this code and text, once.
     void refuseNextChange(const QString& service, int code, const QString& text);
 
     QStringList busyLampIds(const QString& account) const;
@@ -35,6 +38,9 @@ public:
     QStringList assistantIds(const QString& account) const;
     bool hasMyRoom(const QString& account) const;
     MyRoom myRoom(const QString& account) const;
+    // The account whose personal room `roomId` is (any letter case); empty when it is nobody's.
+    // Personal rooms are moderated: their owner lets guests in.
+    QString personalRoomOwner(const QString& roomId) const;
 
 signals:
     void callServiceChanged(const QString& account, int type);

@@ -3,7 +3,7 @@
 // rooms, call services) with the finding, adding, changing and removing the domains all do alike.
 // Every change goes to the store, which writes the state file once per turn of the event loop.
 
-#include "simulation/server/server_store.h"
+#include "zelcor/simulation/server/server_store.h"
 
 #include <QHash>
 #include <QList>

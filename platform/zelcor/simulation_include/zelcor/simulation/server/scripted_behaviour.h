@@ -1,6 +1,7 @@
 #pragma once
 // The rules the data file scripts for calls and chats: how long a call rings before it is
-// answered, who is busy or never answers, and the contact that echoes every chat.
+// answered, who is busy or never answers, the contact that echoes every chat, and the numbers
+// that mean more than a party (the call-pickup code, the conference bridges).
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,13 @@ public:
     bool isEchoContact(const QString& address) const;
     int echoReplyDelayMs() const;
     QString echoReply(const QString& text) const;
+    // Dialled before a watched line's number to pick up the call ringing there; empty when none.
+    QString callPickupCode() const;
+
+    // Whether a number dials one of the server's own conference bridges or one of the external
+    // meeting service's.
+    bool isDirectDialBridge(const QString& number) const;
+    bool isVindelBridge(const QString& number) const;
 
 private:
     // Whether `address`, or the directory user it reaches, is in `list`.

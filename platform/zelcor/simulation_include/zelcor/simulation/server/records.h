@@ -1,7 +1,7 @@
 #pragma once
 // Each account's records of past communication: the history of calls and chats, and voicemail.
 
-#include "simulation/server/record_list.h"
+#include "zelcor/simulation/server/record_list.h"
 
 #include <QObject>
 
