@@ -1,31 +1,22 @@
 #include "zelcor/utils/settings_value_int.h"
 
-#include "zelcor/setting/settings.h"
-#include "zelcor/setting/settings_notifier.h"
-
 namespace Zelcor {
 namespace Utils {
 
 SettingsValueInt::SettingsValueInt(const Setting::SettingKey& key, const QVariant& defaultValue, QObject* parent)
-    : QObject(parent)
-    , m_Key(key)
-    , m_Default(defaultValue)
-    , m_Value(Setting::Settings(key.type()).value(key, defaultValue).toString())
-{
-    connect(Setting::Settings::getNotifier(), &Setting::SettingsNotifier::settingsChanged, this,
-        &SettingsValueInt::onSettingsChanged);
-}
+    : SettingsValue(key, defaultValue, parent)
+    , m_Value(storedValue().toString())
+{ }
 
 void SettingsValueInt::setValue(const QString& value)
 {
-    Setting::Settings(m_Key.type()).setValue(m_Key, value);
+    store(value);
     update(value);
 }
 
-void SettingsValueInt::onSettingsChanged(int group, int key, const QVariant& value)
+void SettingsValueInt::storedValueChanged(const QVariant& value)
 {
-    if (group == m_Key.type() && key == m_Key.id())
-        update((value.isValid() ? value : m_Default).toString());
+    update(value.toString());
 }
 
 void SettingsValueInt::update(const QString& value)

@@ -9,6 +9,7 @@
 #include "zelcor/setting/settings.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -234,6 +235,8 @@ private slots:
     // A burst of stores from one handler reaches the rest of the program as one change.
     void tenWritesInOneHandlerGiveOnePreferencesChange()
     {
+        QTemporaryDir folder;
+        Zelcor::Setting::Settings::setPath(Zelcor::Setting::SettingKey::User, folder.path());
         std::unique_ptr<Preferences::Watcher> watcher(Preferences::Watcher::Instance(nullptr));
         QSignalSpy preferences(watcher.get(), &Preferences::Watcher::preferencesChanged);
         m_Provider->onStore = [](int textId, const QString& text) {

@@ -1,6 +1,7 @@
 #include "Utils/Settings/settings_item.h"
 
 #include "Utils/Settings/PageContentProviders/page_content_provider.h"
+#include "Utils/Settings/settings_list_property.h"
 #include "Utils/app_logging.h"
 #include "Utils/qobject_language_change.h"
 
@@ -199,14 +200,7 @@ void SettingsItem::removeAllChildItems()
 
 QQmlListProperty<SettingsItem> SettingsItem::childItemList()
 {
-    return QQmlListProperty<SettingsItem>(
-        this, nullptr,
-        [](QQmlListProperty<SettingsItem>* list) {
-            return static_cast<SettingsItem*>(list->object)->m_ChildItems.size();
-        },
-        [](QQmlListProperty<SettingsItem>* list, int index) {
-            return static_cast<SettingsItem*>(list->object)->m_ChildItems.value(index);
-        });
+    return readOnlyListProperty(this, &m_ChildItems);
 }
 
 void SettingsItem::emitSettingsChanged()

@@ -5,6 +5,7 @@
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_enum_text.h"
 #include "Utils/Settings/settings_item.h"
+#include "Utils/Settings/settings_list_property.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
 #include "Utils/qobject_language_change.h"
@@ -165,14 +166,7 @@ QString SettingsPage::getHelpContext() const
 
 QQmlListProperty<SettingsSection> SettingsPage::sectionList()
 {
-    return QQmlListProperty<SettingsSection>(
-        this, nullptr,
-        [](QQmlListProperty<SettingsSection>* list) {
-            return static_cast<SettingsPage*>(list->object)->m_Sections.size();
-        },
-        [](QQmlListProperty<SettingsSection>* list, int index) {
-            return static_cast<SettingsPage*>(list->object)->m_Sections.value(index);
-        });
+    return readOnlyListProperty(this, &m_Sections);
 }
 
 bool SettingsPage::event(QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "Utils/Settings/PageContentProviders/page_content_provider.h"
 #include "Utils/Settings/settings_item.h"
+#include "Utils/Settings/settings_list_property.h"
 #include "Utils/app_logging.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/string_helper.h"
@@ -147,14 +148,7 @@ void SettingsSection::activate(SettingsItemTextId::Value itemTextId)
 
 QQmlListProperty<SettingsItem> SettingsSection::itemList()
 {
-    return QQmlListProperty<SettingsItem>(
-        this, nullptr,
-        [](QQmlListProperty<SettingsItem>* list) {
-            return static_cast<SettingsSection*>(list->object)->m_Items.size();
-        },
-        [](QQmlListProperty<SettingsItem>* list, int index) {
-            return static_cast<SettingsSection*>(list->object)->m_Items.value(index);
-        });
+    return readOnlyListProperty(this, &m_Items);
 }
 
 bool SettingsSection::event(QEvent* event)

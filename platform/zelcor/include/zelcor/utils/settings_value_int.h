@@ -3,16 +3,14 @@
 // such as "Ctrl+F9"): reads the stored value (or the default) and follows every later change of
 // that key from anywhere.
 
-#include "zelcor/setting/setting_key.h"
+#include "zelcor/utils/settings_value.h"
 
-#include <QObject>
 #include <QString>
-#include <QVariant>
 
 namespace Zelcor {
 namespace Utils {
 
-class SettingsValueInt : public QObject
+class SettingsValueInt : public SettingsValue
 {
     Q_OBJECT
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
@@ -29,11 +27,9 @@ signals:
     void valueChanged(const QString& value);
 
 private:
-    void onSettingsChanged(int group, int key, const QVariant& value);
+    void storedValueChanged(const QVariant& value) override;
     void update(const QString& value);
 
-    Setting::SettingKey m_Key;
-    QVariant m_Default;
     QString m_Value;
 };
 
