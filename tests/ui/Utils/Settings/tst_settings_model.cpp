@@ -160,6 +160,8 @@ private slots:
 
         m_Model->activatePage(SettingsPageType::Invalid);
         // Still remembered for the next opening.
+        QCOMPARE(m_Model->activePageType(), SettingsPageType::Invalid);
+        QCOMPARE(m_Model->rememberedPageType(), SettingsPageType::Advanced);
         QCOMPARE(m_Model->getActivePage()->property("type").toInt(), int(SettingsPageType::Advanced));
         QCOMPARE(activeRows(*m_Model), 1);
         m_Model->activatePage(m_Model->getActivePage()->property("type").toInt());

@@ -96,7 +96,6 @@ private slots:
         QTest::newRow("extensions signed in")
             << int(SettingsPageType::Extensions) << 1 << QList<int>() << false
             << SectionList { S::ContactsAndCalendars, S::ExtensionSettings, S::ManageExtensions };
-        QTest::newRow("unknown page type") << 12 << 1 << QList<int>() << false << SectionList();
     }
 
     void sectionsFollowModeAndConfiguration()

@@ -179,11 +179,14 @@ void SettingsItem::connectChild(SettingsItem* item)
 
 void SettingsItem::childItemDestroyed(QObject* item)
 {
-    const int index = m_ChildItems.indexOf(static_cast<SettingsItem*>(item));
-    if (index < 0)
-        return;
-    m_ChildItems.removeAt(index);
-    emit childItemsChanged();
+    // The child is only a QObject by now: compared as one, never cast down.
+    for (int i = 0; i < m_ChildItems.size(); ++i) {
+        if (static_cast<QObject*>(m_ChildItems.at(i)) == item) {
+            m_ChildItems.removeAt(i);
+            emit childItemsChanged();
+            return;
+        }
+    }
 }
 
 void SettingsItem::removeAllChildItems()

@@ -222,6 +222,11 @@ QObject* SettingsModel::getActivePage() const
     return m_ActivePage.data();
 }
 
+SettingsPageType::Value SettingsModel::rememberedPageType() const
+{
+    return m_ActivePage ? m_ActivePage->getType() : m_ActivePageType;
+}
+
 QString SettingsModel::activePageHelpContext() const
 {
     return m_ActivePage ? m_ActivePage->getHelpContext() : QString();

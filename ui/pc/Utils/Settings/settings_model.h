@@ -41,6 +41,8 @@ public:
     // The help context of the remembered page; empty without one.
     QString activePageHelpContext() const;
     SettingsPageType::Value activePageType() const { return m_ActivePageType; }
+    // The type of the remembered page (also while the view is closed), else the active type.
+    SettingsPageType::Value rememberedPageType() const;
     const QList<SettingsPage*>& pages() const { return m_Pages; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

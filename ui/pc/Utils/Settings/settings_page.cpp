@@ -110,8 +110,9 @@ Zelcor::Utils::SettingsMap SettingsPage::takeCollectedItems()
 
 void SettingsPage::pageChanged(QObject* page)
 {
-    ASSERT_RETURN(m_ContentProvider);
-    m_ContentProvider->pageActiveChanged(page == this);
+    // A page whose provider is not part of the program yet has nobody to tell.
+    if (m_ContentProvider)
+        m_ContentProvider->pageActiveChanged(page == this);
 }
 
 void SettingsPage::activateSection(SettingsSectionType::Value sectionType, SettingsItemTextId::Value itemTextId)

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace Utils {
 namespace Settings {
@@ -117,7 +118,10 @@ void SettingsSection::addItem(SettingsItem* item)
 
 void SettingsSection::removeItemFromList(QObject* item)
 {
-    m_Items.removeOne(static_cast<SettingsItem*>(item));
+    // The item is only a QObject by now: compared as one, never cast down.
+    m_Items.erase(std::remove_if(m_Items.begin(), m_Items.end(),
+                      [item](const SettingsItem* listed) { return static_cast<const QObject*>(listed) == item; }),
+        m_Items.end());
     emit itemsChanged();
 }
 
