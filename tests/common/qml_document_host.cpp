@@ -19,6 +19,7 @@
 #include "libqml/components/presence_request_dialog.h"
 #include "libqml/components/qml_logger_window.h"
 #include "libqml/components/sessiondebugwindow.h"
+#include "libqml/components/settings_window.h"
 #include "libqml/components/share_control_panel.h"
 #include "libqml/components/style_view.h"
 #include "libqml/components/xmpp_debug_console.h"
@@ -161,6 +162,9 @@ void QmlDocumentHost::makeWindow(const QString& url)
     } else if (under("qrc:/windows/SessionDebugWindow/")) {
         m_Window = new QML::SessionDebugWindow;
         m_Window->loadQML(QStringLiteral("qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml"), true);
+    } else if (under("qrc:/windows/SettingsWindow/")) {
+        // Without a model: no pages.
+        m_Window = new QML::SettingsWindow(nullptr);
     } else if (url == QLatin1String("qrc:/windows/StyleView.qml")) {
         auto* window = new QML::StyleView;
         m_Window = window;

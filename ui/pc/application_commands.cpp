@@ -118,8 +118,8 @@ void Application::cbActionPreferences()
     int page = Zelcor::Setting::Settings::isLiveMeetingVariant() ? Utils::Settings::SettingsPageType::Media
                                                                  : Utils::Settings::SettingsPageType::General;
     // The page last opened, also while its page object is not built (before sign-in).
-    if (m_SettingsModel->activePageType() != Utils::Settings::SettingsPageType::Invalid)
-        page = m_SettingsModel->activePageType();
+    if (m_SettingsModel->rememberedPageType() != Utils::Settings::SettingsPageType::Invalid)
+        page = m_SettingsModel->rememberedPageType();
     int section = -1;
     int item = -1;
     if (QObject* source = sender()) {

@@ -15,8 +15,11 @@
 #include "Utils/Menu/menu_bar_ids.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_item_text_id.h"
+#include "Utils/Settings/settings_item_type.h"
 #include "Utils/Settings/settings_page_type.h"
+#include "Utils/Settings/settings_section.h"
 #include "Utils/Settings/settings_section_type.h"
 #include "Utils/url_loader.h"
 #include "libqml/components/communication_notification.h"
@@ -157,6 +160,9 @@ void registerUncreatableTypes()
     registerUncreatable<Utils::Settings::SettingsPageType>("SettingsPageType");
     registerUncreatable<Utils::Settings::SettingsSectionType>("SettingsSectionType");
     registerUncreatable<Utils::Settings::SettingsItemTextId>("SettingsItemTextId");
+    registerUncreatable<Utils::Settings::SettingsItemType>("SettingsItemType");
+    registerUncreatable<Utils::Settings::SettingsItem>("SettingsItem");
+    registerUncreatable<Utils::Settings::SettingsSection>("SettingsSection");
     // The sign-in window compares the smart-card reader's state by name (QVSmartCard.QVCARD_IN).
     registerUncreatable<Zelcor::QVSmartCard>("QVSmartCard");
     // The "New..." tab: its pages compare modes by name (CreationUiModes.NewChat).

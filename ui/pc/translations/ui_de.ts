@@ -331,6 +331,13 @@
     </message>
 </context>
 <context>
+    <name>QML::SettingsWindow</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Unknown</source>
@@ -473,6 +480,134 @@
         <source>Client encountered an error when trying to add participant. Maximum participant count reached.</source>
         <extracomment>ERROR DESCRIPTION GENERIC ERROR for QVI call</extracomment>
         <translation>Beim Hinzufügen des Teilnehmers ist ein Fehler aufgetreten. Die Höchstzahl an Teilnehmern ist erreicht.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsContainer</name>
+    <message>
+        <source>There are no settings on this page yet.</source>
+        <translation>Auf dieser Seite gibt es noch keine Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsErrorLabel</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::SettingsPage</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Audio/Video</source>
+        <translation>Audio/Video</translation>
+    </message>
+    <message>
+        <source>Incoming Calls</source>
+        <translation>Eingehende Anrufe</translation>
+    </message>
+    <message>
+        <source>Outgoing Calls</source>
+        <translation>Ausgehende Anrufe</translation>
+    </message>
+    <message>
+        <source>Voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::SettingsSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Geräte-ID</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Barrierefreiheit</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Register to Call</source>
+        <translation>Für Anrufe registrieren</translation>
+    </message>
+    <message>
+        <source>Team Telephony</source>
+        <translation>Teamtelefonie</translation>
+    </message>
+    <message>
+        <source>Availability Rules</source>
+        <translation>Verfügbarkeitsregeln</translation>
+    </message>
+    <message>
+        <source>Queues</source>
+        <translation>Warteschlangen</translation>
+    </message>
+    <message>
+        <source>Contacts &amp; Calendars</source>
+        <translation>Kontakte &amp; Kalender</translation>
+    </message>
+    <message>
+        <source>Extension Settings</source>
+        <translation>Einstellungen der Erweiterungen</translation>
+    </message>
+    <message>
+        <source>Manage Extensions</source>
+        <translation>Erweiterungen verwalten</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation>Anmeldedaten</translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <translation>Cookies</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,11 @@ void Controller::setSettingCache(const QVariantMap& settings)
     m_SettingCache = settings;
 }
 
+void Controller::settingChanged(const QString& key, const QString& value)
+{
+    m_SettingCache.insert(key, value);
+}
+
 void Controller::updateSettingCacheForDefaultDialService(int callActionType)
 {
     m_SettingCache.insert(QStringLiteral("defaultDialService"), callActionType);

@@ -1,31 +1,22 @@
 #include "zelcor/utils/settings_value_bool.h"
 
-#include "zelcor/setting/settings.h"
-#include "zelcor/setting/settings_notifier.h"
-
 namespace Zelcor {
 namespace Utils {
 
 SettingsValueBool::SettingsValueBool(const Setting::SettingKey& key, bool defaultValue, QObject* parent)
-    : QObject(parent)
-    , m_Key(key)
-    , m_Default(defaultValue)
-    , m_Value(Setting::Settings(key.type()).value(key, defaultValue).toBool())
-{
-    connect(Setting::Settings::getNotifier(), &Setting::SettingsNotifier::settingsChanged, this,
-        &SettingsValueBool::onSettingsChanged);
-}
+    : SettingsValue(key, defaultValue, parent)
+    , m_Value(storedValue().toBool())
+{ }
 
 void SettingsValueBool::setValue(bool value)
 {
-    Setting::Settings(m_Key.type()).setValue(m_Key, value);
+    store(value);
     update(value);
 }
 
-void SettingsValueBool::onSettingsChanged(int group, int key, const QVariant& value)
+void SettingsValueBool::storedValueChanged(const QVariant& value)
 {
-    if (group == m_Key.type() && key == m_Key.id())
-        update(value.isValid() ? value.toBool() : m_Default);
+    update(value.toBool());
 }
 
 void SettingsValueBool::update(bool value)

@@ -353,7 +353,8 @@ private slots:
         m_Handler->setLoginState(LoginHandler::SignedOut);
         m_Window->showSettings();
         QVERIFY(m_Window->settingsVisible());
-        QCOMPARE(m_Window->getHelpContext(), QStringLiteral("loginWindow"));
+        // The shown page's help.
+        QCOMPARE(m_Window->getHelpContext(), QStringLiteral("general"));
         m_Window->hideSettings();
         QVERIFY(!m_Window->settingsVisible());
     }

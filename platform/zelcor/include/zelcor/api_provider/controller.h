@@ -74,6 +74,8 @@ public slots:
     void onOstrelLoginDestroyed();
     // The settings connectors may read.
     void setSettingCache(const QVariantMap& settings);
+    // One of those settings changed (key: the settings item's name, value as text).
+    void settingChanged(const QString& key, const QString& value);
     void updateSettingCacheForDefaultDialService(int callActionType);
     void guestJoinLinkReceived(const QString& guestLink);
     // The program opened a web tab for a connector's command.

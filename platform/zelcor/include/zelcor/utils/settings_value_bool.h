@@ -2,15 +2,12 @@
 // One boolean setting kept in step with the settings store: reads the stored value (or the
 // default) and follows every later change of that key, from this process or another accessor.
 
-#include "zelcor/setting/setting_key.h"
-
-#include <QObject>
-#include <QVariant>
+#include "zelcor/utils/settings_value.h"
 
 namespace Zelcor {
 namespace Utils {
 
-class SettingsValueBool : public QObject
+class SettingsValueBool : public SettingsValue
 {
     Q_OBJECT
     Q_PROPERTY(bool value READ value WRITE setValue NOTIFY valueChanged)
@@ -25,11 +22,9 @@ signals:
     void valueChanged(bool value);
 
 private:
-    void onSettingsChanged(int group, int key, const QVariant& value);
+    void storedValueChanged(const QVariant& value) override;
     void update(bool value);
 
-    Setting::SettingKey m_Key;
-    bool m_Default;
     bool m_Value;
 };
 

@@ -587,14 +587,28 @@ QControls.Window {
             }
         }
 
-        QControls.SettingsContainer {
-            id: settingsContainer
-            objectName: "settingsContainer"
+        // The settings pages exist while they are shown: showing them activates a page.
+        Loader {
+            id: settingsLoader
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: bottomLogo.top
-            visible: loginRoot.settingsVisible
+            active: loginRoot.settingsVisible
+            visible: active
+            sourceComponent: QControls.SettingsContainer {
+                objectName: "settingsContainer"
+                focus: true
+                model: rootWindow.settingsModel
+            }
+        }
+
+        Connections {
+            target: rootWindow
+            function onNcAreaClicked() {
+                if (settingsLoader.item)
+                    settingsLoader.item.closePageSelector()
+            }
         }
 
         Image {

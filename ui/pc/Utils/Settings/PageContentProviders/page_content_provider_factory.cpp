@@ -1,0 +1,53 @@
+#include "Utils/Settings/PageContentProviders/page_content_provider_factory.h"
+
+#include "Utils/Settings/PageContentProviders/page_content_provider.h"
+
+#include <QHash>
+
+namespace Utils {
+namespace Settings {
+
+namespace {
+
+// The program's providers by page type; each page's provider is entered here as it is built.
+PageContentProviderFactory::Creator builtInCreator(SettingsPageType::Value)
+{
+    return PageContentProviderFactory::Creator();
+}
+
+QHash<int, PageContentProviderFactory::Creator>& replacedCreators()
+{
+    static QHash<int, PageContentProviderFactory::Creator> creators;
+    return creators;
+}
+
+PageContentProviderFactory::Creator creatorOf(SettingsPageType::Value type)
+{
+    const auto replaced = replacedCreators().constFind(type);
+    return replaced != replacedCreators().constEnd() ? *replaced : builtInCreator(type);
+}
+
+} // namespace
+
+PageContentProvider* PageContentProviderFactory::create(
+    SettingsPageType::Value type, QObject* addInController, QObject* parent)
+{
+    const Creator creator = creatorOf(type);
+    return creator ? creator(addInController, parent) : nullptr;
+}
+
+bool PageContentProviderFactory::hasProvider(SettingsPageType::Value type)
+{
+    return bool(creatorOf(type));
+}
+
+void PageContentProviderFactory::setCreator(SettingsPageType::Value type, Creator creator)
+{
+    if (creator)
+        replacedCreators().insert(type, std::move(creator));
+    else
+        replacedCreators().remove(type);
+}
+
+} // namespace Settings
+} // namespace Utils

@@ -1,0 +1,104 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as QC1
+import QtQuick.Dialogs 1.2
+import Quorvel.Styles 2.0 as QStyles
+
+// A label above a drop-down of the item's choices; the current entry is the item's value and a
+// choice writes it. On the item's request it lets the user pick one existing file.
+FocusScope {
+    id: control
+
+    property QtObject modelData: null
+    readonly property int settingsTextId: modelData ? modelData.textId : -1
+    readonly property alias currentText: combo.currentText
+    property bool selecting: false
+
+    signal controlFocused(int controlY, int controlHeight)
+
+    implicitHeight: content.height
+    height: implicitHeight
+    opacity: enabled ? 1.0 : 0.5
+
+    // The entry equal to the value, or none when the value is not among the choices.
+    function selectValue() {
+        selecting = true
+        combo.model = modelData ? modelData.values : []
+        combo.currentIndex = modelData ? combo.find(modelData.value) : -1
+        selecting = false
+    }
+
+    // After the combo box's own completion, which selects its first entry.
+    Component.onCompleted: Qt.callLater(selectValue)
+
+    function openList() {
+        if (combo.__popup)
+            combo.__popup.toggleShow()
+    }
+
+    Connections {
+        target: control.modelData
+        ignoreUnknownSignals: true
+        function onValueChanged() { control.selectValue() }
+        function onValuesChanged() { control.selectValue() }
+        function onActivated() { combo.forceActiveFocus(Qt.OtherFocusReason) }
+        function onOpenFileDialog(title, path, nameFilters) {
+            var dialog = fileDialogComponent.createObject(control, { "title": title, "folder": path,
+                                                                     "nameFilters": nameFilters })
+            dialog.open()
+        }
+    }
+
+    QStyles.ControlStyles { id: controlStyles }
+
+    Column {
+        id: content
+        width: parent.width
+        spacing: 4
+
+        Text {
+            objectName: "settingsComboBoxLabel"
+            width: parent.width
+            visible: text !== ""
+            text: control.modelData ? control.modelData.description : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: newKeloStyle.getColor("PrimaryContentText")
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 11
+        }
+
+        QC1.ComboBox {
+            id: combo
+            objectName: "settingsComboBox"
+            width: parent.width
+            focus: true
+            activeFocusOnTab: true
+            style: controlStyles.settingsComboBoxStyle
+            onActivated: {
+                if (!control.selecting && control.modelData && index >= 0)
+                    control.modelData.value = textAt(index)
+            }
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    control.controlFocused(y, height)
+            }
+            Keys.onReturnPressed: control.openList()
+            Keys.onEnterPressed: control.openList()
+        }
+    }
+
+    Component {
+        id: fileDialogComponent
+        FileDialog {
+            selectExisting: true
+            selectMultiple: false
+            selectFolder: false
+            onAccepted: {
+                if (control.modelData)
+                    control.modelData.fileSelected(fileUrl)
+                destroy()
+            }
+            onRejected: destroy()
+        }
+    }
+}
