@@ -189,9 +189,15 @@ private slots:
         const QUuid id = opened.first().at(1).toUuid();
         auto* tab = qobject_cast<Utils::WebTabData*>(tabs->findTab(id));
         QVERIFY(tab);
+        // The page's own title does not replace the connector's name.
+        tab->setTitle(QStringLiteral("Welcome to the CRM"));
+        QCOMPARE(tab->getTitle(), QStringLiteral("CRM"));
         manager()->onUpdateWebTab(id, QStringLiteral("file:///etc/shadow"), QStringLiteral("Other"));
         QCOMPARE(tab->getUrl(), QStringLiteral("https://crm.example.test/private?id=7"));
         QCOMPARE(tab->getTitle(), QStringLiteral("CRM"));
+        manager()->onUpdateWebTab(id, QStringLiteral("https://crm.example.test/next"), QStringLiteral("CRM next"));
+        tab->setTitle(QStringLiteral("Next page"));
+        QCOMPARE(tab->getTitle(), QStringLiteral("CRM next"));
         QVERIFY(log.records().filter(QStringLiteral("crm.example.test")).isEmpty());
         manager()->onCloseWebTab(id);
         QCOMPARE(tabs->rowCount(), 0);

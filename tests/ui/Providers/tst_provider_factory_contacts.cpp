@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QtTest>
 
@@ -30,6 +31,17 @@ using Zelcor::Actions::ActionData;
 using Zelcor::Contacts::IContact;
 namespace Keys = Zelcor::Setting::Keys;
 namespace Properties = Zelcor::Contacts::Properties;
+
+// Receives what the factory hands to the desktop to open.
+class OpenedPages : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
 
 class TestProviderFactoryContacts : public QObject
 {
@@ -164,6 +176,38 @@ private slots:
         contact->setProperty(Properties::WorkPhone, QString());
         m_Factory->onActionTriggered(data, *contact);
         QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    }
+
+    // A contact's web address is outside input: only http and https pages are handed to the desktop.
+    void openWebAddressOpensWebPagesOnly_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << QStringLiteral("https://www.velmora.test/people/alice") << true;
+        QTest::newRow("http, upper case scheme") << QStringLiteral("HTTP://www.velmora.test/") << true;
+        QTest::newRow("local file") << QStringLiteral("file:///etc/passwd") << false;
+        QTest::newRow("script") << QStringLiteral("javascript:alert(1)") << false;
+        QTest::newRow("other scheme") << QStringLiteral("smb://files.velmora.test/share") << false;
+        QTest::newRow("no host") << QStringLiteral("https:///path") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void openWebAddressOpensWebPagesOnly()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        OpenedPages pages;
+        const QStringList schemes { QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+            QStringLiteral("javascript"), QStringLiteral("smb") };
+        for (const QString& scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &pages, "open");
+        IContact* contact = contactWith(Properties::WorkPhone);
+        QVERIFY(contact);
+        ActionData data(Action::WebPop, 0, address);
+        m_Factory->onActionTriggered(data, *contact);
+        QCoreApplication::processEvents();
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(pages.urls.size(), opened ? 1 : 0);
     }
 
     void removingAContactAnsweredNoKeepsIt()

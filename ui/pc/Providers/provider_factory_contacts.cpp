@@ -7,6 +7,7 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/web_address.h"
 #include "Widgets/group_name_input.h"
 #include "zelcor/actions/active_comms_source_composite.h"
 #include "zelcor/actions/contact_source_composite.h"
@@ -292,8 +293,11 @@ void Factory::removeContactTriggered(IContact* contact)
 void Factory::openLink(const Zelcor::Actions::ActionData& data)
 {
     const QString url = data.getProperty().toString();
-    if (url.isEmpty())
+    // A contact's or the directory's web address is outside input: only web pages are opened.
+    if (!Utils::isWebAddress(url)) {
+        LOG_WARNING << "Not a web address; not opened";
         return;
+    }
     // Opened once the core library's trigger has returned.
     QTimer::singleShot(0, this, [url]() { QDesktopServices::openUrl(QUrl(url)); });
 }

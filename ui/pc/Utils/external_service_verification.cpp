@@ -3,6 +3,7 @@
 #include "Dialogs/message_window.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
+#include "Utils/web_address.h"
 #include "zelcor/utils/json_helper.h"
 #include "zelcor/utils/user_agent.h"
 
@@ -16,13 +17,6 @@
 namespace Utils {
 
 namespace {
-bool isWebUrl(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
 // Addresses of the service may carry session tokens in their query: logs get the rest only.
 QString loggable(const QUrl& url)
 {
@@ -148,7 +142,7 @@ void ExternalServiceVerification::accepted()
 QUrl ExternalServiceVerification::pageUrl(const QString& redirectUrl)
 {
     const QUrl url(redirectUrl, QUrl::StrictMode);
-    return isWebUrl(url) ? url : QUrl();
+    return isWebAddress(url) ? url : QUrl();
 }
 
 void ExternalServiceVerification::finished()
@@ -181,7 +175,7 @@ void ExternalServiceVerification::finished()
         QUrl page = pageUrl(redirectUrl);
         const QUrl status(m_StatusUrl, QUrl::StrictMode);
         LOG_INFO << "redirectUrl: " << loggable(page) << " m_StatusUrl: " << loggable(status);
-        if (page.isEmpty() || !isWebUrl(status)) {
+        if (page.isEmpty() || !isWebAddress(status)) {
             LOG_ERROR << "The service answered with an address that is not http or https";
             m_State = Error;
             emit verificationFailed();
@@ -233,7 +227,7 @@ void ExternalServiceVerification::startWaitingStatus(const QString& statusUrl)
 {
     const QUrl url(statusUrl, QUrl::StrictMode);
     LOG_INFO << "Status address: " << loggable(url);
-    if (!isWebUrl(url)) {
+    if (!isWebAddress(url)) {
         m_State = Error;
         emit verificationFailed();
         return;

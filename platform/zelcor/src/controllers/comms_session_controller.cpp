@@ -459,6 +459,18 @@ void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::V
     m_Chats->joinRoom(roomJid);
 }
 
+void CommsSessionController::handleUCaaSMyRoomNotification(QObject* contact)
+{
+    const auto* inviter = qobject_cast<const Contacts::IContact*>(contact);
+    const QString room = inviter && m_Chats ? m_Chats->takeMyRoomInvitation(inviter->jid()) : QString();
+    if (room.isEmpty()) {
+        ZELCOR_LOG_WARNING << "No meeting-room invitation waits for that contact";
+        return;
+    }
+    record(QStringLiteral("meeting room invitation accepted"), { { "room", room } });
+    m_Chats->joinRoom(room);
+}
+
 void CommsSessionController::closeLastSessionWithChatOnly()
 {
     const QList<CommunicationSession*> sessions = commsList();

@@ -345,7 +345,8 @@ void CommunicationSession::acceptChat()
 
 void CommunicationSession::ignoreChat()
 {
-    dismiss(DismissedChat, QString());
+    // Ignoring sets the announcement aside, not the chat: nobody dismissed the user, and the chat
+    // stays open for when the user turns to it.
 }
 
 void CommunicationSession::closeChat()

@@ -252,6 +252,11 @@ void XmppChatController::onInvitation(const QString& roomJid, const QString& inv
     checkMyRoomInvitation(Utils::bareJid(roomJid), from);
 }
 
+QString XmppChatController::takeMyRoomInvitation(const QString& inviterJid)
+{
+    return m_MyRoomInvitations.take(QXmppUtils::jidToBareJid(inviterJid).toLower());
+}
+
 void XmppChatController::checkMyRoomInvitation(const QString& roomJid, const QString& inviterJid)
 {
     Services::Xmpp::XmppContactDataService* cards = m_Session ? m_Session->getXmppContactDataService() : nullptr;
@@ -274,6 +279,7 @@ void XmppChatController::checkMyRoomInvitation(const QString& roomJid, const QSt
                 stranger->setFieldValue(JidField, jid);
                 contact = stranger;
             }
+            m_MyRoomInvitations.insert(inviterJid.toLower(), roomJid);
             emit incomingUCaaSMyRoomInvitation(contact);
         });
     cards->requestVCard(inviterJid, false);

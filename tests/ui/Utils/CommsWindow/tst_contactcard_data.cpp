@@ -19,6 +19,7 @@
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/contact_card_modes.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -151,6 +152,20 @@ private slots:
         card->getContact()->setJid(temporary->jid());
         QVERIFY(!card->checkIfContactExists());
         QVERIFY(TestSupport::messageWindows().isEmpty());
+    }
+
+    // A "New..." card's contact that nobody added goes with the card.
+    void unaddedNewContactGoesWithTheCard()
+    {
+        QPointer<IContact> made;
+        {
+            std::unique_ptr<ContactCardData> card = makeCard(nullptr);
+            card->setMode(Mode::AddMode);
+            made = card->getContact();
+            QVERIFY(made);
+            QVERIFY(made->isTemporary());
+        }
+        QVERIFY(!made);
     }
 
     void newContactReachesTheRoster_data()

@@ -317,9 +317,9 @@ private slots:
         }
     }
 
-    // A third call asking while the second one's question is open gets the question; the second
-    // call is neither answered nor ended by it.
-    void questionGoesToTheNewestCall()
+    // A third call asking while the second one's question is open answers the question: the
+    // second call is answered and shown, no second box opens, and the third call rings on.
+    void answeringAgainWhileAskedConfirmsTheAskedCall()
     {
         CommunicationSession* active = incomingCall(QStringLiteral("alice.martin"));
         active->getCall()->accept();
@@ -327,12 +327,13 @@ private slots:
         CommunicationSession* second = incomingCall(QStringLiteral("bruno.keller"));
         CommunicationSession* third = incomingCall(QStringLiteral("chloe.dubois"));
         second->getCall()->accept();
-        third->getCall()->accept();
         QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Confirm Call")).size(), 1);
-        QVERIFY(TestSupport::clickButton(TestSupport::messageWindow(), QDialogButtonBox::Yes));
-        QTRY_COMPARE(third->getCall()->getCallState(), int(CallBasePtr::InACall));
-        QVERIFY(second->getCall()->isRinging());
-        QCOMPARE(m_Manager->shown, QList<QPointer<CommunicationSession>>({ third }));
+        third->getCall()->accept();
+        QTRY_COMPARE(second->getCall()->getCallState(), int(CallBasePtr::InACall));
+        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Confirm Call")).size(), 0);
+        QVERIFY(!m_Helper->callConfirmationWindow());
+        QVERIFY(third->getCall()->isRinging());
+        QCOMPARE(m_Manager->shown, QList<QPointer<CommunicationSession>>({ second }));
     }
 
     // A call that goes away before the question is answered takes its box with it.

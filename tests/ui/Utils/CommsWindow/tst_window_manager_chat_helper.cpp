@@ -2,6 +2,7 @@
 // gets, which toast and sound an incoming chat brings under the quiet settings, guest and
 // my-room toasts, the error boxes, a reply reaching the server and file offers taken or refused.
 
+#include "log_tail.h"
 #include "message_boxes.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -212,6 +213,22 @@ private slots:
         QCOMPARE(messageSounds(), 1);
     }
 
+    // Ignoring a chat, by its toast or while sharing, keeps the chat: no dismissal is reported.
+    void ignoringAChatKeepsIt()
+    {
+        CommunicationSession* session = chatFrom(QStringLiteral("alice.martin"), QStringLiteral("still there?"));
+        QVERIFY(session);
+        QSignalSpy dismissed(session, &CommunicationSession::dismissed);
+        m_Helper->showChatNotification(m_UiData.get(), false, false);
+        QCOMPARE(toastKinds(), QList<int> { Notification::ChatNotification });
+        emit m_UiData->chatNotificationIgnored();
+        m_Helper->showChatNotification(m_UiData.get(), true, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(dismissed.count(), 0);
+        QVERIFY(session->getChatInterface());
+        QVERIFY(session->getState() & CommunicationSession::Chat);
+    }
+
     // A chat with nothing in it yet is not announced.
     void emptyChatIsNotAnnounced()
     {
@@ -352,6 +369,13 @@ private slots:
         m_Helper->showUCaaSMyRoomNotification(inviter);
         QCOMPARE(toastKinds(), toast ? QList<int> { Notification::UCaaSMyRoomNotification } : QList<int>());
         QCOMPARE(messageSounds(), 1);
+        if (!toast)
+            return;
+        // Accepted, the toast goes to the service, which joins the room the invitation named (none
+        // waits here, which it logs).
+        TestSupport::LogTail log;
+        emit m_Manager->notifications().first()->uCaaSMyRoomNotificationAccepted(inviter.data());
+        QVERIFY(log.contains(QStringLiteral("No meeting-room invitation waits for that contact")));
     }
 
     // One box lists everybody who could not be added, a name a line; it goes with the helper.

@@ -2,6 +2,7 @@
 // tab, leaves the area when it goes, and its chat reaches the picked contact with the first message.
 
 #include "log_file.h"
+#include "message_boxes.h"
 #include "qml_test_window.h"
 #include "simulated_session.h"
 
@@ -114,6 +115,17 @@ private slots:
         QVERIFY(m_Manager->getCommsUiDataForSession(chat));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!tab);
+    }
+
+    // People the service could not add to a session are named in the chat helper's box.
+    void peopleThatCannotBeAddedAreNamed()
+    {
+        emit session()->commsSessionController()->failedToAddContacts({ QStringLiteral("Ann"), QStringLiteral("Ben") });
+        QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Error adding people")));
+        QCOMPARE(TestSupport::messageText(TestSupport::messageWindow(QStringLiteral("Error adding people"))),
+            QStringLiteral(
+                "Unable to add the following people to the session because they have no IM address:\nAnn\nBen"));
+        TestSupport::closeMessageWindows();
     }
 
     void chatThatCannotStartIsLogged()

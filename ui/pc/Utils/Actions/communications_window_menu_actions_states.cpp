@@ -5,6 +5,7 @@
 #include "Utils/Actions/communications_window_menu_actions.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/web_address.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -25,9 +26,7 @@ using Zelcor::MediaEngine::CallBasePtr;
 // An information page the program may open: an absolute web address.
 bool isValidInfoUrl(const QString& text)
 {
-    const QUrl url(text, QUrl::TolerantMode);
-    return url.isValid() && !url.host().isEmpty()
-        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+    return isWebAddress(QUrl(text, QUrl::TolerantMode));
 }
 
 } // namespace

@@ -65,6 +65,8 @@ bool CommunicationsWindowManager::Initialize(Zelcor::Sessions::SessionManagerBas
             if (isCommsUiShown(getCommsUiDataForSession(ready)))
                 showCommsUi(ready, false);
         });
+        CHECKED_CONNECT(controller, &CommsSessionController::failedToAddContacts, m_ChatHelper,
+            &WindowManagerChatHelper::failedToAddContacts);
     }
     // The main window is made after this manager, so it is looked up when a room is made.
     CHECKED_CONNECT(m_ChatHelper, &WindowManagerChatHelper::projectRoomCreated, this, [] {

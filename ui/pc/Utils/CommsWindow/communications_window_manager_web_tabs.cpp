@@ -6,6 +6,7 @@
 #include "Models/tabbed_communications_model.h"
 #include "Utils/CommsWindow/web_tab_data.h"
 #include "Utils/app_logging.h"
+#include "Utils/web_address.h"
 #include "zelcor/utils/hashed_hex.h"
 
 #include <QUrl>
@@ -13,15 +14,6 @@
 namespace Utils {
 
 namespace {
-
-// Connectors are local programs: their tabs show web pages, never local files or other schemes.
-bool isWebAddress(const QString& address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 // Web addresses may carry personal data: the log gets a fingerprint only.
 QString loggedAddress(const QString& address)
@@ -50,7 +42,8 @@ void CommunicationsWindowManager::onOpenWebTab(int clientId, const QString& url,
         return;
     }
     WebTabData* tab = openTabWebView(url);
-    tab->setTitle(name);
+    // The connector's name stays over whatever title the page gives itself.
+    tab->setCustomTitle(name);
     emit webTabOpened(clientId, tab->getId(), url);
 }
 
@@ -68,7 +61,7 @@ void CommunicationsWindowManager::onUpdateWebTab(const QUuid& tabId, const QStri
         return;
     }
     tab->setUrl(url);
-    tab->setTitle(name);
+    tab->setCustomTitle(name);
 }
 
 void CommunicationsWindowManager::onCloseWebTab(const QUuid& tabId)

@@ -78,9 +78,10 @@ ContactCardData::ContactCardData(Zelcor::Sessions::SessionManagerBase* sessionMa
 
 ContactCardData::~ContactCardData()
 {
-    // A copy the card made and nobody took over goes with the card.
+    // A copy the card made and nobody took over goes with the card. Taken over, it was stored and
+    // carries the server's id; the manager still finds an unstored one by its temporary id.
     Zelcor::Contacts::IContact* contact = m_Contact.data();
-    if (contact && contact->isDisposable() && m_ContactsManager && !m_ContactsManager->getContact(contact->id()))
+    if (contact && contact->isDisposable() && contact->isTemporary())
         delete contact;
 }
 

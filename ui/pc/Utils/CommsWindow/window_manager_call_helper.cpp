@@ -305,15 +305,10 @@ void WindowManagerCallHelper::confirmIncomingCall(Zelcor::MediaEngine::Call inco
         m_NotificationManager->closeCallNotification(comms->getSession(incoming.get()));
 
     if (m_CallToBeAccepted) {
-        if (m_CallToBeConfirmed == incoming.get()) {
-            // The user answered the same call again: that is the confirmation.
-            m_CallToBeAccepted->emitMessageAccepted();
-            return;
-        }
-        // Another call asks: the open question no longer fits; its call rings on unanswered.
-        Dialogs::MessageWindow* previous = m_CallToBeAccepted.data();
-        previous->disconnect();
-        previous->close();
+        // Answering again while the question is open is the confirmation: the call the box asks
+        // about is answered, so no call is left waiting on a question nobody sees.
+        m_CallToBeAccepted->emitMessageAccepted();
+        return;
     }
     m_CallToBeConfirmed = incoming.get();
 

@@ -12,6 +12,7 @@
 #include "notificationmanager.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/ft_controller.h"
 #include "zelcor/controllers/xmpp_chat.h"
@@ -207,9 +208,10 @@ void WindowManagerChatHelper::showUCaaSMyRoomNotification(const Zelcor::Contacts
     if (!toast)
         return;
     playIncomingMessageSound();
-    // Seam: the session's comms controller answers an accepted my-room toast once it has
-    // handleUCaaSMyRoomNotification.
-    LOG_INFO << "No handler for an accepted my-room toast yet";
+    if (!m_Session)
+        return;
+    CHECKED_CONNECT(toast, &Notification::uCaaSMyRoomNotificationAccepted, m_Session->commsSessionController(),
+        &Zelcor::Controllers::CommsSessionController::handleUCaaSMyRoomNotification);
 }
 
 void WindowManagerChatHelper::playIncomingMessageSound()

@@ -131,6 +131,8 @@ public slots:
     // 34 transfer to, 40 merge into the conference being built), its two properties the addresses
     // of the session asking and of the other session.
     void handleCommsCustomActions();
+    // The user accepted `contact`'s invitation to their meeting room: the room is joined.
+    void handleUCaaSMyRoomNotification(QObject* contact);
 
 signals:
     void callStarting(int callId);

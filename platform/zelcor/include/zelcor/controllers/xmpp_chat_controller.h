@@ -68,6 +68,9 @@ public:
     // Joins a room of the room service (a new name makes a new room, which then waits for its
     // configuration); null for another address.
     XmppChat* joinRoom(const QString& roomJid, const QString& password = QString());
+    // The meeting room `inviterJid` last invited the user to (announced by
+    // incomingUCaaSMyRoomInvitation), taken once; empty when none waits.
+    QString takeMyRoomInvitation(const QString& inviterJid);
 
     Models::SmileysModel* getSmileys() const { return m_Smileys; }
     Models::ChatRoomsFilter* getChatRoomsFilter() const { return m_RoomsFilter; }
@@ -124,6 +127,7 @@ private:
     Models::ChatRoomsModel* m_Rooms;
     Models::ChatRoomsFilter* m_RoomsFilter;
     QHash<QString, XmppChat*> m_Chats; // by bare JID
+    QHash<QString, QString> m_MyRoomInvitations; // room by inviter's bare JID, lower case
 };
 
 } // namespace Controllers

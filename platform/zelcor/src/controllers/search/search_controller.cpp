@@ -11,6 +11,7 @@
 #include "zelcor_logging.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Zelcor {
 namespace Controllers {
@@ -129,21 +130,46 @@ ContactSearchResult2* SearchController::startSearch(int type, const ContactSearc
     auto* result = new ContactSearchResult2(type, data.text(), this);
     const QString text = data.searchedText();
     QPointer<ContactSearchResult2> guarded(result);
-    Clock::later(result, [this, guarded, type, text] {
-        int code = 0;
-        QString error;
-        if (m_Server && m_Server->directory().takeSearchFailure(type, &code, &error)) {
-            reportLdapAnswer(type, code);
-            guarded->fail(code, error);
-        } else if (!isReady(type)) {
-            reportLdapAnswer(type, NotReachable);
-            guarded->fail(NotReachable, QStringLiteral("The directory does not answer"));
-        } else {
-            reportLdapAnswer(type, 0);
-            deliver(guarded, find(type, text));
-        }
-    });
+    Clock::later(result, [this, guarded, type, text] { answerSearch(guarded, type, text); });
     return result;
+}
+
+bool SearchController::isComingUp(int type) const
+{
+    if (!isAllowed(type) || (type != Qvi && type != QviEnterprise) || !m_Qvi)
+        return false;
+    const Sessions::SubSession::State state = m_Qvi->getState();
+    return state == Sessions::SubSession::Initialized || state == Sessions::SubSession::Connecting;
+}
+
+void SearchController::answerSearch(QPointer<ContactSearchResult2> result, int type, const QString& text)
+{
+    if (!result)
+        return;
+    if (isComingUp(type)) {
+        // A search sent while the directory's connection is first coming up (the first load at
+        // sign-in) is answered once it is up or has failed; a dropped one answers at once.
+        auto waiting = std::make_shared<QMetaObject::Connection>();
+        *waiting = connect(m_Qvi, &Sessions::SubSession::stateChanged, result, [this, result, type, text, waiting] {
+            if (isComingUp(type))
+                return;
+            disconnect(*waiting);
+            answerSearch(result, type, text);
+        });
+        return;
+    }
+    int code = 0;
+    QString error;
+    if (m_Server && m_Server->directory().takeSearchFailure(type, &code, &error)) {
+        reportLdapAnswer(type, code);
+        result->fail(code, error);
+    } else if (!isReady(type)) {
+        reportLdapAnswer(type, NotReachable);
+        result->fail(NotReachable, QStringLiteral("The directory does not answer"));
+    } else {
+        reportLdapAnswer(type, 0);
+        deliver(result, find(type, text));
+    }
 }
 
 void SearchController::reportLdapAnswer(int type, int code)

@@ -307,6 +307,35 @@ private slots:
         QVERIFY(downEvents.events.first().startsWith("error 2"));
     }
 
+    // The first load at sign-in is sent while the directory's connection is still being made: it
+    // is answered once the connection is up, and fails if the connection goes down instead.
+    void searchSentWhileConnectingWaitsForTheConnection()
+    {
+        QVERIFY(started());
+        Zelcor::Sessions::SubSession* qvi = m_Simulated->session()->getQviSession();
+        qvi->setState(Zelcor::Sessions::SubSession::Connecting);
+        ContactSearchResult2* early
+            = controller()->startSearch(1, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF));
+        SearchEvents events(early);
+        ContactSearchResult2* second
+            = controller()->startSearch(1, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF));
+        SearchEvents secondEvents(second);
+        QCoreApplication::processEvents();
+        QVERIFY(events.events.isEmpty());
+        qvi->setState(Zelcor::Sessions::SubSession::Connected);
+        QTRY_COMPARE(events.events, (QStringList { "partial 3", "done 3" }));
+        QCOMPARE(secondEvents.events, (QStringList { "partial 3", "done 3" }));
+
+        qvi->setState(Zelcor::Sessions::SubSession::Connecting);
+        ContactSearchResult2* failing
+            = controller()->startSearch(1, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF));
+        SearchEvents failingEvents(failing);
+        QCoreApplication::processEvents();
+        qvi->setState(Zelcor::Sessions::SubSession::None);
+        QTRY_COMPARE(failingEvents.events.size(), 1);
+        QVERIFY(failingEvents.events.first().startsWith("error 2"));
+    }
+
     // The LDAP directory's refusals and unreachability reach the session's mediator, and its next
     // answer reports it fixed, once; other directories' errors do not.
     void ldapFailuresAndRecoveryAreReported()

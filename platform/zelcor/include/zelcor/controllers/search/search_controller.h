@@ -79,6 +79,9 @@ public:
 private:
     struct Answer;
 
+    // Whether the connection `type` searches over is being made (answers wait for it).
+    bool isComingUp(int type) const;
+    void answerSearch(QPointer<ContactSearchResult2> result, int type, const QString& text);
     // `code` 0: the search answered.
     void reportLdapAnswer(int type, int code);
 
