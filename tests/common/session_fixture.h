@@ -16,14 +16,9 @@
 #include <memory>
 
 namespace Zelcor {
-namespace Sessions {
-class SessionManagerBase;
-}
 namespace Simulation {
-class Driver;
 class Recorder;
-class Server;
-} // namespace Simulation
+}
 } // namespace Zelcor
 
 namespace TestSupport {
