@@ -1,6 +1,7 @@
 #include "message_boxes.h"
 
 #include "Dialogs/message_window.h"
+#include "settle.h"
 #include "top_level.h"
 
 #include <QLabel>
@@ -99,8 +100,9 @@ void whenMessageWindowShown(std::function<void(Dialogs::MessageWindow*)> action,
 
 void closeMessageWindows()
 {
-    // Boxes are shown from the event loop: let those on their way appear first.
-    QTest::qWait(20);
+    // Boxes are shown from the event loop: let those on their way appear first (settle warns
+    // when it cannot).
+    static_cast<void>(settle());
     // Closing one box may take others with it.
     QList<QPointer<Dialogs::MessageWindow>> unshown;
     for (Dialogs::MessageWindow* box : topLevels<Dialogs::MessageWindow>()) {

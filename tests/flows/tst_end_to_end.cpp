@@ -4,6 +4,7 @@
 // code 0, its settings files intact.
 
 #include "session_fixture.h"
+#include "settle.h"
 
 #include "application_test.h"
 #include "message_boxes.h"
@@ -119,7 +120,7 @@ private slots:
         // The link went to the open session at once: nothing waits and nothing was invalid, and
         // the call reached the service.
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
         const QList<Zelcor::Simulation::RecordedRequest> placed
             = m_App->currentSession()->server()->recorder()->requests(QStringLiteral("call placed"));

@@ -4,6 +4,7 @@
 // box for several.
 
 #include "session_fixture.h"
+#include "settle.h"
 
 #include "application_test.h"
 #include "message_boxes.h"
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(m_App->pendingTelephoneLink(), QStringLiteral("tel:+15550007"));
         QVERIFY(signIn(m_App));
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
     }
 
@@ -188,7 +189,7 @@ private slots:
         m_App->onMessageReceived(
             secondStart({ QStringLiteral("tel:x"), QStringLiteral("--y"), QStringLiteral("callto:") }));
         QTRY_COMPARE(messageWindows(invalidLink).size(), 1);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(messageWindows(invalidLink).size(), 1);
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());
 
@@ -201,7 +202,7 @@ private slots:
     void messengerMessagesAreIgnoredWhileSignedIn()
     {
         m_App->onMessageReceived(secondStart({ QStringLiteral("/lync"), QStringLiteral("tel:abc") }));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
         QVERIFY(m_App->pendingTelephoneLink().isEmpty());
     }

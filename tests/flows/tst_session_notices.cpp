@@ -6,6 +6,7 @@
 #include "message_boxes.h"
 #include "scene.h"
 #include "session_fixture.h"
+#include "settle.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/error_info_model.h"
@@ -110,7 +111,7 @@ private slots:
         QTRY_VERIFY(TestSupport::messageWindow(confirmTitle));
         // No: nothing to update, the session goes on.
         QVERIFY(TestSupport::clickButton(TestSupport::messageWindow(confirmTitle), QDialogButtonBox::No));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(m_App->currentSession());
 
         // After a reconnection the question comes again; cancelling the wait signs the user out.
@@ -130,7 +131,7 @@ private slots:
         driver->changeConfiguration(Ids::EmergencyAddressRequired, false);
         driver->changeConfiguration(Ids::EmergencyAddressUpdateOffered, true);
         QVERIFY(signIn(m_App));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(TestSupport::messageWindows().isEmpty());
 
         triggerAction(m_App, int(Providers::MenuActionId::ActionUpdateEmergencyAddress));
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(TestSupport::clickButton(
             TestSupport::messageWindow(QStringLiteral("Waiting...")), QDialogButtonBox::Cancel));
         // The user's own attempt failing keeps the session.
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         QVERIFY(m_App->currentSession());
         QVERIFY(signOut(m_App));
     }

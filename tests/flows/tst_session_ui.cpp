@@ -3,6 +3,7 @@
 // what goes when a session ends, and the web tabs add-in connectors open.
 
 #include "session_fixture.h"
+#include "settle.h"
 
 #include "application_test.h"
 #include "log_tail.h"
@@ -286,7 +287,7 @@ private slots:
         CommunicationSession* ended = incomingCall(QStringLiteral("bruno.keller"));
         CommunicationSession* second = incomingCall(QStringLiteral("chloe.dubois"));
         QVERIFY(first && ended && second);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(popups()->notifications().isEmpty());
 
         driver()->hangUpCall(ended->getCall()->getCallId());
@@ -347,7 +348,7 @@ private slots:
         QVERIFY(session->isOnlyAudioCall());
         Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
         QVERIFY(uiData);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(int(uiData->getUiShowMode()), mode);
         QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), mode == CommsUIDefs::ShownInTab ? 1 : 0);
         QCOMPARE(manager()->getCommsWindowForSession(session) != nullptr, mode == CommsUIDefs::ShownInWindow);
@@ -430,13 +431,9 @@ private:
         if (!driver()->sendChat(from, QStringLiteral("Hello")) || !created.wait(5000))
             return nullptr;
         auto* session = created.first().first().value<CommunicationSession*>();
-        QDeadlineTimer deadline(5000);
-        while (!popups()->findNotification(session, CommunicationNotification::ChatNotification)) {
-            if (deadline.hasExpired())
-                return nullptr;
-            QTest::qWait(10);
-        }
-        return session;
+        const bool shown = QTest::qWaitFor(
+            [&] { return popups()->findNotification(session, CommunicationNotification::ChatNotification); }, 5000);
+        return shown ? session : nullptr;
     }
 
     SessionRoadApplication* m_App;

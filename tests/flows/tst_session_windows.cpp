@@ -4,6 +4,7 @@
 // address, key-storage and rendering boxes, and a forced quit that tears down once.
 
 #include "session_fixture.h"
+#include "settle.h"
 
 #include "application_test.h"
 #include "message_boxes.h"
@@ -129,7 +130,7 @@ private slots:
         // An error of another session than the open one shows nothing.
         SessionManagerBase other;
         m_App->cbSessionError(&other, SessionManagerBase::Connected, SessionManagerBase::ConnectionError);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
     }
 
@@ -151,7 +152,7 @@ private slots:
         // Closing hides the window; the session and the window stay.
         window->close();
         QTRY_VERIFY(!window->isVisible());
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(window);
         QVERIFY(m_App->currentSession());
 
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(buttons, QStringList({ QStringLiteral("Close"), QStringLiteral("Sign Out") }));
         QVERIFY(clickButton(box, QStringLiteral("Close")));
         QTRY_VERIFY(messageWindows().isEmpty());
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(m_App->currentSession());
         QVERIFY(m_App->mainWindow());
 
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(buttons, QStringList({ QStringLiteral("Close"), QStringLiteral("Exit") }));
         QVERIFY(clickButton(box, QStringLiteral("Close")));
         QTRY_VERIFY(messageWindows().isEmpty());
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(m_App->currentSession());
 
         // The user's answer in the box signs out.
@@ -262,7 +263,7 @@ private slots:
         driver->changeConfiguration(unreadConfigId, 1);
         driver->changeConfiguration(unreadConfigId, 2);
         QTRY_COMPARE(messageWindows(QStringLiteral("Configuration Update")).size(), 1);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(messageWindows(QStringLiteral("Configuration Update")).size(), 1);
         Dialogs::MessageWindow* box = messageWindows(QStringLiteral("Configuration Update")).first();
         QCOMPARE(messageText(box),
@@ -391,7 +392,7 @@ private slots:
         QTRY_COMPARE(messageWindows(QStringLiteral("Forced Logout")).size(), 1);
         QVERIFY(waitForSignedOut(m_App));
         // Not one of the windows that the sign-out closes.
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(messageWindows(QStringLiteral("Forced Logout")).size(), 1);
         QCOMPARE(messageText(messageWindows().first()),
             QStringLiteral("You have been signed out due to signing in from another Velmora client."));
@@ -405,7 +406,7 @@ private slots:
 
         // Signed out there is nothing to open.
         triggerAction(m_App, int(Providers::MenuActionId::ActionUpdateEmergencyAddress));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(catcher.opened.isEmpty());
 
         QVERIFY(signIn(m_App));
@@ -428,7 +429,7 @@ private slots:
         // The user's own update failing keeps the session, once.
         m_App->setEmergencyUpdateStartedByUser(true);
         m_App->cbUpdateEmergencyAddressFailed();
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(m_App->currentSession());
         QVERIFY(!m_App->emergencyUpdateStartedByUser());
 
@@ -457,7 +458,7 @@ private slots:
         QFETCH(QString, text);
         m_App->onKeyGenerationError(Zelcor::Utils::KeyStorage::KeyType(keyType));
         if (text.isEmpty()) {
-            QTest::qWait(20);
+            QVERIFY(TestSupport::settle());
             QVERIFY(messageWindows().isEmpty());
             return;
         }
@@ -528,7 +529,7 @@ private slots:
         window->showMinimized();
         QTRY_VERIFY(window->windowStates() & Qt::WindowMinimized);
         emit session->callStarting(8, false);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(window->windowStates() & Qt::WindowMinimized);
         emit session->callStarting(8, true);
         QTRY_VERIFY(!(window->windowStates() & Qt::WindowMinimized));
@@ -591,7 +592,7 @@ private slots:
 
         emit m_App->getClient()->closeApplication();
         QTRY_COMPARE(clientQuit.count(), 1);
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         // No question after the teardown, though a call was active, and one quit.
         QVERIFY(messageWindows().isEmpty());
         QCOMPARE(quitting.count(), 1);

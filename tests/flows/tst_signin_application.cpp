@@ -12,6 +12,7 @@
 #include "libqml/components/about.h"
 #include "libqml/components/loginwindow.h"
 #include "message_boxes.h"
+#include "settle.h"
 #include "top_level.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
@@ -100,7 +101,7 @@ private slots:
         QAction* about = m_Application->getMenuActionProvider()->getAction(MenuActionId::ActionAbout);
         about->trigger();
         about->trigger();
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(QGuiApplication::topLevelWindows().size(), windows + 1);
         QVERIFY(TestSupport::messageWindows().isEmpty());
         for (QML::About* window : TestSupport::topLevels<QML::About>())
@@ -113,7 +114,7 @@ private slots:
         QML::LoginWindow* window = loginWindow();
         window->hide();
         m_Application->getMenuActionProvider()->getAction(MenuActionId::ActionOpenApplication)->trigger();
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         // A hidden sign-in window is not brought up by activation.
         QVERIFY(!window->isVisible());
         window->show();
@@ -144,7 +145,7 @@ private slots:
             delete m_Application->createLoginWindow();
         emit m_Application->getClient()->getLoginHandler()->failedToFetchLoginToken();
         QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Login Failed")));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(TestSupport::messageWindows().size(), 1);
         MessageWindow* box = TestSupport::messageWindow(QStringLiteral("Login Failed"));
         QCOMPARE(TestSupport::messageText(box),
@@ -258,7 +259,7 @@ private slots:
         QCOMPARE(dialog->state(), int(Dialogs::PasswordChangeNotification::Entry));
         // A second request shows the same dialog and ignores its arguments.
         driver->announcePasswordExpiry(5, true);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(TestSupport::visibleTopLevels<Dialogs::PasswordChangeNotification>().size(), 1);
         QCOMPARE(TestSupport::visibleTopLevel<Dialogs::PasswordChangeNotification>(), dialog);
         QCOMPARE(dialog->state(), int(Dialogs::PasswordChangeNotification::Entry));

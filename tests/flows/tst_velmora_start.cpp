@@ -54,7 +54,7 @@ private slots:
         QVERIFY2(first.waitForLog(initialized), qPrintable(first.log()));
         QVERIFY(first.waitForLog(QStringLiteral("Loading QML")));
         QVERIFY(!first.log().contains(QStringLiteral("LoginWindow.qml:")));
-        QTest::qWait(500);
+        QTest::qWait(500); // the program runs in a process of its own: it must stay up a while
         QVERIFY(first.isRunning());
 
         // The hand-over's speed is measured by bench_second_start; here only a hang is a failure.
@@ -81,7 +81,7 @@ private slots:
             { QStringLiteral("--kelo:QUFB--tel:5551234"), QStringLiteral("--kelo:QUFB--kelo:") + roomPayload(),
                 QStringLiteral("tel:5551234") });
         QVERIFY2(run.waitForLog(telephoneLinkHandled), qPrintable(run.log()));
-        QTest::qWait(300);
+        QTest::qWait(300); // the program runs in a process of its own: time for a late record
         QCOMPARE(run.log().count(productLinkHandled), 2);
         QCOMPARE(run.log().count(telephoneLinkHandled), 1);
     }
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         // The arguments arrive as they were given, in one record.
         QVERIFY2(m_Running->waitForLog(receivedRecord(arguments)), qPrintable(m_Running->log()));
-        QTest::qWait(300);
+        QTest::qWait(300); // the program runs in a process of its own: time for a late record
         QCOMPARE(m_Running->log().count(productLinkHandled) - productsBefore, productLinks);
         QCOMPARE(m_Running->log().count(telephoneLinkHandled) - telephonesBefore, telephoneLinks);
     }
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(first.waitForLog(received));
-        QTest::qWait(300);
+        QTest::qWait(300); // the program runs in a process of its own: time for a late record
         QVERIFY2(first.isRunning(), qPrintable(first.log()));
     }
 

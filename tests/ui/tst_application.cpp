@@ -14,6 +14,7 @@
 #include "libqml/utils/qml_helper.h"
 #include "libqml/utils/style.h"
 #include "qor/core/logging/apache_logger.h"
+#include "settle.h"
 #include "zelcor/client.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/path.h"
@@ -172,7 +173,7 @@ private slots:
         auto* watcher = m_Application->findChild<Preferences::Watcher*>();
         QVERIFY(watcher);
         QSignalSpy spy(watcher, &Preferences::Watcher::preferencesChanged);
-        QTest::qWait(0);
+        QVERIFY(TestSupport::settle());
         spy.clear();
         Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
         // A burst of writes to keys no code reads.
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(spy.count(), 0);
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toBool(), true);
-        QTest::qWait(50);
+        QTest::qWait(50); // longer than the watcher's own folding delay
         QCOMPARE(spy.count(), 1);
     }
 

@@ -7,7 +7,7 @@
 #include "notificationmanager.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsSession/communication_session_ui_helper.h"
@@ -28,7 +28,6 @@
 #include <vector>
 
 using QML::CommunicationNotification;
-using TestSupport::SimulatedSession;
 using Zelcor::Controllers::CommunicationSession;
 
 class TestNotificationManager : public QObject
@@ -38,15 +37,13 @@ class TestNotificationManager : public QObject
 private slots:
     void initTestCase()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
-        m_Helper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Simulated->session(), nullptr);
+        QVERIFY(m_Fixture.start());
+        m_Helper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Fixture.session(), nullptr);
     }
 
     void init()
     {
-        m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
+        m_Fixture.beginTest();
         m_Manager = std::make_unique<NotificationManager>();
         m_Manager->setCommunicationSessionUiHelper(m_Helper.get());
     }
@@ -58,16 +55,13 @@ private slots:
             session->close();
         QTRY_VERIFY(controller()->commsList().isEmpty());
         m_UiDatas.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
-        m_Guard.reset();
+        m_Fixture.endTest();
     }
 
     void cleanupTestCase()
     {
         m_Helper.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
     }
 
     // Chat popups stack upwards in arrival order; a call popup takes the corner and lifts them.
@@ -181,12 +175,12 @@ private slots:
 private:
     Zelcor::Controllers::CommsSessionController* controller() const
     {
-        return m_Simulated->session()->commsSessionController();
+        return m_Fixture.session()->commsSessionController();
     }
 
     Zelcor::Contacts::ContactPtr guest(const QString& name) const
     {
-        Zelcor::Contacts::ContactPtr contact = m_Simulated->session()->contactsManager()->createContact();
+        Zelcor::Contacts::ContactPtr contact = m_Fixture.session()->contactsManager()->createContact();
         contact->setDisplayName(name);
         return contact;
     }
@@ -194,7 +188,7 @@ private:
     // A popup of that type for a new incoming call's session; null when either fails.
     CommunicationNotification* popup(const QString& from, CommunicationNotification::NotificationType type)
     {
-        CommunicationSession* session = m_Simulated->offerIncomingCall(from);
+        CommunicationSession* session = m_Fixture.simulated()->offerIncomingCall(from);
         if (!session)
             return nullptr;
         m_UiDatas.push_back(std::make_unique<Utils::CommunicationSessionUiData>(session));
@@ -206,10 +200,8 @@ private:
         return popup(from, CommunicationNotification::ChatNotification);
     }
 
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Utils::CommunicationSessionUiHelper> m_Helper;
-    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
     std::unique_ptr<NotificationManager> m_Manager;
     std::vector<std::unique_ptr<Utils::CommunicationSessionUiData>> m_UiDatas;
 };

@@ -16,7 +16,7 @@ bool SolidWindow::showAndWait()
     if (!QTest::qWaitForWindowExposed(this))
         return false;
     update();
-    QTest::qWait(20);
+    QTest::qWait(20); // the platform paints in its own time
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The capture future: completed once from a worker, read under its mutex, signalled queued on
 // the thread it lives in.
 
+#include "settle.h"
+
 #include "orsk/future.h"
 
 #include <QAtomicInt>
@@ -100,7 +102,7 @@ void TestOrskFuture::completesOnceFromWorker()
         QVERIFY(future.getResult().isNull());
 
     QTRY_COMPARE(log.successThreads.size() + log.failureThreads.size(), 1);
-    QTest::qWait(20);
+    QVERIFY(TestSupport::settle());
     const QList<QThread*> threads = succeed ? log.successThreads : log.failureThreads;
     QCOMPARE(threads.size(), 1);
     QCOMPARE(threads.first(), QThread::currentThread());
@@ -151,7 +153,7 @@ void TestOrskFuture::racingProducersHaveOneWinner()
         }
         QTRY_COMPARE(log.successThreads.size() + log.failureThreads.size(), 1);
     }
-    QTest::qWait(20);
+    QVERIFY(TestSupport::settle());
 }
 
 void TestOrskFuture::readerUnderMutexSeesWholePicture()
@@ -189,7 +191,7 @@ void TestOrskFuture::deletedBeforeDeliveryEmitsNothing()
     QObject::connect(future, &FutureBase::failure, &receiver, [&emitted]() { ++emitted; });
     runOnWorker([future]() { future->setFailed(); });
     delete future;
-    QTest::qWait(20);
+    QVERIFY(TestSupport::settle());
     QCOMPARE(emitted, 0);
 }
 

@@ -143,7 +143,7 @@ void TestOrskScraping::unknownSourcesFail()
     QVERIFY(later.future);
     QCOMPARE(later.future->getState(), int(FutureBase::Pending));
     QTRY_VERIFY(later.done());
-    QTest::qWait(20);
+    QTest::qWait(20); // a late second answer would come from the scraper's own threads
     QCOMPARE(later.failures, 1);
     QCOMPARE(later.successes, 0);
     QVERIFY(!later.offThread);
@@ -249,7 +249,7 @@ void TestOrskScraping::displaysAreListedAndAnswered()
     const Option<QImage> now = ScrapingObjectManager::getDisplayImage(0);
     Watched later(displays.first()->getScrape());
     QTRY_VERIFY(later.done());
-    QTest::qWait(20);
+    QTest::qWait(20); // a late second answer would come from the scraper's own threads
     QCOMPARE(later.successes + later.failures, 1);
     QCOMPARE(later.successes == 1, now.hasValue());
     if (now.hasValue())
@@ -374,7 +374,7 @@ void TestOrskScraping::manyConcurrentFutures()
         kept.push_back(std::make_unique<Watched>(f));
 
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(kept.begin(), kept.end(), [](const auto& w) { return w->done(); }), 20000);
-    QTest::qWait(50);
+    QTest::qWait(50); // a late second answer would come from the scraper's own threads
     int successes = 0;
     for (const auto& w : kept) {
         QCOMPARE(w->successes + w->failures, 1);

@@ -6,6 +6,7 @@
 
 #include "client_fixture.h"
 #include "recorded_changes.h"
+#include "settle.h"
 
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(starting.first().first().toInt(), call->getCallId());
         QCOMPARE(comms()->getLastDialedNumber(), address);
         QTRY_COMPARE(seen, states);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(seen, states);
         QCOMPARE(int(call->endReason()), endReason);
         QCOMPARE(recorder()->requests("call placed").first().details.value("to").toString(), address);

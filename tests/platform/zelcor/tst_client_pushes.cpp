@@ -2,6 +2,7 @@
 // signals, in the order the program's handlers rely on.
 
 #include "client_fixture.h"
+#include "settle.h"
 
 #include "zelcor/configuration/config.h"
 #include "zelcor/login_handler.h"
@@ -161,7 +162,7 @@ private slots:
         // A signed-out client ignores them.
         driver()->dropSession();
         driver()->raiseSessionError(3);
-        QTest::qWait(10);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(forced + events(), expected);
     }
 

@@ -3,6 +3,7 @@
 
 #include "contacts_fixture.h"
 #include "recorded_changes.h"
+#include "settle.h"
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/group_impl.h"
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(TestSupport::changesAsked(*signedIn.recorder()).isEmpty());
         // A name the server refuses: sent, refused, nothing changes.
         QVERIFY(contacts->addGroup("Team"));
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(contacts->groupList(false).size(), 2);
     }
 

@@ -2,6 +2,7 @@
 // access code, the identity providers, the server's branding, and what the window reads.
 
 #include "client_fixture.h"
+#include "settle.h"
 
 #include "zelcor/login_handler.h"
 #include "zelcor/models/certificate_data_model.h"
@@ -48,7 +49,7 @@ private slots:
 
         // Nothing to discover until the user gives the address.
         QVERIFY(fixture.startUp());
-        QTest::qWait(10);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(handler->getLoginState(), LoginHandler::Initializing);
 
         QSignalSpy failed(handler, &LoginHandler::velkDiscoverFailed);
@@ -64,7 +65,7 @@ private slots:
         handler->startFetchingIdPs();
         handler->cancelPreLoginDiscovery();
         QCOMPARE(handler->getLoginState(), LoginHandler::Initializing);
-        QTest::qWait(10);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(handler->getLoginState(), LoginHandler::Initializing);
 
         handler->setActiveRegionIndex(1);
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(handler->getLoginState(), LoginHandler::SigningIn);
         handler->signout();
         QCOMPARE(handler->getLoginState(), LoginHandler::SignedOut);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(!fixture.client()->currentSession());
         QCOMPARE(handler->getLoginState(), LoginHandler::SignedOut);
     }

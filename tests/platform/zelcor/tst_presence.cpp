@@ -3,6 +3,7 @@
 // mode follows the chat sub-session; presence requests wait for an answer.
 
 #include "contacts_fixture.h"
+#include "settle.h"
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/igroup.h"
@@ -105,7 +106,7 @@ private slots:
 
         // Someone else's presence is never published.
         signedIn.contacts()->getContact(1)->getPresenceData()->publishInternalPresence(2, true, {}, {}, false);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(signedIn.recorder()->requests("presence published").size(), 2);
     }
 

@@ -195,7 +195,7 @@ private slots:
     {
         QPointer<MessageWindow> window = MessageWindow::showMessageDelayed(
             QStringLiteral("Title"), QStringLiteral("Text"), false, 300, QDialogButtonBox::Ok, false, true);
-        QTest::qWait(100);
+        QTest::qWait(100); // a third of the box's own delay
         QVERIFY(!window->isVisible());
         QTRY_VERIFY(window->isVisible());
         window->close();

@@ -4,7 +4,7 @@
 #include "Providers/default_call_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "menu_entries.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 #include "user_settings_folder.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/configuration/config.h"
@@ -20,7 +20,6 @@
 #include <memory>
 
 using Action = Zelcor::Actions::Action;
-using TestSupport::SimulatedSession;
 namespace Ids = Zelcor::Configuration::Ids;
 namespace Keys = Zelcor::Setting::Keys;
 
@@ -46,10 +45,9 @@ private slots:
     void init()
     {
         m_UserSettings.clear();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
     }
-    void cleanup() { m_Simulated.reset(); }
+    void cleanup() { m_Fixture.endSession(); }
 
     // Offered kinds (audio, phone, video), the stored choice, and what is selected.
     void selectionFollowsTheOffer_data()
@@ -81,13 +79,13 @@ private slots:
         QFETCH(int, selected);
         QFETCH(QStringList, menu);
         QFETCH(QString, checked);
-        Zelcor::Configuration::Config* config = m_Simulated->session()->config();
+        Zelcor::Configuration::Config* config = m_Fixture.session()->config();
         config->setValue(Ids::AudioCallsEnabled, audio);
         config->setValue(Ids::CallFromPhoneEnabled, phone);
         config->setValue(Ids::VideoCallsEnabled, video);
         if (stored.isValid())
             m_UserSettings.settings().setValue(Keys::DefaultCallAction, stored);
-        Providers::Factory factory(m_Simulated->session(), m_Simulated->session()->contactsManager(), nullptr);
+        Providers::Factory factory(m_Fixture.session(), m_Fixture.session()->contactsManager(), nullptr);
 
         Providers::DefaultCallActionProvider provider;
         QSignalSpy changed(&provider, &Providers::DefaultCallActionProvider::defaultCallActionChanged);
@@ -109,7 +107,7 @@ private slots:
 
     void choosingAnotherKind()
     {
-        Providers::Factory factory(m_Simulated->session(), m_Simulated->session()->contactsManager(), nullptr);
+        Providers::Factory factory(m_Fixture.session(), m_Fixture.session()->contactsManager(), nullptr);
         Providers::DefaultCallActionProvider provider;
         provider.initialize(&factory);
         QMenu* menu = provider.getMenu();
@@ -135,7 +133,7 @@ private slots:
 
 private:
     TestSupport::UserSettingsFolder m_UserSettings;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
 };
 
 QTEST_MAIN(TestDefaultCallActionProvider)

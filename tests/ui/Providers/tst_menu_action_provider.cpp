@@ -7,7 +7,7 @@
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "log_file.h"
 #include "menu_entries.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 #include "user_settings_folder.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config.h"
@@ -27,7 +27,6 @@
 #include <memory>
 
 using Providers::MenuActionId;
-using TestSupport::SimulatedSession;
 namespace Ids = Zelcor::Configuration::Ids;
 namespace Keys = Zelcor::Setting::Keys;
 
@@ -52,14 +51,13 @@ private slots:
     void init()
     {
         m_UserSettings.clear();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         m_Provider = std::make_unique<Providers::MenuActionProviderWin>();
     }
     void cleanup()
     {
         m_Provider.reset();
-        m_Simulated.reset();
+        m_Fixture.endSession();
     }
 
     void textsOfTheActions_data()
@@ -83,8 +81,8 @@ private slots:
         QFETCH(QString, text);
         // Before a session every action is shown, so both retrieve actions count as shown: the
         // session below hides the server's one.
-        m_Simulated->session()->config()->setValue(Ids::CallFromPhoneEnabled, false);
-        m_Provider->updateSessionActions(m_Simulated->session());
+        m_Fixture.session()->config()->setValue(Ids::CallFromPhoneEnabled, false);
+        m_Provider->updateSessionActions(m_Fixture.session());
         QCOMPARE(m_Provider->getAction(MenuActionId(id))->text(), text);
     }
 
@@ -121,12 +119,12 @@ private slots:
         QFETCH(bool, fromPhone);
         QFETCH(QStringList, menu);
         QFETCH(QStringList, subMenu);
-        Zelcor::Configuration::Config* config = m_Simulated->session()->config();
+        Zelcor::Configuration::Config* config = m_Fixture.session()->config();
         config->setValue(Ids::AudioCallsEnabled, audio);
         config->setValue(Ids::CallParkRetrieveEnabled, retrieve);
         config->setValue(Ids::CallFromPhoneEnabled, fromPhone);
         config->setValue(Ids::CallPullEnabled, true);
-        m_Provider->updateSessionActions(m_Simulated->session());
+        m_Provider->updateSessionActions(m_Fixture.session());
         QAction* sip = m_Provider->getAction(MenuActionId::ActionCallParkRetrieveSIP);
         QAction* qvi = m_Provider->getAction(MenuActionId::ActionCallParkRetrieveQVI);
         QCOMPARE(sip->isVisible(), audio && retrieve);
@@ -146,7 +144,7 @@ private slots:
 
     void guestLinksWaitForTheHandler()
     {
-        Zelcor::Sessions::SessionManagerBase* session = m_Simulated->session();
+        Zelcor::Sessions::SessionManagerBase* session = m_Fixture.session();
         Zelcor::Services::Xmpp::XmppGuestHandler* guests = session->guestHandler();
         QVERIFY(guests);
         m_Provider->updateSessionActions(session);
@@ -169,7 +167,7 @@ private slots:
 
     void sessionDecidesWhatIsShown()
     {
-        Zelcor::Sessions::SessionManagerBase* session = m_Simulated->session();
+        Zelcor::Sessions::SessionManagerBase* session = m_Fixture.session();
         Zelcor::Configuration::Config* config = session->config();
         config->setValue(Ids::TestCallEnabled, false);
         config->setValue(Ids::EmergencyAddressUpdateOffered, true);
@@ -221,7 +219,7 @@ private slots:
     // The linked actions run their core action and are enabled as the core action is.
     void linkedActionsRunTheCoreActions()
     {
-        Zelcor::Sessions::SessionManagerBase* session = m_Simulated->session();
+        Zelcor::Sessions::SessionManagerBase* session = m_Fixture.session();
         session->config()->setValue(Ids::TestCallEnabled, true);
         Providers::Factory factory(session, session->contactsManager(), nullptr);
         m_Provider->updateSessionActions(session);
@@ -233,7 +231,7 @@ private slots:
 
         testCall->trigger();
         const QList<Zelcor::Simulation::RecordedRequest> triggered
-            = m_Simulated->server()->recorder()->requests(QStringLiteral("action triggered"));
+            = m_Fixture.recorder()->requests(QStringLiteral("action triggered"));
         QCOMPARE(triggered.size(), 1);
         QCOMPARE(triggered.first().details.value(QStringLiteral("id")).toInt(), int(Zelcor::Actions::Action::TestCall));
 
@@ -245,7 +243,7 @@ private slots:
 
     void actionsMenuOrderAndLifetime()
     {
-        Zelcor::Sessions::SessionManagerBase* session = m_Simulated->session();
+        Zelcor::Sessions::SessionManagerBase* session = m_Fixture.session();
         session->config()->setValue(Ids::CallFromPhoneEnabled, false);
         session->config()->setValue(Ids::CallPullEnabled, true);
         m_Provider->updateSessionActions(session);
@@ -302,7 +300,7 @@ private slots:
             settings.setValue(Keys::ShowOfflineContacts, offline);
         if (photos.isValid())
             settings.setValue(Keys::ShowProfilePictures, photos);
-        m_Provider->updateSessionActions(m_Simulated->session());
+        m_Provider->updateSessionActions(m_Fixture.session());
 
         QPointer<QMenu> menu = m_Provider->getSortContactsMenuItems(nullptr, nullptr);
         QCOMPARE(menu->title(), QStringLiteral("Sort Contacts"));
@@ -322,7 +320,7 @@ private slots:
 
 private:
     TestSupport::UserSettingsFolder m_UserSettings;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Providers::MenuActionProvider> m_Provider;
 };
 

@@ -6,7 +6,8 @@
 #include "Dialogs/message_window.h"
 #include "Providers/provider_factory.h"
 #include "message_boxes.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
+#include "settle.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config.h"
@@ -29,7 +30,6 @@
 
 using TestSupport::messageWindow;
 using TestSupport::messageWindows;
-using TestSupport::SimulatedSession;
 using Zelcor::Actions::Action;
 namespace Keys = Zelcor::Setting::Keys;
 
@@ -40,8 +40,7 @@ class TestProviderFactoryConfirmations : public QObject
 private slots:
     void initTestCase()
     {
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         QTRY_VERIFY(session()->contactsManager()->isRosterReceived());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
         m_Alice = session()->contactsManager()->getContactByKey(QStringLiteral("alice.martin")).data();
@@ -70,7 +69,7 @@ private slots:
     void cleanupTestCase()
     {
         m_Factory.reset();
-        m_Simulated.reset();
+        m_Fixture.stop();
     }
 
     void callDuringActiveCall_data()
@@ -118,7 +117,7 @@ private slots:
     {
         QVERIFY(m_Provider->triggerAction(Action::Call));
         QCOMPARE(triggered(), QList<int>({ Action::Call }));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
     }
 
@@ -137,7 +136,7 @@ private slots:
         Action chat(m_Provider, Zelcor::Actions::ActionData(Action::Chat), m_Owner.get());
         Zelcor::Actions::ActionData chatData(Action::Chat);
         m_Factory->onActionConfirmationRequired(chat, chatData, *m_Alice);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(messageWindows().size(), 1);
     }
 
@@ -148,7 +147,7 @@ private slots:
         QSignalSpy accepted(m_Factory.get(), &Providers::Factory::outlookFirstRunQueryAccepted);
         m_Factory->showOutlookFirstRunDialog();
         QCOMPARE(accepted.count(), 1);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
 
         session()->config()->setValue(Zelcor::Configuration::Ids::OutlookContactSearch, true);
@@ -165,7 +164,7 @@ private slots:
         // Answered: never asked again.
         m_Factory->showOutlookFirstRunDialog();
         QCOMPARE(accepted.count(), 3);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
     }
 
@@ -173,13 +172,13 @@ private slots:
     void defaultCallingApplicationNeedsItsHelper()
     {
         m_Factory->showCallProtocolFirstRunDialog();
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
-    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
 
     QList<int> triggered() const
     {
@@ -193,14 +192,14 @@ private:
     // An answered call the enabler of the factory's providers counts as active.
     void startActiveCall()
     {
-        QVERIFY(m_Simulated->driver()->offerIncomingCall(QStringLiteral("bruno.keller")));
+        QVERIFY(m_Fixture.driver()->offerIncomingCall(QStringLiteral("bruno.keller")));
         const Zelcor::MediaEngine::Call call = session()->callController()->getCalls().last();
         call->accept();
         QTRY_COMPARE(call->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
     }
 
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Providers::Factory> m_Factory;
     std::unique_ptr<QObject> m_Owner;
     Zelcor::Actions::Provider* m_Provider = nullptr;

@@ -4,7 +4,7 @@
 #include "Dialogs/message_window.h"
 #include "Providers/provider_factory.h"
 #include "message_boxes.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 #include "user_settings_folder.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/contacts/contacts.h"
@@ -25,7 +25,6 @@
 
 #include <memory>
 
-using TestSupport::SimulatedSession;
 using Zelcor::Actions::Action;
 using Zelcor::Actions::ActionData;
 using Zelcor::Contacts::IContact;
@@ -51,8 +50,7 @@ private slots:
     void init()
     {
         m_UserSettings.clear();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
+        QVERIFY(m_Fixture.start());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
     }
     void cleanup()
@@ -60,7 +58,7 @@ private slots:
         TestSupport::closeMessageWindows();
         Zelcor::Setting::Settings::setRunMode(Zelcor::Setting::Settings::Desktop);
         m_Factory.reset();
-        m_Simulated.reset();
+        m_Fixture.endSession();
     }
 
     void removingAGroupAsksWithItsNameCut_data()
@@ -249,12 +247,12 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
 
     QList<QVariantMap> recorded(const char* kind) const
     {
         QList<QVariantMap> details;
-        for (const auto& request : m_Simulated->server()->recorder()->requests(QString::fromLatin1(kind)))
+        for (const auto& request : m_Fixture.recorder()->requests(QString::fromLatin1(kind)))
             details << request.details;
         return details;
     }
@@ -281,7 +279,7 @@ private:
     }
 
     TestSupport::UserSettingsFolder m_UserSettings;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Providers::Factory> m_Factory;
 };
 

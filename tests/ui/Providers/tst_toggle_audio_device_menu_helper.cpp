@@ -6,7 +6,7 @@
 #include "Providers/toggle_audio_device_menu_helper.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <QEvent>
@@ -14,7 +14,6 @@
 
 #include <memory>
 
-using TestSupport::SimulatedSession;
 using Utils::Menu::MenuItem;
 
 class TestToggleAudioDeviceMenuHelper : public QObject
@@ -24,10 +23,9 @@ class TestToggleAudioDeviceMenuHelper : public QObject
 private slots:
     void init()
     {
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         m_Factory = std::make_unique<Providers::Factory>(
-            m_Simulated->session(), m_Simulated->session()->contactsManager(), nullptr);
+            m_Fixture.session(), m_Fixture.session()->contactsManager(), nullptr);
         m_Audio = m_Factory->getMediaAudioHelper();
         QVERIFY(m_Audio);
         m_Audio->setIsUsingHeadset(true);
@@ -42,7 +40,7 @@ private slots:
     {
         m_Helper.reset();
         m_Factory.reset();
-        m_Simulated.reset();
+        m_Fixture.endSession();
     }
 
     void entryShowsTheDeviceInUse()
@@ -101,7 +99,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Providers::Factory> m_Factory;
     Providers::MediaAudioHelper* m_Audio = nullptr;
     std::unique_ptr<Providers::ToggleAudioDeviceMenuHelper> m_Helper;

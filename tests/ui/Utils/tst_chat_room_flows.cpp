@@ -5,7 +5,7 @@
 
 #include "log_tail.h"
 #include "message_boxes.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 #include "widget_parts.h"
 
 #include "Dialogs/configure_room_dialog.h"
@@ -41,7 +41,6 @@
 
 #include <memory>
 
-using TestSupport::SimulatedSession;
 using TestSupport::widgetPart;
 using Utils::ChatRoomActions;
 using Utils::WindowManagerChatHelper;
@@ -96,8 +95,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<Zelcor::Controllers::ChatType::Value>();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         auto* roster = session()->getXmppSession()->getXmppClient()->findExtension<QXmppRosterManager>();
         QTRY_VERIFY(roster->isRosterReceived());
     }
@@ -125,7 +123,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void cleanupTestCase() { m_Simulated.reset(); }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
     // The menu's entries ask for exactly their room; a menu without a room asks for nothing.
     void roomMenuRequests()
@@ -361,9 +359,9 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
     Zelcor::Controllers::XmppChatController* chats() const { return session()->xmppChatController(); }
-    Zelcor::Simulation::Server* server() const { return m_Simulated->server(); }
+    Zelcor::Simulation::Server* server() const { return m_Fixture.server(); }
     Zelcor::Simulation::Recorder* recorder() const { return server()->recorder(); }
 
     // As the communications window manager does: a room chat's session gets its UI data and its
@@ -381,7 +379,7 @@ private:
         });
     }
 
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<WindowManagerChatHelper> m_Helper;
     std::unique_ptr<ChatRoomActions> m_Actions;
     std::unique_ptr<Utils::CommunicationSessionUiData> m_UiData;

@@ -165,7 +165,7 @@ private slots:
         m_Verification->update();
         QTRY_COMPARE(ok.count() + failed.count(), 1);
         QCOMPARE(ok.count(), success ? 1 : 0);
-        QTest::qWait(100); // the ended stream must not start another poll
+        QTest::qWait(100); // the ended stream must not start another poll: the poll timer is the helper's own
         QCOMPARE(m_Http->count(QStringLiteral("/status")), statusRequests);
         QCOMPARE(ok.count() + failed.count(), 1);
     }
@@ -178,7 +178,7 @@ private slots:
         QSignalSpy failed(m_Verification.data(), &Utils::ExternalServiceVerification::verificationFailed);
         m_Verification->update();
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
-        QTest::qWait(200);
+        QTest::qWait(200); // longer than a poll interval of the helper's own timer: no poll after the last
         QCOMPARE(m_Http->count(QStringLiteral("/status")), Utils::ExternalServiceVerification::kMaxStatusPolls);
         QCOMPARE(failed.count(), 1);
     }
@@ -213,7 +213,7 @@ private slots:
         QSignalSpy failed(m_Verification.data(), &Utils::ExternalServiceVerification::verificationFailed);
         m_Verification->update();
         QTRY_VERIFY(m_Http->count(QStringLiteral("/session")) >= 1);
-        QTest::qWait(200);
+        QTest::qWait(200); // a real HTTP server: time for a retry with credentials, were one sent
         for (const QByteArray& head : m_Http->heads())
             QVERIFY(!head.contains("Authorization"));
         // A network error while fetching the session leaves the wait box to the user.

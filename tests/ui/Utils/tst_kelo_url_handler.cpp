@@ -154,7 +154,7 @@ private slots:
         first->initialize(m_Session.data());
         QVERIFY(first->isWaiting());
         delete first;
-        QTest::qWait(100);
+        QTest::qWait(100); // past the deleted handler's 20 ms timeout: its timer is gone with it
         QVERIFY(!failureBox());
         m_Session->getXmppSession()->setState(SubSession::Connected); // must not touch the deleted handler
     }

@@ -162,6 +162,7 @@ private slots:
             typeCredentials(prompt, QStringLiteral("ann"), QString());
             QTest::keyClick(part<QLineEdit>(prompt, "usernameEdit"), Qt::Key_Return);
             QPointer<QWidget> guard(prompt);
+            // Inside the prompt's own event loop: deferred deletes there must wait for it to end.
             QTest::qWait(20);
             stillOpen = guard && prompt->isVisible();
             if (guard)

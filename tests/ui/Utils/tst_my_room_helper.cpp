@@ -3,7 +3,8 @@
 // names and links from outside cannot add markup or mail headers; requests made before the room's
 // answer act once.
 
-#include "simulated_session.h"
+#include "session_fixture.h"
+#include "settle.h"
 
 #include "Utils/my_room_helper.h"
 #include "zelcor/configuration/config.h"
@@ -40,9 +41,9 @@ class TestMyRoomHelper : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulation;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
 
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulation->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
     Zelcor::Contacts::ContactPtr own() const { return session()->contactsManager()->getContact(0); }
     void configure(int id, const QVariant& value) { session()->getConfig()->setValue(id, value); }
     // Values by configuration id (the map's keys are the ids as text).
@@ -79,8 +80,7 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
-        m_Simulation = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulation->startWithRosters());
+        QVERIFY(m_Fixture.start());
         QVERIFY(session()->myroomController());
     }
 
@@ -253,7 +253,7 @@ private slots:
         helper.copyGuestLink();
         QTRY_COMPARE_WITH_TIMEOUT(linkCopied.size(), 1, 5000);
         QTRY_COMPARE(copied.size(), 1);
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(copied.size(), 1);
         // The invitation and then the guest link: two writes for three requests.
         QCOMPARE(clipboard.size(), 2);

@@ -3,6 +3,7 @@
 // user sends reaching the server, typing, and what is refused.
 
 #include "chat_fixture.h"
+#include "settle.h"
 #include "stderr_capture.h"
 
 #include "zelcor/controllers/ft_controller.h"
@@ -247,7 +248,7 @@ private slots:
         const QString records = log.records(QStringLiteral("ZelcorLogger")).join('\n');
         QVERIFY(records.contains(QLatin1String("no directory user 'nobody'")));
         QVERIFY(records.contains(QLatin1String("no room 'nowhere@conference.velmora.test'")));
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(created.count(), 0);
     }
 };

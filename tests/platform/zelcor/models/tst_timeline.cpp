@@ -3,6 +3,7 @@
 // read, deleting) with the server's refusals.
 
 #include "recorded_changes.h"
+#include "settle.h"
 #include "simulated_session.h"
 
 #include "zelcor/contacts/contacts.h"
@@ -223,7 +224,7 @@ private slots:
         changed.clear();
         m_Timeline->fetchCallLogs();
         QTRY_COMPARE(server()->recorder()->requests("call logs requested").size(), 1);
-        QTest::qWait(10);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(m_Timeline->rowCount(), AllIds.size() + 1);
         QCOMPARE(reset.count(), 0);
     }
@@ -276,7 +277,7 @@ private slots:
 
         // An entry that is no voicemail is not asked about.
         m_Timeline->deleteVoiceMail(QStringLiteral("call:1"));
-        QTest::qWait(10);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(failed.count(), 2);
         QCOMPARE(server()->recorder()->requests("voicemail deleted").size(), 3);
         QVERIFY(m_Timeline->entry("call:1"));

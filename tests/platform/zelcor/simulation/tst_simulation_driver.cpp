@@ -1,5 +1,6 @@
 #include "script_fixture.h"
 #include "service_fixture.h"
+#include "settle.h"
 #include "simulated_session.h"
 #include "stderr_capture.h"
 
@@ -281,7 +282,7 @@ private slots:
         QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
             return line.startsWith(QLatin1String("Simulation script \"bad-script\" refused: ") + expected);
         }));
-        QTest::qWait(10);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(chats.count(), 0);
     }
 
@@ -311,7 +312,7 @@ private slots:
         const QList<Call>* calls = callsOf(session.session()->callController(), &context);
         if (!placeTo.isEmpty()) {
             QVERIFY(session.session()->callController()->placeCall(placeTo, CallBasePtr::Audio));
-            QTest::qWait(20);
+            QVERIFY(TestSupport::settle());
         }
         StderrCapture log;
         Server* server = session.server();
@@ -319,7 +320,7 @@ private slots:
         SignalLog pushed({ session.driver(), &server->accounts(), &server->configuration(), &server->directory(),
             &server->contacts(), &server->records(), &server->rooms(), &server->callServices(), server });
         QVERIFY(play(session.driver(), scriptAtOnce(events)));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
 
         QStringList seen = pushed.lines();
         for (int type : { 1, 2, 6, 7 }) {
@@ -422,12 +423,12 @@ private slots:
         Clock::setDelayMs(0); // every event at once
         const auto restoreDelay = qScopeGuard([delay] { Clock::setDelayMs(delay); });
         runner.start();
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(chats.count() + calls.count(), 0);
 
-        QCOMPARE(server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("wrong")).error,
-            SignInError::Authentication);
-        QTest::qWait(20);
+        QCOMPARE(
+            server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("wrong")).error, SignInError::Authentication);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(chats.count() + calls.count(), 0);
         QCOMPARE(
             server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("demo")).error, SignInError::None);
@@ -443,7 +444,7 @@ private slots:
                 qPrintable(record));
         // Signing in again does not run the script twice.
         server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("demo"));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(calls.count(), 1);
     }
 

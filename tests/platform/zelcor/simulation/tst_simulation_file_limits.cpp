@@ -3,6 +3,7 @@
 // it, without reading it, and start-up goes on.
 
 #include "service_fixture.h"
+#include "settle.h"
 #include "stderr_capture.h"
 
 #include "zelcor/simulation/data_loader.h"
@@ -94,7 +95,7 @@ private slots:
         // no regular file is never replaced.
         QSignalSpy saved(&server, &Server::stateSaved);
         QVERIFY(server.contacts().setFavourite(ann, 2, true));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         if (kind == BadFile::Oversized) {
             const QStringList copies = corruptCopies(path);
             QCOMPARE(copies.size(), 1);

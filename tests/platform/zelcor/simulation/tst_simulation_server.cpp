@@ -1,4 +1,5 @@
 #include "service_fixture.h"
+#include "settle.h"
 #include "stderr_capture.h"
 
 #include "zelcor/simulation/data_loader.h"
@@ -372,7 +373,7 @@ private slots:
         QCOMPARE(saved.count(), 0);
         QVERIFY(!QFile::exists(server.stateFilePath()));
         QTRY_COMPARE(saved.count(), 1);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(saved.count(), 1);
 
         Server reader(Fixture::minimalServiceData(), folder.path());

@@ -2,7 +2,7 @@
 // checkable list of a room's members.
 
 #include "chat_rows.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/room_members_model.h"
@@ -20,7 +20,6 @@
 using Models::Chat::ChatInfoModel;
 using Models::Chat::RoomMembersModel;
 using Participant = Zelcor::Data::CommsSessionParticipant;
-using TestSupport::SimulatedSession;
 using namespace ChatRows;
 
 namespace {
@@ -42,12 +41,11 @@ class TestChatInfoAndMembers : public QObject
 private slots:
     void initTestCase()
     {
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         QTRY_VERIFY(contacts()->isRosterReceived());
     }
 
-    void cleanupTestCase() { m_Simulated.reset(); }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
     void toBoldHtmlEscapes_data()
     {
@@ -230,10 +228,10 @@ private slots:
 private:
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts() const
     {
-        return m_Simulated->session()->contactsManager();
+        return m_Fixture.session()->contactsManager();
     }
 
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
 };
 
 QTEST_MAIN(TestChatInfoAndMembers)

@@ -3,7 +3,7 @@
 // are opened or only shown, and the clean-ups that must tell the views.
 
 #include "chat_rows.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/message_model.h"
@@ -26,7 +26,6 @@
 
 using Models::Chat::MessageModel;
 using Models::Chat::SortedMessageModel;
-using TestSupport::SimulatedSession;
 using namespace ChatRows;
 
 namespace {
@@ -83,13 +82,12 @@ class TestMessageModel : public QObject
 private slots:
     void initTestCase()
     {
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        QTRY_VERIFY(m_Simulated->session()->contactsManager()->isRosterReceived());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
+        QTRY_VERIFY(m_Fixture.session()->contactsManager()->isRosterReceived());
         QVERIFY(contact(Alice));
     }
 
-    void cleanupTestCase() { m_Simulated.reset(); }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
     // Rows lie chat, info, transfers, history links; each insertion is announced where it lands.
     void sourcesJoinInOrder()
@@ -393,11 +391,11 @@ private slots:
 private:
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts() const
     {
-        return m_Simulated->session()->contactsManager();
+        return m_Fixture.session()->contactsManager();
     }
     Zelcor::Contacts::IContact* contact(const QString& jid) const { return contacts()->getContactByJid(jid).data(); }
 
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
 };
 
 QTEST_MAIN(TestMessageModel)

@@ -5,6 +5,7 @@
 
 #include "log_file.h"
 #include "session_actions_fixture.h"
+#include "settle.h"
 
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
@@ -162,7 +163,7 @@ private slots:
         QTRY_COMPARE(participantsAsked(m_Fixture->recorder()), QStringList { QStringLiteral("+15550177") });
         m_Fixture->recorder()->clear();
         uiData->addParticipant(QString(), -1);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(participantsAsked(m_Fixture->recorder()).isEmpty());
     }
 

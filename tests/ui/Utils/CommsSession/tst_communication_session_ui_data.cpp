@@ -1,6 +1,8 @@
 // A session's UI data: the panes that exclude each other, the own-video rule, the right pane's
 // stored width, the window it follows while bound to it, and closing its tab.
 
+#include "settle.h"
+
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/controllers/communication_session.h"
@@ -114,7 +116,7 @@ private slots:
         QSignalSpy closed(&session, &Zelcor::Controllers::CommunicationSession::closed);
         session.setCallActive(true);
         QVERIFY(!uiData.closeUi());
-        QTest::qWait(10);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(closed.count(), 0);
 
         session.setCallActive(false);

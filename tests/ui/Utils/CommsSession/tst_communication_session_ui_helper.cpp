@@ -2,7 +2,7 @@
 // session, call-state texts, names and avatars by chat address, participant lines, executive
 // call names and video renderers handed to calls.
 
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Utils/CommsSession/communication_session_ui_helper.h"
 #include "libqml/items/videoitem.h"
@@ -20,7 +20,6 @@
 
 #include <memory>
 
-using TestSupport::SimulatedSession;
 using Zelcor::Controllers::CommunicationSession;
 using Zelcor::Controllers::ChatType::Value;
 
@@ -82,19 +81,18 @@ class TestCommunicationSessionUiHelper : public QObject
 private slots:
     void initTestCase()
     {
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         QTRY_VERIFY(contacts()->isRosterReceived());
-        m_CallServices = std::make_unique<Zelcor::Actions::CallServicesEnabler>(m_Simulated->session());
+        m_CallServices = std::make_unique<Zelcor::Actions::CallServicesEnabler>(m_Fixture.session());
         m_CallServices->setFeatureCodes(ParkCode, PullCode);
-        m_Helper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Simulated->session(), m_CallServices.get());
+        m_Helper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Fixture.session(), m_CallServices.get());
     }
 
     void cleanupTestCase()
     {
         m_Helper.reset();
         m_CallServices.reset();
-        m_Simulated.reset();
+        m_Fixture.stop();
     }
 
     void sessionTitles_data()
@@ -295,7 +293,7 @@ private slots:
 
     void executiveCallNames()
     {
-        Zelcor::Controllers::ExecutiveHandler* executives = m_Simulated->session()->getExecutiveHandler();
+        Zelcor::Controllers::ExecutiveHandler* executives = m_Fixture.session()->getExecutiveHandler();
         QVERIFY(executives);
         Zelcor::MediaEngine::CallBasePtr outgoing;
         QString name = QStringLiteral("Hugo Silva");
@@ -329,9 +327,9 @@ private slots:
     }
 
 private:
-    Zelcor::Contacts::Contacts* contacts() const { return m_Simulated->session()->contactsManager().data(); }
+    Zelcor::Contacts::Contacts* contacts() const { return m_Fixture.session()->contactsManager().data(); }
 
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Zelcor::Actions::CallServicesEnabler> m_CallServices;
     std::unique_ptr<Utils::CommunicationSessionUiHelper> m_Helper;
 };

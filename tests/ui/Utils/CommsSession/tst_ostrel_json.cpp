@@ -3,7 +3,7 @@
 // derives from contacts, when it is built and released, and that any text in it stays valid JSON.
 
 #include "log_file.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsSession/ostrel_json_writers.h"
@@ -67,8 +67,7 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
+        QVERIFY(m_Fixture.start());
         m_Own = contacts()->getContact(0).data();
         QVERIFY(m_Own);
         m_Alice = contacts()->getContact(2).data();
@@ -77,7 +76,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_Simulated.reset();
+        m_Fixture.stop();
         m_Log.reset();
     }
 
@@ -94,7 +93,7 @@ private slots:
         session.setCall(&call);
         QCOMPARE(session.getState(), uint(3));
 
-        CommunicationSessionUiData uiData(&session, nullptr, m_Simulated->session());
+        CommunicationSessionUiData uiData(&session, nullptr, m_Fixture.session());
         QSignalSpy changed(&uiData, &CommunicationSessionUiData::contextualJsonChanged);
         uiData.initializeOstrelJson(true);
         QCOMPARE(changed.count(), 1);
@@ -160,7 +159,7 @@ private slots:
         if (call)
             session.setCall(&callObject);
         session.setShareActive(share);
-        CommunicationSessionUiData uiData(&session, nullptr, m_Simulated->session());
+        CommunicationSessionUiData uiData(&session, nullptr, m_Fixture.session());
         uiData.initializeOstrelJson(false);
         const QJsonObject json = parsed(uiData.getContextualJson());
         QTEST(json.value("type").toString(), "type");
@@ -186,7 +185,7 @@ private slots:
         CallBasePtr call(nullptr, 1, false, 0, QStringLiteral("8000"), QString());
         session.setCall(&call);
 
-        CommunicationSessionUiData uiData(&session, nullptr, m_Simulated->session());
+        CommunicationSessionUiData uiData(&session, nullptr, m_Fixture.session());
         uiData.initializeOstrelJson(false);
         QJsonObject json = parsed(uiData.getContextualJson());
         QCOMPARE(json.value("type").toString(), QStringLiteral("groupChat"));
@@ -257,7 +256,7 @@ private slots:
         session.setContact(m_Alice);
         QObject chat;
         session.setChat(&chat, nullptr);
-        CommunicationSessionUiData uiData(&session, nullptr, m_Simulated->session());
+        CommunicationSessionUiData uiData(&session, nullptr, m_Fixture.session());
         QVERIFY(!uiData.updateJsonFromSessionStateChanged(&session, 0, 1, false));
         uiData.initializeOstrelJson(false);
         QSignalSpy changed(&uiData, &CommunicationSessionUiData::contextualJsonChanged);
@@ -282,7 +281,7 @@ private slots:
         session.setContact(&awkward);
         QObject chat;
         session.setChat(&chat, nullptr);
-        CommunicationSessionUiData uiData(&session, nullptr, m_Simulated->session());
+        CommunicationSessionUiData uiData(&session, nullptr, m_Fixture.session());
         uiData.initializeOstrelJson(false);
         const QJsonObject json = parsed(uiData.getContextualJson());
         QCOMPARE(json.value("buddy_profile").toObject().value("name").toString(), name);
@@ -290,10 +289,10 @@ private slots:
     }
 
 private:
-    Zelcor::Contacts::Contacts* contacts() const { return m_Simulated->session()->contactsManager().data(); }
+    Zelcor::Contacts::Contacts* contacts() const { return m_Fixture.session()->contactsManager().data(); }
 
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     IContact* m_Own = nullptr;
     IContact* m_Alice = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "application_test.h"
 #include "kelo_application.h"
 #include "message_boxes.h"
+#include "settle.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/models/comms_session_participants.h"
@@ -175,7 +176,7 @@ private slots:
 
         QCOMPARE(session.uiData->closeUi(), title.isEmpty());
         if (title.isEmpty()) {
-            QTest::qWait(20);
+            QVERIFY(TestSupport::settle());
             QVERIFY(TestSupport::messageWindows().isEmpty());
             return;
         }

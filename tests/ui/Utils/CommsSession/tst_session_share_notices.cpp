@@ -8,7 +8,7 @@
 #include "qml_warning_guard.h"
 #include "recorded_changes.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Models/Chat/message_model.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
@@ -44,19 +44,18 @@ class TestSessionShareNotices : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulation;
+    TestSupport::SessionFixture m_Fixture;
     int m_NextRoom = 0;
 
-    Zelcor::Simulation::Driver* driver() const { return m_Simulation->driver(); }
+    Zelcor::Simulation::Driver* driver() const { return m_Fixture.driver(); }
     Zelcor::Controllers::CommsSessionController* controller() const
     {
-        return m_Simulation->session()->commsSessionController();
+        return m_Fixture.session()->commsSessionController();
     }
-    QString jidOf(const QString& id) const { return m_Simulation->server()->directory().user(id).jid; }
+    QString jidOf(const QString& id) const { return m_Fixture.server()->directory().user(id).jid; }
 
     // A ringing call from the user: a session the UI data can follow before its share starts.
-    CommunicationSession* sessionWith(const QString& id) { return m_Simulation->offerIncomingCall(id); }
+    CommunicationSession* sessionWith(const QString& id) { return m_Fixture.simulated()->offerIncomingCall(id); }
 
     static WebcollabNew* webcollabOf(const CommunicationSession* session)
     {
@@ -75,9 +74,7 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulation = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulation->startWithRosters());
+        QVERIFY(m_Fixture.start());
     }
 
     // Each test's call and share end with it, so the next call rings on a free line.
@@ -96,11 +93,7 @@ private slots:
             [](const QPointer<CommunicationSession>& session) { return session && session->getCall(); }));
     }
 
-    void cleanupTestCase()
-    {
-        m_Simulation.reset();
-        m_Engine.reset();
-    }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
     void captureErrorsOfAViewedShare_data()
     {
@@ -124,7 +117,7 @@ private slots:
         CommunicationSession* session = sessionWith(QStringLiteral("alice.martin"));
         QVERIFY(session);
         session->setLiveMeetingSession(liveMeeting);
-        CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
         const QString room = joinPeersShare(QStringLiteral("alice.martin"));
         QTRY_VERIFY(webcollabOf(session));
 
@@ -147,7 +140,7 @@ private slots:
         QFETCH(int, type);
         CommunicationSession* session = sessionWith(QStringLiteral("bruno.keller"));
         QVERIFY(session);
-        CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
         QVERIFY(controller()->startWebcollab(session));
         WebcollabNew* webcollab = webcollabOf(session);
         QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::Joined));
@@ -182,7 +175,7 @@ private slots:
         QFETCH(bool, owner);
         CommunicationSession* session = sessionWith(QStringLiteral("chloe.dubois"));
         QVERIFY(session);
-        CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
         if (owner)
             QVERIFY(controller()->startWebcollab(session));
         else
@@ -200,12 +193,12 @@ private slots:
     {
         CommunicationSession* session = sessionWith(QStringLiteral("alice.martin"));
         QVERIFY(session);
-        CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
         QSignalSpy sharers(&uiData, &CommunicationSessionUiData::currentSharerChanged);
         const QString room = joinPeersShare(QStringLiteral("alice.martin"));
         QTRY_COMPARE(sharers.size(), 1);
         const Zelcor::Contacts::ContactPtr alice
-            = m_Simulation->session()->contactsManager()->getContactByJid(jidOf(QStringLiteral("alice.martin")));
+            = m_Fixture.session()->contactsManager()->getContactByJid(jidOf(QStringLiteral("alice.martin")));
         QVERIFY(alice && !alice->displayName().isEmpty());
         QCOMPARE(sharers.takeFirst().first().toString(), alice->displayName());
 
@@ -220,7 +213,7 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         CommunicationSession* session = sessionWith(QStringLiteral("daniel.novak"));
         QVERIFY(session);
-        CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
         TestSupport::QmlTestWindow window;
         window.setContextProperty(QStringLiteral("commsSessionUiData"), &uiData);
         window.setContextProperty(QStringLiteral("commsDragDropHandler"), nullptr);
@@ -231,7 +224,7 @@ private slots:
         QVERIFY(!sharer->isVisible() && !error->isVisible());
 
         const QString room = joinPeersShare(QStringLiteral("daniel.novak"));
-        const QString name = m_Simulation->server()->directory().user(QStringLiteral("daniel.novak")).displayName;
+        const QString name = m_Fixture.server()->directory().user(QStringLiteral("daniel.novak")).displayName;
         QTRY_VERIFY(sharer->isVisible());
         QCOMPARE(sharer->property("text").toString(), QStringLiteral("%1 is sharing").arg(name));
 
@@ -290,14 +283,13 @@ private slots:
         const QString inviter = visible ? QStringLiteral("bruno.keller") : QStringLiteral("chloe.dubois");
         CommunicationSession* session = sessionWith(inviter);
         QVERIFY(session);
-        CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
         uiData.setUiVisible(visible);
-        m_Simulation->server()->recorder()->clear();
+        m_Fixture.recorder()->clear();
 
         QVERIFY(driver()->inviteToExternalShare(inviter, QStringLiteral("https://meet.example.test/j/1")));
         QVERIFY(session->getExternalWebCollab());
-        QCOMPARE(
-            TestSupport::changesAsked(*m_Simulation->server()->recorder()).contains("external share joined"), visible);
+        QCOMPARE(TestSupport::changesAsked(*m_Fixture.recorder()).contains("external share joined"), visible);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "log_file.h"
 #include "message_boxes.h"
+#include "settle.h"
 #include "simulated_session.h"
 
 #include "Dialogs/message_window.h"
@@ -85,7 +86,7 @@ private slots:
         emit session.dismissed(1, QStringLiteral("Max"));
         QTRY_COMPARE(TestSupport::messageWindows().size(), 1);
         emit session.dismissed(4, QStringLiteral("Max"));
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(TestSupport::messageWindows().size(), 1);
         QCOMPARE(TestSupport::messageWindow()->windowTitle(), QStringLiteral("Dismissed from Share"));
         QCOMPARE(TestSupport::messageText(TestSupport::messageWindow()),

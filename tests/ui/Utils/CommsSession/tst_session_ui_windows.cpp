@@ -8,6 +8,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
+#include "session_fixture.h"
 #include "simulated_session.h"
 #include "top_level.h"
 
@@ -51,13 +52,12 @@ class TestSessionUiWindows : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulation;
+    TestSupport::SessionFixture m_Fixture;
 
     // An incoming call the user answered (each test's from another caller).
     Zelcor::Controllers::CommunicationSession* answeredCall(const QString& from)
     {
-        Zelcor::Controllers::CommunicationSession* session = m_Simulation->offerIncomingCall(from);
+        Zelcor::Controllers::CommunicationSession* session = m_Fixture.simulated()->offerIncomingCall(from);
         if (!session)
             return nullptr;
         session->getCall()->acceptAudioOnly();
@@ -65,12 +65,7 @@ class TestSessionUiWindows : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulation = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulation->startWithRosters());
-    }
+    void initTestCase() { QVERIFY(m_Fixture.start()); }
 
     // Each test's call ends with it, so the next caller rings on a free line.
     void cleanup()
@@ -78,7 +73,7 @@ private slots:
         // Sessions whose last part ends go away: follow them through guarded pointers.
         QList<QPointer<Zelcor::Controllers::CommunicationSession>> sessions;
         for (Zelcor::Controllers::CommunicationSession* session :
-            m_Simulation->session()->commsSessionController()->commsList())
+            m_Fixture.session()->commsSessionController()->commsList())
             sessions.append(session);
         for (const auto& session : qAsConst(sessions)) {
             if (session && session->getCall())
@@ -90,18 +85,14 @@ private slots:
             }));
     }
 
-    void cleanupTestCase()
-    {
-        m_Simulation.reset();
-        m_Engine.reset();
-    }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
     void shareFromTheCall()
     {
         TestSupport::QmlWarningGuard guard;
         Zelcor::Controllers::CommunicationSession* session = answeredCall(QStringLiteral("alice.martin"));
         QVERIFY(session);
-        Utils::CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        Utils::CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
 
         uiData.openOrskTargetSelector();
         uiData.openOrskTargetSelector();
@@ -132,7 +123,7 @@ private slots:
     {
         Zelcor::Controllers::CommunicationSession* session = answeredCall(QStringLiteral("bruno.keller"));
         QVERIFY(session);
-        Utils::CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        Utils::CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
         uiData.openOrskTargetSelector();
         auto* webcollab = qobject_cast<WebcollabNew*>(session->getWebCollab());
         QTRY_VERIFY(webcollab->canStart());
@@ -147,7 +138,7 @@ private slots:
     {
         Zelcor::Controllers::CommunicationSession* session = answeredCall(QStringLiteral("daniel.novak"));
         QVERIFY(session);
-        Utils::CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        Utils::CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
         uiData.openOrskTargetSelector();
         auto* webcollab = qobject_cast<WebcollabNew*>(session->getWebCollab());
         QTRY_VERIFY(webcollab->canStart());
@@ -197,7 +188,7 @@ private slots:
     {
         TestSupport::LogFile log;
         Zelcor::Controllers::CommunicationSession session;
-        Utils::CommunicationSessionUiData uiData(&session, nullptr, m_Simulation->session());
+        Utils::CommunicationSessionUiData uiData(&session, nullptr, m_Fixture.session());
         uiData.showLMSessionDebugWindow();
         QVERIFY(TestSupport::topLevels<QML::LiveMeetingDebugWindow>().isEmpty());
         QVERIFY(log.contains(QStringLiteral("lmCommsSessionCtrl failed. Returning from failed assertion")));
@@ -238,7 +229,7 @@ private slots:
     {
         Zelcor::Controllers::CommunicationSession* session = answeredCall(QStringLiteral("chloe.dubois"));
         QVERIFY(session);
-        Utils::CommunicationSessionUiData uiData(session, nullptr, m_Simulation->session());
+        Utils::CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
         // Only the tab the user looks at answers the window's shortcut.
         uiData.setIsActiveTab(false);
         uiData.showCallDebugInfoWindow();

@@ -8,7 +8,7 @@
 #include "qml_warning_guard.h"
 #include "recorded_changes.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/CommsSession/communication_session_ui_helper.h"
@@ -31,7 +31,6 @@
 
 #include <memory>
 
-using TestSupport::SimulatedSession;
 using Utils::CommunicationsDragDropHandler;
 using Zelcor::Controllers::CommunicationSession;
 using Zelcor::MediaEngine::CallBasePtr;
@@ -53,15 +52,13 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
+        QVERIFY(m_Fixture.start());
         m_UiHelper = std::make_unique<Utils::CommunicationSessionUiHelper>(session(), nullptr);
     }
 
     void init()
     {
-        m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
+        m_Fixture.beginTest();
         m_Handler = handler(true);
     }
 
@@ -75,16 +72,13 @@ private slots:
             open->close();
         QTRY_VERIFY(controller()->commsList().isEmpty());
         m_Handler.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
-        m_Guard.reset();
+        m_Fixture.endTest();
     }
 
     void cleanupTestCase()
     {
         m_UiHelper.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
         m_Log.reset();
     }
 
@@ -162,10 +156,10 @@ private slots:
         // A meeting room takes contacts unless one of them is offline.
         room->setMyRoomSession(true);
         for (const char* user : { "daniel.novak", "chloe.dubois" })
-            QVERIFY(m_Simulated->driver()->changePresence(QString::fromLatin1(user), 9));
+            QVERIFY(m_Fixture.driver()->changePresence(QString::fromLatin1(user), 9));
         QTRY_VERIFY(!m_Handler->isAnyContactOffline(Daniel + "," + Chloe));
         QVERIFY(m_Handler->checkDropAllowed(room, Daniel + "," + Chloe, true));
-        QVERIFY(m_Simulated->driver()->changePresence(QStringLiteral("daniel.novak"), 2));
+        QVERIFY(m_Fixture.driver()->changePresence(QStringLiteral("daniel.novak"), 2));
         QTRY_VERIFY(m_Handler->isAnyContactOffline(Daniel));
         QVERIFY(!m_Handler->isAnyContactOffline(Chloe));
         QVERIFY(!m_Handler->checkDropAllowed(room, Daniel + "," + Chloe, true));
@@ -249,7 +243,7 @@ private slots:
         recorder()->clear();
 
         if (answer.isEmpty())
-            m_Simulated->driver()->hangUpCall(alice->getCall()->getCallId());
+            m_Fixture.driver()->hangUpCall(alice->getCall()->getCallId());
         else
             QVERIFY(TestSupport::clickButton(prompt, answer));
         QTRY_VERIFY(!guard);
@@ -270,7 +264,7 @@ private slots:
     void addsSeveralWithoutAsking()
     {
         CommunicationSession* room = teamRoom();
-        QVERIFY(m_Simulated->driver()->sendChat(QStringLiteral("daniel.novak"), QStringLiteral("Hi")));
+        QVERIFY(m_Fixture.driver()->sendChat(QStringLiteral("daniel.novak"), QStringLiteral("Hi")));
         QPointer<CommunicationSession> daniel;
         QTRY_VERIFY((daniel = controller()->getSession(Daniel.toInt())) && daniel->getChat());
         daniel->setChatActive(true);
@@ -299,9 +293,9 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
     Zelcor::Controllers::CommsSessionController* controller() const { return session()->commsSessionController(); }
-    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
     Zelcor::Contacts::IContact* contact(const QString& id) const
     {
         return session()->contactsManager()->getContact(id.toInt()).data();
@@ -312,7 +306,10 @@ private:
         return std::make_unique<CommunicationsDragDropHandler>(session(), transferEnabled, m_UiHelper.get());
     }
 
-    CommunicationSession* incomingCall(const QString& from) const { return m_Simulated->offerIncomingCall(from); }
+    CommunicationSession* incomingCall(const QString& from) const
+    {
+        return m_Fixture.simulated()->offerIncomingCall(from);
+    }
 
     // An answered call; answering holds the call that was active.
     CommunicationSession* activeCall(const QString& from) const
@@ -342,10 +339,8 @@ private:
     }
 
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Utils::CommunicationSessionUiHelper> m_UiHelper;
-    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
     std::unique_ptr<CommunicationsDragDropHandler> m_Handler;
 };
 

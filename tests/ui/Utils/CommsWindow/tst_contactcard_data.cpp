@@ -7,7 +7,8 @@
 #include "Utils/CommsWindow/contactcard_data.h"
 #include "message_boxes.h"
 #include "recorded_changes.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
+#include "settle.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"
@@ -47,8 +48,7 @@ class TestContactCardData : public QObject
 private slots:
     void init()
     {
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         QTRY_VERIFY(contacts()->isRosterReceived());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
         recorder().clear();
@@ -58,7 +58,7 @@ private slots:
         TestSupport::closeMessageWindows();
         setAskBeforeDeleting(true);
         m_Factory.reset();
-        m_Simulated.reset();
+        m_Fixture.endSession();
     }
 
     void ownCardStaysReadOnly()
@@ -200,16 +200,16 @@ private slots:
         std::unique_ptr<ContactCardData> card = makeCard(nullptr);
         card->setMode(Mode::AddMode);
         QSignalSpy closed(card.get(), &ContactCardData::close);
-        const int before = m_Simulated->server()->contacts().contacts(Account).size();
+        const int before = m_Fixture.server()->contacts().contacts(Account).size();
 
         card->addContact();
         QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Error Adding Contact")));
         QCOMPARE(TestSupport::messageText(TestSupport::messageWindow()),
             QStringLiteral("Enter a name, an IM Address or a phone number to add a new contact."));
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(closed.count(), 0);
         QCOMPARE(card->getMode(), int(Mode::AddMode));
-        QCOMPARE(m_Simulated->server()->contacts().contacts(Account).size(), before);
+        QCOMPARE(m_Fixture.server()->contacts().contacts(Account).size(), before);
         QVERIFY(!TestSupport::changesAsked(recorder()).contains(QStringLiteral("contact added")));
     }
 
@@ -258,9 +258,9 @@ private slots:
         }
         QCOMPARE(closed.count() > 0, removed);
         if (removed)
-            QTRY_COMPARE(m_Simulated->server()->contacts().contact(Account, id).id, 0);
+            QTRY_COMPARE(m_Fixture.server()->contacts().contact(Account, id).id, 0);
         else
-            QCOMPARE(m_Simulated->server()->contacts().contact(Account, id).id, id);
+            QCOMPARE(m_Fixture.server()->contacts().contact(Account, id).id, id);
     }
 
     // The service removes the contact while its card is open: the card closes, and stays sound.
@@ -271,7 +271,7 @@ private slots:
         std::unique_ptr<ContactCardData> card = makeCard(stored);
         card->setMode(Mode::EditMode);
         QSignalSpy closed(card.get(), &ContactCardData::close);
-        QVERIFY(Zelcor::Simulation::Driver::forServer(m_Simulated->server())->removeContact(Account, id));
+        QVERIFY(Zelcor::Simulation::Driver::forServer(m_Fixture.server())->removeContact(Account, id));
         QTRY_COMPARE(closed.count(), 1);
         QVERIFY(!contacts()->getContact(id));
 
@@ -279,7 +279,7 @@ private slots:
         setAskBeforeDeleting(false);
         QMetaObject::invokeMethod(card.get(), "deleteContact");
         card->addContact();
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         QVERIFY(!TestSupport::changesAsked(recorder()).contains(QStringLiteral("contact added")));
         QVERIFY(!TestSupport::changesAsked(recorder()).contains(QStringLiteral("contact removed")));
     }
@@ -305,7 +305,7 @@ private slots:
         contact->setJid(QStringLiteral("nobody.known@elsewhere.test"));
         contact->setProperty(Zelcor::Contacts::Properties::Email, QStringLiteral("nobody@elsewhere.test"));
         contact->setProperty(Zelcor::Contacts::Properties::WorkPhone, QStringLiteral("+15559999"));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         recorder().clear();
 
         QMetaObject::invokeMethod(card.get(), "trySyncing", Q_ARG(int, fieldType));
@@ -319,7 +319,7 @@ private slots:
         std::unique_ptr<ContactCardData> card = makeCard(nullptr);
         card->setMode(Mode::AddMode);
         card->getContact()->setJid(QStringLiteral("elena.rossi@velmora.test"));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(card->isSyncingPossible());
 
         QMetaObject::invokeMethod(card.get(), "trySyncing", Q_ARG(int, int(Models::FieldData::JidField)));
@@ -336,9 +336,9 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
     Zelcor::Contacts::Contacts* contacts() const { return session()->contactsManager().data(); }
-    Zelcor::Simulation::Recorder& recorder() const { return *m_Simulated->server()->recorder(); }
+    Zelcor::Simulation::Recorder& recorder() const { return *m_Fixture.recorder(); }
 
     std::unique_ptr<ContactCardData> makeCard(IContact* contact)
     {
@@ -358,14 +358,14 @@ private:
 
     Zelcor::Simulation::Contact serverContact(const QString& jid) const
     {
-        for (const Zelcor::Simulation::Contact& contact : m_Simulated->server()->contacts().contacts(Account)) {
+        for (const Zelcor::Simulation::Contact& contact : m_Fixture.server()->contacts().contacts(Account)) {
             if (contact.jid == jid)
                 return contact;
         }
         return {};
     }
 
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Providers::Factory> m_Factory;
 };
 

@@ -5,7 +5,7 @@
 #include "message_boxes.h"
 #include "qml_test_window.h"
 #include "recorded_changes.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/Chat/message_model.h"
@@ -69,9 +69,7 @@ class TestCreationUiData : public QObject
 private slots:
     void initTestCase()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         QTRY_VERIFY(session()->contactsManager()->isRosterReceived());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
     }
@@ -87,8 +85,7 @@ private slots:
     void cleanupTestCase()
     {
         m_Factory.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
     }
 
     void modelsAndTitle()
@@ -112,7 +109,7 @@ private slots:
     {
         std::unique_ptr<CreationUiData> tab = makeTab(CreationUiModes::NewChat);
         tab->setSearchText(QStringLiteral("a"));
-        QTest::qWait(200);
+        QTest::qWait(200); // a real pause between keys, shorter than the tab's own search delay
         tab->setSearchText(QStringLiteral("al"));
         QElapsedTimer sinceSecondKey;
         sinceSecondKey.start();
@@ -138,7 +135,7 @@ private slots:
         QCOMPARE(tab->searchFilter()->filterRegExp().pattern(), QStringLiteral("br"));
         tab->getCreationUiModes()->setSelectedMode(CreationUiModes::NewContact);
         tab->setSearchText(QStringLiteral("ca"));
-        QTest::qWait(CreationUiData::SearchDelayMs + 200);
+        QTest::qWait(CreationUiData::SearchDelayMs + 200); // past the tab's own search delay
         QCOMPARE(directorySearches().size(), 0);
     }
 
@@ -277,8 +274,8 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
-    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
 
     std::unique_ptr<CreationUiData> makeTab(Mode mode) const
     {
@@ -325,8 +322,7 @@ private:
         return texts;
     }
 
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Providers::Factory> m_Factory;
 };
 

@@ -8,7 +8,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
@@ -36,7 +36,6 @@
 
 #include <memory>
 
-using TestSupport::SimulatedSession;
 using Zelcor::Controllers::CommunicationSession;
 using Zelcor::MediaEngine::CallBasePtr;
 namespace Ids = Zelcor::Configuration::Ids;
@@ -71,15 +70,13 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
+        QVERIFY(m_Fixture.start());
         m_UiHelper = std::make_unique<Utils::CommunicationSessionUiHelper>(session(), nullptr);
     }
 
     void init()
     {
-        m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
+        m_Fixture.beginTest();
         Zelcor::Setting::Settings userSettings(Zelcor::Setting::SettingKey::User);
         userSettings.setValue(Keys::IncomingRingFile, QString());
         userSettings.setValue(Keys::IncomingRingOn, true);
@@ -106,16 +103,13 @@ private slots:
         m_Helper.reset();
         m_Manager.reset();
         m_Notifications.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
-        m_Guard.reset();
+        m_Fixture.endTest();
     }
 
     void cleanupTestCase()
     {
         m_UiHelper.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
         m_Log.reset();
     }
 
@@ -136,7 +130,7 @@ private slots:
         QCOMPARE(playing.count(), 1);
         QCOMPARE(alice->getCall()->callerName(), QStringLiteral("Alice Martin"));
 
-        m_Simulated->driver()->hangUpCall(alice->getCall()->getCallId());
+        m_Fixture.driver()->hangUpCall(alice->getCall()->getCallId());
         QTRY_VERIFY(m_Notifications->notifications().isEmpty());
         QCOMPARE(stopped(), QStringList(ConfiguredRing));
         QCOMPARE(stopping.count(), 1);
@@ -345,7 +339,7 @@ private slots:
         CommunicationSession* second = incomingCall(QStringLiteral("bruno.keller"));
         second->getCall()->accept();
         QVERIFY(m_Helper->callConfirmationWindow());
-        m_Simulated->driver()->hangUpCall(second->getCall()->getCallId());
+        m_Fixture.driver()->hangUpCall(second->getCall()->getCallId());
         QTRY_VERIFY(!m_Helper->callConfirmationWindow());
         QVERIFY(m_Manager->shown.isEmpty());
     }
@@ -380,8 +374,8 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
-    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
 
     QStringList soundFiles(const QString& kind) const
     {
@@ -397,7 +391,7 @@ private:
     {
         QSignalSpy created(
             session()->commsSessionController(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
-        if (!m_Simulated->driver()->offerIncomingCall(from) || created.isEmpty())
+        if (!m_Fixture.driver()->offerIncomingCall(from) || created.isEmpty())
             return nullptr;
         return created.first().first().value<CommunicationSession*>();
     }
@@ -409,10 +403,8 @@ private:
     }
 
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Utils::CommunicationSessionUiHelper> m_UiHelper;
-    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
     std::unique_ptr<NotificationManager> m_Notifications;
     std::unique_ptr<RecordingWindowManager> m_Manager;
     std::unique_ptr<Utils::WindowManagerCallHelper> m_Helper;

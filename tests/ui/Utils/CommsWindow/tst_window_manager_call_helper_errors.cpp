@@ -4,7 +4,8 @@
 
 #include "log_file.h"
 #include "message_boxes.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
+#include "settle.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/CommsWindow/window_manager_call_helper.h"
@@ -22,7 +23,6 @@
 
 using TestSupport::messageText;
 using TestSupport::messageWindows;
-using TestSupport::SimulatedSession;
 using Zelcor::MediaEngine::IMediaHandlerAudio;
 
 class TestWindowManagerCallHelperErrors : public QObject
@@ -33,10 +33,9 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         m_Helper = std::make_unique<Utils::WindowManagerCallHelper>();
-        QVERIFY(m_Helper->Initialize(m_Simulated->session(), nullptr, nullptr, nullptr));
+        QVERIFY(m_Helper->Initialize(m_Fixture.session(), nullptr, nullptr, nullptr));
     }
 
     void init()
@@ -51,7 +50,7 @@ private slots:
     void cleanupTestCase()
     {
         m_Helper.reset();
-        m_Simulated.reset();
+        m_Fixture.stop();
         m_Log.reset();
     }
 
@@ -107,7 +106,7 @@ private slots:
     void otherConferenceErrorsOnlyLog()
     {
         emit calls()->addingParticipantCallToConferenceFailed(480, QStringLiteral("Zoe Park"));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
         QVERIFY(m_Log->contains(QStringLiteral("Error: 480 on user: Zoe Park")));
     }
@@ -149,7 +148,7 @@ private slots:
     void debugMessages()
     {
         emit calls()->GetMediaHandlerVideo()->debugMessage(QStringLiteral("camera frame rate 12"));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
         QVERIFY(m_Log->contains(QStringLiteral("camera frame rate 12")));
 
@@ -158,20 +157,17 @@ private slots:
         emit calls()->GetMediaHandlerAudio()->debugMessage(QStringLiteral("first"));
         QTRY_COMPARE(messageWindows(QStringLiteral("Debug Message")).size(), 1);
         emit calls()->GetMediaHandlerAudio()->debugMessage(QStringLiteral("second"));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(messageWindows().size(), 1);
         QCOMPARE(messageText(messageWindows().first()), QStringLiteral("second"));
     }
 
 private:
-    Zelcor::MediaEngine::CallController* calls() const { return m_Simulated->session()->callController(); }
-    Zelcor::Controllers::CommsSessionController* comms() const
-    {
-        return m_Simulated->session()->commsSessionController();
-    }
+    Zelcor::MediaEngine::CallController* calls() const { return m_Fixture.session()->callController(); }
+    Zelcor::Controllers::CommsSessionController* comms() const { return m_Fixture.session()->commsSessionController(); }
 
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Utils::WindowManagerCallHelper> m_Helper;
 };
 

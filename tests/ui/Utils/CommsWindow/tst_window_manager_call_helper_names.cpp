@@ -3,7 +3,7 @@
 // contact, and a temporary contact of the session takes the caller's name only when it has none
 // better.
 
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Utils/CommsWindow/window_manager_call_helper.h"
 #include "zelcor/contacts/contacts.h"
@@ -16,7 +16,6 @@
 
 #include <memory>
 
-using TestSupport::SimulatedSession;
 using Zelcor::Contacts::IContact;
 using Zelcor::MediaEngine::CallBasePtr;
 
@@ -27,17 +26,16 @@ class TestWindowManagerCallHelperNames : public QObject
 private slots:
     void initTestCase()
     {
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        QTRY_VERIFY(m_Simulated->session()->contactsManager()->isRosterReceived());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
+        QTRY_VERIFY(m_Fixture.session()->contactsManager()->isRosterReceived());
         m_Helper = std::make_unique<Utils::WindowManagerCallHelper>();
-        QVERIFY(m_Helper->Initialize(m_Simulated->session(), nullptr, nullptr, nullptr));
+        QVERIFY(m_Helper->Initialize(m_Fixture.session(), nullptr, nullptr, nullptr));
     }
 
     void cleanupTestCase()
     {
         m_Helper.reset();
-        m_Simulated.reset();
+        m_Fixture.stop();
     }
 
     void callerName_data()
@@ -47,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("contactBefore");
         QTest::addColumn<QString>("callerName");
         QTest::addColumn<QString>("contactAfter");
-        const QString alice = m_Simulated->server()->directory().user(QStringLiteral("alice.martin")).sipUri;
+        const QString alice = m_Fixture.server()->directory().user(QStringLiteral("alice.martin")).sipUri;
         QVERIFY(!alice.isEmpty());
         QTest::newRow("anonymous") << "sip:anonymous@anonymous.invalid"
                                    << "Anonymous"
@@ -133,7 +131,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Utils::WindowManagerCallHelper> m_Helper;
 };
 

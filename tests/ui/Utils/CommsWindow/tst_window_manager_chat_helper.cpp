@@ -6,7 +6,7 @@
 #include "message_boxes.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/Chat/chat_info_model.h"
@@ -45,7 +45,6 @@
 #include <memory>
 
 using Notification = QML::CommunicationNotification;
-using TestSupport::SimulatedSession;
 using Utils::WindowManagerChatHelper;
 using Zelcor::Controllers::CommunicationSession;
 using Zelcor::Controllers::XmppChat;
@@ -63,19 +62,17 @@ class TestWindowManagerChatHelper : public QObject
 private slots:
     void initTestCase()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = SimulatedSession::demo();
         // Chats come from the peers of the XMPP roster.
-        QVERIFY(m_Simulated->startWithRosters());
+        QVERIFY(m_Fixture.start());
         m_Settings.setValue(Zelcor::Setting::Keys::IncomingMessageSoundOn, true);
-        m_UiHelper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Simulated->session(), nullptr);
+        m_UiHelper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Fixture.session(), nullptr);
         QVERIFY(m_Downloads.isValid());
-        m_Simulated->session()->ftController()->setDownloadFolder(m_Downloads.filePath(QStringLiteral("downloads")));
+        m_Fixture.session()->ftController()->setDownloadFolder(m_Downloads.filePath(QStringLiteral("downloads")));
     }
 
     void init()
     {
-        m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
+        m_Fixture.beginTest();
         m_Manager = std::make_unique<NotificationManager>();
         m_Manager->setCommunicationSessionUiHelper(m_UiHelper.get());
         m_Helper = std::make_unique<WindowManagerChatHelper>(m_Manager.get());
@@ -90,16 +87,13 @@ private slots:
         m_Manager.reset();
         m_UiData.reset();
         TestSupport::closeMessageWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
-        m_Guard.reset();
+        m_Fixture.endTest();
     }
 
     void cleanupTestCase()
     {
         m_UiHelper.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
     }
 
     // A chat's UI data gets a message model over the chat's rows, its transfers and its typers.
@@ -248,7 +242,7 @@ private slots:
         QVERIFY(chatFrom(QStringLiteral("alice.martin"), QStringLiteral("a file for you")));
         Zelcor::Models::FTModel* transfers = session()->ftController()->getCreateFTModel(Alice);
         const int before = transfers->rowCount();
-        QVERIFY(m_Simulated->driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("plan.txt"), 1000));
+        QVERIFY(m_Fixture.driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("plan.txt"), 1000));
         QTRY_COMPARE(transfers->rowCount(), before + 1);
         Zelcor::Data::FTAdapter* ft = transfers->getLastFt();
         QCOMPARE(WindowManagerChatHelper::getChatNotificationType(m_UiData.get()),
@@ -267,7 +261,7 @@ private slots:
             recorder()->requests(QStringLiteral("file accepted")).at(0).details.value("id").toString(), ft->getId());
 
         // The same name again is kept apart, never written over.
-        QVERIFY(m_Simulated->driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("plan.txt"), 10));
+        QVERIFY(m_Fixture.driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("plan.txt"), 10));
         QTRY_COMPARE(transfers->rowCount(), before + 2);
         transfers->getLastFt()->accept();
         QCOMPARE(QFileInfo(transfers->getLastFt()->getLocalFilePath()).fileName(), QStringLiteral("plan (2).txt"));
@@ -294,7 +288,7 @@ private slots:
         Zelcor::Models::FTModel* transfers = session()->ftController()->getCreateFTModel(Alice);
         const int before = transfers->rowCount();
         Models::Chat::ChatInfoModel* info = messageModel()->infoModel();
-        QVERIFY(m_Simulated->driver()->offerFile(QStringLiteral("alice.martin"), fileName, 10));
+        QVERIFY(m_Fixture.driver()->offerFile(QStringLiteral("alice.martin"), fileName, 10));
         QTRY_COMPARE(transfers->rowCount(), before + 1);
         Zelcor::Data::FTAdapter* ft = transfers->getLastFt();
         QCOMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Rejected));
@@ -400,11 +394,11 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts() const { return session()->contactsManager(); }
     Zelcor::Controllers::CommsSessionController* comms() const { return session()->commsSessionController(); }
     Zelcor::Controllers::XmppChatController* chats() const { return session()->xmppChatController(); }
-    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
     QString downloads() const { return m_Downloads.filePath(QStringLiteral("downloads")); }
     XmppChat* chat() const { return qobject_cast<XmppChat*>(m_UiData->getSession()->getChat()); }
     Models::Chat::MessageModel* messageModel() const
@@ -432,7 +426,7 @@ private:
         XmppChat* existing = chats()->getChat(jid);
         const int rows = existing ? existing->getChatModel()->rowCount() : 0;
         QSignalSpy ready(comms(), &Zelcor::Controllers::CommsSessionController::sessionReady);
-        if (!m_Simulated->driver()->sendChat(fromId, text))
+        if (!m_Fixture.driver()->sendChat(fromId, text))
             return nullptr;
         CommunicationSession* found = nullptr;
         auto arrived = [&] {
@@ -469,10 +463,8 @@ private:
 
     Zelcor::Setting::Settings m_Settings { Zelcor::Setting::SettingKey::User };
     QTemporaryDir m_Downloads;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Utils::CommunicationSessionUiHelper> m_UiHelper;
-    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
     std::unique_ptr<NotificationManager> m_Manager;
     std::unique_ptr<WindowManagerChatHelper> m_Helper;
     std::unique_ptr<Utils::CommunicationSessionUiData> m_UiData;

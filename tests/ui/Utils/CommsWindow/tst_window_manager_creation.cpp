@@ -4,7 +4,7 @@
 #include "log_file.h"
 #include "message_boxes.h"
 #include "qml_test_window.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
@@ -42,9 +42,7 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         QTRY_VERIFY(session()->contactsManager()->isRosterReceived());
         auto* roster = session()->getXmppSession()->getXmppClient()->findExtension<QXmppRosterManager>();
         QTRY_VERIFY(roster->isRosterReceived());
@@ -73,8 +71,7 @@ private slots:
     void cleanupTestCase()
     {
         m_Factory.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
         m_Log.reset();
     }
 
@@ -140,13 +137,12 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
-    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
     QObject* contact(const QString& jid) const { return session()->contactsManager()->getContactByJid(jid).data(); }
 
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Providers::Factory> m_Factory;
     std::unique_ptr<NotificationManager> m_Notifications;
     std::unique_ptr<Utils::CommunicationsWindowManager> m_Manager;

@@ -3,7 +3,7 @@
 
 #include "qml_test_window.h"
 #include "recorded_changes.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
@@ -25,19 +25,17 @@ class TestWindowManagerVoicemail : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>(); }
 
     void init()
     {
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         QVERIFY(config()->value(Ids::VoicemailNumber).toString().isEmpty());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
         m_Notifications = std::make_unique<NotificationManager>();
         m_Manager = std::make_unique<Utils::CommunicationsWindowManager>(
             m_Notifications.get(), session()->contactsManager(), nullptr);
         QVERIFY(m_Manager->Initialize(session(), m_Factory.get()));
-        m_Simulated->server()->recorder()->clear();
+        m_Fixture.recorder()->clear();
     }
 
     void cleanup()
@@ -45,10 +43,10 @@ private slots:
         m_Manager.reset();
         m_Notifications.reset();
         m_Factory.reset();
-        m_Simulated.reset();
+        m_Fixture.endSession();
     }
 
-    void cleanupTestCase() { m_Engine.reset(); }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
     void entryComesWithTheNumber()
     {
@@ -88,13 +86,12 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
     Zelcor::Configuration::Config* config() const { return session()->config(); }
 
-    QStringList triggered() const { return TestSupport::actionsTriggered(*m_Simulated->server()->recorder()); }
+    QStringList triggered() const { return TestSupport::actionsTriggered(*m_Fixture.recorder()); }
 
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Providers::Factory> m_Factory;
     std::unique_ptr<NotificationManager> m_Notifications;
     std::unique_ptr<Utils::CommunicationsWindowManager> m_Manager;

@@ -3,7 +3,7 @@
 // the user setting that silences them, and one sound per removed row for the offline player.
 
 #include "log_file.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Utils/ContactNotification/contact_offline_player.h"
 #include "Utils/ContactNotification/contact_online_player.h"
@@ -45,14 +45,13 @@ private slots:
     {
         m_Settings.setValue(Keys::ContactOnlineSoundOn, true);
         m_Settings.setValue(Keys::ContactOfflineSoundOn, true);
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
-        m_Model = m_Simulated->session()->contactsManager()->getModel(1);
+        QVERIFY(m_Fixture.start());
+        m_Model = m_Fixture.session()->contactsManager()->getModel(1);
         QVERIFY(m_Model->rowCount() >= 3);
-        m_Simulated->server()->recorder()->clear();
+        m_Fixture.recorder()->clear();
     }
 
-    void cleanup() { m_Simulated.reset(); }
+    void cleanup() { m_Fixture.endSession(); }
 
     void cleanupTestCase() { m_Log.reset(); }
 
@@ -60,7 +59,7 @@ private slots:
     {
         QVERIFY(setOnline(0, true));
         QVERIFY(setOnline(1, false));
-        ContactOnlinePlayer player(m_Simulated->session(), nullptr);
+        ContactOnlinePlayer player(m_Fixture.session(), nullptr);
         QVERIFY(played().isEmpty());
         QVERIFY(setOnline(1, true));
         QCOMPARE(played(), QStringList { OnlineSound });
@@ -69,8 +68,8 @@ private slots:
     void aContactComingBackSoundsAgain()
     {
         QVERIFY(setOnline(0, false));
-        ContactOnlinePlayer online(m_Simulated->session(), nullptr);
-        ContactOfflinePlayer offline(m_Simulated->session(), nullptr);
+        ContactOnlinePlayer online(m_Fixture.session(), nullptr);
+        ContactOfflinePlayer offline(m_Fixture.session(), nullptr);
         QVERIFY(setOnline(0, true));
         QVERIFY(setOnline(0, false));
         QVERIFY(setOnline(0, true));
@@ -82,7 +81,7 @@ private slots:
     {
         QVERIFY(setOnline(0, false));
         QVERIFY(setOnline(1, false));
-        ContactOnlinePlayer player(m_Simulated->session(), nullptr);
+        ContactOnlinePlayer player(m_Fixture.session(), nullptr);
         {
             const QSignalBlocker quiet(m_Model);
             QVERIFY(setOnline(0, true));
@@ -102,7 +101,7 @@ private slots:
     void theSettingSilencesButTheStatesStayCurrent()
     {
         QVERIFY(setOnline(0, false));
-        ContactOnlinePlayer player(m_Simulated->session(), nullptr);
+        ContactOnlinePlayer player(m_Fixture.session(), nullptr);
         m_Settings.setValue(Keys::ContactOnlineSoundOn, false);
         QVERIFY(setOnline(0, true));
         QVERIFY(played().isEmpty());
@@ -113,10 +112,10 @@ private slots:
 
     void everyRemovedRowSoundsForTheOfflinePlayer()
     {
-        ContactOfflinePlayer offline(m_Simulated->session(), nullptr);
-        ContactOnlinePlayer online(m_Simulated->session(), nullptr);
+        ContactOfflinePlayer offline(m_Fixture.session(), nullptr);
+        ContactOnlinePlayer online(m_Fixture.session(), nullptr);
         const int before = m_Model->rowCount();
-        Zelcor::Contacts::Contacts* contacts = m_Simulated->session()->contactsManager().data();
+        Zelcor::Contacts::Contacts* contacts = m_Fixture.session()->contactsManager().data();
         QList<Zelcor::Contacts::IContact*> leaving;
         for (int row = 0; row < 3; ++row)
             leaving.append(contactAt(row));
@@ -147,7 +146,7 @@ private:
     {
         Zelcor::Contacts::IContact* contact = contactAt(row);
         if (!contact
-            || !m_Simulated->driver()->changePresence(contact->directoryId(),
+            || !m_Fixture.driver()->changePresence(contact->directoryId(),
                 online ? Zelcor::Presence::PresenceState::Available : Zelcor::Presence::PresenceState::Offline))
             return false;
         return QTest::qWaitFor(
@@ -157,14 +156,14 @@ private:
     QStringList played() const
     {
         QStringList files;
-        for (const auto& request : m_Simulated->server()->recorder()->requests(QStringLiteral("sound played")))
+        for (const auto& request : m_Fixture.recorder()->requests(QStringLiteral("sound played")))
             files.append(request.details.value(QStringLiteral("file")).toString());
         return files;
     }
 
     Zelcor::Setting::Settings m_Settings { Zelcor::Setting::SettingKey::User };
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     QAbstractItemModel* m_Model = nullptr;
 };
 

@@ -3,7 +3,7 @@
 // entry goes) and the popups of the own header.
 
 #include "menu_entries.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
@@ -83,8 +83,7 @@ class TestMenuHandler : public QObject
 private slots:
     void initTestCase()
     {
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
+        QVERIFY(m_Fixture.start());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
     }
     void init()
@@ -102,7 +101,7 @@ private slots:
     void cleanupTestCase()
     {
         m_Factory.reset();
-        m_Simulated.reset();
+        m_Fixture.stop();
     }
 
     void createsItsOwnHelpers()
@@ -278,8 +277,8 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
-    Zelcor::Simulation::Recorder& recorder() const { return *m_Simulated->server()->recorder(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
+    Zelcor::Simulation::Recorder& recorder() const { return *m_Fixture.recorder(); }
     // A roster contact with a number to call.
     Zelcor::Contacts::IContact* callableContact() const
     {
@@ -289,7 +288,7 @@ private:
         return nullptr;
     }
 
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Providers::Factory> m_Factory;
     MenuActions m_MenuActions;
     Zelcor::Actions::ContactSourceComposite* m_Contacts = nullptr;

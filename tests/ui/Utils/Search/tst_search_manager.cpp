@@ -2,6 +2,7 @@
 // contacts of its own group, how results read as contact properties, and searches that are
 // stopped, replaced or given an absurd text.
 
+#include "settle.h"
 #include "simulated_session.h"
 
 #include "Utils/Search/search.h"
@@ -196,7 +197,7 @@ private slots:
         const int before = searchesAsked();
         m_Manager->setSearchText(text); // the minimum length here is 2
         QCOMPARE(searchesAsked(), before);
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(source(Ldap)->getContactsModel()->count(), 0);
         QVERIFY(!source(Ldap)->isSearching());
     }
@@ -210,7 +211,7 @@ private slots:
         // Stopped before its answer: the answer never shows.
         m_Manager->setSearchText(QStringLiteral("ann"));
         m_Manager->clearSearch();
-        QTest::qWait(100);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(ldap->getContactsModel()->count(), 0);
         QVERIFY(!ldap->isSearching());
         QCOMPARE(searching.size(), 2);
@@ -219,7 +220,7 @@ private slots:
         m_Manager->setSearchText(QStringLiteral("ann"));
         m_Manager->setSearchText(QStringLiteral("zed"));
         QTRY_VERIFY(!ldap->isSearching());
-        QTest::qWait(100);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(ldap->getContactsModel()->count(), 11);
         QCOMPARE(jids(ldap).filter(QStringLiteral("ann")).size(), 0);
 

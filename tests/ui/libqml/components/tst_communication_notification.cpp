@@ -6,7 +6,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "recorded_changes.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 #include "window_items.h"
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
@@ -29,7 +29,6 @@
 #include <memory>
 
 using QML::CommunicationNotification;
-using TestSupport::SimulatedSession;
 using WindowItems::text;
 using Zelcor::Controllers::CommunicationSession;
 
@@ -40,15 +39,13 @@ class TestCommunicationNotification : public QObject
 private slots:
     void initTestCase()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
-        m_Helper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Simulated->session(), nullptr);
+        QVERIFY(m_Fixture.start());
+        m_Helper = std::make_unique<Utils::CommunicationSessionUiHelper>(m_Fixture.session(), nullptr);
     }
 
     void init()
     {
-        m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
+        m_Fixture.beginTest();
         m_Manager = std::make_unique<NotificationManager>();
         m_Manager->setCommunicationSessionUiHelper(m_Helper.get());
     }
@@ -57,16 +54,13 @@ private slots:
     {
         m_Manager.reset();
         m_UiData.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
-        m_Guard.reset();
+        m_Fixture.endTest();
     }
 
     void cleanupTestCase()
     {
         m_Helper.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
     }
 
     void documentsByType_data()
@@ -245,10 +239,13 @@ private slots:
     }
 
 private:
-    Zelcor::Contacts::Contacts* contacts() const { return m_Simulated->session()->contactsManager().data(); }
-    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+    Zelcor::Contacts::Contacts* contacts() const { return m_Fixture.session()->contactsManager().data(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
 
-    CommunicationSession* incomingCall(const QString& from) const { return m_Simulated->offerIncomingCall(from); }
+    CommunicationSession* incomingCall(const QString& from) const
+    {
+        return m_Fixture.simulated()->offerIncomingCall(from);
+    }
 
     // The popup of that type for the session's new UI data; null without a session.
     CommunicationNotification* popupFor(CommunicationSession* session, int type)
@@ -260,10 +257,8 @@ private:
             m_UiData.get(), static_cast<CommunicationNotification::NotificationType>(type));
     }
 
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Utils::CommunicationSessionUiHelper> m_Helper;
-    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
     std::unique_ptr<NotificationManager> m_Manager;
     std::unique_ptr<Utils::CommunicationSessionUiData> m_UiData;
 };

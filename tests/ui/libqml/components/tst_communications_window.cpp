@@ -6,6 +6,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
+#include "settle.h"
 #include "simulated_session.h"
 #include "user_settings_folder.h"
 
@@ -256,7 +257,7 @@ private slots:
         fixture.tabs.setDraggedTabData(fixture.uiData.get());
         QVERIFY(window->close());
         QTRY_VERIFY(!fixture.window);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(session);
         QVERIFY(session->getCall() && !session->getCall()->isEnded());
     }

@@ -6,7 +6,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Providers/provider_factory.h"
 #include "libqml/components/contact_mouse_over.h"
@@ -38,15 +38,13 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
+        QVERIFY(m_Fixture.start());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
     }
 
     void init()
     {
-        m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
+        m_Fixture.beginTest();
         m_Card = std::make_unique<ContactMouseOver>(m_Factory.get());
         QVERIFY(m_Card->activate());
         QVERIFY(!m_Card->isVisible());
@@ -55,16 +53,13 @@ private slots:
     void cleanup()
     {
         m_Card.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
-        m_Guard.reset();
+        m_Fixture.endTest();
     }
 
     void cleanupTestCase()
     {
         m_Factory.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
         m_Log.reset();
     }
 
@@ -111,7 +106,7 @@ private slots:
 
         m_Card->showMouseOver(contact(2), false);
         QCursor::setPos(m_Card->geometry().center());
-        QTest::qWait(300);
+        QTest::qWait(300); // longer than the card's own hide delay
         QVERIFY(m_Card->isVisible());
         QCursor::setPos(pointer);
         m_Card->hideMouseOver();
@@ -135,11 +130,11 @@ private slots:
         QTRY_VERIFY(
             (call = TestSupport::findItem(m_Card.get(), QStringLiteral("actionButton_4"))) && call->isVisible());
         QTRY_VERIFY(call->x() > 0); // laid out after the chat button
-        m_Simulated->server()->recorder()->clear();
+        m_Fixture.recorder()->clear();
         QVERIFY(TestSupport::click(call));
         QVERIFY(!m_Card->isVisible());
         const QList<Zelcor::Simulation::RecordedRequest> triggered
-            = m_Simulated->server()->recorder()->requests(QStringLiteral("action triggered"));
+            = m_Fixture.recorder()->requests(QStringLiteral("action triggered"));
         QCOMPARE(triggered.size(), 1);
         QCOMPARE(triggered.first().details.value("id").toInt(), int(Zelcor::Actions::Action::Call));
 
@@ -224,14 +219,12 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
     Zelcor::Contacts::IContact* contact(int id) const { return session()->contactsManager()->getContact(id).data(); }
 
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Providers::Factory> m_Factory;
-    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
     std::unique_ptr<ContactMouseOver> m_Card;
 };
 

@@ -2,7 +2,7 @@
 // mode, New Chat only where chats with several people are offered.
 
 #include "qml_test_window.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
@@ -27,9 +27,7 @@ class TestMainWindowCreation : public QObject
 private slots:
     void initTestCase()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
         m_Manager = std::make_unique<Utils::CommunicationsWindowManager>(
             &m_Notifications, session()->contactsManager(), nullptr);
@@ -43,8 +41,7 @@ private slots:
         m_Window.reset();
         m_Manager.reset();
         m_Factory.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
     }
 
     void entriesOpenTheirMode_data()
@@ -86,10 +83,9 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
 
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Providers::Factory> m_Factory;
     NotificationManager m_Notifications;
     std::unique_ptr<Utils::CommunicationsWindowManager> m_Manager;

@@ -8,6 +8,7 @@
 #include "qml_test_window.h"
 #include "recorded_changes.h"
 #include "scene.h"
+#include "settle.h"
 
 #include "Dialogs/message_window.h"
 #include "zelcor/actions/action.h"
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(accepted, !dialled.isEmpty());
         if (dialled.isEmpty()) {
             QVERIFY(log.contains(QStringLiteral("Not callable address: ") + address));
-            QTest::qWait(20);
+            QVERIFY(TestSupport::settle());
             QVERIFY(actionsTriggered(fixture).isEmpty());
             return;
         }
@@ -152,13 +153,13 @@ private slots:
         QCOMPARE(TestSupport::messageText(box), QStringLiteral("Do you want to call sip:x@y"));
         QVERIFY(TestSupport::buttonTexts(box).contains(QStringLiteral("Call")));
         QCOMPARE(box->focusWidget(), TestSupport::button(box, QDialogButtonBox::Cancel));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(actionsTriggered(fixture).isEmpty());
 
         QVERIFY(call ? TestSupport::clickButton(box, QStringLiteral("Call"))
                      : TestSupport::clickButton(box, QDialogButtonBox::Cancel));
         QTRY_VERIFY(TestSupport::messageWindows(QStringLiteral("Confirm your call")).isEmpty());
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(actionsTriggered(fixture), call ? QStringList { QStringLiteral("4 sip:x@y") } : QStringList());
     }
 

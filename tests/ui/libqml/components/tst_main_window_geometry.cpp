@@ -4,6 +4,7 @@
 
 #include "main_window_fixture.h"
 #include "qml_test_window.h"
+#include "settle.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/branded_image_provider.h"
@@ -133,7 +134,7 @@ private slots:
         QPointer<QML::MainWindow> window = fixture.window.data();
         QVERIFY(showActivated(window));
         window->close();
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(window);
         if (pinned) {
             QTRY_COMPARE(window->windowState(), Qt::WindowMinimized);
@@ -172,7 +173,7 @@ private slots:
 
         controller->commsList().first()->close();
         QTRY_VERIFY(controller->commsList().isEmpty());
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(window->windowState() == Qt::WindowMinimized, !userSwitchesView);
         QVERIFY(!window->needsToMinimize());
     }

@@ -4,7 +4,7 @@
 
 #include "log_file.h"
 #include "qml_test_window.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 #include "user_settings_folder.h"
 
 #include "Providers/provider_factory.h"
@@ -44,9 +44,7 @@ private slots:
     {
         QVERIFY(m_UserSettings.isValid());
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
         for (const char* scheme : { "http", "https", "file", "smb", "" })
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_Browser, "open");
@@ -63,8 +61,7 @@ private slots:
         for (const char* scheme : { "http", "https", "file", "smb", "" })
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         m_Factory.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
     }
 
     void ostrelCommandLinks_data()
@@ -134,12 +131,11 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
 
     TestSupport::UserSettingsFolder m_UserSettings;
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Providers::Factory> m_Factory;
     BrowserStandIn m_Browser;
     std::unique_ptr<QML::MainWindow> m_Window;

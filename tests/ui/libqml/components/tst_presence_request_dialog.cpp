@@ -6,7 +6,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 #include "window_items.h"
 
 #include "libqml/components/presence_request_dialog.h"
@@ -34,26 +34,21 @@ class TestPresenceRequestDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-    }
+    void initTestCase() { m_Log = std::make_unique<TestSupport::LogFile>(); }
 
     void init()
     {
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
-        m_Guard = std::make_unique<TestSupport::QmlWarningGuard>();
+        QVERIFY(m_Fixture.start());
+        m_Fixture.beginTest();
         m_Requests
-            = m_Simulated->session()->contactsManager()->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel);
+            = m_Fixture.session()->contactsManager()->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel);
         // The demo's requests from while the user was away; most cases start without them.
         if (QByteArray(QTest::currentTestFunction()) != "requestsWaitingAtSignInShow") {
             while (m_Requests->rowCount() > 0)
                 qobject_cast<Zelcor::Contacts::IContact*>(contactAt(0))->rejectRequest();
-            m_Simulated->server()->recorder()->clear();
+            m_Fixture.recorder()->clear();
         }
-        m_Dialog = std::make_unique<QML::PresenceRequestDialog>(m_Simulated->session(), m_Requests, false);
+        m_Dialog = std::make_unique<QML::PresenceRequestDialog>(m_Fixture.session(), m_Requests, false);
         QVERIFY(!m_Dialog->isVisible());
         QCOMPARE(m_Dialog->title(), QStringLiteral("Availability Request"));
     }
@@ -61,15 +56,13 @@ private slots:
     void cleanup()
     {
         m_Dialog.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
-        m_Guard.reset();
-        m_Simulated.reset();
+        m_Fixture.endTest();
+        m_Fixture.endSession();
     }
 
     void cleanupTestCase()
     {
-        m_Engine.reset();
+        m_Fixture.stop();
         m_Log.reset();
     }
 
@@ -93,7 +86,7 @@ private slots:
 
         m_Dialog->decline(contactAt(0));
         QVERIFY(!m_Dialog->isVisible());
-        QCOMPARE(m_Simulated->server()->recorder()->requests(QStringLiteral("presence request rejected")).size(), 2);
+        QCOMPARE(m_Fixture.recorder()->requests(QStringLiteral("presence request rejected")).size(), 2);
     }
 
     // Accepting grants the request and asks to see the requester's presence in turn.
@@ -105,7 +98,7 @@ private slots:
         QVERIFY(click(QStringLiteral("presenceRequestRow0"), QStringLiteral("acceptRequest")));
         QCOMPARE(m_Requests->rowCount(), 0);
         QVERIFY(!m_Dialog->isVisible());
-        const auto accepted = m_Simulated->server()->recorder()->requests(QStringLiteral("presence request accepted"));
+        const auto accepted = m_Fixture.recorder()->requests(QStringLiteral("presence request accepted"));
         QCOMPARE(accepted.size(), 1);
         QCOMPARE(accepted.first().details.value(QStringLiteral("jid")).toString(), jid);
 
@@ -140,11 +133,11 @@ private slots:
         m_Dialog->add(contactAt(1));
         m_Dialog->decline(contactAt(0));
         QVERIFY(!m_Dialog->isVisible());
-        QVERIFY(m_Simulated->server()->contacts().presenceRequests(m_Simulated->account()).isEmpty());
+        QVERIFY(m_Fixture.server()->contacts().presenceRequests(m_Fixture.simulated()->account()).isEmpty());
     }
 
 private:
-    bool request(const char* who) { return m_Simulated->driver()->requestPresence(m_Simulated->account(), who); }
+    bool request(const char* who) { return m_Fixture.driver()->requestPresence(m_Fixture.simulated()->account(), who); }
 
     QObject* contactAt(int row) const
     {
@@ -177,9 +170,7 @@ private:
     }
 
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
-    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<QML::PresenceRequestDialog> m_Dialog;
     QAbstractItemModel* m_Requests = nullptr;
 };

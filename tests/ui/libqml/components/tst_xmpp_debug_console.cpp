@@ -6,7 +6,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "libqml/components/xmpp_debug_console.h"
 #include "zelcor/services/xmpp/xmpp_debug_console_stream.h"
@@ -36,11 +36,10 @@ class TestXmppDebugConsole : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulation;
+    TestSupport::SessionFixture m_Fixture;
     QTemporaryDir m_Folder;
 
-    QXmppClient* client() const { return m_Simulation->session()->getXmppSession()->getXmppClient(); }
+    QXmppClient* client() const { return m_Fixture.session()->getXmppSession()->getXmppClient(); }
 
     static QAbstractItemModel* traffic(QML::XmppDebugConsole& console)
     {
@@ -75,17 +74,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_Folder.isValid());
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulation = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulation->startWithRosters());
+        QVERIFY(m_Fixture.start());
         QVERIFY(client()->isConnected());
     }
 
-    void cleanupTestCase()
-    {
-        m_Simulation.reset();
-        m_Engine.reset();
-    }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
     void consoleWindow()
     {

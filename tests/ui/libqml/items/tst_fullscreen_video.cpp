@@ -71,7 +71,7 @@ private slots:
         emit item.enterFullScreen(false);
         QVERIFY(window->isVisible());
         QCOMPARE(positions.last().at(0).toLongLong(), 4200);
-        QTest::qWait(120);
+        QTest::qWait(120); // past the window's own play delay
         QCOMPARE(plays.count(), 0);
         window->hide();
 

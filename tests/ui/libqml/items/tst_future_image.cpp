@@ -6,6 +6,7 @@
 #include "orsk/scraping_object_manager.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
+#include "settle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -94,7 +95,7 @@ private slots:
         SolidWindow window(Qt::red);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(20);
+        QTest::qWait(20); // the platform paints the exposed window in its own time
 
         FutureImage item;
         item.setSize(QSizeF(120, 60));
@@ -128,7 +129,7 @@ private slots:
             QCOMPARE(canvas.pixelColor(60, 30), QColor(Qt::red));
         else
             QVERIFY(canvas.pixelColor(60, 30) != QColor(Qt::magenta));
-        // No interval: one picture only.
+        // No interval: one picture only (the reload timer is the item's own).
         QTest::qWait(100);
         QCOMPARE(success.count() + failure.count(), 1);
     }
@@ -153,7 +154,7 @@ private slots:
 
         // Interval 0 ends the chain after the picture in flight.
         item.setReloadInterval(0);
-        QTest::qWait(100);
+        QTest::qWait(100); // the picture in flight lands; reloads run on the item's own timer
         const int settled = success.count();
         QTest::qWait(150);
         QCOMPARE(success.count(), settled);
@@ -163,7 +164,7 @@ private slots:
         item.setBackgroundColor(Qt::black);
         QTRY_VERIFY(success.count() > settled);
         item.setReloadInterval(0);
-        QTest::qWait(100);
+        QTest::qWait(100); // the reload in flight ends before the item goes
     }
 
     void failedFutureStopsReloads()
@@ -174,7 +175,7 @@ private slots:
         QSignalSpy failure(&item, &FutureImage::loadingFailed);
         item.loadWindowImage(987654321);
         QTRY_COMPARE(failure.count(), 1);
-        QTest::qWait(150);
+        QTest::qWait(150); // several reload intervals
         QCOMPARE(failure.count(), 1);
     }
 
@@ -198,7 +199,7 @@ private slots:
         item.setImage(pending);
         item.setImage(FuturePtr());
         pending->setResult(solidPicture(QSize(4, 4), Qt::red));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(success.count(), 1);
         QVERIFY(!item.isImageLoaded());
 
@@ -290,7 +291,7 @@ private slots:
 
         delete scraper;
         item.reload(); // never reaches through the stale address
-        QTest::qWait(150);
+        QTest::qWait(150); // captures run on the scraper's own timer
         const int settled = success.count();
         QTest::qWait(150);
         QCOMPARE(success.count(), settled);

@@ -5,6 +5,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
+#include "settle.h"
 #include "zelcor/media_engine/video_renderer_simulated.h"
 
 #include <QPointer>
@@ -125,7 +126,7 @@ private slots:
 
         // Same shape, other size: no change to report.
         deliverFromThread(renderer, QImage(320, 180, QImage::Format_RGB32));
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(spy.count(), 1);
 
         deliverFromThread(renderer, QImage(90, 160, QImage::Format_RGB32));

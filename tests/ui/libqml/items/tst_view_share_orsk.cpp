@@ -5,6 +5,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
+#include "settle.h"
 #include "zelcor/webcollab/webcollab_share_view.h"
 
 #include <QPainter>
@@ -67,7 +68,7 @@ private slots:
         QCOMPARE(share.viewSize(), QSize(120, 80));
 
         item.setWebCollab(&share);
-        QTest::qWait(10);
+        QVERIFY(TestSupport::settle());
         QCOMPARE(frames.count(), 1);
 
         // The view follows the item's size while attached.

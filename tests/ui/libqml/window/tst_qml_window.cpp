@@ -7,6 +7,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
+#include "settle.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -96,7 +97,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
 
         QTest::keyPress(window, Qt::Key_W, Qt::ControlModifier);
-        QTest::qWait(50);
+        QVERIFY(TestSupport::settle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -122,12 +123,12 @@ private slots:
         QTRY_COMPARE(spy.count(), 1);
         QVERIFY(window.isFullscreen());
         QCOMPARE(window.windowState(), Qt::WindowFullScreen);
-        QTest::qWait(400);
+        QTest::qWait(400); // longer than the window's own switch delay
         QCOMPARE(spy.count(), 1);
 
         // Already full screen: asking again starts nothing; leaving switches back once.
         window.setFullscreen(true);
-        QTest::qWait(400);
+        QTest::qWait(400); // longer than the window's own switch delay
         QCOMPARE(spy.count(), 1);
         window.setFullscreen(false);
         QTRY_COMPARE(spy.count(), 2);

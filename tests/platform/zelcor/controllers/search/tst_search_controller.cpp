@@ -2,6 +2,7 @@
 // results in chunks then all of them, errors, cancelling, and looking a contact up.
 
 #include "log_file.h"
+#include "settle.h"
 #include "simulated_session.h"
 
 #include "zelcor/contacts/icontact.h"
@@ -265,7 +266,7 @@ private slots:
             = controller()->startSearch(1, ContactSearchData(QStringLiteral("al*"), 0xFFFFFFFF));
         SearchEvents events(result);
         controller()->cancel(result);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::settle());
         QVERIFY(events.events.isEmpty());
     }
 

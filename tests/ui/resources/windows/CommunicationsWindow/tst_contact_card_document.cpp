@@ -8,7 +8,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/server.h"
@@ -49,9 +49,7 @@ class TestContactCardDocument : public QObject
 private slots:
     void init()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         QTRY_VERIFY(contacts()->isRosterReceived());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
         m_Window = std::make_unique<TestSupport::QmlTestWindow>();
@@ -66,8 +64,7 @@ private slots:
         m_Window.reset();
         m_Card.reset();
         m_Factory.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
     }
 
     void typedContactIsAddedOnSave()
@@ -84,7 +81,7 @@ private slots:
         QTRY_COMPARE(closed.count(), 1);
         QTRY_VERIFY(contacts()->getContactByJid(QStringLiteral("nora.quist@elsewhere.test")));
         bool onServer = false;
-        for (const auto& contact : m_Simulated->server()->contacts().contacts(QStringLiteral("demo")))
+        for (const auto& contact : m_Fixture.server()->contacts().contacts(QStringLiteral("demo")))
             onServer = onServer || contact.displayName == QLatin1String("Nora Quist");
         QVERIFY(onServer);
         QVERIFY_NO_QML_WARNINGS(guard);
@@ -125,7 +122,7 @@ private slots:
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
     Zelcor::Contacts::Contacts* contacts() const { return session()->contactsManager().data(); }
 
     void showCard(Zelcor::Contacts::IContact* contact, int mode)
@@ -150,8 +147,7 @@ private:
         QVERIFY(input->property("text").toString().endsWith(text));
     }
 
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Providers::Factory> m_Factory;
     std::unique_ptr<TestSupport::QmlTestWindow> m_Window;
     std::unique_ptr<Utils::ContactCardData> m_Card;

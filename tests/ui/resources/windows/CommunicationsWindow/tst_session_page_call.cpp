@@ -6,7 +6,7 @@
 #include "qml_warning_guard.h"
 #include "recorded_changes.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
@@ -65,22 +65,20 @@ class TestSessionPageCall : public QObject
 private slots:
     void init()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         m_Factory = std::make_unique<Providers::Factory>(
-            m_Simulated->session(), m_Simulated->session()->contactsManager(), nullptr);
-        Zelcor::Controllers::CommsSessionController* comms = m_Simulated->session()->commsSessionController();
+            m_Fixture.session(), m_Fixture.session()->contactsManager(), nullptr);
+        Zelcor::Controllers::CommsSessionController* comms = m_Fixture.session()->commsSessionController();
         QSignalSpy created(comms, &Zelcor::Controllers::CommsSessionController::sessionCreated);
         QVERIFY(comms->createCall(QStringLiteral("+15550100"), 4));
         QTRY_COMPARE(created.count(), 1);
         m_Call = created.first().first().value<CommunicationSession*>();
         QTRY_VERIFY(m_Call->getCall() && m_Call->getCall()->getCallState() == CallBasePtr::InACall);
 
-        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(m_Call, m_Factory.get(), m_Simulated->session());
+        m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(m_Call, m_Factory.get(), m_Fixture.session());
         m_UiData->activateCall();
-        m_Window = new QML::CommunicationsWindow(m_Simulated->session(), m_UiData.get(), nullptr, m_Factory.get(),
-            false, m_Factory->getCommunicationSessionUiHelper(), &m_Tabs);
+        m_Window = new QML::CommunicationsWindow(m_Fixture.session(), m_UiData.get(), nullptr, m_Factory.get(), false,
+            m_Factory->getCommunicationSessionUiHelper(), &m_Tabs);
         m_Window->Activate();
         m_Window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_Window));
@@ -91,8 +89,7 @@ private slots:
         delete m_Window.data();
         m_UiData.reset();
         m_Factory.reset();
-        m_Simulated.reset();
-        m_Engine.reset();
+        m_Fixture.stop();
     }
 
     void callLineAndMenu()
@@ -125,10 +122,9 @@ private slots:
         QQuickItem* address = TestSupport::findItem(pane, QStringLiteral("callSidePaneAddress"));
         QVERIFY(address);
         address->setProperty("text", QStringLiteral("+15550177"));
-        m_Simulated->server()->recorder()->clear();
+        m_Fixture.recorder()->clear();
         QVERIFY(TestSupport::click(TestSupport::findItem(pane, QStringLiteral("callSidePaneAccept"))));
-        QTRY_VERIFY(TestSupport::changesAsked(*m_Simulated->server()->recorder())
-                        .contains(QStringLiteral("participants added")));
+        QTRY_VERIFY(TestSupport::changesAsked(*m_Fixture.recorder()).contains(QStringLiteral("participants added")));
         QVERIFY(!pane->isVisible());
         QVERIFY_NO_QML_WARNINGS(guard);
     }
@@ -159,8 +155,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Providers::Factory> m_Factory;
     Models::TabbedCommunicationsModel m_Tabs;
     std::unique_ptr<Utils::CommunicationSessionUiData> m_UiData;

@@ -38,7 +38,7 @@ private slots:
         // The add-in's name stays on the tab while the page changes its title.
         tab.setCustomTitle(QStringLiteral("Named by the add-in"));
         tab.setUrl(QStringLiteral("data:text/html,<html><head><title>Other</title></head></html>"));
-        QTest::qWait(500);
+        QTest::qWait(500); // the page loads in the web engine's own processes
         QCOMPARE(tab.getTitle(), QStringLiteral("Named by the add-in"));
         tab.setCustomTitle(QString());
         QTRY_COMPARE_WITH_TIMEOUT(tab.getTitle(), QStringLiteral("Other"), 20000);

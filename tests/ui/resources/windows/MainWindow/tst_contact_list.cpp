@@ -6,7 +6,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
@@ -76,25 +76,23 @@ class TestContactList : public QObject
 private slots:
     void initTestCase()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Engine->engine()->addImageProvider(QStringLiteral("avatars"), new TestAvatars);
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        m_Contacts = m_Simulated->session()->contactsManager().data();
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
+        m_Fixture.engine()->engine()->addImageProvider(QStringLiteral("avatars"), new TestAvatars);
+        m_Contacts = m_Fixture.session()->contactsManager().data();
         QTRY_VERIFY(m_Contacts->isRosterReceived());
     }
 
     void cleanupTestCase()
     {
-        m_Simulated.reset();
-        m_Engine->engine()->removeImageProvider(QStringLiteral("avatars"));
-        m_Engine.reset();
+        m_Fixture.endSession();
+        m_Fixture.engine()->engine()->removeImageProvider(QStringLiteral("avatars"));
+        m_Fixture.stop();
     }
 
     void showsTheRosterInGroupsAndFollowsPresence()
     {
         TestSupport::QmlWarningGuard guard;
-        Zelcor::Models::ContactGroupSortProxy sorted(m_Simulated->session());
+        Zelcor::Models::ContactGroupSortProxy sorted(m_Fixture.session());
         sorted.setSourceModel(m_Contacts->getGroupsModel());
         sorted.sort(0);
         Zelcor::Models::SelectionHandler flat(&sorted, 1);
@@ -121,10 +119,10 @@ private slots:
 
         // The server pushes "do not disturb": every row of the contact (it is in two groups)
         // shows it.
-        QVERIFY(m_Simulated->driver()->changePresence(QStringLiteral("alice.martin"), 18));
+        QVERIFY(m_Fixture.driver()->changePresence(QStringLiteral("alice.martin"), 18));
         QTRY_COMPARE(presencePicture(rowNamed(list, QStringLiteral("Alice Martin"))),
             QStringLiteral("qrc:/presence/presence_dnd.png"));
-        QVERIFY(m_Simulated->driver()->changePresence(QStringLiteral("alice.martin"), 4));
+        QVERIFY(m_Fixture.driver()->changePresence(QStringLiteral("alice.martin"), 4));
         QTRY_COMPARE(presencePicture(rowNamed(list, QStringLiteral("Alice Martin"))),
             QStringLiteral("qrc:/presence/presence_away.png"));
         int aliceRows = 0;
@@ -232,8 +230,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    TestSupport::SessionFixture m_Fixture;
     Zelcor::Contacts::Contacts* m_Contacts = nullptr;
 };
 

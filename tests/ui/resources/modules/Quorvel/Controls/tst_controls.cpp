@@ -211,7 +211,7 @@ private slots:
         QTest::mouseClick(&window, Qt::LeftButton, {}, at(30));
         QVERIFY(intList(helper->property("volumeRequests")).isEmpty());
         QTRY_COMPARE(intList(helper->property("volumeRequests")), QList<int>({ 75 }));
-        QTest::qWait(200);
+        QTest::qWait(200); // longer than the slider's own request delay
         QCOMPARE(intList(helper->property("volumeRequests")), QList<int>({ 75 }));
         QCOMPARE(handle->x(), 30.0);
 
@@ -237,7 +237,7 @@ private slots:
         const QPoint point = track->mapToScene(QPointF(track->width() - 4, track->height() / 2)).toPoint();
 
         QTest::mouseDClick(&window, Qt::LeftButton, {}, point);
-        QTest::qWait(300);
+        QTest::qWait(300); // longer than the slider's own request delay
         QVERIFY(intList(helper->property("volumeRequests")).isEmpty());
         QCOMPARE(helper->property("muteRequests").toList(), QVariantList({ true }));
         QVERIFY_NO_QML_WARNINGS(guard);
@@ -347,7 +347,7 @@ private slots:
         bubble->setProperty("text", QStringLiteral("Saved again"));
         QVERIFY(!bubble->property("fadingOut").toBool());
         QTRY_COMPARE(bubble->opacity(), 1.0);
-        QTest::qWait(2500);
+        QTest::qWait(2500); // most of the bubble's own 3200 ms
         QCOMPARE(bubble->opacity(), 1.0);
         QVERIFY(bubble->isVisible());
 

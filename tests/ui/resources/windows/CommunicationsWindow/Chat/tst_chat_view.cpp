@@ -5,7 +5,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/message_model.h"
@@ -28,7 +28,6 @@
 #include <memory>
 
 using TestSupport::findItem;
-using TestSupport::SimulatedSession;
 
 namespace {
 const QString Alice = QStringLiteral("alice.martin@velmora.test");
@@ -57,30 +56,22 @@ class TestChatView : public QObject
 private slots:
     void initTestCase()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = SimulatedSession::demo();
-        QVERIFY(m_Simulated->startWithRosters());
+        QVERIFY(m_Fixture.start());
         QVERIFY(m_Downloads.isValid());
         session()->ftController()->setDownloadFolder(m_Downloads.path());
     }
 
-    void init() { m_Guard = std::make_unique<TestSupport::QmlWarningGuard>(); }
+    void init() { m_Fixture.beginTest(); }
 
     void cleanup()
     {
         m_Window.reset();
         m_Sorted.reset();
         m_Model.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
-        m_Guard.reset();
+        m_Fixture.endTest();
     }
 
-    void cleanupTestCase()
-    {
-        m_Simulated.reset();
-        m_Engine.reset();
-    }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
     void peerTextShowsAsWritten_data()
     {
@@ -165,7 +156,7 @@ private slots:
         Zelcor::Models::FTModel* transfers = session()->ftController()->getCreateFTModel(Alice);
         show(chat->getChatModel(), transfers, chat);
         const int before = transfers->rowCount();
-        QVERIFY(m_Simulated->driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("report.txt"), 64));
+        QVERIFY(m_Fixture.driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("report.txt"), 64));
         QTRY_COMPARE(transfers->rowCount(), before + 1);
         Zelcor::Data::FTAdapter* ft = transfers->getLastFt();
 
@@ -187,14 +178,14 @@ private slots:
 private:
     using XmppChat = Zelcor::Controllers::XmppChat;
 
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
-    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
 
     XmppChat* chatWithAlice()
     {
         Zelcor::Controllers::XmppChatController* chats = session()->xmppChatController();
         if (!chats->getChat(Alice)) {
-            m_Simulated->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi there"));
+            m_Fixture.driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi there"));
             // The caller judges by what it finds.
             static_cast<void>(QTest::qWaitFor([&] { return chats->getChat(Alice) != nullptr; }));
         }
@@ -218,9 +209,7 @@ private:
     }
 
     QTemporaryDir m_Downloads;
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<SimulatedSession> m_Simulated;
-    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Models::Chat::MessageModel> m_Model;
     std::unique_ptr<Models::Chat::SortedMessageModel> m_Sorted;
     std::unique_ptr<TestSupport::QmlTestWindow> m_Window;

@@ -8,7 +8,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Utils/Menu/textfield_actions_handler.h"
 #include "libqml/utils/style.h"
@@ -44,27 +44,19 @@ class TestCreationUiPages : public QObject
 private slots:
     void initTestCase()
     {
-        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
-        m_Simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(m_Simulated->start());
-        QTRY_VERIFY(m_Simulated->session()->contactsManager()->isRosterReceived());
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
+        QTRY_VERIFY(m_Fixture.session()->contactsManager()->isRosterReceived());
     }
 
-    void cleanupTestCase()
-    {
-        m_Simulated.reset();
-        m_Engine.reset();
-    }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
-    void init() { m_Guard = std::make_unique<TestSupport::QmlWarningGuard>(); }
+    void init() { m_Fixture.beginTest(); }
 
     void cleanup()
     {
         m_Window.reset();
         m_Tab.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(m_Guard->isClean(), qPrintable(m_Guard->report()));
-        m_Guard.reset();
+        m_Fixture.endTest();
     }
 
     void eachModeLoadsItsPage()
@@ -291,7 +283,7 @@ private slots:
 private:
     bool open(int mode)
     {
-        m_Tab = std::make_unique<Fixture::CreationUiFixture>(m_Simulated->session(), mode);
+        m_Tab = std::make_unique<Fixture::CreationUiFixture>(m_Fixture.session(), mode);
         m_Window = std::make_unique<TestSupport::QmlTestWindow>();
         m_Window->setContextProperty(QStringLiteral("creationUiData"), m_Tab.get());
         m_Window->setTextFieldActionsHandler(nullptr);
@@ -316,9 +308,7 @@ private:
     QQuickItem* page() const { return m_Window->rootObject()->property("page").value<QQuickItem*>(); }
     QQuickItem* input() const { return findItem(page(), QStringLiteral("recipientInput")); }
 
-    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
-    std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
-    std::unique_ptr<TestSupport::QmlWarningGuard> m_Guard;
+    TestSupport::SessionFixture m_Fixture;
     std::unique_ptr<Fixture::CreationUiFixture> m_Tab;
     std::unique_ptr<TestSupport::QmlTestWindow> m_Window;
 };

@@ -77,7 +77,7 @@ private slots:
     {
         addTabs(5);
         QTRY_COMPARE(tabItems().size(), 5);
-        QTest::qWait(30);
+        QTest::qWait(30); // the window lays the tabs out on its next frames
         QVERIFY(!overflowButton()->isVisible());
         for (QQuickItem* tab : tabItems()) {
             QVERIFY(tab->isEnabled());
@@ -95,7 +95,7 @@ private slots:
 
         m_Model->removeTab(tab(0));
         QTRY_COMPARE(tabItems().size(), 5);
-        QTest::qWait(30);
+        QTest::qWait(30); // the window lays the tabs out on its next frames
         QVERIFY(overflowButton()->isVisible());
         QCOMPARE(menuEntries(), QStringList { title(4) });
     }
@@ -105,7 +105,7 @@ private slots:
         addTabs(5);
         Utils::TabData* current = tab(3);
         m_Model->setCurrentIndex(3);
-        QTest::qWait(30);
+        QTest::qWait(30); // the window lays the tabs out on its next frames
         m_Window->resize(500, 500);
         // floor((500 - 36) / 136) = 3 tabs fit: the current one takes the third place.
         QTRY_COMPARE(tab(2), current);
