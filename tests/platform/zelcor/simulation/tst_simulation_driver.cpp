@@ -426,8 +426,8 @@ private slots:
         QVERIFY(TestSupport::settle());
         QCOMPARE(chats.count() + calls.count(), 0);
 
-        QCOMPARE(
-            server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("wrong")).error, SignInError::Authentication);
+        QCOMPARE(server.accounts().authenticate(QStringLiteral("demo"), QStringLiteral("wrong")).error,
+            SignInError::Authentication);
         QVERIFY(TestSupport::settle());
         QCOMPARE(chats.count() + calls.count(), 0);
         QCOMPARE(

@@ -11,7 +11,6 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
 
-
 namespace Utils {
 
 using Zelcor::Controllers::CommunicationSession;
