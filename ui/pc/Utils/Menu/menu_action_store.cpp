@@ -152,12 +152,24 @@ QString MenuActionStore::getText(MenuBar::MenuId::Value id)
         return tr("&File", "File menu title");
     case MenuId::EEdit:
         return tr("&Edit", "Edit menu title");
+    case MenuId::EContacts:
+        return tr("&Contacts", "Contacts menu title");
+    case MenuId::ECalls:
+        return tr("C&alls", "Calls menu title");
+    case MenuId::EConversations:
+        return tr("C&onversations", "Conversations menu title");
+    case MenuId::EView:
+        return tr("&View", "View menu title");
+    case MenuId::EMeeting:
+        return tr("&Meeting", "Meeting menu title");
     case MenuId::EWindow:
         return tr("&Window", "Window menu title");
     case MenuId::EHelp:
         return tr("&Help", "Help menu title");
     case MenuId::ECommunication:
         return tr("&Communication", "Communication menu title");
+    case MenuId::EContact:
+        return tr("&Contact", "Contact menu title");
     case MenuId::ETransferTo:
         return tr("&Transfer To", "In Conversations/any_communication/ and Communication/ menus");
     case MenuId::EConferenceWith:
