@@ -140,7 +140,7 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id)
     default:
         break;
     }
-    LOG_ERROR << "invalid id: " << int(id);
+    LOG_ERROR << "invalid id: " << MenuBar::enumToString(id);
     LOG_ERROR << "false failed";
     return QString();
 }
@@ -179,7 +179,7 @@ QString MenuActionStore::getText(MenuBar::MenuId::Value id)
     default:
         break;
     }
-    LOG_ERROR << "invalid id: " << int(id);
+    LOG_ERROR << "invalid id: " << MenuBar::enumToString(id);
     LOG_ERROR << "false failed";
     return QString();
 }
@@ -234,7 +234,7 @@ void MenuActionStore::connectMenuItem(Menu::MenuItem* item, int id)
         connectTextFieldAction(item, id);
         break;
     default:
-        LOG_ERROR << "invalid id: " << id;
+        LOG_ERROR << "invalid id: " << MenuBar::enumToString(ActionId::Value(id));
         break;
     }
 }
@@ -243,7 +243,8 @@ void MenuActionStore::connectProviderAction(Menu::MenuItem* item, int id)
 {
     QAction* action = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId(id)) : nullptr;
     if (!action) {
-        LOG_ERROR << "No application action " << id << " for the menu";
+        LOG_ERROR << "No application action " << MenuBar::layoutItemIdToString(ItemType::EProviderAction, id)
+                  << " for the menu";
         getAggregator(item)->setVisibleBySender(false, this);
         return;
     }

@@ -62,7 +62,8 @@ void MenuBarHandler::createActions()
     ASSERT_RETURN(!m_MenuModel);
     m_MenuModel = new Menu::MenuModel(this, int(m_Layout.getWindowContext()));
     for (const MenuBarLayoutItem& layoutItem : m_Layout.getSubItems()) {
-        LOG_DEBUG << " Item id: " << layoutItem.getId() << " count: " << layoutItem.getSubItems().size();
+        LOG_DEBUG << " Item id: " << MenuBar::enumToString(layoutItem.getId())
+                  << " count: " << layoutItem.getSubItems().size();
         ASSERT_CONTINUE(layoutItem.getType() == MenuBar::ItemType::EMenu);
         Menu::MenuItem* menuItem = createMenuItem(layoutItem, m_MenuModel);
         ASSERT_CONTINUE(menuItem);

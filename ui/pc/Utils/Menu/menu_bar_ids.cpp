@@ -1,8 +1,8 @@
 #include "Utils/Menu/menu_bar_ids.h"
 
 #include "Utils/Actions/communications_window_menu_actions.h"
-#include "zelcor/controllers/communication_session.h"
 #include "zelcor/actions/action.h"
+#include "zelcor/controllers/communication_session.h"
 
 #include <QMetaEnum>
 
