@@ -20,8 +20,8 @@
 #include <QtTest>
 
 using namespace SessionRoad;
-using Utils::MenuBar::MenuId;
 using Utils::SessionStateWatcherEnabler;
+using Utils::MenuBar::MenuId;
 using Zelcor::Sessions::SubSession;
 using Zelcor::Simulation::Driver;
 using Zelcor::Simulation::SubSessionKind;
@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(menus,
             (QList<int> { MenuId::EFileOrAppName, MenuId::EEdit, MenuId::EContacts, MenuId::ECalls,
                 MenuId::EConversations, MenuId::EWindow, MenuId::EHelp }));
-        QCOMPARE(titles,
-            QStringList({ "&File", "&Edit", "&Contacts", "C&alls", "C&onversations", "&Window", "&Help" }));
+        QCOMPARE(
+            titles, QStringList({ "&File", "&Edit", "&Contacts", "C&alls", "C&onversations", "&Window", "&Help" }));
         const QStringList records = m_Log.records(QStringLiteral("AppLogger"));
         QVERIFY(records.filter(QStringLiteral("No built-in menu bar")).isEmpty());
         QVERIFY(records.filter(QStringLiteral("invalid context")).isEmpty());

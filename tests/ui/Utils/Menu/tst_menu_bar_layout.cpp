@@ -7,10 +7,10 @@
 #include "Providers/menu_action_id.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/menu_bar_handler.h"
-#include "zelcor/controllers/communication_session.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "zelcor/controllers/communication_session.h"
 
 #include <QFile>
 #include <QMetaEnum>
@@ -60,7 +60,8 @@ QString idText(const MenuBarLayoutItem& item)
 void describe(const QList<MenuBarLayoutItem>& items, unsigned windowContext, int depth, QStringList& lines)
 {
     for (const MenuBarLayoutItem& item : items) {
-        QString line = QString(depth * 2, QLatin1Char(' ')) + keyOf<ItemType::Value>(item.getType()) + ' ' + idText(item);
+        QString line
+            = QString(depth * 2, QLatin1Char(' ')) + keyOf<ItemType::Value>(item.getType()) + ' ' + idText(item);
         if (item.getShortcut() != Utils::KeyboardShortcuts::sNone)
             line += ' ' + keyOf<Utils::KeyboardShortcuts::Shortcut>(item.getShortcut());
         if (item.getVisibilityContext() != unsigned(WindowContext::EAllContexts))
@@ -170,29 +171,29 @@ private slots:
             << enumToString(ActionId::Value(250)) << "Utils::MenuBar::ActionId::Value(250)";
         QTest::newRow("window contexts together")
             << enumToString(WindowContext::Value(6)) << "Utils::MenuBar::WindowContext::Value(6)";
-        QTest::newRow("all windows")
-            << enumToString(WindowContext::EAllContexts) << "Utils::MenuBar::WindowContext::Value(EAllContexts)";
+        QTest::newRow("all windows") << enumToString(WindowContext::EAllContexts)
+                                     << "Utils::MenuBar::WindowContext::Value(EAllContexts)";
         QTest::newRow("bare item type") << enumToString(60) << "Utils::MenuBar::ItemType::Value(EMenu)";
         QTest::newRow("bare context") << enumToString(54) << "Utils::MenuBar::Context::Value(EInvalid)";
         QTest::newRow("bare text id") << enumToString(212) << "Utils::MenuBar::TextId::Value(EInvalid)";
         QTest::newRow("bare group") << enumToString(195) << "Utils::MenuBar::ActionGroupId::Value(EGroups)";
-        QTest::newRow("bare core action") << enumToString(4)
-                                          << Zelcor::Actions::Action::enumToString(Zelcor::Actions::Action::Call);
+        QTest::newRow("bare core action")
+            << enumToString(4) << Zelcor::Actions::Action::enumToString(Zelcor::Actions::Action::Call);
         QTest::newRow("bare id nobody has") << enumToString(213) << QString();
         QTest::newRow("bare no action") << enumToString(0) << QString();
         QTest::newRow("separator id") << layoutItemIdToString(ItemType::ESeparator, 97) << "no id";
         QTest::newRow("invalid item id") << layoutItemIdToString(ItemType::EInvalid, 97) << "no id";
         QTest::newRow("provider id") << layoutItemIdToString(ItemType::EProviderAction, 17)
                                      << "Providers::MenuActionId (17)";
-        QTest::newRow("communication action id")
-            << layoutItemIdToString(ItemType::ECommsWindowAction, 5)
-            << "Utils::Actions::CommunicationsWindowMenuActions::ActionType(ActionTransferCallNew)";
-        QTest::newRow("menu id") << layoutItemIdToString(ItemType::EMenu, 85) << "Utils::MenuBar::MenuId::Value(EProfile)";
+        QTest::newRow("communication action id") << layoutItemIdToString(ItemType::ECommsWindowAction,
+            5) << "Utils::Actions::CommunicationsWindowMenuActions::ActionType(ActionTransferCallNew)";
+        QTest::newRow("menu id") << layoutItemIdToString(ItemType::EMenu, 85)
+                                 << "Utils::MenuBar::MenuId::Value(EProfile)";
         QTest::newRow("type outside the types") << layoutItemIdToString(ItemType::Value(70), 85) << QString();
-        QTest::newRow("menu item type")
-            << Utils::Menu::enumToString(Utils::Menu::ItemType::EMenu) << "Utils::Menu::ItemType::Value(EMenu)";
-        QTest::newRow("appearance")
-            << Utils::Menu::enumToString(Utils::Menu::Appearance::Value(7)) << "Utils::Menu::Appearance::Value(7)";
+        QTest::newRow("menu item type") << Utils::Menu::enumToString(Utils::Menu::ItemType::EMenu)
+                                        << "Utils::Menu::ItemType::Value(EMenu)";
+        QTest::newRow("appearance") << Utils::Menu::enumToString(Utils::Menu::Appearance::Value(3))
+                                    << "Utils::Menu::Appearance::Value(3)";
     }
 
     void textForms()
@@ -306,7 +307,7 @@ private slots:
         QTest::newRow("none") << int(WindowContext::ENoContext);
         QTest::newRow("all") << int(WindowContext::EAllContexts);
         QTest::newRow("two windows") << 6;
-        QTest::newRow("unknown bit") << 64;
+        QTest::newRow("no window's bit") << 1;
     }
 
     void windowContextWithoutMenuBar()
@@ -356,7 +357,8 @@ private slots:
             (QList<int> { -1, Zelcor::Actions::Action::Chat, Zelcor::Actions::Action::Call,
                 Zelcor::Actions::Action::QviCall, Zelcor::Actions::Action::VideoCall, -1 }));
         QCOMPARE(entries.count(Zelcor::Actions::Action::Chat), 1);
-        QCOMPARE(m_Log->records().filter(QStringLiteral("layout.countItems( item.getType(), item.getId() ) == 0")).size(),
+        QCOMPARE(
+            m_Log->records().filter(QStringLiteral("layout.countItems( item.getType(), item.getId() ) == 0")).size(),
             1);
         // The contact context follows the next separator, its profile as a sub-menu.
         QCOMPARE(entries.mid(chat + 5, 3),

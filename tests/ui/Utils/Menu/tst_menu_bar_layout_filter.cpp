@@ -22,8 +22,8 @@ namespace Ids = Zelcor::Configuration::Ids;
 namespace {
 
 // Every flag the filter reads.
-const QList<int> gatingFlags { 10, 85, 86, 94, 99, 102, 103, 111, 117, 139, 143, 171, 173, 178, 187, 194, 226, 244,
-    339, 344, 364, 393, 407, 408, 419, 420, 421, 422, 440, 461, 465, 476 };
+const QList<int> gatingFlags { 10, 85, 86, 94, 99, 102, 103, 111, 117, 139, 143, 171, 173, 178, 187, 194, 226, 244, 339,
+    344, 364, 393, 407, 408, 419, 420, 421, 422, 440, 461, 465, 476 };
 
 QMap<int, QVariant> allFlags(bool on)
 {
@@ -90,13 +90,12 @@ private slots:
         const int menu = ItemType::EMenu;
         const int action = ItemType::EMenuBarAction;
 
-        QTest::newRow("sharing off: the menu goes") << true << QVariantMap { { "339", false } } << comms << bar << menu
-                                                    << int(MenuId::ESharing) << 0;
-        QTest::newRow("sharing off: its entries go") << true << QVariantMap { { "339", false } } << comms << bar
-                                                     << action << int(ActionId::EStartShare) << 0;
-        QTest::newRow("mss sharing: start stays")
-            << true << QVariantMap { { "364", false }, { "340", "mss" } } << comms << bar << action
-            << int(ActionId::EStartShare) << 1;
+        QTest::newRow("sharing off: the menu goes")
+            << true << QVariantMap { { "339", false } } << comms << bar << menu << int(MenuId::ESharing) << 0;
+        QTest::newRow("sharing off: its entries go")
+            << true << QVariantMap { { "339", false } } << comms << bar << action << int(ActionId::EStartShare) << 0;
+        QTest::newRow("mss sharing: start stays") << true << QVariantMap { { "364", false }, { "340", "mss" } } << comms
+                                                  << bar << action << int(ActionId::EStartShare) << 1;
         QTest::newRow("mss sharing: pause goes") << true << QVariantMap { { "364", false }, { "340", "mss" } } << comms
                                                  << bar << action << int(ActionId::EPauseShare) << 0;
         QTest::newRow("mss sharing: stop goes") << true << QVariantMap { { "364", false }, { "340", "mss" } } << comms
@@ -108,13 +107,13 @@ private slots:
                                                       << bar << action << int(ActionId::EZoomInShare) << 0;
         QTest::newRow("sharing service compared exactly") << true << QVariantMap { { "364", false }, { "340", "MSS" } }
                                                           << comms << bar << action << int(ActionId::EStartShare) << 0;
-        QTest::newRow("show app when sharing never") << true << QVariantMap {} << comms << bar << action
-                                                     << int(ActionId::EShowAppWhenSharing) << 0;
-        QTest::newRow("participant share controls") << true << QVariantMap {} << comms << bar << action
-                                                    << int(ActionId::EAllowParticipantShare) << 1;
-        QTest::newRow("calls without calls") << true
-                                             << QVariantMap { { "111", false }, { "393", false }, { "226", false } }
-                                             << main << bar << menu << int(MenuId::ECalls) << 0;
+        QTest::newRow("show app when sharing never")
+            << true << QVariantMap {} << comms << bar << action << int(ActionId::EShowAppWhenSharing) << 0;
+        QTest::newRow("participant share controls")
+            << true << QVariantMap {} << comms << bar << action << int(ActionId::EAllowParticipantShare) << 1;
+        QTest::newRow("calls without calls")
+            << true << QVariantMap { { "111", false }, { "393", false }, { "226", false } } << main << bar << menu
+            << int(MenuId::ECalls) << 0;
         QTest::newRow("calls with call settings only")
             << false << QVariantMap { { "226", true } } << main << bar << menu << int(MenuId::ECalls) << 1;
         QTest::newRow("calls gone with their entries")
@@ -157,34 +156,33 @@ private slots:
         QTest::newRow("settings entries in the toolbar instead")
             << true << QVariantMap { { "408", true } } << main << bar << int(ItemType::EProviderAction)
             << int(Providers::MenuActionId::ActionSettingsOutgoingCalls) << 0;
-        QTest::newRow("call settings group off") << true << QVariantMap { { "407", false } } << main << bar
-                                                 << int(ItemType::EActionGroup) << int(ActionGroupId::ECallSettings)
-                                                 << 0;
+        QTest::newRow("call settings group off")
+            << true << QVariantMap { { "407", false } } << main << bar << int(ItemType::EActionGroup)
+            << int(ActionGroupId::ECallSettings) << 0;
         QTest::newRow("transfer to executive group off")
             << true << QVariantMap { { "465", false } } << comms << bar << int(ItemType::EActionGroup)
             << int(ActionGroupId::ETransferToExecutive) << 0;
         QTest::newRow("voicemail menu by its number") << false << QVariantMap { { "142", "8000" }, { "111", true } }
                                                       << main << bar << menu << int(MenuId::EVoiceMail) << 1;
-        QTest::newRow("default call type: two of three")
-            << false << QVariantMap { { "111", true }, { "393", true } } << main << bar << menu
-            << int(MenuId::EDefaultCallType) << 1;
+        QTest::newRow("default call type: two of three") << false << QVariantMap { { "111", true }, { "393", true } }
+                                                         << main << bar << menu << int(MenuId::EDefaultCallType) << 1;
         QTest::newRow("default call type: calls and video")
             << false << QVariantMap { { "117", true }, { "111", true }, { "393", false } } << main << bar << menu
             << int(MenuId::EDefaultCallType) << 1;
         QTest::newRow("default call type: only one") << false << QVariantMap { { "117", true }, { "226", true } }
                                                      << main << bar << menu << int(MenuId::EDefaultCallType) << 0;
-        QTest::newRow("new chat needs group messaging") << true << QVariantMap { { "476", false } } << main << bar
-                                                        << action << int(ActionId::ENewChat) << 0;
-        QTest::newRow("my room invitations") << true << QVariantMap { { "461", false } } << main << bar << menu
-                                             << int(MenuId::EMyRoomInvitations) << 0;
-        QTest::newRow("web link 3 alone") << false << QVariantMap { { "421", true } } << main << bar << action
-                                          << int(ActionId::EShowWebLinks3) << 1;
+        QTest::newRow("new chat needs group messaging")
+            << true << QVariantMap { { "476", false } } << main << bar << action << int(ActionId::ENewChat) << 0;
+        QTest::newRow("my room invitations")
+            << true << QVariantMap { { "461", false } } << main << bar << menu << int(MenuId::EMyRoomInvitations) << 0;
+        QTest::newRow("web link 3 alone")
+            << false << QVariantMap { { "421", true } } << main << bar << action << int(ActionId::EShowWebLinks3) << 1;
         QTest::newRow("web link 4 off") << false << QVariantMap { { "421", true } } << main << bar << action
                                         << int(ActionId::EShowWebLinks4) << 0;
-        QTest::newRow("conference with calls") << true << QVariantMap {} << comms << bar << menu
-                                               << int(MenuId::EConferenceWith) << 1;
-        QTest::newRow("unlisted entries stay") << false << QVariantMap {} << main << bar << action
-                                               << int(ActionId::ENewContact) << 1;
+        QTest::newRow("conference with calls")
+            << true << QVariantMap {} << comms << bar << menu << int(MenuId::EConferenceWith) << 1;
+        QTest::newRow("unlisted entries stay")
+            << false << QVariantMap {} << main << bar << action << int(ActionId::ENewContact) << 1;
     }
 
     void rules()

@@ -74,7 +74,7 @@ private slots:
 
         watched->setState(SubSession::Connecting);
         watched->setState(SubSession::Disconnecting); // the same effect: no second announcement
-        other->setState(SubSession::Connecting);      // another kind: no effect
+        other->setState(SubSession::Connecting); // another kind: no effect
         QCOMPARE(announced(changes), QList<bool> { false });
         watched->setState(SubSession::Connected);
         QCOMPARE(announced(changes), (QList<bool> { false, true }));
