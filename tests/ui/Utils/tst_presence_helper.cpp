@@ -257,7 +257,7 @@ private slots:
         fixture.helper->connectEnablersForAvailabilityMenu();
         QStringList handed;
         for (const QList<QVariant>& arguments : qAsConst(connected)) {
-            QCOMPARE(arguments.at(0).toInt(), int(Zelcor::Actions::SessionStateWatcherEnabler::Xmpp));
+            QCOMPARE(arguments.at(0).toInt(), int(Utils::SessionStateWatcherEnabler::EXmppSession));
             handed.append(arguments.at(1).value<Utils::Menu::MenuItem*>()->text());
         }
         QCOMPARE(handed, (QStringList { "away", "busy", "offline" }));

@@ -33,9 +33,6 @@ namespace {
 namespace Ids = Zelcor::Configuration::Ids;
 using Zelcor::Sessions::SessionManagerBase;
 
-// The web-services line, whose state the call-settings actions also follow.
-constexpr int callSettingsSubSessionType = 2;
-
 // Without these the call settings cannot be used at all.
 const int callSettingsUsableIds[]
     = { Ids::CallSettingsEnabled, Ids::CallSettingsEditable, Ids::CallSettingsActionsEnabled };
@@ -167,7 +164,9 @@ void Factory::onCallSettingsServicesReady()
             [config](int id) { return config->value(id).toBool(); });
     // One session-state vote at a time: each answer of the server replaces the last one.
     delete m_CallSettingsWatcher.data();
-    m_CallSettingsWatcher = new Utils::SessionStateWatcherEnabler(m_Session, callSettingsSubSessionType, this);
+    // The call-settings actions also follow the web-services sub-session.
+    m_CallSettingsWatcher
+        = new Utils::SessionStateWatcherEnabler(m_Session, Utils::SessionStateWatcherEnabler::EQviSession, this);
 
     const bool handler = m_Session && m_Session->getCallSettingsHandler();
     bool offered = false;

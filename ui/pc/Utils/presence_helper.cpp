@@ -30,8 +30,7 @@ using Zelcor::Sessions::SessionManagerBase;
 using Zelcor::Sessions::SubSession;
 
 constexpr int everyWindowContext = MenuBar::WindowContext::EAllContexts;
-constexpr Zelcor::Actions::SessionStateWatcherEnabler::Type xmppWatcher
-    = Zelcor::Actions::SessionStateWatcherEnabler::Xmpp;
+constexpr SessionStateWatcherEnabler::Type xmppWatcher = SessionStateWatcherEnabler::EXmppSession;
 
 struct StateEntry
 {
@@ -88,8 +87,7 @@ PresenceHelper::PresenceHelper(
     , m_Voter(new QObject(this))
 {
     // connectItem may reach the menu store queued.
-    qRegisterMetaType<Zelcor::Actions::SessionStateWatcherEnabler::Type>(
-        "Zelcor::Actions::SessionStateWatcherEnabler::Type");
+    qRegisterMetaType<SessionStateWatcherEnabler::Type>("Utils::SessionStateWatcherEnabler::Type");
     qRegisterMetaType<Menu::MenuItem*>("Utils::Menu::MenuItem*");
     LOG_DEBUG << "Construct";
     createAvailabilityMenuModel();

@@ -4,7 +4,7 @@
 // display texts of presence states, and when the automatically found location is published,
 // offered in the location dialog or replaced by the user's own.
 
-#include "zelcor/actions/session_state_watcher_enabler.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
 #include "zelcor/presence/presence_state.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/utils/location.h"
@@ -49,7 +49,7 @@ class PresenceHelper : public QObject
 public:
     using IMPState = Zelcor::Presence::PresenceState::IMPState;
     using Info = Zelcor::Utils::Location::Info;
-    using SessionStateWatcherType = Zelcor::Actions::SessionStateWatcherEnabler::Type;
+    using SessionStateWatcherType = Utils::SessionStateWatcherEnabler::Type;
 
     PresenceHelper(Zelcor::Sessions::SessionManagerBase* sessionManager, Zelcor::Presence::PresenceData* presenceData,
         QObject* parent);
@@ -101,7 +101,7 @@ signals:
     void locationsReceived(const Zelcor::Utils::Location::Info& automatic, const Zelcor::Utils::Location::Info& manual);
     void configureActionTriggered();
     void openAdvancedPresenceDialog();
-    void connectItem(Zelcor::Actions::SessionStateWatcherEnabler::Type type, Utils::Menu::MenuItem* menuItem);
+    void connectItem(Utils::SessionStateWatcherEnabler::Type type, Utils::Menu::MenuItem* menuItem);
     void advancedPresenceStateChanged(Zelcor::Presence::PresenceState::IMPState state);
 
 protected:

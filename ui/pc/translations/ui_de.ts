@@ -610,4 +610,37 @@
         <translation>Cookies</translation>
     </message>
 </context>
+<context>
+    <name>Utils::MenuActionStore</name>
+    <message>
+        <source>&amp;Contact</source>
+        <comment>Contact menu title</comment>
+        <translation>K&amp;ontakt</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <comment>Contacts menu title</comment>
+        <translation>&amp;Kontakte</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting</source>
+        <comment>Meeting menu title</comment>
+        <translation>Bes&amp;prechung</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>View menu title</comment>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>C&amp;alls</source>
+        <comment>Calls menu title</comment>
+        <translation>&amp;Anrufe</translation>
+    </message>
+    <message>
+        <source>C&amp;onversations</source>
+        <comment>Conversations menu title</comment>
+        <translation>&amp;Unterhaltungen</translation>
+    </message>
+</context>
 </TS>

@@ -20,6 +20,11 @@ QString Action::enumToString(Id id)
     return Utils::enumName<Id>(id);
 }
 
+bool Action::isValid(int id)
+{
+    return id != NoAction && Utils::isEnumValue<Id>(id);
+}
+
 bool Action::isCommunicationAction(int id)
 {
     switch (id) {

@@ -48,6 +48,20 @@ QString SubSession::typeToString(int type)
     return nameOfNumber<Type>(type);
 }
 
+int SubSession::subSessionKind() const
+{
+    switch (m_Type) {
+    case SIP:
+        return 0;
+    case XMPP:
+        return 1;
+    case QVI:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
 void SubSession::setState(State state)
 {
     if (state == m_State)

@@ -8,20 +8,25 @@
 #include "Utils/CommsSession/communication_session_ui_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/app_logging.h"
 #include "application.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/settings.h"
 
 namespace Utils {
 
 void CommunicationSessionUiData::createMenuBarHandler()
 {
     const auto* application = Application::current();
-    m_MenuBarHandler = new MenuBarHandler(MenuBarLayout(MenuBar::WindowContext::ECommsWindow),
-        application ? application->getMenuActionProvider() : nullptr, m_MenuActions,
-        m_SessionManager ? m_SessionManager->commsSessionController() : nullptr, m_TextFieldActionsHandler, this);
+    MenuBarLayout layout(Zelcor::Setting::Settings::isLiveMeetingVariant() ? MenuBar::WindowContext::ELMCommsWindow
+                                                                           : MenuBar::WindowContext::ECommsWindow);
+    MenuBarLayoutFilter::filter(m_Session ? m_Session->getConfig() : nullptr, layout);
+    m_MenuBarHandler
+        = new MenuBarHandler(layout, application ? application->getMenuActionProvider() : nullptr, m_MenuActions,
+            m_SessionManager ? m_SessionManager->commsSessionController() : nullptr, m_TextFieldActionsHandler, this);
     m_MenuBarHandler->createActions();
 }
 

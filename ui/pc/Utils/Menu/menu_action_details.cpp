@@ -7,7 +7,6 @@
 #include "Utils/app_logging.h"
 
 #include <QAction>
-#include <QMetaEnum>
 
 namespace Utils {
 namespace Menu {
@@ -86,7 +85,7 @@ void setActionDetails(const MenuItem* item, QAction* act)
         break;
     case MenuBar::ItemType::EActionGroup:
     case MenuBar::ItemType::ELayout:
-        LOG_ERROR << "invalid type: " << QMetaEnum::fromType<MenuBar::ItemType::Value>().valueToKey(type);
+        LOG_ERROR << "invalid type: " << MenuBar::enumToString(MenuBar::ItemType::Value(type));
         LOG_ERROR << "false failed";
         break;
     default:

@@ -140,7 +140,7 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id)
     default:
         break;
     }
-    LOG_ERROR << "invalid id: " << int(id);
+    LOG_ERROR << "invalid id: " << MenuBar::enumToString(id);
     LOG_ERROR << "false failed";
     return QString();
 }
@@ -152,12 +152,24 @@ QString MenuActionStore::getText(MenuBar::MenuId::Value id)
         return tr("&File", "File menu title");
     case MenuId::EEdit:
         return tr("&Edit", "Edit menu title");
+    case MenuId::EContacts:
+        return tr("&Contacts", "Contacts menu title");
+    case MenuId::ECalls:
+        return tr("C&alls", "Calls menu title");
+    case MenuId::EConversations:
+        return tr("C&onversations", "Conversations menu title");
+    case MenuId::EView:
+        return tr("&View", "View menu title");
+    case MenuId::EMeeting:
+        return tr("&Meeting", "Meeting menu title");
     case MenuId::EWindow:
         return tr("&Window", "Window menu title");
     case MenuId::EHelp:
         return tr("&Help", "Help menu title");
     case MenuId::ECommunication:
         return tr("&Communication", "Communication menu title");
+    case MenuId::EContact:
+        return tr("&Contact", "Contact menu title");
     case MenuId::ETransferTo:
         return tr("&Transfer To", "In Conversations/any_communication/ and Communication/ menus");
     case MenuId::EConferenceWith:
@@ -167,7 +179,7 @@ QString MenuActionStore::getText(MenuBar::MenuId::Value id)
     default:
         break;
     }
-    LOG_ERROR << "invalid id: " << int(id);
+    LOG_ERROR << "invalid id: " << MenuBar::enumToString(id);
     LOG_ERROR << "false failed";
     return QString();
 }
@@ -222,7 +234,7 @@ void MenuActionStore::connectMenuItem(Menu::MenuItem* item, int id)
         connectTextFieldAction(item, id);
         break;
     default:
-        LOG_ERROR << "invalid id: " << id;
+        LOG_ERROR << "invalid id: " << MenuBar::enumToString(ActionId::Value(id));
         break;
     }
 }
@@ -231,7 +243,8 @@ void MenuActionStore::connectProviderAction(Menu::MenuItem* item, int id)
 {
     QAction* action = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId(id)) : nullptr;
     if (!action) {
-        LOG_ERROR << "No application action " << id << " for the menu";
+        LOG_ERROR << "No application action " << MenuBar::layoutItemIdToString(ItemType::EProviderAction, id)
+                  << " for the menu";
         getAggregator(item)->setVisibleBySender(false, this);
         return;
     }

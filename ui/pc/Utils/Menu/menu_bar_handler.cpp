@@ -3,15 +3,18 @@
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/Menu/aggregation_enabler.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Menu/transfer_conference_handler.h"
 #include "Utils/app_logging.h"
+#include "application.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace Utils {
@@ -59,7 +62,8 @@ void MenuBarHandler::createActions()
     ASSERT_RETURN(!m_MenuModel);
     m_MenuModel = new Menu::MenuModel(this, int(m_Layout.getWindowContext()));
     for (const MenuBarLayoutItem& layoutItem : m_Layout.getSubItems()) {
-        LOG_DEBUG << " Item id: " << layoutItem.getId() << " count: " << layoutItem.getSubItems().size();
+        LOG_DEBUG << " Item id: " << MenuBar::enumToString(layoutItem.getId())
+                  << " count: " << layoutItem.getSubItems().size();
         ASSERT_CONTINUE(layoutItem.getType() == MenuBar::ItemType::EMenu);
         Menu::MenuItem* menuItem = createMenuItem(layoutItem, m_MenuModel);
         ASSERT_CONTINUE(menuItem);
@@ -75,9 +79,22 @@ void MenuBarHandler::populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutI
 {
     Menu::MenuModel* model = menuItem->getCreateMenuModel(false);
     QList<int> actionGroups;
-    for (const MenuBarLayoutItem& entry : layoutItem.getSubItems()) {
+    populateEntries(model, layoutItem.getSubItems(), actionGroups);
+    // Groups fill in once the menu's own entries stand, as they place theirs among them.
+    for (int groupId : qAsConst(actionGroups))
+        fillActionGroup(model, groupId);
+}
+
+void MenuBarHandler::populateEntries(
+    Menu::MenuModel* model, const QList<MenuBarLayoutItem>& entries, QList<int>& actionGroups)
+{
+    for (const MenuBarLayoutItem& entry : entries) {
         if (entry.getType() == MenuBar::ItemType::EActionGroup) {
             actionGroups.append(entry.getId());
+            continue;
+        }
+        if (entry.getType() == MenuBar::ItemType::ELayout) {
+            expandContext(model, entry, actionGroups);
             continue;
         }
         Menu::MenuItem* item = createMenuItem(entry, model);
@@ -86,9 +103,28 @@ void MenuBarHandler::populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutI
             populateMenu(item, entry);
         model->addMenuItem(item);
     }
-    // Groups fill in once the menu's own entries stand, as they place theirs among them.
-    for (int groupId : qAsConst(actionGroups))
-        fillActionGroup(model, groupId);
+}
+
+void MenuBarHandler::expandContext(
+    Menu::MenuModel* model, const MenuBarLayoutItem& contextItem, QList<int>& actionGroups)
+{
+    const auto context = MenuBar::Context::Value(contextItem.getId());
+    if (m_ExpandingContexts.contains(context))
+        return;
+    const MenuBarLayout layout = contextLayout(contextItem.getWindowContext(), context);
+    if (layout.countItems(contextItem.getType(), contextItem.getId()) != 0)
+        LOG_ERROR << "layout.countItems( item.getType(), item.getId() ) == 0 failed";
+    m_ExpandingContexts.append(context);
+    populateEntries(model, layout.getSubItems(), actionGroups);
+    m_ExpandingContexts.removeLast();
+}
+
+MenuBarLayout MenuBarHandler::contextLayout(unsigned windowContext, MenuBar::Context::Value context) const
+{
+    MenuBarLayout layout(MenuBar::WindowContext::Value(int(windowContext)), context);
+    const auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    MenuBarLayoutFilter::filter(application ? application->getConfig() : nullptr, layout);
+    return layout;
 }
 
 void MenuBarHandler::fillActionGroup(Menu::MenuModel* model, int groupId)

@@ -47,12 +47,21 @@ public slots:
 signals:
     void windowChanged(const QObject* window);
 
+protected:
+    // The entries of an action context for this menu bar, cut to the application's configuration.
+    virtual MenuBarLayout contextLayout(unsigned windowContext, MenuBar::Context::Value context) const;
+
 private:
     void populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutItem& layoutItem);
+    void populateEntries(Menu::MenuModel* model, const QList<MenuBarLayoutItem>& entries, QList<int>& actionGroups);
+    // The context's entries stand flat in place of its item.
+    void expandContext(Menu::MenuModel* model, const MenuBarLayoutItem& contextItem, QList<int>& actionGroups);
     void fillActionGroup(Menu::MenuModel* model, int groupId);
 
     Menu::MenuModel* m_MenuModel = nullptr;
     MenuBarLayout m_Layout;
+    // The action contexts being expanded: a context met again inside itself is not expanded again.
+    QList<MenuBar::Context::Value> m_ExpandingContexts;
     QPointer<Zelcor::Controllers::CommsSessionController> m_CommsSessionController;
 };
 

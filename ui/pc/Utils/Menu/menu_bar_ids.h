@@ -3,10 +3,14 @@
 // so that one number names one thing wherever it is stored or passed; the window context is a
 // bit set of window kinds.
 
+#include <QMetaEnum>
 #include <QObject>
+#include <QString>
 
 namespace Utils {
 namespace MenuBar {
+
+// Each family but WindowContext answers whether it has a key for a number (isValid).
 
 class WindowContext
 {
@@ -45,6 +49,7 @@ public:
         EInvalid = 54
     };
     Q_ENUM(Value)
+    static bool isValid(int value);
 };
 
 // The kind of a layout item, and so what its id means.
@@ -65,6 +70,7 @@ public:
         EInvalid = 64
     };
     Q_ENUM(Value)
+    static bool isValid(int value);
 };
 
 class MenuId
@@ -106,6 +112,7 @@ public:
         EInvalid = 96
     };
     Q_ENUM(Value)
+    static bool isValid(int value);
 };
 
 // Menu-bar actions: 97 plus the position in the list.
@@ -214,6 +221,7 @@ public:
         EInvalid = 194
     };
     Q_ENUM(Value)
+    static bool isValid(int value);
 };
 
 // Places in a layout that a handler fills with entries of its own when the menu is built.
@@ -237,6 +245,7 @@ public:
         EInvalid = 207
     };
     Q_ENUM(Value)
+    static bool isValid(int value);
 };
 
 // Label items.
@@ -252,7 +261,26 @@ public:
         EInvalid = 212
     };
     Q_ENUM(Value)
+    static bool isValid(int value);
 };
+
+// "%1::%2(%3)" of any class's registered enumerator set: class name, set name, key or number.
+QString enumText(const QMetaObject& family, const QMetaEnum& values, int value);
+
+// "Utils::MenuBar::ActionId::Value(EQuit)": the family, its enumerator set and the key, or the
+// number when the family has no key for it. These texts serve log records only.
+QString enumToString(WindowContext::Value value);
+QString enumToString(Context::Value value);
+QString enumToString(ItemType::Value value);
+QString enumToString(MenuId::Value value);
+QString enumToString(ActionId::Value value);
+QString enumToString(ActionGroupId::Value value);
+QString enumToString(TextId::Value value);
+// An id of a family the caller does not hold: the first family of the shared space with a key
+// for it, else a core action id, else an empty text.
+QString enumToString(int id);
+// A layout item's id read by the item's type; "no id" for separators and invalid items.
+QString layoutItemIdToString(ItemType::Value type, int id);
 
 } // namespace MenuBar
 } // namespace Utils

@@ -39,9 +39,13 @@ private:
 class MenuBarLayout
 {
 public:
-    // EInvalid derives the context from the window context.
+    // EInvalid derives the context from the window context: the window's menu bar; an action
+    // context (47 to 53) gives that context's entries at top level.
     explicit MenuBarLayout(
         MenuBar::WindowContext::Value windowContext, MenuBar::Context::Value context = MenuBar::Context::EInvalid);
+    // One menu with its entries as the only top-level item; the context argument is not used.
+    MenuBarLayout(
+        MenuBar::WindowContext::Value windowContext, MenuBar::MenuId::Value menuId, MenuBar::Context::Value context);
 
     const QList<MenuBarLayoutItem>& getSubItems() const { return m_Items; }
     QList<MenuBarLayoutItem>& getSubItems() { return m_Items; }
@@ -50,14 +54,30 @@ public:
     MenuBar::Context::Value getContext() const;
     // Items of exactly this type and id; a matching menu is not entered.
     int countItems(MenuBar::ItemType::Value type, int id) const;
+    // The entries as one flat list: actions always, labels only without keepEmptyMenus, menus
+    // flattened in place (an empty one kept as itself with keepEmptyMenus); groups, action
+    // contexts and separators dropped.
+    QList<MenuBarLayoutItem> getFlattenedItems(bool keepEmptyMenus) const;
 
 private:
     void createLayout(MenuBar::Context::Value context);
-    void createCommsWindowLayout();
+    void createActionContext(MenuBar::Context::Value context);
     MenuBarLayoutItem createSubItems(const MenuBarLayoutItem& parent, MenuBar::Context::Value context) const;
+    void addSignInOutItems(QList<MenuBarLayoutItem>& entries) const;
+    void addWindowEntries(QList<MenuBarLayoutItem>& entries, MenuBar::Context::Value context) const;
+    void addCommunicationEntries(QList<MenuBarLayoutItem>& entries, MenuBar::Context::Value context) const;
+    void addProfileEntries(QList<MenuBarLayoutItem>& entries, MenuBar::Context::Value context) const;
+    void addSharingEntries(QList<MenuBarLayoutItem>& entries) const;
     MenuBarLayoutItem item(
         MenuBar::ItemType::Value type, int id, KeyboardShortcuts::Shortcut shortcut = KeyboardShortcuts::sNone) const;
+    MenuBarLayoutItem action(
+        MenuBar::ActionId::Value id, KeyboardShortcuts::Shortcut shortcut = KeyboardShortcuts::sNone) const;
+    MenuBarLayoutItem coreAction(int id, KeyboardShortcuts::Shortcut shortcut = KeyboardShortcuts::sNone) const;
+    MenuBarLayoutItem menu(MenuBar::MenuId::Value id) const;
+    // A menu with its built-in entries.
+    MenuBarLayoutItem filledMenu(MenuBar::MenuId::Value id, MenuBar::Context::Value context) const;
     MenuBarLayoutItem separator() const;
+    bool isWindow(MenuBar::WindowContext::Value windowContext) const;
 
     unsigned m_WindowContext;
     QList<MenuBarLayoutItem> m_Items;

@@ -25,6 +25,21 @@ Appearance::Value appearanceOf(int id)
 
 } // namespace
 
+bool ItemType::isValid(int value)
+{
+    return QMetaEnum::fromType<Value>().valueToKey(value) != nullptr;
+}
+
+QString enumToString(ItemType::Value value)
+{
+    return MenuBar::enumText(ItemType::staticMetaObject, QMetaEnum::fromType<ItemType::Value>(), value);
+}
+
+QString enumToString(Appearance::Value value)
+{
+    return MenuBar::enumText(Appearance::staticMetaObject, QMetaEnum::fromType<Appearance::Value>(), value);
+}
+
 MenuItem::MenuItem(const QString& text, QObject* parent, int windowContext)
     : QObject(parent)
     , m_Text(text)

@@ -33,7 +33,12 @@ class ItemType
 public:
     enum Value { EPlain = 0, ELabel = 1, ESeparator = 2, EMenu = 3 };
     Q_ENUM(Value)
+    static bool isValid(int value);
 };
+
+// The log text form of the two, as for the menu identifiers ("Utils::Menu::ItemType::Value(EMenu)").
+QString enumToString(ItemType::Value value);
+QString enumToString(Appearance::Value value);
 
 class MenuItem : public QObject
 {

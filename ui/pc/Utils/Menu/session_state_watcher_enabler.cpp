@@ -1,35 +1,86 @@
 #include "Utils/Menu/session_state_watcher_enabler.h"
 
 #include "Utils/Menu/aggregation_enabler.h"
-#include "Utils/app_logging.h"
-#include "zelcor/actions/session_state_watcher_enabler.h"
+#include "zelcor/sessions/qvi_session.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/xmpp_session.h"
+
+#include <QAction>
 
 namespace Utils {
 
-SessionStateWatcherEnabler::SessionStateWatcherEnabler(
-    Zelcor::Sessions::SessionManagerBase* session, int subSessionType, QObject* parent)
-    : QObject(parent)
-    , m_Watcher(new Zelcor::Actions::SessionStateWatcherEnabler(
-          session, Zelcor::Actions::SessionStateWatcherEnabler::Type(subSessionType), this))
+using Zelcor::Sessions::SessionManagerBase;
+using Zelcor::Sessions::SubSession;
+
+namespace {
+
+// Whether the sub-session decides the flag, and if so, whether it is up.
+bool decides(const SubSession* subSession, bool evenWhenSwitchedOff, bool& up)
 {
-    m_Enabled = m_Watcher->isEnabled(0);
-    CHECKED_CONNECT(m_Watcher, &Zelcor::Actions::Enabler::enable, this, &SessionStateWatcherEnabler::update);
+    if (!subSession || (!evenWhenSwitchedOff && !subSession->isEnabled()))
+        return false;
+    up = subSession->getState() == SubSession::Connected;
+    return true;
+}
+
+} // namespace
+
+SessionStateWatcherEnabler::SessionStateWatcherEnabler(SessionManagerBase* session, Type type, QObject* parent)
+    : QObject(parent)
+    , m_Type(type)
+{
+    bool up = true;
+    if (session) {
+        CHECKED_CONNECT(session, &Zelcor::Sessions::SessionManagerBase::subSessionStateChanged, this,
+            &SessionStateWatcherEnabler::cbSubSessionStateChanged);
+        CHECKED_CONNECT(session, &Zelcor::Sessions::SessionManagerBase::reconnectionStateChanged, this,
+            &SessionStateWatcherEnabler::cbReconnectionStateChanged);
+        // The web-services sub-session is followed even while switched off.
+        (type == EXmppSession && decides(session->getXmppSession(), false, up))
+            || (type == ESipSession && decides(session->getSipSession(), false, up))
+            || (type == EQviSession && decides(session->getQviSession(), true, up));
+    }
+    m_Up = up;
+    m_Reconnecting = !(session && session->getState() == SessionManagerBase::Connected);
 }
 
 void SessionStateWatcherEnabler::connect(AggregationEnabler* enabler)
 {
-    ASSERT_RETURN(enabler);
-    CHECKED_CONNECT(this, &SessionStateWatcherEnabler::enabledChanged, enabler, &AggregationEnabler::setEnabled);
-    enabler->setEnabledBySender(m_Enabled, this);
+    if (!enabler)
+        return;
+    enabler->setEnabledBySender(isEnabled(), this);
+    CHECKED_CONNECT(this, &SessionStateWatcherEnabler::sessionEnabled, enabler, &AggregationEnabler::setEnabled);
 }
 
-void SessionStateWatcherEnabler::update()
+void SessionStateWatcherEnabler::connect(QAction* action)
 {
-    const bool enabled = m_Watcher->isEnabled(0);
-    if (enabled == m_Enabled)
+    if (!action)
         return;
-    m_Enabled = enabled;
-    emit enabledChanged(enabled);
+    action->setVisible(isEnabled());
+    CHECKED_CONNECT(this, &SessionStateWatcherEnabler::sessionEnabled, action, &QAction::setVisible);
+}
+
+void SessionStateWatcherEnabler::cbSubSessionStateChanged(
+    SessionManagerBase*, const SubSession* subSession, SubSession::State state)
+{
+    if (!subSession || subSession->subSessionKind() != int(m_Type))
+        return;
+    const bool wasEnabled = isEnabled();
+    m_Up = state == SubSession::Connected;
+    announceChange(wasEnabled);
+}
+
+void SessionStateWatcherEnabler::cbReconnectionStateChanged(SessionManagerBase*, bool reconnecting)
+{
+    const bool wasEnabled = isEnabled();
+    m_Reconnecting = reconnecting;
+    announceChange(wasEnabled);
+}
+
+void SessionStateWatcherEnabler::announceChange(bool wasEnabled)
+{
+    if (isEnabled() != wasEnabled)
+        emit sessionEnabled(isEnabled());
 }
 
 } // namespace Utils

@@ -12,6 +12,7 @@
 #include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Selection/active_selection_handler.h"
 #include "Utils/Selection/contact_selection_handler.h"
@@ -471,7 +472,8 @@ void MainWindow::connectBackgroundActivation()
 
 void MainWindow::createMenuBar()
 {
-    const Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::EMainWindow, Utils::MenuBar::Context::EInvalid);
+    Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::EMainWindow, Utils::MenuBar::Context::EInvalid);
+    Utils::MenuBarLayoutFilter::filter(clientConfig(), layout);
     m_MenuBarHandler = new Utils::MenuBarHandler(layout, m_MenuHandler, this);
     m_MenuBarHandler->createActions();
     setContextProperty(QStringLiteral("menuBarHandler"), m_MenuBarHandler);

@@ -71,6 +71,8 @@ public:
     ~Action() override;
 
     static QString enumToString(Id id);
+    // Whether a number names an action (NoAction names none).
+    static bool isValid(int id);
     // Actions that start or join a communication (or a medium of one).
     static bool isCommunicationAction(int id);
     // Actions the contact card carries out itself (profile, information pane).

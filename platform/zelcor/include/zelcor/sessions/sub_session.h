@@ -41,6 +41,9 @@ public:
     QString currentHost() const { return m_Host; }
     bool isSip() const { return m_Type == SIP || m_Type == LMSip; }
     bool isXmpp() const { return m_Type == XMPP; }
+    // The kind the session's watchers tell sub-sessions apart by: 0 the SIP (calling) sub-session,
+    // 1 XMPP, 2 the web-services interface; -1 for the others.
+    virtual int subSessionKind() const;
     // Between start() and stop() of an enabled sub-session, whatever the server did meanwhile.
     bool isStarted() const { return m_Started; }
     bool reconnectionActive() const { return m_State == Reconnecting; }

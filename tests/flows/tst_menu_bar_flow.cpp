@@ -1,0 +1,104 @@
+// The menu bar of the signed-in main window in one run of the program over the simulated service:
+// every menu of the window's layout that the configuration offers is there, built without
+// complaint, and the session-state watcher follows the sub-session and reconnection the server
+// pushes.
+
+#include "session_fixture.h"
+
+#include "application_test.h"
+#include "log_tail.h"
+
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/sub_session.h"
+#include "zelcor/simulation/driver.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace SessionRoad;
+using Utils::SessionStateWatcherEnabler;
+using Utils::MenuBar::MenuId;
+using Zelcor::Sessions::SubSession;
+using Zelcor::Simulation::Driver;
+using Zelcor::Simulation::SubSessionKind;
+
+class TestMenuBarFlow : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestMenuBarFlow(SessionRoadApplication* application)
+        : m_App(application)
+    { }
+
+private:
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_App->currentSession(); }
+    Driver* driver() const { return Driver::forServer(session()->server()); }
+
+    SessionRoadApplication* m_App;
+    TestSupport::LogTail m_Log;
+
+private slots:
+    void initTestCase() { QVERIFY(startAndSignInWithChat(m_App)); }
+
+    void mainWindowShowsItsMenuBar()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        QVERIFY(window);
+        Utils::MenuBarHandler* handler = window->getMenuBarHandler();
+        QVERIFY(handler);
+        QList<int> menus;
+        QStringList titles;
+        for (Utils::Menu::MenuItem* item : handler->menuModel()->getMenuItems()) {
+            menus << item->getId();
+            titles << item->text();
+        }
+        // The demo account offers calls and chat: every menu of the main window is there.
+        QCOMPARE(menus,
+            (QList<int> { MenuId::EFileOrAppName, MenuId::EEdit, MenuId::EContacts, MenuId::ECalls,
+                MenuId::EConversations, MenuId::EWindow, MenuId::EHelp }));
+        QCOMPARE(
+            titles, QStringList({ "&File", "&Edit", "&Contacts", "C&alls", "C&onversations", "&Window", "&Help" }));
+        const QStringList records = m_Log.records(QStringLiteral("AppLogger"));
+        QVERIFY(records.filter(QStringLiteral("No built-in menu bar")).isEmpty());
+        QVERIFY(records.filter(QStringLiteral("invalid context")).isEmpty());
+        QVERIFY(records.filter(QStringLiteral("unallowedTypes")).isEmpty());
+    }
+
+    // The chat sub-session drops and comes back, then the session reconnects: each change of the
+    // flag is announced once.
+    void watcherFollowsTheServer()
+    {
+        SessionStateWatcherEnabler watcher(session(), SessionStateWatcherEnabler::EXmppSession, nullptr);
+        QVERIFY(watcher.isEnabled());
+        QSignalSpy changes(&watcher, &SessionStateWatcherEnabler::sessionEnabled);
+        driver()->changeSubSessionState(SubSessionKind::Xmpp, SubSession::Connecting);
+        driver()->changeSubSessionState(SubSessionKind::Xmpp, SubSession::Reconnecting);
+        driver()->changeSubSessionState(SubSessionKind::Sip, SubSession::Connecting);
+        QCOMPARE(changes.count(), 1);
+        driver()->changeSubSessionState(SubSessionKind::Xmpp, SubSession::Connected);
+        driver()->changeSubSessionState(SubSessionKind::Sip, SubSession::Connected);
+        QCOMPARE(changes.count(), 2);
+        QVERIFY(watcher.isEnabled());
+
+        driver()->changeReconnecting(true);
+        QVERIFY(!watcher.isEnabled());
+        driver()->changeReconnecting(false);
+        QVERIFY(watcher.isEnabled());
+        QCOMPARE(changes.count(), 4);
+        QList<bool> values;
+        for (const QList<QVariant>& arguments : qAsConst(changes))
+            values << arguments.at(0).toBool();
+        QCOMPARE(values, (QList<bool> { false, true, false, true }));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return TestSupport::runApplicationTest<TestMenuBarFlow, SessionRoadApplication>(argc, argv);
+}
+
+#include "tst_menu_bar_flow.moc"
