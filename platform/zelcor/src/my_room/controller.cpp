@@ -87,6 +87,10 @@ void Controller::onRoomReady()
 
 void Controller::startMyRoom(const QString& chat)
 {
+    // The server hears of the request (with the ids of the contacts to invite, when a session
+    // asks); the meeting itself is not simulated.
+    if (m_Server)
+        m_Server->recorder()->record(QStringLiteral("my room started"), { { QStringLiteral("with"), chat } });
     ZELCOR_LOG_WARNING << "Room " << (chat.isEmpty() ? m_RoomChat : chat)
                        << " not started: meetings are not simulated yet";
 }

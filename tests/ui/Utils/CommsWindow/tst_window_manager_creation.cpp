@@ -8,9 +8,11 @@
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/CommsWindow/creation_ui_data.h"
 #include "notificationmanager.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/models/contact_selection_model.h"
@@ -112,6 +114,25 @@ private slots:
         QVERIFY(m_Manager->getCommsUiDataForSession(chat));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!tab);
+    }
+
+    // "Invite to My Room" from a chat starts the user's room with the chat's people.
+    void invitingAChatToMyRoomReachesTheService()
+    {
+        QPointer<CreationUiData> tab = m_Manager->createUiDataForCreationUi(CreationUiModes::NewChat);
+        QVERIFY(tab->contactSelectionModel()->appendContact(contact(Alice)));
+        tab->startChatAndCloseUi(QStringLiteral("Shall we meet?"));
+        Zelcor::Controllers::CommunicationSession* chat = session()->commsSessionController()->getSession(Alice);
+        QVERIFY(chat);
+        Utils::CommunicationSessionUiData* uiData = m_Manager->getCommsUiDataForSession(chat);
+        QVERIFY(uiData);
+        recorder()->clear();
+        uiData->inviteParticipantsToMyRoom();
+        const QList<RecordedRequest> started = recorder()->requests(QStringLiteral("my room started"));
+        QCOMPARE(started.size(), 1);
+        const auto* alice = qobject_cast<Zelcor::Contacts::IContact*>(contact(Alice));
+        QVERIFY(alice);
+        QCOMPARE(started.first().details.value(QStringLiteral("with")).toString(), QString::number(alice->id()));
     }
 
     // People the service could not add to a session are named in the chat helper's box.

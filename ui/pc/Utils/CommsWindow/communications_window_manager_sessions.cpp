@@ -16,6 +16,7 @@
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/my_room/controller.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/webcollab/webcollab_controller_new.h"
@@ -97,6 +98,9 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
         CHECKED_CONNECT(this, &CommunicationsWindowManager::handleCallAddedToDisableMinimize, main,
             &QML::MainWindow::onHandleCallAddedToDisableMinimize);
     }
+    if (Zelcor::MyRoom::Controller* myRoom = m_Session ? m_Session->myroomController() : nullptr)
+        CHECKED_CONNECT(uiData, &CommunicationSessionUiData::startAndInviteToMyRoom, myRoom,
+            &Zelcor::MyRoom::Controller::startMyRoom);
     if (session->getCall()) {
         uiData->activateCall();
         if (m_CallHelper)

@@ -40,7 +40,8 @@ public:
     void onRoomReady();
 
 public slots:
-    // Opens the room for a chat address (the user's own room when empty).
+    // Opens the room for a chat address (the user's own room when empty), or the user's own room
+    // with the contacts whose ids `chat` lists, separated by ",".
     void startMyRoom(const QString& chat);
     void preferencesChanged();
 
