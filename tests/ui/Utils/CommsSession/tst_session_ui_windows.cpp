@@ -163,7 +163,7 @@ private slots:
         Zelcor::Controllers::CommunicationSession* session = answeredCall(QStringLiteral("hugo.silva"));
         QVERIFY(session);
         PlainTab tab;
-        auto* windows = new Utils::SessionShareWindows(&tab, session, m_Simulation->session(), nullptr);
+        auto* windows = new Utils::SessionShareWindows(&tab, session, m_Fixture.session(), nullptr);
         QSignalSpy dialog(windows, &Utils::SessionShareWindows::shareDialogVisibleChanged);
         windows->openOrskTargetSelector();
         QVERIFY(windows->shareDialogVisible());
