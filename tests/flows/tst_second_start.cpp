@@ -1,12 +1,13 @@
 // Second-start messages and the process's own command line: activation, messages of the
 // messenger integration, one piece per argument of the second start, product and meeting links,
-// telephone links that wait for a session only with automatic sign-in, and one "Invalid Link"
-// box for several.
+// telephone links (arguments that start with "tel:" or "callto:") that wait for a session only
+// with automatic sign-in, messages kept out of the log, and one "Invalid Link" box for several.
 
 #include "session_fixture.h"
 #include "settle.h"
 
 #include "application_test.h"
+#include "log_tail.h"
 #include "message_boxes.h"
 
 #include "Dialogs/message_window.h"
@@ -24,6 +25,8 @@ using namespace TestSupport;
 namespace {
 
 const QString invalidLink = QStringLiteral("Invalid Link");
+// The product link each case opens first, so a case that opens none leaves this one.
+const QString unchangedLink = QStringLiteral("baseline");
 
 QString keloLink(SessionRoadApplication* application)
 {
@@ -77,7 +80,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("kelo");
         QTest::addColumn<QString>("telephone");
-        const QString unchanged = QStringLiteral("baseline");
+        const QString unchanged = unchangedLink;
         QTest::newRow("tel") << secondStart({ "tel:+15550003" }) << unchanged << "tel:+15550003";
         QTest::newRow("tel and an option")
             << secondStart({ "tel:+15550004", "--disable-breakpad" }) << unchanged << "tel:+15550004";
@@ -101,8 +104,12 @@ private slots:
         QTest::newRow("lync with tel") << secondStart({ "/lync", "tel:+15550006" }) << unchanged << QString();
         QTest::newRow("lync inside a link") << secondStart({ "--kelo:x/lync" }) << unchanged << QString();
         QTest::newRow("meeting link") << secondStart({ "--dalvio:room" }) << unchanged << QString();
+        // A telephone link is an argument that starts with its prefix, as on the own command line.
         QTest::newRow("program path holding tel:")
-            << SingleApp::encodeArgumentList({ "/opt/hotel:suite/velmora" }) << unchanged << "tel:suite/velmora";
+            << SingleApp::encodeArgumentList({ "/opt/hotel:suite/velmora" }) << unchanged << QString();
+        QTest::newRow("tel: inside an argument")
+            << secondStart({ "/home/ann/hotel:5551234" }) << unchanged << QString();
+        QTest::newRow("callto: inside an argument") << secondStart({ "xcallto:ann" }) << unchanged << QString();
         QTest::newRow("empty") << QString() << unchanged << QString();
         QTest::newRow("hyphens only") << secondStart({ "--", "---", "----" }) << unchanged << QString();
         QTest::newRow("not a prefix") << secondStart({ "xactivate!", "--keloo:x" }) << unchanged << QString();
@@ -127,9 +134,17 @@ private slots:
         m_App->onMessageReceived(secondStart({ QStringLiteral("--kelo:baseline") }));
         m_App->clearPendingTelephoneLink();
 
+        TestSupport::LogTail log;
         m_App->onMessageReceived(message);
         QCOMPARE(keloLink(m_App), kelo);
         QCOMPARE(m_App->pendingTelephoneLink(), telephone);
+        // The message's own record leaves its links (rooms, numbers) out.
+        const QStringList records = log.records().filter(QStringLiteral("Message from a second start"));
+        QVERIFY(!records.isEmpty());
+        for (const QString& record : records) {
+            QVERIFY2(telephone.isEmpty() || !record.contains(telephone), qPrintable(record));
+            QVERIFY2(kelo == unchangedLink || !record.contains(kelo), qPrintable(record));
+        }
     }
 
     void linkWithAnotherInsideOpensNothing_data()

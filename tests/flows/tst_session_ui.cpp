@@ -322,6 +322,16 @@ private slots:
         QTRY_COMPARE(stack.at(2)->y(), stack.at(1)->y() - stack.at(2)->height() - 2);
     }
 
+    // A file offered by someone without an open chat pops up as a file offer.
+    void fileOfferWithoutAChatPopsUp()
+    {
+        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        QVERIFY(driver()->offerFile(QStringLiteral("amara.osei"), QStringLiteral("plan.pdf"), 100));
+        QVERIFY(created.wait(5000));
+        auto* session = created.first().first().value<CommunicationSession*>();
+        QTRY_VERIFY(popups()->findNotification(session, CommunicationNotification::FiletransferNotification));
+    }
+
     // An outgoing call opens its UI unless it is audio only and configuration 106 is off; the
     // "always" policy gives it a window of its own.
     void outgoingCallShowsByConfiguration_data()

@@ -14,7 +14,7 @@
 namespace {
 
 const QString initialized = QStringLiteral("Application initialization is complete");
-const QString received = QStringLiteral("Message from a second start: ");
+const QString received = QStringLiteral("Message from a second start (");
 const QString program = QStringLiteral(KELO_VELMORA_BINARY);
 const QString telephoneLinkHandled = QStringLiteral("Telephone link dropped: not signed in");
 const QString productLinkHandled = QStringLiteral("Link waits for a session");
@@ -25,11 +25,16 @@ QString roomPayload()
     return QString::fromLatin1(QByteArray(R"(chat="team@conference.velmora.test")").toBase64());
 }
 
-// The record of a second start with these arguments, as one line of the log.
+// The record of a second start's message: its size only, never its links.
+QString receivedRecord(const QString& message)
+{
+    return received + QStringLiteral("%1 characters)\n").arg(message.size());
+}
+
+// The record of a second start with these arguments.
 QString receivedRecord(const QStringList& arguments)
 {
-    const QString frame = SingleApp::encodeArgumentList(QStringList { program } + arguments);
-    return received + QString(frame).replace(QLatin1Char('\n'), QLatin1String("\\n")) + QLatin1Char('\n');
+    return receivedRecord(SingleApp::encodeArgumentList(QStringList { program } + arguments));
 }
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -63,12 +68,13 @@ private slots:
         QCOMPARE(link.exitStatus(), QProcess::NormalExit);
         QCOMPARE(link.exitCode(), 0);
         QVERIFY(!link.log().contains(QStringLiteral("Loading QML")));
-        QVERIFY2(first.waitForLog(receivedRecord({ QStringLiteral("--kelo:abc") })), qPrintable(first.log()));
+        QVERIFY2(
+            first.waitForLog(receivedRecord(QStringList { QStringLiteral("--kelo:abc") })), qPrintable(first.log()));
 
         VelmoraRun plain(folders.environment(), {});
         QVERIFY(plain.waitForFinished(5000));
         QCOMPARE(plain.exitCode(), 0);
-        QVERIFY(first.waitForLog(received + QStringLiteral("activate!\n")));
+        QVERIFY(first.waitForLog(receivedRecord(QStringLiteral("activate!"))));
         QVERIFY(first.isRunning());
     }
 
@@ -116,7 +122,7 @@ private slots:
         VelmoraRun second(m_RunningFolders->environment(), arguments);
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitCode(), 0);
-        // The arguments arrive as they were given, in one record.
+        // The arguments arrive in one message, logged by its size.
         QVERIFY2(m_Running->waitForLog(receivedRecord(arguments)), qPrintable(m_Running->log()));
         QTest::qWait(300); // the program runs in a process of its own: time for a late record
         QCOMPARE(m_Running->log().count(productLinkHandled) - productsBefore, productLinks);

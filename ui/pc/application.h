@@ -259,6 +259,8 @@ protected:
     void connectVersionUpdates();
     void createMenuProviderAndActions();
     void processCommandLineArguments();
+    // Opens the link one argument of the own command line or of a second start is, if any.
+    void openArgumentLink(const QString& argument, bool ownCommandLine);
     void openKeloLink(const QString& link);
 
 signals:

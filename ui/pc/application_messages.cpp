@@ -24,10 +24,27 @@ const QString dalvioPrefix = QStringLiteral("--dalvio:");
 const QString telPrefix = QStringLiteral("tel:");
 const QString calltoPrefix = QStringLiteral("callto:");
 
-// The telephone link of an argument: from its first prefix to the argument's end.
-QString telephoneLink(const QString& argument, const QString& prefix)
+enum class LinkKind { None, Kelo, Dalvio, Telephone };
+
+// What an argument of either start opens: a link only when the argument starts with its prefix
+// (after blanks), so "/opt/hotel:suite" or "x--tel:1" is no telephone link. `link` gets the
+// part to open: the product link's payload, the meeting address, the whole telephone link.
+LinkKind linkOfArgument(const QString& argument, Qt::CaseSensitivity prefixCase, QString* link)
 {
-    return argument.mid(argument.indexOf(prefix)).trimmed();
+    const QString piece = argument.trimmed();
+    if (piece.startsWith(keloPrefix, prefixCase)) {
+        *link = piece.mid(keloPrefix.size()).trimmed();
+        return LinkKind::Kelo;
+    }
+    if (piece.startsWith(dalvioPrefix, prefixCase)) {
+        *link = piece.mid(2).trimmed();
+        return LinkKind::Dalvio;
+    }
+    if (piece.startsWith(telPrefix) || piece.startsWith(calltoPrefix)) {
+        *link = piece;
+        return LinkKind::Telephone;
+    }
+    return LinkKind::None;
 }
 
 bool comesFromTheMessenger(const QStringList& arguments)
@@ -40,7 +57,8 @@ bool comesFromTheMessenger(const QStringList& arguments)
 
 void Application::onMessageReceived(const QString& message)
 {
-    LOG_INFO << "Message from a second start: " << message;
+    // Its links may carry room payloads and numbers: only its size goes to the log.
+    LOG_INFO << "Message from a second start (" << message.size() << " characters)";
     if (message.isEmpty())
         return;
     if (message.startsWith(QLatin1String("activate!"), Qt::CaseInsensitive)) {
@@ -55,19 +73,8 @@ void Application::onMessageReceived(const QString& message)
     }
     if (comesFromTheMessenger(*arguments))
         return;
-    for (const QString& piece : *arguments) {
-        if (piece.startsWith(keloPrefix, Qt::CaseInsensitive)) {
-            openKeloLink(piece.mid(keloPrefix.size()).trimmed());
-        } else if (piece.startsWith(dalvioPrefix, Qt::CaseInsensitive)) {
-            handleDalvioUrl(QUrl::fromUserInput(piece.mid(2).trimmed()));
-        } else if (piece.contains(telPrefix)) {
-            m_TelAndCalltoUrl = telephoneLink(piece, telPrefix);
-            handleTelAndCalltoUrl();
-        } else if (piece.contains(calltoPrefix)) {
-            m_TelAndCalltoUrl = telephoneLink(piece, calltoPrefix);
-            handleTelAndCalltoUrl();
-        }
-    }
+    for (const QString& piece : *arguments)
+        openArgumentLink(piece, false);
 }
 
 void Application::onProxyInitializerFinished()
@@ -82,16 +89,30 @@ void Application::onProxyInitializerFinished()
 
 void Application::processCommandLineArguments()
 {
-    for (const QString& argument : QCoreApplication::arguments()) {
-        if (argument.startsWith(keloPrefix)) {
-            openKeloLink(argument.mid(keloPrefix.size()).trimmed());
-        } else if (argument.startsWith(dalvioPrefix)) {
-            m_DalvioUrl = QUrl::fromUserInput(argument.mid(2).trimmed());
-            handleDalvioUrl(m_DalvioUrl);
-        } else if (argument.startsWith(calltoPrefix) || argument.startsWith(telPrefix)) {
-            m_TelAndCalltoUrl = argument;
-            handleTelAndCalltoUrl();
-        }
+    for (const QString& argument : QCoreApplication::arguments())
+        openArgumentLink(argument, true);
+}
+
+void Application::openArgumentLink(const QString& argument, bool ownCommandLine)
+{
+    // A second start takes product and meeting prefixes in any letter case; the meeting link of
+    // the own command line is kept for a restart after an update.
+    QString link;
+    switch (linkOfArgument(argument, ownCommandLine ? Qt::CaseSensitive : Qt::CaseInsensitive, &link)) {
+    case LinkKind::Kelo:
+        openKeloLink(link);
+        break;
+    case LinkKind::Dalvio:
+        if (ownCommandLine)
+            m_DalvioUrl = QUrl::fromUserInput(link);
+        handleDalvioUrl(QUrl::fromUserInput(link));
+        break;
+    case LinkKind::Telephone:
+        m_TelAndCalltoUrl = link;
+        handleTelAndCalltoUrl();
+        break;
+    case LinkKind::None:
+        break;
     }
 }
 

@@ -37,21 +37,37 @@ bool readOutsideFile(const QString& path, qint64 maxBytes, QByteArray* content, 
     return true;
 }
 
-QString keepCorruptCopy(const QString& path)
+namespace {
+
+// Places a damaged regular file at "<path>.corrupt-<yyyyMMdd-hhmmss>" (a counter added when that
+// name is taken) by `place` (a copy or a rename); the result is owner-only.
+QString setAside(const QString& path, bool (*place)(const QString&, const QString&))
 {
     // Copying a pipe or a device would wait or run forever; only a file holds something to keep.
     if (!QFileInfo(path).isFile())
         return QString();
     const QString base
         = path + QStringLiteral(".corrupt-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString copy = base;
-    for (int n = 1; QFileInfo::exists(copy); ++n)
-        copy = base + QLatin1Char('-') + QString::number(n);
-    if (!QFile::copy(path, copy))
+    QString aside = base;
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    if (!place(path, aside))
         return QString();
     // The damaged file may hold what its owner keeps from others, whatever mode it had.
-    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return copy;
+    QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return aside;
+}
+
+} // namespace
+
+QString keepCorruptCopy(const QString& path)
+{
+    return setAside(path, &QFile::copy);
+}
+
+QString moveCorruptAside(const QString& path)
+{
+    return setAside(path, &QFile::rename);
 }
 
 } // namespace File

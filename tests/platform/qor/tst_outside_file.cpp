@@ -84,6 +84,30 @@ private slots:
         QVERIFY(keepCorruptCopy(m_Dir.filePath("absent")).isEmpty());
     }
 
+    // Set aside by its name: the file leaves its place with its bytes, owner-only, and the next
+    // one of that name gets a name of its own.
+    void movesCorruptFilesAsideWithoutOverwriting()
+    {
+        const QString path = write("moved.json", "{broken");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        const QString first = moveCorruptAside(path);
+        QVERIFY(first.startsWith(path + ".corrupt-"));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!(QFileInfo(first).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+        QVERIFY(!write("moved.json", "{again").isEmpty());
+        const QString second = moveCorruptAside(path);
+        QVERIFY(!second.isEmpty() && second != first);
+        QFile firstFile(first);
+        QFile secondFile(second);
+        QVERIFY(firstFile.open(QIODevice::ReadOnly) && secondFile.open(QIODevice::ReadOnly));
+        QCOMPARE(firstFile.readAll(), QByteArray("{broken"));
+        QCOMPARE(secondFile.readAll(), QByteArray("{again"));
+        QVERIFY(moveCorruptAside(m_Dir.filePath("absent")).isEmpty());
+        QVERIFY(QDir(m_Dir.path()).mkdir("folder"));
+        QVERIFY(moveCorruptAside(m_Dir.filePath("folder")).isEmpty());
+        QVERIFY(QFileInfo(m_Dir.filePath("folder")).isDir());
+    }
+
 private:
     QString write(const QString& name, const QByteArray& bytes)
     {

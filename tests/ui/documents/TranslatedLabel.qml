@@ -7,6 +7,7 @@ Item {
 
     Text {
         objectName: "label"
+        textFormat: Text.PlainText
         text: qsTranslate("LoginWindow", "Sign in") + rootWindow.languageChangeProperty
     }
 }

@@ -8,6 +8,7 @@
 #include "zelcor/models/ft_model.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/utils/bare_jid.h"
+#include "zelcor/utils/received_file_name.h"
 #include "zelcor_logging.h"
 
 #include <QDir>
@@ -81,15 +82,22 @@ bool FtController::isAcceptableOffer(const QString& fileName) const
         && fileName != QLatin1String("..") && !fileName.contains(QLatin1Char('/'))
         && !fileName.contains(QLatin1Char('\\')) && !fileName.contains(QLatin1Char(':'))
         && !fileName.contains(QChar(0));
-    return plainName && !isForbiddenType(fileName);
+    if (!plainName)
+        return false;
+    // The type is judged on the name as it is saved: "x.ex<ZWSP>e" is saved as "x.exe".
+    const QString saved = Utils::receivedFileName(fileName);
+    return !saved.isEmpty() && !isForbiddenType(saved);
 }
 
 QString FtController::downloadFolder() const
 {
-    if (!m_DownloadFolder.isEmpty())
-        return m_DownloadFolder;
-    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    return downloads.isEmpty() ? QDir::homePath() : downloads;
+    const QString configured = !m_DownloadFolder.isEmpty()
+        ? m_DownloadFolder
+        : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    // A received file never lands in the home folder itself, next to the shell's start files.
+    if (configured.isEmpty() || QDir(configured) == QDir::home())
+        return QDir::home().filePath(QStringLiteral("Downloads"));
+    return configured;
 }
 
 Data::FTAdapter* FtController::offerReceived(
@@ -98,8 +106,13 @@ Data::FTAdapter* FtController::offerReceived(
     Models::FTModel* model = getCreateFTModel(fromJid);
     if (!model)
         return nullptr;
-    // The peer names the file; only its last part is ever shown, never a path.
-    const QString safeName = QFileInfo(fileName).fileName();
+    if (hasTransfer(id)) {
+        ZELCOR_LOG_WARNING << "File offer " << id << " refused: a transfer with that id exists";
+        return nullptr;
+    }
+    // The peer names the file; only its last part is ever shown, never a path, and none of the
+    // characters that would disguise it.
+    const QString safeName = Utils::receivedFileName(QFileInfo(fileName).fileName());
     auto* transfer
         = new Data::FTAdapter(id, Data::FTAdapter::Incoming, Utils::bareJid(fromJid), safeName, size, QString());
     model->addTransfer(transfer);
@@ -110,6 +123,15 @@ Data::FTAdapter* FtController::offerReceived(
     }
     connect(transfer, &Data::FTAdapter::acceptRequested, this, [this, transfer] { receive(transfer); });
     return transfer;
+}
+
+bool FtController::hasTransfer(const QString& id) const
+{
+    for (const Models::FTModel* model : m_Models) {
+        if (model->getFt(id))
+            return true;
+    }
+    return false;
 }
 
 Data::FTAdapter* FtController::sendFile(const QString& jid, const QString& path)

@@ -211,10 +211,11 @@ void XmppChatController::onMessage(const QXmppMessage& message)
     QString fileName;
     qint64 size = 0;
     if (Services::Xmpp::FileOffer::read(message, &id, &fileName, &size)) {
-        if (!getChat(bare))
-            createPeerChat(bare, true);
+        // The transfer comes first: a chat it opens finds it, and its toast is the file's.
         if (m_Transfers)
             m_Transfers->offerReceived(bare, id, fileName, size);
+        if (!getChat(bare))
+            createPeerChat(bare, true);
         return;
     }
     XmppChat* chat = getChat(bare);

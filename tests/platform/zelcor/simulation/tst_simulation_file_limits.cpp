@@ -15,6 +15,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Zelcor::Simulation;
 using Fixture::BadFile;
 using TestSupport::StderrCapture;
@@ -43,6 +45,14 @@ void checkRefusalRecord(StderrCapture& log, const QString& path, BadFile kind)
     const QStringList records = log.records(QStringLiteral("ZelcorLogger"));
     QCOMPARE(records.size(), 1);
     QVERIFY2(records.first().contains(path) && records.first().contains(reasonOf(kind)), qPrintable(records.first()));
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 QStringList corruptCopies(const QString& path)
@@ -86,13 +96,14 @@ private slots:
         const QString path = Server(Fixture::minimalServiceData(), dir.path()).stateFilePath();
         QVERIFY(Fixture::makeBadFile(kind, path, StateFile::MaxBytes));
 
+        const ino_t inode = inodeOf(path);
         StderrCapture log;
         Server server(Fixture::minimalServiceData(), dir.path());
         checkRefusalRecord(log, path, kind);
         QCOMPARE(server.contacts().contacts(ann).size(), 2); // the data file's
 
-        // Nothing is lost: an oversized file is copied aside before a change replaces it; what is
-        // no regular file is never replaced.
+        // Nothing is lost: an oversized file is renamed aside (not copied: it may be gigabytes)
+        // before a change replaces it; what is no regular file is never replaced.
         QSignalSpy saved(&server, &Server::stateSaved);
         QVERIFY(server.contacts().setFavourite(ann, 2, true));
         QVERIFY(TestSupport::settle());
@@ -100,6 +111,7 @@ private slots:
             const QStringList copies = corruptCopies(path);
             QCOMPARE(copies.size(), 1);
             QCOMPARE(QFileInfo(dir.filePath(copies.first())).size(), StateFile::MaxBytes + 1);
+            QCOMPARE(inodeOf(dir.filePath(copies.first())), inode);
             QCOMPARE(saved.count(), 1);
             QVERIFY(QFileInfo(path).size() < 4096);
         } else {

@@ -326,6 +326,12 @@ private slots:
             << QByteArray("{ \"version\": 1, \"accounts\": { \"ann\": 5 } }") << "accounts.ann: expected an object";
         QTest::newRow("account the data lacks")
             << QByteArray("{ \"version\": 1, \"accounts\": { \"zed\": {} } }") << "accounts.zed: no such account";
+        // Read as an account without anything before, which emptied the roster.
+        QTest::newRow("account without sections")
+            << QByteArray("{ \"version\": 1, \"accounts\": { \"ann\": {} } }") << "accounts.ann: no sections";
+        QTest::newRow("account with unknown sections only")
+            << QByteArray("{ \"version\": 1, \"accounts\": { \"ann\": { \"x\": [] } } }")
+            << "accounts.ann: no sections";
         QTest::newRow("accounts not an object")
             << QByteArray("{ \"version\": 1, \"accounts\": [] }") << "accounts: expected an object";
         QTest::newRow("not JSON") << QByteArray("{ \"version\": 1, ") << "not a JSON object";

@@ -1,6 +1,7 @@
 // The chat half of the communications window manager over the demo account: the models a chat
 // gets, which toast and sound an incoming chat brings under the quiet settings, guest and
-// my-room toasts, the error boxes, a reply reaching the server and file offers taken or refused.
+// my-room toasts, the error boxes, a reply reaching the server and file offers taken or refused,
+// their names cleaned of what would hide or disguise them.
 
 #include "log_tail.h"
 #include "message_boxes.h"
@@ -278,6 +279,9 @@ private slots:
         QTest::newRow("forbidden type") << "setup.exe";
         QTest::newRow("forbidden type in capitals") << "RUN.BAT";
         QTest::newRow("dots only") << "..";
+        QTest::newRow("nothing but dots") << "...";
+        QTest::newRow("nothing but a bidi override") << QString(QChar(0x202E));
+        QTest::newRow("forbidden type behind a zero-width space") << QString::fromUtf8("setup.ex\u200Be");
     }
 
     // Refused at once with the info line; taking it anyway writes nothing anywhere.
@@ -304,6 +308,72 @@ private slots:
         QCOMPARE(QDir(m_Downloads.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), rootBefore);
         QCOMPARE(QDir(downloads()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), downloadsBefore);
         QVERIFY(!QFileInfo::exists(QDir(downloads()).filePath(QStringLiteral("../../x"))));
+    }
+
+    void offeredNamesAreCleaned_data()
+    {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("hidden file") << ".bash_login"
+                                     << "bash_login";
+        QTest::newRow("many leading dots") << "...profile.txt"
+                                           << "profile.txt";
+        QTest::newRow("right-to-left override") << QString::fromUtf8("photo\u202Etxt.sh") << "phototxt.sh";
+        QTest::newRow("isolates and marks") << QString::fromUtf8("\u2067a\u200Fb\u2069.txt") << "ab.txt";
+        QTest::newRow("control characters") << QString::fromUtf8("a\u0007c\u001B.txt\u0085") << "ac.txt";
+        QTest::newRow("dot behind a mark") << QString::fromUtf8("\u200E.bashrc") << "bashrc";
+        QTest::newRow("plain") << QString::fromUtf8("R\u00E9sum\u00E9 2026.pdf")
+                               << QString::fromUtf8("R\u00E9sum\u00E9 2026.pdf");
+    }
+
+    // A peer's file name is shown and saved without what would hide or disguise it.
+    void offeredNamesAreCleaned()
+    {
+        QFETCH(QString, offered);
+        QFETCH(QString, saved);
+        static int offers = 0;
+        Zelcor::Data::FTAdapter* ft
+            = session()->ftController()->offerReceived(Alice, QStringLiteral("cleaned-%1").arg(++offers), offered, 5);
+        QVERIFY(ft);
+        QCOMPARE(ft->getFileName(), saved);
+        QCOMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Pending));
+        ft->accept();
+        QCOMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Finished));
+        const QFileInfo received(ft->getLocalFilePath());
+        QCOMPARE(received.fileName(), saved);
+        QCOMPARE(received.absolutePath(), QDir(downloads()).absolutePath());
+    }
+
+    // A second offer under an id already known is refused; the first stays as it was.
+    void repeatedOfferIdIsRefused()
+    {
+        Zelcor::Controllers::FtController* transfers = session()->ftController();
+        const int rows = transfers->getCreateFTModel(Alice)->rowCount();
+        Zelcor::Data::FTAdapter* first
+            = transfers->offerReceived(Alice, QStringLiteral("twice"), QStringLiteral("a.txt"), 1);
+        QVERIFY(first);
+        QVERIFY(!transfers->offerReceived(Alice, QStringLiteral("twice"), QStringLiteral("b.txt"), 1));
+        QVERIFY(!transfers->offerReceived(Bruno, QStringLiteral("twice"), QStringLiteral("c.txt"), 1));
+        QCOMPARE(transfers->getCreateFTModel(Alice)->rowCount(), rows + 1);
+        QCOMPARE(transfers->getCreateFTModel(Alice)->getFt(QStringLiteral("twice")), first);
+        QCOMPARE(first->getFileName(), QStringLiteral("a.txt"));
+    }
+
+    // When the download folder is the home folder, received files go to its "Downloads".
+    void nothingIsWrittenIntoTheHomeFolderItself()
+    {
+        Zelcor::Controllers::FtController* transfers = session()->ftController();
+        transfers->setDownloadFolder(QDir::homePath());
+        const QStringList homeBefore = QDir::home().entryList(QDir::Files | QDir::Hidden);
+        Zelcor::Data::FTAdapter* ft
+            = transfers->offerReceived(Alice, QStringLiteral("home-1"), QStringLiteral("notes.txt"), 3);
+        QVERIFY(ft);
+        ft->accept();
+        transfers->setDownloadFolder(downloads());
+        QCOMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Finished));
+        QCOMPARE(QFileInfo(ft->getLocalFilePath()).absolutePath(), QDir::home().filePath(QStringLiteral("Downloads")));
+        QCOMPARE(QDir::home().entryList(QDir::Files | QDir::Hidden), homeBefore);
+        QFile::remove(ft->getLocalFilePath());
     }
 
     // A reply the user writes reaches the server and joins the conversation as the user's.

@@ -88,6 +88,7 @@ Rectangle {
                 anchors.right: swatch.left
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: modelData
                 elide: Text.ElideRight
                 font.family: newKeloStyle.fontFamily

@@ -37,12 +37,14 @@ public:
     // server allows, while the server allows transfers.
     bool isAcceptedFile(const QString& path) const;
 
-    // An offer from a peer, as the XMPP client received it.
+    // An offer from a peer, as the XMPP client received it; null when a transfer of that id
+    // exists (the repeated offer is refused).
     Data::FTAdapter* offerReceived(const QString& fromJid, const QString& id, const QString& fileName, qint64 size);
     // Offers the file to `jid`; null (with a log record) when it is not accepted or XMPP is not connected.
     Data::FTAdapter* sendFile(const QString& jid, const QString& path);
 
-    // Where received files are written: the user's download folder unless set.
+    // Where received files are written: the user's download folder unless set, never the home
+    // folder itself (its "Downloads" in its place).
     QString downloadFolder() const;
     void setDownloadFolder(const QString& folder) { m_DownloadFolder = folder; }
     // A name a peer offers is taken only as a plain file name of a type the server allows.
@@ -50,6 +52,7 @@ public:
 
 private:
     bool isForbiddenType(const QString& fileName) const;
+    bool hasTransfer(const QString& id) const;
     // Receives an accepted offer into the download folder, under a name no file has yet.
     void receive(Data::FTAdapter* transfer);
 

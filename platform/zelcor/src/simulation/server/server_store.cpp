@@ -76,7 +76,7 @@ void ServerStore::load()
         m_Data.accountData.insert(it.key(), it.value());
 }
 
-// Nothing of a refused state file is lost: a regular file is copied aside before a change can
+// Nothing of a refused state file is lost: a regular file is set aside before a change can
 // replace it; anything else (a folder, a device, a pipe) is left alone and no change is kept.
 void ServerStore::refuse(const QString& path, const QString& reason)
 {
@@ -86,15 +86,15 @@ void ServerStore::refuse(const QString& path, const QString& reason)
                                << "; starting from the data file, changes are not kept";
         return;
     }
-    const QString copy = Qor::Core::File::keepCorruptCopy(path);
+    // Renamed, not copied: a huge file costs neither time nor disk, and the next start does not
+    // refuse it again.
+    const QString copy = Qor::Core::File::moveCorruptAside(path);
     if (copy.isEmpty()) {
         m_MayWrite = false;
         SIMULATION_LOG_ERROR << "Simulated service state \"" << path << "\" refused: " << reason
-                             << "; no copy could be kept, so it stays and changes are not kept";
+                             << "; it could not be set aside, so it stays and changes are not kept";
         return;
     }
-    // The copy holds it now; removed so the next start does not refuse and copy it again.
-    QFile::remove(path);
     SIMULATION_LOG_WARNING << "Simulated service state \"" << path << "\" refused: " << reason << "; kept as \"" << copy
                            << "\", starting from the data file";
 }

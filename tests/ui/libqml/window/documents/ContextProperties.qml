@@ -22,6 +22,7 @@ Item {
 
     Text {
         objectName: "titleText"
+        textFormat: Text.PlainText
         text: root.title
         font.family: root.fontFamily
     }

@@ -1,7 +1,7 @@
 // The main window's contact list over a signed-in demo session: the roster's groups and each
 // contact's presence, a presence change pushed by the server reaching the contact's icon, group
-// headers that fold, names that never overflow their row, and the default picture in place of
-// one that cannot be shown.
+// headers that fold, names that never overflow their row, markup from a peer shown as its
+// characters, and the default picture in place of one that cannot be shown.
 
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -198,6 +199,42 @@ private slots:
         const QRectF box = text->mapRectToItem(row, QRectF(0, 0, text->width(), text->height()));
         QVERIFY(box.left() >= 0 && box.right() <= row->width());
         QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A name or status text is what the peer typed: markup in it shows literally and an image
+    // it names is never fetched.
+    void markupFromAPeerShowsAsItsCharacters()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QTcpServer pictureHost;
+        QVERIFY(pictureHost.listen(QHostAddress::LocalHost));
+        const QString markup = QStringLiteral("<b>x</b><img src=http://127.0.0.1:%1/i.png width=400 height=400>")
+                                   .arg(pictureHost.serverPort());
+        const Zelcor::Contacts::ContactPtr contact = m_Contacts->getContact(4);
+        QVERIFY(contact && contact->getPresenceData());
+        QVERIFY(m_Simulated->driver()->changePresence(contact->jid().section(QLatin1Char('@'), 0, 0), 4, markup));
+        QTRY_COMPARE(contact->getPresenceData()->statusText(), markup);
+
+        TestSupport::QmlTestWindow window;
+        QVERIFY(window.loadDocument(QLatin1String(rowDocument), false));
+        QQuickItem* row = window.rootObject();
+        row->setWidth(2000);
+        row->setProperty("name", markup);
+        row->setProperty("contact", QVariant::fromValue<QObject*>(contact.data()));
+        window.resize(2000, 48);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const char* name : { "contactName", "contactStatus" }) {
+            QQuickItem* text = findItem(row, QLatin1String(name));
+            QVERIFY(text && text->isVisible());
+            QCOMPARE(text->property("text").toString(), markup);
+            const QFontMetricsF metrics(text->property("font").value<QFont>());
+            QVERIFY2(text->property("contentWidth").toReal() >= metrics.horizontalAdvance(markup) * 0.9, name);
+            QVERIFY2(text->property("contentHeight").toReal() < 100, name);
+        }
+        // Rendering would have asked for the picture by now; the port hears nothing.
+        QVERIFY(!pictureHost.waitForNewConnection(300));
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -46,6 +46,7 @@ Column {
     Text {
         id: productNameText
         objectName: "productNameText"
+        textFormat: Text.PlainText
         text: info.t.productName
         font.family: newKeloStyle.fontFamily
         font.pixelSize: 14

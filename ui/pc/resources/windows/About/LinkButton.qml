@@ -6,6 +6,7 @@ Text {
     property string label: ""
     signal activated()
 
+    textFormat: Text.PlainText
     text: label
     activeFocusOnTab: true
     font.family: newKeloStyle.fontFamily

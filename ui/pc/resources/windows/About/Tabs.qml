@@ -46,6 +46,7 @@ Rectangle {
 
                     Text {
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: tabItem.label
                         font.family: newKeloStyle.fontFamily
                         font.pixelSize: 12

@@ -77,6 +77,7 @@ Item {
         anchors.right: parent.right
         anchors.margins: 4
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: info ? v("lastError") : "No call statistics: the media engine provides none for this call."
     }
 
@@ -191,6 +192,7 @@ Item {
                     }
                     Text {
                         font.pixelSize: 10
+                        textFormat: Text.PlainText
                         text: "Mouse-over modes in Audio statistics to see descriptions\n" + "\t0 to disable."
                     }
                 }

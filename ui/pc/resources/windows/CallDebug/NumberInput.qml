@@ -21,6 +21,7 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: 90
+        textFormat: Text.PlainText
         text: input.fieldName
         font.pixelSize: 11
         color: newKeloStyle.getColor("PrimaryContentText")

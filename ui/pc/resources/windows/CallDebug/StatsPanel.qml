@@ -20,6 +20,7 @@ Rectangle {
         spacing: 1
 
         Text {
+            textFormat: Text.PlainText
             text: panel.title
             font.pixelSize: 14
             font.weight: Font.Medium

@@ -58,6 +58,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: header.width - header.height - decision.width - 3 * header.spacing
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: model.modelData.name || qsTr("Unnamed add-in") + rootWindow.languageChangeProperty
                         font.pixelSize: 11
                         font.family: newKeloStyle.fontFamily
@@ -100,16 +101,19 @@ Item {
                     visible: row.expanded
 
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTr("Vendor Name: %1").arg(model.modelData.vendor) + rootWindow.languageChangeProperty
                         font.pixelSize: 11
                         font.family: newKeloStyle.fontFamily
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTr("Description: %1").arg(model.modelData.description) + rootWindow.languageChangeProperty
                         font.pixelSize: 11
                         font.family: newKeloStyle.fontFamily
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTr("Version: %1").arg(model.modelData.version) + rootWindow.languageChangeProperty
                         font.pixelSize: 11
                         font.family: newKeloStyle.fontFamily

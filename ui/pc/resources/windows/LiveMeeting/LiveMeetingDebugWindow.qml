@@ -40,6 +40,7 @@ Item {
         Item { Layout.fillHeight: true }
         Text {
             objectName: "meetingStateText"
+            textFormat: Text.PlainText
             text: lmSession ? "Meeting: connected" : "Meeting: none"
         }
     }

@@ -326,6 +326,7 @@ QControls.Window {
                     Text {
                         id: loginModeLabel
                         objectName: "loginModeLabel"
+                        textFormat: Text.PlainText
                         text: qsTr("I want to sign in with...") + rootWindow.languageChangeProperty
                         font.family: newKeloStyle.fontFamily
                         font.pixelSize: 11
@@ -537,6 +538,7 @@ QControls.Window {
                     anchors.rightMargin: 20
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: qsTr("Or Insert your PIV Card to sign in.") + rootWindow.languageChangeProperty
                     font.family: newKeloStyle.fontFamily
                     font.pixelSize: 13
@@ -574,6 +576,7 @@ QControls.Window {
                         id: progressText
                         objectName: "progressText"
                         anchors.horizontalCenter: parent.horizontalCenter
+                        textFormat: Text.PlainText
                         text: (loginRoot.loginState === LoginHandler.DetectingProxy ? qsTr("Fetching Proxy Settings...")
                                : loginRoot.loginState === LoginHandler.SigningOut ? qsTr("Signing Out...")
                                : loginRoot.loginState === LoginHandler.FetchingPreLoginInfo ? qsTr("Loading...")
@@ -633,6 +636,7 @@ QControls.Window {
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: AppInfo.version
                 font.family: newKeloStyle.fontFamily
                 font.pixelSize: 11
@@ -750,6 +754,7 @@ QControls.Window {
 
         Text {
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: button.text
             color: newKeloStyle.getColor(button.outlined ? "PrimaryButton" : "PrimaryButtonReverse")
             font.family: newKeloStyle.fontFamily

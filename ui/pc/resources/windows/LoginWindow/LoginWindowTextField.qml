@@ -62,6 +62,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        textFormat: Text.PlainText
         text: field.label
         font.family: newKeloStyle.fontFamily
         font.pixelSize: 11

@@ -89,6 +89,7 @@ QC2.ComboBox {
 
                 Text {
                     width: parent.width
+                    textFormat: Text.PlainText
                     text: box.nameAt(index)
                     font.family: newKeloStyle.fontFamily
                     font.pixelSize: 12
@@ -99,6 +100,7 @@ QC2.ComboBox {
                 Text {
                     width: parent.width
                     visible: box.showHosts
+                    textFormat: Text.PlainText
                     text: index < box.regions.length && box.regions[index].host ? box.regions[index].host : ""
                     font.family: newKeloStyle.fontFamily
                     font.pixelSize: 10

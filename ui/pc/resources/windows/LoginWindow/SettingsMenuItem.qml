@@ -19,6 +19,7 @@ Rectangle {
     Accessible.onPressAction: menuItem.clicked()
 
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.left: parent.left
         anchors.leftMargin: 14

@@ -55,6 +55,7 @@ Item {
         anchors.top: parent.top
         visible: smartCard.signedOut
         wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
         text: (smartCard.certificateCount > 0
                ? qsTr("Available Certificates")
                : qsTr("Could not find active certificates. Try reinserting your card. If problem persists contact your administrator"))
@@ -96,6 +97,7 @@ Item {
             Text {
                 anchors.fill: parent
                 anchors.margins: 6
+                textFormat: Text.PlainText
                 text: row.description
                 elide: Text.ElideRight
                 maximumLineCount: 4

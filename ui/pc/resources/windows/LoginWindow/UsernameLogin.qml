@@ -170,6 +170,7 @@ Item {
                     anchors.fill: parent
                     rightPadding: parent.rightPadding
                     visible: parent.length === 0 && parent.preeditText === ""
+                    textFormat: Text.PlainText
                     text: parent.placeholderText
                     font: parent.font
                     color: parent.placeholderTextColor
@@ -277,6 +278,7 @@ Item {
             anchors.top: passwordField.bottom
             anchors.topMargin: 2
             visible: form.showPwHelpLink && form.signedOut
+            textFormat: Text.PlainText
             text: qsTr("Forgot Password?") + rootWindow.languageChangeProperty
             font.family: newKeloStyle.fontFamily
             font.pixelSize: 11

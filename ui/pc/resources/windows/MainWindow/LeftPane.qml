@@ -61,6 +61,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 visible: icon.status !== Image.Ready
+                textFormat: Text.PlainText
                 text: leftPane.markOf(model.buttonType, model.buttonIndex)
                 color: "white"
                 font.family: newKeloStyle.fontFamily

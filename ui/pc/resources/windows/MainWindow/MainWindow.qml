@@ -235,6 +235,7 @@ QControls.Window {
                 anchors.right: parent.right
                 height: visible ? implicitHeight + 8 : 0
                 visible: !AppInfo.networkAvailable && text !== ""
+                textFormat: Text.PlainText
                 text: (mainRoot.view === "contactsView" ? qsTr("Some contacts may not be listed while offline.")
                        : mainRoot.view === "chatHistoryView" ? qsTr("Access to chat history may be limited while offline.")
                        : "") + rootWindow.languageChangeProperty

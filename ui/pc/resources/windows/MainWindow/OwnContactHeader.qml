@@ -58,6 +58,7 @@ Rectangle {
         Text {
             objectName: "displayName"
             width: parent.width
+            textFormat: Text.PlainText
             text: header.name
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -62,6 +62,7 @@ Rectangle {
                 anchors.fill: parent
                 verticalAlignment: Text.AlignVCenter
                 visible: input.text === ""
+                textFormat: Text.PlainText
                 text: searchBar.placeholder
                 elide: Text.ElideRight
                 color: newKeloStyle.getColor("DimmedText")

@@ -70,6 +70,7 @@ Rectangle {
             objectName: "defaultAvatar"
             anchors.centerIn: parent
             visible: frame.avatarContact === null
+            textFormat: Text.PlainText
             text: frame.showGroupAvatar ? "\u{1F465}" : "\u{1F464}"
             font.pixelSize: 36
             color: newKeloStyle.getColor("SecondaryContentText")

@@ -34,6 +34,7 @@ Rectangle {
         anchors.rightMargin: 12
         height: 26
         wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
         text: root.infoText
         font.pixelSize: 12
         font.family: newKeloStyle.fontFamily

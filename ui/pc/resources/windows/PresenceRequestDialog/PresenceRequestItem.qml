@@ -21,6 +21,7 @@ Item {
             objectName: "requesterName"
             width: parent.width
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: requestRow.requester ? requestRow.requester.name : ""
             font.pixelSize: 12
             font.family: newKeloStyle.fontFamily
@@ -31,6 +32,7 @@ Item {
             objectName: "requesterJid"
             width: parent.width
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: requestRow.requester ? requestRow.requester.jid : ""
             font.pixelSize: 11
             font.family: newKeloStyle.fontFamily

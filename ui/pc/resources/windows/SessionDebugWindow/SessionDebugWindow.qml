@@ -42,6 +42,7 @@ Rectangle {
         objectName: "sessionCount"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
+        textFormat: Text.PlainText
         text: qsTr("Sessions: ") + sessionList.count + rootWindow.languageChangeProperty
     }
 
@@ -66,18 +67,21 @@ Rectangle {
             Text {
                 width: 110
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: qsTr("Type: ") + (row.sub ? debugRoot.typeName(row.sub.type) : "") + rootWindow.languageChangeProperty
             }
             Rectangle { width: 1; height: parent.height; color: "black" }
             Text {
                 width: 120
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: qsTr("State: ") + (row.sub ? debugRoot.stateName(row.sub.state) : "") + rootWindow.languageChangeProperty
             }
             Rectangle { width: 1; height: parent.height; color: "black" }
             Text {
                 width: 280
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: qsTr("CurrentHost: ") + (row.sub ? row.sub.currentHost : "") + rootWindow.languageChangeProperty
             }
             SwitchButton {

@@ -17,6 +17,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         font.pixelSize: 10
+        textFormat: Text.PlainText
         text: switchButton.label
     }
     MouseArea {

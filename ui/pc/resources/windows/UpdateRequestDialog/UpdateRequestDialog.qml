@@ -53,6 +53,7 @@ Rectangle {
         Text {
             objectName: "contentTextTitle"
             width: parent.width
+            textFormat: Text.PlainText
             text: rootWindow.contentTextTitle
             wrapMode: Text.WordWrap
             font.pixelSize: 13
@@ -64,6 +65,7 @@ Rectangle {
         Text {
             objectName: "contentText"
             width: parent.width
+            textFormat: Text.PlainText
             text: rootWindow.contentText
             wrapMode: Text.WordWrap
             font.pixelSize: 12

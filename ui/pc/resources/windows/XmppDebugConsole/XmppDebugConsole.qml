@@ -88,6 +88,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         font.pointSize: 16
         font.weight: Font.Medium
+        textFormat: Text.PlainText
         text: qsTr("Debug Console") + rootWindow.languageChangeProperty
     }
 

@@ -18,6 +18,10 @@ bool readOutsideFile(const QString& path, qint64 maxBytes, QByteArray* content, 
 // that name is taken); the copy is owner-only (0600). Returns the copy's path, or an empty string
 // when no copy could be made (a missing path, or one that is not a regular file, is never copied).
 QString keepCorruptCopy(const QString& path);
+// Renames a damaged regular file to the name keepCorruptCopy would give its copy, owner-only: no
+// byte is read or written, however large the file. Returns the new path, or an empty string when
+// the file could not be renamed (or is missing, or is not a regular file).
+QString moveCorruptAside(const QString& path);
 
 } // namespace File
 } // namespace Core

@@ -168,6 +168,11 @@ private slots:
             return accept != nullptr;
         };
         QTRY_VERIFY(visibleAccept());
+        // The name shows isolated from the text around it.
+        QStringList names;
+        for (QQuickItem* item : itemsNamed(m_Window->rootObject(), QStringLiteral("fileName")))
+            names << item->property("text").toString();
+        QVERIFY2(names.contains(QString::fromUtf8("\u2068report.txt\u2069")), qPrintable(names.join(", ")));
         QVERIFY(TestSupport::click(accept));
         QTRY_COMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Finished));
         QCOMPARE(QFileInfo(ft->getLocalFilePath()).absolutePath(), QDir(m_Downloads.path()).absolutePath());

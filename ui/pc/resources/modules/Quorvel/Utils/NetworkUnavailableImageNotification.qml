@@ -27,6 +27,7 @@ Rectangle {
         width: picture.width + 40
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
         text: qsTr("Network Unavailable") + rootWindow.languageChangeProperty
         font.family: newKeloStyle.fontFamily
         font.pixelSize: 14

@@ -11,6 +11,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: qsTr("Network Unavailable") + rootWindow.languageChangeProperty
         font.family: newKeloStyle.fontFamily
         font.pixelSize: 14

@@ -24,6 +24,7 @@ Item {
         rightPadding: 3
         topPadding: oneLine && textLabel.padding && textLabel.topTextPadding ? 8 : 0
         bottomPadding: oneLine && textLabel.padding ? 8 : 0
+        textFormat: Text.PlainText
         text: qsTr("Network Unavailable") + rootWindow.languageChangeProperty
         font.family: newKeloStyle.fontFamily
         font.pixelSize: 12

@@ -61,7 +61,9 @@ Item {
         Text {
             objectName: "fileName"
             width: parent.width
-            text: delegate.transfer ? delegate.transfer.fileName : ""
+            // Isolated, so a name in another writing direction keeps its own order and leaves
+            // the line around it alone.
+            text: delegate.transfer ? "\u2068" + delegate.transfer.fileName + "\u2069" : ""
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             font.family: newKeloStyle.fontFamily

@@ -24,6 +24,7 @@ Column {
 
     Text {
         width: parent.width
+        textFormat: Text.PlainText
         text: field.fieldName
         color: newKeloStyle.getColor("SecondaryContentText")
         elide: Text.ElideRight

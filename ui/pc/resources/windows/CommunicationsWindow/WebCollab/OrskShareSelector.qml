@@ -79,6 +79,7 @@ Rectangle {
             anchors.margins: 10
             font.pixelSize: 13
             font.weight: Font.Medium
+            textFormat: Text.PlainText
             text: qsTr("Preview") + rootWindow.languageChangeProperty
         }
 
@@ -100,6 +101,7 @@ Rectangle {
             objectName: "loadingPreview"
             anchors.centerIn: preview
             visible: preview.loading && selectorRoot.chosenSource !== ""
+            textFormat: Text.PlainText
             text: qsTr("Loading Preview") + rootWindow.languageChangeProperty
             SequentialAnimation on opacity {
                 running: preview.loading
@@ -125,6 +127,7 @@ Rectangle {
             anchors.top: parent.top
             font.pixelSize: 13
             font.weight: Font.Medium
+            textFormat: Text.PlainText
             text: qsTr("Select Display or Application") + rootWindow.languageChangeProperty
         }
         Text {

@@ -21,6 +21,7 @@ Rectangle {
         anchors.centerIn: parent
         font.pixelSize: 17
         color: "#20303f"
+        textFormat: Text.PlainText
         text: button.symbol
     }
 

@@ -96,6 +96,7 @@ Rectangle {
             objectName: "shareStatus"
             font.pixelSize: 13
             font.weight: Font.Medium
+            textFormat: Text.PlainText
             text: (panelRoot.paused ? qsTr("Sharing Paused") : panelRoot.sharing ? qsTr("Now Sharing")
                 : qsTr("Preparing...")) + rootWindow.languageChangeProperty
         }
@@ -204,6 +205,7 @@ Rectangle {
             visible: previewArea.containsMouse
             font.pixelSize: 28
             color: "#20303f"
+            textFormat: Text.PlainText
             text: panelRoot.sharing ? "||" : "\u25b6"
         }
     }

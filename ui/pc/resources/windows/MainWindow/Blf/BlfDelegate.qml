@@ -98,6 +98,7 @@ Rectangle {
         anchors.right: answerButton.visible ? answerButton.left : parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: line.lineText
         elide: Text.ElideRight
         maximumLineCount: 1
@@ -163,6 +164,7 @@ Rectangle {
         Text {
             id: answerText
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: qsTr("Answer") + rootWindow.languageChangeProperty
             color: newKeloStyle.getColor("PrimaryButtonReverse")
             font.family: newKeloStyle.fontFamily

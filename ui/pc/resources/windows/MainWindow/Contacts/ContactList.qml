@@ -105,6 +105,7 @@ FocusScope {
         anchors.fill: parent
         anchors.margins: 24
         visible: list.count === 0 && text !== ""
+        textFormat: Text.PlainText
         text: contactList.emptyText
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter

@@ -67,6 +67,7 @@ Rectangle {
             id: nameText
             objectName: "contactName"
             width: parent.width
+            textFormat: Text.PlainText
             text: row.shownName
             // Right-to-left names keep their own direction but stay inside the row.
             horizontalAlignment: Text.AlignLeft
@@ -81,6 +82,7 @@ Rectangle {
             objectName: "contactStatus"
             width: parent.width
             visible: row.statusText !== ""
+            textFormat: Text.PlainText
             text: row.statusText
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight

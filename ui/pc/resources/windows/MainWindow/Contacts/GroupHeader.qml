@@ -25,6 +25,7 @@ Rectangle {
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         width: 12
+        textFormat: Text.PlainText
         text: header.expanded ? "\u25BE" : "\u25B8"
         color: newKeloStyle.getColor("SecondaryContentText")
         font.pixelSize: 12
@@ -37,6 +38,7 @@ Rectangle {
         anchors.right: count.left
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: header.name
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
@@ -53,6 +55,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: header.memberCount
         color: newKeloStyle.getColor("SecondaryContentText")
         font.family: newKeloStyle.fontFamily

@@ -130,6 +130,7 @@ FocusScope {
         id: label
         objectName: "toLabel"
         anchors { left: parent.left; top: parent.top; topMargin: 4 }
+        textFormat: Text.PlainText
         text: qsTr("To:") + rootWindow.languageChangeProperty
         color: field.hasError ? field.errorColor : newKeloStyle.getColor("SecondaryContentText")
         font.family: newKeloStyle.fontFamily
@@ -342,6 +343,7 @@ FocusScope {
             id: capsuleText
             objectName: "recipientCount"
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: field.count + qsTr("/%1").arg(field.limit)
             color: field.limitExceeded ? field.errorColor : newKeloStyle.getColor("SecondaryContentText")
             font.family: newKeloStyle.fontFamily
@@ -364,6 +366,7 @@ FocusScope {
         objectName: "recipientLimitError"
         anchors { left: capsule.right; leftMargin: 8; verticalCenter: capsule.verticalCenter }
         visible: field.limitExceeded
+        textFormat: Text.PlainText
         text: qsTr("You've exceeded the recipient limit.") + rootWindow.languageChangeProperty
         color: field.errorColor
         font.family: newKeloStyle.fontFamily
@@ -414,6 +417,7 @@ FocusScope {
 
             Text {
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
                 text: qsTr("Search Results") + rootWindow.languageChangeProperty
                 color: newKeloStyle.getColor("SecondaryContentText")
                 font.family: newKeloStyle.fontFamily

@@ -30,6 +30,7 @@ FocusScope {
         id: header
         objectName: "createChatHeader"
         anchors { left: parent.left; top: parent.top; margins: 12 }
+        textFormat: Text.PlainText
         text: qsTr("New Chat") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily

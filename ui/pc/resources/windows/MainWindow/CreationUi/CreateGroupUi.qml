@@ -23,6 +23,7 @@ FocusScope {
     Text {
         id: header
         anchors { left: parent.left; top: parent.top; margins: 12 }
+        textFormat: Text.PlainText
         text: qsTr("New Group") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
@@ -32,6 +33,7 @@ FocusScope {
     Text {
         id: label
         anchors { left: parent.left; top: header.bottom; leftMargin: 12; topMargin: 16 }
+        textFormat: Text.PlainText
         text: qsTr("Group Name") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("SecondaryContentText")
         font.family: newKeloStyle.fontFamily

@@ -14,6 +14,7 @@ FocusScope {
     Text {
         id: header
         anchors { left: parent.left; top: parent.top; margins: 12 }
+        textFormat: Text.PlainText
         text: qsTr("New My Room Invitation") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily

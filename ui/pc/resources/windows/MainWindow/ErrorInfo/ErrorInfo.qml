@@ -45,6 +45,7 @@ Rectangle {
                     anchors.right: more.visible ? more.left : (close.visible ? close.left : parent.right)
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: model.display
                     elide: Text.ElideRight
                     font.family: newKeloStyle.fontFamily
@@ -61,6 +62,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: model.statusTip !== ""
                     activeFocusOnTab: visible
+                    textFormat: Text.PlainText
                     text: qsTr("More") + rootWindow.languageChangeProperty
                     font.family: newKeloStyle.fontFamily
                     font.pixelSize: 13

@@ -133,6 +133,7 @@ Rectangle {
                 objectName: "advancedPresenceTitle"
                 anchors.left: parent.left
                 anchors.right: closeMark.left
+                textFormat: Text.PlainText
                 text: presenceHelper ? presenceHelper.customStateToText(panel.advancedState) : ""
                 elide: Text.ElideRight
                 font.family: newKeloStyle.fontFamily

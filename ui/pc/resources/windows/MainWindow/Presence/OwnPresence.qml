@@ -68,6 +68,7 @@ Column {
             anchors.leftMargin: 4
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: ownPresence.availabilityLine
             elide: Text.ElideRight
             color: "#C8D3DA"
@@ -118,6 +119,7 @@ Column {
         Text {
             objectName: "locationText"
             anchors.fill: parent
+            textFormat: Text.PlainText
             text: (locationLine.empty ? qsTr("Set Location") : (locationLine.place + " " + locationLine.localTime).trim())
                   + rootWindow.languageChangeProperty
             elide: Text.ElideRight
@@ -181,6 +183,7 @@ Column {
             objectName: "statusPlaceholder"
             anchors.fill: parent
             visible: statusInput.text === "" && !statusInput.activeFocus
+            textFormat: Text.PlainText
             text: qsTr("What's on your mind?") + rootWindow.languageChangeProperty
             font.italic: true
             font.family: newKeloStyle.fontFamily

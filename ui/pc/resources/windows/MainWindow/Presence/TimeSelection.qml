@@ -114,6 +114,7 @@ Row {
 
             Text {
                 objectName: modelData > 0 ? "timeUp" : "timeDown"
+                textFormat: Text.PlainText
                 text: modelData > 0 ? "\u25B4" : "\u25BE"
                 font.pixelSize: 10
 

@@ -145,6 +145,7 @@ FocusScope {
             id: badgeText
             objectName: "unreadBadgeText"
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: tab.unreadText
             font.family: newKeloStyle.fontFamily
             font.pixelSize: 10

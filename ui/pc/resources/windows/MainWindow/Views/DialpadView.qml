@@ -95,6 +95,7 @@ FocusScope {
 
                 Text {
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: modelData
                     color: newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
@@ -135,6 +136,7 @@ FocusScope {
                 Text {
                     id: captionText
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: parent.caption !== undefined ? parent.caption : ""
                     color: model.isDefaultAction ? "white" : newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily

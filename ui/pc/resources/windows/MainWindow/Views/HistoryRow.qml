@@ -39,6 +39,7 @@ Rectangle {
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         width: 20
+        textFormat: Text.PlainText
         text: row.kindMark
         color: row.missed ? "#d0021b" : newKeloStyle.getColor("SecondaryContentText")
         font.pixelSize: 16
@@ -54,6 +55,7 @@ Rectangle {
         Text {
             objectName: "historyName"
             width: parent.width
+            textFormat: Text.PlainText
             text: row.name !== "" ? row.name : row.address
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
@@ -66,6 +68,7 @@ Rectangle {
         Text {
             width: parent.width
             visible: row.name !== "" && row.address !== ""
+            textFormat: Text.PlainText
             text: row.address
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -80,6 +83,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: row.timeText
         color: newKeloStyle.getColor("SecondaryContentText")
         font.family: newKeloStyle.fontFamily

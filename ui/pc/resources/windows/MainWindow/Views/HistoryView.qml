@@ -69,6 +69,7 @@ FocusScope {
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: historyView.tabText(model.filterType) + (model.filterType === 2 && historyView.voiceMailCount > 0
                                            ? " (" + historyView.voiceMailCount + ")" : "")
                     color: newKeloStyle.getColor("PrimaryContentText")
@@ -159,6 +160,7 @@ FocusScope {
         visible: list.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
         text: (historyView.chat ? qsTr("No chat history") : qsTr("No history")) + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("DimmedText")
         font.family: newKeloStyle.fontFamily

@@ -28,6 +28,7 @@ FocusScope {
             anchors.leftMargin: 16
             anchors.rightMargin: 16
             verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
             text: qsTr("My Room") + rootWindow.languageChangeProperty
             elide: Text.ElideRight
             color: rootWindow.myRoomReady ? newKeloStyle.getColor("PrimaryContentText")
@@ -94,6 +95,7 @@ FocusScope {
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
                 verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
                 text: model.display || model.jid || ""
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -123,6 +125,7 @@ FocusScope {
         visible: list.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
         text: qsTr("No rooms") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("DimmedText")
         font.family: newKeloStyle.fontFamily

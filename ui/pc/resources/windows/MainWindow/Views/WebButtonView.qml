@@ -47,6 +47,7 @@ FocusScope {
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
                 verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
                 text: modelData.title ? modelData.title : modelData.url
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -72,6 +73,7 @@ FocusScope {
         visible: links.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
         text: webButtonView.handler && webButtonView.handler.tooltip !== "" ? webButtonView.handler.tooltip
                                                                            : qsTr("No links") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("DimmedText")

@@ -68,6 +68,7 @@ Item {
         objectName: "initialsText"
         anchors.centerIn: parent
         visible: !!avatar.contactSource && !avatar.showsPicture
+        textFormat: Text.PlainText
         text: avatar.initials
         color: newKeloStyle.getColor("PrimaryButton")
         font.family: newKeloStyle.fontFamily

@@ -58,6 +58,7 @@ Rectangle {
     Text {
         objectName: "badgeText"
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: badge.__shownText
         color: newKeloStyle.getColor("BadgeText")
         font.family: newKeloStyle.fontFamily

@@ -45,6 +45,7 @@ T.Control {
     Text {
         id: label
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: button.text
         color: newKeloStyle.getColor("PrimaryButtonReverse")
         font.family: newKeloStyle.fontFamily

@@ -40,6 +40,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: label
         anchors.left: box.right
         anchors.leftMargin: 6

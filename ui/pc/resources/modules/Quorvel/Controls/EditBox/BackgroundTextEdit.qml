@@ -53,6 +53,7 @@ Inputs.TextArea {
         y: edit.viewport.y + edit.textMargin
         width: edit.viewport.width - 2 * edit.textMargin
         visible: edit.length === 0 && !(edit.hideEmptyTextOnFocus && edit.activeFocus)
+        textFormat: Text.PlainText
         text: edit.emptyText
         elide: Text.ElideRight
         color: edit.emptyTextColor

@@ -27,6 +27,7 @@ NotificationBubble {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: label
         objectName: "bubbleText"
         x: 8 - bubble.contentMargins

@@ -88,6 +88,7 @@ FocusScope {
                 x: 20
                 width: parent.width - 40
                 visible: container.pageWithoutContent
+                textFormat: Text.PlainText
                 text: qsTr("There are no settings on this page yet.") + rootWindow.languageChangeProperty
                 wrapMode: Text.WordWrap
                 color: newKeloStyle.getColor("PrimaryContentText")

@@ -32,6 +32,7 @@ Item {
         anchors.top: message.bottom
         anchors.topMargin: 2
         visible: errorLabel.showResetLink
+        textFormat: Text.PlainText
         text: qsTr("Reset") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("AccentText")
         font.family: newKeloStyle.fontFamily

@@ -38,6 +38,7 @@ T.Control {
     Keys.onEnterPressed: enterPressed()
 
     Text {
+        textFormat: Text.PlainText
         id: labelText
         anchors.fill: parent
         font: label.font

@@ -7,6 +7,7 @@ Text {
     property string baseText
     property int dotCount: 0
 
+    textFormat: Text.PlainText
     text: baseText + ".".repeat(dotCount)
     font.family: newKeloStyle.fontFamily
     renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering

@@ -24,6 +24,7 @@ Item {
         id: label
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: qsTr("Audio Device") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily

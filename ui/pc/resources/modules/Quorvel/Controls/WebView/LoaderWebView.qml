@@ -89,6 +89,7 @@ Item {
         Text {
             anchors.fill: parent
             anchors.margins: 4
+            textFormat: Text.PlainText
             text: webView.failureText !== "" ? webView.failureText : webView.errorText
             color: newKeloStyle.getColor("ErrorText")
             font.family: newKeloStyle.fontFamily
