@@ -213,7 +213,7 @@ private slots:
                                    .arg(pictureHost.serverPort());
         const Zelcor::Contacts::ContactPtr contact = m_Contacts->getContact(4);
         QVERIFY(contact && contact->getPresenceData());
-        QVERIFY(m_Simulated->driver()->changePresence(contact->jid().section(QLatin1Char('@'), 0, 0), 4, markup));
+        QVERIFY(m_Fixture.driver()->changePresence(contact->jid().section(QLatin1Char('@'), 0, 0), 4, markup));
         QTRY_COMPARE(contact->getPresenceData()->statusText(), markup);
 
         TestSupport::QmlTestWindow window;
