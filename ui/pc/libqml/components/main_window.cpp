@@ -89,7 +89,8 @@ constexpr int PositionRole = 350;
 MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     Providers::MenuActionProvider* menuActionProvider, Utils::CommunicationsWindowManager* windowManager,
     QObject* settingsModel, bool alwaysOnTop, QWindow* parent)
-    : Window(alwaysOnTop, true, parent)
+    // The application's own windows carry its Quit, Sign out and Help keys; the main window does not.
+    : Window(alwaysOnTop, false, parent)
     , m_ProvidersFactory(factory)
     , m_CommsWindowManager(windowManager)
     , m_Client(client)

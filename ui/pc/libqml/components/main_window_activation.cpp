@@ -23,10 +23,12 @@
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/models/chat_rooms_model.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/selection_handler.h"
 #include "zelcor/models/timeline.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/google_analytics_helper.h"
@@ -86,7 +88,9 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
     setContextProperty(QStringLiteral("profilePictureHelper"), factory ? factory->getProfilePictureHelper() : nullptr);
     setContextProperty(QStringLiteral("mediaAudioHelper"), factory ? factory->getMediaAudioHelper() : nullptr);
-    setContextProperty(QStringLiteral("guestHelper"), nullptr);
+    setContextProperty(QStringLiteral("guestHelper"),
+        session() && session()->commsSessionController() ? session()->commsSessionController()->guestHelper()
+                                                         : nullptr);
     setContextProperty(QStringLiteral("commsDragDropHandler"),
         new Utils::CommunicationsDragDropHandler(session(), configFlag(Ids::TransferEnabled),
             factory ? factory->getCommunicationSessionUiHelper() : nullptr, this));
