@@ -16,6 +16,7 @@
 #include "Utils/badge_handler.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/models/timeline.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
@@ -84,8 +85,9 @@ private slots:
             { "activeModel", "activeSelectionHandler", "activeMeetingsModel", "activeMeetingsSelectionHandler",
                 "mainWindowContactModel", "mainWindowSelectionHandler", "searchContactModel", "actionsProvider",
                 "timelineSelectionHandler", "timelineModel", "proxyTimelineModel", "badgeHandler", "errorInfoModel",
-                "profilePictureHelper", "presenceHelper", "focusHelper", "menuBarHandler" })
+                "profilePictureHelper", "guestHelper", "presenceHelper", "focusHelper", "menuBarHandler" })
             QVERIFY2(context->contextProperty(QLatin1String(name)).value<QObject*>(), name);
+        QCOMPARE(fixture.published<QObject>("guestHelper"), fixture.session()->commsSessionController()->guestHelper());
         QCOMPARE(window->engine()->imageProvider(QStringLiteral("badge")),
             static_cast<QQmlImageProviderBase*>(window->badgeHandler()));
 
@@ -116,6 +118,42 @@ private slots:
         QVERIFY(fixture.window->activeView().isEmpty());
         fixture.window->showDialpad();
         QVERIFY(fixture.window->activeView().isEmpty());
+    }
+
+    void windowLeavesTheApplicationShortcutsToTheOtherWindows()
+    {
+        MainWindowFixture fixture;
+        QVERIFY(!fixture.window->hasApplicationShortcuts());
+    }
+
+    // The scene opens on the view of the button used last, with the list the window chose for it.
+    void nextSignInOpensTheLastViewWithItsList_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("directoryList");
+        QTest::newRow("directory") << "directory"
+                                   << "directoryView" << true;
+        QTest::newRow("contacts") << "contacts"
+                                  << "contactsView" << false;
+        QTest::newRow("dial pad") << "dialpad"
+                                  << "dialpadView" << false;
+    }
+    void nextSignInOpensTheLastViewWithItsList()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, view);
+        QFETCH(bool, directoryList);
+        m_Environment.userSettings.settings().setValue(Keys::LastLeftPaneView, saved);
+        TestSupport::QmlWarningGuard guard;
+        MainWindowFixture fixture;
+        QML::MainWindow* window = fixture.window.data();
+        QVERIFY(window->activate());
+        QVERIFY2(guard.isClean(), qPrintable(guard.report()));
+
+        QCOMPARE(window->activeView(), view);
+        QCOMPARE(TestSupport::findItem(window, QStringLiteral("activeView"))->property("state").toString(), view);
+        QCOMPARE(window->isSearchView(), directoryList);
     }
 
     void viewsSwitchAndRecordTheLeftPaneButton()

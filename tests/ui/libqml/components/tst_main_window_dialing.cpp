@@ -122,7 +122,8 @@ private slots:
 
         bool accepted = false;
         fixture.window->onShortcutCallTriggered(address, accepted, false);
-        QCOMPARE(accepted, !dialled.isEmpty());
+        // Taken also when refused: the core library offers the address to no one else.
+        QVERIFY(accepted);
         if (dialled.isEmpty()) {
             QVERIFY(log.contains(QStringLiteral("Not callable address: ") + address));
             QVERIFY(TestSupport::settle());

@@ -4,7 +4,6 @@
 #include "Models/error_info_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
-#include "Models/timeline_tabs_model.h"
 #include "Providers/media_audio_helper.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
@@ -23,13 +22,13 @@
 #include "Utils/ostrel_url_loader.h"
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
-#include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/auto_minimize.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/contact_operations.h"
 #include "libqml/components/MainWindow/contact_search.h"
+#include "libqml/components/MainWindow/history_section.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
@@ -78,10 +77,9 @@ namespace Keys = Zelcor::Setting::Keys;
 using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;
 
-// Item types of the core selection handlers.
+// Item type of the core selection handlers of the active communications.
 constexpr int ActiveCommsItem = 2;
-constexpr int TimelineItem = 4;
-// Sort role of the left-pane buttons and the history tabs: their configured position.
+// Sort role of the left-pane buttons: their configured position.
 constexpr int PositionRole = 350;
 
 } // namespace
@@ -89,7 +87,8 @@ constexpr int PositionRole = 350;
 MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     Providers::MenuActionProvider* menuActionProvider, Utils::CommunicationsWindowManager* windowManager,
     QObject* settingsModel, bool alwaysOnTop, QWindow* parent)
-    : Window(alwaysOnTop, true, parent)
+    // The application's own windows carry its Quit, Sign out and Help keys; the main window does not.
+    : Window(alwaysOnTop, false, parent)
     , m_ProvidersFactory(factory)
     , m_CommsWindowManager(windowManager)
     , m_Client(client)
@@ -139,7 +138,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     createMenuHandler(menuActionProvider, chatRoomActions, alwaysOnTop);
     createMenuBar();
     m_BlfWindowHolder->setHelpers(m_MenuHandler, m_ProvidersFactory, m_CommsWindowManager.data());
-    m_AddressDialer->setSelectionsToClear({ m_ContactSelectionHandler, m_TimelineSelectionHandler });
+    m_AddressDialer->setSelectionsToClear({ m_ContactSelectionHandler, m_History->selectionHandler() });
 
     if (configFlag(Ids::ExecutivesEnabled)) {
         LOG_INFO << "Creating executives model";
@@ -161,8 +160,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
 
     createOstrelLoader();
     addDebugShortcuts();
-    if (m_TimelineModel)
-        m_TimelineModel->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
+    m_History->timeline()->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
     if (Zelcor::Communications::ImSyncHandler* sync = session() ? session()->imSyncHandler() : nullptr)
         CHECKED_CONNECT(sync, &Zelcor::Communications::ImSyncHandler::fetchTimestampChanged, this,
             &MainWindow::chatHistoryLastUpdatedChanged);
@@ -333,59 +331,30 @@ void MainWindow::createSearchManager()
 
 void MainWindow::createTimeline()
 {
-    Zelcor::Sessions::SessionManagerBase* current = session();
-    const int visualVoicemail = !sessionConfigFlag(Ids::VisualVoicemailEnabled) ? 0
-        : sessionConfigFlag(Ids::FullVisualVoicemail)                           ? 2
-                                                                                : 1;
-    m_TimelineModel = new Zelcor::Models::Timeline(current,
-        current ? current->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>(),
-        visualVoicemail, sessionConfigFlag(Ids::ChatEnabled), this);
-    if (Providers::MediaAudioHelper* audio = m_ProvidersFactory ? m_ProvidersFactory->getMediaAudioHelper() : nullptr) {
-        CHECKED_CONNECT(audio, &Providers::MediaAudioHelper::systemMuteChanged, m_TimelineModel,
-            &Zelcor::Models::Timeline::mediaMuteChanged);
-        CHECKED_CONNECT(audio, &Providers::MediaAudioHelper::systemVolumeChanged, m_TimelineModel,
-            &Zelcor::Models::Timeline::mediaVolumeChanged);
-    }
-    if (Zelcor::MediaEngine::CallController* calls = current ? current->callController() : nullptr) {
-        // A voicemail playing in the history stops when a call starts.
-        CHECKED_CONNECT(calls, &Zelcor::MediaEngine::CallControllerBase::outgoingCall, m_TimelineModel,
-            &Zelcor::Models::Timeline::pauseMedia);
-        CHECKED_CONNECT(calls, &Zelcor::MediaEngine::CallControllerBase::incomingCall, m_TimelineModel,
-            &Zelcor::Models::Timeline::pauseMedia);
+    m_History = new HistorySection(session(), m_ProvidersFactory, this);
+    Zelcor::Models::Timeline* timeline = m_History->timeline();
+    if (Zelcor::MediaEngine::CallController* calls = session() ? session()->callController() : nullptr)
         CHECKED_CONNECT(calls, &Zelcor::MediaEngine::CallControllerBase::callContactSynchronized, this,
             &MainWindow::onCallContactSynchronized);
-    }
-    CHECKED_CONNECT(this, &MainWindow::fetchCallLogs, m_TimelineModel, &Zelcor::Models::Timeline::fetchCallLogs);
+    CHECKED_CONNECT(this, &MainWindow::fetchCallLogs, timeline, &Zelcor::Models::Timeline::fetchCallLogs);
+    CHECKED_CONNECT(m_History, &HistorySection::fetchCallLogs, this, &MainWindow::fetchCallLogs);
+    CHECKED_CONNECT(m_History, &HistorySection::filterChanged, this, &MainWindow::timelineFilterFlagChanged);
     if (sessionConfigFlag(Ids::VisualVoicemailEnabled)) {
-        CHECKED_CONNECT(m_TimelineModel, &Zelcor::Models::Timeline::voicemailDeleteFailed, this,
-            &MainWindow::deleteVoicemailsFailed);
-        CHECKED_CONNECT(m_TimelineModel, &Zelcor::Models::Timeline::voicemailSetReadStatusFailed, this,
+        CHECKED_CONNECT(
+            timeline, &Zelcor::Models::Timeline::voicemailDeleteFailed, this, &MainWindow::deleteVoicemailsFailed);
+        CHECKED_CONNECT(timeline, &Zelcor::Models::Timeline::voicemailSetReadStatusFailed, this,
             &MainWindow::settingVoicemailsReadStatusFailed);
-        m_TimelineUiHelper = new Utils::TimelineUiHelper(this);
     }
-
-    const Zelcor::Configuration::Config* sessionConfig = current ? current->config() : nullptr;
-    m_TimelineTabsModel = new Models::TimeLineTabsModel(sessionConfig, this);
-    m_TimelineTabsSorted = new QSortFilterProxyModel(this);
-    m_TimelineTabsSorted->setSourceModel(m_TimelineTabsModel);
-    m_TimelineTabsSorted->setSortRole(PositionRole);
-    m_TimelineTabsSorted->sort(0, Qt::AscendingOrder);
-    // The history opens on the first tab.
-    const int firstTab = m_TimelineTabsModel->rowCount() > 0 ? m_TimelineTabsModel->filterTypeAt(0) : -1;
-    if (firstTab == Zelcor::Models::TimelineFilter::Call || firstTab == Zelcor::Models::TimelineFilter::VoiceMail)
-        setTimelineFilter(firstTab);
+    m_History->openOnFirstTab();
 
     showOfflineContactsTriggered(Settings(SettingKey::User).value(Keys::ShowOfflineContacts, true).toBool());
 
-    m_ProxyTimelineModel = new Zelcor::Models::SelectionHandler(m_TimelineFilter, TimelineItem, this);
-    auto* selection = new QItemSelectionModel(m_ProxyTimelineModel, this);
-    m_TimelineSelectionHandler = new Utils::TimelineSelectionHandler(m_ProxyTimelineModel, selection, this);
-    CHECKED_CONNECT(selection, &QItemSelectionModel::selectionChanged, this, &MainWindow::timelineSelectionChanged);
-    m_ProxyTimelineModel->setSelectionModel(selection);
+    CHECKED_CONNECT(m_History->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &MainWindow::timelineSelectionChanged);
 
     const bool badges = configFlag(Ids::PresenceEnabled) || configFlag(Ids::ChatEnabled)
         || configFlag(Ids::AudioCallsEnabled) || configFlag(Ids::VideoCallsEnabled);
-    m_BadgeHandler = new Utils::BadgeHandler(badges ? m_TimelineModel : nullptr, QQmlImageProviderBase::Pixmap, this);
+    m_BadgeHandler = new Utils::BadgeHandler(badges ? timeline : nullptr, QQmlImageProviderBase::Pixmap, this);
     CHECKED_CONNECT(m_BadgeHandler, &QObject::destroyed, this, [this]() { m_BadgeHandler = nullptr; });
 }
 

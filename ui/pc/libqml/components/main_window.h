@@ -7,6 +7,7 @@
 #include "Utils/Settings/settings_item_text_id.h"
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
+#include "libqml/components/MainWindow/history_section.h"
 #include "libqml/components/MainWindow/my_room_entries.h"
 #include "libqml/components/MainWindow/web_buttons.h"
 #include "libqml/components/MainWindow/window_geometry.h"
@@ -25,7 +26,6 @@
 
 class QAbstractItemModel;
 class QItemSelection;
-class QSortFilterProxyModel;
 
 namespace Models {
 class DialpadButtonsModel;
@@ -33,7 +33,6 @@ class ErrorInfoModel;
 class LeftPaneButtonFilter;
 class LeftPaneButtonsModel;
 class RecentNumbersModel;
-class TimeLineTabsModel;
 } // namespace Models
 namespace Providers {
 class Factory;
@@ -50,8 +49,6 @@ class MenuBarHandler;
 class MenuHandler;
 class OstrelUrlLoader;
 class SelectionHandlerBase;
-class TimelineSelectionHandler;
-class TimelineUiHelper;
 class WebButtonUiHelper;
 namespace Menu {
 class MenuItem;
@@ -229,7 +226,7 @@ public:
     const QTimer* searchTextChangedDelay() const { return &m_SearchTextChangedDelay; }
     Models::ErrorInfoModel* errorInfoModel() const { return m_ErrorInfoModel; }
     Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
-    Zelcor::Models::Timeline* timelineModel() const { return m_TimelineModel; }
+    Zelcor::Models::Timeline* timelineModel() const { return m_History->timeline(); }
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
     Utils::MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
     Utils::MenuHandler* getMenuHandler() const { return m_MenuHandler; }
@@ -364,7 +361,7 @@ public slots:
     void addContactsToGroupTriggered(int groupId);
     void removeContactsFromGroupTriggered(int groupId);
 
-    // Voicemail deletion and the history's tabs (main_window_history.cpp).
+    // Voicemail deletion and the history's tabs (kept by HistorySection).
     void deleteVoiceMails();
     void deleteVoicemailsConfirmed();
     void handleVoicemailDeleteKeyAction(int key);
@@ -451,7 +448,6 @@ private:
     Providers::Factory* m_ProvidersFactory = nullptr;
     QPointer<Utils::CommunicationsWindowManager> m_CommsWindowManager;
     Utils::ContactSelectionHandler* m_ContactSelectionHandler = nullptr;
-    Utils::TimelineSelectionHandler* m_TimelineSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
     Utils::ActiveSelectionHandler* m_ActiveMeetingsSelectionHandler = nullptr;
     Zelcor::Actions::Provider* m_StatusBarActionsProvider = nullptr;
@@ -467,16 +463,11 @@ private:
     Zelcor::Models::SelectionHandler* m_ActiveModel = nullptr;
     Zelcor::Models::ActiveCommsFilter* m_ActiveMeetingsFilter = nullptr;
     Zelcor::Models::SelectionHandler* m_ActiveMeetingsModel = nullptr;
-    Zelcor::Models::SelectionHandler* m_ProxyTimelineModel = nullptr;
-    Zelcor::Models::Timeline* m_TimelineModel = nullptr;
-    Zelcor::Models::TimelineFilter* m_TimelineFilter = nullptr;
-    Utils::TimelineUiHelper* m_TimelineUiHelper = nullptr;
-    Models::TimeLineTabsModel* m_TimelineTabsModel = nullptr;
-    QSortFilterProxyModel* m_TimelineTabsSorted = nullptr;
+    // The timeline, its tabs, filter, list and selection.
+    HistorySection* m_History = nullptr;
     Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
     Models::LeftPaneButtonFilter* m_LeftPaneButtonsSorted = nullptr;
     QAbstractItemModel* m_ExecutivesModel = nullptr;
-    int m_TimelineFilterFlag = 0;
     // The engine owns the handler once the scene's image provider: it may go first.
     Utils::BadgeHandler* m_BadgeHandler = nullptr;
     Models::ErrorInfoModel* m_ErrorInfoModel = nullptr;

@@ -19,14 +19,17 @@
 #include "Utils/badge_handler.h"
 #include "Utils/presence_helper.h"
 #include "libqml/components/MainWindow/contact_search.h"
+#include "libqml/components/MainWindow/history_section.h"
 #include "libqml/items/focus_helper.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/models/chat_rooms_model.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/selection_handler.h"
 #include "zelcor/models/timeline.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/google_analytics_helper.h"
@@ -77,16 +80,18 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("mainWindowSelectionHandler"), m_ContactSelectionHandler);
     setContextProperty(QStringLiteral("searchContactModel"), m_ContactSearch->searchContactModel());
     setContextProperty(QStringLiteral("actionsProvider"), m_StatusBarActionsProvider);
-    setContextProperty(QStringLiteral("timelineSelectionHandler"), m_TimelineSelectionHandler);
-    setContextProperty(QStringLiteral("timelineModel"), m_TimelineModel);
-    setContextProperty(QStringLiteral("proxyTimelineModel"), m_ProxyTimelineModel);
+    setContextProperty(QStringLiteral("timelineSelectionHandler"), m_History->selectionHandler());
+    setContextProperty(QStringLiteral("timelineModel"), m_History->timeline());
+    setContextProperty(QStringLiteral("proxyTimelineModel"), m_History->listModel());
     setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
     setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
     setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
     setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
     setContextProperty(QStringLiteral("profilePictureHelper"), factory ? factory->getProfilePictureHelper() : nullptr);
     setContextProperty(QStringLiteral("mediaAudioHelper"), factory ? factory->getMediaAudioHelper() : nullptr);
-    setContextProperty(QStringLiteral("guestHelper"), nullptr);
+    setContextProperty(QStringLiteral("guestHelper"),
+        session() && session()->commsSessionController() ? session()->commsSessionController()->guestHelper()
+                                                         : nullptr);
     setContextProperty(QStringLiteral("commsDragDropHandler"),
         new Utils::CommunicationsDragDropHandler(session(), configFlag(Ids::TransferEnabled),
             factory ? factory->getCommunicationSessionUiHelper() : nullptr, this));
@@ -183,8 +188,7 @@ void MainWindow::activeViewChanged(const QString& view)
 {
     if (m_ContactSelectionHandler)
         m_ContactSelectionHandler->clearSelection();
-    if (m_TimelineSelectionHandler)
-        m_TimelineSelectionHandler->clearSelection();
+    m_History->selectionHandler()->clearSelection();
     if (m_ContactSourceComposite)
         m_ContactSourceComposite->reset();
 
@@ -196,11 +200,8 @@ void MainWindow::activeViewChanged(const QString& view)
         m_ContactSearch->updatePrimarySortField(view);
         searchTextChanged(m_SearchText, false);
     }
-    if (previous == QLatin1String("callHistoryView") && m_TimelineFilterFlag == Zelcor::Models::TimelineFilter::Call
-        && m_TimelineModel) {
-        m_TimelineModel->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
-        m_TimelineModel->clearMissedCalls();
-    }
+    if (previous == QLatin1String("callHistoryView") && m_History->filter() == Zelcor::Models::TimelineFilter::Call)
+        m_History->markCallsSeen();
     if (view == QLatin1String("settingsView"))
         Zelcor::Utils::GoogleAnalyticsHelper::getInstance().screenviewHit(QStringLiteral("settings"));
 

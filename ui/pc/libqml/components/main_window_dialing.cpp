@@ -8,8 +8,10 @@ namespace QML {
 
 void MainWindow::onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired)
 {
-    // An address the window refuses is not reported as taken.
-    accepted = m_AddressDialer->callShortcutAddress(addr, confirmationRequired);
+    // The window takes every address, also one it then refuses as not callable: the core library
+    // hands it to no one else.
+    accepted = true;
+    m_AddressDialer->callShortcutAddress(addr, confirmationRequired);
 }
 
 void MainWindow::onShortcutCallTriggeredDelayed(const QString& addr)

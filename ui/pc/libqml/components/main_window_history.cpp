@@ -1,54 +1,59 @@
-// MainWindow: deleting the selected voicemail messages (after asking), the history's tabs and the
-// rooms list's refresh.
+// MainWindow: the history's filter and tabs and voicemail deletion (kept by HistorySection), and
+// the rooms list's refresh.
 
 #include "libqml/components/main_window.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/timeline_tabs_model.h"
-#include "Providers/provider_factory.h"
-#include "Utils/Selection/timeline_selection_handler.h"
-#include "Utils/app_logging.h"
+#include "libqml/components/MainWindow/history_section.h"
 #include "zelcor/models/chat_rooms_model.h"
-#include "zelcor/models/timeline.h"
-#include "zelcor/models/timeline_entry.h"
+
+#include <QSortFilterProxyModel>
 
 namespace QML {
 
 namespace {
 
-// The box carries the ids it asks about, so each open box deletes its own messages.
-const char* const entryIdsProperty = "entryIds";
+bool isCallHistory(const QString& view)
+{
+    return view == QLatin1String("callHistoryView");
+}
 
 } // namespace
 
+Zelcor::Models::TimelineFilter::Type MainWindow::timelineFilterFlag() const
+{
+    return Zelcor::Models::TimelineFilter::Type(m_History->filter());
+}
+
+void MainWindow::setTimelineFilter(int type)
+{
+    m_History->setFilter(type, isCallHistory(m_ActiveView));
+}
+
+void MainWindow::setFilterForTimelineTab(int index)
+{
+    m_History->setFilterOfTab(index, isCallHistory(m_ActiveView));
+}
+
+QAbstractItemModel* MainWindow::timelineTabsSorted() const
+{
+    return m_History->sortedTabs();
+}
+
+QAbstractItemModel* MainWindow::timelineTabsModel() const
+{
+    return m_History->tabsModel();
+}
+
 void MainWindow::deleteVoiceMails()
 {
-    const QList<QObject*> selected
-        = m_TimelineSelectionHandler ? m_TimelineSelectionHandler->selection() : QList<QObject*>();
-    if (selected.isEmpty())
-        return;
-    QStringList ids;
-    for (QObject* object : selected)
-        if (const auto* entry = qobject_cast<const Zelcor::Models::TimelineEntry*>(object))
-            ids.append(entry->id());
-
-    const QString text = selected.size() == 1 ? tr("Are you sure you want to delete this message?")
-                                              : tr("Are you sure you want to delete these messages?");
-    const bool onTop = m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
-    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(
-        tr("Confirm Deletion"), text, onTop, QDialogButtonBox::Yes | QDialogButtonBox::No, false, false);
-    box->setProperty(entryIdsProperty, ids);
-    CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageAccepted, this, &MainWindow::deleteVoicemailsConfirmed);
+    m_History->deleteSelectedVoiceMails();
 }
 
 void MainWindow::deleteVoicemailsConfirmed()
 {
-    const auto* box = qobject_cast<const Dialogs::MessageWindow*>(sender());
-    if (!box || !m_TimelineModel)
-        return;
-    const QStringList ids = box->property(entryIdsProperty).toStringList();
-    for (const QString& id : ids)
-        m_TimelineModel->deleteVoiceMail(id);
+    m_History->deleteVoiceMailsAskedBy(qobject_cast<const Dialogs::MessageWindow*>(sender()));
 }
 
 void MainWindow::handleVoicemailDeleteKeyAction(int key)
@@ -57,10 +62,14 @@ void MainWindow::handleVoicemailDeleteKeyAction(int key)
         deleteVoiceMails();
 }
 
-void MainWindow::setFilterForTimelineTab(int index)
+void MainWindow::deleteVoicemailsFailed()
 {
-    if (m_TimelineTabsModel)
-        setTimelineFilter(m_TimelineTabsModel->filterTypeAt(index));
+    m_History->showDeleteFailed();
+}
+
+void MainWindow::settingVoicemailsReadStatusFailed()
+{
+    m_History->showReadStateFailed();
 }
 
 void MainWindow::clearAndFetchRooms()

@@ -8,6 +8,7 @@
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
+#include "libqml/components/MainWindow/history_section.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/models/timeline.h"
@@ -46,13 +47,13 @@ void MainWindow::connectMenuHandler()
     CHECKED_CONNECT(
         m_MenuHandler, &MenuHandler::removeContactsFromGroup, this, &MainWindow::removeContactsFromGroupTriggered);
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::removeContactsTriggered, this, &MainWindow::removeContactsTriggered);
-    // Without a history model these are logged and skipped.
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearMissedCallsAndVoiceMails, m_TimelineModel,
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearMissedCallsAndVoiceMails, m_History->timeline(),
         &Timeline::clearMissedCallsAndVoiceMails);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearMissedChats, m_TimelineModel, &Timeline::clearMissedChatItems);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearMissedCalls, m_TimelineModel, &Timeline::clearMissedCalls);
     CHECKED_CONNECT(
-        m_MenuHandler, &MenuHandler::clearUnreadVoiceMails, m_TimelineModel, &Timeline::clearUnreadVoiceMails);
+        m_MenuHandler, &MenuHandler::clearMissedChats, m_History->timeline(), &Timeline::clearMissedChatItems);
+    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearMissedCalls, m_History->timeline(), &Timeline::clearMissedCalls);
+    CHECKED_CONNECT(
+        m_MenuHandler, &MenuHandler::clearUnreadVoiceMails, m_History->timeline(), &Timeline::clearUnreadVoiceMails);
     CHECKED_CONNECT(m_MenuHandler, &MenuHandler::deleteVoiceMails, this, &MainWindow::deleteVoiceMails);
 }
 

@@ -11,6 +11,7 @@
 #include "Utils/function_trace.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/contact_search.h"
+#include "libqml/components/MainWindow/history_section.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/action_data.h"
@@ -142,7 +143,7 @@ Utils::SelectionHandlerBase* MainWindow::selectionHandlerFor(bool contact, bool 
     if (contact)
         return m_ContactSelectionHandler;
     if (timeline)
-        return m_TimelineSelectionHandler;
+        return m_History->selectionHandler();
     return m_ActiveSelectionHandler;
 }
 
@@ -225,7 +226,7 @@ void MainWindow::activeCommsSelectionChanged(const QItemSelection& selected, con
         m_ContactSourceComposite->reset();
     }
     clear(m_ActiveMeetingsSelectionHandler);
-    clear(m_TimelineSelectionHandler);
+    clear(m_History->selectionHandler());
     applySelection(m_ActiveCommsSourceComposite, selected, deselected, Utils::ActiveSelectionHandler::SessionRole);
 }
 
@@ -238,13 +239,13 @@ void MainWindow::activeMeetingsSelectionChanged(const QItemSelection& selected, 
     clear(m_ContactSelectionHandler);
     m_ContactSourceComposite->reset();
     clear(m_ActiveSelectionHandler);
-    clear(m_TimelineSelectionHandler);
+    clear(m_History->selectionHandler());
     applySelection(m_ActiveCommsSourceComposite, selected, deselected, Utils::ActiveSelectionHandler::SessionRole);
 }
 
 void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (m_TimelineSelectionHandler->selection().isEmpty()) {
+    if (m_History->selectionHandler()->selection().isEmpty()) {
         m_ContactSourceComposite->reset();
         return;
     }

@@ -10,7 +10,6 @@
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
 #include "Models/recent_numbers_model.h"
-#include "Models/timeline_tabs_model.h"
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_helper.h"
@@ -19,10 +18,10 @@
 #include "Utils/app_logging.h"
 #include "Utils/ostrel_url_loader.h"
 #include "Utils/presence_helper.h"
-#include "Utils/timeline_ui_helper.h"
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
+#include "libqml/components/MainWindow/history_section.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/im_sync_handler.h"
@@ -43,7 +42,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QQuickItem>
-#include <QSortFilterProxyModel>
 #include <QUrlQuery>
 
 namespace QML {
@@ -81,11 +79,6 @@ QObject* MainWindow::ownContact() const
 QString MainWindow::displayName() const
 {
     return session() ? session()->displayName() : QString();
-}
-
-Zelcor::Models::TimelineFilter::Type MainWindow::timelineFilterFlag() const
-{
-    return Zelcor::Models::TimelineFilter::Type(m_TimelineFilterFlag);
 }
 
 bool MainWindow::chatEnabled() const
@@ -135,16 +128,6 @@ QAbstractItemModel* MainWindow::leftPaneButtonsSorted() const
 QAbstractItemModel* MainWindow::leftPaneButtonsModel() const
 {
     return m_LeftPaneButtonsModel;
-}
-
-QAbstractItemModel* MainWindow::timelineTabsSorted() const
-{
-    return m_TimelineTabsSorted;
-}
-
-QAbstractItemModel* MainWindow::timelineTabsModel() const
-{
-    return m_TimelineTabsModel;
 }
 
 QAbstractItemModel* MainWindow::dialpadButtonsModel() const
@@ -221,29 +204,6 @@ QObject* MainWindow::getWebButtonUiHelper(int index) const
     return m_WebButtons->uiHelper(index);
 }
 
-void MainWindow::setTimelineFilter(int type)
-{
-    if (type == Zelcor::Models::TimelineFilter::Call) {
-        emit fetchCallLogs();
-    } else if (m_TimelineFilterFlag == Zelcor::Models::TimelineFilter::Call
-        && m_ActiveView == QLatin1String("callHistoryView") && m_TimelineModel) {
-        m_TimelineModel->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
-        m_TimelineModel->clearMissedCalls();
-    }
-    if (type == m_TimelineFilterFlag && m_TimelineFilter)
-        return;
-    m_TimelineFilterFlag = type;
-    emit timelineFilterFlagChanged();
-    if (!m_TimelineFilter) {
-        m_TimelineFilter = new Zelcor::Models::TimelineFilter(this);
-        m_TimelineFilter->setSourceModel(m_TimelineModel);
-        // The history list shows the filter from its first use on.
-        if (m_ProxyTimelineModel)
-            m_ProxyTimelineModel->setSourceModel(m_TimelineFilter);
-    }
-    m_TimelineFilter->resetFilter(type);
-}
-
 void MainWindow::setOstrelEnabled(bool enabled)
 {
     if (m_OstrelEnabled == enabled)
@@ -272,7 +232,7 @@ void MainWindow::onXmppConnectStateChanged()
 
 void MainWindow::onCallSettingsServicesReady()
 {
-    if (m_TimelineFilterFlag == Zelcor::Models::TimelineFilter::Call)
+    if (m_History->filter() == Zelcor::Models::TimelineFilter::Call)
         emit fetchCallLogs();
 }
 
@@ -316,18 +276,6 @@ void MainWindow::openPresenceRules()
 void MainWindow::openCallCenterQueuesSettings()
 {
     emit openSettingsPage(Utils::Settings::SettingsPageType::Services, Utils::Settings::SettingsSectionType::Queues);
-}
-
-void MainWindow::deleteVoicemailsFailed()
-{
-    if (m_TimelineUiHelper)
-        m_TimelineUiHelper->showDeleteFailedError(m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop());
-}
-
-void MainWindow::settingVoicemailsReadStatusFailed()
-{
-    if (m_TimelineUiHelper)
-        m_TimelineUiHelper->showReadStateFailedError(m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop());
 }
 
 void MainWindow::preferencesChanged()

@@ -34,6 +34,7 @@ QPointer<QMenu> Window::s_LastMenu;
 Window::Window(bool alwaysOnTop, bool registerShortcuts, QWindow* parent)
     : Utils::QmlHelpInterface(parent)
     , m_AlwaysOnTop(alwaysOnTop)
+    , m_ApplicationShortcuts(registerShortcuts)
 {
     if (!Utils::SharedQmlEngineHelper::getSharedQmlEngine())
         LOG_ERROR << "No shared QML engine; the window uses an engine of its own";

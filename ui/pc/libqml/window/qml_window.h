@@ -78,6 +78,8 @@ public:
     virtual QString windowTitle() const;
 
     bool isAlwaysOnTop() const { return m_AlwaysOnTop; }
+    // Whether the window was asked for the application's Quit, Sign out and Help keys.
+    bool hasApplicationShortcuts() const { return m_ApplicationShortcuts; }
     bool isFullscreen() const { return m_IsFullscreen; }
     bool isMaximized() const { return windowState() == Qt::WindowMaximized; }
     QString languageChangeProperty() const { return QString(); }
@@ -161,6 +163,7 @@ private:
     Utils::TextFieldActionsHandler* m_TextFieldActionsHandler = nullptr;
     QML::QmlHelper* m_QmlHelper = nullptr;
     bool m_AlwaysOnTop;
+    bool m_ApplicationShortcuts = false;
     bool m_FirstExpose = true;
     bool m_IsFullscreen = false;
     QMap<QKeySequence, QPointer<QObject>> m_Sequences;

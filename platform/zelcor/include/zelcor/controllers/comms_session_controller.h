@@ -111,6 +111,9 @@ public:
     // The user's answer to a guest asking to join the session's room.
     void recordGuestAnswer(CommunicationSession* session, const QString& guestJid, bool accepted);
     void addToConference(CommunicationSession* session);
+    // What the main window's scene is given for the guests of the user's room. The simulated
+    // service lets no guest in on its own, so the helper has nothing to offer yet; it is always there.
+    QObject* guestHelper() const { return m_GuestHelper; }
 
     // ---- contact cards
     // Asks the program to show a contact's card (`edit`: for changing it); contactCardRequested
@@ -194,6 +197,7 @@ private:
     int m_NextSessionId = 1;
     QString m_LastDialed;
     bool m_ApiInitiating = false;
+    QObject* const m_GuestHelper = new QObject(this);
 };
 
 } // namespace Controllers

@@ -112,6 +112,16 @@ QControls.Window {
         updateMinimumHeight()
         rootWindow.minimumWidth = leftMinimumWidth
         rootWindow.maximumWidth = rootWindow.maxWidthExcludingTabs
+        restoreLastView()
+    }
+
+    // The view of the button last used opens, so the view and the list the window chose agree.
+    function restoreLastView() {
+        var buttons = rootWindow.leftpaneButtonsModel
+        if (!buttons || buttons.lastActiveView < 0 || buttons.lastActiveView >= viewOfButton.length)
+            return
+        activeView.buttonIndex = buttons.lastActiveIndex
+        activeView.state = viewOfButton[buttons.lastActiveView]
     }
 
     function showButtonView(buttonType, buttonIndex) {
