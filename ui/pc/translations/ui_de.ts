@@ -613,24 +613,614 @@
 <context>
     <name>Utils::MenuActionStore</name>
     <message>
-        <source>&amp;Contact</source>
-        <comment>Contact menu title</comment>
-        <translation>K&amp;ontakt</translation>
+        <source>Add &amp;Chat</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>&amp;Chat hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Chat</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation>&amp;Chat</translation>
+    </message>
+    <message>
+        <source>End C&amp;all</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>&amp;Anruf beenden</translation>
+    </message>
+    <message>
+        <source>Add Ca&amp;ll</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>An&amp;ruf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ll</source>
+        <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
+        <translation>An&amp;rufen</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Video</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>&amp;Video entfernen</translation>
+    </message>
+    <message>
+        <source>Add &amp;Video</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>&amp;Video hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Video Call</source>
+        <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
+        <translation>&amp;Videoanruf</translation>
+    </message>
+    <message>
+        <source>End Call fro&amp;m Phone</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Anruf vo&amp;m Telefon beenden</translation>
+    </message>
+    <message>
+        <source>Add Call fro&amp;m Phone</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Anruf vo&amp;m Telefon hinzufügen</translation>
+    </message>
+    <message>
+        <source>Call fro&amp;m Phone</source>
+        <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
+        <translation>Anruf vo&amp;m Telefon</translation>
+    </message>
+    <message>
+        <source>&amp;Join Room</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation>Raum &amp;beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Invite to My Room</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation>In meinen Raum &amp;einladen</translation>
+    </message>
+    <message>
+        <source>&amp;Email</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation>&amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>V&amp;iew %1</source>
+        <comment>In Contacts/ and Contact/ menus, %1 will be translated Ostrel text</comment>
+        <translation>%1 &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Hide %1</source>
+        <comment>In Contacts/ and Contact/ menus, %1 will be translated Ostrel text</comment>
+        <translation>%1 &amp;ausblenden</translation>
+    </message>
+    <message>
+        <source>Copy Phone &amp;Number</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation>Telefon&amp;nummer kopieren</translation>
+    </message>
+    <message>
+        <source>Set as &amp;Favorite</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation>Als &amp;Favorit festlegen</translation>
+    </message>
+    <message>
+        <source>Remove from &amp;Favorites</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation>Aus &amp;Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;View Profile</source>
+        <comment>In ../Profile/ menu</comment>
+        <translation>Profil &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <comment>In ../Profile/ menu</comment>
+        <translation>Profil &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>A&amp;dd to Contacts</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation>Zu Kontakten &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation>Abonnieren</translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation>Abonnement beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Contact</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation>Kontakt &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <comment>In application_name/ menu on OSX platform, %1 is the application name</comment>
+        <translation>%1 beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Exit %1</source>
+        <comment>In File/ menu on Windows platform, %1 is the application name</comment>
+        <translation>%1 &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Sign Out</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation>&amp;Abmelden</translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation>&amp;Anmelden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Sign In</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation>Anmeldung a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Server Address</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation>Server&amp;adresse bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <comment>In Edit/ menu</comment>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <comment>In Edit/ menu</comment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>In Edit/ menu</comment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <comment>In Edit/ menu</comment>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Emoji &amp;&amp; Symbols</source>
+        <comment>In Edit/ menu</comment>
+        <translation>Emoji &amp;&amp; Symbole</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Contacts</source>
+        <comment>In ../Profile/ menu</comment>
+        <translation>Kontakte &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Mute</source>
+        <comment>In Calls/ menu</comment>
+        <translation>&amp;Stummschalten</translation>
+    </message>
+    <message>
+        <source>Volume &amp;Up</source>
+        <comment>In Calls/ menu</comment>
+        <translation>&amp;Lauter</translation>
+    </message>
+    <message>
+        <source>Volume &amp;Down</source>
+        <comment>In Calls/ menu</comment>
+        <translation>&amp;Leiser</translation>
+    </message>
+    <message>
+        <source>Connect Audio</source>
+        <comment>In Meeting/ menu</comment>
+        <translation>Audio verbinden</translation>
+    </message>
+    <message>
+        <source>Disconnect Audio</source>
+        <comment>In Meeting/ menu</comment>
+        <translation>Audio trennen</translation>
+    </message>
+    <message>
+        <source>Show Video Preview</source>
+        <comment>In Meeting/ menu</comment>
+        <translation>Videovorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide Video Preview</source>
+        <comment>In Meeting/ menu</comment>
+        <translation>Videovorschau ausblenden</translation>
+    </message>
+    <message>
+        <source>End Meeting</source>
+        <comment>In Meeting/ menu</comment>
+        <translation>Besprechung beenden</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <comment>In Calls/ menu</comment>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <comment>In Calls/ menu</comment>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Answer with Video</source>
+        <comment>In Calls/ menu</comment>
+        <translation>Mit Video annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <comment>In Calls/ menu</comment>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <comment>In Window/ menu on OSX platform</comment>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>In Window/ menu on OSX platform</comment>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>In File/ menu on Windows platform and Window/ menu on OSX platform</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close T&amp;ab</source>
+        <comment>In File/ menu on Windows platform and Window/ menu on OSX platform</comment>
+        <translation>T&amp;ab schließen</translation>
+    </message>
+    <message>
+        <source>Select N&amp;ext Tab</source>
+        <comment>In File/ menu on Windows platform and Window/ menu on OSX platform</comment>
+        <translation>&amp;Nächsten Tab auswählen</translation>
+    </message>
+    <message>
+        <source>Select P&amp;revious Tab</source>
+        <comment>In File/ menu on Windows platform and Window/ menu on OSX platform</comment>
+        <translation>&amp;Vorherigen Tab auswählen</translation>
+    </message>
+    <message>
+        <source>Always &amp;on Top</source>
+        <comment>In Window/ menu</comment>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Main &amp;Window</source>
+        <comment>In Window/ menu</comment>
+        <translation>&amp;Hauptfenster</translation>
+    </message>
+    <message>
+        <source>&amp;Change Profile Photo</source>
+        <comment>In ../Profile Photo/ menu</comment>
+        <translation>Profilfoto ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Profile Photo</source>
+        <comment>In ../Profile Photo/ menu</comment>
+        <translation>&amp;Profilfoto entfernen</translation>
+    </message>
+    <message>
+        <source>My &amp;Room</source>
+        <comment>In Conversations/ menu</comment>
+        <translation>Mein &amp;Raum</translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <comment>In Window/ menu</comment>
+        <translation>&amp;Kontakte</translation>
+    </message>
+    <message>
+        <source>&amp;Enterprise Directory</source>
+        <comment>In Window/ menu</comment>
+        <translation>&amp;Unternehmensverzeichnis</translation>
+    </message>
+    <message>
+        <source>Mark All as Viewed &amp;&amp; &amp;Read</source>
+        <comment>In Window/ menu</comment>
+        <translation>Alle als angesehen &amp;&amp; &amp;gelesen markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Dialpad</source>
+        <comment>In Window/ menu</comment>
+        <translation>&amp;Wähltastatur</translation>
+    </message>
+    <message>
+        <source>&amp;Web Links</source>
+        <comment>In Window/ menu</comment>
+        <translation>&amp;Weblinks</translation>
+    </message>
+    <message>
+        <source>Web Links 2</source>
+        <comment>In Window/ menu</comment>
+        <translation>Weblinks 2</translation>
+    </message>
+    <message>
+        <source>Web Links 3</source>
+        <comment>In Window/ menu</comment>
+        <translation>Weblinks 3</translation>
+    </message>
+    <message>
+        <source>Web Links 4</source>
+        <comment>In Window/ menu</comment>
+        <translation>Weblinks 4</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>In Window/ menu, %1 will be translated Ostrel text</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>&amp;Team Telephony</source>
+        <comment>In Window/ menu</comment>
+        <translation>&amp;Teamtelefonie</translation>
+    </message>
+    <message>
+        <source>&amp;Show Calls</source>
+        <comment>In ../Calls/ menu</comment>
+        <translation>Anrufe &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as Viewed</source>
+        <comment>In ../Calls/ and ../Voicemails/  menus</comment>
+        <translation>Als angesehen &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Show Chats</source>
+        <comment>In ../Chat History/ menu</comment>
+        <translation>Chats &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Mark as Read</source>
+        <comment>In ../Chats/ menu</comment>
+        <translation>Als gelesen &amp;markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Show Voicemail</source>
+        <comment>In ../Voicemail/ menu</comment>
+        <translation>Voicemail &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;New Chat</source>
+        <comment>In Conversations/ menu</comment>
+        <translation>&amp;Neuer Chat</translation>
+    </message>
+    <message>
+        <source>&amp;New Contact</source>
+        <comment>In Contacts/ menu</comment>
+        <translation>&amp;Neuer Kontakt</translation>
+    </message>
+    <message>
+        <source>New G&amp;roup</source>
+        <comment>In Contacts/ menu</comment>
+        <translation>Neue G&amp;ruppe</translation>
+    </message>
+    <message>
+        <source>&amp;Search Contacts</source>
+        <comment>In Contacts/ menu</comment>
+        <translation>Kontakte &amp;suchen</translation>
+    </message>
+    <message>
+        <source>Show In-Call &amp;Dialpad</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>&amp;Wähltastatur im Anruf anzeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Window</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation>&amp;Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Tab</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation>&amp;Tab öffnen</translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Fenster ausblenden</translation>
+    </message>
+    <message>
+        <source>Show All Chat History</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Gesamten Chatverlauf anzeigen</translation>
+    </message>
+    <message>
+        <source>Lock Audio Conference</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Audiokonferenz sperren</translation>
+    </message>
+    <message>
+        <source>Unlock Audio Conference</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Audiokonferenz entsperren</translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <comment>In View/ menu</comment>
+        <translation>Vollbild aktivieren</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <comment>In View/ menu</comment>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>View &amp;Participants</source>
+        <comment>In Communication/, View/ and ../any_communication/ menus</comment>
+        <translation>&amp;Teilnehmer anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Participants</source>
+        <comment>In Communication/, View/ and ../any_communication/ menus</comment>
+        <translation>&amp;Teilnehmer ausblenden</translation>
+    </message>
+    <message>
+        <source>Dismiss All Participants</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Alle Teilnehmer entfernen</translation>
+    </message>
+    <message>
+        <source>Mute All Participants</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Alle Teilnehmer stummschalten</translation>
+    </message>
+    <message>
+        <source>Unmute All Participants</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Stummschaltung aller Teilnehmer aufheben</translation>
+    </message>
+    <message>
+        <source>My Profile</source>
+        <comment>In Window/ menu</comment>
+        <translation>Mein Profil</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <comment>In ../Contact/ menu</comment>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Cancel Edit</source>
+        <comment>In ../Contact/ menu</comment>
+        <translation>Bearbeitung abbrechen</translation>
+    </message>
+    <message>
+        <source>Import Directory Information to Profile</source>
+        <comment>In ../Contact/ menu</comment>
+        <translation>Verzeichnisinformationen ins Profil importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Contacts</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation>Zu Kontakten &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Send &amp;File</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>&amp;Datei senden</translation>
+    </message>
+    <message>
+        <source>Sta&amp;rt Sharing</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Freigabe &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Pause Sharing</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Freigabe &amp;anhalten</translation>
+    </message>
+    <message>
+        <source>Resume Sharing</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Freigabe fortsetzen</translation>
+    </message>
+    <message>
+        <source>Fit To Screen</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>50 %</translation>
+    </message>
+    <message>
+        <source>100% Actual Size</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>100 % Originalgröße</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>200 %</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>&amp;End Sharing</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Freigabe &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow %1 When Sharing</source>
+        <comment>In ../Sharing/, %1 is the application name</comment>
+        <translation>%1 bei Freigabe an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Allow Participant Share</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Freigabe durch Teilnehmer &amp;erlauben</translation>
+    </message>
+    <message>
+        <source>Mute Participant</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation>Teilnehmer stummschalten</translation>
+    </message>
+    <message>
+        <source>Unmute Participant</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation>Stummschaltung des Teilnehmers aufheben</translation>
+    </message>
+    <message>
+        <source>Private Chat</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation>Privater Chat</translation>
+    </message>
+    <message>
+        <source>Dismiss Participant</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation>Teilnehmer entfernen</translation>
+    </message>
+    <message>
+        <source>Promote to Moderator</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation>Zum Moderator ernennen</translation>
+    </message>
+    <message>
+        <source>Demote from Moderator</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation>Als Moderator absetzen</translation>
+    </message>
+    <message>
+        <source>Copy Recent Attendee List to Clipboard</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation>Letzte Teilnehmerliste in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Check for Updates...</source>
+        <comment>In Help/ and application_name/ menus</comment>
+        <translation>Nach Updates suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>File menu title</comment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>Edit menu title</comment>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Contacts</source>
         <comment>Contacts menu title</comment>
         <translation>&amp;Kontakte</translation>
-    </message>
-    <message>
-        <source>&amp;Meeting</source>
-        <comment>Meeting menu title</comment>
-        <translation>Bes&amp;prechung</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <comment>View menu title</comment>
-        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>C&amp;alls</source>
@@ -641,6 +1231,128 @@
         <source>C&amp;onversations</source>
         <comment>Conversations menu title</comment>
         <translation>&amp;Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>View menu title</comment>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting</source>
+        <comment>Meeting menu title</comment>
+        <translation>Bes&amp;prechung</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <comment>Window menu title</comment>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Help menu title</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Communication</source>
+        <comment>Communication menu title</comment>
+        <translation>&amp;Kommunikation</translation>
+    </message>
+    <message>
+        <source>&amp;Contact</source>
+        <comment>Contact menu title</comment>
+        <translation>K&amp;ontakt</translation>
+    </message>
+    <message>
+        <source>&amp;Groups</source>
+        <comment>In Contacts/ menu</comment>
+        <translation>&amp;Gruppen</translation>
+    </message>
+    <message>
+        <source>E&amp;xecutive Assistant</source>
+        <comment>In Calls/ menu</comment>
+        <translation>&amp;Assistenz</translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
+        <translation>&amp;Voicemail</translation>
+    </message>
+    <message>
+        <source>&amp;Sharing</source>
+        <comment>In Conversations/any_communication/ and Communication/ menus</comment>
+        <translation>&amp;Freigabe</translation>
+    </message>
+    <message>
+        <source>&amp;Transfer To</source>
+        <comment>In Conversations/any_communication/ and Communication/ menus</comment>
+        <translation>&amp;Weiterleiten an</translation>
+    </message>
+    <message>
+        <source>Co&amp;nference With</source>
+        <comment>In Conversations/any_communication/ and Communication/ menus</comment>
+        <translation>&amp;Konferenz mit</translation>
+    </message>
+    <message>
+        <source>Ca&amp;lls</source>
+        <comment>In Window/ menu</comment>
+        <translation>An&amp;rufe</translation>
+    </message>
+    <message>
+        <source>Chat Hi&amp;story</source>
+        <comment>In Window/ menu</comment>
+        <translation>Chat&amp;verlauf</translation>
+    </message>
+    <message>
+        <source>Vo&amp;icemails</source>
+        <comment>In Window/ menu</comment>
+        <translation>Vo&amp;icemails</translation>
+    </message>
+    <message>
+        <source>&amp;Profile</source>
+        <comment>In Contacts/, Communication/any_participant/, Conversations/any_communication/any_participant/ and Contact/ menus</comment>
+        <translation>&amp;Profil</translation>
+    </message>
+    <message>
+        <source>Add to Group</source>
+        <comment>In .../Profile/ menu</comment>
+        <translation>Zu Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from Group</source>
+        <comment>In .../Profile/ menu</comment>
+        <translation>Aus Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>Call Sec&amp;urity</source>
+        <comment>In ../any_communication/ and Communication/ menus</comment>
+        <translation>Anruf&amp;sicherheit</translation>
+    </message>
+    <message>
+        <source>Call &amp;Recording</source>
+        <comment>In ../any_communication/ and Communication/ menus</comment>
+        <translation>Anruf&amp;aufzeichnung</translation>
+    </message>
+    <message>
+        <source>&amp;My Room Invitations</source>
+        <comment>In Conversations/ menus</comment>
+        <translation>Einladungen in &amp;meinen Raum</translation>
+    </message>
+    <message>
+        <source>&amp;Profile Photo</source>
+        <comment>In Window/ menus</comment>
+        <translation>&amp;Profilfoto</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Parked Call</source>
+        <comment>In Calls/ menus</comment>
+        <translation>Geparkten Anruf &amp;abholen</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::MenuBarHandler</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
 </context>
 </TS>

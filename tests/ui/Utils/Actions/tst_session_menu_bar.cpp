@@ -12,6 +12,7 @@
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "zelcor/actions/action.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/icontact.h"
@@ -31,6 +32,8 @@ using TestSupport::subMenu;
 using Utils::CommunicationSessionUiData;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
+using Utils::MenuBar::ItemType;
+using Zelcor::Actions::Action;
 using Zelcor::Controllers::CommunicationSession;
 using Zelcor::MediaEngine::CallBasePtr;
 namespace Ids = Zelcor::Configuration::Ids;
@@ -44,12 +47,18 @@ MenuModel* menuBar(const CommunicationSessionUiData& uiData)
     return uiData.getMenuBarHandler() ? uiData.getMenuBarHandler()->menuModel() : nullptr;
 }
 
-// The entries that have a text, separators between them once; entries without a text yet (most
-// menu-bar actions) are left out.
+// The session's own entries and the sub-menus, separators between them once; the entries of
+// menu-bar and core actions, which the window's other handlers wire and vote on, are left out.
 QStringList named(const MenuModel* model)
 {
     QStringList result;
-    for (const QString& entry : shownEntries(model)) {
+    for (const MenuItem* item : model ? model->getMenuItems() : QList<MenuItem*>()) {
+        const int type = item->getLayoutItemType();
+        if (!item->isVisible() || type == ItemType::EMenuBarAction || type == ItemType::EZelcorAction)
+            continue;
+        const QString entry = item->isSeparator() ? QStringLiteral("-")
+            : item->getMenuModel()                ? item->text() + QLatin1Char('>')
+                                                  : item->text();
         if (entry.isEmpty() || entry == QLatin1String(">"))
             continue;
         if (entry == QLatin1String("-") && (result.isEmpty() || result.last() == entry))
@@ -106,8 +115,8 @@ private slots:
             shownEntries(bar), QStringList({ "&File>", "&Edit>", "C&alls>", "&Communication>", "&Window>", "&Help>" }));
         QVERIFY(menuEntry(subMenu(bar, "&File"), "&Close"));
         QTRY_COMPARE(named(subMenu(bar, "&Communication")),
-            QStringList({ "&Hold Call", "&Transfer To>", "Co&nference With>", "&Park Call", "Call &Recording>", "-",
-                "Delete Chat History" }));
+            QStringList({ "&Hold Call", "&Transfer To>", "Co&nference With>", "&Park Call", "Call Sec&urity>",
+                "Call &Recording>", "-", "Delete Chat History", "-", "&Profile>" }));
         MenuModel* recording = subMenu(subMenu(bar, "&Communication"), "Call &Recording");
         QCOMPARE(shownEntries(recording), QStringList({ "&Start Recording", "Stop &Recording" }));
         // Stopping waits for a recording.
@@ -156,6 +165,38 @@ private slots:
         QVERIFY(entries.contains("Invite to My Room"));
         QVERIFY(!entries.contains("&Hold Call"));
         QVERIFY(!entries.contains("&Park Call"));
+    }
+
+    // In a session's window the core actions read the forms that add to the communication, but
+    // for the call-back entries of a voicemail.
+    void coreActionTextsInACommunication_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("context");
+        QTest::addColumn<QString>("text");
+        const int comms = Utils::MenuBar::Context::ECommsActions;
+        const int voicemail = Utils::MenuBar::Context::EVoiceMailCommsActions;
+        QTest::newRow("chat") << int(Action::Chat) << comms << "Add &Chat";
+        QTest::newRow("chat, voicemail") << int(Action::Chat) << voicemail << "Add &Chat";
+        QTest::newRow("call") << int(Action::Call) << comms << "Add Ca&ll";
+        QTest::newRow("call, voicemail") << int(Action::Call) << voicemail << "Ca&ll";
+        QTest::newRow("video") << int(Action::VideoCall) << comms << "Add &Video";
+        QTest::newRow("video, voicemail") << int(Action::VideoCall) << voicemail << "&Video Call";
+        QTest::newRow("from phone") << int(Action::QviCall) << comms << "Add Call fro&m Phone";
+        QTest::newRow("from phone, voicemail") << int(Action::QviCall) << voicemail << "Call fro&m Phone";
+    }
+
+    void coreActionTextsInACommunication()
+    {
+        QFETCH(int, action);
+        QFETCH(int, context);
+        QFETCH(QString, text);
+        CommunicationSession broadcast(nullptr, 1, m_Fixture->config(), false);
+        Fixture::BroadcastChat chat;
+        broadcast.setChat(&chat, &chat);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(&broadcast);
+        QVERIFY(uiData->getMenuBarHandler());
+        QCOMPARE(uiData->getMenuBarHandler()->getText(action, Utils::MenuBar::Context::Value(context)), text);
     }
 
     // The transfer and conference menus list the other sessions as they come and go; choosing

@@ -27,17 +27,6 @@ namespace {
 
 using MenuBar::ActionId;
 using MenuBar::ItemType;
-using MenuBar::MenuId;
-
-bool isMenuId(int id)
-{
-    return id >= MenuId::EFileOrAppName && id < MenuId::EInvalid;
-}
-
-bool isActionId(int id)
-{
-    return id >= ActionId::EQuit && id < ActionId::EInvalid;
-}
 
 } // namespace
 
@@ -90,6 +79,9 @@ Menu::MenuItem* MenuActionStore::createMenuItem(const MenuBarLayoutItem& layoutI
     if (type == ItemType::EMenuBarAction || type == ItemType::EMenu || type == ItemType::EText
         || type == ItemType::EZelcorAction)
         m_MenuItems.insert(layoutItem.getId(), item);
+    // An id may stand in several menus: each entry is translated again, not only the recorded one.
+    if (type == ItemType::EMenuBarAction || type == ItemType::EMenu || type == ItemType::EZelcorAction)
+        m_TextItems.append(item);
     setText(item);
     if (type == ItemType::EMenuBarAction)
         connectMenuItem(item, layoutItem.getId());
@@ -98,90 +90,6 @@ Menu::MenuItem* MenuActionStore::createMenuItem(const MenuBarLayoutItem& layoutI
     else if (type == ItemType::ECommsWindowAction)
         connectCommsWindowAction(item, layoutItem.getId());
     return item;
-}
-
-void MenuActionStore::setText(Menu::MenuItem* item)
-{
-    const int type = item->getLayoutItemType();
-    const int id = m_MenuItems.key(item, -1);
-    QString text;
-    if (type == ItemType::EMenuBarAction && isActionId(id))
-        text = getText(ActionId::Value(id));
-    else if (type == ItemType::EMenu && isMenuId(id))
-        text = getText(MenuId::Value(id));
-    if (!text.isEmpty())
-        item->setText(text);
-}
-
-QString MenuActionStore::getText(MenuBar::ActionId::Value id)
-{
-    switch (id) {
-    case ActionId::EQuit:
-        return tr("&Exit %1", "In File/ menu on Windows platform, %1 is the application name")
-            .arg(QCoreApplication::applicationName());
-    case ActionId::ESignOut:
-        return tr("&Sign Out", "In File/ and application_name/ menus");
-    case ActionId::ESignIn:
-        return tr("&Sign In", "In File/ and application_name/ menus");
-    case ActionId::ECancelSignIn:
-        return tr("&Cancel Sign In", "In File/ and application_name/ menus");
-    case ActionId::EEditServerAddress:
-        return tr("E&dit Server Address", "In File/ and application_name/ menus");
-    case ActionId::EClose:
-        return tr("&Close", "In File/ menu on Windows platform and Window/ menu on OSX platform");
-    case ActionId::ECut:
-        return tr("&Cut", "In Edit/ menu");
-    case ActionId::ECopy:
-        return tr("C&opy", "In Edit/ menu");
-    case ActionId::EPaste:
-        return tr("&Paste", "In Edit/ menu");
-    case ActionId::ESelectAll:
-        return tr("&Select All", "In Edit/ menu");
-    default:
-        break;
-    }
-    LOG_ERROR << "invalid id: " << MenuBar::enumToString(id);
-    LOG_ERROR << "false failed";
-    return QString();
-}
-
-QString MenuActionStore::getText(MenuBar::MenuId::Value id)
-{
-    switch (id) {
-    case MenuId::EFileOrAppName:
-        return tr("&File", "File menu title");
-    case MenuId::EEdit:
-        return tr("&Edit", "Edit menu title");
-    case MenuId::EContacts:
-        return tr("&Contacts", "Contacts menu title");
-    case MenuId::ECalls:
-        return tr("C&alls", "Calls menu title");
-    case MenuId::EConversations:
-        return tr("C&onversations", "Conversations menu title");
-    case MenuId::EView:
-        return tr("&View", "View menu title");
-    case MenuId::EMeeting:
-        return tr("&Meeting", "Meeting menu title");
-    case MenuId::EWindow:
-        return tr("&Window", "Window menu title");
-    case MenuId::EHelp:
-        return tr("&Help", "Help menu title");
-    case MenuId::ECommunication:
-        return tr("&Communication", "Communication menu title");
-    case MenuId::EContact:
-        return tr("&Contact", "Contact menu title");
-    case MenuId::ETransferTo:
-        return tr("&Transfer To", "In Conversations/any_communication/ and Communication/ menus");
-    case MenuId::EConferenceWith:
-        return tr("Co&nference With", "In Conversations/any_communication/ and Communication/ menus");
-    case MenuId::ECallRecording:
-        return tr("Call &Recording", "In ../any_communication/ and Communication/ menus");
-    default:
-        break;
-    }
-    LOG_ERROR << "invalid id: " << MenuBar::enumToString(id);
-    LOG_ERROR << "false failed";
-    return QString();
 }
 
 QML::LoginWindow* MenuActionStore::getLoginWindow() const
@@ -339,10 +247,9 @@ void MenuActionStore::onTextFieldActionsHandlerDestroyed(QObject* handler)
 bool MenuActionStore::event(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        for (const QPointer<Menu::MenuItem>& item : qAsConst(m_MenuItems)) {
-            if (item)
-                setText(item);
-        }
+        m_TextItems.removeAll(QPointer<Menu::MenuItem>());
+        for (const QPointer<Menu::MenuItem>& item : qAsConst(m_TextItems))
+            setText(item);
     }
     return QObject::event(event);
 }

@@ -9,6 +9,11 @@
 #include <QObject>
 #include <QPointer>
 
+namespace Zelcor {
+namespace Actions {
+class Provider;
+}
+} // namespace Zelcor
 namespace Providers {
 class MenuActionProvider;
 }
@@ -49,6 +54,9 @@ public:
 
     virtual void setTextFieldActionsHandler(TextFieldActionsHandler* handler, bool disconnectOld);
 
+    // The text of a core action's entry: the communication forms ("Add Ca&ll", "End C&all")
+    // follow this store's session and the entry's context.
+    QString getText(int coreActionId, MenuBar::Context::Value context) const;
     static QString getText(MenuBar::ActionId::Value id);
     static QString getText(MenuBar::MenuId::Value id);
 
@@ -61,18 +69,24 @@ protected:
     QPointer<QObject> m_Window;
     // The actions of the session whose window shows this menu bar; null in other windows.
     QPointer<Actions::CommunicationsWindowMenuActions> m_CommsWindowMenuActions;
+    // The core actions of this menu bar's communication; null outside a communication.
+    QPointer<Zelcor::Actions::Provider> m_ActionsProvider;
 
 private slots:
     void onTextFieldActionsHandlerDestroyed(QObject* handler);
 
 private:
     void setText(Menu::MenuItem* item);
+    // The store belongs to a communication's UI data.
+    bool isInCommunication() const;
     void connectMenuItem(Menu::MenuItem* item, int id);
     void connectProviderAction(Menu::MenuItem* item, int id);
     void connectCommsWindowAction(Menu::MenuItem* item, int type);
     void connectTextFieldAction(Menu::MenuItem* item, int id);
 
     QHash<int, QPointer<Menu::MenuItem>> m_MenuItems;
+    // Every entry that takes its text from the tables, read again on a language change.
+    QList<QPointer<Menu::MenuItem>> m_TextItems;
 };
 
 } // namespace Utils

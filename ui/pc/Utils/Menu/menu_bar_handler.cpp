@@ -55,6 +55,14 @@ MenuBarHandler::~MenuBarHandler()
     LOG_INFO << "handler: " << static_cast<const void*>(this);
 }
 
+QString MenuBarHandler::limitTextLength(const QString& text, int limit, int reserve)
+{
+    const int allowed = reserve <= 0 ? limit : qMax(limit - reserve, limit / 2);
+    if (text.length() <= allowed)
+        return text;
+    return text.left(qMax(allowed - 1, 0)) + tr("...");
+}
+
 void MenuBarHandler::createActions()
 {
     if (m_Layout.getSubItems().isEmpty())

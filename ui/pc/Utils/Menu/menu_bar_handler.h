@@ -35,6 +35,10 @@ public:
         QObject* parent);
     ~MenuBarHandler() override;
 
+    // Shortens a name shown as a menu entry to fit limit, less reserve for what stands beside
+    // it (never below half the limit), ending it in "...".
+    static QString limitTextLength(const QString& text, int limit, int reserve);
+
     // Builds the menu bar once.
     void createActions();
 
