@@ -17,13 +17,13 @@
 #include <memory>
 
 using Utils::MenuBarHandler;
+using Utils::Menu::MenuItem;
+using Utils::Menu::MenuModel;
 using Utils::MenuBar::ActionId;
 using Utils::MenuBar::Context;
 using Utils::MenuBar::ItemType;
 using Utils::MenuBar::MenuId;
 using Utils::MenuBar::WindowContext;
-using Utils::Menu::MenuItem;
-using Utils::Menu::MenuModel;
 using Zelcor::Actions::Action;
 
 namespace {
@@ -88,32 +88,41 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
         const QString app = QCoreApplication::applicationName();
-        QTest::newRow("file") << int(ItemType::EMenu) << int(MenuId::EFileOrAppName) << "&File" << "&Datei";
-        QTest::newRow("calls title") << int(ItemType::EMenu) << int(MenuId::ECalls) << "C&alls" << "&Anrufe";
-        QTest::newRow("profile") << int(ItemType::EMenu) << int(MenuId::EProfile) << "&Profile" << "&Profil";
-        QTest::newRow("parked") << int(ItemType::EMenu) << int(MenuId::ERetrieveParkedCall)
-                                << "&Retrieve Parked Call" << "Geparkten Anruf &abholen";
+        QTest::newRow("file") << int(ItemType::EMenu) << int(MenuId::EFileOrAppName) << "&File"
+                              << "&Datei";
+        QTest::newRow("calls title") << int(ItemType::EMenu) << int(MenuId::ECalls) << "C&alls"
+                                     << "&Anrufe";
+        QTest::newRow("profile") << int(ItemType::EMenu) << int(MenuId::EProfile) << "&Profile"
+                                 << "&Profil";
+        QTest::newRow("parked") << int(ItemType::EMenu) << int(MenuId::ERetrieveParkedCall) << "&Retrieve Parked Call"
+                                << "Geparkten Anruf &abholen";
         QTest::newRow("exit") << int(ItemType::EMenuBarAction) << int(ActionId::EQuit) << "&Exit " + app
                               << app + " &beenden";
         QTest::newRow("emoji, escaped ampersand")
-            << int(ItemType::EMenuBarAction) << int(ActionId::EEmoji) << "Emoji && Symbols" << "Emoji && Symbole";
+            << int(ItemType::EMenuBarAction) << int(ActionId::EEmoji) << "Emoji && Symbols"
+            << "Emoji && Symbole";
         QTest::newRow("mark call") << int(ItemType::EMenuBarAction) << int(ActionId::EMarkCallAsViewed)
-                                   << "&Mark as Viewed" << "Als angesehen &markieren";
+                                   << "&Mark as Viewed"
+                                   << "Als angesehen &markieren";
         QTest::newRow("mark voicemail, same key")
             << int(ItemType::EMenuBarAction) << int(ActionId::EMarkVoiceMailAsViewed) << "&Mark as Viewed"
             << "Als angesehen &markieren";
         QTest::newRow("share app") << int(ItemType::EMenuBarAction) << int(ActionId::EShowAppWhenSharing)
                                    << "Sh&ow " + app + " When Sharing" << app + " bei Freigabe an&zeigen";
         QTest::newRow("updates") << int(ItemType::EMenuBarAction) << int(ActionId::ECheckForUpdates)
-                                 << "Check for Updates..." << "Nach Updates suchen...";
-        QTest::newRow("chat") << int(ItemType::EZelcorAction) << int(Action::Chat) << "&Chat" << "&Chat";
-        QTest::newRow("call") << int(ItemType::EZelcorAction) << int(Action::Call) << "Ca&ll" << "An&rufen";
+                                 << "Check for Updates..."
+                                 << "Nach Updates suchen...";
+        QTest::newRow("chat") << int(ItemType::EZelcorAction) << int(Action::Chat) << "&Chat"
+                              << "&Chat";
+        QTest::newRow("call") << int(ItemType::EZelcorAction) << int(Action::Call) << "Ca&ll"
+                              << "An&rufen";
         QTest::newRow("video") << int(ItemType::EZelcorAction) << int(Action::VideoCall) << "&Video Call"
                                << "&Videoanruf";
         QTest::newRow("from phone") << int(ItemType::EZelcorAction) << int(Action::QviCall) << "Call fro&m Phone"
                                     << "Anruf vo&m Telefon";
         QTest::newRow("delete contact") << int(ItemType::EZelcorAction) << int(Action::RemoveContact)
-                                        << "&Delete Contact" << "Kontakt &löschen";
+                                        << "&Delete Contact"
+                                        << "Kontakt &löschen";
     }
 
     // Outside a communication the core actions read their contact forms.
@@ -182,14 +191,13 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("name");
-        QTest::newRow("participant menu") << int(ItemType::EMenu) << int(MenuId::ECommsParticipant)
-                                          << "ECommsParticipant";
+        QTest::newRow("participant menu")
+            << int(ItemType::EMenu) << int(MenuId::ECommsParticipant) << "ECommsParticipant";
         QTest::newRow("invalid menu") << int(ItemType::EMenu) << int(MenuId::EInvalid) << "EInvalid";
         QTest::newRow("invalid action") << int(ItemType::EMenuBarAction) << int(ActionId::EInvalid) << "EInvalid";
         QTest::newRow("sharing") << int(ItemType::EZelcorAction) << int(Action::Webcollab) << "Webcollab";
         QTest::newRow("send file") << int(ItemType::EZelcorAction) << int(Action::SendFile) << "SendFile";
-        QTest::newRow("web address") << int(ItemType::EZelcorAction) << int(Action::OpenWebAddress)
-                                     << "OpenWebAddress";
+        QTest::newRow("web address") << int(ItemType::EZelcorAction) << int(Action::OpenWebAddress) << "OpenWebAddress";
         QTest::newRow("park") << int(ItemType::EZelcorAction) << int(Action::CallPark) << "CallPark";
     }
 

@@ -58,9 +58,8 @@ bool MenuActionStore::isInCommunication() const
 
 QString MenuActionStore::getText(int coreActionId, MenuBar::Context::Value context) const
 {
-    const auto isActive = [this, coreActionId]() {
-        return ActionsHelper::isActionActive(coreActionId, m_ActionsProvider.data());
-    };
+    const auto isActive
+        = [this, coreActionId]() { return ActionsHelper::isActionActive(coreActionId, m_ActionsProvider.data()); };
     // The "Add ..." forms apply in a communication, except in a voicemail's call-back menu.
     const auto addsToCommunication
         = [this, context]() { return isInCommunication() && context != MenuBar::Context::EVoiceMailCommsActions; };
@@ -95,9 +94,11 @@ QString MenuActionStore::getText(int coreActionId, MenuBar::Context::Value conte
     case Action::Email:
         return tr("&Email", "In Contacts/ and Contact/ menus");
     case Action::ViewOstrel:
-        return tr("V&iew %1", "In Contacts/ and Contact/ menus, %1 will be translated Ostrel text").arg(StringHelper::ostrelName(true));
+        return tr("V&iew %1", "In Contacts/ and Contact/ menus, %1 will be translated Ostrel text")
+            .arg(StringHelper::ostrelName(true));
     case Action::HideOstrel:
-        return tr("&Hide %1", "In Contacts/ and Contact/ menus, %1 will be translated Ostrel text").arg(StringHelper::ostrelName(true));
+        return tr("&Hide %1", "In Contacts/ and Contact/ menus, %1 will be translated Ostrel text")
+            .arg(StringHelper::ostrelName(true));
     case Action::CopyDetail:
         return tr("Copy Phone &Number", "In ../Profile/ and Contact/ menus");
     case Action::AddFavourite:
@@ -304,17 +305,22 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id)
     case ActionId::EAllowParticipantShare:
         return tr("&Allow Participant Share", "In ../Sharing/ menu");
     case ActionId::EMuteParticipant:
-        return tr("Mute Participant", "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
+        return tr(
+            "Mute Participant", "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
     case ActionId::EUnmuteParticipant:
-        return tr("Unmute Participant", "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
+        return tr(
+            "Unmute Participant", "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
     case ActionId::EPrivateChat:
         return tr("Private Chat", "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
     case ActionId::EDismissParticipant:
-        return tr("Dismiss Participant", "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
+        return tr(
+            "Dismiss Participant", "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
     case ActionId::EPromoteToModerator:
-        return tr("Promote to Moderator", "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
+        return tr("Promote to Moderator",
+            "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
     case ActionId::EDemoteFromModerator:
-        return tr("Demote from Moderator", "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
+        return tr("Demote from Moderator",
+            "In Communication/any_participant/ and ../any_communication/any_participant/ menus");
     case ActionId::ECopyMyRoomAttendees:
         return tr("Copy Recent Attendee List to Clipboard", "In Communication/ and ../any_communication/ menus");
     case ActionId::ECheckForUpdates:
