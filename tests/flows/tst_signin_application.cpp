@@ -159,11 +159,15 @@ private slots:
         settings.setValue(Zelcor::Setting::Keys::AutoLogin, true);
         settings.setValue(Zelcor::Setting::Keys::RememberPassword, true);
         Zelcor::LoginHandler* handler = m_Application->getClient()->getLoginHandler();
-        QSignalSpy errors(m_Application->getClient(), &Zelcor::Client::sessionError);
+        // Counted by hand: QSignalSpy keeps each argument's type id as a QMetaType::Type, which the
+        // session's state and error types, registered late, lie outside of.
+        int errors = 0;
+        QObject context;
+        connect(m_Application->getClient(), &Zelcor::Client::sessionError, &context, [&errors] { ++errors; });
         handler->setUsername(QStringLiteral("demo"));
         handler->setPassword(QStringLiteral("not-the-password"));
         handler->beginSignin();
-        QTRY_COMPARE(errors.count(), 1);
+        QTRY_COMPARE(errors, 1);
         QTRY_COMPARE(handler->getLoginState(), Zelcor::LoginHandler::SignedOut);
         QVERIFY(!m_Application->getClient()->currentSession());
 
