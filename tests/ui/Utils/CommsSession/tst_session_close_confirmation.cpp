@@ -8,6 +8,7 @@
 #include "application_test.h"
 #include "kelo_application.h"
 #include "message_boxes.h"
+#include "plain_tab.h"
 #include "settle.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
@@ -78,13 +79,6 @@ struct Session
     WebcollabNew webcollab;
     std::unique_ptr<CallBasePtr> call;
     std::unique_ptr<CommunicationSessionUiData> uiData;
-};
-
-// A tab that shows nothing but the session.
-class PlainTab : public Utils::TabData
-{
-public:
-    QString getIconPath() const override { return QString(); }
 };
 
 const QString EndsYourCall = QStringLiteral("Closing this tab/window will end your call.");

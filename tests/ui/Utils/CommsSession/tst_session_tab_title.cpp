@@ -5,6 +5,7 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsSession/session_title.h"
 #include "Utils/CommsWindow/contactcard_data.h"
+#include "plain_tab.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
@@ -42,13 +43,6 @@ struct OneToOne
     CommunicationSession session;
     std::unique_ptr<CallBasePtr> call;
     std::unique_ptr<CommunicationSessionUiData> uiData;
-};
-
-// A tab that shows nothing but its title.
-class PlainTab : public Utils::TabData
-{
-public:
-    QString getIconPath() const override { return QString(); }
 };
 
 } // namespace

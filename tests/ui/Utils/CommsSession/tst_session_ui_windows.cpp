@@ -5,6 +5,7 @@
 // without ending the share.
 
 #include "log_file.h"
+#include "plain_tab.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
@@ -36,17 +37,6 @@
 #include <memory>
 
 using Zelcor::Webcollab::WebcollabNew;
-
-namespace {
-
-// A tab that shows nothing but the session.
-class PlainTab : public Utils::TabData
-{
-public:
-    QString getIconPath() const override { return QString(); }
-};
-
-} // namespace
 
 class TestSessionUiWindows : public QObject
 {
