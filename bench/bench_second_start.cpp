@@ -2,6 +2,7 @@
 // Usage: bench_second_start [runs]   (prints figures; asserts nothing)
 
 #include "bench_support.h"
+#include "kelo_build_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

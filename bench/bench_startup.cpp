@@ -10,6 +10,7 @@
 // fresh HOME and XDG folders. Prints figures; asserts nothing.
 
 #include "bench_support.h"
+#include "kelo_build_paths.h"
 #include "process_tree.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "service_data_file.h"
+#include "kelo_build_paths.h"
 
 #include "zelcor/simulation/data_loader.h"
 

@@ -3,6 +3,7 @@
 // link from a real second process, signs out back to the sign-in window and quits with exit
 // code 0, its settings files intact.
 
+#include "kelo_build_paths.h"
 #include "session_fixture.h"
 #include "settle.h"
 

@@ -2,6 +2,7 @@
 // command line, run modes choose the application class, and bad input never stops a start.
 
 #include "argument_list_frame.h"
+#include "kelo_build_paths.h"
 #include "velmora_run.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "velmora_run.h"
+#include "kelo_build_paths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,6 +2,7 @@
 // the key below HKEY_LOCAL_MACHINE that the command line names, refuses any other key, and ends
 // with exit code 1 either way.
 
+#include "kelo_build_paths.h"
 #include "winapi/registry.h"
 
 #include <QProcess>

@@ -9,6 +9,7 @@
 #include "application_test.h"
 #include "i18n.h"
 #include "kelo_application.h"
+#include "kelo_build_paths.h"
 #include "libqml/window/qml_window.h"
 #include "log_tail.h"
 #include "menu_entries.h"

@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "kelo_build_paths.h"
 
 #include "Utils/app_logging.h"
 #include "argument_list_frame.h"

@@ -2,6 +2,7 @@
 // reconnection, the password expiry notice, the directory credentials row and its "More" box, and
 // rows raised by events of their own.
 
+#include "kelo_build_paths.h"
 #include "message_boxes.h"
 #include "simulated_session.h"
 

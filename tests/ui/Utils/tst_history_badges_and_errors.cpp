@@ -1,6 +1,7 @@
 // The history's badge counts and badge picture, and the error boxes of failed history changes:
 // one box per kind, shown after a second, brought to the front by a later failure.
 
+#include "kelo_build_paths.h"
 #include "message_boxes.h"
 #include "simulated_session.h"
 

@@ -2,6 +2,7 @@
 // choosing an entry publishes and how the tray's submenu shows it, the state texts, and when the
 // automatically found location is published, offered in the dialog or replaced by the user's own.
 
+#include "kelo_build_paths.h"
 #include "recorded_changes.h"
 #include "simulated_session.h"
 #include "user_settings_folder.h"

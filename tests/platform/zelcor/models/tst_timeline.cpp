@@ -2,6 +2,7 @@
 // data, the filter by kind, pushes as row changes, and the requests it sends (clearing, marking
 // read, deleting) with the server's refusals.
 
+#include "kelo_build_paths.h"
 #include "recorded_changes.h"
 #include "settle.h"
 #include "simulated_session.h"

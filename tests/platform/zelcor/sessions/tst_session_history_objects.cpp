@@ -1,6 +1,7 @@
 // The session's objects around history and voicemail: message waiting, the voicemail number,
 // the server's call logs and the chat-history synchronisation.
 
+#include "kelo_build_paths.h"
 #include "simulated_session.h"
 
 #include "zelcor/communications/im_sync_handler.h"

@@ -1,3 +1,4 @@
+#include "kelo_build_paths.h"
 #include "script_fixture.h"
 #include "service_fixture.h"
 #include "settle.h"

@@ -2,6 +2,7 @@
 // every action context against the tables they are written from (data/menu_bar_layouts.txt),
 // the flattened and counted views of a layout, and what a window context without a menu bar gives.
 
+#include "kelo_build_paths.h"
 #include "log_file.h"
 
 #include "Providers/menu_action_id.h"

@@ -2,6 +2,7 @@
 // state and the clipboard; the handler runs them on the field and offers widget menu actions.
 
 #include "Utils/Menu/textfield_actions_handler.h"
+#include "kelo_build_paths.h"
 #include "log_file.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

@@ -2,6 +2,7 @@
 // contacts of its own group, how results read as contact properties, and searches that are
 // stopped, replaced or given an absurd text.
 
+#include "kelo_build_paths.h"
 #include "settle.h"
 #include "simulated_session.h"
 

@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "kelo_build_paths.h"
 
 #include "Models/left_pane_buttons_model.h"
 #include "Utils/CommsWindow/communications_window_manager.h"

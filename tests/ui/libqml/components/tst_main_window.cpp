@@ -2,6 +2,7 @@
 // reports when the scene does not load, how the views switch and what they record, and which web
 // buttons and directory objects the configuration makes.
 
+#include "kelo_build_paths.h"
 #include "log_file.h"
 #include "main_window_fixture.h"
 #include "qml_test_window.h"

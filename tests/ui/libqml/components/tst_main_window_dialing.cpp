@@ -2,6 +2,7 @@
 // program with its address filter and confirmation box, the dial pad's number and the last dialled
 // number it offers, and the test call.
 
+#include "kelo_build_paths.h"
 #include "log_file.h"
 #include "main_window_fixture.h"
 #include "message_boxes.h"

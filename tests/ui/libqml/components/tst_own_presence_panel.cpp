@@ -3,6 +3,7 @@
 // panel a lunch opens and what "Update" publishes, the end of "End of Today", the 12-hour
 // clock, the transfer-number screen, and the status text's limit and Escape.
 
+#include "kelo_build_paths.h"
 #include "log_file.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

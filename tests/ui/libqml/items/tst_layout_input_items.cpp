@@ -1,6 +1,7 @@
 // The layout and input items of the module "Quorvel": centred rows, the drag area and the
 // outside-press overlay, loaded on the program's shared engine.
 
+#include "kelo_build_paths.h"
 #include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/items/focus_helper.h"

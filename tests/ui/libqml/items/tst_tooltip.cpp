@@ -2,6 +2,7 @@
 // cursor, the user's switch, and one window serving every item without building its document
 // again.
 
+#include "kelo_build_paths.h"
 #include "libqml/items/qml_tooltip.h"
 #include "libqml/items/tooltip_view.h"
 #include "qml_test_window.h"

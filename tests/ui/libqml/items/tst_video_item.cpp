@@ -1,6 +1,7 @@
 // The video item over the renderer: frames made on a worker thread reach the item and repaint it,
 // the aspect ratio follows the frames, and the renderer lives exactly as long as the item.
 
+#include "kelo_build_paths.h"
 #include "libqml/items/videoitem.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

@@ -1,6 +1,7 @@
 // The screen-share view over a web collaboration: attaching and detaching, the frames and the
 // one shareStarted, the aspect ratio, and where the frame is placed by translation and scale.
 
+#include "kelo_build_paths.h"
 #include "libqml/items/viewshareorsk.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

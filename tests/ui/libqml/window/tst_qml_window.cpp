@@ -4,6 +4,7 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/property_notifier_11.h"
+#include "kelo_build_paths.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"

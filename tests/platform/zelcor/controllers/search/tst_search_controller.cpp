@@ -1,6 +1,7 @@
 // Directory searches of a session: which directories answer, how their users read as results,
 // results in chunks then all of them, errors, cancelling, and looking a contact up.
 
+#include "kelo_build_paths.h"
 #include "log_file.h"
 #include "settle.h"
 #include "simulated_session.h"

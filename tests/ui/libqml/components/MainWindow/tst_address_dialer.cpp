@@ -2,6 +2,7 @@
 // called from the event loop, a number typed into the search field or the dial pad offered to the
 // call actions, the last dialled number's sources, and nothing made or called without a session.
 
+#include "kelo_build_paths.h"
 #include "log_file.h"
 #include "simulated_session.h"
 

@@ -2,6 +2,7 @@
 // when the loader serves the Ostrel page, and a click on the notice that loads the page again.
 // No page is shown here: a test run has no web engine.
 
+#include "kelo_build_paths.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"

@@ -2,6 +2,7 @@
 // with their actions handler and menu.
 
 #include "Utils/Menu/textfield_actions_handler.h"
+#include "kelo_build_paths.h"
 #include "qml_objects.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

@@ -3,6 +3,7 @@
 
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "kelo_build_paths.h"
 #include "qml_objects.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

@@ -4,6 +4,7 @@
 // Read by the Quick Test header: where the tst_*.qml files are.
 #define QUICK_TEST_SOURCE_DIR KELO_SOURCE_DIR "/tests/ui/resources/modules/Quorvel/Utils/quick"
 
+#include "kelo_build_paths.h"
 #include "qmlutils_test_support.h"
 
 #include <QQmlEngine>
