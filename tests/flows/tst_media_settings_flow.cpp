@@ -9,6 +9,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_section.h"
+#include "settings_items.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -24,19 +25,6 @@ using Utils::Settings::SettingsItem;
 using Utils::Settings::SettingsItemTextId;
 using Utils::Settings::SettingsPage;
 using Utils::Settings::SettingsPageType;
-
-namespace {
-SettingsItem* findIn(const QList<SettingsItem*>& items, SettingsItemTextId::Value textId)
-{
-    for (SettingsItem* item : items) {
-        if (item->getTextId() == textId)
-            return item;
-        if (SettingsItem* child = findIn(item->getChildItems(), textId))
-            return child;
-    }
-    return nullptr;
-}
-} // namespace
 
 class TestMediaSettingsFlow : public QObject
 {
@@ -99,7 +87,7 @@ private:
             if (page->getType() != SettingsPageType::Media)
                 continue;
             for (const Utils::Settings::SettingsSection* section : page->getSections()) {
-                if (SettingsItem* found = findIn(section->getItems(), textId))
+                if (SettingsItem* found = TestSupport::findSettingsItem(section->getItems(), textId))
                     return found;
             }
         }

@@ -1,25 +1,13 @@
 #include "media_page.h"
 
 #include "Utils/Settings/settings_section.h"
+#include "settings_items.h"
 
 namespace Fixture {
 
 using Utils::Settings::SettingsItem;
 using Utils::Settings::SettingsItemTextId;
 using Utils::Settings::SettingsSection;
-
-namespace {
-SettingsItem* findIn(const QList<SettingsItem*>& items, SettingsItemTextId::Value textId)
-{
-    for (SettingsItem* item : items) {
-        if (item->getTextId() == textId)
-            return item;
-        if (SettingsItem* child = findIn(item->getChildItems(), textId))
-            return child;
-    }
-    return nullptr;
-}
-} // namespace
 
 MediaPage::MediaPage(const Utils::Settings::SettingsConfig& config)
     : m_Page(new Utils::Settings::SettingsPage(Utils::Settings::SettingsPageType::Media, nullptr, nullptr))
@@ -30,7 +18,7 @@ MediaPage::MediaPage(const Utils::Settings::SettingsConfig& config)
 SettingsItem* MediaPage::item(SettingsItemTextId::Value textId) const
 {
     for (const SettingsSection* section : m_Page->getSections()) {
-        if (SettingsItem* found = findIn(section->getItems(), textId))
+        if (SettingsItem* found = TestSupport::findSettingsItem(section->getItems(), textId))
             return found;
     }
     return nullptr;
