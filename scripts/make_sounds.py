@@ -22,6 +22,10 @@ EDGE = 0.01  # seconds of fade in and out, so no tone starts or ends with a clic
 
 RING = (440, 480)
 BELL = (660, 880)
+# Low notes with their first overtones: a fuller, synthesizer-like tone.
+MOOG_A = (220, 440, 660)
+MOOG_C = (262, 524, 786)
+MOOG_E = (330, 660, 990)
 
 # name: [(seconds, (frequencies...)), ...]; an empty frequency list is silence.
 SOUNDS = {
@@ -36,12 +40,29 @@ SOUNDS = {
     "dr3_ShortShortLong": [(0.3, BELL), (0.2, ()), (0.3, BELL), (0.2, ()), (0.8, BELL), (2.0, ())],
     "dr4_ShortLongShort": [(0.3, BELL), (0.2, ()), (1.0, BELL), (0.2, ()), (0.3, BELL), (2.0, ())],
     "dr5_Ringsplash": [(0.5, BELL), (2.0, ())],
+    # The ring signals the user can choose besides the standard ring and digital 2.
+    "digital1": [(0.08, (1400,)), (0.04, ())] * 6 + [(2.0, ())],
+    "mobile1": [(0.15, (784,)), (0.15, (988,)), (0.15, (1175,)), (0.25, ())] * 2 + [(1.6, ())],
+    "mobile2": [(0.1, (1047,)), (0.1, (1319,))] * 8 + [(1.8, ())],
+    "mobile3": [(0.2, (880, 1760)), (0.1, ()), (0.2, (1175, 2350)), (0.1, ()), (0.4, (1568, 3136)), (1.8, ())],
+    "moog": [(0.25, MOOG_A), (0.25, MOOG_C), (0.25, MOOG_E), (0.5, MOOG_A), (1.8, ())],
+    "moogdualtone": [(0.4, MOOG_A + MOOG_E), (0.1, ()), (0.4, MOOG_C + MOOG_E), (2.0, ())],
+    "phone": [(0.05, (1000, 1300)), (0.05, (800, 1100))] * 10 + [(0.4, ())] + [(0.05, (1000, 1300)), (0.05, (800, 1100))] * 10 + [(2.0, ())],
+    "tune": [(0.2, (523,)), (0.2, (659,)), (0.2, (784,)), (0.4, (1047,)), (0.2, (784,)), (0.6, (1047,)), (1.6, ())],
 }
 
 # The rows of the ring list: file, description and the default it stands for.
 RINGERS = [
     ("ringing", "Standard ring signal", ' default="true"'),
+    ("digital1", "Digital 1", ""),
     ("digital2", "Digital 2", ' defaultTeamTelephony="true"'),
+    ("mobile1", "Mobile 1", ""),
+    ("mobile2", "Mobile 2", ""),
+    ("mobile3", "Mobile 3", ""),
+    ("moog", "Moog", ""),
+    ("moogdualtone", "Moog dual tone", ""),
+    ("phone", "Phone", ""),
+    ("tune", "Tune", ""),
 ]
 
 

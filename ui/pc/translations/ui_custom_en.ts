@@ -26,4 +26,11 @@ By installing or using Velmora you accept this agreement. If you do not accept i
 4. Components of other makers. Velmora uses components of other makers under their own licences, which this agreement does not change: Qt under the GNU Lesser General Public License version 3, QXmpp under the GNU Lesser General Public License version 2.1 or later, QtKeychain under a BSD licence, and Hunspell under the Mozilla Public License 1.1, the GNU General Public License version 2 or the GNU Lesser General Public License version 2.1. Where such a licence gives you more rights in its component, for example to replace a library with a version of your own, those rights apply.</translation>
     </message>
 </context>
+<context>
+    <name>Utils::Settings::MediaPageHandler</name>
+    <message>
+        <source>Play tone for incoming message</source>
+        <translation>Play tone for incoming messages</translation>
+    </message>
+</context>
 </TS>

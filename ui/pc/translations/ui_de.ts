@@ -497,6 +497,108 @@
     </message>
 </context>
 <context>
+    <name>Utils::Settings::Helpers::RingSignalHelper</name>
+    <message>
+        <source>Standard ring signal</source>
+        <translation>Standard-Klingelton</translation>
+    </message>
+    <message>
+        <source>Select other...</source>
+        <translation>Andere auswählen...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be found.</source>
+        <translation>Die Audiodatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be read.</source>
+        <translation>Die Audiodatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The sound file %1 is larger than %2 MB.</source>
+        <translation>Die Audiodatei %1 ist größer als %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a WAV sound.</source>
+        <translation>Die Datei %1 ist keine WAV-Audiodatei.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::MediaPageHandler</name>
+    <message>
+        <source>Headset</source>
+        <translation>Headset</translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Output device</source>
+        <translation>Ausgabegerät</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Eingabegerät</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>Always start with my audio muted</source>
+        <translation>Immer mit stummgeschaltetem Mikrofon beginnen</translation>
+    </message>
+    <message>
+        <source>Ring device (alert signal)</source>
+        <translation>Klingelgerät (Signalton)</translation>
+    </message>
+    <message>
+        <source>Ring signal</source>
+        <translation>Klingelton</translation>
+    </message>
+    <message>
+        <source>Play tone for incoming message</source>
+        <translation>Ton bei eingehender Nachricht abspielen</translation>
+    </message>
+    <message>
+        <source>Capture device (video)</source>
+        <translation>Aufnahmegerät (Video)</translation>
+    </message>
+    <message>
+        <source>Always start with my video on</source>
+        <translation>Immer mit eingeschaltetem Video beginnen</translation>
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation>Videogröße</translation>
+    </message>
+    <message>
+        <source>Test Call</source>
+        <translation>Testanruf</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Use Output Device</source>
+        <translation>Ausgabegerät verwenden</translation>
+    </message>
+    <message>
+        <source>Open Sound File</source>
+        <translation>Audiodatei öffnen</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav)</source>
+        <translation>Audiodateien (*.wav)</translation>
+    </message>
+</context>
+<context>
     <name>Utils::Settings::SettingsPage</name>
     <message>
         <source>General</source>

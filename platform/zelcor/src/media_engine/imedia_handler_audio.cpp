@@ -10,12 +10,31 @@ namespace Zelcor {
 namespace MediaEngine {
 
 namespace {
-QStringList systemDevices(QAudio::Mode mode)
+// The system names each device uniquely, so its name is its identifier too.
+IMediaHandlerAudio::DeviceList systemDevices(QAudio::Mode mode)
+{
+    IMediaHandlerAudio::DeviceList devices;
+    for (const QAudioDeviceInfo& device : QAudioDeviceInfo::availableDevices(mode)) {
+        const IMediaHandlerAudio::Device entry { device.deviceName(), device.deviceName().toUtf8() };
+        if (!devices.contains(entry))
+            devices.append(entry);
+    }
+    return devices;
+}
+
+IMediaHandlerAudio::DeviceList namedDevices(const QStringList& names)
+{
+    IMediaHandlerAudio::DeviceList devices;
+    for (const QString& name : names)
+        devices.append({ name, name.toUtf8() });
+    return devices;
+}
+
+QStringList namesOf(const IMediaHandlerAudio::DeviceList& devices)
 {
     QStringList names;
-    for (const QAudioDeviceInfo& device : QAudioDeviceInfo::availableDevices(mode))
-        names.append(device.deviceName());
-    names.removeDuplicates();
+    for (const IMediaHandlerAudio::Device& device : devices)
+        names.append(device.first);
     return names;
 }
 
@@ -91,22 +110,63 @@ void IMediaHandlerAudio::updateDevices()
 
 void IMediaHandlerAudio::setSystemDevices(const QStringList& outputs, const QStringList& inputs)
 {
+    setSystemDeviceList(namedDevices(outputs), namedDevices(inputs));
+}
+
+void IMediaHandlerAudio::setSystemDeviceList(const DeviceList& outputs, const DeviceList& inputs)
+{
     m_Scripted = true;
     m_ScriptedOutputs = outputs;
     m_ScriptedInputs = inputs;
     applyDevices(outputs, inputs);
 }
 
-void IMediaHandlerAudio::applyDevices(const QStringList& outputs, const QStringList& inputs)
+bool IMediaHandlerAudio::getOutputDeviceList(DeviceList& devices)
 {
-    if (outputs == m_Outputs && inputs == m_Inputs)
+    if (!m_Updated)
+        updateDevices();
+    devices = m_OutputDevices;
+    return true;
+}
+
+bool IMediaHandlerAudio::getInputDeviceList(DeviceList& devices)
+{
+    if (!m_Updated)
+        updateDevices();
+    devices = m_InputDevices;
+    return true;
+}
+
+bool IMediaHandlerAudio::startLevelMetering(bool inputLevel)
+{
+    Q_UNUSED(inputLevel)
+    m_Metering = true;
+    return true;
+}
+
+bool IMediaHandlerAudio::getLevel(int& level, bool inputLevel) const
+{
+    Q_UNUSED(inputLevel)
+    if (!m_Metering)
+        return false;
+    level = m_InputLevel;
+    return true;
+}
+
+void IMediaHandlerAudio::applyDevices(const DeviceList& outputs, const DeviceList& inputs)
+{
+    m_Updated = true;
+    if (outputs == m_OutputDevices && inputs == m_InputDevices)
         return;
     const bool hadOutput = !m_Outputs.isEmpty();
     const bool hadInput = !m_Inputs.isEmpty();
-    m_Outputs = outputs;
-    m_Inputs = inputs;
+    m_OutputDevices = outputs;
+    m_InputDevices = inputs;
+    m_Outputs = namesOf(outputs);
+    m_Inputs = namesOf(inputs);
     m_Output = keptOrFirst(m_Output, m_Outputs);
     m_Input = keptOrFirst(m_Input, m_Inputs);
+    emit audioDeviceAvailabilityChanged();
     emit audioDeviceChanged();
     // Losing the last device of a kind is an error the user is told about.
     if ((hadOutput && m_Outputs.isEmpty()) || (hadInput && m_Inputs.isEmpty()))

@@ -3,16 +3,17 @@
 namespace Zelcor {
 namespace MediaEngine {
 
-namespace {
-// Frame sizes of the profile levels the simulated engine offers, lowest first.
-const QSize KLevelSizes[] = { QSize(160, 120), QSize(320, 240), QSize(640, 360), QSize(1280, 720), QSize(1920, 1080) };
-const int KLevelCount = int(sizeof(KLevelSizes) / sizeof(KLevelSizes[0]));
-} // namespace
+IMediaHandlerVideo::ProfileLevels IMediaHandlerVideo::allProfileLevels()
+{
+    return { { ProfileLevelSmall, QSize(320, 180) }, { ProfileLevelMedium, QSize(640, 360) },
+        { ProfileLevelLarge, QSize(960, 540) }, { ProfileLevelHD, QSize(1280, 720) } };
+}
 
 IMediaHandlerVideo::Camera::Camera() = default;
 
-IMediaHandlerVideo::Camera::Camera(const QByteArray& name, const QString& dispname)
-    : m_Device(new Device { name, dispname, -1, false })
+IMediaHandlerVideo::Camera::Camera(
+    const QByteArray& name, const QString& dispname, bool dummy, const ProfileLevels& levels)
+    : m_Device(new Device { name, dispname, -1, false, dummy, levels })
 { }
 
 QByteArray IMediaHandlerVideo::Camera::name() const
@@ -25,14 +26,24 @@ QString IMediaHandlerVideo::Camera::dispname() const
     return m_Device ? m_Device->dispname : QString();
 }
 
+bool IMediaHandlerVideo::Camera::isDummyCamera() const
+{
+    return m_Device && m_Device->dummy;
+}
+
+IMediaHandlerVideo::ProfileLevels IMediaHandlerVideo::Camera::getProfileLevels() const
+{
+    return m_Device ? m_Device->levels : ProfileLevels();
+}
+
 int IMediaHandlerVideo::Camera::selectedProfileLevel(QSize* minSize, QSize* maxSize) const
 {
     const int level = m_Device ? m_Device->level : -1;
-    const bool known = level >= 0 && level < KLevelCount;
+    const bool known = m_Device && m_Device->levels.contains(ProfileLevel(level));
     if (minSize)
-        *minSize = known ? KLevelSizes[0] : QSize();
+        *minSize = known ? m_Device->levels.first() : QSize();
     if (maxSize)
-        *maxSize = known ? KLevelSizes[level] : QSize();
+        *maxSize = known ? m_Device->levels.value(ProfileLevel(level)) : QSize();
     return level;
 }
 
@@ -67,7 +78,12 @@ void IMediaHandlerVideo::getCameraList(QList<Camera>& cameras) const
 
 bool IMediaHandlerVideo::selectCamera(const Camera& camera)
 {
-    if (camera.isNull() || camera.isBusy() || !m_Cameras.contains(camera))
+    if (camera.isNull()) {
+        for (int i = 0; i < m_Cameras.size() && m_Current.isNull(); ++i)
+            selectCamera(m_Cameras.at(i));
+        return !m_Current.isNull();
+    }
+    if (camera.isBusy() || !m_Cameras.contains(camera))
         return false;
     if (m_Current != camera) {
         m_Current = camera;
@@ -76,13 +92,24 @@ bool IMediaHandlerVideo::selectCamera(const Camera& camera)
     return true;
 }
 
-IMediaHandlerVideo::Camera IMediaHandlerVideo::addCamera(const QByteArray& name, const QString& dispname)
+IMediaHandlerVideo::Camera IMediaHandlerVideo::getCameraByName(const QByteArray& name) const
 {
-    const Camera camera(name, dispname);
+    for (const Camera& camera : m_Cameras) {
+        if (camera.name() == name)
+            return camera;
+    }
+    return Camera();
+}
+
+IMediaHandlerVideo::Camera IMediaHandlerVideo::addCamera(
+    const QByteArray& name, const QString& dispname, bool dummy, const ProfileLevels& levels)
+{
+    const Camera camera(name, dispname, dummy, levels);
     m_Cameras.append(camera);
     emit cameraAdded(camera);
     if (m_Current.isNull())
         selectCamera(camera);
+    emit videoDeviceAvailabilityChanged();
     return camera;
 }
 
@@ -95,6 +122,7 @@ bool IMediaHandlerVideo::removeCamera(const Camera& camera)
         m_Current = m_Cameras.isEmpty() ? Camera() : m_Cameras.first();
         emit videoDeviceChanged();
     }
+    emit videoDeviceAvailabilityChanged();
     return true;
 }
 

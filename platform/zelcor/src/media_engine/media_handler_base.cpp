@@ -9,9 +9,13 @@ namespace MediaEngine {
 MediaHandlerBase* MediaHandlerBase::m_This = nullptr;
 
 MediaHandlerBase::MediaHandlerBase(Simulation::Server* server, QObject* parent)
+    : MediaHandlerBase(AudioAndVideo, server, parent)
+{ }
+
+MediaHandlerBase::MediaHandlerBase(Sides sides, Simulation::Server* server, QObject* parent)
     : QObject(parent)
-    , m_Audio(new IMediaHandlerAudio(server, this))
-    , m_Video(new IMediaHandlerVideo(this))
+    , m_Audio((sides & AudioSide) ? new IMediaHandlerAudio(server, this) : nullptr)
+    , m_Video((sides & VideoSide) ? new IMediaHandlerVideo(this) : nullptr)
     , m_Previous(m_This)
 {
     m_This = this;

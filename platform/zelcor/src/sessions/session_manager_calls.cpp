@@ -53,6 +53,13 @@ void SessionManagerBase::createCallsObjects()
     connect(driver, &Simulation::Driver::remoteCallHeld, calls, &MediaEngine::CallController::remoteHold);
     connect(
         driver, &Simulation::Driver::callStateChangeRequested, calls, &MediaEngine::CallController::remoteStateChange);
+    if (MediaEngine::IMediaHandlerAudio* audio = calls->GetMediaHandlerAudio()) {
+        connect(driver, &Simulation::Driver::audioDevicesChanged, audio,
+            [audio](const Simulation::Driver::AudioDeviceList& outputs,
+                const Simulation::Driver::AudioDeviceList& inputs) { audio->setSystemDeviceList(outputs, inputs); });
+        connect(driver, &Simulation::Driver::microphoneLevelChanged, audio,
+            &MediaEngine::IMediaHandlerAudio::setInputLevel);
+    }
     driver->setCallLister(calls, [calls] {
         Simulation::Driver::CallList open;
         for (const MediaEngine::Call& call : calls->getCalls()) {

@@ -45,5 +45,15 @@ int Driver::callWith(const QString& userId) const
     return 0;
 }
 
+void Driver::changeAudioDevices(const AudioDeviceList& outputs, const AudioDeviceList& inputs)
+{
+    emit audioDevicesChanged(outputs, inputs);
+}
+
+void Driver::changeMicrophoneLevel(int level)
+{
+    emit microphoneLevelChanged(level);
+}
+
 } // namespace Simulation
 } // namespace Zelcor

@@ -2,6 +2,7 @@
 // replaces one page in its row, remembers the active page across a closed view, steps through
 // its neighbours and drops a page that loses its last section.
 
+#include "Utils/Settings/PageContentProviders/page_content_provider_factory.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
@@ -20,6 +21,7 @@
 
 using Fixture::RecordingProvider;
 using Fixture::RecordingProviders;
+using Utils::Settings::PageContentProviderFactory;
 using Utils::Settings::SettingsConfig;
 using Utils::Settings::SettingsItemTextId;
 using Utils::Settings::SettingsModel;
@@ -91,7 +93,10 @@ private slots:
             << 1 << QVariantMap() << PageList { P::General, P::Services, P::Advanced };
         QTest::newRow("signed in, add-ins")
             << 1 << QVariantMap { { "346", true } } << PageList { P::General, P::Services, P::Extensions, P::Advanced };
-        QTest::newRow("call controller") << 2 << QVariantMap() << PageList { P::Media, P::Advanced };
+        // The Audio/Video page fills its sections: without calls it has nothing to show.
+        QTest::newRow("call controller") << 2 << QVariantMap() << PageList { P::Advanced };
+        QTest::newRow("call controller with calls")
+            << 2 << QVariantMap { { "111", true } } << PageList { P::Media, P::Advanced };
     }
 
     void pagesFollowRunModeAndConfiguration()
@@ -113,7 +118,7 @@ private slots:
         QCOMPARE(typesOf(*m_Model), pages);
         QCOMPARE(collected.count(), mode == 1 ? 1 : 0);
         for (const SettingsPage* page : m_Model->pages())
-            QVERIFY(!page->hasContentProvider());
+            QCOMPARE(page->hasContentProvider(), PageContentProviderFactory::hasProvider(page->getType()));
     }
 
     void aProviderThatAddsNothingRemovesItsPage()

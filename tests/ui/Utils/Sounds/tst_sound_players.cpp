@@ -71,7 +71,7 @@ private slots:
             QCOMPARE(qFromLittleEndian<quint32>(header.constData() + 24), quint32(8000));
             QVERIFY2(file.size() < 100 * 1024, qPrintable(file.fileName()));
         }
-        QCOMPARE(sounds, 11);
+        QCOMPARE(sounds, 19);
         QCOMPARE(Utils::Sounds::defaultRingFile(DefaultRing::IncomingCall), QStringLiteral(":/sounds/ringing.wav"));
         QCOMPARE(Utils::Sounds::defaultRingFile(DefaultRing::TeamTelephony), QStringLiteral(":/sounds/digital2.wav"));
     }

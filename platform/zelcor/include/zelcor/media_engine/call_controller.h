@@ -28,6 +28,7 @@ public:
     CallController(Simulation::Server* server, const QString& account, QObject* parent = nullptr);
     ~CallController() override;
 
+    MediaHandlerBase* getMediaHandler() const override { return m_MediaHandler; }
     IMediaHandlerAudio* GetMediaHandlerAudio() const override;
     IMediaHandlerVideo* GetMediaHandlerVideo() const override;
     Call getActiveCall() const override;

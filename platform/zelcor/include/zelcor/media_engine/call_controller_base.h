@@ -15,6 +15,7 @@ class IContact;
 namespace MediaEngine {
 
 class IMediaHandlerVideo;
+class MediaHandlerBase;
 
 class CallControllerBase : public QObject
 {
@@ -22,6 +23,8 @@ class CallControllerBase : public QObject
 public:
     explicit CallControllerBase(QObject* parent = nullptr);
 
+    // The media engine of the calls; null for a controller without media.
+    virtual MediaHandlerBase* getMediaHandler() const { return nullptr; }
     virtual IMediaHandlerAudio* GetMediaHandlerAudio() const = 0;
     virtual IMediaHandlerVideo* GetMediaHandlerVideo() const = 0;
     // The call that is active (answered, not held); a null handle when none is.

@@ -3,7 +3,10 @@
 // devices, the folder call recordings go to, and the sound objects that ring and alert.
 // A change is announced only when it changes something.
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -23,6 +26,11 @@ public:
     // Which devices are left when a device fails: 0 none, 1 no output, 2 no input.
     enum AvailableAudioDevices { NoAudioDevices = 0, NoOutputDevice = 1, NoInputDevice = 2 };
     Q_ENUM(AvailableAudioDevices)
+
+    // A sound device: its display name and its identifier, which stays the same while the device
+    // is plugged in (the name may be shared by two devices of one make).
+    using Device = QPair<QString, QByteArray>;
+    using DeviceList = QList<Device>;
 
     explicit IMediaHandlerAudio(QObject* parent = nullptr);
     // Sounds played are recorded on `server` when there is one.
@@ -47,8 +55,27 @@ public:
     bool selectInputDevice(const QString& name);
     // Reads the system's devices again; announces audioDeviceChanged when they changed.
     void updateDevices();
-    // From now on the system reports these devices (a scripted machine, a plug-in or unplug).
+    // From now on the system reports these devices (a scripted machine, a plug-in or unplug);
+    // devices given by name only are identified by their name.
     void setSystemDevices(const QStringList& outputs, const QStringList& inputs);
+    void setSystemDeviceList(const DeviceList& outputs, const DeviceList& inputs);
+    // The devices with their identifiers, in the system's order; the same list serves the
+    // devices that ring. Reads the system's devices first when they were never read. True when
+    // the list was filled.
+    bool getOutputDeviceList(DeviceList& devices);
+    bool getInputDeviceList(DeviceList& devices);
+    // The devices the user chose were stored: the engine takes them up.
+    void applyDeviceSelection() { ++m_DeviceSelectionsApplied; }
+    int deviceSelectionsApplied() const { return m_DeviceSelectionsApplied; }
+
+    // ---- the microphone level, for the level meter of the preferences (0 to 32768)
+    bool startLevelMetering(bool inputLevel);
+    // False while no metering runs; level is then left as it was.
+    bool getLevel(int& level, bool inputLevel) const;
+    void stopLevelMetering() { m_Metering = false; }
+    bool isLevelMetering() const { return m_Metering; }
+    // What the microphone picks up from now on (the simulated room's loudness).
+    void setInputLevel(int level) { m_InputLevel = level; }
 
     // ---- what the user chose in the preferences
     bool voiceProcessing() const { return m_VoiceProcessing; }
@@ -69,17 +96,22 @@ signals:
     void outputMuteChanged();
     void outputVolumeChanged();
     void audioDeviceChanged();
+    // Devices were plugged in or unplugged: the device lists changed.
+    void audioDeviceAvailabilityChanged();
     void audioDeviceError();
     void audioOutputSampleRateNotSupported();
     void debugMessage(QString message);
 
 private:
-    void applyDevices(const QStringList& outputs, const QStringList& inputs);
+    void applyDevices(const DeviceList& outputs, const DeviceList& inputs);
 
     QPointer<Simulation::Server> m_Server;
     bool m_Scripted = false;
-    QStringList m_ScriptedOutputs;
-    QStringList m_ScriptedInputs;
+    bool m_Updated = false;
+    DeviceList m_ScriptedOutputs;
+    DeviceList m_ScriptedInputs;
+    DeviceList m_OutputDevices;
+    DeviceList m_InputDevices;
     int m_Volume = 50;
     bool m_Muted = false;
     bool m_Headset = false;
@@ -90,6 +122,9 @@ private:
     bool m_VoiceProcessing = true;
     QString m_RecordingFolder;
     int m_PlayRequests = 0;
+    int m_DeviceSelectionsApplied = 0;
+    bool m_Metering = false;
+    int m_InputLevel = 0;
 };
 
 } // namespace MediaEngine

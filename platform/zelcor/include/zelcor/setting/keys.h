@@ -127,6 +127,16 @@ inline constexpr SettingKey::UserKey OstrelPanelVisible { 59 };
 inline constexpr SettingKey::UserKey SpellCheckEnabled { 39 };
 // The chat input capitalises the first word of a sentence and a lone "i".
 inline constexpr SettingKey::UserKey AutoCapitalizationEnabled { 40 };
+// The sound devices the user chose, by identifier (a byte array; empty for the system's default):
+// the headset's output and input, the speakers' output and input, and the device that rings
+// (empty: the output device).
+inline constexpr SettingKey::UserKey HeadsetOutputDevice { 41 };
+inline constexpr SettingKey::UserKey HeadsetInputDevice { 42 };
+inline constexpr SettingKey::UserKey SpeakerOutputDevice { 43 };
+inline constexpr SettingKey::UserKey SpeakerInputDevice { 44 };
+inline constexpr SettingKey::UserKey RingingDevice { 45 };
+// Calls start with the microphone muted (the call-controller mode).
+inline constexpr SettingKey::UserKey StartCallsMuted { 51 };
 // The folder call recordings go to.
 inline constexpr SettingKey::UserKey RecordingFolder { 52 };
 // The mail program's calendar may be read.
@@ -150,6 +160,8 @@ inline constexpr SettingKey::UserKey IncomingMessageSoundOn { 68 };
 inline constexpr SettingKey::UserKey CameraLevel { 69 };
 // The name of the chosen camera.
 inline constexpr SettingKey::UserKey CameraName { 70 };
+// Calls start with the camera on (the call-controller mode).
+inline constexpr SettingKey::UserKey StartCallsWithVideo { 71 };
 // The share control panel's last size (a QSize).
 inline constexpr SettingKey::UserKey ShareControlPanelSize { 72 };
 

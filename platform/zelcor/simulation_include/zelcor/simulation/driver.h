@@ -90,6 +90,13 @@ public:
     // SIP address, a number); 0 when there is none.
     int callWith(const QString& userId) const;
 
+    // ---- the machine's media devices, as the session's media engine sees them
+    // Sound devices as (display name, identifier): plugged in or unplugged at once.
+    using AudioDeviceList = QList<QPair<QString, QByteArray>>;
+    void changeAudioDevices(const AudioDeviceList& outputs, const AudioDeviceList& inputs);
+    // What the microphone picks up from now on (0 to 32768).
+    void changeMicrophoneLevel(int level);
+
     // ---- chat: stanzas from a directory user's JID through the XMPP server (see xmpp_host.h), as
     // sendChat and inviteToRoom above. False, with a log record, for an unknown user or room or a
     // value out of range; a stanza no client is signed in to receive is logged by the host.
@@ -192,6 +199,9 @@ signals:
     void remoteCallHungUp(int callId);
     void remoteCallHeld(int callId, bool hold);
     void callStateChangeRequested(int callId, int state);
+
+    void audioDevicesChanged(const AudioDeviceList& outputs, const AudioDeviceList& inputs);
+    void microphoneLevelChanged(int level);
 
     // ---- services
     void shareStartedByPeer(const QString& fromId, const QString& shareId);

@@ -1,5 +1,6 @@
 #include "Utils/Settings/PageContentProviders/page_content_provider_factory.h"
 
+#include "Utils/Settings/PageContentProviders/media/media_page_handler.h"
 #include "Utils/Settings/PageContentProviders/page_content_provider.h"
 
 #include <QHash>
@@ -10,9 +11,14 @@ namespace Settings {
 namespace {
 
 // The program's providers by page type; each page's provider is entered here as it is built.
-PageContentProviderFactory::Creator builtInCreator(SettingsPageType::Value)
+PageContentProviderFactory::Creator builtInCreator(SettingsPageType::Value type)
 {
-    return PageContentProviderFactory::Creator();
+    switch (type) {
+    case SettingsPageType::Media:
+        return [](QObject*, QObject* parent) -> PageContentProvider* { return new MediaPageHandler(parent); };
+    default:
+        return PageContentProviderFactory::Creator();
+    }
 }
 
 QHash<int, PageContentProviderFactory::Creator>& replacedCreators()
