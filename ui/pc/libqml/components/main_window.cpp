@@ -23,6 +23,7 @@
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
 #include "Utils/web_button_ui_helper.h"
+#include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/auto_minimize.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
@@ -77,8 +78,6 @@ namespace Keys = Zelcor::Setting::Keys;
 using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;
 
-// Item type of the core selection handlers of the active communications.
-constexpr int ActiveCommsItem = 2;
 // Sort role of the left-pane buttons: their configured position.
 constexpr int PositionRole = 350;
 
@@ -262,31 +261,18 @@ void MainWindow::connectWindowSignals()
 
 void MainWindow::createActiveCommsModels()
 {
-    Zelcor::Controllers::CommsSessionController* comms = session() ? session()->commsSessionController() : nullptr;
-    auto* activeComms = new Zelcor::Models::ActiveCommsModel(comms, this);
-    CHECKED_CONNECT(
-        activeComms, &Zelcor::Models::ActiveCommsModel::countChanged, this, &MainWindow::activeCallsCountChanged);
-
-    auto makeList = [this, activeComms](bool meetings, Zelcor::Models::ActiveCommsFilter*& filter,
-                        Zelcor::Models::SelectionHandler*& model, Utils::ActiveSelectionHandler*& handler,
-                        void (MainWindow::*selectionChanged)(const QItemSelection&, const QItemSelection&)) {
-        filter = new Zelcor::Models::ActiveCommsFilter(!Settings::isUCaaSVariant(), meetings, this);
-        filter->setSourceModel(activeComms);
-        filter->sort(0, Qt::DescendingOrder);
-        model = new Zelcor::Models::SelectionHandler(filter, ActiveCommsItem, this);
-        auto* selection = new QItemSelectionModel(model, this);
-        handler = new Utils::ActiveSelectionHandler(model, selection, this);
-        CHECKED_CONNECT(selection, &QItemSelectionModel::selectionChanged, this, selectionChanged);
-        model->setSelectionModel(selection);
-        CHECKED_CONNECT(activeComms, &Zelcor::Models::ActiveCommsModel::selectActiveSession, handler,
+    m_ActiveComms = new ActiveCommsLists(session() ? session()->commsSessionController() : nullptr, this);
+    CHECKED_CONNECT(m_ActiveComms->model(), &Zelcor::Models::ActiveCommsModel::countChanged, this,
+        &MainWindow::activeCallsCountChanged);
+    const QList<
+        QPair<const ActiveCommsLists::List*, void (MainWindow::*)(const QItemSelection&, const QItemSelection&)>>
+        lists { { &m_ActiveComms->communications(), &MainWindow::activeCommsSelectionChanged },
+            { &m_ActiveComms->meetings(), &MainWindow::activeMeetingsSelectionChanged } };
+    for (const auto& list : lists) {
+        CHECKED_CONNECT(list.first->selection, &QItemSelectionModel::selectionChanged, this, list.second);
+        CHECKED_CONNECT(this, &MainWindow::selectActiveSession, list.first->handler,
             &Utils::ActiveSelectionHandler::activeSelectionSessionLookup);
-        CHECKED_CONNECT(this, &MainWindow::selectActiveSession, handler,
-            &Utils::ActiveSelectionHandler::activeSelectionSessionLookup);
-    };
-    makeList(
-        false, m_ActiveCommsFilter, m_ActiveModel, m_ActiveSelectionHandler, &MainWindow::activeCommsSelectionChanged);
-    makeList(true, m_ActiveMeetingsFilter, m_ActiveMeetingsModel, m_ActiveMeetingsSelectionHandler,
-        &MainWindow::activeMeetingsSelectionChanged);
+    }
 }
 
 void MainWindow::createContactModels()

@@ -92,6 +92,7 @@ class SubSession;
 
 namespace QML {
 
+class ActiveCommsLists;
 class AddressDialer;
 class AutoMinimize;
 class ContactOperations;
@@ -448,8 +449,6 @@ private:
     Providers::Factory* m_ProvidersFactory = nullptr;
     QPointer<Utils::CommunicationsWindowManager> m_CommsWindowManager;
     Utils::ContactSelectionHandler* m_ContactSelectionHandler = nullptr;
-    Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
-    Utils::ActiveSelectionHandler* m_ActiveMeetingsSelectionHandler = nullptr;
     Zelcor::Actions::Provider* m_StatusBarActionsProvider = nullptr;
     Zelcor::Client* m_Client = nullptr;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
@@ -459,10 +458,8 @@ private:
     bool m_OfflineMode = false;
     bool m_ShowOfflineContacts = false;
     bool m_IsPresenceSearch = false;
-    Zelcor::Models::ActiveCommsFilter* m_ActiveCommsFilter = nullptr;
-    Zelcor::Models::SelectionHandler* m_ActiveModel = nullptr;
-    Zelcor::Models::ActiveCommsFilter* m_ActiveMeetingsFilter = nullptr;
-    Zelcor::Models::SelectionHandler* m_ActiveMeetingsModel = nullptr;
+    // The active communications and the meetings, each with its selection.
+    ActiveCommsLists* m_ActiveComms = nullptr;
     // The timeline, its tabs, filter, list and selection.
     HistorySection* m_History = nullptr;
     Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;

@@ -18,6 +18,7 @@
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/presence_helper.h"
+#include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
 #include "libqml/items/focus_helper.h"
@@ -72,10 +73,10 @@ void MainWindow::setSceneUrl(const QUrl& url)
 bool MainWindow::activate()
 {
     Providers::Factory* factory = m_ProvidersFactory;
-    setContextProperty(QStringLiteral("activeModel"), m_ActiveModel);
-    setContextProperty(QStringLiteral("activeSelectionHandler"), m_ActiveSelectionHandler);
-    setContextProperty(QStringLiteral("activeMeetingsModel"), m_ActiveMeetingsModel);
-    setContextProperty(QStringLiteral("activeMeetingsSelectionHandler"), m_ActiveMeetingsSelectionHandler);
+    setContextProperty(QStringLiteral("activeModel"), m_ActiveComms->communications().model);
+    setContextProperty(QStringLiteral("activeSelectionHandler"), m_ActiveComms->communications().handler);
+    setContextProperty(QStringLiteral("activeMeetingsModel"), m_ActiveComms->meetings().model);
+    setContextProperty(QStringLiteral("activeMeetingsSelectionHandler"), m_ActiveComms->meetings().handler);
     setContextProperty(QStringLiteral("mainWindowContactModel"), m_ContactSearch->contactModel());
     setContextProperty(QStringLiteral("mainWindowSelectionHandler"), m_ContactSelectionHandler);
     setContextProperty(QStringLiteral("searchContactModel"), m_ContactSearch->searchContactModel());

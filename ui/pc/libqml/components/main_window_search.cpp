@@ -9,6 +9,7 @@
 #include "Utils/Selection/timeline_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
+#include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
@@ -144,7 +145,7 @@ Utils::SelectionHandlerBase* MainWindow::selectionHandlerFor(bool contact, bool 
         return m_ContactSelectionHandler;
     if (timeline)
         return m_History->selectionHandler();
-    return m_ActiveSelectionHandler;
+    return m_ActiveComms->communications().handler;
 }
 
 void MainWindow::moveSelection(bool up, bool contact, bool timeline)
@@ -196,8 +197,8 @@ void MainWindow::commActionTriggered(Zelcor::Actions::ActionData& data)
 
 void MainWindow::roomsSelectionChanged(int)
 {
-    clear(m_ActiveSelectionHandler);
-    clear(m_ActiveMeetingsSelectionHandler);
+    clear(m_ActiveComms->communications().handler);
+    clear(m_ActiveComms->meetings().handler);
 }
 
 void MainWindow::contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
@@ -207,38 +208,38 @@ void MainWindow::contactSelectionChanged(const QItemSelection& selected, const Q
         return;
     }
     if (!madeWithControl(m_ContactSelectionHandler)) {
-        clear(m_ActiveSelectionHandler);
+        clear(m_ActiveComms->communications().handler);
         m_ActiveCommsSourceComposite->reset();
     }
-    clear(m_ActiveMeetingsSelectionHandler);
+    clear(m_ActiveComms->meetings().handler);
     m_AddressDialer->withdrawTypedAddress();
     applySelection(m_ContactSourceComposite, selected, deselected, Utils::ContactSelectionHandler::ContactRole);
 }
 
 void MainWindow::activeCommsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (m_ActiveSelectionHandler->selection().isEmpty()) {
+    if (m_ActiveComms->communications().handler->selection().isEmpty()) {
         m_ActiveCommsSourceComposite->reset();
         return;
     }
-    if (!madeWithControl(m_ActiveSelectionHandler)) {
+    if (!madeWithControl(m_ActiveComms->communications().handler)) {
         clear(m_ContactSelectionHandler);
         m_ContactSourceComposite->reset();
     }
-    clear(m_ActiveMeetingsSelectionHandler);
+    clear(m_ActiveComms->meetings().handler);
     clear(m_History->selectionHandler());
     applySelection(m_ActiveCommsSourceComposite, selected, deselected, Utils::ActiveSelectionHandler::SessionRole);
 }
 
 void MainWindow::activeMeetingsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (m_ActiveMeetingsSelectionHandler->selection().isEmpty()) {
+    if (m_ActiveComms->meetings().handler->selection().isEmpty()) {
         m_ActiveCommsSourceComposite->reset();
         return;
     }
     clear(m_ContactSelectionHandler);
     m_ContactSourceComposite->reset();
-    clear(m_ActiveSelectionHandler);
+    clear(m_ActiveComms->communications().handler);
     clear(m_History->selectionHandler());
     applySelection(m_ActiveCommsSourceComposite, selected, deselected, Utils::ActiveSelectionHandler::SessionRole);
 }
@@ -249,8 +250,8 @@ void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const 
         m_ContactSourceComposite->reset();
         return;
     }
-    clear(m_ActiveSelectionHandler);
-    clear(m_ActiveMeetingsSelectionHandler);
+    clear(m_ActiveComms->communications().handler);
+    clear(m_ActiveComms->meetings().handler);
     m_ActiveCommsSourceComposite->reset();
     applySelection(m_ContactSourceComposite, selected, deselected, Utils::TimelineSelectionHandler::EntryRole);
 }

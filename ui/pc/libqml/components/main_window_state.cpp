@@ -19,6 +19,7 @@
 #include "Utils/ostrel_url_loader.h"
 #include "Utils/presence_helper.h"
 #include "Utils/web_button_ui_helper.h"
+#include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/history_section.h"
@@ -117,7 +118,7 @@ bool MainWindow::hasGroups() const
 
 QAbstractItemModel* MainWindow::activeCommsFilter() const
 {
-    return m_ActiveCommsFilter;
+    return m_ActiveComms->communications().filter;
 }
 
 QAbstractItemModel* MainWindow::leftPaneButtonsSorted() const
