@@ -30,6 +30,7 @@
 #include "libqml/components/MainWindow/contact_operations.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
@@ -118,6 +119,8 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     createSearchManager();
     createContactMouseOver();
     createTimeline();
+    m_Selections->setLists({ m_ContactSelectionHandler, m_ActiveComms->communications().handler,
+        m_ActiveComms->meetings().handler, m_History->selectionHandler() });
     createErrorInfoModel();
     createLeftPane();
     Zelcor::Controllers::XmppChatController* chats = session() ? session()->xmppChatController() : nullptr;
@@ -293,19 +296,19 @@ void MainWindow::createActionSources()
     const auto contacts
         = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     const auto own = contacts ? contacts->getContact(0) : Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact>();
-    m_ActiveCommsSourceComposite
-        = new Zelcor::Actions::ActiveCommsSourceComposite(clientConfig(), own ? own->displayName() : QString(), this);
-    m_ContactSourceComposite = new Zelcor::Actions::ContactSourceComposite(clientConfig(), this);
+    m_Selections = new ListSelections(clientConfig(), own ? own->displayName() : QString(), this);
+    CHECKED_CONNECT(
+        m_Selections, &ListSelections::contactsSelected, m_AddressDialer, &AddressDialer::withdrawTypedAddress);
     if (m_ProvidersFactory) {
         using Id = Zelcor::Actions::Action::Id;
         m_StatusBarActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
         m_StatusBarActionsProvider->setAcceptedActions(
             { Id(3), Id(4), Id(6), Id(5), Id(18), Id(19), Id(23), Id(8) }, false);
-        m_StatusBarActionsProvider->setActionSource(m_ContactSourceComposite);
+        m_StatusBarActionsProvider->setActionSource(m_Selections->contactSources());
         CHECKED_CONNECT(m_StatusBarActionsProvider, &Zelcor::Actions::Provider::actionTriggered, this,
             &MainWindow::commActionTriggered);
     }
-    m_AddressDialer->setCallTargets(m_ContactSourceComposite, m_StatusBarActionsProvider);
+    m_AddressDialer->setCallTargets(m_Selections->contactSources(), m_StatusBarActionsProvider);
 }
 
 void MainWindow::createSearchManager()

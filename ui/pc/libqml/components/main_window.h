@@ -100,6 +100,7 @@ class ContactSearch;
 class BlfWindow;
 class BlfWindowHolder;
 class ContactMouseOver;
+class ListSelections;
 
 class MainWindow : public Window
 {
@@ -434,7 +435,6 @@ private:
     void setActiveView(const QString& view, int index);
     void setPrimarySortField(bool lastName);
     void invalidateExecutivesModel();
-    Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
     bool chatEnabled() const;
     // Writes the scene's view and records the left-pane button that shows it.
     void showView(const QString& view, int buttonType, int index = 0);
@@ -473,8 +473,8 @@ private:
     // The contact hover card; null without a provider factory. Owned, without Qt parent; the
     // application may close its windows before this one goes.
     QPointer<ContactMouseOver> m_ContactMouseOver;
-    Zelcor::Actions::ActiveCommsSourceComposite* m_ActiveCommsSourceComposite = nullptr;
-    Zelcor::Actions::ContactSourceComposite* m_ContactSourceComposite = nullptr;
+    // How the lists' selections go together, and the action sources they feed.
+    ListSelections* m_Selections = nullptr;
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;

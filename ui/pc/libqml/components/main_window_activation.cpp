@@ -21,6 +21,7 @@
 #include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/items/focus_helper.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
@@ -187,11 +188,7 @@ void MainWindow::showSettings()
 
 void MainWindow::activeViewChanged(const QString& view)
 {
-    if (m_ContactSelectionHandler)
-        m_ContactSelectionHandler->clearSelection();
-    m_History->selectionHandler()->clearSelection();
-    if (m_ContactSourceComposite)
-        m_ContactSourceComposite->reset();
+    m_Selections->viewChanged();
 
     const QString previous = m_ActiveView;
     m_ActiveView = view;
