@@ -19,7 +19,6 @@
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/chat_room_actions.h"
-#include "Utils/ostrel_url_loader.h"
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
 #include "Utils/web_button_ui_helper.h"
@@ -31,6 +30,7 @@
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
 #include "libqml/components/MainWindow/list_selections.h"
+#include "libqml/components/MainWindow/ostrel_section.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
@@ -439,14 +439,13 @@ void MainWindow::createMenuBar()
 
 void MainWindow::createOstrelLoader()
 {
-    const bool ostrel = configFlag(Ids::OstrelEnabled);
-    if (!ostrel || !session())
-        return;
-    const Zelcor::Configuration::Config* config = clientConfig();
-    m_OstrelUrlLoader = new Utils::OstrelUrlLoader(config->value(Ids::OstrelUrl).toString(), true, session(), this);
-    m_OstrelUrlLoader->reload();
-    if (Settings(SettingKey::Application).value(Keys::OstrelViewEnabled, ostrel).toBool())
-        setOstrelEnabled(true);
+    m_Ostrel = new OstrelSection(session(), clientConfig(), this);
+    CHECKED_CONNECT(m_Ostrel, &OstrelSection::enabledChanged, this, &MainWindow::ostrelEnabledChanged);
+    CHECKED_CONNECT(m_Ostrel, &OstrelSection::enabledChanged, this, [this]() {
+        if (m_LeftPaneButtonsSorted)
+            m_LeftPaneButtonsSorted->invalidate();
+    });
+    CHECKED_CONNECT(m_Ostrel, &OstrelSection::viewAsked, this, [this]() { invokeSceneFunction("activateOstrelView"); });
 }
 
 void MainWindow::addDebugShortcuts()

@@ -47,7 +47,6 @@ class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
 class MenuHandler;
-class OstrelUrlLoader;
 class SelectionHandlerBase;
 class WebButtonUiHelper;
 namespace Menu {
@@ -101,6 +100,7 @@ class BlfWindow;
 class BlfWindowHolder;
 class ContactMouseOver;
 class ListSelections;
+class OstrelSection;
 
 class MainWindow : public Window
 {
@@ -211,7 +211,7 @@ public:
     QObject* configXml() const;
     QObject* settingsModel() const { return m_SettingsModel.data(); }
     QObject* ostrelUrlLoader() const;
-    bool isOstrelEnabled() const { return m_OstrelEnabled; }
+    bool isOstrelEnabled() const;
     QString webCachePath() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
     QDateTime chatHistoryLastUpdated() const;
@@ -488,10 +488,10 @@ private:
     QTimer m_SearchTextChangedDelay;
     QPointer<QObject> m_SettingsModel;
     QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
-    Utils::OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
+    // The Ostrel view: its loader, its switch and its page's command links.
+    OstrelSection* m_Ostrel = nullptr;
     WindowGeometry* m_Geometry = nullptr;
     AutoMinimize* m_AutoMinimize = nullptr;
-    bool m_OstrelEnabled = false;
     bool m_ShowNordicPresenceDialog = false;
     Models::RecentNumbersModel* m_RecentNumbersModel = nullptr;
 

@@ -23,6 +23,7 @@
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/ostrel_section.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/im_sync_handler.h"
@@ -38,29 +39,13 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/settings.h"
-#include "zelcor/utils/hashed_hex.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QQuickItem>
-#include <QUrlQuery>
 
 namespace QML {
 
 namespace {
-
-// A link from a web page may name any address: only web pages go to the browser, never local
-// files or other programs' link schemes.
-void openOstrelLinkInBrowser(const QString& address)
-{
-    const QUrl target(address);
-    const QString scheme = target.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        LOG_WARNING << "Ostrel link not opened: not a web address (" << Zelcor::Utils::toHashedHex(address) << ")";
-        return;
-    }
-    QDesktopServices::openUrl(target);
-}
 
 bool chatConnected(const Zelcor::Sessions::SessionManagerBase* session)
 {
@@ -163,7 +148,12 @@ QObject* MainWindow::configXml() const
 
 QObject* MainWindow::ostrelUrlLoader() const
 {
-    return m_OstrelUrlLoader;
+    return m_Ostrel->urlLoader();
+}
+
+bool MainWindow::isOstrelEnabled() const
+{
+    return m_Ostrel->isEnabled();
 }
 
 QString MainWindow::webCachePath() const
@@ -207,12 +197,7 @@ QObject* MainWindow::getWebButtonUiHelper(int index) const
 
 void MainWindow::setOstrelEnabled(bool enabled)
 {
-    if (m_OstrelEnabled == enabled)
-        return;
-    m_OstrelEnabled = enabled;
-    emit ostrelEnabledChanged();
-    if (m_LeftPaneButtonsSorted)
-        m_LeftPaneButtonsSorted->invalidate();
+    m_Ostrel->setEnabled(enabled);
 }
 
 void MainWindow::onXmppConnectStateChanged()
@@ -291,14 +276,7 @@ void MainWindow::preferencesChanged()
 
 void MainWindow::customOstrelUrlClicked(const QString& link)
 {
-    const QUrl url(link);
-    const QString command = url.host(QUrl::FullyDecoded);
-    if (command == QLatin1String("openurl"))
-        openOstrelLinkInBrowser(QUrlQuery(url).queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded));
-    else if (command == QLatin1String("showostrellinks"))
-        invokeSceneFunction("activateOstrelView");
-    else
-        LOG_WARNING << "Unknown ostrel command " << link;
+    m_Ostrel->followCommandLink(link);
 }
 
 void MainWindow::myRoomReady()
