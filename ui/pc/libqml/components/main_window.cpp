@@ -29,6 +29,7 @@
 #include "libqml/components/MainWindow/contact_operations.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/left_pane.h"
 #include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/components/MainWindow/ostrel_section.h"
 #include "libqml/components/blf_window.h"
@@ -79,9 +80,6 @@ namespace Keys = Zelcor::Setting::Keys;
 using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;
 
-// Sort role of the left-pane buttons: their configured position.
-constexpr int PositionRole = 350;
-
 } // namespace
 
 MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
@@ -121,7 +119,6 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     createTimeline();
     m_Selections->setLists({ m_ContactSelectionHandler, m_ActiveComms->communications().handler,
         m_ActiveComms->meetings().handler, m_History->selectionHandler() });
-    createErrorInfoModel();
     createLeftPane();
     Zelcor::Controllers::XmppChatController* chats = session() ? session()->xmppChatController() : nullptr;
     if (chats)
@@ -347,35 +344,14 @@ void MainWindow::createTimeline()
     CHECKED_CONNECT(m_BadgeHandler, &QObject::destroyed, this, [this]() { m_BadgeHandler = nullptr; });
 }
 
-void MainWindow::createErrorInfoModel()
-{
-    m_ErrorInfoModel = new Models::ErrorInfoModel(session(), false, this);
-    CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
-    if (Zelcor::Actions::CommsSessionWatcherEnabler* watcher
-        = m_ProvidersFactory ? m_ProvidersFactory->getCommsSessionWatcherEnabler() : nullptr)
-        CHECKED_CONNECT(watcher, &Zelcor::Actions::Enabler::enable, m_ErrorInfoModel,
-            &Models::ErrorInfoModel::allowedToStartNewCommsSessionChanged);
-    using Zelcor::Controllers::Search::SignalMediator;
-    if (SignalMediator* mediator = session() ? session()->initSearchErrorSignals() : nullptr) {
-        CHECKED_CONNECT(mediator, &SignalMediator::ldapQueryAuthenticationFailed, m_ErrorInfoModel,
-            &Models::ErrorInfoModel::ldapQueryAuthenticationFailed);
-        CHECKED_CONNECT(mediator, &SignalMediator::ldapQueryAuthenticationFixed, m_ErrorInfoModel,
-            &Models::ErrorInfoModel::ldapQueryAuthenticationFixed);
-        CHECKED_CONNECT(mediator, &SignalMediator::outlookFeatureChanged, m_ErrorInfoModel,
-            &Models::ErrorInfoModel::outlookFeatureChanged);
-    }
-}
-
 void MainWindow::createLeftPane()
 {
-    m_LeftPaneButtonsModel = new Models::LeftPaneButtonsModel(session(), this);
-    m_LeftPaneButtonsSorted = new Models::LeftPaneButtonFilter(session() ? session()->config() : nullptr, this);
-    m_LeftPaneButtonsSorted->setSourceModel(m_LeftPaneButtonsModel);
-    m_LeftPaneButtonsSorted->setSortRole(PositionRole);
-    m_LeftPaneButtonsSorted->invalidate();
-    m_LeftPaneButtonsSorted->sort(0, Qt::AscendingOrder);
+    m_LeftPane = new LeftPane(
+        session(), m_ProvidersFactory ? m_ProvidersFactory->getCommsSessionWatcherEnabler() : nullptr, this);
+    CHECKED_CONNECT(
+        m_LeftPane->errors(), &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
     // Without a directory the directory view shows an empty list.
-    if (m_LeftPaneButtonsModel->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton)
+    if (m_LeftPane->buttons()->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton)
         m_ContactSearch->showDirectory();
 }
 
@@ -441,10 +417,7 @@ void MainWindow::createOstrelLoader()
 {
     m_Ostrel = new OstrelSection(session(), clientConfig(), this);
     CHECKED_CONNECT(m_Ostrel, &OstrelSection::enabledChanged, this, &MainWindow::ostrelEnabledChanged);
-    CHECKED_CONNECT(m_Ostrel, &OstrelSection::enabledChanged, this, [this]() {
-        if (m_LeftPaneButtonsSorted)
-            m_LeftPaneButtonsSorted->invalidate();
-    });
+    CHECKED_CONNECT(m_Ostrel, &OstrelSection::enabledChanged, m_LeftPane, &LeftPane::ostrelEnabledChanged);
     CHECKED_CONNECT(m_Ostrel, &OstrelSection::viewAsked, this, [this]() { invokeSceneFunction("activateOstrelView"); });
 }
 

@@ -99,6 +99,7 @@ class ContactSearch;
 class BlfWindow;
 class BlfWindowHolder;
 class ContactMouseOver;
+class LeftPane;
 class ListSelections;
 class OstrelSection;
 
@@ -226,7 +227,7 @@ public:
     QString searchText() const { return m_SearchText; }
     Utils::Search::SearchManager* searchManager() const;
     const QTimer* searchTextChangedDelay() const { return &m_SearchTextChangedDelay; }
-    Models::ErrorInfoModel* errorInfoModel() const { return m_ErrorInfoModel; }
+    Models::ErrorInfoModel* errorInfoModel() const;
     Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
     Zelcor::Models::Timeline* timelineModel() const { return m_History->timeline(); }
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
@@ -419,7 +420,6 @@ private:
     void createSearchManager();
     void createContactMouseOver();
     void createTimeline();
-    void createErrorInfoModel();
     void createLeftPane();
     void connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence);
     void connectBackgroundActivation();
@@ -462,12 +462,11 @@ private:
     ActiveCommsLists* m_ActiveComms = nullptr;
     // The timeline, its tabs, filter, list and selection.
     HistorySection* m_History = nullptr;
-    Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
-    Models::LeftPaneButtonFilter* m_LeftPaneButtonsSorted = nullptr;
+    // The view buttons and the error banners above them.
+    LeftPane* m_LeftPane = nullptr;
     QAbstractItemModel* m_ExecutivesModel = nullptr;
     // The engine owns the handler once the scene's image provider: it may go first.
     Utils::BadgeHandler* m_BadgeHandler = nullptr;
-    Models::ErrorInfoModel* m_ErrorInfoModel = nullptr;
     QPointer<Zelcor::Models::ChatRoomsFilter> m_ChatRoomsFilter;
     Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;
     // The contact hover card; null without a provider factory. Owned, without Qt parent; the

@@ -21,6 +21,7 @@
 #include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/left_pane.h"
 #include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/items/focus_helper.h"
 #include "zelcor/actions/contact_source_composite.h"
@@ -86,7 +87,7 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("timelineModel"), m_History->timeline());
     setContextProperty(QStringLiteral("proxyTimelineModel"), m_History->listModel());
     setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
-    setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
+    setContextProperty(QStringLiteral("errorInfoModel"), m_LeftPane->errors());
     setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
     setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
     setContextProperty(QStringLiteral("profilePictureHelper"), factory ? factory->getProfilePictureHelper() : nullptr);
@@ -131,8 +132,7 @@ void MainWindow::setActiveView(const QString& view, int index)
 void MainWindow::showView(const QString& view, int buttonType, int index)
 {
     setActiveView(view, index);
-    if (m_LeftPaneButtonsModel)
-        m_LeftPaneButtonsModel->setLastActiveView(buttonType, index);
+    m_LeftPane->buttons()->setLastActiveView(buttonType, index);
 }
 
 void MainWindow::showContactList()

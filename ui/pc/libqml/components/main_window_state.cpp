@@ -23,6 +23,7 @@
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/left_pane.h"
 #include "libqml/components/MainWindow/ostrel_section.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/client.h"
@@ -106,14 +107,19 @@ QAbstractItemModel* MainWindow::activeCommsFilter() const
     return m_ActiveComms->communications().filter;
 }
 
+Models::ErrorInfoModel* MainWindow::errorInfoModel() const
+{
+    return m_LeftPane->errors();
+}
+
 QAbstractItemModel* MainWindow::leftPaneButtonsSorted() const
 {
-    return m_LeftPaneButtonsSorted;
+    return m_LeftPane->sortedButtons();
 }
 
 QAbstractItemModel* MainWindow::leftPaneButtonsModel() const
 {
-    return m_LeftPaneButtonsModel;
+    return m_LeftPane->buttons();
 }
 
 QAbstractItemModel* MainWindow::dialpadButtonsModel() const
