@@ -1,11 +1,12 @@
 // The main window's left pane: its buttons in their configured order, the Ostrel button only while
 // the view is switched on, and banners that come and go with the limit of open communications.
 
+#include "configured_session.h"
+
 #include "Models/error_info_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
 #include "libqml/components/MainWindow/left_pane.h"
-#include "libqml/utils/style.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -20,15 +21,6 @@ using QML::LeftPane;
 namespace Ids = Zelcor::Configuration::Ids;
 
 namespace {
-
-// A session over the given server configuration only.
-class ConfiguredSession : public Zelcor::Sessions::SessionManagerBase
-{
-public:
-    explicit ConfiguredSession(const QMap<int, QVariant>& values)
-        : Zelcor::Sessions::SessionManagerBase(values)
-    { }
-};
 
 QList<int> buttonTypes(const QAbstractItemModel* model)
 {
@@ -54,8 +46,7 @@ private slots:
 
     void buttonsInTheirOrderTheOstrelButtonWhileItsViewIsOn()
     {
-        QML::Style style(true, nullptr);
-        ConfiguredSession session({ { Ids::OstrelEnabled, true }, { Ids::OstrelButtonPosition, 1 } });
+        Fixture::ConfiguredSession session({ { Ids::OstrelEnabled, true }, { Ids::OstrelButtonPosition, 1 } });
         LeftPane pane(&session, nullptr, nullptr);
         QAbstractItemModelTester tester(pane.sortedButtons(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(buttonTypes(pane.sortedButtons()).contains(LeftPaneButtonsModel::OstrelButton));
@@ -72,8 +63,7 @@ private slots:
 
     void theCommunicationLimitRaisesAndClearsItsBanner()
     {
-        QML::Style style(true, nullptr);
-        ConfiguredSession session({ { Ids::XmppEnabled, true } });
+        Fixture::ConfiguredSession session({ { Ids::XmppEnabled, true } });
         Zelcor::Actions::CommsSessionWatcherEnabler watcher(1);
         LeftPane pane(&session, &watcher, nullptr);
         QAbstractItemModelTester tester(pane.errors(), QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -2,6 +2,8 @@
 // view on as the user left it, one change signal per change, and the page's command links: web
 // pages open in the browser, the links view is asked for, anything else opens nothing.
 
+#include "configured_session.h"
+
 #include "Utils/ostrel_url_loader.h"
 #include "libqml/components/MainWindow/ostrel_section.h"
 #include "zelcor/configuration/config.h"
@@ -16,15 +18,6 @@
 
 using QML::OstrelSection;
 namespace Ids = Zelcor::Configuration::Ids;
-
-// A session over the given server configuration only.
-class ConfiguredSession : public Zelcor::Sessions::SessionManagerBase
-{
-public:
-    explicit ConfiguredSession(const QMap<int, QVariant>& values)
-        : Zelcor::Sessions::SessionManagerBase(values)
-    { }
-};
 
 class BrowserStandIn : public QObject
 {
@@ -73,7 +66,7 @@ private slots:
         QFETCH(bool, loader);
         QFETCH(bool, enabled);
         viewSetting(viewLeftOn);
-        ConfiguredSession session({ { Ids::OstrelEnabled, offered } });
+        Fixture::ConfiguredSession session({ { Ids::OstrelEnabled, offered } });
         OstrelSection ostrel(withSession ? &session : nullptr, session.config(), nullptr);
         QCOMPARE(ostrel.urlLoader() != nullptr, loader);
         QCOMPARE(ostrel.isEnabled(), enabled);
