@@ -19,16 +19,19 @@
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/chat_room_actions.h"
-#include "Utils/ostrel_url_loader.h"
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
 #include "Utils/web_button_ui_helper.h"
+#include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/auto_minimize.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/contact_operations.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/left_pane.h"
+#include "libqml/components/MainWindow/list_selections.h"
+#include "libqml/components/MainWindow/ostrel_section.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
@@ -77,11 +80,6 @@ namespace Keys = Zelcor::Setting::Keys;
 using Zelcor::Setting::SettingKey;
 using Zelcor::Setting::Settings;
 
-// Item type of the core selection handlers of the active communications.
-constexpr int ActiveCommsItem = 2;
-// Sort role of the left-pane buttons: their configured position.
-constexpr int PositionRole = 350;
-
 } // namespace
 
 MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
@@ -119,7 +117,8 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     createSearchManager();
     createContactMouseOver();
     createTimeline();
-    createErrorInfoModel();
+    m_Selections->setLists({ m_ContactSelectionHandler, m_ActiveComms->communications().handler,
+        m_ActiveComms->meetings().handler, m_History->selectionHandler() });
     createLeftPane();
     Zelcor::Controllers::XmppChatController* chats = session() ? session()->xmppChatController() : nullptr;
     if (chats)
@@ -262,31 +261,18 @@ void MainWindow::connectWindowSignals()
 
 void MainWindow::createActiveCommsModels()
 {
-    Zelcor::Controllers::CommsSessionController* comms = session() ? session()->commsSessionController() : nullptr;
-    auto* activeComms = new Zelcor::Models::ActiveCommsModel(comms, this);
-    CHECKED_CONNECT(
-        activeComms, &Zelcor::Models::ActiveCommsModel::countChanged, this, &MainWindow::activeCallsCountChanged);
-
-    auto makeList = [this, activeComms](bool meetings, Zelcor::Models::ActiveCommsFilter*& filter,
-                        Zelcor::Models::SelectionHandler*& model, Utils::ActiveSelectionHandler*& handler,
-                        void (MainWindow::*selectionChanged)(const QItemSelection&, const QItemSelection&)) {
-        filter = new Zelcor::Models::ActiveCommsFilter(!Settings::isUCaaSVariant(), meetings, this);
-        filter->setSourceModel(activeComms);
-        filter->sort(0, Qt::DescendingOrder);
-        model = new Zelcor::Models::SelectionHandler(filter, ActiveCommsItem, this);
-        auto* selection = new QItemSelectionModel(model, this);
-        handler = new Utils::ActiveSelectionHandler(model, selection, this);
-        CHECKED_CONNECT(selection, &QItemSelectionModel::selectionChanged, this, selectionChanged);
-        model->setSelectionModel(selection);
-        CHECKED_CONNECT(activeComms, &Zelcor::Models::ActiveCommsModel::selectActiveSession, handler,
+    m_ActiveComms = new ActiveCommsLists(session() ? session()->commsSessionController() : nullptr, this);
+    CHECKED_CONNECT(m_ActiveComms->model(), &Zelcor::Models::ActiveCommsModel::countChanged, this,
+        &MainWindow::activeCallsCountChanged);
+    const QList<
+        QPair<const ActiveCommsLists::List*, void (MainWindow::*)(const QItemSelection&, const QItemSelection&)>>
+        lists { { &m_ActiveComms->communications(), &MainWindow::activeCommsSelectionChanged },
+            { &m_ActiveComms->meetings(), &MainWindow::activeMeetingsSelectionChanged } };
+    for (const auto& list : lists) {
+        CHECKED_CONNECT(list.first->selection, &QItemSelectionModel::selectionChanged, this, list.second);
+        CHECKED_CONNECT(this, &MainWindow::selectActiveSession, list.first->handler,
             &Utils::ActiveSelectionHandler::activeSelectionSessionLookup);
-        CHECKED_CONNECT(this, &MainWindow::selectActiveSession, handler,
-            &Utils::ActiveSelectionHandler::activeSelectionSessionLookup);
-    };
-    makeList(
-        false, m_ActiveCommsFilter, m_ActiveModel, m_ActiveSelectionHandler, &MainWindow::activeCommsSelectionChanged);
-    makeList(true, m_ActiveMeetingsFilter, m_ActiveMeetingsModel, m_ActiveMeetingsSelectionHandler,
-        &MainWindow::activeMeetingsSelectionChanged);
+    }
 }
 
 void MainWindow::createContactModels()
@@ -307,19 +293,19 @@ void MainWindow::createActionSources()
     const auto contacts
         = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     const auto own = contacts ? contacts->getContact(0) : Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact>();
-    m_ActiveCommsSourceComposite
-        = new Zelcor::Actions::ActiveCommsSourceComposite(clientConfig(), own ? own->displayName() : QString(), this);
-    m_ContactSourceComposite = new Zelcor::Actions::ContactSourceComposite(clientConfig(), this);
+    m_Selections = new ListSelections(clientConfig(), own ? own->displayName() : QString(), this);
+    CHECKED_CONNECT(
+        m_Selections, &ListSelections::contactsSelected, m_AddressDialer, &AddressDialer::withdrawTypedAddress);
     if (m_ProvidersFactory) {
         using Id = Zelcor::Actions::Action::Id;
         m_StatusBarActionsProvider = m_ProvidersFactory->createActionsProvider(this, true);
         m_StatusBarActionsProvider->setAcceptedActions(
             { Id(3), Id(4), Id(6), Id(5), Id(18), Id(19), Id(23), Id(8) }, false);
-        m_StatusBarActionsProvider->setActionSource(m_ContactSourceComposite);
+        m_StatusBarActionsProvider->setActionSource(m_Selections->contactSources());
         CHECKED_CONNECT(m_StatusBarActionsProvider, &Zelcor::Actions::Provider::actionTriggered, this,
             &MainWindow::commActionTriggered);
     }
-    m_AddressDialer->setCallTargets(m_ContactSourceComposite, m_StatusBarActionsProvider);
+    m_AddressDialer->setCallTargets(m_Selections->contactSources(), m_StatusBarActionsProvider);
 }
 
 void MainWindow::createSearchManager()
@@ -358,35 +344,14 @@ void MainWindow::createTimeline()
     CHECKED_CONNECT(m_BadgeHandler, &QObject::destroyed, this, [this]() { m_BadgeHandler = nullptr; });
 }
 
-void MainWindow::createErrorInfoModel()
-{
-    m_ErrorInfoModel = new Models::ErrorInfoModel(session(), false, this);
-    CHECKED_CONNECT(m_ErrorInfoModel, &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
-    if (Zelcor::Actions::CommsSessionWatcherEnabler* watcher
-        = m_ProvidersFactory ? m_ProvidersFactory->getCommsSessionWatcherEnabler() : nullptr)
-        CHECKED_CONNECT(watcher, &Zelcor::Actions::Enabler::enable, m_ErrorInfoModel,
-            &Models::ErrorInfoModel::allowedToStartNewCommsSessionChanged);
-    using Zelcor::Controllers::Search::SignalMediator;
-    if (SignalMediator* mediator = session() ? session()->initSearchErrorSignals() : nullptr) {
-        CHECKED_CONNECT(mediator, &SignalMediator::ldapQueryAuthenticationFailed, m_ErrorInfoModel,
-            &Models::ErrorInfoModel::ldapQueryAuthenticationFailed);
-        CHECKED_CONNECT(mediator, &SignalMediator::ldapQueryAuthenticationFixed, m_ErrorInfoModel,
-            &Models::ErrorInfoModel::ldapQueryAuthenticationFixed);
-        CHECKED_CONNECT(mediator, &SignalMediator::outlookFeatureChanged, m_ErrorInfoModel,
-            &Models::ErrorInfoModel::outlookFeatureChanged);
-    }
-}
-
 void MainWindow::createLeftPane()
 {
-    m_LeftPaneButtonsModel = new Models::LeftPaneButtonsModel(session(), this);
-    m_LeftPaneButtonsSorted = new Models::LeftPaneButtonFilter(session() ? session()->config() : nullptr, this);
-    m_LeftPaneButtonsSorted->setSourceModel(m_LeftPaneButtonsModel);
-    m_LeftPaneButtonsSorted->setSortRole(PositionRole);
-    m_LeftPaneButtonsSorted->invalidate();
-    m_LeftPaneButtonsSorted->sort(0, Qt::AscendingOrder);
+    m_LeftPane = new LeftPane(
+        session(), m_ProvidersFactory ? m_ProvidersFactory->getCommsSessionWatcherEnabler() : nullptr, this);
+    CHECKED_CONNECT(
+        m_LeftPane->errors(), &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
     // Without a directory the directory view shows an empty list.
-    if (m_LeftPaneButtonsModel->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton)
+    if (m_LeftPane->buttons()->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton)
         m_ContactSearch->showDirectory();
 }
 
@@ -450,14 +415,10 @@ void MainWindow::createMenuBar()
 
 void MainWindow::createOstrelLoader()
 {
-    const bool ostrel = configFlag(Ids::OstrelEnabled);
-    if (!ostrel || !session())
-        return;
-    const Zelcor::Configuration::Config* config = clientConfig();
-    m_OstrelUrlLoader = new Utils::OstrelUrlLoader(config->value(Ids::OstrelUrl).toString(), true, session(), this);
-    m_OstrelUrlLoader->reload();
-    if (Settings(SettingKey::Application).value(Keys::OstrelViewEnabled, ostrel).toBool())
-        setOstrelEnabled(true);
+    m_Ostrel = new OstrelSection(session(), clientConfig(), this);
+    CHECKED_CONNECT(m_Ostrel, &OstrelSection::enabledChanged, this, &MainWindow::ostrelEnabledChanged);
+    CHECKED_CONNECT(m_Ostrel, &OstrelSection::enabledChanged, m_LeftPane, &LeftPane::ostrelEnabledChanged);
+    CHECKED_CONNECT(m_Ostrel, &OstrelSection::viewAsked, this, [this]() { invokeSceneFunction("activateOstrelView"); });
 }
 
 void MainWindow::addDebugShortcuts()

@@ -47,7 +47,6 @@ class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
 class MenuHandler;
-class OstrelUrlLoader;
 class SelectionHandlerBase;
 class WebButtonUiHelper;
 namespace Menu {
@@ -92,6 +91,7 @@ class SubSession;
 
 namespace QML {
 
+class ActiveCommsLists;
 class AddressDialer;
 class AutoMinimize;
 class ContactOperations;
@@ -99,6 +99,9 @@ class ContactSearch;
 class BlfWindow;
 class BlfWindowHolder;
 class ContactMouseOver;
+class LeftPane;
+class ListSelections;
+class OstrelSection;
 
 class MainWindow : public Window
 {
@@ -209,7 +212,7 @@ public:
     QObject* configXml() const;
     QObject* settingsModel() const { return m_SettingsModel.data(); }
     QObject* ostrelUrlLoader() const;
-    bool isOstrelEnabled() const { return m_OstrelEnabled; }
+    bool isOstrelEnabled() const;
     QString webCachePath() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
     QDateTime chatHistoryLastUpdated() const;
@@ -224,7 +227,7 @@ public:
     QString searchText() const { return m_SearchText; }
     Utils::Search::SearchManager* searchManager() const;
     const QTimer* searchTextChangedDelay() const { return &m_SearchTextChangedDelay; }
-    Models::ErrorInfoModel* errorInfoModel() const { return m_ErrorInfoModel; }
+    Models::ErrorInfoModel* errorInfoModel() const;
     Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
     Zelcor::Models::Timeline* timelineModel() const { return m_History->timeline(); }
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
@@ -417,7 +420,6 @@ private:
     void createSearchManager();
     void createContactMouseOver();
     void createTimeline();
-    void createErrorInfoModel();
     void createLeftPane();
     void connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence);
     void connectBackgroundActivation();
@@ -433,7 +435,6 @@ private:
     void setActiveView(const QString& view, int index);
     void setPrimarySortField(bool lastName);
     void invalidateExecutivesModel();
-    Utils::SelectionHandlerBase* selectionHandlerFor(bool contact, bool timeline) const;
     bool chatEnabled() const;
     // Writes the scene's view and records the left-pane button that shows it.
     void showView(const QString& view, int buttonType, int index = 0);
@@ -448,8 +449,6 @@ private:
     Providers::Factory* m_ProvidersFactory = nullptr;
     QPointer<Utils::CommunicationsWindowManager> m_CommsWindowManager;
     Utils::ContactSelectionHandler* m_ContactSelectionHandler = nullptr;
-    Utils::ActiveSelectionHandler* m_ActiveSelectionHandler = nullptr;
-    Utils::ActiveSelectionHandler* m_ActiveMeetingsSelectionHandler = nullptr;
     Zelcor::Actions::Provider* m_StatusBarActionsProvider = nullptr;
     Zelcor::Client* m_Client = nullptr;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
@@ -459,25 +458,22 @@ private:
     bool m_OfflineMode = false;
     bool m_ShowOfflineContacts = false;
     bool m_IsPresenceSearch = false;
-    Zelcor::Models::ActiveCommsFilter* m_ActiveCommsFilter = nullptr;
-    Zelcor::Models::SelectionHandler* m_ActiveModel = nullptr;
-    Zelcor::Models::ActiveCommsFilter* m_ActiveMeetingsFilter = nullptr;
-    Zelcor::Models::SelectionHandler* m_ActiveMeetingsModel = nullptr;
+    // The active communications and the meetings, each with its selection.
+    ActiveCommsLists* m_ActiveComms = nullptr;
     // The timeline, its tabs, filter, list and selection.
     HistorySection* m_History = nullptr;
-    Models::LeftPaneButtonsModel* m_LeftPaneButtonsModel = nullptr;
-    Models::LeftPaneButtonFilter* m_LeftPaneButtonsSorted = nullptr;
+    // The view buttons and the error banners above them.
+    LeftPane* m_LeftPane = nullptr;
     QAbstractItemModel* m_ExecutivesModel = nullptr;
     // The engine owns the handler once the scene's image provider: it may go first.
     Utils::BadgeHandler* m_BadgeHandler = nullptr;
-    Models::ErrorInfoModel* m_ErrorInfoModel = nullptr;
     QPointer<Zelcor::Models::ChatRoomsFilter> m_ChatRoomsFilter;
     Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;
     // The contact hover card; null without a provider factory. Owned, without Qt parent; the
     // application may close its windows before this one goes.
     QPointer<ContactMouseOver> m_ContactMouseOver;
-    Zelcor::Actions::ActiveCommsSourceComposite* m_ActiveCommsSourceComposite = nullptr;
-    Zelcor::Actions::ContactSourceComposite* m_ContactSourceComposite = nullptr;
+    // How the lists' selections go together, and the action sources they feed.
+    ListSelections* m_Selections = nullptr;
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
     Utils::MenuHandler* m_MenuHandler = nullptr;
@@ -491,10 +487,10 @@ private:
     QTimer m_SearchTextChangedDelay;
     QPointer<QObject> m_SettingsModel;
     QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
-    Utils::OstrelUrlLoader* m_OstrelUrlLoader = nullptr;
+    // The Ostrel view: its loader, its switch and its page's command links.
+    OstrelSection* m_Ostrel = nullptr;
     WindowGeometry* m_Geometry = nullptr;
     AutoMinimize* m_AutoMinimize = nullptr;
-    bool m_OstrelEnabled = false;
     bool m_ShowNordicPresenceDialog = false;
     Models::RecentNumbersModel* m_RecentNumbersModel = nullptr;
 

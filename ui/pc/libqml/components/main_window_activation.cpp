@@ -18,8 +18,11 @@
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/presence_helper.h"
+#include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/left_pane.h"
+#include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/items/focus_helper.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
@@ -72,10 +75,10 @@ void MainWindow::setSceneUrl(const QUrl& url)
 bool MainWindow::activate()
 {
     Providers::Factory* factory = m_ProvidersFactory;
-    setContextProperty(QStringLiteral("activeModel"), m_ActiveModel);
-    setContextProperty(QStringLiteral("activeSelectionHandler"), m_ActiveSelectionHandler);
-    setContextProperty(QStringLiteral("activeMeetingsModel"), m_ActiveMeetingsModel);
-    setContextProperty(QStringLiteral("activeMeetingsSelectionHandler"), m_ActiveMeetingsSelectionHandler);
+    setContextProperty(QStringLiteral("activeModel"), m_ActiveComms->communications().model);
+    setContextProperty(QStringLiteral("activeSelectionHandler"), m_ActiveComms->communications().handler);
+    setContextProperty(QStringLiteral("activeMeetingsModel"), m_ActiveComms->meetings().model);
+    setContextProperty(QStringLiteral("activeMeetingsSelectionHandler"), m_ActiveComms->meetings().handler);
     setContextProperty(QStringLiteral("mainWindowContactModel"), m_ContactSearch->contactModel());
     setContextProperty(QStringLiteral("mainWindowSelectionHandler"), m_ContactSelectionHandler);
     setContextProperty(QStringLiteral("searchContactModel"), m_ContactSearch->searchContactModel());
@@ -84,7 +87,7 @@ bool MainWindow::activate()
     setContextProperty(QStringLiteral("timelineModel"), m_History->timeline());
     setContextProperty(QStringLiteral("proxyTimelineModel"), m_History->listModel());
     setContextProperty(QStringLiteral("badgeHandler"), m_BadgeHandler);
-    setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
+    setContextProperty(QStringLiteral("errorInfoModel"), m_LeftPane->errors());
     setContextProperty(QStringLiteral("chatRoomsFilter"), m_ChatRoomsFilter.data());
     setContextProperty(QStringLiteral("menuHandler"), m_MenuHandler);
     setContextProperty(QStringLiteral("profilePictureHelper"), factory ? factory->getProfilePictureHelper() : nullptr);
@@ -129,8 +132,7 @@ void MainWindow::setActiveView(const QString& view, int index)
 void MainWindow::showView(const QString& view, int buttonType, int index)
 {
     setActiveView(view, index);
-    if (m_LeftPaneButtonsModel)
-        m_LeftPaneButtonsModel->setLastActiveView(buttonType, index);
+    m_LeftPane->buttons()->setLastActiveView(buttonType, index);
 }
 
 void MainWindow::showContactList()
@@ -186,11 +188,7 @@ void MainWindow::showSettings()
 
 void MainWindow::activeViewChanged(const QString& view)
 {
-    if (m_ContactSelectionHandler)
-        m_ContactSelectionHandler->clearSelection();
-    m_History->selectionHandler()->clearSelection();
-    if (m_ContactSourceComposite)
-        m_ContactSourceComposite->reset();
+    m_Selections->viewChanged();
 
     const QString previous = m_ActiveView;
     m_ActiveView = view;

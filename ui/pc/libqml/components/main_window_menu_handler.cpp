@@ -3,6 +3,8 @@
 
 #include "libqml/components/main_window.h"
 
+#include "libqml/components/MainWindow/list_selections.h"
+
 #include "Providers/menu_action_id.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/Menu/menu_handler.h"
@@ -23,7 +25,8 @@ void MainWindow::createMenuHandler(
     Providers::MenuActionProvider* menuActions, Utils::ChatRoomActions* chatRoomActions, bool alwaysOnTop)
 {
     m_MenuHandler = new Utils::MenuHandler(session(), m_ProvidersFactory, menuActions, clientConfig(),
-        m_ActiveCommsSourceComposite, m_ContactSourceComposite, chatRoomActions, m_CommsWindowManager.data(), this);
+        m_Selections->activeCommsSources(), m_Selections->contactSources(), chatRoomActions,
+        m_CommsWindowManager.data(), this);
     m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionAlwaysOnTop), alwaysOnTop);
     connectMenuHandler();
     // Cut, Copy and Paste of the popups and of the window's menu bar act on the same field.

@@ -9,9 +9,11 @@
 #include "Utils/Selection/timeline_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
+#include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/action_data.h"
@@ -38,35 +40,10 @@ namespace QML {
 
 namespace {
 
-// The sources the rows of a selection change hold in the handler's object role.
-QList<Zelcor::Actions::Source*> sourcesOf(const QItemSelection& selection, int role)
-{
-    QList<Zelcor::Actions::Source*> sources;
-    for (const QModelIndex& index : selection.indexes()) {
-        auto* source = qobject_cast<Zelcor::Actions::Source*>(index.data(role).value<QObject*>());
-        if (source && !sources.contains(source))
-            sources.append(source);
-    }
-    return sources;
-}
-
-bool madeWithControl(const Utils::SelectionHandlerBase* handler)
-{
-    return handler && (handler->lastModifiers() & Qt::ControlModifier);
-}
-
 void clear(Utils::SelectionHandlerBase* handler)
 {
     if (handler)
         handler->clearSelection();
-}
-
-// Moves a selection change into an action-source composite.
-void applySelection(Zelcor::Actions::SourceComposite* composite, const QItemSelection& selected,
-    const QItemSelection& deselected, int role)
-{
-    composite->removeSources(sourcesOf(deselected, role));
-    composite->addSources(sourcesOf(selected, role));
 }
 
 } // namespace
@@ -138,25 +115,14 @@ void MainWindow::triggerDefaultAction(const QString& text, bool fromSearchField)
         m_StatusBarActionsProvider->triggerDefaultAction();
 }
 
-Utils::SelectionHandlerBase* MainWindow::selectionHandlerFor(bool contact, bool timeline) const
-{
-    if (contact)
-        return m_ContactSelectionHandler;
-    if (timeline)
-        return m_History->selectionHandler();
-    return m_ActiveSelectionHandler;
-}
-
 void MainWindow::moveSelection(bool up, bool contact, bool timeline)
 {
-    if (Utils::SelectionHandlerBase* handler = selectionHandlerFor(contact, timeline))
-        handler->moveCurrentIndex(up);
+    m_Selections->moveSelection(up, contact, timeline);
 }
 
 void MainWindow::selectFirst(bool contact, bool timeline)
 {
-    if (Utils::SelectionHandlerBase* handler = selectionHandlerFor(contact, timeline))
-        handler->selectFirst();
+    m_Selections->selectFirst(contact, timeline);
 }
 
 void MainWindow::showContactMouseOver(const QVariant& item)
@@ -196,63 +162,28 @@ void MainWindow::commActionTriggered(Zelcor::Actions::ActionData& data)
 
 void MainWindow::roomsSelectionChanged(int)
 {
-    clear(m_ActiveSelectionHandler);
-    clear(m_ActiveMeetingsSelectionHandler);
+    m_Selections->roomSelected();
 }
 
+// The lists' selection changes come through the window, which the scene's lists report to.
 void MainWindow::contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (m_ContactSelectionHandler->selection().isEmpty()) {
-        m_ContactSourceComposite->reset();
-        return;
-    }
-    if (!madeWithControl(m_ContactSelectionHandler)) {
-        clear(m_ActiveSelectionHandler);
-        m_ActiveCommsSourceComposite->reset();
-    }
-    clear(m_ActiveMeetingsSelectionHandler);
-    m_AddressDialer->withdrawTypedAddress();
-    applySelection(m_ContactSourceComposite, selected, deselected, Utils::ContactSelectionHandler::ContactRole);
+    m_Selections->contactsChanged(selected, deselected);
 }
 
 void MainWindow::activeCommsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (m_ActiveSelectionHandler->selection().isEmpty()) {
-        m_ActiveCommsSourceComposite->reset();
-        return;
-    }
-    if (!madeWithControl(m_ActiveSelectionHandler)) {
-        clear(m_ContactSelectionHandler);
-        m_ContactSourceComposite->reset();
-    }
-    clear(m_ActiveMeetingsSelectionHandler);
-    clear(m_History->selectionHandler());
-    applySelection(m_ActiveCommsSourceComposite, selected, deselected, Utils::ActiveSelectionHandler::SessionRole);
+    m_Selections->communicationsChanged(selected, deselected);
 }
 
 void MainWindow::activeMeetingsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (m_ActiveMeetingsSelectionHandler->selection().isEmpty()) {
-        m_ActiveCommsSourceComposite->reset();
-        return;
-    }
-    clear(m_ContactSelectionHandler);
-    m_ContactSourceComposite->reset();
-    clear(m_ActiveSelectionHandler);
-    clear(m_History->selectionHandler());
-    applySelection(m_ActiveCommsSourceComposite, selected, deselected, Utils::ActiveSelectionHandler::SessionRole);
+    m_Selections->meetingsChanged(selected, deselected);
 }
 
 void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (m_History->selectionHandler()->selection().isEmpty()) {
-        m_ContactSourceComposite->reset();
-        return;
-    }
-    clear(m_ActiveSelectionHandler);
-    clear(m_ActiveMeetingsSelectionHandler);
-    m_ActiveCommsSourceComposite->reset();
-    applySelection(m_ContactSourceComposite, selected, deselected, Utils::TimelineSelectionHandler::EntryRole);
+    m_Selections->historyChanged(selected, deselected);
 }
 
 } // namespace QML

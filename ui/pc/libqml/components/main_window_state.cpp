@@ -19,9 +19,12 @@
 #include "Utils/ostrel_url_loader.h"
 #include "Utils/presence_helper.h"
 #include "Utils/web_button_ui_helper.h"
+#include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/left_pane.h"
+#include "libqml/components/MainWindow/ostrel_section.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/im_sync_handler.h"
@@ -37,29 +40,13 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/settings.h"
-#include "zelcor/utils/hashed_hex.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QQuickItem>
-#include <QUrlQuery>
 
 namespace QML {
 
 namespace {
-
-// A link from a web page may name any address: only web pages go to the browser, never local
-// files or other programs' link schemes.
-void openOstrelLinkInBrowser(const QString& address)
-{
-    const QUrl target(address);
-    const QString scheme = target.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        LOG_WARNING << "Ostrel link not opened: not a web address (" << Zelcor::Utils::toHashedHex(address) << ")";
-        return;
-    }
-    QDesktopServices::openUrl(target);
-}
 
 bool chatConnected(const Zelcor::Sessions::SessionManagerBase* session)
 {
@@ -117,17 +104,22 @@ bool MainWindow::hasGroups() const
 
 QAbstractItemModel* MainWindow::activeCommsFilter() const
 {
-    return m_ActiveCommsFilter;
+    return m_ActiveComms->communications().filter;
+}
+
+Models::ErrorInfoModel* MainWindow::errorInfoModel() const
+{
+    return m_LeftPane->errors();
 }
 
 QAbstractItemModel* MainWindow::leftPaneButtonsSorted() const
 {
-    return m_LeftPaneButtonsSorted;
+    return m_LeftPane->sortedButtons();
 }
 
 QAbstractItemModel* MainWindow::leftPaneButtonsModel() const
 {
-    return m_LeftPaneButtonsModel;
+    return m_LeftPane->buttons();
 }
 
 QAbstractItemModel* MainWindow::dialpadButtonsModel() const
@@ -162,7 +154,12 @@ QObject* MainWindow::configXml() const
 
 QObject* MainWindow::ostrelUrlLoader() const
 {
-    return m_OstrelUrlLoader;
+    return m_Ostrel->urlLoader();
+}
+
+bool MainWindow::isOstrelEnabled() const
+{
+    return m_Ostrel->isEnabled();
 }
 
 QString MainWindow::webCachePath() const
@@ -206,12 +203,7 @@ QObject* MainWindow::getWebButtonUiHelper(int index) const
 
 void MainWindow::setOstrelEnabled(bool enabled)
 {
-    if (m_OstrelEnabled == enabled)
-        return;
-    m_OstrelEnabled = enabled;
-    emit ostrelEnabledChanged();
-    if (m_LeftPaneButtonsSorted)
-        m_LeftPaneButtonsSorted->invalidate();
+    m_Ostrel->setEnabled(enabled);
 }
 
 void MainWindow::onXmppConnectStateChanged()
@@ -290,14 +282,7 @@ void MainWindow::preferencesChanged()
 
 void MainWindow::customOstrelUrlClicked(const QString& link)
 {
-    const QUrl url(link);
-    const QString command = url.host(QUrl::FullyDecoded);
-    if (command == QLatin1String("openurl"))
-        openOstrelLinkInBrowser(QUrlQuery(url).queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded));
-    else if (command == QLatin1String("showostrellinks"))
-        invokeSceneFunction("activateOstrelView");
-    else
-        LOG_WARNING << "Unknown ostrel command " << link;
+    m_Ostrel->followCommandLink(link);
 }
 
 void MainWindow::myRoomReady()

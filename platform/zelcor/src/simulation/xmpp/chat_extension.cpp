@@ -3,6 +3,7 @@
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 
 #include "services/xmpp/file_offer.h"
 #include "simulation/simulation_log.h"
@@ -40,7 +41,7 @@ bool ChatExtension::handleStanza(const QDomElement& stanza)
 
 void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
 {
-    const QString to = QXmppUtils::jidToBareJid(message.to());
+    const QString to = Zelcor::Utils::bareJid(message.to());
     QString fileId;
     QString fileName;
     qint64 size = 0;
@@ -68,7 +69,7 @@ void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
     Clock::later(this, Clock::scaled(world()->behaviour().echoReplyDelayMs()), [xmpp, client, from, reply] {
         if (!xmpp)
             return;
-        QXmppMessage answer(QXmppUtils::jidToBareJid(from), client, reply);
+        QXmppMessage answer(Zelcor::Utils::bareJid(from), client, reply);
         answer.setType(QXmppMessage::Chat);
         xmpp->sendPacket(answer);
     });

@@ -2,12 +2,12 @@
 
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 
 #include <QDomElement>
 #include <QXmppPresence.h>
 #include <QXmppRosterIq.h>
 #include <QXmppServer.h>
-#include <QXmppUtils.h>
 #include <QXmppVCardIq.h>
 
 namespace Zelcor {
@@ -37,7 +37,8 @@ bool DirectoryExtension::handleStanza(const QDomElement& stanza)
         return true;
     }
     // A client's own presence (its initial one) is addressed to nobody: the server or its own account.
-    const bool ownPresence = to.isEmpty() || to == host()->domain() || to == QXmppUtils::jidToBareJid(from);
+    const bool ownPresence
+        = to.isEmpty() || to == host()->domain() || Zelcor::Utils::bareJid(to) == Zelcor::Utils::bareJid(from);
     if (stanza.tagName() == QLatin1String("presence") && ownPresence) {
         QXmppPresence presence;
         presence.parse(stanza);
@@ -65,7 +66,7 @@ void DirectoryExtension::answerRoster(const QDomElement& stanza)
         if (user.id == own || user.jid.isEmpty())
             continue;
         QXmppRosterIq::Item item;
-        item.setBareJid(user.jid.toLower());
+        item.setBareJid(Zelcor::Utils::bareJid(user.jid));
         item.setName(user.displayName);
         item.setSubscriptionType(QXmppRosterIq::Item::Both);
         roster.addItem(item);
@@ -115,7 +116,7 @@ void DirectoryExtension::sendAllPresence(const QString& to)
         if (user.id == own || user.jid.isEmpty() || state.state == 2)
             continue;
         QXmppPresence presence;
-        presence.setFrom(user.jid.toLower() + QLatin1Char('/') + WorldResource);
+        presence.setFrom(Zelcor::Utils::bareJid(user.jid) + QLatin1Char('/') + WorldResource);
         presence.setTo(to);
         PresenceMapping::apply(state.state, state.statusText, presence);
         server()->sendPacket(presence);
@@ -130,7 +131,7 @@ void DirectoryExtension::pushPresence(const QString& directoryId)
     const Presence state = world()->directory().presence(directoryId);
     for (const QString& client : host()->connectedClients()) {
         QXmppPresence presence;
-        presence.setFrom(user.jid.toLower() + QLatin1Char('/') + WorldResource);
+        presence.setFrom(Zelcor::Utils::bareJid(user.jid) + QLatin1Char('/') + WorldResource);
         presence.setTo(client);
         PresenceMapping::apply(state.state, state.statusText, presence);
         server()->sendPacket(presence);

@@ -2,6 +2,7 @@
 
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 
 #include "simulation/simulation_log.h"
 
@@ -80,7 +81,7 @@ void RoomExtension::handlePresence(const QDomElement& stanza, const QString& acc
 {
     QXmppPresence presence;
     presence.parse(stanza);
-    const QString roomId = QXmppUtils::jidToBareJid(presence.to());
+    const QString roomId = Zelcor::Utils::bareJid(presence.to());
     if (presence.type() == QXmppPresence::Unavailable) {
         if (m_Occupants[roomId].remove(presence.from()) == 0)
             return;
@@ -101,7 +102,7 @@ void RoomExtension::handlePresence(const QDomElement& stanza, const QString& acc
 
 void RoomExtension::join(const QXmppPresence& presence, const QString& account)
 {
-    const QString roomId = QXmppUtils::jidToBareJid(presence.to());
+    const QString roomId = Zelcor::Utils::bareJid(presence.to());
     const QString ownId = world()->accounts().account(account).directoryId;
     QList<int> codes { OwnPresence };
     Room room = world()->rooms().room(account, roomId);
@@ -183,7 +184,7 @@ void RoomExtension::handleMessage(const QDomElement& stanza, const QString& acco
     Q_UNUSED(account)
     QXmppMessage message;
     message.parse(stanza);
-    const QString roomId = QXmppUtils::jidToBareJid(message.to());
+    const QString roomId = Zelcor::Utils::bareJid(message.to());
     const QString nick = m_Occupants.value(roomId).value(message.from());
     if (nick.isEmpty()) {
         SIMULATION_LOG_WARNING << "Room message from '" << message.from() << "', who is not in " << roomId
@@ -211,7 +212,7 @@ void RoomExtension::handleMessage(const QDomElement& stanza, const QString& acco
 
 void RoomExtension::handleOwner(const QDomElement& stanza, const QString& account)
 {
-    const QString roomId = QXmppUtils::jidToBareJid(stanza.attribute(QStringLiteral("to")));
+    const QString roomId = Zelcor::Utils::bareJid(stanza.attribute(QStringLiteral("to")));
     const Room room = world()->rooms().room(account, roomId);
     const QString ownId = world()->accounts().account(account).directoryId;
     if (room.id.isEmpty()) {
@@ -330,7 +331,7 @@ void RoomExtension::handleAdmin(const QDomElement& stanza, const QString& accoun
 {
     QXmppMucAdminIq request;
     request.parse(stanza);
-    const QString roomId = QXmppUtils::jidToBareJid(request.to());
+    const QString roomId = Zelcor::Utils::bareJid(request.to());
     const Room room = world()->rooms().room(account, roomId);
     if (room.id.isEmpty()) {
         replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound);

@@ -1,6 +1,7 @@
 #include "zelcor/simulation/xmpp_host.h"
 
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 
 #include "services/xmpp/file_offer.h"
 #include "simulation/simulation_log.h"
@@ -108,7 +109,8 @@ QString XmppHost::accountJid(const QString& account) const
 {
     if (!m_Server || !m_Server->accounts().contains(account))
         return QString();
-    const QString jid = m_Server->directory().user(m_Server->accounts().account(account).directoryId).jid.toLower();
+    const QString jid
+        = Zelcor::Utils::bareJid(m_Server->directory().user(m_Server->accounts().account(account).directoryId).jid);
     if (QXmppUtils::jidToDomain(jid) == domain() && !QXmppUtils::jidToUser(jid).isEmpty())
         return jid;
     return account.toLower() + QLatin1Char('@') + domain();
@@ -158,14 +160,14 @@ QString XmppHost::directoryIdOf(const QString& jid) const
 {
     if (!m_Server)
         return QString();
-    const QString bare = QXmppUtils::jidToBareJid(jid).toLower();
+    const QString bare = Zelcor::Utils::bareJid(jid);
     const DirectoryUser user = m_Server->directory().find(bare);
     return user.jid.compare(bare, Qt::CaseInsensitive) == 0 ? user.id : QString();
 }
 
 QString XmppHost::jidOfDirectoryUser(const QString& directoryId) const
 {
-    return m_Server ? m_Server->directory().user(directoryId).jid.toLower() : QString();
+    return m_Server ? Zelcor::Utils::bareJid(m_Server->directory().user(directoryId).jid) : QString();
 }
 
 bool XmppHost::sendToAccounts(
@@ -173,7 +175,7 @@ bool XmppHost::sendToAccounts(
 {
     bool sent = false;
     for (const QString& client : qAsConst(m_Connected)) {
-        if (QXmppUtils::jidToBareJid(client) == fromJid)
+        if (Zelcor::Utils::bareJid(client) == Zelcor::Utils::bareJid(fromJid))
             continue;
         if (!account.isEmpty() && accountOf(client) != account)
             continue;
