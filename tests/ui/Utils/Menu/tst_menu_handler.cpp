@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(opened.models.last(), nullptr);
         QCOMPARE(m_Handler->getCoreActionsProvider()->getActionSource(), static_cast<Zelcor::Actions::Source*>(line));
         const QStringList entries = menuEntries(opened.last());
-        QVERIFY2(entries.contains(QStringLiteral("Call")) && entries.contains(QStringLiteral("View Profile")),
+        QVERIFY2(entries.contains(QStringLiteral("menu:Call")) && entries.contains(QStringLiteral("View Profile")),
             qPrintable(entries.join(", ")));
 
         QAction* profile = entry(opened.last(), QStringLiteral("View Profile"));
