@@ -33,14 +33,6 @@ using Zelcor::Contacts::IGroup;
 
 namespace {
 
-QAction* entry(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 // A contact that offers a call with as many numbers as asked.
 class ManyNumbers : public IContact
 {
@@ -83,8 +75,7 @@ private slots:
             accepted.append(Action::Id(id));
         m_Provider->setAcceptedActions(accepted, false);
         m_Provider->setActionSource(m_Selection.get());
-        m_Helper = std::make_unique<ActionsHelper>(
-            contacts(), session()->commsSessionController(), m_Factory.get());
+        m_Helper = std::make_unique<ActionsHelper>(contacts(), session()->commsSessionController(), m_Factory.get());
     }
     void cleanup()
     {
@@ -111,7 +102,7 @@ private slots:
         m_Selection->addSource(hugo);
 
         std::unique_ptr<QMenu> menu(m_Helper->popupMenu(m_Provider.get(), nullptr, ActionsHelper::EContactPopup));
-        QAction* call = entry(menu.get(), QStringLiteral("Call"));
+        QAction* call = menuEntry(menu.get(), QStringLiteral("Call"));
         QVERIFY(call && call->menu());
         const QList<QAction*> numbers = call->menu()->actions();
         QStringList texts;
@@ -152,10 +143,10 @@ private slots:
 
         m_Selection->addSource(contactByName(QStringLiteral("bruno.keller")));
         std::unique_ptr<QMenu> menu(m_Helper->popupMenu(m_Provider.get(), nullptr, ActionsHelper::EContactPopup));
-        QVERIFY(entry(menu.get(), QStringLiteral("Chat")));
+        QVERIFY(menuEntry(menu.get(), QStringLiteral("Chat")));
         // The selection goes: its actions and their entries go with it.
         m_Selection->reset();
-        QTRY_VERIFY(!entry(menu.get(), QStringLiteral("Chat")));
+        QTRY_VERIFY(!menuEntry(menu.get(), QStringLiteral("Chat")));
         QCOMPARE(recorder().requests(QStringLiteral("action triggered")).size(), 0);
     }
 

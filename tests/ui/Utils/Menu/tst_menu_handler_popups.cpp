@@ -2,6 +2,7 @@
 // several contacts, groups, the search field, the history and voicemail entries, the history
 // buttons and My Room, and where their entries go.
 
+#include "bare_menu_actions.h"
 #include "menu_entries.h"
 #include "session_fixture.h"
 
@@ -38,29 +39,6 @@ using Zelcor::Models::TimelineEntryVoiceMail;
 
 namespace {
 
-class MenuActions : public Providers::MenuActionProvider
-{
-public:
-    QMenu* getActionsMenu() override { return nullptr; }
-    QMenu* getSettingsMenu() override { return nullptr; }
-};
-
-QAction* entry(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-QStringList subEntries(const QMenu* menu, const QString& title)
-{
-    for (QAction* action : menu->actions())
-        if (action->menu() && action->text() == title)
-            return menuEntries(action->menu());
-    return { QStringLiteral("<no sub-menu>") };
-}
-
 // The entries from the first separator on: what follows the program's own history entries.
 QStringList untilCoreActions(const QStringList& entries)
 {
@@ -86,8 +64,7 @@ private slots:
     void init()
     {
         m_Contacts = std::make_unique<Zelcor::Actions::ContactSourceComposite>(session()->config());
-        m_ActiveComms
-            = std::make_unique<Zelcor::Actions::ActiveCommsSourceComposite>(session()->config(), QString());
+        m_ActiveComms = std::make_unique<Zelcor::Actions::ActiveCommsSourceComposite>(session()->config(), QString());
         m_Handler = std::make_unique<MenuHandler>(session(), m_Factory.get(), &m_MenuActions, session()->config(),
             m_ActiveComms.get(), m_Contacts.get(), nullptr, nullptr, nullptr);
         connect(m_Handler.get(), &MenuHandler::openMenu, this,
@@ -118,16 +95,16 @@ private slots:
         const int profile = entries.indexOf(QStringLiteral("View Profile"));
         QVERIFY2(profile >= 3, qPrintable(entries.join(", ")));
         QCOMPARE(entries.mid(profile - 3, 3),
-            (QStringList { QStringLiteral("menu:Add to Group"), QStringLiteral("menu:Remove from Group"),
-                QStringLiteral("-") }));
+            (QStringList {
+                QStringLiteral("menu:Add to Group"), QStringLiteral("menu:Remove from Group"), QStringLiteral("-") }));
         QVERIFY2(entries.contains(QStringLiteral("Chat")) && entries.contains(QStringLiteral("menu:Call")),
             qPrintable(entries.join(", ")));
         QStringList member;
         QStringList other;
         for (IGroup* group : contacts()->groupList(false))
             (bruno->isInGroup(group->getId()) ? member : other) << group->getName();
-        QCOMPARE(subEntries(last(), QStringLiteral("Remove from Group")), member);
-        QCOMPARE(subEntries(last(), QStringLiteral("Add to Group")), other);
+        QCOMPARE(subMenuEntries(last(), QStringLiteral("Remove from Group")), member);
+        QCOMPARE(subMenuEntries(last(), QStringLiteral("Add to Group")), other);
     }
 
     void addToGroupReachesTheServiceAndStays()
@@ -140,10 +117,7 @@ private slots:
         QVERIFY(target);
         m_Contacts->addSource(bruno);
         m_Handler->showPopupMenu();
-        QAction* add = nullptr;
-        for (QAction* action : last()->actions())
-            if (action->menu() && action->text() == QStringLiteral("Add to Group"))
-                add = entry(action->menu(), target->getName());
+        QAction* add = subMenuEntry(last(), QStringLiteral("Add to Group"), target->getName());
         QVERIFY(add);
         QCOMPARE(add->property("CONTACT_ID").value<QList<int>>(), QList<int> { bruno->id() });
         add->trigger();
@@ -151,10 +125,7 @@ private slots:
         QCOMPARE(recorder().requests(QStringLiteral("contact added to group")).size(), 1);
         // Taken out again through the other sub-menu, for the other tests.
         m_Handler->showPopupMenu();
-        QAction* remove = nullptr;
-        for (QAction* action : last()->actions())
-            if (action->menu() && action->text() == QStringLiteral("Remove from Group"))
-                remove = entry(action->menu(), target->getName());
+        QAction* remove = subMenuEntry(last(), QStringLiteral("Remove from Group"), target->getName());
         QVERIFY(remove);
         remove->trigger();
         QTRY_VERIFY(!bruno->isInGroup(target->getId()));
@@ -174,11 +145,11 @@ private slots:
         QStringList other;
         for (IGroup* group : contacts()->groupList(false))
             (alice->isInGroup(group->getId()) && bruno->isInGroup(group->getId()) ? common : other) << group->getName();
-        QCOMPARE(subEntries(last(), QStringLiteral("Remove from Group")), common);
-        QCOMPARE(subEntries(last(), QStringLiteral("Add to Group")), other);
+        QCOMPARE(subMenuEntries(last(), QStringLiteral("Remove from Group")), common);
+        QCOMPARE(subMenuEntries(last(), QStringLiteral("Add to Group")), other);
         for (const QString& builtIn : { QStringLiteral("My Contacts"), QStringLiteral("Favorites") })
-            QVERIFY(!subEntries(last(), QStringLiteral("Add to Group")).contains(builtIn));
-        QAction* remove = entry(last(), QStringLiteral("Delete Contacts"));
+            QVERIFY(!subMenuEntries(last(), QStringLiteral("Add to Group")).contains(builtIn));
+        QAction* remove = menuEntry(last(), QStringLiteral("Delete Contacts"));
         QVERIFY(remove->isEnabled());
         remove->trigger();
         QCOMPARE(deleted.count(), 1);
@@ -190,8 +161,8 @@ private slots:
 
         contacts()->setReadOnlyMode(true);
         m_Handler->showPopupMenu();
-        QVERIFY(!entry(last(), QStringLiteral("Delete Contacts"))->isEnabled());
-        QVERIFY(!entry(last(), QStringLiteral("Add to Group")));
+        QVERIFY(!menuEntry(last(), QStringLiteral("Delete Contacts"))->isEnabled());
+        QVERIFY(!menuEntry(last(), QStringLiteral("Add to Group")));
     }
 
     void aPopupClosesWhenAContactOfItGoes()
@@ -268,9 +239,9 @@ private slots:
         m_Contacts->addSource(message);
         QSignalSpy deleted(m_Handler.get(), &MenuHandler::deleteVoiceMails);
         m_Handler->showPopupMenu(true, true);
-        entry(last(), QStringLiteral("Mark as Viewed"))->trigger();
-        entry(last(), QStringLiteral("Save As..."))->trigger();
-        entry(last(), QStringLiteral("Delete"))->trigger();
+        menuEntry(last(), QStringLiteral("Mark as Viewed"))->trigger();
+        menuEntry(last(), QStringLiteral("Save As..."))->trigger();
+        menuEntry(last(), QStringLiteral("Delete"))->trigger();
         QCOMPARE(deleted.count(), 1);
         const auto read = recorder().requests(QStringLiteral("voicemail read state"));
         QCOMPARE(read.size(), 1);
@@ -286,7 +257,7 @@ private slots:
         QCOMPARE(untilCoreActions(entries),
             (QStringList { "Mark Selected Viewed", "Mark Selected New", "Delete Selected", "-" }));
         QVERIFY(!entries.contains(QStringLiteral("Mark as Viewed")));
-        entry(last(), QStringLiteral("Mark Selected Viewed"))->trigger();
+        menuEntry(last(), QStringLiteral("Mark Selected Viewed"))->trigger();
         const auto read = recorder().requests(QStringLiteral("voicemail read state"));
         QCOMPARE(read.size(), 3);
         for (const auto& request : read)
@@ -303,7 +274,7 @@ private slots:
         m_Handler->showPopupMenu(true, true);
         const QStringList entries = menuEntries(last());
         QCOMPARE(entries.mid(0, 2), (QStringList { QStringLiteral("Mark as Viewed"), QStringLiteral("-") }));
-        entry(last(), QStringLiteral("Mark as Viewed"))->trigger();
+        menuEntry(last(), QStringLiteral("Mark as Viewed"))->trigger();
         QCOMPARE(recorder().requests(QStringLiteral("history seen")).size(), 2);
     }
 
@@ -339,7 +310,7 @@ private slots:
         QCOMPARE(m_Menus.size(), size_t(2));
         QCOMPARE(menuEntries(m_Menus.front().get()), calls);
         QCOMPARE(menuEntries(last()), chats);
-        if (QAction* markAll = entry(m_Menus.front().get(), QStringLiteral("Mark All as Viewed")))
+        if (QAction* markAll = menuEntry(m_Menus.front().get(), QStringLiteral("Mark All as Viewed")))
             markAll->trigger();
         QCOMPARE(all.count(), voicemail ? 1 : 0);
     }
@@ -353,7 +324,7 @@ private slots:
         m_Handler->showBlfContactMenu(bruno);
         m_Contacts->addSource(bruno);
         m_Handler->showPopupMenu();
-        QAction* call = entry(last(), QStringLiteral("Call"));
+        QAction* call = menuEntry(last(), QStringLiteral("Call"));
         QVERIFY(call);
         call->trigger();
         QCOMPARE(recorder().requests(QStringLiteral("action triggered")).size(), 1);
@@ -372,13 +343,13 @@ private slots:
         QSignalSpy started(m_Handler.get(), &MenuHandler::startMyRoom);
         m_Handler->showMyRoomMenu(false);
         config->setValue(Ids::MyRoomEnabled, myRoomBefore);
-        QAction* join = entry(last(), QStringLiteral("Join My Room"));
+        QAction* join = menuEntry(last(), QStringLiteral("Join My Room"));
         QVERIFY(join);
         join->trigger();
         QCOMPARE(started.count(), 1);
         QAction* preferences = m_MenuActions.getAction(Providers::MenuActionId::ActionPreferences);
         QVERIFY(!preferences->property("SettingsPageTypeProperty").isValid());
-        if (QAction* configure = entry(last(), QStringLiteral("Configure My Room"))) {
+        if (QAction* configure = menuEntry(last(), QStringLiteral("Configure My Room"))) {
             QSignalSpy opened(preferences, &QAction::triggered);
             configure->trigger();
             QCOMPARE(opened.count(), 1);
@@ -394,7 +365,7 @@ private slots:
         m_Contacts->addSource(contact(QStringLiteral("bruno.keller")));
         m_Handler->showPopupMenu();
         QVERIFY(last());
-        QVERIFY(!entry(last(), QStringLiteral("Add to Group")));
+        QVERIFY(!menuEntry(last(), QStringLiteral("Add to Group")));
         QMenu* menu = last();
         menu->show();
         m_ActiveComms.reset();
@@ -415,14 +386,13 @@ private:
     }
     TimelineEntryVoiceMail* voiceMail(int id) const
     {
-        return qobject_cast<TimelineEntryVoiceMail*>(
-            m_Timeline->entry(QStringLiteral("voicemail:%1").arg(id)));
+        return qobject_cast<TimelineEntryVoiceMail*>(m_Timeline->entry(QStringLiteral("voicemail:%1").arg(id)));
     }
 
     TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Providers::Factory> m_Factory;
     std::unique_ptr<Zelcor::Models::Timeline> m_Timeline;
-    MenuActions m_MenuActions;
+    TestSupport::BareMenuActions m_MenuActions;
     std::unique_ptr<Zelcor::Actions::ContactSourceComposite> m_Contacts;
     std::unique_ptr<Zelcor::Actions::ActiveCommsSourceComposite> m_ActiveComms;
     std::unique_ptr<MenuHandler> m_Handler;

@@ -244,7 +244,8 @@ QList<QAction*> ActionsHelper::createGroupActions(Zelcor::Contacts::IGroup* grou
         CHECKED_CONNECT(edit, &QAction::triggered, m_ProvidersFactory.data(), &Providers::Factory::editGroupTriggered);
         auto* remove = new QAction(withName ? tr("Remove %1").arg(name) : tr("Remove"), parent);
         remove->setData(id);
-        CHECKED_CONNECT(remove, &QAction::triggered, m_ProvidersFactory.data(), &Providers::Factory::removeGroupTriggered);
+        CHECKED_CONNECT(
+            remove, &QAction::triggered, m_ProvidersFactory.data(), &Providers::Factory::removeGroupTriggered);
         entries << edit << remove << newSeparator(parent);
     }
     if (id == MyContactsGroupId || id == FavoritesGroupId || !m_Contacts)

@@ -110,11 +110,13 @@ void MenuHandler::populateAddRemoveGroupMenus(const Zelcor::Utils::SharedPointer
     if (contacts && !contacts->isReadOnlyMode() && !contactIds.isEmpty()) {
         for (IGroup* group : contacts->groupList(false)) {
             const bool member = common.contains(group->getId());
-            QAction* entry = (member ? removeMenu : addMenu)->addAction(ActionsHelper::literalMenuText(group->getName()));
+            QAction* entry
+                = (member ? removeMenu : addMenu)->addAction(ActionsHelper::literalMenuText(group->getName()));
             entry->setData(group->getId());
             entry->setProperty("CONTACT_ID", QVariant::fromValue(contactIds));
             if (member)
-                CHECKED_CONNECT(entry, &QAction::triggered, providersFactory, &Providers::Factory::removeFromGroupTriggered);
+                CHECKED_CONNECT(
+                    entry, &QAction::triggered, providersFactory, &Providers::Factory::removeFromGroupTriggered);
             else
                 CHECKED_CONNECT(entry, &QAction::triggered, providersFactory, &Providers::Factory::addToGroupTriggered);
         }
@@ -142,7 +144,8 @@ void MenuHandler::addMultipleContactCustomActionsToMenu(const QList<Zelcor::Acti
             if (isBuiltInListGroup(group))
                 continue;
             const bool member = common.contains(group->getId());
-            QAction* entry = (member ? removeMenu : addMenu)->addAction(ActionsHelper::literalMenuText(group->getName()));
+            QAction* entry
+                = (member ? removeMenu : addMenu)->addAction(ActionsHelper::literalMenuText(group->getName()));
             entry->setData(group->getId());
             if (member)
                 CHECKED_CONNECT(entry, &QAction::triggered, this, &MenuHandler::removeContactsFromGroupTriggered);

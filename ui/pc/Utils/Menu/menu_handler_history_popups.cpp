@@ -46,8 +46,8 @@ void MenuHandler::addCustomTimeLineActionsToMenu(
         QList<QAction*> entries;
         if (voiceMail->subType() == TimelineEntry::Fax) {
             auto* open = new QAction(tr("Open"), menu);
-            CHECKED_CONNECT(open, &QAction::triggered, voiceMail, &TimelineEntryVoiceMail::openFaxMessage,
-                Qt::QueuedConnection);
+            CHECKED_CONNECT(
+                open, &QAction::triggered, voiceMail, &TimelineEntryVoiceMail::openFaxMessage, Qt::QueuedConnection);
             entries << open;
         } else if (voiceMail->getMediaState() == TimelineEntryVoiceMail::MediaPlaying) {
             auto* pause = new QAction(tr("Pause"), menu);

@@ -121,11 +121,13 @@ Rectangle {
         }
         onClicked: {
             hoverDelay.stop()
-            rootWindow.hideContactMouseOver()
-            if (mouse.button === Qt.RightButton)
+            // The popup takes the pointer, which ends the hover card.
+            if (mouse.button === Qt.RightButton) {
                 row.contextMenuRequested()
-            else
-                row.clicked(mouse.modifiers)
+                return
+            }
+            rootWindow.hideContactMouseOver()
+            row.clicked(mouse.modifiers)
         }
         onDoubleClicked: {
             if (mouse.button === Qt.LeftButton)
