@@ -85,6 +85,38 @@ void rightClick(QQuickWindow* window, QQuickItem* item)
     QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre);
 }
 
+// The roster's groups and contacts in the list, in a window of their own; `menuHandler` stands
+// in for the main window's popup-menu handler.
+struct RosterList
+{
+    RosterList(Zelcor::Sessions::SessionManagerBase* session, Zelcor::Contacts::Contacts* contacts)
+        : sorted(session)
+        , flat(sortedGroups(sorted, contacts), 1)
+    { }
+    static Zelcor::Models::ContactGroupSortProxy* sortedGroups(
+        Zelcor::Models::ContactGroupSortProxy& proxy, Zelcor::Contacts::Contacts* contacts)
+    {
+        proxy.setSourceModel(contacts->getGroupsModel());
+        proxy.sort(0);
+        return &proxy;
+    }
+    bool show(QObject* menuHandler = nullptr)
+    {
+        if (menuHandler)
+            window.setContextProperty(QStringLiteral("menuHandler"), menuHandler);
+        if (!window.loadDocument(QLatin1String(listDocument), false))
+            return false;
+        window.resize(360, 2000);
+        window.rootObject()->setProperty("model", QVariant::fromValue<QObject*>(&flat));
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    Zelcor::Models::ContactGroupSortProxy sorted;
+    Zelcor::Models::SelectionHandler flat;
+    TestSupport::QmlTestWindow window;
+};
+
 QString presencePicture(QQuickItem* row)
 {
     QQuickItem* icon = findItem(row, QStringLiteral("presenceIcon"));
@@ -116,17 +148,10 @@ private slots:
     void showsTheRosterInGroupsAndFollowsPresence()
     {
         TestSupport::QmlWarningGuard guard;
-        Zelcor::Models::ContactGroupSortProxy sorted(m_Fixture.session());
-        sorted.setSourceModel(m_Contacts->getGroupsModel());
-        sorted.sort(0);
-        Zelcor::Models::SelectionHandler flat(&sorted, 1);
-        TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(QLatin1String(listDocument), false));
-        window.resize(360, 2000);
+        RosterList roster(m_Fixture.session(), m_Contacts);
+        QVERIFY(roster.show());
+        TestSupport::QmlTestWindow& window = roster.window;
         QQuickItem* list = window.rootObject();
-        list->setProperty("model", QVariant::fromValue<QObject*>(&flat));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QStringList headers;
         for (QQuickItem* header : findVisibleItems(list, QStringLiteral("groupHeader")))
@@ -163,12 +188,12 @@ private slots:
         QVERIFY(team);
         const int members = team->property("memberCount").toInt();
         QVERIFY(members > 0);
-        const int rows = flat.rowCount();
+        const int rows = roster.flat.rowCount();
         QVERIFY(TestSupport::click(team));
-        QTRY_COMPARE(flat.rowCount(), rows - members);
+        QTRY_COMPARE(roster.flat.rowCount(), rows - members);
         QVERIFY(!team->property("expanded").toBool());
         QVERIFY(TestSupport::click(team));
-        QTRY_COMPARE(flat.rowCount(), rows);
+        QTRY_COMPARE(roster.flat.rowCount(), rows);
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
@@ -177,19 +202,11 @@ private slots:
     void rightClickAsksForThePopups()
     {
         TestSupport::QmlWarningGuard guard;
-        Zelcor::Models::ContactGroupSortProxy sorted(m_Fixture.session());
-        sorted.setSourceModel(m_Contacts->getGroupsModel());
-        sorted.sort(0);
-        Zelcor::Models::SelectionHandler flat(&sorted, 1);
         PopupRequests requests;
-        TestSupport::QmlTestWindow window;
-        window.setContextProperty(QStringLiteral("menuHandler"), &requests);
-        QVERIFY(window.loadDocument(QLatin1String(listDocument), false));
-        window.resize(360, 2000);
+        RosterList roster(m_Fixture.session(), m_Contacts);
+        QVERIFY(roster.show(&requests));
+        TestSupport::QmlTestWindow& window = roster.window;
         QQuickItem* list = window.rootObject();
-        list->setProperty("model", QVariant::fromValue<QObject*>(&flat));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         // The header first: leaving a row reaches the main window's hover card.
         QQuickItem* team = nullptr;
