@@ -54,7 +54,11 @@ QString ChatRoomActions::senderProperty(const char* name) const
 
 void ChatRoomActions::joinRoom()
 {
-    const QString roomJid = senderProperty(RoomJidProperty);
+    openRoom(senderProperty(RoomJidProperty));
+}
+
+void ChatRoomActions::openRoom(const QString& roomJid)
+{
     if (!roomJid.isEmpty())
         emit createGroupChat(roomJid, Zelcor::Controllers::ChatType::JoinRoom);
 }

@@ -31,6 +31,8 @@ public:
 
     // A new menu without parent: the caller owns and opens it.
     QMenu* createRoomMenu(const QString& roomJid, const QString& roomName);
+    // Opens the room's conversation, as the menu's join entry does.
+    void openRoom(const QString& roomJid);
 
 signals:
     void requestRoomConfig(const QString& roomJid);

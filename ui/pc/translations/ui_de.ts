@@ -1457,4 +1457,152 @@
         <translation>...</translation>
     </message>
 </context>
+<context>
+    <name>Utils::ActionsHelper</name>
+    <message>
+        <source>%1Work</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation>%1Geschäftlich</translation>
+    </message>
+    <message>
+        <source>%1Mobile</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation>%1Mobil</translation>
+    </message>
+    <message>
+        <source>%1Personal</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation>%1Privat</translation>
+    </message>
+    <message>
+        <source>%1Extension</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation>%1Durchwahl</translation>
+    </message>
+    <message>
+        <source>Pa%1ger</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation>Pa%1ger</translation>
+    </message>
+    <message>
+        <source>%1Conference</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation>%1Konferenz</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Move First</source>
+        <translation>An den Anfang</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move Last</source>
+        <translation>Ans Ende</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::MenuHandler</name>
+    <message>
+        <source>Add to Group</source>
+        <translation>Zu Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from Group</source>
+        <translation>Aus Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>Delete Contacts</source>
+        <translation>Kontakte löschen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Mark as New</source>
+        <translation>Als neu markieren</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Mark Selected Viewed</source>
+        <translation>Ausgewählte als gesehen markieren</translation>
+    </message>
+    <message>
+        <source>Mark Selected New</source>
+        <translation>Ausgewählte als neu markieren</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Ausgewählte löschen</translation>
+    </message>
+    <message>
+        <source>Mark as Viewed</source>
+        <translation>Als gesehen markieren</translation>
+    </message>
+    <message>
+        <source>Mark Calls as Viewed</source>
+        <translation>Anrufe als gesehen markieren</translation>
+    </message>
+    <message>
+        <source>Mark Voicemails as Viewed</source>
+        <translation>Sprachnachrichten als gesehen markieren</translation>
+    </message>
+    <message>
+        <source>Mark All as Viewed</source>
+        <translation>Alle als gesehen markieren</translation>
+    </message>
+    <message>
+        <source>Mark All as Read</source>
+        <translation>Alle als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>Join My Room</source>
+        <translation>Meinem Raum beitreten</translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation>Meinen Raum einrichten</translation>
+    </message>
+    <message>
+        <source>Add Room</source>
+        <translation>Raum hinzufügen</translation>
+    </message>
+</context>
 </TS>

@@ -162,7 +162,27 @@ void Provider::linkQAction(QAction* action, Action::Id id)
         return;
     m_Links.remove(id, QPointer<QAction>());
     m_Links.insert(id, action);
-    connect(action, &QAction::triggered, this, [this, id]() { triggerAction(id); });
+    const QPointer<QAction> entry = action;
+    connect(action, &QAction::triggered, this, [this, id, entry]() {
+        const QVariant subAction = entry ? entry->property("SUBMENU_ACTION") : QVariant();
+        if (!subAction.isValid()) {
+            triggerAction(id);
+            return;
+        }
+        // The entry stands for one of the action's choices; an index the action no longer
+        // offers runs nothing.
+        const Action* linked = getActionById(id);
+        const QList<ActionData> choices = linked ? linked->getActionData().getSubActions() : QList<ActionData>();
+        bool isIndex = false;
+        const int index = subAction.toInt(&isIndex);
+        if (!isIndex || index < 0 || index >= choices.size()) {
+            ZELCOR_LOG_WARNING << "Sub-action " << subAction.toString() << " of " << Action::enumToString(id)
+                               << " is not offered";
+            return;
+        }
+        if (linked->isEnabled())
+            linked->trigger(choices.at(index));
+    });
     updateLinks(id);
 }
 
@@ -203,7 +223,9 @@ void Provider::startCall(const ActionData& data, Source& source) const
         }
         party = parties.first();
     }
-    const QString address = party->getAddress();
+    // A chosen number wins over the party's own address.
+    const QString chosen = data.getContactPropertyType() > 0 ? data.getProperty().toString() : QString();
+    const QString address = chosen.isEmpty() ? party->getAddress() : chosen;
     if (!address.isEmpty())
         calls->createCall(address, int(id));
 }

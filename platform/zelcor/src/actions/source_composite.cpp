@@ -124,6 +124,7 @@ void SourceComposite::forget(QObject* source)
     // Only the guarded pointer is left (null now): drop it and tell the providers.
     Q_UNUSED(source)
     m_Sources.removeAll(QPointer<Source>());
+    emit sourceDestroyed();
     emit actionsChanged();
 }
 

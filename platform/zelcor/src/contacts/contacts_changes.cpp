@@ -6,6 +6,7 @@
 #include "zelcor/utils/bare_jid.h"
 
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/models/groups.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
@@ -170,6 +171,72 @@ bool Contacts::removeGroup(int id)
         if (m_Server)
             m_Server->contacts().removeGroup(m_Account, id);
     });
+    return true;
+}
+
+QList<int> Contacts::accountGroupOrder() const
+{
+    QList<int> order;
+    for (int id : m_GroupOrder) {
+        if (id < IGroup::MyContacts || id > IGroup::SearchResults)
+            order.append(id);
+    }
+    return order;
+}
+
+bool Contacts::isFirstGroupQValue(int qValue) const
+{
+    const QList<int> order = accountGroupOrder();
+    return !order.isEmpty() && m_Groups.value(order.first())->qValue() == qValue;
+}
+
+bool Contacts::isLastGroupQValue(int qValue) const
+{
+    const QList<int> order = accountGroupOrder();
+    return !order.isEmpty() && m_Groups.value(order.last())->qValue() == qValue;
+}
+
+bool Contacts::moveGroup(IGroup* group, int move)
+{
+    QList<int> order = accountGroupOrder();
+    const int from = group ? order.indexOf(group->id()) : -1;
+    if (from < 0)
+        return false;
+    int to = from;
+    switch (move) {
+    case IGroup::MoveFirst:
+        to = 0;
+        break;
+    case IGroup::MoveUp:
+        to = from - 1;
+        break;
+    case IGroup::MoveDown:
+        to = from + 1;
+        break;
+    case IGroup::MoveLast:
+        to = order.size() - 1;
+        break;
+    default:
+        return false;
+    }
+    if (to < 0 || to >= order.size() || to == from || !canChange("move group"))
+        return false;
+    order.move(from, to);
+    // The built-in groups keep their places in the list; the account's follow the new order.
+    QList<int> all;
+    for (int id : qAsConst(m_GroupOrder)) {
+        if (id >= IGroup::MyContacts && id <= IGroup::SearchResults)
+            all.append(id);
+    }
+    all = order + all;
+    m_GroupOrder = all;
+    for (int i = 0; i < order.size(); ++i)
+        m_Groups.value(order.at(i))->setQValue(i);
+    record(QStringLiteral("group moved"), { { "id", group->id() }, { "position", to } });
+    if (m_GroupsModel) {
+        m_GroupsModel->removeGroup(group);
+        m_GroupsModel->addGroup(group);
+    }
     return true;
 }
 

@@ -84,6 +84,12 @@ void Contacts::storeGroup(IGroup* group)
     group->setParent(this);
     m_Groups.insert(group->id(), group);
     m_GroupOrder.append(group->id());
+    if (!group->isBuiltIn()) {
+        // A new group goes after the others.
+        const QList<int> order = accountGroupOrder();
+        group->setQValue(order.size() - 1);
+        connect(group, &IGroup::moveRequested, this, [this, group](int move) { moveGroup(group, move); });
+    }
     if (m_GroupsModel)
         m_GroupsModel->addGroup(group);
     emit groupAdded(group);

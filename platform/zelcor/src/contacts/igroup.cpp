@@ -5,7 +5,7 @@ namespace Zelcor {
 namespace Contacts {
 
 IGroup::IGroup(int id, const QString& name, QObject* parent)
-    : QObject(parent)
+    : Actions::Source(parent)
     , m_Id(id)
     , m_Name(name)
 { }
@@ -32,6 +32,14 @@ void IGroup::setSearching(bool searching)
         return;
     m_Searching = searching;
     emit searchingChanged(searching);
+}
+
+void IGroup::setQValue(int value)
+{
+    if (value == m_QValue)
+        return;
+    m_QValue = value;
+    emit qValueChanged();
 }
 
 GroupImpl::GroupImpl(int id, const Configuration::Config* config, QObject* parent)

@@ -12,6 +12,15 @@
 namespace Zelcor {
 namespace Controllers {
 
+void CommsSessionController::createChat(const QList<Contacts::IContact*>& contacts)
+{
+    if (contacts.isEmpty()) {
+        record(QStringLiteral("chat room requested"), {});
+        return;
+    }
+    createChatSession(contacts, true);
+}
+
 CommunicationSession* CommsSessionController::createChatSession(
     const QList<Contacts::IContact*>& contacts, bool activate)
 {

@@ -128,9 +128,13 @@ int Groups::insertionRow(const IGroup* group) const
         return 0;
     if (group->id() == IGroup::PendingRequests)
         return m_Nodes.size();
+    // Among the account's groups, by their order values (equal values keep their arrival order).
     for (int row = 0; row < m_Nodes.size(); ++row) {
-        const int id = m_Nodes.at(row)->group->id();
+        const IGroup* other = m_Nodes.at(row)->group;
+        const int id = other->id();
         if (id == IGroup::PendingRequests || (id == IGroup::MyContacts && group->id() != IGroup::MyContacts))
+            return row;
+        if (!group->isBuiltIn() && !other->isBuiltIn() && other->qValue() > group->qValue())
             return row;
     }
     return m_Nodes.size();

@@ -222,6 +222,10 @@ void Timeline::place(TimelineEntry* entry)
     } else {
         entry->setParent(nullptr);
         entry->setContacts(m_Contacts);
+        connect(entry, &TimelineEntry::seenRequested, this, [this, entry] {
+            if (entry->hasNewComms() && entry->type() != TimelineEntry::Voicemail)
+                setHistorySeen(entry->type(), { serverIdOf(entry->id()) });
+        });
     }
     const int target = insertRow(entry);
     beginInsertRows(QModelIndex(), target, target);
@@ -255,6 +259,12 @@ void Timeline::connectVoicemail(TimelineEntryVoiceMail* entry, int serverId)
 {
     connect(entry, &TimelineEntryVoiceMail::readStateRequested, this,
         [this, serverId](bool read) { setVoicemailsRead({ serverId }, read); });
+    connect(entry, &TimelineEntryVoiceMail::mediaRequested, this, [this, serverId](const QString& what) {
+        if (m_Server) {
+            m_Server->recorder()->record(QStringLiteral("voicemail media"),
+                { { QStringLiteral("id"), serverId }, { QStringLiteral("request"), what } });
+        }
+    });
     connect(entry, &TimelineEntryVoiceMail::mediaStateChanged, this, [this, entry](int state) {
         // One message plays at a time.
         if (state != TimelineEntryVoiceMail::MediaPlaying)
@@ -310,14 +320,17 @@ void Timeline::setLastCallLogsVisitedTime(const QDateTime& time)
 
 void Timeline::setHistorySeen(int type)
 {
-    if (!m_Server)
-        return;
     QList<int> ids;
     for (const TimelineEntry* entry : qAsConst(m_Entries)) {
         if (entry->type() == type && entry->hasNewComms())
             ids.append(serverIdOf(entry->id()));
     }
-    if (ids.isEmpty())
+    setHistorySeen(type, ids);
+}
+
+void Timeline::setHistorySeen(int type, const QList<int>& ids)
+{
+    if (!m_Server || ids.isEmpty())
         return;
     m_Server->recorder()->record(QStringLiteral("history seen"),
         { { QStringLiteral("kind"), type == TimelineEntry::Chat ? QStringLiteral("chat") : QStringLiteral("call") },

@@ -34,6 +34,17 @@ void TimelineEntryVoiceMail::pauseMedia()
         setMediaState(MediaPaused);
 }
 
+void TimelineEntryVoiceMail::openFaxMessage()
+{
+    if (subType() == Fax)
+        emit mediaRequested(QStringLiteral("open fax"));
+}
+
+void TimelineEntryVoiceMail::saveMedia()
+{
+    emit mediaRequested(QStringLiteral("save"));
+}
+
 void TimelineEntryVoiceMail::setMediaState(int state)
 {
     if (state == m_MediaState)

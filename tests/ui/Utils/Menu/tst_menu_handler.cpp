@@ -2,6 +2,7 @@
 // actions, the busy-lamp line's popup (its opening sequence, its entries and where a triggered
 // entry goes) and the popups of the own header.
 
+#include "bare_menu_actions.h"
 #include "menu_entries.h"
 #include "session_fixture.h"
 
@@ -34,14 +35,6 @@ using Providers::MenuActionId;
 
 namespace {
 
-// The application's actions, without menus.
-class MenuActions : public Providers::MenuActionProvider
-{
-public:
-    QMenu* getActionsMenu() override { return nullptr; }
-    QMenu* getSettingsMenu() override { return nullptr; }
-};
-
 // What the handler asked the window to do, in order.
 struct OpenedMenus
 {
@@ -65,14 +58,6 @@ struct OpenedMenus
     }
     QMenu* last() const { return menus.empty() ? nullptr : menus.back().get(); }
 };
-
-QAction* entry(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
 
 } // namespace
 
@@ -180,10 +165,10 @@ private slots:
         QCOMPARE(opened.models.last(), nullptr);
         QCOMPARE(m_Handler->getCoreActionsProvider()->getActionSource(), static_cast<Zelcor::Actions::Source*>(line));
         const QStringList entries = menuEntries(opened.last());
-        QVERIFY2(entries.contains(QStringLiteral("Call")) && entries.contains(QStringLiteral("View Profile")),
+        QVERIFY2(entries.contains(QStringLiteral("menu:Call")) && entries.contains(QStringLiteral("View Profile")),
             qPrintable(entries.join(", ")));
 
-        QAction* profile = entry(opened.last(), QStringLiteral("View Profile"));
+        QAction* profile = menuEntry(opened.last(), QStringLiteral("View Profile"));
         QVERIFY(profile->isEnabled());
         profile->trigger();
         const QList<Zelcor::Simulation::RecordedRequest> triggered
@@ -263,8 +248,8 @@ private slots:
         QCOMPARE(opened.steps, (QStringList { "aboutToOpenMenu", "openMenu" }));
         QCOMPARE(menuEntries(opened.last()),
             (QStringList { QStringLiteral("Change Profile Photo"), QStringLiteral("Clear Profile Photo") }));
-        entry(opened.last(), QStringLiteral("Change Profile Photo"))->trigger();
-        entry(opened.last(), QStringLiteral("Clear Profile Photo"))->trigger();
+        menuEntry(opened.last(), QStringLiteral("Change Profile Photo"))->trigger();
+        menuEntry(opened.last(), QStringLiteral("Clear Profile Photo"))->trigger();
         QCOMPARE(change.count(), 1);
         QCOMPARE(clear.count(), 1);
 
@@ -290,7 +275,7 @@ private:
 
     TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Providers::Factory> m_Factory;
-    MenuActions m_MenuActions;
+    TestSupport::BareMenuActions m_MenuActions;
     Zelcor::Actions::ContactSourceComposite* m_Contacts = nullptr;
     std::unique_ptr<Utils::MenuHandler> m_Handler;
 };

@@ -7,10 +7,12 @@
 #include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/chat_room_actions.h"
+#include "Utils/function_trace.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/active_comms_source_composite.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/actions/contact_source_composite.h"
+#include "zelcor/actions/mixed_source_composite.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/icontact.h"
@@ -94,19 +96,18 @@ QList<int> MenuHandler::acceptedActionIds(bool activeComms)
 
 void MenuHandler::setAcceptedActions(bool activeComms)
 {
+    // Only the busy-lamp popup's own actions reach the busy-lamp window (it carries them out
+    // itself); once another popup opens, its actions must not reach it too.
+    disconnect(m_BlfForwarding);
+    m_BlfForwarding = QMetaObject::Connection();
     if (m_ActionsProvider) {
         QList<Zelcor::Actions::Action::Id> ids;
         for (int id : acceptedActionIds(activeComms))
             ids.append(Zelcor::Actions::Action::Id(id));
         m_ActionsProvider->setAcceptedActions(ids, false);
     }
-    forwardTriggeredActions(&MenuHandler::commActionTriggered, m_CommActionsForwarded);
-}
-
-template <typename Signal> void MenuHandler::forwardTriggeredActions(Signal signal, bool& connected)
-{
-    Logging::uniqueConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__, connected, m_ActionsProvider,
-        &Zelcor::Actions::Provider::actionTriggered, this, signal);
+    Logging::uniqueConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__, m_CommActionsForwarded, m_ActionsProvider,
+        &Zelcor::Actions::Provider::actionTriggered, this, &MenuHandler::commActionTriggered);
 }
 
 void MenuHandler::setCoreActionSource(Zelcor::Actions::Source* source)
@@ -118,17 +119,12 @@ void MenuHandler::setCoreActionSource(Zelcor::Actions::Source* source)
         m_ActionsProvider->registerActionEnabler(m_ProvidersFactory->getCommsSessionWatcherEnabler());
 }
 
-void MenuHandler::addCoreActions(QMenu* menu) const
+void MenuHandler::closeWithSourceOf(QMenu* menu, Zelcor::Actions::SourceComposite* composite)
 {
-    if (!m_ActionsProvider)
+    if (!composite)
         return;
-    for (int row = 0; row < m_ActionsProvider->rowCount(); ++row) {
-        const Zelcor::Actions::Action* action = m_ActionsProvider->getAction(row);
-        if (!action)
-            continue;
-        QAction* entry = menu->addAction(ActionsHelper::getActionText(action->getId(), m_ActionsProvider, false));
-        action->linkQAction(entry);
-    }
+    CHECKED_CONNECT(composite, &Zelcor::Actions::SourceComposite::sourceDestroyed, menu, &QWidget::close);
+    CHECKED_CONNECT(composite, &QObject::destroyed, menu, &QWidget::close);
 }
 
 void MenuHandler::open(QMenu* menu, const QPoint& pos)
@@ -141,6 +137,50 @@ bool MenuHandler::configFlag(int id) const
     return m_Config && m_Config->value(id).toBool();
 }
 
+void MenuHandler::showPopupMenu(bool forHistoryEntry, bool newComms, QPoint pos)
+{
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
+    if (!forHistoryEntry && m_ContactsSource && m_ActiveCommsSource && !m_ContactsSource->getSources().isEmpty()
+        && !m_ActiveCommsSource->getSources().isEmpty()) {
+        showMixedPopupMenu();
+        return;
+    }
+    emit aboutToOpenMenu();
+    setAcceptedActions(false);
+    setCoreActionSource(m_ContactsSource.data());
+    ActionsHelper helper(m_Contacts, m_CommsController.data(), m_ProvidersFactory.data());
+    // Marks where the group entries go; it leaves the menu with the anchor.
+    auto* anchor = new QAction(nullptr);
+    QMenu* menu = helper.popupMenu(m_ActionsProvider, anchor,
+        forHistoryEntry ? ActionsHelper::ETimelinePopup : ActionsHelper::EContactPopup, nullptr);
+    if (!forHistoryEntry)
+        addContactCustomActionsToMenu(m_ActionsProvider, menu, anchor, ActionsHelper::EContactPopup);
+    const QList<QAction*> entries = menu->actions();
+    addCustomTimeLineActionsToMenu(m_ActionsProvider, menu, newComms, entries.isEmpty() ? anchor : entries.first());
+    delete anchor;
+    closeWithSourceOf(menu, m_ContactsSource.data());
+    open(menu, pos);
+}
+
+void MenuHandler::showMixedPopupMenu()
+{
+    FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
+    if (!m_ContactsSource || !m_ActiveCommsSource)
+        return;
+    auto* mixed = new Zelcor::Actions::MixedSourceComposite(
+        m_Config.data(), m_ContactsSource.data(), m_ActiveCommsSource.data(), this);
+    emit aboutToOpenMenu();
+    setAcceptedActions(false);
+    setCoreActionSource(mixed);
+    ActionsHelper helper(m_Contacts, m_CommsController.data(), m_ProvidersFactory.data());
+    QMenu* menu
+        = helper.popupMixedMenu(m_ActionsProvider, ActionsHelper::EActiveCommsPopup | ActionsHelper::EContactPopup);
+    closeWithSourceOf(menu, m_ContactsSource.data());
+    closeWithSourceOf(menu, m_ActiveCommsSource.data());
+    CHECKED_CONNECT(menu, &QObject::destroyed, mixed, &QObject::deleteLater);
+    open(menu);
+}
+
 void MenuHandler::showBlfContactMenu(QObject* contact)
 {
     auto* line = qobject_cast<Zelcor::Contacts::IContact*>(contact);
@@ -149,9 +189,17 @@ void MenuHandler::showBlfContactMenu(QObject* contact)
     setAcceptedActions(false);
     setCoreActionSource(line);
     // The busy-lamp window picks up the line's call from what this menu triggers.
-    forwardTriggeredActions(&MenuHandler::menuActionTriggered, m_MenuActionsForwarded);
-    auto* menu = new QMenu;
-    addCoreActions(menu);
+    if (m_ActionsProvider) {
+        m_BlfForwarding = connect(m_ActionsProvider, &Zelcor::Actions::Provider::actionTriggered, this,
+            &MenuHandler::menuActionTriggered, Qt::UniqueConnection);
+    }
+    ActionsHelper helper(m_Contacts, m_CommsController.data(), m_ProvidersFactory.data());
+    auto* anchor = new QAction(nullptr);
+    QMenu* menu = helper.popupMenu(m_ActionsProvider, anchor, ActionsHelper::EBlfPopup, nullptr);
+    addContactCustomActionsToMenu(m_ActionsProvider, menu, anchor, ActionsHelper::EBlfPopup);
+    delete anchor;
+    // A line deleted while its popup is open takes the popup with it.
+    CHECKED_CONNECT(line, &QObject::destroyed, menu, &QWidget::close);
     open(menu);
 }
 

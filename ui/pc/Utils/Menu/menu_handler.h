@@ -8,10 +8,13 @@
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QVariant>
 
+class QAction;
 class QMenu;
 
 namespace Providers {
@@ -25,7 +28,12 @@ class ActiveCommsSourceComposite;
 class ContactSourceComposite;
 class Provider;
 class Source;
+class SourceComposite;
 } // namespace Actions
+namespace Contacts {
+class IContact;
+class IGroup;
+} // namespace Contacts
 namespace Configuration {
 class Config;
 }
@@ -74,13 +82,61 @@ public:
     // The core actions that the popups of contacts, or of active communications, may offer.
     static QList<int> acceptedActionIds(bool activeComms);
 
-    // A busy-lamp line's popup: the contact's core actions. Once it was shown every triggered
-    // action also comes out as menuActionTriggered.
+    // The contact list's popup (the selected contacts' core actions with the group sub-menus),
+    // or with `forHistoryEntry` the history list's (menu_handler_history_popups.cpp); the mixed
+    // popup instead while active communications are selected too. `newComms`: the selection
+    // holds missed or unread entries. `pos` (0, 0) opens at the pointer.
+    Q_INVOKABLE void showPopupMenu(bool forHistoryEntry = false, bool newComms = false, QPoint pos = QPoint(0, 0));
+    // Selected contacts and active communications together: every core action they share.
+    Q_INVOKABLE void showMixedPopupMenu();
+    // A busy-lamp line's popup: the contact's core actions. While it is the last popup opened,
+    // a triggered action also comes out as menuActionTriggered for the busy-lamp window.
     Q_INVOKABLE void showBlfContactMenu(QObject* contact);
-    // The new-tab button's right-click popup (menu_handler_own_popups.cpp).
+
+    // ---- menu_handler_contact_popups.cpp
+    // A group header's popup: the group's core actions, edit, remove and move entries. `group`
+    // holds the group as an object; nothing for a built-in group other than Favorites.
+    Q_INVOKABLE void popupGroupMenu(QVariant group);
+    // The search field's popup: communication actions, then Cut, Copy, Paste and Select All.
+    Q_INVOKABLE void openSearchFieldMenu();
+    // Fills "Add to Group" with the groups not every one of `contacts` is in and "Remove from
+    // Group" with those all are in; each entry carries the group id and the contact ids
+    // ("CONTACT_ID"). A sub-menu without entries is disabled.
+    static void populateAddRemoveGroupMenus(const Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>& contacts,
+        Providers::Factory* providersFactory, const QList<Zelcor::Contacts::IContact*>& contactList, QMenu* addMenu,
+        QMenu* removeMenu);
+    void populateAddRemoveGroupMenus(
+        const QList<Zelcor::Contacts::IContact*>& contactList, QMenu* addMenu, QMenu* removeMenu);
+
+    // ---- menu_handler_history_popups.cpp
+    // The call-history button's popup: mark calls, voicemails or both as viewed.
+    Q_INVOKABLE void showCallHistoryMenu();
+    // The chat-history button's popup: mark every chat read.
+    Q_INVOKABLE void showChatHistoryMenu();
+    // The voicemail and mark-as-viewed entries of the selected history entries, before `before`.
+    void addCustomTimeLineActionsToMenu(
+        Zelcor::Actions::Provider* provider, QMenu* menu, bool newComms, QAction* before);
+
+    // ---- menu_handler_own_popups.cpp
+    // My Room's popup; `forLeftPaneIcon` from the my-room button (adds "Add Room").
+    Q_INVOKABLE void showMyRoomMenu(bool forLeftPaneIcon = false);
+    // "Add Room", or null when the configuration offers no rooms.
+    QAction* createAddRoomAction(QObject* parent);
+    // The new-tab button's right-click popup.
     Q_INVOKABLE void showNewTabButtonMenu();
     // The own avatar's popup: change or clear the photo, after the availability menu when asked.
     Q_INVOKABLE void showOwnContactMenu(bool showAvailabilityMenu);
+    // The contacts button's popup: the sort and list-style entries.
+    Q_INVOKABLE void showContactsMenu();
+    // A chat room's popup: configuration, password, deletion and the other room entries.
+    Q_INVOKABLE void showChatRoomMenu(QString roomJid, QString roomName);
+    // A click on a room of the rooms list opens it.
+    Q_INVOKABLE void openChatRoom(QString roomJid);
+
+public slots:
+    // The entries of several contacts' group sub-menus: the sender's data is the group id.
+    void addContactsToGroupTriggered();
+    void removeContactsFromGroupTriggered();
 
 signals:
     void aboutToOpenMenu();
@@ -103,15 +159,20 @@ signals:
     void deleteVoiceMails();
 
 private:
-    // The accepted set of the popup kind; forwards the provider's triggered actions once.
+    // The accepted set of the popup kind; forwards the provider's triggered actions once. Ends
+    // the busy-lamp forwarding of an earlier popup.
     void setAcceptedActions(bool activeComms);
+    // menu_handler_contact_popups.cpp
+    void addContactCustomActionsToMenu(
+        Zelcor::Actions::Provider* provider, QMenu* menu, QAction* anchor, int popupKind);
+    void addSingleContactCustomActionsToMenu(Zelcor::Contacts::IContact* contact, QMenu* menu, QAction* anchor);
+    void addMultipleContactCustomActionsToMenu(const QList<Zelcor::Actions::Source*>& sources,
+        const QList<Zelcor::Contacts::IGroup*>& groups, QMenu* menu, QAction* anchor, int popupKind);
+    void emitGroupOfSender(void (MenuHandler::*signal)(int));
+    // An open popup goes when a source it was built for is destroyed.
+    void closeWithSourceOf(QMenu* menu, Zelcor::Actions::SourceComposite* composite);
     // The provider offers the source's actions, enabled while new communications may start.
     void setCoreActionSource(Zelcor::Actions::Source* source);
-    // One entry per action the provider lists, enabled and run with it.
-    void addCoreActions(QMenu* menu) const;
-    // Forwards the provider's triggered actions to `signal`, once: a refused duplicate is no
-    // failure once `connected` says the connection was made.
-    template <typename Signal> void forwardTriggeredActions(Signal signal, bool& connected);
     void open(QMenu* menu, const QPoint& pos = QPoint(0, 0));
     bool configFlag(int id) const;
 
@@ -128,7 +189,8 @@ private:
     QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
     QPointer<CommunicationsWindowManager> m_CommsWindowManager;
     bool m_CommActionsForwarded = false;
-    bool m_MenuActionsForwarded = false;
+    // The busy-lamp window hears of triggered actions only from its own popup.
+    QMetaObject::Connection m_BlfForwarding;
 };
 
 } // namespace Utils

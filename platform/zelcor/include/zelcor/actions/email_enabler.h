@@ -15,6 +15,7 @@ public:
 
     bool isEnabled(int id) const override;
     bool hasDefaultMailApp() const { return m_DefaultMailApp; }
+    bool isDefaultMailAppSet() const { return m_DefaultMailApp; }
 
 public slots:
     void setDefaultMailApp(bool registered);

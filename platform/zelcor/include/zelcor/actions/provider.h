@@ -70,7 +70,8 @@ public:
 
     void registerActionEnabler(Enabler* enabler);
     // Keeps `action` enabled with the core action of that id (disabled while it is not listed)
-    // and runs the core action when `action` is triggered.
+    // and runs the core action when `action` is triggered. An entry with the dynamic property
+    // "SUBMENU_ACTION" runs the sub-action of that index (one number of a contact, ...).
     void linkQAction(QAction* action, Action::Id id);
 
     // Called by Action::trigger for an enabled action of this provider.

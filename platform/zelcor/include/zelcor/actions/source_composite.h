@@ -33,6 +33,10 @@ public:
     int getSourceType() override { return MixedComposite; }
     QString getAddress() const override;
 
+signals:
+    // One of the sources was destroyed while selected; what was shown for it is stale.
+    void sourceDestroyed();
+
 protected:
     const Configuration::Config* config() const;
 

@@ -162,6 +162,8 @@ inline constexpr int RoomsUseVindel = 84;
 inline constexpr int MyRoomEnabled = 85;
 // Project (chat) rooms are offered.
 inline constexpr int ProjectRoomsEnabled = 86;
+// The user may create project rooms of their own.
+inline constexpr int RoomCreationEnabled = 87;
 // How many history messages a chat room with history hands to newcomers.
 inline constexpr int RoomHistorySize = 88;
 // Room invitations carry the users' section with a link to join the room.

@@ -104,6 +104,12 @@ public:
     // The groups in order; the built-in ones only when `withBuiltIn`.
     QList<IGroup*> groupList(bool withBuiltIn) const;
     bool removeGroup(int id);
+    // Whether `qValue` is the order value of the first, or the last, of the account's groups.
+    bool isFirstGroupQValue(int qValue) const;
+    bool isLastGroupQValue(int qValue) const;
+    // Moves an account group (IGroup::Move) among the account's groups; their order values
+    // follow their new places. False for a built-in group or one that cannot move that way.
+    bool moveGroup(IGroup* group, int move);
     bool renameGroup(int id, const QString& name);
     bool addContactToGroup(IContact* contact, int groupId);
     bool removeContactFromGroup(IContact* contact, int groupId);
@@ -171,6 +177,8 @@ private:
     void storeContact(IContact* contact);
     void dropContact(IContact* contact);
     void storeGroup(IGroup* group);
+    // The account's groups (not the built-in ones) in their order.
+    QList<int> accountGroupOrder() const;
     void dropGroup(int id);
     void contactChanged(IContact* contact);
     // contacts_changes.cpp

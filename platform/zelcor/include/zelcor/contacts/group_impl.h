@@ -21,15 +21,11 @@ public:
 
     QAbstractItemModel* model() const { return m_Model.data(); }
     void setModel(QAbstractItemModel* model) { m_Model = model; }
-    // The position among the groups: lower sorts first.
-    int qValue() const { return m_QValue; }
-    void setQValue(int value) { m_QValue = value; }
     const Configuration::Config* config() const { return m_Config; }
 
 private:
     const Configuration::Config* m_Config;
     QPointer<QAbstractItemModel> m_Model;
-    int m_QValue = 0;
 };
 
 } // namespace Contacts

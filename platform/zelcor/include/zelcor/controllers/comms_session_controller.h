@@ -75,6 +75,9 @@ public:
     // "chat started". Chats with several people are recorded only: null for them, as for an empty
     // list or contacts without a chat address.
     CommunicationSession* createChatSession(const QList<Contacts::IContact*>& contacts, bool activate);
+    // A new chat: with nobody picked, a room the user sets up next (recorded as "chat room
+    // requested"); otherwise the chat session with the contacts, brought forward.
+    void createChat(const QList<Contacts::IContact*>& contacts);
     // Invites the contacts to the user's meeting room; false without a room or anyone to invite.
     bool inviteToMyRoom(const QList<Contacts::IContact*>& contacts);
     // Takes every chat the chat side makes into a session: the open one with the same peer (so a

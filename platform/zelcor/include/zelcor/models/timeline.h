@@ -103,6 +103,7 @@ private:
     void connectVoicemail(TimelineEntryVoiceMail* entry, int serverId);
     void setVoicemailsRead(const QList<int>& ids, bool read);
     void setHistorySeen(int type);
+    void setHistorySeen(int type, const QList<int>& serverIds);
     void updateCounts();
     TimelineEntryVoiceMail* playingEntry() const;
 

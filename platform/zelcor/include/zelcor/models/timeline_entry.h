@@ -69,8 +69,14 @@ public:
     int getSourceType() override { return TimelineEntrySource; }
     QString getAddress() const override { return m_Details.address; }
 
+public slots:
+    // The user saw the missed call, or read the chat: the timeline tells the server.
+    void resetMissedCalls() { emit seenRequested(); }
+    void dismissUnreadMessages() { emit seenRequested(); }
+
 signals:
     void changed();
+    void seenRequested();
 
 private:
     int m_Type;

@@ -26,10 +26,16 @@ public slots:
     void voiceMailUnRead();
     void playMedia();
     void pauseMedia();
+    // Shows a fax in the viewer, or stores the message where the user chooses; the timeline
+    // carries both out (mediaRequested).
+    void openFaxMessage();
+    void saveMedia();
 
 signals:
     void readStateRequested(bool read);
     void mediaStateChanged(int state);
+    // "open fax" or "save".
+    void mediaRequested(const QString& what);
 
 private:
     void setMediaState(int state);

@@ -67,6 +67,8 @@ public:
     QObject* shareHandlerObject() const;
     // Whether the user's own share runs (shared or paused).
     bool isOwnShareOngoing() const { return m_State == Sharing || m_State == SharePaused; }
+    // Someone else in the session is sharing now.
+    bool isOtherShareOngoing() const { return !m_CurrentSharer.isEmpty() && !isOwnShareOngoing(); }
     bool isAeroEnabled() const { return m_Aero; }
 
     // The source to share: "display:<n>" (a screen, by its place in the screen list) or

@@ -1,7 +1,8 @@
 // The main window's contact list over a signed-in demo session: the roster's groups and each
 // contact's presence, a presence change pushed by the server reaching the contact's icon, group
 // headers that fold, names that never overflow their row, markup from a peer shown as its
-// characters, and the default picture in place of one that cannot be shown.
+// characters, the default picture in place of one that cannot be shown, and the popups a
+// right-click asks for.
 
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -10,6 +11,7 @@
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/contacts/igroup.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/groups.h"
 #include "zelcor/models/selection_handler.h"
@@ -62,6 +64,59 @@ QQuickItem* rowNamed(QQuickItem* list, const QString& name)
     return nullptr;
 }
 
+// Stands in for the main window's popup-menu handler: records what the list asks for.
+class PopupRequests : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void showPopupMenu(bool forHistoryEntry, bool newComms, QPoint pos)
+    {
+        contactPopups << QVariantList { forHistoryEntry, newComms, pos };
+    }
+    Q_INVOKABLE void popupGroupMenu(QVariant group) { groups << group.value<QObject*>(); }
+
+    QList<QVariantList> contactPopups;
+    QList<QObject*> groups;
+};
+
+void rightClick(QQuickWindow* window, QQuickItem* item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre);
+}
+
+// The roster's groups and contacts in the list, in a window of their own; `menuHandler` stands
+// in for the main window's popup-menu handler.
+struct RosterList
+{
+    RosterList(Zelcor::Sessions::SessionManagerBase* session, Zelcor::Contacts::Contacts* contacts)
+        : sorted(session)
+        , flat(sortedGroups(sorted, contacts), 1)
+    { }
+    static Zelcor::Models::ContactGroupSortProxy* sortedGroups(
+        Zelcor::Models::ContactGroupSortProxy& proxy, Zelcor::Contacts::Contacts* contacts)
+    {
+        proxy.setSourceModel(contacts->getGroupsModel());
+        proxy.sort(0);
+        return &proxy;
+    }
+    bool show(QObject* menuHandler = nullptr)
+    {
+        if (menuHandler)
+            window.setContextProperty(QStringLiteral("menuHandler"), menuHandler);
+        if (!window.loadDocument(QLatin1String(listDocument), false))
+            return false;
+        window.resize(360, 2000);
+        window.rootObject()->setProperty("model", QVariant::fromValue<QObject*>(&flat));
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    Zelcor::Models::ContactGroupSortProxy sorted;
+    Zelcor::Models::SelectionHandler flat;
+    TestSupport::QmlTestWindow window;
+};
+
 QString presencePicture(QQuickItem* row)
 {
     QQuickItem* icon = findItem(row, QStringLiteral("presenceIcon"));
@@ -93,17 +148,10 @@ private slots:
     void showsTheRosterInGroupsAndFollowsPresence()
     {
         TestSupport::QmlWarningGuard guard;
-        Zelcor::Models::ContactGroupSortProxy sorted(m_Fixture.session());
-        sorted.setSourceModel(m_Contacts->getGroupsModel());
-        sorted.sort(0);
-        Zelcor::Models::SelectionHandler flat(&sorted, 1);
-        TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(QLatin1String(listDocument), false));
-        window.resize(360, 2000);
+        RosterList roster(m_Fixture.session(), m_Contacts);
+        QVERIFY(roster.show());
+        TestSupport::QmlTestWindow& window = roster.window;
         QQuickItem* list = window.rootObject();
-        list->setProperty("model", QVariant::fromValue<QObject*>(&flat));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QStringList headers;
         for (QQuickItem* header : findVisibleItems(list, QStringLiteral("groupHeader")))
@@ -140,12 +188,46 @@ private slots:
         QVERIFY(team);
         const int members = team->property("memberCount").toInt();
         QVERIFY(members > 0);
-        const int rows = flat.rowCount();
+        const int rows = roster.flat.rowCount();
         QVERIFY(TestSupport::click(team));
-        QTRY_COMPARE(flat.rowCount(), rows - members);
+        QTRY_COMPARE(roster.flat.rowCount(), rows - members);
         QVERIFY(!team->property("expanded").toBool());
         QVERIFY(TestSupport::click(team));
-        QTRY_COMPARE(flat.rowCount(), rows);
+        QTRY_COMPARE(roster.flat.rowCount(), rows);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A right-click on a row asks for the contact popup at the pointer, on a header for its
+    // group's popup.
+    void rightClickAsksForThePopups()
+    {
+        TestSupport::QmlWarningGuard guard;
+        PopupRequests requests;
+        RosterList roster(m_Fixture.session(), m_Contacts);
+        QVERIFY(roster.show(&requests));
+        TestSupport::QmlTestWindow& window = roster.window;
+        QQuickItem* list = window.rootObject();
+
+        // The header first: leaving a row reaches the main window's hover card.
+        QQuickItem* team = nullptr;
+        for (QQuickItem* header : findVisibleItems(list, QStringLiteral("groupHeader"))) {
+            if (header->property("name").toString() == QLatin1String("Team"))
+                team = header;
+        }
+        QVERIFY(team);
+        rightClick(&window, team);
+        QCOMPARE(requests.groups.size(), 1);
+        auto* group = qobject_cast<Zelcor::Contacts::IGroup*>(requests.groups.first());
+        QVERIFY(group);
+        QCOMPARE(group->getName(), QStringLiteral("Team"));
+        // The header stays open: a right-click does not fold it.
+        QCOMPARE(team->property("expanded").toBool(), true);
+        QQuickItem* alice = nullptr;
+        QTRY_VERIFY((alice = rowNamed(list, QStringLiteral("Alice Martin"))));
+        rightClick(&window, alice);
+        QCOMPARE(requests.contactPopups.size(), 1);
+        QCOMPARE(requests.contactPopups.first(), (QVariantList { false, false, QPoint(0, 0) }));
+
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

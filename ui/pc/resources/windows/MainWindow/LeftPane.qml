@@ -13,6 +13,18 @@ Rectangle {
 
     signal buttonClicked(int buttonType, int buttonIndex)
 
+    // The popup of a button that has one: sorting for contacts, marking for the histories.
+    function openButtonMenu(type) {
+        if (typeof menuHandler === "undefined" || !menuHandler)
+            return
+        if (type === 0)
+            menuHandler.showContactsMenu()
+        else if (type === 2)
+            menuHandler.showCallHistoryMenu()
+        else if (type === 3)
+            menuHandler.showChatHistoryMenu()
+    }
+
     // A short mark for a button whose picture is missing, by button type.
     function markOf(type, index) {
         var marks = ["C", "R", "H", "M", "D", "Dir", "W" + (index + 1), "O", "S"]
@@ -45,6 +57,7 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: model.toolTip || ""
             Keys.onSpacePressed: leftPane.buttonClicked(model.buttonType, model.buttonIndex)
+            Keys.onMenuPressed: leftPane.openButtonMenu(model.buttonType)
 
             Image {
                 id: icon
@@ -73,7 +86,13 @@ Rectangle {
                 id: area
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: leftPane.buttonClicked(model.buttonType, model.buttonIndex)
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: {
+                    if (mouse.button === Qt.RightButton)
+                        leftPane.openButtonMenu(model.buttonType)
+                    else
+                        leftPane.buttonClicked(model.buttonType, model.buttonIndex)
+                }
             }
         }
     }

@@ -48,6 +48,7 @@ Rectangle {
                 rootWindow.searchTextChanged(text)
             }
             Keys.onEscapePressed: input.text = ""
+            Keys.onMenuPressed: searchBar.openMenu()
             Keys.onReturnPressed: searchBar.runDefaultAction()
             Keys.onEnterPressed: searchBar.runDefaultAction()
             Keys.onReleased: {
@@ -87,6 +88,19 @@ Rectangle {
                 onClicked: input.text = ""
             }
         }
+    }
+
+    // The field's popup: the actions for what it finds, then Cut, Copy, Paste and Select All.
+    function openMenu() {
+        if (typeof menuHandler !== "undefined" && menuHandler)
+            menuHandler.openSearchFieldMenu()
+    }
+
+    // A right-click anywhere on the field; a left press still reaches the text.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: searchBar.openMenu()
     }
 
     function runDefaultAction() {

@@ -24,6 +24,30 @@ FocusScope {
             model.setExpanded(row, !model.isExpanded(row))
     }
 
+    // The main window's popup-menu handler; absent where the list is shown without one.
+    function popupHandler() {
+        return typeof menuHandler !== "undefined" ? menuHandler : null
+    }
+
+    // The popup of a contact row: a row outside the selection is selected first. Opened by
+    // keyboard it opens at the row's centre, else at the pointer.
+    function openContactMenu(row, contact, item, atItem) {
+        var handler = popupHandler()
+        if (!handler)
+            return
+        var selection = selectionHandler ? selectionHandler.selection : []
+        if (!contact || selection.indexOf(contact) < 0)
+            selectRow(row, 0)
+        handler.showPopupMenu(false, false, atItem ? item.mapToItem(null, item.width / 2, item.height / 2)
+                                                   : Qt.point(0, 0))
+    }
+
+    function openGroupMenu(group) {
+        var handler = popupHandler()
+        if (handler && group)
+            handler.popupGroupMenu(group)
+    }
+
     function selectRow(row, modifiers) {
         // The keys (Enter, Delete) act on the list the user clicked in.
         list.forceActiveFocus()
@@ -53,6 +77,8 @@ FocusScope {
                 id: groupComponent
                 GroupHeader {
                     name: model.name || ""
+                    group: model.group || null
+                    onContextMenuRequested: contactList.openGroupMenu(group)
                     memberCount: model.childCount || 0
                     expanded: model.expanded !== false
                     onToggled: contactList.toggleGroup(index)
@@ -62,12 +88,14 @@ FocusScope {
             Component {
                 id: contactComponent
                 ContactRow {
+                    id: contactRow
                     name: model.name || ""
                     presenceState: model.presenceState || 0
                     contact: model.contact || null
                     selected: list.currentIndex === index
                     onClicked: contactList.selectRow(index, modifiers)
                     onDoubleClicked: contactList.contactActivated(index)
+                    onContextMenuRequested: contactList.openContactMenu(index, contact, contactRow, false)
                 }
             }
         }
@@ -79,6 +107,15 @@ FocusScope {
         }
 
         Keys.onPressed: {
+            if (event.key === Qt.Key_Menu && currentItem && currentItem.item) {
+                var shown = currentItem.item
+                if (currentItem.isGroup)
+                    contactList.openGroupMenu(shown.group)
+                else
+                    contactList.openContactMenu(currentIndex, shown.contact, shown, true)
+                event.accepted = true
+                return
+            }
             if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !(event.modifiers & Qt.AltModifier)) {
                 rootWindow.triggerDefaultAction()
                 event.accepted = true

@@ -22,6 +22,8 @@ Rectangle {
 
     signal clicked(int modifiers)
     signal doubleClicked()
+    // A right-click: the row's popup opens at the pointer.
+    signal contextMenuRequested()
 
     height: 48
     color: selected ? newKeloStyle.getColor("CellSelectedBackground") : "transparent"
@@ -108,6 +110,7 @@ Rectangle {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         onContainsMouseChanged: {
             if (containsMouse) {
                 hoverDelay.restart()
@@ -118,9 +121,17 @@ Rectangle {
         }
         onClicked: {
             hoverDelay.stop()
+            // The popup takes the pointer, which ends the hover card.
+            if (mouse.button === Qt.RightButton) {
+                row.contextMenuRequested()
+                return
+            }
             rootWindow.hideContactMouseOver()
             row.clicked(mouse.modifiers)
         }
-        onDoubleClicked: row.doubleClicked()
+        onDoubleClicked: {
+            if (mouse.button === Qt.LeftButton)
+                row.doubleClicked()
+        }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
-// A group's header in the contact list: a click or Space opens or closes the group.
+// A group's header in the contact list: a click or Space opens or closes the group; a right-click
+// or the menu key asks for the group's popup.
 Rectangle {
     id: header
     objectName: "groupHeader"
@@ -8,8 +9,12 @@ Rectangle {
     property string name: ""
     property int memberCount: 0
     property bool expanded: true
+    // The row's Zelcor::Contacts::IGroup; null when the model has none.
+    property QtObject group: null
 
     signal toggled()
+    // `atItem`: opened by keyboard, so the popup opens at the header rather than the pointer.
+    signal contextMenuRequested(bool atItem)
 
     height: 28
     color: "#EEF1F4"
@@ -18,6 +23,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: name
     Keys.onSpacePressed: header.toggled()
+    Keys.onMenuPressed: header.contextMenuRequested(true)
 
     Text {
         id: arrow
@@ -64,6 +70,12 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: header.toggled()
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: {
+            if (mouse.button === Qt.RightButton)
+                header.contextMenuRequested(false)
+            else
+                header.toggled()
+        }
     }
 }

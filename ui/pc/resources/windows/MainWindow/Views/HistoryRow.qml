@@ -25,6 +25,8 @@ Rectangle {
     }
 
     signal clicked(int modifiers)
+    // A right-click: the entry's popup opens at the pointer.
+    signal contextMenuRequested()
 
     height: 48
     color: selected ? newKeloStyle.getColor("CellSelectedBackground") : "transparent"
@@ -94,6 +96,12 @@ Rectangle {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: row.clicked(mouse.modifiers)
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: {
+            if (mouse.button === Qt.RightButton)
+                row.contextMenuRequested()
+            else
+                row.clicked(mouse.modifiers)
+        }
     }
 }

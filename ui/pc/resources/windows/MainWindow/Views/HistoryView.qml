@@ -109,6 +109,19 @@ FocusScope {
         return ""
     }
 
+    // The popup of the selected entries; a right-clicked entry outside the selection is selected
+    // first. `item`: opened by keyboard at that row's centre, else at the pointer.
+    function openEntryMenu(row, item) {
+        if (typeof menuHandler === "undefined" || !menuHandler || !timelineSelectionHandler)
+            return
+        if (list.currentIndex !== row) {
+            list.currentIndex = row
+            timelineSelectionHandler.select(row, 0)
+        }
+        var pos = item ? item.mapToItem(null, item.width / 2, item.height / 2) : Qt.point(0, 0)
+        menuHandler.showPopupMenu(true, timelineSelectionHandler.selectionHasAnyMissedEntries(), pos)
+    }
+
     ListView {
         id: list
         objectName: "historyList"
@@ -123,6 +136,12 @@ FocusScope {
         model: proxyTimelineModel
 
         // Delete removes the selected voicemail messages (after asking).
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Menu && currentItem) {
+                historyView.openEntryMenu(currentIndex, currentItem)
+                event.accepted = true
+            }
+        }
         Keys.onReleased: {
             if (event.key === Qt.Key_Delete && historyView.shownFilter === 2) {
                 rootWindow.handleVoicemailDeleteKeyAction(event.key)
@@ -143,6 +162,7 @@ FocusScope {
                 if (timelineSelectionHandler)
                     timelineSelectionHandler.select(index, modifiers)
             }
+            onContextMenuRequested: historyView.openEntryMenu(index, null)
         }
     }
 

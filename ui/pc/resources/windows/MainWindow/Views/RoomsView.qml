@@ -42,7 +42,13 @@ FocusScope {
             id: myRoomArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: rootWindow.startMyRoom("")
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: {
+                if (mouse.button === Qt.RightButton)
+                    roomsView.openMyRoomMenu()
+                else
+                    rootWindow.startMyRoom("")
+            }
             onContainsMouseChanged: {
                 var details = rootWindow.getMyRoomToolTip()
                 if (containsMouse && details !== "")
@@ -69,6 +75,16 @@ FocusScope {
         }
     }
 
+    function popupHandler() {
+        return typeof menuHandler !== "undefined" ? menuHandler : null
+    }
+
+    function openMyRoomMenu() {
+        var handler = popupHandler()
+        if (handler)
+            handler.showMyRoomMenu(false)
+    }
+
     ListView {
         id: list
         objectName: "roomsList"
@@ -82,9 +98,24 @@ FocusScope {
         model: chatRoomsFilter
 
         delegate: Rectangle {
+            id: roomRow
+            objectName: "roomRow"
+            readonly property string roomJid: model.jid || ""
+            readonly property string roomName: model.display || model.jid || ""
             width: ListView.view.width
             height: 40
             color: "transparent"
+
+            // A click opens the room; a right-click offers its configuration, password and deletion.
+            function activate(popup) {
+                var handler = roomsView.popupHandler()
+                if (!handler || roomJid === "")
+                    return
+                if (popup)
+                    handler.showChatRoomMenu(roomJid, roomName)
+                else
+                    handler.openChatRoom(roomJid)
+            }
 
             HoverShade {
                 hovered: area.containsMouse
@@ -108,6 +139,8 @@ FocusScope {
                 id: area
                 anchors.fill: parent
                 hoverEnabled: true
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: roomRow.activate(mouse.button === Qt.RightButton)
             }
         }
     }
