@@ -2,6 +2,7 @@
 // act on the window of the moment, the parked-call entries, the volume entries, the votes of
 // Check for Updates, the top-level menus left without entries, and entries that die early.
 
+#include "application_actions.h"
 #include "log_file.h"
 #include "menu_model_entries.h"
 #include "simulated_session.h"
@@ -25,6 +26,7 @@
 
 #include <memory>
 
+using Actions = TestSupport::ApplicationActions;
 using Providers::MenuActionId;
 using Utils::MenuBarHandler;
 using Utils::MenuBarLayout;
@@ -38,18 +40,6 @@ using Utils::MenuBar::TextId;
 using Utils::MenuBar::WindowContext;
 
 namespace {
-
-class Actions : public Providers::MenuActionProvider
-{
-public:
-    explicit Actions(const QList<MenuActionId>& ids)
-    {
-        for (MenuActionId id : ids)
-            addAction(id, new QAction(QStringLiteral("action %1").arg(int(id)), this));
-    }
-    QMenu* getActionsMenu() override { return nullptr; }
-    QMenu* getSettingsMenu() override { return nullptr; }
-};
 
 // A window that counts the requests to close it.
 class CountingWindow : public QWindow
@@ -103,17 +93,16 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("core action") << int(ItemType::EZelcorAction) << 4 << QString() << true;
-        QTest::newRow("invalid menu-bar action")
-            << int(ItemType::EMenuBarAction) << int(ActionId::EInvalid)
-            << "invalid id: Utils::MenuBar::ActionId::Value(EInvalid)" << true;
+        QTest::newRow("invalid menu-bar action") << int(ItemType::EMenuBarAction) << int(ActionId::EInvalid)
+                                                 << "invalid id: Utils::MenuBar::ActionId::Value(EInvalid)" << true;
         // A label is disabled by its own nature.
         QTest::newRow("label") << int(ItemType::EText) << int(TextId::EActiveCommunications)
                                << "invalid type: Utils::MenuBar::ItemType::Value(EText)" << false;
         QTest::newRow("communication action without actions")
             << int(ItemType::ECommsWindowAction) << 0 << "m_CommsWindowMenuActions failed" << true;
-        QTest::newRow("provider action without provider") << int(ItemType::EProviderAction) << 0
-                                                          << "m_MenuActionProvider failed. Returning from failed assertion"
-                                                          << true;
+        QTest::newRow("provider action without provider")
+            << int(ItemType::EProviderAction) << 0 << "m_MenuActionProvider failed. Returning from failed assertion"
+            << true;
     }
     void dispatchByKind()
     {
@@ -228,7 +217,8 @@ private slots:
             MenuActionId::ActionCallParkRetrieveQVI });
         actions.getAction(MenuActionId::ActionCallParkRetrieveSIP)->setVisible(sip);
         actions.getAction(MenuActionId::ActionCallParkRetrieveQVI)->setVisible(server);
-        Utils::MenuHandler menuHandler(nullptr, nullptr, &actions, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        Utils::MenuHandler menuHandler(
+            nullptr, nullptr, &actions, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         QObject window;
         MenuBarHandler handler(MenuBarLayout(WindowContext::EMainWindow), &menuHandler, &window);
         handler.createActions();
@@ -245,8 +235,8 @@ private slots:
             QCOMPARE(TestSupport::shownEntries(retrieve->getMenuModel()), (QStringList { "action 7", "action 8" }));
         } else {
             // The kind not offered stands hidden beside it.
-            MenuItem* single = calls->getItemAt(row + 1)->isVisible() ? calls->getItemAt(row + 1)
-                                                                      : calls->getItemAt(row + 2);
+            MenuItem* single
+                = calls->getItemAt(row + 1)->isVisible() ? calls->getItemAt(row + 1) : calls->getItemAt(row + 2);
             QCOMPARE(single->text(), QStringLiteral("action %1").arg(sip ? 7 : 8));
             QVERIFY(single->isVisible());
             QSignalSpy fired(actions.getAction(sip ? MenuActionId::ActionCallParkRetrieveSIP

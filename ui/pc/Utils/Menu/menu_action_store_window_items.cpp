@@ -88,7 +88,8 @@ void MenuActionStore::connectWindowMenuItem(Menu::MenuItem* menuItem, MenuBar::A
             // Made again on every window change: unique, so one click asks once.
             UNIQUE_CONNECT(menuItem, &Menu::MenuItem::triggered, uiData, &CommunicationSessionUiData::closeWindow);
         } else {
-            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, qobject_cast<QWindow*>(m_Window.data()), &QWindow::close);
+            CHECKED_CONNECT(
+                menuItem, &Menu::MenuItem::triggered, qobject_cast<QWindow*>(m_Window.data()), &QWindow::close);
         }
         break;
     }
@@ -168,32 +169,30 @@ void MenuActionStore::connectTextFieldAction(Menu::MenuItem* menuItem, MenuBar::
     if (!handler)
         return;
     using Handler = TextFieldActionsHandler;
-    switch (id) {
-    case ActionId::ECut:
-        aggregator->setEnabledBySender(handler->isCutEnabled(), handler);
-        UNIQUE_CONNECT(handler, &Handler::cutEnabled, aggregator, &AggregationEnabler::setEnabled);
-        UNIQUE_CONNECT(menuItem, &Menu::MenuItem::triggered, handler, &Handler::cut);
-        break;
-    case ActionId::ECopy:
-        aggregator->setEnabledBySender(handler->isCopyEnabled(), handler);
-        UNIQUE_CONNECT(handler, &Handler::copyEnabled, aggregator, &AggregationEnabler::setEnabled);
-        UNIQUE_CONNECT(menuItem, &Menu::MenuItem::triggered, handler, &Handler::copy);
-        break;
-    case ActionId::EPaste:
-        aggregator->setEnabledBySender(handler->isPasteEnabled(), handler);
-        UNIQUE_CONNECT(handler, &Handler::pasteEnabled, aggregator, &AggregationEnabler::setEnabled);
-        UNIQUE_CONNECT(menuItem, &Menu::MenuItem::triggered, handler, &Handler::paste);
-        break;
-    case ActionId::ESelectAll:
-        aggregator->setEnabledBySender(handler->isSelectAllEnabled(), handler);
-        UNIQUE_CONNECT(handler, &Handler::selectAllEnabled, aggregator, &AggregationEnabler::setEnabled);
-        UNIQUE_CONNECT(menuItem, &Menu::MenuItem::triggered, handler, &Handler::selectAll);
-        break;
-    default:
-        LOG_ERROR << "invalid id: " << MenuBar::enumToString(id);
-        LOG_ERROR << "false failed";
-        break;
+    struct EditOperation
+    {
+        ActionId::Value id;
+        bool (Handler::*possible)() const;
+        void (Handler::*possibleChanged)(bool);
+        void (Handler::*run)();
+    };
+    static const EditOperation operations[] = {
+        { ActionId::ECut, &Handler::isCutEnabled, &Handler::cutEnabled, &Handler::cut },
+        { ActionId::ECopy, &Handler::isCopyEnabled, &Handler::copyEnabled, &Handler::copy },
+        { ActionId::EPaste, &Handler::isPasteEnabled, &Handler::pasteEnabled, &Handler::paste },
+        { ActionId::ESelectAll, &Handler::isSelectAllEnabled, &Handler::selectAllEnabled, &Handler::selectAll },
+    };
+    for (const EditOperation& operation : operations) {
+        if (operation.id != id)
+            continue;
+        // The handler votes what the focused field can do now and on every change.
+        aggregator->setEnabledBySender((handler->*operation.possible)(), handler);
+        UNIQUE_CONNECT(handler, operation.possibleChanged, aggregator, &AggregationEnabler::setEnabled);
+        UNIQUE_CONNECT(menuItem, &Menu::MenuItem::triggered, handler, operation.run);
+        return;
     }
+    LOG_ERROR << "invalid id: " << MenuBar::enumToString(id);
+    LOG_ERROR << "false failed";
 }
 
 bool MenuActionStore::handleVolumeLevelMenuItem(Menu::MenuItem* menuItem, bool up)

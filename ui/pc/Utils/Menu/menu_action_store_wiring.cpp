@@ -67,7 +67,8 @@ void MenuActionStore::connectMenuItem(Providers::MenuActionId id, Menu::MenuItem
     }
 }
 
-void MenuActionStore::connectMenuItem(Actions::CommunicationsWindowMenuActions::ActionType type, Menu::MenuItem* menuItem)
+void MenuActionStore::connectMenuItem(
+    Actions::CommunicationsWindowMenuActions::ActionType type, Menu::MenuItem* menuItem)
 {
     ASSERT_RETURN(m_CommsWindowMenuActions);
     QAction* action = m_CommsWindowMenuActions->getAction(type);
