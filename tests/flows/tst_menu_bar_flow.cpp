@@ -7,6 +7,7 @@
 
 #include "application_test.h"
 #include "log_tail.h"
+#include "plain_tab.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
@@ -114,6 +115,18 @@ private slots:
         QVERIFY(!nextTab->isEnabled());
         QVERIFY(onTop->isVisible());
         QCOMPARE(onTop->isChecked(), window->isAlwaysOnTop());
+
+        PlainTab first;
+        PlainTab second;
+        tabs->addTab(&first, 0);
+        QVERIFY(closeTab->isEnabled());
+        QVERIFY(!nextTab->isEnabled());
+        tabs->addTab(&second, 1);
+        QVERIFY(nextTab->isEnabled());
+        tabs->removeTab(&second);
+        QVERIFY(!nextTab->isEnabled());
+        tabs->removeTab(&first);
+        QVERIFY(!closeTab->isEnabled());
 
         handler->setWindow(nullptr);
         QVERIFY(!onTop->isVisible());
