@@ -316,9 +316,9 @@ void MenuActionStore::voteCommsContactEntries(Menu::MenuModel* menu, const MenuB
     contactNotifier->setBoolGetter([contactNotifier]() { return contactNotifier->getAsObject() != nullptr; });
     contactNotifier->connectNotifier(isGroupNotifier);
     for (const MenuBarLayoutItem& entry : contextLayout.getSubItems()) {
-        Menu::MenuItem* item = menuItem(entry.getId());
-        ASSERT_BREAK(item);
-        AggregationEnabler* aggregator = getAggregator(item);
+        Menu::MenuItem* menuItem = this->menuItem(entry.getId());
+        ASSERT_BREAK(menuItem);
+        AggregationEnabler* aggregator = getAggregator(menuItem);
         aggregator->setVisibleBySender(contactNotifier->getAsBool(), contactNotifier);
         CHECKED_CONNECT(contactNotifier,
             static_cast<void (Zelcor::Utils::PropertyNotifier::*)(bool)>(&Zelcor::Utils::PropertyNotifier::changed),
