@@ -7,6 +7,7 @@
 
 #include "application_test.h"
 #include "log_tail.h"
+#include "plain_tab.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
@@ -16,15 +17,40 @@
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/driver.h"
 
+#include "Models/tabbed_communications_model.h"
+#include "Providers/provider_factory.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/Menu/menu_handler.h"
+#include "Utils/Menu/textfield_actions_handler.h"
+#include "libqml/components/main_window.h"
+#include "zelcor/media_engine/call_controller.h"
+#include "zelcor/media_engine/imedia_handler_audio.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace SessionRoad;
 using Utils::SessionStateWatcherEnabler;
+using Utils::MenuBar::ActionId;
 using Utils::MenuBar::MenuId;
 using Zelcor::Sessions::SubSession;
 using Zelcor::Simulation::Driver;
 using Zelcor::Simulation::SubSessionKind;
+
+namespace {
+
+// A text field as the edit actions see one: it may paste or not.
+class PasteField : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool canPaste MEMBER canPaste)
+public:
+    bool canPaste = false;
+public slots:
+    void paste() { }
+};
+
+} // namespace
 
 class TestMenuBarFlow : public QObject
 {
@@ -66,6 +92,76 @@ private slots:
         QVERIFY(records.filter(QStringLiteral("No built-in menu bar")).isEmpty());
         QVERIFY(records.filter(QStringLiteral("invalid context")).isEmpty());
         QVERIFY(records.filter(QStringLiteral("unallowedTypes")).isEmpty());
+    }
+
+    // The window entries of the main window: the tab entries follow the tabs from the start,
+    // Close is the communication windows' own, and with no window everything is off.
+    void windowEntriesOfTheMainWindow()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        Utils::MenuBarHandler* handler = window->getMenuBarHandler();
+        auto item = [handler](int id) { return qobject_cast<Utils::Menu::MenuItem*>(handler->getMenuItem(id)); };
+        Utils::Menu::MenuItem* closeTab = item(ActionId::ECloseTab);
+        Utils::Menu::MenuItem* nextTab = item(ActionId::ESelectNextTab);
+        Utils::Menu::MenuItem* onTop = item(ActionId::EAlwaysOnTop);
+        QVERIFY(closeTab && nextTab && onTop);
+        Providers::Factory* factory = window->getMenuHandler()->getProvidersFactory();
+        Utils::CommunicationsWindowManager* manager = factory ? factory->getCommunicationsWindowManager() : nullptr;
+        Models::TabbedCommunicationsModel* tabs = manager ? manager->getTabbedCommunicationsModel() : nullptr;
+        QVERIFY(tabs);
+        QCOMPARE(tabs->rowCount(), 0);
+        QVERIFY(closeTab->isVisible());
+        QVERIFY(!closeTab->isEnabled());
+        QVERIFY(!nextTab->isEnabled());
+        QVERIFY(onTop->isVisible());
+        QCOMPARE(onTop->isChecked(), window->isAlwaysOnTop());
+
+        PlainTab first;
+        PlainTab second;
+        tabs->addTab(&first, 0);
+        QVERIFY(closeTab->isEnabled());
+        QVERIFY(!nextTab->isEnabled());
+        tabs->addTab(&second, 1);
+        QVERIFY(nextTab->isEnabled());
+        tabs->removeTab(&second);
+        QVERIFY(!nextTab->isEnabled());
+        tabs->removeTab(&first);
+        QVERIFY(!closeTab->isEnabled());
+
+        handler->setWindow(nullptr);
+        QVERIFY(!onTop->isVisible());
+        QVERIFY(!onTop->isEnabled());
+        QVERIFY(!closeTab->isEnabled());
+        handler->setWindow(window);
+        QVERIFY(onTop->isVisible());
+        QVERIFY(onTop->isEnabled());
+    }
+
+    // Paste follows what the focused field can paste; Volume Up stops at the top.
+    void editAndVolumeEntries()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        Utils::MenuBarHandler* handler = window->getMenuBarHandler();
+        auto* paste = qobject_cast<Utils::Menu::MenuItem*>(handler->getMenuItem(ActionId::EPaste));
+        QVERIFY(paste);
+        Utils::TextFieldActionsHandler* fields = window->getMenuHandler()->getTextFieldActionsHandler();
+        QVERIFY(fields);
+        PasteField field;
+        field.canPaste = true;
+        fields->setEnabled(true, &field);
+        QVERIFY(paste->isEnabled());
+        field.canPaste = false;
+        fields->onClipboardChanged();
+        QVERIFY(!paste->isEnabled());
+        fields->setEnabled(false, &field);
+
+        auto* volumeUp = qobject_cast<Utils::Menu::MenuItem*>(handler->getMenuItem(ActionId::EVolumeUp));
+        QVERIFY(volumeUp);
+        Zelcor::MediaEngine::IMediaHandlerAudio* audio = session()->callController()->GetMediaHandlerAudio();
+        audio->setOutputVolume(100);
+        QVERIFY(!volumeUp->isEnabled());
+        audio->setOutputVolume(50);
+        QVERIFY(volumeUp->isEnabled());
     }
 
     // The chat sub-session drops and comes back, then the session reconnects: each change of the

@@ -61,8 +61,13 @@ void IMediaHandlerAudio::setOutputVolume(int volume)
     volume = qBound(0, volume, 100);
     if (volume == m_Volume)
         return;
+    const int old = m_Volume;
     m_Volume = volume;
     emit outputVolumeChanged();
+    if ((old == 100) != (volume == 100))
+        emit volumeAtMaximum(volume == 100);
+    if ((old == 0) != (volume == 0))
+        emit volumeAtMinimum(volume == 0);
 }
 
 void IMediaHandlerAudio::setOutputMute(bool mute)

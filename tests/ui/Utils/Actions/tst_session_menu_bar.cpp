@@ -21,6 +21,8 @@
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 
+#include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -32,7 +34,9 @@ using TestSupport::subMenu;
 using Utils::CommunicationSessionUiData;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
+using Utils::MenuBar::ActionId;
 using Utils::MenuBar::ItemType;
+using Utils::MenuBar::MenuId;
 using Zelcor::Actions::Action;
 using Zelcor::Controllers::CommunicationSession;
 using Zelcor::MediaEngine::CallBasePtr;
@@ -114,9 +118,10 @@ private slots:
         QCOMPARE(
             shownEntries(bar), QStringList({ "&File>", "&Edit>", "C&alls>", "&Communication>", "&Window>", "&Help>" }));
         QVERIFY(menuEntry(subMenu(bar, "&File"), "&Close"));
+        // A number without a contact has no contact entries.
         QTRY_COMPARE(named(subMenu(bar, "&Communication")),
             QStringList({ "&Hold Call", "&Transfer To>", "Co&nference With>", "&Park Call", "Call Sec&urity>",
-                "Call &Recording>", "-", "Delete Chat History", "-", "&Profile>" }));
+                "Call &Recording>", "-", "Delete Chat History" }));
         MenuModel* recording = subMenu(subMenu(bar, "&Communication"), "Call &Recording");
         QCOMPARE(shownEntries(recording), QStringList({ "&Start Recording", "Stop &Recording" }));
         // Stopping waits for a recording.
@@ -197,6 +202,45 @@ private slots:
         const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(&broadcast);
         QVERIFY(uiData->getMenuBarHandler());
         QCOMPARE(uiData->getMenuBarHandler()->getText(action, Utils::MenuBar::Context::Value(context)), text);
+    }
+
+    // Close asks the session's UI data once per click however often the session's window
+    // changed; without a window the window entries are off. Call Security needs a call.
+    void windowEntriesAndCallSecurity()
+    {
+        CommunicationSession* session = m_Fixture->placeAnsweredCall(Number);
+        QVERIFY(session);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(session);
+        Utils::MenuBarHandler* handler = uiData->getMenuBarHandler();
+        QVERIFY(handler);
+        auto* close = qobject_cast<MenuItem*>(handler->getMenuItem(ActionId::EClose));
+        auto* onTop = qobject_cast<MenuItem*>(handler->getMenuItem(ActionId::EAlwaysOnTop));
+        QVERIFY(close && onTop);
+        QWindow first;
+        QWindow second;
+        handler->setWindow(&first);
+        handler->setWindow(&second);
+        handler->setWindow(&first);
+        QSignalSpy closes(uiData.get(), &Utils::TabData::closeWindow);
+        close->trigger();
+        QCOMPARE(closes.count(), 1);
+        handler->setWindow(nullptr);
+        QVERIFY(!close->isEnabled());
+        QVERIFY(!onTop->isEnabled());
+        QVERIFY(!onTop->isVisible());
+
+        auto* security = qobject_cast<MenuItem*>(handler->getMenuItem(MenuId::ECallSecurity));
+        QVERIFY(security);
+        QVERIFY(security->isEnabled());
+        CommunicationSession* chat = m_Fixture->acceptChatFrom(QStringLiteral("alice.martin"));
+        QVERIFY(chat);
+        const std::unique_ptr<CommunicationSessionUiData> chatUiData = m_Fixture->uiDataFor(chat);
+        auto* chatSecurity
+            = qobject_cast<MenuItem*>(chatUiData->getMenuBarHandler()->getMenuItem(MenuId::ECallSecurity));
+        QVERIFY(chatSecurity);
+        QVERIFY(!chatSecurity->isEnabled());
+        // The chat has one contact: its contact entries show.
+        QVERIFY(named(subMenu(menuBar(*chatUiData), "&Communication")).contains("&Profile>"));
     }
 
     // The transfer and conference menus list the other sessions as they come and go; choosing

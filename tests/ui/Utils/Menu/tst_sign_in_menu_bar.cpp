@@ -2,6 +2,8 @@
 // builds from it, entries that mirror the application's actions, the votes of documents and
 // the Edit entries that follow the focused text field.
 
+#include "application_actions.h"
+
 #include "Providers/menu_action_provider.h"
 #include "Utils/Menu/aggregation_enabler.h"
 #include "Utils/Menu/menu_bar_handler.h"
@@ -21,17 +23,14 @@ using Utils::MenuBar::WindowContext;
 
 namespace {
 
-class Actions : public Providers::MenuActionProvider
+// The application actions the sign-in window's menus mirror.
+class Actions : public TestSupport::ApplicationActions
 {
 public:
     Actions()
-    {
-        for (auto id : { Providers::MenuActionId::ActionAbout, Providers::MenuActionId::ActionPreferences,
-                 Providers::MenuActionId::ActionHelp, Providers::MenuActionId::ActionQuit })
-            addAction(id, new QAction(QStringLiteral("action %1").arg(int(id)), this));
-    }
-    QMenu* getActionsMenu() override { return nullptr; }
-    QMenu* getSettingsMenu() override { return nullptr; }
+        : ApplicationActions({ Providers::MenuActionId::ActionAbout, Providers::MenuActionId::ActionPreferences,
+            Providers::MenuActionId::ActionHelp, Providers::MenuActionId::ActionQuit })
+    { }
 };
 
 // A text field as the actions handler sees one.

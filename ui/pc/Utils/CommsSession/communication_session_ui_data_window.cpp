@@ -25,8 +25,8 @@ void CommunicationSessionUiData::createMenuBarHandler()
                                                                            : MenuBar::WindowContext::ECommsWindow);
     MenuBarLayoutFilter::filter(m_Session ? m_Session->getConfig() : nullptr, layout);
     m_MenuBarHandler
-        = new MenuBarHandler(layout, application ? application->getMenuActionProvider() : nullptr, m_MenuActions,
-            m_SessionManager ? m_SessionManager->commsSessionController() : nullptr, m_TextFieldActionsHandler, this);
+        = new MenuBarHandler(layout, m_SessionManager, application ? application->getMenuActionProvider() : nullptr,
+            m_ProvidersFactory, m_MenuActions, getParticipantActions(), m_TextFieldActionsHandler, getWindow(), this);
     m_MenuBarHandler->createActions();
 }
 

@@ -1,38 +1,49 @@
 #include "Utils/Menu/menu_action_store.h"
 
-#include "Providers/menu_action_provider.h"
-#include "Utils/Actions/communications_window_menu_actions.h"
+#include "Providers/provider_factory.h"
+#include "Utils/Actions/participant_menu_actions.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/contactcard_data.h"
 #include "Utils/Menu/aggregation_enabler.h"
-#include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_item_adapter.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/qobject_language_change.h"
+#include "application.h"
 #include "libqml/components/loginwindow.h"
-#include "zelcor/controllers/comms_session_controller.h"
-#include "zelcor/controllers/communication_session.h"
-#include "zelcor/login_handler.h"
+#include "libqml/components/main_window.h"
+#include "qor/core/backtrace.h"
+#include "zelcor/actions/provider.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/data/comms_session_participant.h"
+#include "zelcor/sessions/session_manager_base.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 namespace Utils {
 namespace {
 
-using MenuBar::ActionId;
 using MenuBar::ItemType;
+
+// The core configuration's switches of the update check.
+constexpr int UpdateCheckOffered = 204;
+constexpr int UpdateCheckInMenu = 207;
 
 } // namespace
 
-MenuActionStore::MenuActionStore(Providers::MenuActionProvider* menuActionProvider, QObject* window, QObject* parent)
+MenuActionStore::MenuActionStore(Zelcor::Actions::Provider* actionsProvider,
+    Actions::ParticipantMenuActions* participantMenuActions, Zelcor::Controllers::CommunicationSession* session,
+    QObject* window, QObject* parent)
     : QObject(parent)
-    , m_MenuActionProvider(menuActionProvider)
+    , m_ParticipantMenuActions(participantMenuActions)
+    , m_ActionsProvider(actionsProvider)
+    , m_Session(session)
     , m_Window(window)
 {
     LOG_INFO << "store: " << static_cast<const void*>(this);
@@ -43,6 +54,13 @@ MenuActionStore::MenuActionStore(Providers::MenuActionProvider* menuActionProvid
 MenuActionStore::~MenuActionStore()
 {
     LOG_INFO << "store: " << static_cast<const void*>(this);
+    // The items die with their models after the store; they must not report themselves here.
+    for (const QPointer<Menu::MenuItem>& item : qAsConst(m_MenuItems)) {
+        if (item)
+            disconnect(item, &Menu::MenuItem::aboutToBeDestroyed, this, &MenuActionStore::menuItemAboutToBeDestroyed);
+    }
+    m_MenuItems.clear();
+    m_TextItems.clear();
 }
 
 QObject* MenuActionStore::getVoterObject(int id, QObject* context)
@@ -75,21 +93,38 @@ Menu::MenuItem* MenuActionStore::createMenuItem(const MenuBarLayoutItem& layoutI
     Menu::MenuItem* item = Menu::MenuItem::fromLayoutItem(layoutItem, menu);
     if (!item)
         return nullptr;
-
-    if (type == ItemType::EMenuBarAction || type == ItemType::EMenu || type == ItemType::EText
-        || type == ItemType::EZelcorAction)
-        m_MenuItems.insert(layoutItem.getId(), item);
-    // An id may stand in several menus: each entry is translated again, not only the recorded one.
+    setText(item);
     if (type == ItemType::EMenuBarAction || type == ItemType::EMenu || type == ItemType::EZelcorAction)
         m_TextItems.append(item);
-    setText(item);
-    if (type == ItemType::EMenuBarAction)
-        connectMenuItem(item, layoutItem.getId());
-    else if (type == ItemType::EProviderAction)
-        connectProviderAction(item, layoutItem.getId());
-    else if (type == ItemType::ECommsWindowAction)
-        connectCommsWindowAction(item, layoutItem.getId());
+    if (type == ItemType::EMenuBarAction || type == ItemType::EMenu || type == ItemType::EText
+        || type == ItemType::EZelcorAction) {
+        m_MenuItems.insert(layoutItem.getId(), item);
+        CHECKED_CONNECT(item, &Menu::MenuItem::aboutToBeDestroyed, this, &MenuActionStore::menuItemAboutToBeDestroyed);
+    }
     return item;
+}
+
+QML::MainWindow* MenuActionStore::getMainWindow() const
+{
+    if (auto* window = qobject_cast<QML::MainWindow*>(parent()))
+        return window;
+    Application* application = Application::current();
+    ASSERT_RETURN_VALUE(application, nullptr);
+    QML::MainWindow* mainWindow = application->getMainWindow();
+    if (!mainWindow)
+        LOG_ERROR << "mainWindow failed";
+    return mainWindow;
+}
+
+CommunicationSessionUiData* MenuActionStore::getCommsUiData() const
+{
+    return qobject_cast<CommunicationSessionUiData*>(parent());
+}
+
+ContactCardData* MenuActionStore::getContactCardData() const
+{
+    CommunicationSessionUiData* uiData = getCommsUiData();
+    return uiData ? uiData->getContactCardData() : nullptr;
 }
 
 QML::LoginWindow* MenuActionStore::getLoginWindow() const
@@ -97,96 +132,43 @@ QML::LoginWindow* MenuActionStore::getLoginWindow() const
     return qobject_cast<QML::LoginWindow*>(parent());
 }
 
-void MenuActionStore::connectMenuItem(Menu::MenuItem* item, int id)
+Zelcor::Data::CommsSessionParticipant* MenuActionStore::getParticipant() const
 {
-    switch (id) {
-    case ActionId::EQuit: {
-        QAction* action
-            = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit) : nullptr;
-        CHECKED_CONNECT(item, &Menu::MenuItem::triggered, action, &QAction::trigger, Qt::QueuedConnection);
-        break;
-    }
-    case ActionId::ESignIn:
-    case ActionId::ECancelSignIn: {
-        QML::LoginWindow* window = getLoginWindow();
-        if (!window) {
-            LOG_ERROR << "getLoginWindow() failed. break with failed assertion";
-            break;
-        }
-        Zelcor::LoginHandler* handler = window->getLoginHandler();
-        if (id == ActionId::ESignIn)
-            CHECKED_CONNECT(item, &Menu::MenuItem::triggered, handler, &Zelcor::LoginHandler::beginSignin);
-        else
-            CHECKED_CONNECT(item, &Menu::MenuItem::triggered, handler, &Zelcor::LoginHandler::signout);
-        break;
-    }
-    case ActionId::EEditServerAddress:
-        // The sign-in document connects to the item's triggered signal itself.
-        break;
-    case ActionId::EClose:
-        // The window of the moment, which may change while the menu lives.
-        CHECKED_CONNECT(
-            item, &Menu::MenuItem::triggered, this,
-            [this]() {
-                if (auto* window = qobject_cast<QWindow*>(m_Window.data()))
-                    window->close();
-            },
-            Qt::QueuedConnection);
-        break;
-    case ActionId::ECut:
-    case ActionId::ECopy:
-    case ActionId::EPaste:
-    case ActionId::ESelectAll:
-        // Disabled until a text field becomes the handler's context.
-        getAggregator(item)->setEnabledBySender(false, this);
-        connectTextFieldAction(item, id);
-        break;
-    default:
-        LOG_ERROR << "invalid id: " << MenuBar::enumToString(ActionId::Value(id));
-        break;
-    }
+    return qobject_cast<Zelcor::Data::CommsSessionParticipant*>(parent());
 }
 
-void MenuActionStore::connectProviderAction(Menu::MenuItem* item, int id)
+Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> MenuActionStore::getContactsManager() const
 {
-    QAction* action = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId(id)) : nullptr;
-    if (!action) {
-        LOG_ERROR << "No application action " << MenuBar::layoutItemIdToString(ItemType::EProviderAction, id)
-                  << " for the menu";
-        getAggregator(item)->setVisibleBySender(false, this);
-        return;
-    }
-    // The entry mirrors the action: its text, its state and its trigger.
-    AggregationEnabler* aggregator = getAggregator(item);
-    auto mirror = [item, action, aggregator]() {
-        item->setText(action->text());
-        item->setCheckable(action->isCheckable());
-        item->setChecked(action->isChecked());
-        aggregator->setEnabledBySender(action->isEnabled(), action);
-        aggregator->setVisibleBySender(action->isVisible(), action);
-    };
-    mirror();
-    CHECKED_CONNECT(action, &QAction::changed, item, mirror);
-    CHECKED_CONNECT(item, &Menu::MenuItem::triggered, action, &QAction::trigger, Qt::QueuedConnection);
+    if (m_MenuHandler)
+        return m_MenuHandler->getContacts();
+    if (m_SessionMgr)
+        return m_SessionMgr->contactsManager();
+    return {};
 }
 
-void MenuActionStore::connectCommsWindowAction(Menu::MenuItem* item, int type)
+Providers::Factory* MenuActionStore::getProvidersFactory() const
 {
-    if (!m_CommsWindowMenuActions) {
-        LOG_ERROR << "m_CommsWindowMenuActions failed. Returning from failed assertion";
-        return;
-    }
-    QAction* action = m_CommsWindowMenuActions->getAction(Actions::CommunicationsWindowMenuActions::ActionType(type));
-    if (!action) { // the session has no such action (a broadcast chat has no hold, ...)
-        getAggregator(item)->setVisibleBySender(false, this);
-        return;
-    }
-    new Menu::MenuItemAdapter(item, action);
-    // An action without text (ending a chat-only session) has no entry to show.
-    AggregationEnabler* aggregator = getAggregator(item);
-    auto voteText = [this, action, aggregator]() { aggregator->setVisibleBySender(!action->text().isEmpty(), this); };
-    voteText();
-    CHECKED_CONNECT(action, &QAction::changed, aggregator, voteText);
+    if (m_ProvidersFactory)
+        return m_ProvidersFactory;
+    return m_MenuHandler ? m_MenuHandler->getProvidersFactory() : nullptr;
+}
+
+Zelcor::Actions::Provider* MenuActionStore::getActionsProvider() const
+{
+    return m_ActionsProvider;
+}
+
+MenuHandler* MenuActionStore::getMenuHandler() const
+{
+    return m_MenuHandler;
+}
+
+MenuBarLayout MenuActionStore::contextLayout(unsigned windowContext, MenuBar::Context::Value context) const
+{
+    MenuBarLayout layout(MenuBar::WindowContext::Value(int(windowContext)), context);
+    const Application* application = Application::current();
+    MenuBarLayoutFilter::filter(application ? application->getConfig() : nullptr, layout);
+    return layout;
 }
 
 void MenuActionStore::setTextFieldActionsHandler(TextFieldActionsHandler* handler, bool disconnectOld)
@@ -194,54 +176,63 @@ void MenuActionStore::setTextFieldActionsHandler(TextFieldActionsHandler* handle
     if (m_TextFieldActionsHandler && disconnectOld)
         disconnect(m_TextFieldActionsHandler, nullptr, this, nullptr);
     m_TextFieldActionsHandler = handler;
-    if (!handler)
-        return;
-    UNIQUE_CONNECT(handler, &QObject::destroyed, this, &MenuActionStore::onTextFieldActionsHandlerDestroyed);
-    for (int id : { ActionId::ECut, ActionId::ECopy, ActionId::EPaste, ActionId::ESelectAll }) {
+    if (handler)
+        CHECKED_CONNECT(m_TextFieldActionsHandler, &QObject::destroyed, this,
+            &MenuActionStore::onTextFieldActionsHandlerDestroyed, Qt::UniqueConnection);
+    // Edit entries built before follow the new handler, or are disabled without one.
+    for (MenuBar::ActionId::Value id : { MenuBar::ActionId::ECut, MenuBar::ActionId::ECopy, MenuBar::ActionId::EPaste,
+             MenuBar::ActionId::ESelectAll }) {
         if (Menu::MenuItem* item = menuItem(id))
             connectTextFieldAction(item, id);
     }
-}
-
-void MenuActionStore::connectTextFieldAction(Menu::MenuItem* item, int id)
-{
-    TextFieldActionsHandler* handler = m_TextFieldActionsHandler.data();
-    if (!handler)
-        return;
-    void (TextFieldActionsHandler::*slot)() = nullptr;
-    void (TextFieldActionsHandler::*enabled)(bool) = nullptr;
-    switch (id) {
-    case ActionId::ECut:
-        slot = &TextFieldActionsHandler::cut;
-        enabled = &TextFieldActionsHandler::cutEnabled;
-        break;
-    case ActionId::ECopy:
-        slot = &TextFieldActionsHandler::copy;
-        enabled = &TextFieldActionsHandler::copyEnabled;
-        break;
-    case ActionId::EPaste:
-        slot = &TextFieldActionsHandler::paste;
-        enabled = &TextFieldActionsHandler::pasteEnabled;
-        break;
-    case ActionId::ESelectAll:
-        slot = &TextFieldActionsHandler::selectAll;
-        enabled = &TextFieldActionsHandler::selectAllEnabled;
-        break;
-    default:
-        return;
-    }
-    AggregationEnabler* aggregator = getAggregator(item);
-    UNIQUE_CONNECT(item, &Menu::MenuItem::triggered, handler, slot);
-    disconnect(handler, enabled, aggregator, nullptr);
-    connect(handler, enabled, aggregator, [aggregator, this](bool on) { aggregator->setEnabledBySender(on, this); });
 }
 
 void MenuActionStore::onTextFieldActionsHandlerDestroyed(QObject* handler)
 {
     if (!handler)
         handler = sender();
+    // A guarded pointer reads null once its object is being destroyed.
     if (handler == m_TextFieldActionsHandler.data() || m_TextFieldActionsHandler.isNull())
         setTextFieldActionsHandler(nullptr, false);
+}
+
+void MenuActionStore::onConfigUpdated()
+{
+    ASSERT_RETURN(m_SessionMgr);
+    const Zelcor::Configuration::Config* config = m_SessionMgr->getConfig();
+    const bool offered = config && config->value(UpdateCheckOffered).toBool();
+    const bool visible = offered && config->value(UpdateCheckInMenu).toBool();
+    emit changeVisibilityOfCheckForUpdatesMenu(visible && m_UserMayUpdate);
+}
+
+void MenuActionStore::onActiveCallsChanged(bool hasActiveCall)
+{
+    ASSERT_RETURN(m_SessionMgr);
+    m_HasActiveCall = hasActiveCall;
+    emitCheckForUpdatesEnabled();
+}
+
+void MenuActionStore::onShareStateChanged(bool isActive)
+{
+    ASSERT_RETURN(m_SessionMgr);
+    m_IsSharing = isActive;
+    emitCheckForUpdatesEnabled();
+}
+
+void MenuActionStore::emitCheckForUpdatesEnabled()
+{
+    // An update must wait for both: the end of a call does not free it while a share goes on.
+    emit enableCheckForUpdatesMenu(!m_HasActiveCall && !m_IsSharing);
+}
+
+void MenuActionStore::menuItemAboutToBeDestroyed()
+{
+    auto* item = qobject_cast<Menu::MenuItem*>(sender());
+    LOG_WARNING << "MenuItem (" << static_cast<const void*>(sender()) << ", "
+                << (item ? item->text() : QStringLiteral("NULL"))
+                << ") about to be destroyed even though it's still in " << static_cast<const void*>(this);
+    Qor::do_backtrace();
+    LOG_ERROR << Q_FUNC_INFO << " MenuItem destroyed before MenuActionStore containing it was destroyed";
 }
 
 bool MenuActionStore::event(QEvent* event)

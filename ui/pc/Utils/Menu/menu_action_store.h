@@ -3,31 +3,54 @@
 // reaches the store as "menuBarHandler": getMenuItem(id) and getVoterObject(id, context), whose
 // enabled and visible properties a document binds to vote on the item.
 
+// The communication session first: the window actions' header reads it inline.
+#include "zelcor/controllers/communication_session.h"
+
+#include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/menu_bar_ids.h"
+#include "Utils/Menu/session_state_watcher_enabler.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/utils/shared_pointer.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <Qt>
 
 namespace Zelcor {
 namespace Actions {
 class Provider;
 }
+namespace Data {
+class CommsSessionParticipant;
+}
+namespace Sessions {
+class SessionManagerBase;
+}
 } // namespace Zelcor
 namespace Providers {
+class Factory;
 class MenuActionProvider;
-}
+enum class MenuActionId : int;
+} // namespace Providers
 namespace QML {
 class LoginWindow;
-}
+class MainWindow;
+} // namespace QML
 
 namespace Utils {
 
 namespace Actions {
-class CommunicationsWindowMenuActions;
+class ParticipantMenuActions;
 }
 class AggregationEnabler;
+class CommunicationSessionUiData;
+class ContactCardData;
+class MenuBarLayout;
 class MenuBarLayoutItem;
+class MenuHandler;
 class TextFieldActionsHandler;
 namespace Menu {
 class MenuItem;
@@ -38,19 +61,44 @@ class MenuActionStore : public QObject
 {
     Q_OBJECT
 public:
-    MenuActionStore(Providers::MenuActionProvider* menuActionProvider, QObject* window, QObject* parent);
+    // Subscribes to language changes unless the parent is a widget.
+    MenuActionStore(Zelcor::Actions::Provider* actionsProvider, Actions::ParticipantMenuActions* participantMenuActions,
+        Zelcor::Controllers::CommunicationSession* session, QObject* window, QObject* parent);
     ~MenuActionStore() override;
 
     // The voter of the item recorded under id for one context object (one per context); null
     // for an id without a live item.
     Q_INVOKABLE QObject* getVoterObject(int id, QObject* context);
     Q_INVOKABLE QObject* getMenuItem(int id);
+    // The live item recorded under id, whatever id family it belongs to.
     Menu::MenuItem* menuItem(int id) const;
     // The item's aggregator of enabled and visible votes.
     static AggregationEnabler* getAggregator(Menu::MenuItem* item);
 
-    // Creates the item in the model (not yet added to its rows), gives it its text and wiring.
+    // Creates the item in the model (not yet added to its rows) and gives it its text; items the
+    // texts or QML look up are recorded under their id.
     Menu::MenuItem* createMenuItem(const MenuBarLayoutItem& layoutItem, Menu::MenuModel* menu);
+    // Appends what the layout item stands for to the menu: wired entries, a filled sub-menu, an
+    // action group's entries or an action context's entries.
+    void populateMenu(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem);
+    // Fills the sub-menu of an EMenu item with the layout item's sub-items.
+    void populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutItem& layoutItem);
+
+    // Wires an item made from an action layout item to what it does, by the item's type.
+    void connectMenuItem(Menu::MenuItem* menuItem);
+    void connectMenuItem(Providers::MenuActionId id, Menu::MenuItem* menuItem);
+    void connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuItem* menuItem);
+    void connectMenuItem(Actions::CommunicationsWindowMenuActions::ActionType type, Menu::MenuItem* menuItem);
+    // The item fires the application action of the id.
+    void connectMenuItem(Menu::MenuItem* menuItem, Providers::MenuActionId id, Qt::ConnectionType connType);
+
+    // The window items (EMinimize to EAlwaysOnTop) act on the store's current window.
+    void connectWindowMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void disconnectWindowMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    // Cut, copy, paste and select all follow the text-field actions handler.
+    void connectTextFieldAction(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    // Volume up or down on the calls' audio handler; false without one.
+    bool handleVolumeLevelMenuItem(Menu::MenuItem* menuItem, bool up);
 
     virtual void setTextFieldActionsHandler(TextFieldActionsHandler* handler, bool disconnectOld);
 
@@ -60,33 +108,83 @@ public:
     static QString getText(MenuBar::ActionId::Value id);
     static QString getText(MenuBar::MenuId::Value id);
 
+    // What the wiring reads; each is null where the store's window has none.
+    QML::MainWindow* getMainWindow() const;
+    CommunicationSessionUiData* getCommsUiData() const;
+    ContactCardData* getContactCardData() const;
+    QML::LoginWindow* getLoginWindow() const;
+    Zelcor::Data::CommsSessionParticipant* getParticipant() const;
+    Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> getContactsManager() const;
+    Providers::Factory* getProvidersFactory() const;
+    Zelcor::Actions::Provider* getActionsProvider() const;
+    MenuHandler* getMenuHandler() const;
+    QObject* getWindow() const { return m_Window; }
+
+signals:
+    void changeVisibilityOfCheckForUpdatesMenu(bool visible);
+    void enableCheckForUpdatesMenu(bool enable);
+    void windowChanged(const QObject* window);
+
+public slots:
+    // The item is enabled while the sub-session of the type is up; one watcher per type.
+    void connectSessionStateWatcher(SessionStateWatcherEnabler::Type type, Menu::MenuItem* menuItem);
+    void onConfigUpdated();
+    void onActiveCallsChanged(bool hasActiveCall);
+    void onShareStateChanged(bool isActive);
+    void onTextFieldActionsHandlerDestroyed(QObject* handler);
+    void menuItemAboutToBeDestroyed();
+
 protected:
     bool event(QEvent* event) override;
-    QML::LoginWindow* getLoginWindow() const;
+    // The entries of an action context for this menu bar, cut to the application's configuration.
+    virtual MenuBarLayout contextLayout(unsigned windowContext, MenuBar::Context::Value context) const;
+    // Whether this user may start an update at all; a configuration update never shows Check for
+    // Updates to a user who may not.
+    void setUserMayUpdate(bool mayUpdate) { m_UserMayUpdate = mayUpdate; }
 
+    QPointer<MenuHandler> m_MenuHandler;
     QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
+    QPointer<Zelcor::Sessions::SessionManagerBase> m_SessionMgr;
     QPointer<TextFieldActionsHandler> m_TextFieldActionsHandler;
-    QPointer<QObject> m_Window;
-    // The actions of the session whose window shows this menu bar; null in other windows.
     QPointer<Actions::CommunicationsWindowMenuActions> m_CommsWindowMenuActions;
-    // The core actions of this menu bar's communication; null outside a communication.
+    QPointer<Actions::ParticipantMenuActions> m_ParticipantMenuActions;
     QPointer<Zelcor::Actions::Provider> m_ActionsProvider;
-
-private slots:
-    void onTextFieldActionsHandlerDestroyed(QObject* handler);
+    QPointer<Providers::Factory> m_ProvidersFactory;
+    QPointer<Zelcor::Controllers::CommunicationSession> m_Session;
+    QPointer<QObject> m_Window;
+    // The action contexts whose handler this store has made: one per context.
+    QList<MenuBar::Context::Value> m_PopulatedContexts;
+    QHash<int, QPointer<Menu::MenuItem>> m_MenuItems;
+    QHash<SessionStateWatcherEnabler::Type, SessionStateWatcherEnabler*> m_SessionStateWatchers;
 
 private:
     void setText(Menu::MenuItem* item);
     // The store belongs to a communication's UI data.
     bool isInCommunication() const;
-    void connectMenuItem(Menu::MenuItem* item, int id);
-    void connectProviderAction(Menu::MenuItem* item, int id);
-    void connectCommsWindowAction(Menu::MenuItem* item, int type);
-    void connectTextFieldAction(Menu::MenuItem* item, int id);
+    // Population by kind (menu_action_store_population.cpp).
+    void populateActionGroup(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem);
+    void populateSubMenu(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem);
+    void populateContext(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem);
+    void populateCallPullAndPark(Menu::MenuModel* menu);
+    void populateContactListStyle(Menu::MenuModel* menu);
+    void populateVoiceMailActions(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem);
+    void populateTransferOrConference(Menu::MenuModel* menu, bool transfer);
+    void createContextHandler(
+        Menu::MenuModel* menu, MenuBar::Context::Value context, const MenuBarLayout& contextLayout);
+    void voteCommsContactEntries(Menu::MenuModel* menu, const MenuBarLayout& contextLayout);
+    // The tab entries of the main window follow its tabs model.
+    void connectTabMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void emitCheckForUpdatesEnabled();
 
-    QHash<int, QPointer<Menu::MenuItem>> m_MenuItems;
-    // Every entry that takes its text from the tables, read again on a language change.
+    // Every entry that takes its text from the tables (an id may stand in several menus), read
+    // again on a language change.
     QList<QPointer<Menu::MenuItem>> m_TextItems;
+    // The action contexts being expanded: a context met again inside itself is not expanded again.
+    QList<MenuBar::Context::Value> m_ExpandingContexts;
+    // Check for Updates is held back by an active call and by an active share, each on its own.
+    bool m_HasActiveCall = false;
+    bool m_IsSharing = false;
+    bool m_UserMayUpdate = true;
 };
 
 } // namespace Utils

@@ -27,6 +27,12 @@ public:
     Q_INVOKABLE void setEnabled(bool enabled, QObject* context);
     Q_INVOKABLE bool checkContext(QObject* context) const;
 
+    // What the current context can do now, as the four signals last reported it.
+    bool isCutEnabled() const { return canCut(); }
+    bool isCopyEnabled() const { return canCopy(); }
+    bool isPasteEnabled() const { return canPaste(); }
+    bool isSelectAllEnabled() const { return canSelectAll(); }
+
     // New actions (children of parent) for a widget popup menu: Cut and Copy with a selection,
     // Paste with text on the clipboard, then a separator and Select All.
     QList<QAction*> getActions(QObject* parent, bool disableCutAndCopy);

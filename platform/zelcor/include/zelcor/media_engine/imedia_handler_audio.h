@@ -39,6 +39,8 @@ public:
     int outputVolume() const { return m_Volume; }
     // Volumes outside 0 to 100 are clamped.
     void setOutputVolume(int volume);
+    // The step of volumeUp and volumeDown.
+    static constexpr int VolumeStep = 10;
     bool isOutputMuted() const { return m_Muted; }
     void setOutputMute(bool mute);
     bool isUsingHeadset() const { return m_Headset; }
@@ -92,9 +94,17 @@ public:
     void soundPlayRequested() { ++m_PlayRequests; }
     int soundPlayRequests() const { return m_PlayRequests; }
 
+public slots:
+    // One step louder or quieter, within 0 to 100.
+    void volumeUp() { setOutputVolume(m_Volume + VolumeStep); }
+    void volumeDown() { setOutputVolume(m_Volume - VolumeStep); }
+
 signals:
     void outputMuteChanged();
     void outputVolumeChanged();
+    // The volume reached (true) or left (false) 100, or 0.
+    void volumeAtMaximum(bool atMaximum);
+    void volumeAtMinimum(bool atMinimum);
     void audioDeviceChanged();
     // Devices were plugged in or unplugged: the device lists changed.
     void audioDeviceAvailabilityChanged();

@@ -1,0 +1,329 @@
+// MenuActionStore: what each layout item adds to its menu. Action items are created and wired,
+// sub-menus are filled recursively, action groups are filled from the application's menus or by
+// the handler that keeps them current, and action contexts stand flat in their menu.
+
+#include "Providers/default_call_action_provider.h"
+#include "Providers/menu_action_provider.h"
+#include "Providers/provider_factory.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/Menu/aggregation_enabler.h"
+#include "Utils/Menu/menu_action_store.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_item_adapter.h"
+#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/transfer_conference_handler.h"
+#include "Utils/app_logging.h"
+#include "Utils/presence_helper.h"
+#include "Utils/property_notifier_11.h"
+#include "application.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/sessions/session_manager_base.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace Utils {
+namespace {
+
+using MenuBar::ActionGroupId;
+using MenuBar::Context;
+using MenuBar::ItemType;
+using MenuBar::MenuId;
+
+// A menu without parent that goes when the model it was made for goes.
+QMenu* createMenuOwnedBy(Menu::MenuModel* model)
+{
+    auto* qMenu = new QMenu;
+    CHECKED_CONNECT(model, &QObject::destroyed, qMenu, &QObject::deleteLater);
+    return qMenu;
+}
+
+// A new entry of the model that mirrors the action, inserted at row (appended for -1).
+void addActionEntry(Menu::MenuModel* model, QAction* action, int row)
+{
+    Menu::MenuItem* item = model->createMenuItem(QString());
+    new Menu::MenuItemAdapter(item, action);
+    model->addMenuItem(item, row);
+}
+
+} // namespace
+
+void MenuActionStore::populateMenu(Menu::MenuItem* menuItem, const MenuBarLayoutItem& layoutItem)
+{
+    ASSERT_RETURN(menuItem);
+    ASSERT_RETURN(layoutItem.getType() == MenuBar::ItemType::EMenu);
+    LOG_DEBUG << "Menu: " << static_cast<const void*>(menuItem) << " id: " << MenuBar::enumToString(layoutItem.getId());
+    Menu::MenuModel* model = menuItem->getCreateMenuModel(false);
+    for (const MenuBarLayoutItem& subItem : layoutItem.getSubItems())
+        populateMenu(model, subItem);
+}
+
+void MenuActionStore::populateMenu(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem)
+{
+    LOG_DEBUG << "Item: " << MenuBar::enumToString(layoutItem.getType())
+              << " id: " << MenuBar::layoutItemIdToString(layoutItem.getType(), layoutItem.getId());
+    ASSERT_RETURN(menu);
+    switch (layoutItem.getType()) {
+    case ItemType::EZelcorAction:
+    case ItemType::EProviderAction:
+    case ItemType::EMenuBarAction:
+    case ItemType::ECommsWindowAction:
+        if (Menu::MenuItem* item = createMenuItem(layoutItem, menu)) {
+            connectMenuItem(item);
+            menu->addMenuItem(item, -1);
+        }
+        break;
+    case ItemType::EActionGroup:
+        populateActionGroup(menu, layoutItem);
+        break;
+    case ItemType::EMenu:
+        populateSubMenu(menu, layoutItem);
+        break;
+    case ItemType::ELayout:
+        populateContext(menu, layoutItem);
+        break;
+    case ItemType::EText:
+        if (Menu::MenuItem* item = createMenuItem(layoutItem, menu))
+            menu->addMenuItem(item, -1);
+        break;
+    case ItemType::ESeparator:
+        if (Menu::MenuItem* separator = Menu::MenuItem::fromLayoutItem(layoutItem, menu))
+            menu->addMenuItem(separator, -1);
+        break;
+    default:
+        LOG_ERROR << "invalid type: " << MenuBar::enumToString(layoutItem.getType());
+        LOG_ERROR << "false failed";
+        break;
+    }
+}
+
+void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem)
+{
+    switch (layoutItem.getId()) {
+    case ActionGroupId::ECallPullAndPark:
+        populateCallPullAndPark(menu);
+        break;
+    case ActionGroupId::EVoiceMailCommsActions:
+        populateVoiceMailActions(menu, layoutItem);
+        break;
+    case ActionGroupId::EContactListStyle:
+        populateContactListStyle(menu);
+        break;
+    case ActionGroupId::ETransferToCommunications:
+    case ActionGroupId::EConferenceWithCommunications:
+        populateTransferOrConference(menu, layoutItem.getId() == ActionGroupId::ETransferToCommunications);
+        break;
+    case ActionGroupId::EGroups:
+    case ActionGroupId::ECallSettings:
+    case ActionGroupId::ECallAsExecutiveAssistant:
+    case ActionGroupId::ECallSecurityLevels:
+    case ActionGroupId::ECurrentCommunications:
+    case ActionGroupId::ETransferToExecutive:
+    case ActionGroupId::ECommsParticipants:
+        // Filled at run time by the handler of its live data; the group stays empty until then.
+        LOG_DEBUG << "no handler for " << MenuBar::enumToString(layoutItem.getId());
+        break;
+    default:
+        LOG_ERROR << "invalid id: " << MenuBar::enumToString(layoutItem.getId());
+        LOG_ERROR << "false failed";
+        break;
+    }
+}
+
+void MenuActionStore::populateCallPullAndPark(Menu::MenuModel* menu)
+{
+    if (!m_MenuActionProvider) {
+        LOG_ERROR << "m_MenuActionProvider failed. break with failed assertion";
+        return;
+    }
+    QMenu* qMenu = createMenuOwnedBy(menu);
+    auto* subQMenu = new QMenu(qMenu);
+    m_MenuActionProvider->addCallRetrieveActions(qMenu, subQMenu);
+    QList<QAction*> qActions = qMenu->actions();
+    // The empty Retrieve Parked Call menu the layout puts just before this group.
+    Menu::MenuItem* retrieve = menuItem(MenuId::ERetrieveParkedCall);
+
+    if (QAction* pull = m_MenuActionProvider->getAction(Providers::MenuActionId::ActionCallPull)) {
+        if (qActions.removeAll(pull) <= 0)
+            LOG_ERROR << "qActions.removeAll( act ) > 0 failed";
+        addActionEntry(menu, pull, retrieve ? menu->indexOf(retrieve) : -1);
+    }
+    if (subQMenu->actions().isEmpty()) {
+        if (retrieve)
+            getAggregator(retrieve)->setVisibleBySender(false, this);
+    } else {
+        if (qActions.removeAll(subQMenu->menuAction()) <= 0)
+            LOG_ERROR << "qActions.removeAll( subQMenu->menuAction() ) > 0 failed";
+        if (retrieve)
+            new Menu::MenuItemAdapter(retrieve, subQMenu);
+    }
+    if (!qActions.isEmpty() && qActions.last()->isSeparator())
+        qActions.removeLast();
+    for (QAction* action : qAsConst(qActions))
+        addActionEntry(menu, action, -1);
+}
+
+void MenuActionStore::populateContactListStyle(Menu::MenuModel* menu)
+{
+    if (!m_MenuActionProvider) {
+        LOG_ERROR << "m_MenuActionProvider failed. break with failed assertion";
+        return;
+    }
+    QMenu* qMenu = createMenuOwnedBy(menu);
+    m_MenuActionProvider->getSortContactsMenuItems(qMenu, nullptr);
+    new Menu::MenuItemAdapter(menu, qMenu);
+}
+
+void MenuActionStore::populateVoiceMailActions(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem)
+{
+    MenuBarLayout layout = contextLayout(layoutItem.getWindowContext(), Context::EVoiceMailCommsActions);
+    auto* handler = new MenuBarHandler(layout, nullptr, nullptr, menu);
+    handler->createActions(menu);
+    Providers::Factory* factory = getProvidersFactory();
+    if (!factory) {
+        LOG_ERROR << "factory failed. break with failed assertion";
+        return;
+    }
+    if (!factory->getCommunicationsWindowManager())
+        LOG_ERROR << "commsWinMgr failed. break with failed assertion";
+    // The call-back entries follow the voicemail contact once the contact actions handler exists.
+}
+
+void MenuActionStore::populateTransferOrConference(Menu::MenuModel* menu, bool transfer)
+{
+    if (!m_ProvidersFactory || !m_SessionMgr || m_SessionMgr->contactsManager().isNull()) {
+        LOG_ERROR << "m_ProvidersFactory && m_SessionMgr && !m_SessionMgr->contactsManager().isNull() failed. break "
+                     "with failed assertion";
+        return;
+    }
+    new TransferConferenceHandler(
+        menu, transfer, m_CommsWindowMenuActions, m_SessionMgr->commsSessionController(), m_Session);
+}
+
+void MenuActionStore::populateSubMenu(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem)
+{
+    switch (layoutItem.getId()) {
+    case MenuId::EDefaultCallType: {
+        const Application* application = Application::current();
+        Providers::DefaultCallActionProvider* provider
+            = application ? application->getDefaultCallActionProvider() : nullptr;
+        if (!provider) {
+            LOG_ERROR << "provider failed. break with failed assertion";
+            return;
+        }
+        QMenu* qMenu = provider->getMenu();
+        if (!qMenu)
+            return;
+        if (Menu::MenuItem* item = createMenuItem(layoutItem, menu)) {
+            new Menu::MenuItemAdapter(item, qMenu);
+            menu->addMenuItem(item, -1);
+        }
+        return;
+    }
+    case MenuId::EAvailability: {
+        if (!m_ProvidersFactory) {
+            LOG_ERROR << "m_ProvidersFactory failed. break with failed assertion";
+            return;
+        }
+        PresenceHelper* helper = m_ProvidersFactory->getPresenceHelper();
+        if (!helper || !helper->getAvailabilityMenuItem()) {
+            LOG_ERROR << "helper failed. break with failed assertion";
+            return;
+        }
+        CHECKED_CONNECT(helper, &PresenceHelper::connectItem, this, &MenuActionStore::connectSessionStateWatcher,
+            Qt::UniqueConnection);
+        menu->addMenuItem(helper->getAvailabilityMenuItem(), -1);
+        helper->connectEnablersForAvailabilityMenu();
+        return;
+    }
+    default:
+        break;
+    }
+    Menu::MenuItem* item = createMenuItem(layoutItem, menu);
+    if (!item)
+        return;
+    populateMenu(item, layoutItem);
+    menu->addMenuItem(item, -1);
+    if (layoutItem.getId() == MenuId::ECallSecurity) {
+        // Call Security is enabled exactly while the communication has a call.
+        auto* activeNotifier = new Zelcor::Utils::PropertyNotifier(m_Session, "call", QMetaType::QObjectStar, item);
+        AggregationEnabler* aggregator = getAggregator(item);
+        aggregator->setEnabledBySender(activeNotifier->getAsBool(), activeNotifier);
+        CHECKED_CONNECT(activeNotifier,
+            static_cast<void (Zelcor::Utils::PropertyNotifier::*)(bool)>(&Zelcor::Utils::PropertyNotifier::changed),
+            aggregator, &AggregationEnabler::setEnabled);
+    }
+}
+
+void MenuActionStore::populateContext(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem)
+{
+    const auto context = Context::Value(layoutItem.getId());
+    // A context that names itself again would expand for ever: it stands once.
+    if (m_ExpandingContexts.contains(context))
+        return;
+    const MenuBarLayout layout = contextLayout(layoutItem.getWindowContext(), context);
+    if (layout.countItems(layoutItem.getType(), layoutItem.getId()) != 0)
+        LOG_ERROR << "layout.countItems( item.getType(), item.getId() ) == 0 failed";
+    m_ExpandingContexts.append(context);
+    for (const MenuBarLayoutItem& subItem : layout.getSubItems())
+        populateMenu(menu, subItem);
+    m_ExpandingContexts.removeLast();
+    if (m_PopulatedContexts.contains(context))
+        return;
+    createContextHandler(menu, context, layout);
+    m_PopulatedContexts.append(context);
+}
+
+void MenuActionStore::createContextHandler(
+    Menu::MenuModel* menu, MenuBar::Context::Value context, const MenuBarLayout& contextLayout)
+{
+    switch (context) {
+    case Context::ECommsContactActions:
+        if (!m_SessionMgr) {
+            LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
+            return;
+        }
+        voteCommsContactEntries(menu, contextLayout);
+        break;
+    case Context::ESelectedContactsActions:
+    case Context::EContactsCommsActions:
+    case Context::EContactsEditActions:
+    case Context::EIncomingCall:
+    case Context::ECommsActions:
+        // Their entries follow the selection, the incoming call or the communication through the
+        // handler of that live data; until it exists they stand as built.
+        break;
+    default:
+        LOG_ERROR << "invalid id: " << MenuBar::enumToString(context);
+        LOG_ERROR << "false failed";
+        break;
+    }
+}
+
+void MenuActionStore::voteCommsContactEntries(Menu::MenuModel* menu, const MenuBarLayout& contextLayout)
+{
+    // The contact of a one-to-one communication; none for a group.
+    auto* contactNotifier = new PropertyNotifier11(m_Session, "contact", QMetaType::QObjectStar, menu);
+    auto* isGroupNotifier = new Zelcor::Utils::PropertyNotifier(m_Session, "isGroup", QMetaType::Bool, menu);
+    QPointer<Zelcor::Controllers::CommunicationSession> session = m_Session;
+    contactNotifier->setObjectGetter([session]() -> QObject* {
+        return session && !session->isGroup() ? session->property("contact").value<QObject*>() : nullptr;
+    });
+    contactNotifier->setBoolGetter([contactNotifier]() { return contactNotifier->getAsObject() != nullptr; });
+    contactNotifier->connectNotifier(isGroupNotifier);
+    for (const MenuBarLayoutItem& entry : contextLayout.getSubItems()) {
+        Menu::MenuItem* menuItem = this->menuItem(entry.getId());
+        ASSERT_BREAK(menuItem);
+        AggregationEnabler* aggregator = getAggregator(menuItem);
+        aggregator->setVisibleBySender(contactNotifier->getAsBool(), contactNotifier);
+        CHECKED_CONNECT(contactNotifier,
+            static_cast<void (Zelcor::Utils::PropertyNotifier::*)(bool)>(&Zelcor::Utils::PropertyNotifier::changed),
+            aggregator, &AggregationEnabler::setVisible);
+    }
+}
+
+} // namespace Utils
