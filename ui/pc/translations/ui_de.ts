@@ -490,6 +490,17 @@
     </message>
 </context>
 <context>
+    <name>SettingsCredentials</name>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+</context>
+<context>
     <name>SettingsErrorLabel</name>
     <message>
         <source>Reset</source>
@@ -596,6 +607,199 @@
     <message>
         <source>Sound files (*.wav)</source>
         <translation>Audiodateien (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProxySelection</name>
+    <message>
+        <source>No proxy</source>
+        <translation>Kein Proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy</source>
+        <translation>System-Proxy verwenden</translation>
+    </message>
+    <message>
+        <source>Use client proxy</source>
+        <translation>Eigenen Proxy verwenden</translation>
+    </message>
+    <message>
+        <source>Web Proxy Server</source>
+        <translation>Web-Proxy-Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Secure Web Proxy Server</source>
+        <translation>Sicherer Web-Proxy-Server</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::AdvancedPageHandler</name>
+    <message>
+        <source>Basic Logging</source>
+        <translation>Einfache Protokollierung</translation>
+    </message>
+    <message>
+        <source>Detailed Logging</source>
+        <translation>Detaillierte Protokollierung</translation>
+    </message>
+    <message>
+        <source>Send Analytics</source>
+        <translation>Nutzungsstatistik senden</translation>
+    </message>
+    <message>
+        <source>Clear All Logs</source>
+        <translation>Alle Protokolle löschen</translation>
+    </message>
+    <message>
+        <source>Show Logs</source>
+        <translation>Protokolle anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear All Cookies</source>
+        <translation>Alle Cookies löschen</translation>
+    </message>
+    <message>
+        <source>Restart this application for changes to take effect.</source>
+        <translation>Starten Sie die Anwendung neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>Configuration URL</source>
+        <translation>Konfigurations-URL</translation>
+    </message>
+    <message>
+        <source>Call bridge</source>
+        <translation>Konferenzbrücke</translation>
+    </message>
+    <message>
+        <source>Phonenumber</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation>Moderator-PIN</translation>
+    </message>
+    <message>
+        <source>PIN 1</source>
+        <translation>PIN 1</translation>
+    </message>
+    <message>
+        <source>PIN 2</source>
+        <translation>PIN 2</translation>
+    </message>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Delete all log files for this application?</source>
+        <translation>Alle Protokolldateien dieser Anwendung löschen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete Logs</source>
+        <translation>Protokolle löschen</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::GeneralPageHandler</name>
+    <message>
+        <source>Sign in automatically</source>
+        <translation>Automatisch anmelden</translation>
+    </message>
+    <message>
+        <source>Run this program when the system starts</source>
+        <translation>Dieses Programm beim Systemstart ausführen</translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation>Kennwort ändern</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Aktuelles Kennwort</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Kennwort</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Kennwort vergessen?</translation>
+    </message>
+    <message>
+        <source>Verify new password</source>
+        <translation>Neues Kennwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation>Kennwort speichern</translation>
+    </message>
+    <message>
+        <source>Ask before deleting a contact</source>
+        <translation>Vor dem Löschen eines Kontakts fragen</translation>
+    </message>
+    <message>
+        <source>Ask before deleting history information</source>
+        <translation>Vor dem Löschen des Verlaufs fragen</translation>
+    </message>
+    <message>
+        <source>Ask before publishing location information</source>
+        <translation>Vor dem Veröffentlichen des Standorts fragen</translation>
+    </message>
+    <message>
+        <source>Ask before ending a communication</source>
+        <translation>Vor dem Beenden einer Kommunikation fragen</translation>
+    </message>
+    <message>
+        <source>Ask to hold a call when starting a new call</source>
+        <translation>Beim Starten eines neuen Anrufs fragen, ob der laufende gehalten werden soll</translation>
+    </message>
+    <message>
+        <source>Enable pop-up errors</source>
+        <translation>Fehler als Pop-up anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable tooltips</source>
+        <translation>Tooltips anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable spell checker</source>
+        <translation>Rechtschreibprüfung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable auto-capitalization</source>
+        <translation>Automatische Großschreibung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable Automatic Update</source>
+        <translation>Automatische Aktualisierung aktivieren</translation>
+    </message>
+    <message>
+        <source>Update Channel</source>
+        <translation>Aktualisierungskanal</translation>
+    </message>
+    <message>
+        <source>Current password isn&apos;t correct</source>
+        <translation>Das aktuelle Kennwort ist nicht korrekt</translation>
+    </message>
+    <message>
+        <source>New password can&apos;t be empty</source>
+        <translation>Das neue Kennwort darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>New passwords don&apos;t match</source>
+        <translation>Die neuen Kennwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <translation>Fehlercode: %1</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ QAtomicInt renderer2d(1);
 
 const QString Settings::KHelpFileUrl = QStringLiteral("https://help.velmora.test/client");
 const QString Settings::KForgotPasswordUrl = QStringLiteral("https://www.velmora.test/forgot-password");
+const QString Settings::KDefaultDmUrl;
 
 QString Settings::getAccessCode()
 {

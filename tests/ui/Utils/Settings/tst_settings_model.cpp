@@ -117,6 +117,7 @@ private slots:
         m_Model->createPages(config, false);
         QCOMPARE(typesOf(*m_Model), pages);
         QCOMPARE(collected.count(), mode == 1 ? 1 : 0);
+        // Pages whose provider is not part of the program yet are kept all the same.
         for (const SettingsPage* page : m_Model->pages())
             QCOMPARE(page->hasContentProvider(), PageContentProviderFactory::hasProvider(page->getType()));
     }

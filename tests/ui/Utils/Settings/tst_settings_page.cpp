@@ -9,6 +9,7 @@
 #include "Utils/Settings/settings_section.h"
 #include "configuration_session.h"
 #include "idle_call_controller.h"
+#include "page_fixtures.h"
 #include "recording_provider.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -32,14 +33,6 @@ using Utils::Settings::SettingsSectionType;
 using SectionList = QList<int>;
 
 namespace {
-
-QMap<int, QVariant> flags(const QList<int>& ids)
-{
-    QMap<int, QVariant> values;
-    for (int id : ids)
-        values.insert(id, true);
-    return values;
-}
 
 SectionList typesOf(const SettingsPage& page)
 {
@@ -107,7 +100,7 @@ private slots:
         QFETCH(SectionList, sections);
 
         RecordingProviders providers;
-        Fixture::ConfigurationSession session(flags(ids));
+        Fixture::ConfigurationSession session(Fixture::flags(ids));
         Fixture::IdleCallController callController;
         SettingsConfig config = mode == 1 ? SettingsConfig(&session)
             : mode == 2                   ? SettingsConfig(&callController, session.config())
@@ -168,7 +161,7 @@ private slots:
                 provider->addItem(section, SettingsItemType::DropDown, SettingsItemTextId::UpdateChannels, parent);
             });
         Zelcor::ApiProvider::Controller controller;
-        Fixture::ConfigurationSession session(flags({}));
+        Fixture::ConfigurationSession session(Fixture::flags({}));
         SettingsPage page(SettingsPageType::General, &controller, nullptr);
         page.configure(SettingsConfig(&session), false);
         const Zelcor::Utils::SettingsMap collected = page.takeCollectedItems();

@@ -50,6 +50,9 @@ signals:
     // `from`: the owner's name; `guestUrl`: the guest link (empty when the server has none).
     void invitationGenerated(const QString& from, const QString& guestUrl);
     void guestLinkReset();
+    // The server's dial-in data of the user's meeting room.
+    void conferenceDataChanged(const QString& bridgeId, const QString& dialinNumber, const QString& conferenceId,
+        const QString& moderatorCode, const QString& securityPin);
 
 private:
     void followXmpp();

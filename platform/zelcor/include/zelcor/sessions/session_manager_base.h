@@ -5,8 +5,10 @@
 // when it offers them; their getters return null otherwise.
 
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/qvi/qvi_error_info.h"
 #include "zelcor/sessions/qvi_session.h"
 #include "zelcor/sessions/sub_session.h"
+#include "zelcor/utils/credentials/user_credentials.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QList>
@@ -292,6 +294,14 @@ public slots:
     // The user copied the guest link of the meeting room (recorded, never the link itself).
     void guestLinkCopied();
 
+    // ---- the account (session_manager_account.cpp)
+    // Asks the server to replace the account's password; passwordChangeResult follows once. The
+    // server checks the current password; neither is recorded or logged.
+    void sendCredentials(const QString& currentPassword, const QString& newPassword);
+    // The user's automatic-update choice and update channel, handed to the updates.
+    void automaticUpdateChanged(bool enabled);
+    void updateChannelChanged(const QString& channel);
+
 signals:
     void forceLogout(bool isFromHalvane);
     void qviAuthorizationFailed();
@@ -316,6 +326,15 @@ signals:
     void guestLinkReset();
     // The session's Ostrel pages load again.
     void reloadOstrel();
+
+    // ---- the account
+    void passwordChangeResult(bool success, const Zelcor::Qvi::QviErrorInfo& errorInfo);
+    // The user saved credentials of one type (the directory's): the session uses them from now.
+    void credentialsChanged(const Zelcor::Utils::Credentials::UserCredentials& newCredentials,
+        const Zelcor::Utils::Credentials::CredentialsData& oldCredentials, int type);
+    // The server changed the update channels it offers, or whether updates are automatic.
+    void updateChannelsChanged(const QStringList& channels);
+    void automaticUpdateEnabledChanged(bool enabled);
 
 protected:
     // A session over a given configuration only (no server): for sessions built without sign-in.

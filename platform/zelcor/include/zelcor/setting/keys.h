@@ -12,6 +12,8 @@ namespace Keys {
 
 // The media engine cancels echo and controls the microphone's gain.
 inline constexpr SettingKey::ApplicationKey AudioVoiceProcessing { 3 };
+// The configuration address the client was set up with (shown, never edited here).
+inline constexpr SettingKey::ApplicationKey ConfigurationUrl { 12 };
 // Width of a communication session's right pane, in pixels.
 inline constexpr SettingKey::ApplicationKey RightPaneWidth { 11 };
 // A communications window's left edge, top edge, width and height when it last closed.
@@ -81,6 +83,9 @@ inline constexpr SettingKey::UserKey PrimarySortField { 3 };
 inline constexpr SettingKey::UserKey ShowProfilePictures { 2 };
 // The configuration name of the left-pane view open at the last sign-out.
 inline constexpr SettingKey::UserKey LastLeftPaneView { 8 };
+// The dial-in number of the user's meeting room as the user entered it. Its PINs (user keys 18,
+// 19 and 20) are secrets: they are kept in the credential store, never in this group.
+inline constexpr SettingKey::UserKey MyRoomDialInNumber { 17 };
 // A new location is published without asking the user first.
 inline constexpr SettingKey::UserKey LocationDontAskAgain { 9 };
 // The user agreed to publish the location.
@@ -167,10 +172,16 @@ inline constexpr SettingKey::UserKey ShareControlPanelSize { 72 };
 
 // ---- proxy group
 
+// The web proxy server the user entered.
+inline constexpr SettingKey::ProxyKey ProxyServer { 0 };
 // The port of the web proxy the user entered.
 inline constexpr SettingKey::ProxyKey ProxyPort { 1 };
 // The secure web proxy server the user entered.
 inline constexpr SettingKey::ProxyKey SecureProxyServer { 2 };
+// The port of the secure web proxy the user entered.
+inline constexpr SettingKey::ProxyKey SecureProxyPort { 3 };
+// How the program reaches the network: 0 no proxy, 1 the system's proxy, 2 the proxy entered.
+inline constexpr SettingKey::ProxyKey ProxyMode { 4 };
 
 // ---- meeting-room screen group
 

@@ -59,6 +59,8 @@ public:
     // The build's help pages and forgotten-password page.
     static const QString KHelpFileUrl;
     static const QString KForgotPasswordUrl;
+    // The configuration address built into the program; empty when the user gives one.
+    static const QString KDefaultDmUrl;
     // The organisation's access code the client was set up with (UCaaS); empty when none.
     static QString getAccessCode();
     static void setAccessCode(const QString& code);

@@ -26,6 +26,12 @@ public:
     QStringList screenViews() const { return m_ScreenViews; }
     // The view of the last screenviewHit; empty before the first.
     QString getLastSelectedScreen() const { return m_ScreenViews.isEmpty() ? QString() : m_ScreenViews.last(); }
+    // Whether the server lets statistics be collected at all, and whether the user wants them;
+    // both are only kept here.
+    void setEnabled(bool enabled) { m_Enabled = enabled; }
+    bool getEnabled() const { return m_Enabled; }
+    void setOn(bool on) { m_On = on; }
+    bool isOn() const { return m_On; }
 
 signals:
     void postingFinished();
@@ -35,6 +41,8 @@ private:
 
     QString m_Language;
     QStringList m_ScreenViews;
+    bool m_Enabled = false;
+    bool m_On = false;
 };
 
 } // namespace Utils

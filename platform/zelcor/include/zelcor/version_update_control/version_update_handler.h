@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace Zelcor {
@@ -33,6 +34,11 @@ public:
     // Announces the pending offer again; `xml` may describe the update and is not needed here.
     void initializeXmlRoot(const Qor::Xml::Element& xml, bool triggeredByMenu);
     void setArgumentsForUpdater(const QString& arguments);
+    // The update channels the server offers ("stable", "preview"...); empty when it names none.
+    QStringList getAvailableUpdateChannels() const { return m_Channels; }
+    void setAvailableUpdateChannels(const QStringList& channels) { m_Channels = channels; }
+    // The server moved the user to another channel (the chosen one is no longer offered).
+    void moveToChannel(const QString& channel) { emit updateChannelChangedOnAvailability(channel); }
     QString argumentsForUpdater() const { return m_UpdaterArguments; }
 
     // ---- what the server says
@@ -57,6 +63,7 @@ signals:
     // The whole update has arrived.
     void downloadComplete();
     void errorInStartingUpdater();
+    void updateChannelChangedOnAvailability(const QString& channel);
 
 private:
     void announce(bool triggeredByMenu);
@@ -70,6 +77,7 @@ private:
     bool m_Downloaded = false;
     bool m_Triggered = false;
     QString m_UpdaterArguments;
+    QStringList m_Channels;
 };
 
 } // namespace VersionUpdateControl

@@ -3,6 +3,9 @@
 #include "simulation/server/change.h"
 #include "zelcor/simulation/server/server_store.h"
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
 namespace Zelcor {
 namespace Simulation {
 
@@ -20,14 +23,33 @@ QString bareAddress(const QString& address)
     return text;
 }
 
+// Compares every byte, so the time taken says nothing about where two digests differ.
+bool sameDigest(const QByteArray& left, const QByteArray& right)
+{
+    if (left.size() != right.size())
+        return false;
+    unsigned char difference = 0;
+    for (int i = 0; i < left.size(); ++i)
+        difference |= static_cast<unsigned char>(left.at(i) ^ right.at(i));
+    return difference == 0;
+}
+
+QByteArray randomSalt()
+{
+    QByteArray salt(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
+    return salt;
+}
+
 } // namespace
 
 Accounts::Accounts(ServerStore& store, QObject* parent)
     : QObject(parent)
     , m_Store(store)
+    , m_Salt(randomSalt())
 {
     for (Account& account : m_Store.data().accounts) {
-        m_Passwords.insert(account.userName, account.password);
+        m_Passwords.insert(account.userName, digestOf(account.password));
         account.password.clear();
     }
 }
@@ -63,7 +85,7 @@ SignInResult Accounts::authenticate(const QString& userName, const QString& pass
         return result;
     }
     const auto stored = m_Passwords.constFind(userName);
-    if (stored == m_Passwords.constEnd() || stored.value() != password) {
+    if (stored == m_Passwords.constEnd() || !sameDigest(stored.value(), digestOf(password))) {
         result.error = SignInError::Authentication;
         return result;
     }
@@ -79,6 +101,11 @@ SignInResult Accounts::authenticate(const QString& userName, const QString& pass
     return result;
 }
 
+QByteArray Accounts::digestOf(const QString& password) const
+{
+    return QCryptographicHash::hash(m_Salt + password.toUtf8(), QCryptographicHash::Sha256);
+}
+
 void Accounts::failNextSignIn(SignInError error)
 {
     m_NextSignInError = error;
@@ -87,12 +114,12 @@ void Accounts::failNextSignIn(SignInError error)
 ChangeResult Accounts::changePassword(const QString& userName, const QString& current, const QString& replacement)
 {
     const auto stored = m_Passwords.find(userName);
-    if (stored == m_Passwords.end() || stored.value() != current)
+    if (stored == m_Passwords.end() || !sameDigest(stored.value(), digestOf(current)))
         return refused(ServerError::Forbidden, QStringLiteral("The current password is not correct."));
     if (replacement.isEmpty() || replacement == current)
         return refused(ServerError::BadRequest, QStringLiteral("The new password must differ from the current one."));
     // Kept for this server's life only: the state file never holds a password.
-    stored.value() = replacement;
+    stored.value() = digestOf(replacement);
     for (Account& account : m_Store.data().accounts) {
         if (account.userName == userName)
             account.passwordExpiryDays = -1;

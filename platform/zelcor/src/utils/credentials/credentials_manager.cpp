@@ -86,12 +86,17 @@ void CredentialsManager::readEncryptedFile()
         KeyStorage::instance()->reportDataLost(KeyStorage::Options);
         return;
     }
-    const QJsonObject passwords
-        = QJsonDocument::fromJson(plaintext).object().value(QStringLiteral("passwords")).toObject();
+    const QJsonObject root = QJsonDocument::fromJson(plaintext).object();
     plaintext.fill('\0');
+    const QJsonObject passwords = root.value(QStringLiteral("passwords")).toObject();
     for (auto it = passwords.begin(); it != passwords.end(); ++it) {
         if (!it.key().isEmpty() && it.value().isString())
             m_Passwords.insert(it.key(), it.value().toString());
+    }
+    const QJsonObject secrets = root.value(QStringLiteral("secrets")).toObject();
+    for (auto it = secrets.begin(); it != secrets.end(); ++it) {
+        if (!it.key().isEmpty() && it.value().isString())
+            m_Secrets.insert(it.key(), it.value().toString());
     }
 }
 
@@ -123,8 +128,14 @@ bool CredentialsManager::saveEncryptedFile()
     QJsonObject passwords;
     for (auto it = m_Passwords.constBegin(); it != m_Passwords.constEnd(); ++it)
         passwords.insert(it.key(), it.value());
-    QByteArray plaintext
-        = QJsonDocument(QJsonObject { { QStringLiteral("passwords"), passwords } }).toJson(QJsonDocument::Compact);
+    QJsonObject root { { QStringLiteral("passwords"), passwords } };
+    if (!m_Secrets.isEmpty()) {
+        QJsonObject secrets;
+        for (auto it = m_Secrets.constBegin(); it != m_Secrets.constEnd(); ++it)
+            secrets.insert(it.key(), it.value());
+        root.insert(QStringLiteral("secrets"), secrets);
+    }
+    QByteArray plaintext = QJsonDocument(root).toJson(QJsonDocument::Compact);
     const QByteArray box = SealedBox::seal(key, plaintext);
     plaintext.fill('\0');
     QString error = QStringLiteral("no key to seal with");
@@ -175,6 +186,24 @@ bool CredentialsManager::forgetPassword(const QString& user)
     if (!m_Passwords.remove(user))
         return true;
     return saveEncryptedFile();
+}
+
+bool CredentialsManager::setSecret(const QString& name, const QString& value)
+{
+    if (name.isEmpty())
+        return false;
+    if (value.isEmpty() ? !m_Secrets.contains(name) : m_Secrets.value(name) == value && m_Secrets.contains(name))
+        return true;
+    if (value.isEmpty())
+        m_Secrets.remove(name);
+    else
+        m_Secrets.insert(name, value);
+    return saveEncryptedFile();
+}
+
+QList<int> CredentialsManager::availableTypes() const
+{
+    return { Sip, Xmpp, ServiceId, Ldap };
 }
 
 void CredentialsManager::noteUserName(const QString& user)

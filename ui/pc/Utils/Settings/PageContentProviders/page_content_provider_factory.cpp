@@ -1,5 +1,7 @@
 #include "Utils/Settings/PageContentProviders/page_content_provider_factory.h"
 
+#include "Utils/Settings/PageContentProviders/advanced/advanced_page_handler.h"
+#include "Utils/Settings/PageContentProviders/general/general_page_handler.h"
 #include "Utils/Settings/PageContentProviders/media/media_page_handler.h"
 #include "Utils/Settings/PageContentProviders/page_content_provider.h"
 
@@ -14,8 +16,12 @@ namespace {
 PageContentProviderFactory::Creator builtInCreator(SettingsPageType::Value type)
 {
     switch (type) {
+    case SettingsPageType::General:
+        return [](QObject*, QObject* parent) -> PageContentProvider* { return new GeneralPageHandler(parent); };
     case SettingsPageType::Media:
         return [](QObject*, QObject* parent) -> PageContentProvider* { return new MediaPageHandler(parent); };
+    case SettingsPageType::Advanced:
+        return [](QObject*, QObject* parent) -> PageContentProvider* { return new AdvancedPageHandler(parent); };
     default:
         return PageContentProviderFactory::Creator();
     }

@@ -4,8 +4,9 @@
 // Two files in the data folder, both owner-only (0600):
 // - credentials.dat (JSON, nothing secret): {"version": 1, "serverAddress": "...",
 //   "lastUser": "...", "users": ["...", ...]}, the user names signed in with, newest first;
-// - credentials_encrypted.db: the remembered passwords, {"passwords": {"<user>": "<password>"}}
-//   as JSON sealed with AES-256-GCM under the key storage's Options key (see sealed_box.h).
+// - credentials_encrypted.db: the remembered passwords and the program's other secrets,
+//   {"passwords": {"<user>": "<password>"}, "secrets": {"<name>": "<secret>"}} as JSON sealed with AES-256-GCM under
+//   the key storage's Options key (see sealed_box.h).
 // A password is remembered only while remember-password (application setting 25) is on; it is
 // never written in clear and never logged. Either file is read only when it is a regular file of at
 // most MaximumFileSize bytes. A file that is refused or cannot be opened is kept as
@@ -43,6 +44,8 @@ public:
     // False (and `data` unchanged) when no credentials of that type are known.
     bool getCurrentCredentials(int type, CredentialsData& data) const;
     void clearUserCredentials();
+    // The credential types this build signs in with, in the order the settings list them.
+    QList<int> availableTypes() const;
 
     // ---- remembered between runs
     // Whether addCredentials and rememberPassword may keep passwords: the user's
@@ -53,6 +56,12 @@ public:
     // Keeps the password of a user; refused (false) while remember-password is off.
     bool rememberPassword(const QString& user, const QString& password);
     bool forgetPassword(const QString& user);
+
+    // Other secrets of the program (meeting-room PINs...), sealed with the passwords and kept
+    // whatever remember-password says. An empty value removes the secret. False when the sealed
+    // file cannot be written.
+    QString secret(const QString& name) const { return m_Secrets.value(name); }
+    bool setSecret(const QString& name, const QString& value);
 
     QStringList userNames() const { return m_UserNames; }
     QString lastUserName() const { return m_UserNames.value(0); }
@@ -80,6 +89,7 @@ private:
     QString m_PlainPath;
     UserCredentials m_Current;
     QHash<QString, QString> m_Passwords;
+    QHash<QString, QString> m_Secrets;
     QStringList m_UserNames;
     QString m_ServerAddress;
     bool m_KeepPlainFile = false;

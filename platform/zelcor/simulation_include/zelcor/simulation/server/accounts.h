@@ -1,7 +1,8 @@
 #pragma once
 // The server's accounts: who signs in with what, the one-shot sign-in failure a test asks for,
 // the password change, and the addresses and access code that reach the server before sign-in.
-// Passwords stay here only, out of the shared data, so no copy of an account carries one.
+// Passwords stay here only, out of the shared data, so no copy of an account carries one; and
+// only as salted digests, so not even this object can give one back.
 
 #include "zelcor/simulation/server_results.h"
 
@@ -41,8 +42,11 @@ signals:
     void signedIn(const QString& userName);
 
 private:
+    QByteArray digestOf(const QString& password) const;
+
     ServerStore& m_Store;
-    QHash<QString, QString> m_Passwords; // by user name
+    const QByteArray m_Salt; // this server's, random
+    QHash<QString, QByteArray> m_Passwords; // digests by user name
     SignInError m_NextSignInError = SignInError::None;
 };
 

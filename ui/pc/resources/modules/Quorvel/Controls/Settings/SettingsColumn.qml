@@ -38,6 +38,8 @@ Item {
         case SettingsItemType.SwitchWithColumn: return "SettingsSwitchWithColumn.qml"
         case SettingsItemType.ButtonSecondary: return "SettingsButtonSecondary.qml"
         case SettingsItemType.SelectableLabel: return "SettingsSelectableLabel.qml"
+        case SettingsItemType.ProxySelection: return "SettingsProxySelection.qml"
+        case SettingsItemType.Credentials: return "SettingsCredentials.qml"
         default: return ""
         }
     }
