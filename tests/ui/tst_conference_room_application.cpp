@@ -43,7 +43,8 @@ private slots:
                     .setValue(Zelcor::Setting::Keys::RememberPassword, true));
         const QDir data(Zelcor::Utils::Path::writableDataPath());
         Zelcor::Utils::Credentials::CredentialsManager credentials(
-            data.filePath(QStringLiteral("credentials_encrypted.db")), data.filePath(QStringLiteral("credentials.dat")));
+            data.filePath(QStringLiteral("credentials_encrypted.db")),
+            data.filePath(QStringLiteral("credentials.dat")));
         QVERIFY(credentials.load());
         QVERIFY(credentials.rememberPassword(QStringLiteral("room.blue"), QStringLiteral("room.blue")));
     }
@@ -63,10 +64,7 @@ private slots:
         QVERIFY(console->actionsProvider());
     }
 
-    void emptyRoomLanguageIsEnglish()
-    {
-        QCOMPARE(m_Application->getLanguage(), QStringLiteral("en"));
-    }
+    void emptyRoomLanguageIsEnglish() { QCOMPARE(m_Application->getLanguage(), QStringLiteral("en")); }
 
     void foundUpdateGoesToTheCountdown()
     {

@@ -111,8 +111,8 @@ private slots:
         QTest::addColumn<bool>("ask");
         QTest::addColumn<int>("calendar");
         QTest::newRow("nothing said: ask, no calendar") << QByteArray() << true << int(Room::NoCalendar);
-        QTest::newRow("anything but false asks") << QByteArray("askPermissionForUpdate=no\n") << true
-                                                 << int(Room::NoCalendar);
+        QTest::newRow("anything but false asks")
+            << QByteArray("askPermissionForUpdate=no\n") << true << int(Room::NoCalendar);
         QTest::newRow("unknown calendar") << QByteArray("[calendar]\ntype=paper\n") << true << int(Room::NoCalendar);
         QTest::newRow("google") << QByteArray("[calendar]\ntype=Google\n") << true << int(Room::GoogleCalendar);
     }
@@ -158,7 +158,8 @@ private slots:
         QVERIFY(!room.isValidCalendarConfiguration());
         QVERIFY(!room.configurationError().isEmpty());
         QVERIFY(room.getValue(Room::Username).toString().isEmpty());
-        QVERIFY2(log.contains(QStringLiteral("Meeting-room configuration")), qPrintable(log.records().join(QLatin1Char('\n'))));
+        QVERIFY2(log.contains(QStringLiteral("Meeting-room configuration")),
+            qPrintable(log.records().join(QLatin1Char('\n'))));
     }
 
     // A password written in the file is never taken; the credential store's is.

@@ -15,7 +15,8 @@ void ConfRoomErrorInfoModel::fillErrorInfo(ErrorInfo& info)
         break;
     case XMPPAndSIP:
         //: ERROR
-        info.title = tr("Calls and chat are currently unavailable. If the problem persists, contact your administrator.");
+        info.title
+            = tr("Calls and chat are currently unavailable. If the problem persists, contact your administrator.");
         break;
     default:
         break;

@@ -18,7 +18,8 @@ BrandingHandler::BrandingHandler(bool admin, QObject* parent)
     Q_UNUSED(admin)
 }
 
-void BrandingHandler::loadExistingColorsCsvFile() { }
+void BrandingHandler::loadExistingColorsCsvFile()
+{ }
 
 void BrandingHandler::setClientResources(
     const QString& background, const QString& logo, const QString& aboutTextFile, const QString& colorsCsv)

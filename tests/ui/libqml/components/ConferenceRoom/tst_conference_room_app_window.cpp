@@ -97,8 +97,8 @@ private slots:
         // The calendar learns its words: the seven keywords first, once each.
         const QStringList keywords = m_Fixture.session()->calendarManager()->keywords();
         QCOMPARE(keywords.mid(0, 7),
-            (QStringList { "Conference PIN", "Conference ID", "Participant PIN", "PIN", "Access code", "Pass code",
-                "pc" }));
+            (QStringList {
+                "Conference PIN", "Conference ID", "Participant PIN", "PIN", "Access code", "Pass code", "pc" }));
         QCOMPARE(QStringList(keywords).removeDuplicates(), 0);
         QCOMPARE(m_Fixture.session()->calendarManager()->myRoomWords().first(), QStringLiteral("My Room"));
 
@@ -120,10 +120,12 @@ private slots:
             << "Application is unable to connect to the server. Check your internet connection. If the problem "
                "persists please contact your administrator.";
         QTest::newRow("2 authentication") << 2 << authentication;
-        QTest::newRow("3 server")
-            << 3 << "Connection to server failed. Try again later. If the problem persists please contact your administrator.";
-        QTest::newRow("4 server unavailable")
-            << 4 << "Connection to server failed. Try again later. If the problem persists please contact your administrator.";
+        QTest::newRow("3 server") << 3
+                                  << "Connection to server failed. Try again later. If the problem persists please "
+                                     "contact your administrator.";
+        QTest::newRow("4 server unavailable") << 4
+                                              << "Connection to server failed. Try again later. If the problem "
+                                                 "persists please contact your administrator.";
         QTest::newRow("5 keeps") << 5 << authentication;
         QTest::newRow("7 not registered")
             << 7 << "This device is not properly registered. Please contact your system administrator.";

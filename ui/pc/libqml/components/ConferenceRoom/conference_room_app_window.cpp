@@ -128,8 +128,8 @@ void ConferenceRoomAppWindow::createDialpadContact()
 
 void ConferenceRoomAppWindow::createContactSearch()
 {
-    m_ContactSearch = Utils::Search::SearchManager::createSearch(m_SessionManager,
-        m_SessionManager->searchController(), directorySearchType, m_SessionManager->config(), nullptr, this);
+    m_ContactSearch = Utils::Search::SearchManager::createSearch(m_SessionManager, m_SessionManager->searchController(),
+        directorySearchType, m_SessionManager->config(), nullptr, this);
     emit contactSearchChanged(contactSearch());
     emit contactSearchModelChanged(contactSearchModel());
 }
@@ -318,8 +318,7 @@ void ConferenceRoomAppWindow::onSessionError(Zelcor::Sessions::SessionManagerBas
         break;
     case 2:
         //: ERROR
-        m_SessionError
-            = tr("Unable to sign in because of an authentication issue. Please contact your administrator.");
+        m_SessionError = tr("Unable to sign in because of an authentication issue. Please contact your administrator.");
         break;
     case 3:
     case 4:
@@ -334,8 +333,7 @@ void ConferenceRoomAppWindow::onSessionError(Zelcor::Sessions::SessionManagerBas
         break;
     case 7:
         //: ERROR
-        m_SessionError
-            = tr("This device is not properly registered. Please contact your system administrator.");
+        m_SessionError = tr("This device is not properly registered. Please contact your system administrator.");
         break;
     case 8:
         //: ERROR
@@ -495,13 +493,8 @@ void ConferenceRoomAppWindow::showCallDebugInfoWindow()
         m_CallDebugInfoWindow->showAndActivate();
         return;
     }
-    QML::CallDebugWindow* window = QML::CallDebugWindow::create(call);
-    CHECKED_CONNECT(call.get(), &Zelcor::MediaEngine::CallBasePtr::closed, window, &QWindow::close);
-    CHECKED_CONNECT(this, &QObject::destroyed, window, &QWindow::close);
-    if (!window->loadAndShow())
-        LOG_ERROR << "Call debug window did not load";
-    window->setAlwaysOnTop(true);
-    m_CallDebugInfoWindow = window;
+    m_CallDebugInfoWindow = QML::CallDebugWindow::showFor(call, this);
+    m_CallDebugInfoWindow->setAlwaysOnTop(true);
 }
 
 } // namespace QML

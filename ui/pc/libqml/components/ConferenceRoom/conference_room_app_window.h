@@ -61,8 +61,8 @@ class ConferenceRoomAppWindow : public Window
     Q_PROPERTY(QObject* contactSearch READ contactSearch NOTIFY contactSearchChanged)
     Q_PROPERTY(QObject* focusObject READ focusObjectProperty)
     Q_PROPERTY(QString sessionError READ sessionError NOTIFY sessionErrorChanged)
-    Q_PROPERTY(bool calendarAuthenticationFailed READ calendarAuthenticationFailed NOTIFY
-            calendarAuthenticationFailedChanged)
+    Q_PROPERTY(
+        bool calendarAuthenticationFailed READ calendarAuthenticationFailed NOTIFY calendarAuthenticationFailedChanged)
     Q_PROPERTY(QAbstractItemModel* errorInfoModel READ errorInfoModel NOTIFY errorInfoModelChanged)
     Q_PROPERTY(bool validConfiguration READ validConfiguration CONSTANT)
     Q_PROPERTY(QString audioDeviceErrorMessage READ audioDeviceErrorMessage WRITE setAudioDeviceErrorMessage NOTIFY
