@@ -25,8 +25,6 @@ Item {
             videoCallAction.trigger()
         else if (callAction && callAction.enabled)
             callAction.trigger()
-        else
-            console.log("No call action to dial with")
         if (rootWindow.contactForDialpad)
             rootWindow.contactForDialpad.workPhone = ""
         dialpad.field.text = ""
