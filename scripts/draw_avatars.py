@@ -18,7 +18,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "platform/zelcor/resources/zelcor/default_service.json")
 FOLDER = os.path.join(ROOT, "platform/zelcor/resources/zelcor/avatars")
 PREFIX = ":/zelcor/avatars/"
-SERVICES = {"echo.service", "main.reception"}
+SERVICES = {"echo.service", "main.reception", "room.blue"}
 
 BACKGROUNDS = ["#cfe3f7", "#f7dccf", "#d9efd6", "#efe0f5", "#f6efc9", "#d4eeee", "#f3d5de", "#e2e4ea"]
 SKINS = ["#f6d7c3", "#eec3a3", "#d9a57f", "#b57b55", "#8d5a3b", "#5f3b26"]

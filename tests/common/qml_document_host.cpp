@@ -4,6 +4,7 @@
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/about.h"
 #include "libqml/components/auto_update_request_dialog.h"
@@ -150,6 +151,12 @@ void QmlDocumentHost::makeWindow(const QString& url)
         auto* window = new Notification(nullptr, type, nullptr, Notification::ContactPtr());
         m_Window = window;
         window->load();
+    } else if (under("qrc:/windows/ConferenceRoom/")) {
+        // Without a session: no controller, search or calendar; the size table of the screen.
+        auto* window = new QML::ConferenceRoomAppWindow(true, true);
+        window->setContextProperty(QStringLiteral("sizeHelper"), window->sizeHelper());
+        window->loadQML(QStringLiteral("qrc:/windows/ConferenceRoom/ConferenceRoomApp.qml"), false);
+        m_Window = window;
     } else if (under("qrc:/windows/LiveMeeting/")) {
         // Without a meeting: its fields stay empty.
         m_Window = new QML::LiveMeetingDebugWindow;

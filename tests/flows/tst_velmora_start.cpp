@@ -172,12 +172,6 @@ private slots:
         QTest::addColumn<QString>("runMode");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("records");
-        QTest::newRow("conference room") << QStringLiteral("2") << 1
-                                         << QStringList { QStringLiteral("Run mode 2: ConferenceRoomApplication"),
-                                                QStringLiteral(
-                                                    "Web engine not started in the conference-room variant") };
-        QTest::newRow("conference room UCaaS")
-            << QStringLiteral("3") << 1 << QStringList { QStringLiteral("Run mode 3: ConferenceRoomApplication") };
         QTest::newRow("live meeting") << QStringLiteral("4") << 1
                                       << QStringList { QStringLiteral("Run mode 4: LiveMeetingApplication") };
         QTest::newRow("unknown") << QStringLiteral("9") << 2 << QStringList { QStringLiteral("Unknown run mode 9") };
@@ -198,8 +192,60 @@ private slots:
         QCOMPARE(run.exitCode(), exitCode);
         for (const QString& record : qAsConst(records))
             QVERIFY2(run.log().contains(record), qPrintable(run.log()));
-        if (runMode == QLatin1String("2"))
-            QVERIFY(!run.log().contains(QStringLiteral("KELOApplication")));
+    }
+
+    // The meeting-room screen starts its console and signs the room in by itself: the example
+    // room of the simulated service when no configuration is named.
+    void meetingRoomReachesTheConsole_data()
+    {
+        QTest::addColumn<QString>("runMode");
+        QTest::newRow("conference room") << QStringLiteral("2");
+        QTest::newRow("conference room UCaaS") << QStringLiteral("3");
+    }
+    void meetingRoomReachesTheConsole()
+    {
+        QFETCH(QString, runMode);
+        VelmoraFolders folders;
+        QProcessEnvironment environment = folders.environment();
+        environment.insert(QStringLiteral("ZELCOR_RUN_MODE"), runMode);
+        VelmoraRun run(environment, {});
+        QVERIFY2(
+            run.waitForLog(QStringLiteral("The meeting-room console shows the room's session")), qPrintable(run.log()));
+        const QString log = run.log();
+        QVERIFY(log.contains(QStringLiteral("Run mode %1: ConferenceRoomApplication").arg(runMode)));
+        QVERIFY(log.contains(QStringLiteral("Web engine not started in the conference-room variant")));
+        QVERIFY(log.contains(QStringLiteral("Loading the meeting-room console")));
+        QVERIFY(log.contains(QStringLiteral("Signing in as room.blue")));
+        QVERIFY(!log.contains(QStringLiteral("KELOApplication")));
+        QVERIFY(!log.contains(QStringLiteral("LoginWindow.qml")));
+        QVERIFY(run.isRunning());
+    }
+
+    // A configuration that cannot be used: no sign-in, and the program ends.
+    void meetingRoomWithABadConfigurationQuits_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("malformed") << QByteArray("[room\nusername=room.blue\n");
+        QTest::newRow("incomplete") << QByteArray("[room]\nusername=room.blue\n");
+    }
+    void meetingRoomWithABadConfigurationQuits()
+    {
+        QFETCH(QByteArray, content);
+        VelmoraFolders folders;
+        const QString configuration = folders.path() + QStringLiteral("/room.ini");
+        if (!content.isEmpty())
+            writeFile(configuration, content);
+        QProcessEnvironment environment = folders.environment();
+        environment.insert(QStringLiteral("ZELCOR_RUN_MODE"), QStringLiteral("2"));
+        environment.insert(QStringLiteral("ZELCOR_CONFERENCE_ROOM_CONFIG"), configuration);
+        VelmoraRun run(environment, {});
+        QVERIFY(run.waitForFinished());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        const QString log = run.log();
+        QVERIFY2(log.contains(QStringLiteral("Not signing in because of some settings missing from ini file")),
+            qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("Signing in as")));
     }
 
     void lyncLocalizationRun_data()

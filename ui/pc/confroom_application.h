@@ -1,16 +1,33 @@
 #pragma once
-// The shared meeting-room screen (run modes 2 and 3). Logging is always on in this variant.
+// The shared meeting-room screen (run modes 2 and 3): one full-screen console window, no sign-in
+// window, no main window, no settings pages and no communications windows. The room signs in by
+// itself with the account of the installation's meeting-room configuration. Logging is always on
+// in this variant.
 
 #include "application.h"
+
+#include <QPointer>
+
+namespace QML {
+class ConferenceRoomAppWindow;
+}
 
 class ConferenceRoomApplication : public Application
 {
     Q_OBJECT
 public:
     ConferenceRoomApplication(int& argc, char** argv);
+    ~ConferenceRoomApplication() override;
 
+    // The room's language; English when the room's configuration names none.
     QString getLanguage() override;
     void applicationActivated() override;
+
+    QML::ConferenceRoomAppWindow* consoleWindow() const;
+
+public slots:
+    void newVersionFound(bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu,
+        const QUrl& url) override;
 
 protected:
     Zelcor::Utils::ConferenceRoomHelper* createConferenceRoomHelper() override;
@@ -18,5 +35,13 @@ protected:
     Utils::Settings::SettingsModel* createSettingsModel() override;
     bool createInitialWindow() override;
     void showLoginWindow() override;
+    void setApplicationIcon() override;
+    void setupCallHelper() override;
+    void createSessionWindows() override;
     void afterProxyInitialized() override;
+
+private:
+    void signInRoom();
+
+    QPointer<QML::ConferenceRoomAppWindow> m_ConferenceRoomAppWindow;
 };

@@ -10,6 +10,7 @@
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/script_runner.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/conference_room_helper.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
 #include "zelcor/utils/native_event_observer.h"
 #include "zelcor/version_update_control/version_update_handler.h"
@@ -70,6 +71,9 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
     m_CredentialsPath = credentialsPath;
     m_ConferenceRoomHelper = conferenceRoomHelper;
     m_Credentials = credentials;
+    // The room's password is read from the credential store.
+    if (m_ConferenceRoomHelper)
+        m_ConferenceRoomHelper->setCredentialsManager(credentials);
     m_NativeEventObserver = new Utils::NativeEventObserver(this);
     m_ProxyInitializer = new NetworkProxy::ProxyInitializer(this);
     connect(m_ProxyInitializer, &NetworkProxy::ProxyInitializer::finished, this, [this] {
@@ -100,6 +104,7 @@ void Client::startServer(const Simulation::ServiceData& data)
         return;
     }
     m_Server = new Simulation::Server(data, QFileInfo(m_CredentialsPath).absolutePath(), this);
+    provisionExampleRoom(data);
     m_Driver = new Simulation::Driver(m_Server, this);
     if (m_Server->offers(Simulation::Feature::VersionUpdate)) {
         m_Updates = new VersionUpdateControl::VersionUpdateHandler(this);
@@ -116,6 +121,21 @@ void Client::startServer(const Simulation::ServiceData& data)
     ZELCOR_LOG_INFO << "Client initialized with the service data of " << data.source;
     m_LoginHandler->serverArrived();
     emit serverReady();
+}
+
+void Client::provisionExampleRoom(const Simulation::ServiceData& data)
+{
+    // The simulated installation set up its example room: its password is known in memory only.
+    if (!m_ConferenceRoomHelper || !m_ConferenceRoomHelper->isExampleRoom())
+        return;
+    const QString user = m_ConferenceRoomHelper->getValue(Utils::ConferenceRoomHelper::Username).toString();
+    for (const Simulation::Account& account : data.accounts) {
+        if (account.userName == user) {
+            m_ConferenceRoomHelper->provisionExamplePassword(account.password);
+            return;
+        }
+    }
+    ZELCOR_LOG_WARNING << "The service data has no example room account " << user;
 }
 
 Configuration::Config* Client::getConfig() const

@@ -388,7 +388,10 @@ void LoginHandler::signout()
 
 void LoginHandler::beginSignin()
 {
-    if (m_State != SignedOut || !m_Client) {
+    // The room screen signs in by itself, without the sign-in window's discovery.
+    const bool roomScreen = Setting::Settings::isConferenceRoomVariant()
+        && (m_State == None || m_State == Initializing || m_State == DetectingProxy);
+    if ((m_State != SignedOut && !roomScreen) || !m_Client || !m_Client->server()) {
         ZELCOR_LOG_WARNING << "Cannot sign in in login state " << int(m_State);
         return;
     }

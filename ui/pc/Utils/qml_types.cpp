@@ -11,6 +11,7 @@
 #include "Utils/CommsWindow/comms_ui_defs.h"
 #include "Utils/CommsWindow/creation_ui_data.h"
 #include "Utils/CommsWindow/tab_data.h"
+#include "Utils/ConferenceRoom/conference_room_size_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_ids.h"
 #include "Utils/Menu/menu_item.h"
@@ -129,6 +130,9 @@ void registerUncreatableTypes()
     qRegisterMetaType<OrskClient::WindowInformationObject*>("OrskClient::WindowInformationObject*");
     registerUncreatable<Zelcor::Utils::SettingsValueBool>("SettingsValueBool");
     registerUncreatable<Utils::CommsUIDefs>("CommsUIDefs");
+    // The meeting-room documents name the sizes of their table (SizeHelper.MediumMargin).
+    registerUncreatable<Utils::ConferenceRoomSizeHelper>(
+        "SizeHelper", QStringLiteral("ConferenceRoomSizeHelper cannot be created from QML"));
     // A session's page compares its guest's approval state by name (RoomApprovalState.Connected).
     qmlRegisterUncreatableMetaObject(Zelcor::Controllers::RoomApprovalState::staticMetaObject, uri, majorVersion,
         minorVersion, "RoomApprovalState", QStringLiteral("RoomApprovalState cannot be created from QML"));

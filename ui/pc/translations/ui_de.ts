@@ -1809,4 +1809,283 @@
         <translation>Raum hinzufügen</translation>
     </message>
 </context>
+<context>
+    <name>Models::ConfRoomErrorInfoModel</name>
+    <message>
+        <source>Calls are currently unavailable. If the problem persists, contact your administrator.</source>
+        <extracomment>ERROR</extracomment>
+        <translation>Anrufe sind derzeit nicht verfügbar. Wenn das Problem weiterhin besteht, wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>Chat is currently unavailable. If the problem persists, contact your administrator.</source>
+        <extracomment>ERROR</extracomment>
+        <translation>Chat ist derzeit nicht verfügbar. Wenn das Problem weiterhin besteht, wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>Calls and chat are currently unavailable. If the problem persists, contact your administrator.</source>
+        <extracomment>ERROR</extracomment>
+        <translation>Anrufe und Chat sind derzeit nicht verfügbar. Wenn das Problem weiterhin besteht, wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+</context>
+<context>
+    <name>QML::ConferenceRoomAppWindow</name>
+    <message>
+        <source>Application is unable to connect to the server. Check your internet connection. If the problem persists please contact your administrator.</source>
+        <extracomment>ERROR</extracomment>
+        <translation>Die Anwendung kann keine Verbindung zum Server herstellen. Prüfen Sie Ihre Internetverbindung. Wenn das Problem weiterhin besteht, wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>Unable to sign in because of an authentication issue. Please contact your administrator.</source>
+        <extracomment>ERROR</extracomment>
+        <translation>Die Anmeldung ist wegen eines Authentifizierungsproblems nicht möglich. Wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>Connection to server failed. Try again later. If the problem persists please contact your administrator.</source>
+        <extracomment>ERROR</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen. Versuchen Sie es später erneut. Wenn das Problem weiterhin besteht, wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>This device is not properly registered. Please contact your system administrator.</source>
+        <extracomment>ERROR</extracomment>
+        <translation>Dieses Gerät ist nicht richtig registriert. Wenden Sie sich an Ihren Systemadministrator.</translation>
+    </message>
+    <message>
+        <source>Configuration error, please contact your administrator.</source>
+        <extracomment>ERROR</extracomment>
+        <translation>Konfigurationsfehler, wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>An update is available. The update will begin in %1 mins</source>
+        <translation>Ein Update ist verfügbar. Das Update beginnt in %1 Min.</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>Mein Raum</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Conference PIN</source>
+        <translation>Konferenz-PIN</translation>
+    </message>
+    <message>
+        <source>Conference ID</source>
+        <translation>Konferenz-ID</translation>
+    </message>
+    <message>
+        <source>Participant PIN</source>
+        <translation>Teilnehmer-PIN</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Pass code</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>pc</source>
+        <translation>pc</translation>
+    </message>
+</context>
+<context>
+    <name>CRUpdateNotification</name>
+    <message>
+        <source>NOT NOW</source>
+        <translation>NICHT JETZT</translation>
+    </message>
+</context>
+<context>
+    <name>CRSessionErrorsBox</name>
+    <message>
+        <source>Invalid configuration. Please contact your administrator.</source>
+        <translation>Ungültige Konfiguration. Wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+</context>
+<context>
+    <name>CRViewSelector</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Dialpad</source>
+        <translation>Wähltastatur</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>CRSearchView</name>
+    <message>
+        <source>Search to join</source>
+        <translation>Suchen und teilnehmen</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No match found</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Recent:</source>
+        <translation>Zuletzt:</translation>
+    </message>
+    <message>
+        <source>%1 - Contact information unavailable.</source>
+        <translation>%1 - Kontaktinformationen nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>CRAboutView</name>
+    <message>
+        <source>&lt;b&gt;Meridel Conference Room&lt;/b&gt; makes your conference experience simple, intuitive, and fast.&lt;br/&gt;&lt;br/&gt;Make direct voice and video calls, and through integration with Quorvel&apos;s suite of Meridel products, join in voice and video conference calls, chat sessions, and shared content with other people listed in your directory. Schedule the conference room on your calendar, and connect effortlessly when you arrive.</source>
+        <translation>&lt;b&gt;Meridel Conference Room&lt;/b&gt; macht Ihre Konferenzen einfach, intuitiv und schnell.&lt;br/&gt;&lt;br/&gt;Führen Sie direkte Sprach- und Videoanrufe und nehmen Sie dank der Integration in die Meridel-Produkte von Quorvel an Sprach- und Videokonferenzen, Chats und geteilten Inhalten mit anderen Personen aus Ihrem Verzeichnis teil. Planen Sie den Konferenzraum in Ihrem Kalender und verbinden Sie sich mühelos, wenn Sie ankommen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRDialpadView</name>
+    <message>
+        <source>Enter number</source>
+        <translation>Nummer eingeben</translation>
+    </message>
+    <message>
+        <source>CALL</source>
+        <translation>ANRUFEN</translation>
+    </message>
+</context>
+<context>
+    <name>CRIncomingCall</name>
+    <message>
+        <source>INCOMING CALL</source>
+        <translation>EINGEHENDER ANRUF</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ANSWER</source>
+        <translation>ANNEHMEN</translation>
+    </message>
+    <message>
+        <source>DECLINE</source>
+        <translation>ABLEHNEN</translation>
+    </message>
+</context>
+<context>
+    <name>CRCommunicationView</name>
+    <message>
+        <source>No active call</source>
+        <translation>Kein aktiver Anruf</translation>
+    </message>
+    <message>
+        <source>Enter digits</source>
+        <translation>Ziffern eingeben</translation>
+    </message>
+    <message>
+        <source>ROOM: %1</source>
+        <translation>RAUM: %1</translation>
+    </message>
+    <message>
+        <source>VOICE CONFERENCE</source>
+        <translation>SPRACHKONFERENZ</translation>
+    </message>
+    <message>
+        <source>VOICE CALL WITH</source>
+        <translation>SPRACHANRUF MIT</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CRSessionControls</name>
+    <message>
+        <source>Unmute Voice</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>Mute Voice</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Add Video Call</source>
+        <translation>Videoanruf hinzufügen</translation>
+    </message>
+    <message>
+        <source>End Video</source>
+        <translation>Video beenden</translation>
+    </message>
+    <message>
+        <source>Add Video</source>
+        <translation>Video hinzufügen</translation>
+    </message>
+    <message>
+        <source>End Call</source>
+        <translation>Anruf beenden</translation>
+    </message>
+    <message>
+        <source>Add Call</source>
+        <translation>Anruf hinzufügen</translation>
+    </message>
+    <message>
+        <source>Leave Room</source>
+        <translation>Raum verlassen</translation>
+    </message>
+</context>
+<context>
+    <name>CRCalendarEvents</name>
+    <message>
+        <source>Calendar cannot be accessed. Please contact your administrator.</source>
+        <translation>Auf den Kalender kann nicht zugegriffen werden. Wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>SYNCHRONIZING CALENDAR</source>
+        <translation>KALENDER WIRD SYNCHRONISIERT</translation>
+    </message>
+    <message>
+        <source>NO UPCOMING MEETINGS</source>
+        <translation>KEINE ANSTEHENDEN BESPRECHUNGEN</translation>
+    </message>
+</context>
+<context>
+    <name>CREventDelegate</name>
+    <message>
+        <source>CURRENT MEETING</source>
+        <translation>AKTUELLE BESPRECHUNG</translation>
+    </message>
+    <message>
+        <source>UPCOMING MEETING</source>
+        <translation>ANSTEHENDE BESPRECHUNG</translation>
+    </message>
+    <message>
+        <source>NEXT MEETING</source>
+        <translation>NÄCHSTE BESPRECHUNG</translation>
+    </message>
+    <message>
+        <source>CALL</source>
+        <translation>ANRUFEN</translation>
+    </message>
+    <message>
+        <source>JOIN</source>
+        <translation>TEILNEHMEN</translation>
+    </message>
+</context>
 </TS>

@@ -136,6 +136,7 @@ private:
 
     // Builds the server over the data read by Initialize.
     void startServer(const Simulation::ServiceData& data);
+    void provisionExampleRoom(const Simulation::ServiceData& data);
 
     // ---- the sign-in road (client_session_road.cpp)
     Simulation::Server* server() const { return m_Server; }

@@ -179,6 +179,26 @@ bool CallBasePtr::sendDtmf(const QString& tones)
     return m_Controller && m_Controller->sendDtmf(this, tones);
 }
 
+bool CallBasePtr::sendDTMF(int value)
+{
+    if (value >= 0 && value <= 9)
+        return sendDtmf(QString::number(value));
+    if (value == 10)
+        return sendDtmf(QStringLiteral("*"));
+    if (value == 11)
+        return sendDtmf(QStringLiteral("#"));
+    return false;
+}
+
+void CallBasePtr::toggleVideo()
+{
+    if (!isActive())
+        return;
+    m_Type = isVideoCall() ? Audio : Video;
+    emit callTypeChanged();
+    setVideoState(isVideoCall() ? VideoBoth : NoVideo);
+}
+
 void CallBasePtr::cbCallConfirmed()
 {
     if (m_Controller)

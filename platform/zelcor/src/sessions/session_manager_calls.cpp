@@ -5,12 +5,15 @@
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/conference_room_comms_session_controller.h"
 #include "zelcor/controllers/live_meeting_comms_session_controller.h"
 #include "zelcor/controllers/qvi_call_controller.h"
 #include "zelcor/media_engine/call_controller.h"
+#include "zelcor/services/calendar_manager.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/screensaver_handler.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
@@ -26,9 +29,17 @@ void SessionManagerBase::createCallsObjects()
     if (Setting::Settings::isLiveMeetingVariant())
         m_CommsSessionController = new Controllers::LiveMeetingCommsSessionController(
             server, m_Account, m_Config, m_CallController, contactsManager(), this);
+    else if (Setting::Settings::isConferenceRoomVariant())
+        m_CommsSessionController = new Controllers::ConferenceRoomCommsSessionController(
+            server, m_Account, m_Config, m_CallController, contactsManager(), this);
     else
         m_CommsSessionController = new Controllers::CommsSessionController(
             server, m_Account, m_Config, m_CallController, contactsManager(), this);
+    // The room screen's screensaver follows the room's input.
+    if (Setting::Settings::isConferenceRoomVariant()) {
+        m_ScreensaverHandler = new Utils::ScreensaverHandler(this);
+        m_CalendarManager = new Services::CalendarManager(this);
+    }
     if (m_Qvi)
         m_QviCallController = new Controllers::QviCallController(m_CallController, this);
 

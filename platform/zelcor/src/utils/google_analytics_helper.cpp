@@ -10,7 +10,14 @@ GoogleAnalyticsHelper& GoogleAnalyticsHelper::getInstance()
 }
 
 void GoogleAnalyticsHelper::start()
-{ }
+{
+    m_Running = true;
+}
+
+void GoogleAnalyticsHelper::stop()
+{
+    m_Running = false;
+}
 
 void GoogleAnalyticsHelper::setApplicationLanguage(const QString& language)
 {

@@ -38,12 +38,7 @@ void SessionDebugWindows::showCallDebugInfoWindow()
         m_CallDebugInfoWindow->showAndActivate();
         return;
     }
-    QML::CallDebugWindow* window = QML::CallDebugWindow::create(call);
-    CHECKED_CONNECT(call.get(), &Zelcor::MediaEngine::CallBasePtr::closed, window, &QWindow::close);
-    CHECKED_CONNECT(this, &QObject::destroyed, window, &QWindow::close);
-    if (!window->loadAndShow())
-        LOG_ERROR << "Call debug window did not load";
-    m_CallDebugInfoWindow = window;
+    m_CallDebugInfoWindow = QML::CallDebugWindow::showFor(call, this);
 }
 
 void SessionDebugWindows::showLMSessionDebugWindow()

@@ -11,6 +11,16 @@ CallDebugWindow* CallDebugWindow::create(const CallPtr& call)
     return new CallDebugWindow(call);
 }
 
+CallDebugWindow* CallDebugWindow::showFor(const CallPtr& call, QObject* owner)
+{
+    CallDebugWindow* window = create(call);
+    CHECKED_CONNECT(call.get(), &Zelcor::MediaEngine::CallBasePtr::closed, window, &QWindow::close);
+    CHECKED_CONNECT(owner, &QObject::destroyed, window, &QWindow::close);
+    if (!window->loadAndShow())
+        LOG_ERROR << "Call debug window did not load";
+    return window;
+}
+
 CallDebugWindow::CallDebugWindow(const CallPtr& call)
     : m_Call(call)
 {

@@ -21,6 +21,8 @@ public:
     // A window for the call, without parent; the caller closes it with the call and calls
     // loadAndShow().
     static CallDebugWindow* create(const CallPtr& call);
+    // Creates the window, closes it when the call closes or `owner` goes, loads and shows it.
+    static CallDebugWindow* showFor(const CallPtr& call, QObject* owner);
 
     bool loadAndShow() override;
 

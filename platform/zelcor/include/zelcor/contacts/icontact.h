@@ -34,6 +34,12 @@ class IContact : public Actions::Source
     Q_PROPERTY(QString title READ title NOTIFY modified)
     Q_PROPERTY(QString department READ department NOTIFY modified)
     Q_PROPERTY(QString callNumber READ callAddress NOTIFY modified)
+    // The meeting-room screen reads these: the address to call, the number its dial pad types
+    // into the dial pad's contact, and the details by which a meeting's organizer is joined.
+    Q_PROPERTY(QString callUri READ callAddress NOTIFY modified)
+    Q_PROPERTY(QString workPhone READ workPhone WRITE setWorkPhone NOTIFY modified)
+    Q_PROPERTY(QString conferenceNumber READ conferenceNumber NOTIFY modified)
+    Q_PROPERTY(QString myRoomChatID READ myRoomChatId NOTIFY modified)
     Q_PROPERTY(bool favourite READ isFavourite NOTIFY modified)
     Q_PROPERTY(bool anonymous READ isAnonymous NOTIFY modified)
     Q_PROPERTY(int blfState READ blfState NOTIFY blfStateChanged)
@@ -85,6 +91,10 @@ public:
     using QObject::setProperty;
     QVariant getProperty(Properties::Key key) const { return m_Fields.value(key); }
     void setProperty(Properties::Key key, const QVariant& value);
+    QString workPhone() const { return getProperty(Properties::WorkPhone).toString(); }
+    void setWorkPhone(const QString& number) { setProperty(Properties::WorkPhone, number); }
+    QString conferenceNumber() const { return getProperty(Properties::ConfNumber).toString(); }
+    QString myRoomChatId() const { return getProperty(Properties::MyRoomChat).toString(); }
     QMap<int, QVariant> getProperties() const { return m_Fields; }
     // Replaces the properties named in `properties` (all of them when `replaceAll`); true when
     // something changed. `attributes` are kept as they are (none is known here).

@@ -164,6 +164,10 @@ public:
     Q_INVOKABLE void unmuteMicrophone();
     // Sends key tones ("*1").
     Q_INVOKABLE bool sendDtmf(const QString& tones);
+    // One key tone by its number: 0-9 the digits, 10 "*", 11 "#"; false for another number.
+    Q_INVOKABLE bool sendDTMF(int value);
+    // Adds video to a running audio call, or ends the video of a video call.
+    Q_INVOKABLE void toggleVideo();
     // The user confirmed answering this call while another one is active.
     Q_INVOKABLE void cbCallConfirmed();
     Q_INVOKABLE void startRecording();

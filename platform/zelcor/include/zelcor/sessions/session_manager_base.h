@@ -81,6 +81,7 @@ namespace Qvi {
 class QviCredentialsControl;
 }
 namespace Services {
+class CalendarManager;
 class ShortcutDialController;
 namespace Xmpp {
 class XmppGuestHandler;
@@ -96,6 +97,7 @@ class Server;
 } // namespace Simulation
 namespace Utils {
 class CallProtocolHelper;
+class ScreensaverHandler;
 class VoiceMailNumberHelper;
 namespace Credentials {
 class CredentialsManager;
@@ -192,6 +194,10 @@ public:
     Utils::CallProtocolHelper* getCallProtocolHelper() const { return nullptr; }
     Communications::TelAndCalltoUriSchemeHandler* getTelAndCalltoUriSchemeHandler() const { return m_TelAndCallto; }
     VersionUpdateControl::VersionUpdateHandler* getVersionUpdateHandler() const;
+    // The meeting-room screen's screensaver; null outside run modes 2 and 3.
+    Utils::ScreensaverHandler* getScreensaverHandler() const { return m_ScreensaverHandler; }
+    // The meeting room's calendar; null outside run modes 2 and 3 or without a calendar.
+    Services::CalendarManager* calendarManager() const { return m_CalendarManager; }
     Sip::Utils::BlfHolder* getBlf() const { return m_Blf; }
     Sip::Utils::MwiHolder* getMwiHolder() const { return m_Mwi; }
     Qvi::QviCredentialsControl* getQviCredentialsControl() const { return m_QviCredentials; }
@@ -403,6 +409,8 @@ private:
 
     // ---- search and history
     Controllers::Search::SearchController* m_SearchController = nullptr;
+    Utils::ScreensaverHandler* m_ScreensaverHandler = nullptr;
+    Services::CalendarManager* m_CalendarManager = nullptr;
     Controllers::Search::SignalMediator* m_SearchSignals = nullptr;
     Controllers::QviCallHistory* m_QviCallHistory = nullptr;
     Communications::ImSyncHandler* m_ImSync = nullptr;

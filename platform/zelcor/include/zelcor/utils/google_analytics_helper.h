@@ -16,6 +16,9 @@ public:
     static GoogleAnalyticsHelper& getInstance();
 
     void start();
+    // Ends the usage reports of this run; start() resumes them.
+    void stop();
+    bool isRunning() const { return m_Running; }
     bool isEnabled() const { return false; }
     int getNumberOfPostRemainingToFinish() const { return 0; }
     void setApplicationLanguage(const QString& language);
@@ -40,6 +43,7 @@ private:
     GoogleAnalyticsHelper() = default;
 
     QString m_Language;
+    bool m_Running = false;
     QStringList m_ScreenViews;
     bool m_Enabled = false;
     bool m_On = false;

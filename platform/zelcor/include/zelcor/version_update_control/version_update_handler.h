@@ -49,6 +49,8 @@ public:
 
     // ---- what the user answered
     void trigger();
+    // The meeting-room screen's countdown ran out: the same as the user's yes.
+    void updateTriggered() { trigger(); }
     void reject();
     void skipVersion();
     void dialogClosed();

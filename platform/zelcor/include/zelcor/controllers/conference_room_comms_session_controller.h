@@ -1,0 +1,70 @@
+#pragma once
+// The communication sessions of the meeting-room screen (run modes 2 and 3): those of a plain
+// session, of which the screen shows one at a time, the current one. It rings the room for an
+// incoming call and joins rooms or calls contacts the screen picks.
+
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+
+#include <QPointer>
+
+class QAbstractItemModel;
+
+namespace Zelcor {
+namespace Controllers {
+
+class ConferenceRoomCommsSessionController : public CommsSessionController
+{
+    Q_OBJECT
+    // A session is on the screen: a call is placed or answered, or a room is joined.
+    Q_PROPERTY(bool sessionActive READ isSessionActive NOTIFY currentSessionChanged)
+    Q_PROPERTY(bool incomingCallRinging READ isIncomingCallRinging NOTIFY currentSessionChanged)
+    Q_PROPERTY(QObject* currentCommsSession READ currentCommsSessionObject NOTIFY currentSessionChanged)
+    Q_PROPERTY(bool showDismissMessage READ showDismissMessage NOTIFY dismissMessageChanged)
+    Q_PROPERTY(QString dismissedBy READ dismissedBy NOTIFY dismissMessageChanged)
+    Q_PROPERTY(bool callWithVideo READ callWithVideo CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* recentRoomsModel READ recentRoomsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* participantModel READ participantModel CONSTANT)
+    Q_PROPERTY(bool askingSessionTermination READ askingSessionTermination NOTIFY askingSessionTerminationChanged)
+public:
+    ConferenceRoomCommsSessionController(Simulation::Server* server, const QString& account,
+        const Configuration::Config* config, MediaEngine::CallController* calls,
+        const Utils::SharedPointer<Contacts::Contacts>& contacts, QObject* parent = nullptr);
+
+    // The session the screen shows: the newest one still open; null when none is.
+    CommunicationSession* getCurrentCommsSession() const { return m_Current.data(); }
+    bool isSessionActive() const;
+    bool isIncomingCallRinging() const;
+    bool showDismissMessage() const { return false; }
+    QString dismissedBy() const { return QString(); }
+    bool callWithVideo() const { return false; }
+    // The simulated service keeps no list of recently joined rooms, nor a participant list of a
+    // room's call: both are null.
+    QAbstractItemModel* recentRoomsModel() const { return nullptr; }
+    QAbstractItemModel* participantModel() const { return nullptr; }
+    bool askingSessionTermination() const { return false; }
+
+    // Calls the contact (a room is joined by its call address); errorJoiningRoom when the contact
+    // has no address to call.
+    Q_INVOKABLE void joinRoom(QObject* contact, bool callIfNoJoinRoomAction);
+    Q_INVOKABLE void resetSessionTerminateTimeout() { }
+    // Adds a call of that action type (4 call, 5 video call) to the current session's party.
+    Q_INVOKABLE void addCallToCurrentSession(int actionType);
+
+signals:
+    void startRinging();
+    void currentSessionChanged();
+    void dismissMessageChanged();
+    void askingSessionTerminationChanged();
+
+private:
+    void onSessionCreated(CommunicationSession* session, bool incoming);
+    void onSessionGone(CommunicationSession* session);
+    void setCurrent(CommunicationSession* session);
+    QObject* currentCommsSessionObject() const;
+
+    QPointer<CommunicationSession> m_Current;
+};
+
+} // namespace Controllers
+} // namespace Zelcor

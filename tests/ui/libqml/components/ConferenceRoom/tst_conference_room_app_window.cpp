@@ -1,0 +1,262 @@
+// The meeting-room console over a signed-in room session: what it publishes, the session error
+// texts, the idle cursor, an incoming call from ringing to the call screen with its key tones,
+// and a close request during a call.
+
+#include "Models/conf_room_error_info_model.h"
+#include "Utils/ConferenceRoom/idle_cursor_hider.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
+#include "qml_test_window.h"
+#include "qml_warning_guard.h"
+#include "scene.h"
+#include "session_fixture.h"
+#include "simulated_session.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/conference_room_comms_session_controller.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/services/calendar_manager.h"
+#include "zelcor/setting/settings.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor/utils/google_analytics_helper.h"
+
+#include <QAbstractItemModelTester>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtTest>
+
+using QML::ConferenceRoomAppWindow;
+using Error = Zelcor::Sessions::SessionManagerBase::Error;
+using State = Zelcor::Sessions::SessionManagerBase::State;
+using Zelcor::Controllers::ConferenceRoomCommsSessionController;
+using Zelcor::MediaEngine::CallBasePtr;
+
+class TestConferenceRoomAppWindow : public QObject
+{
+    Q_OBJECT
+
+    TestSupport::SessionFixture m_Fixture;
+    QPointer<ConferenceRoomAppWindow> m_Window;
+
+    ConferenceRoomCommsSessionController* controller() const
+    {
+        return qobject_cast<ConferenceRoomCommsSessionController*>(m_Fixture.session()->commsSessionController());
+    }
+    QQuickItem* item(const char* name) const
+    {
+        return TestSupport::findItem(m_Window->contentItem(), QString::fromLatin1(name));
+    }
+    bool shown(const char* name) const
+    {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qunsetenv("ZELCOR_RUN_MODE");
+        Zelcor::Setting::Settings::setRunMode(2);
+        QVERIFY(m_Fixture.start());
+    }
+    void cleanupTestCase()
+    {
+        m_Fixture.stop();
+        Zelcor::Setting::Settings::setRunMode(0);
+    }
+    void init()
+    {
+        m_Fixture.beginTest();
+        m_Window = new ConferenceRoomAppWindow(true, true);
+        m_Window->initialize();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window.data()));
+    }
+    void cleanup()
+    {
+        delete m_Window.data();
+        m_Fixture.endTest();
+    }
+
+    void publishesTheSession()
+    {
+        QVERIFY(!m_Window->commsSessionController());
+        QVERIFY(!m_Window->errorInfoModel());
+        QSignalSpy controllerChanged(m_Window.data(), &ConferenceRoomAppWindow::commsSessionControllerChanged);
+        m_Window->setSessionManager(m_Fixture.session());
+        QCOMPARE(controllerChanged.count(), 1);
+        QVERIFY(controller());
+        QCOMPARE(m_Window->commsSessionController(), controller());
+        QVERIFY(m_Window->contactSearch());
+        QVERIFY(m_Window->contactForDialpad());
+        QVERIFY(m_Window->screensaverHandler());
+        QVERIFY(m_Window->errorInfoModel());
+        QAbstractItemModelTester tester(m_Window->errorInfoModel());
+        QCOMPARE(m_Window->roomName(), QStringLiteral("Demo User"));
+
+        // The calendar learns its words: the seven keywords first, once each.
+        const QStringList keywords = m_Fixture.session()->calendarManager()->keywords();
+        QCOMPARE(keywords.mid(0, 7),
+            (QStringList {
+                "Conference PIN", "Conference ID", "Participant PIN", "PIN", "Access code", "Pass code", "pc" }));
+        QCOMPARE(QStringList(keywords).removeDuplicates(), 0);
+        QCOMPARE(m_Fixture.session()->calendarManager()->myRoomWords().first(), QStringLiteral("My Room"));
+
+        // The same session again changes nothing.
+        m_Window->setSessionManager(m_Fixture.session());
+        QCOMPARE(controllerChanged.count(), 1);
+        QTRY_VERIFY(shown("crMainView"));
+    }
+
+    void sessionErrorTexts_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("shown");
+        const QString authentication
+            = "Unable to sign in because of an authentication issue. Please contact your administrator.";
+        QTest::newRow("0 clears") << 0 << QString();
+        QTest::newRow("1 connection")
+            << 1
+            << "Application is unable to connect to the server. Check your internet connection. If the problem "
+               "persists please contact your administrator.";
+        QTest::newRow("2 authentication") << 2 << authentication;
+        QTest::newRow("3 server") << 3
+                                  << "Connection to server failed. Try again later. If the problem persists please "
+                                     "contact your administrator.";
+        QTest::newRow("4 server unavailable") << 4
+                                              << "Connection to server failed. Try again later. If the problem "
+                                                 "persists please contact your administrator.";
+        QTest::newRow("5 keeps") << 5 << authentication;
+        QTest::newRow("7 not registered")
+            << 7 << "This device is not properly registered. Please contact your system administrator.";
+        QTest::newRow("8 configuration") << 8 << "Configuration error, please contact your administrator.";
+        QTest::newRow("9 keeps") << 9 << authentication;
+    }
+    void sessionErrorTexts()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, shown);
+        QSignalSpy changed(m_Window.data(), &ConferenceRoomAppWindow::sessionErrorChanged);
+        m_Window->onSessionError(nullptr, State::Disconnected, Error::AuthenticationError);
+        m_Window->onSessionError(nullptr, State::Disconnected, static_cast<Error>(error));
+        QCOMPARE(m_Window->sessionError(), shown);
+        QCOMPARE(changed.count(), 2);
+        // While an error is shown, only the error fills the content area.
+        QTRY_COMPARE(this->shown("crSessionError"), !shown.isEmpty());
+        QCOMPARE(this->shown("crViewSelector"), shown.isEmpty());
+    }
+
+    // Keys restart the idle stretch without showing the cursor; only the mouse shows it.
+    void idleCursor()
+    {
+        Utils::IdleCursorHider* hider = m_Window->cursorHider();
+        QCOMPARE(hider->timer().interval(), 3000);
+        QVERIFY(hider->timer().isActive());
+        m_Window->hideCursor();
+        QVERIFY(hider->isCursorHidden());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+
+        QTest::keyClick(m_Window.data(), Qt::Key_A);
+        QVERIFY(hider->isCursorHidden());
+        QVERIFY(hider->timer().isActive());
+
+        QTest::mouseMove(m_Window.data(), QPoint(20, 20));
+        QTest::mouseMove(m_Window.data(), QPoint(40, 40));
+        QTRY_VERIFY(!hider->isCursorHidden());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(hider->timer().isActive());
+
+        // An open log-upload dialog keeps the cursor.
+        m_Window->onLogsUploadDialogVisibilityChanged(true);
+        m_Window->hideCursor();
+        QVERIFY(!hider->isCursorHidden());
+        m_Window->onLogsUploadDialogVisibilityChanged(false);
+        QVERIFY(hider->timer().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(hider->isCursorHidden(), 6000);
+        m_Window->restoreCursor();
+    }
+
+    void incomingCallToCallScreenWithTones()
+    {
+        m_Window->setSessionManager(m_Fixture.session());
+        Zelcor::Controllers::CommunicationSession* session
+            = m_Fixture.simulated()->offerIncomingCall(QStringLiteral("bruno.keller"));
+        QVERIFY(session && session->getCall());
+        QVERIFY(controller()->isIncomingCallRinging());
+        QTRY_VERIFY(shown("crIncomingCall"));
+        QVERIFY(!shown("crViewSelector"));
+
+        QQuickItem* answer = item("crAnswerButton");
+        QVERIFY(answer);
+        QTest::mouseClick(m_Window.data(), Qt::LeftButton, Qt::NoModifier,
+            answer->mapToScene(QPointF(answer->width() / 2, answer->height() / 2)).toPoint());
+        QTRY_VERIFY(session->getCall() && session->getCall()->isActive());
+        QTRY_VERIFY(shown("crCommunicationView"));
+
+        m_Fixture.recorder()->clear();
+        QTest::keyClick(m_Window.data(), Qt::Key_5, Qt::NoModifier);
+        QTest::keyClick(m_Window.data(), Qt::Key_NumberSign, Qt::NoModifier);
+        const auto tones = m_Fixture.recorder()->requests(QStringLiteral("tones sent"));
+        QCOMPARE(tones.size(), 2);
+        QCOMPARE(tones.at(0).details.value("tones").toString(), QStringLiteral("5"));
+        QCOMPARE(tones.at(1).details.value("tones").toString(), QStringLiteral("#"));
+
+        // A close request during the call ends the call and keeps the console and its analytics.
+        Zelcor::Utils::GoogleAnalyticsHelper::getInstance().start();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(m_Window.data(), &close);
+        QVERIFY(!close.isAccepted());
+        QVERIFY(Zelcor::Utils::GoogleAnalyticsHelper::getInstance().isRunning());
+        QTRY_VERIFY(!controller()->getCurrentCommsSession());
+        QTRY_VERIFY(shown("crMainView"));
+
+        QCloseEvent second;
+        QCoreApplication::sendEvent(m_Window.data(), &second);
+        QVERIFY(second.isAccepted());
+        QVERIFY(!Zelcor::Utils::GoogleAnalyticsHelper::getInstance().isRunning());
+        QTRY_VERIFY(!m_Window);
+    }
+
+    void unansweredCallIsClosedAfterAMinute()
+    {
+        m_Window->setSessionManager(m_Fixture.session());
+        Zelcor::Controllers::CommunicationSession* session
+            = m_Fixture.simulated()->offerIncomingCall(QStringLiteral("bruno.keller"));
+        QVERIFY(session);
+        QPointer<CallBasePtr> call = session->getCall();
+        QTRY_VERIFY(shown("crIncomingCall"));
+        QObject* timeout = m_Window->contentItem()->findChild<QObject*>(QStringLiteral("crIncomingCallTimeout"));
+        QVERIFY(timeout);
+        QCOMPARE(timeout->property("interval").toInt(), 60000);
+        QVERIFY(timeout->property("running").toBool());
+        QVERIFY(QMetaObject::invokeMethod(timeout, "triggered"));
+        QTRY_VERIFY(!call || !call->isIncoming() || call->getCallState() == CallBasePtr::Disconnected);
+        QTRY_VERIFY(!controller()->isIncomingCallRinging());
+        QTRY_VERIFY(shown("crMainView"));
+    }
+
+    void errorBannerKeepsOnlyCallAndChatRows()
+    {
+        Models::ConfRoomErrorInfoModel model(m_Fixture.session(), true, nullptr);
+        QAbstractItemModelTester tester(&model);
+        const int before = model.rowCount();
+        for (int id : { 3, 5, 9, 13 }) {
+            Models::ErrorInfoModel::ErrorInfo info;
+            info.id = static_cast<Models::ErrorInfoModel::Id>(id);
+            info.title = QStringLiteral("desktop banner");
+            model.addData(info);
+        }
+        QCOMPARE(model.rowCount(), before);
+        Models::ErrorInfoModel::ErrorInfo sip;
+        sip.id = Models::ErrorInfoModel::SIP;
+        model.fillErrorInfo(sip);
+        QCOMPARE(sip.title,
+            QStringLiteral("Calls are currently unavailable. If the problem persists, contact your administrator."));
+        model.addData(sip);
+        model.addData(sip);
+        QCOMPARE(model.rowCount(), before + 1);
+    }
+};
+
+QTEST_MAIN(TestConferenceRoomAppWindow)
+#include "tst_conference_room_app_window.moc"
