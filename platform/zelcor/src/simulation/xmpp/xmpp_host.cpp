@@ -7,12 +7,14 @@
 #include "simulation/simulation_log.h"
 #include "simulation/xmpp/chat_extension.h"
 #include "simulation/xmpp/directory_extension.h"
+#include "simulation/xmpp/encodable_stanza.h"
 #include "simulation/xmpp/room_extension.h"
 #include "simulation/xmpp/secret_checker.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QTcpServer>
+#include <QXmppIncomingClient.h>
 #include <QXmppMessage.h>
 #include <QXmppServer.h>
 #include <QXmppUtils.h>
@@ -194,7 +196,7 @@ bool XmppHost::sendChat(const QString& fromId, const QString& text)
         QXmppMessage message(from, to, text);
         message.setType(QXmppMessage::Chat);
         message.setState(QXmppMessage::Active);
-        m_Xmpp->sendPacket(message);
+        sendEncodable(m_Xmpp, message);
     });
 }
 
@@ -205,7 +207,7 @@ bool XmppHost::sendChatState(const QString& fromId, int state)
         QXmppMessage message(from, to);
         message.setType(QXmppMessage::Chat);
         message.setState(static_cast<QXmppMessage::State>(state));
-        m_Xmpp->sendPacket(message);
+        sendEncodable(m_Xmpp, message);
     });
 }
 
@@ -217,7 +219,7 @@ bool XmppHost::offerFile(const QString& fromId, const QString& fileName, qint64 
         QXmppMessage offer = Services::Xmpp::FileOffer::make(id, fileName, size);
         offer.setFrom(from);
         offer.setTo(to);
-        m_Xmpp->sendPacket(offer);
+        sendEncodable(m_Xmpp, offer);
     });
 }
 
@@ -241,14 +243,22 @@ bool XmppHost::inviteToRoom(const QString& account, const QString& roomId, const
             invitation.setType(QXmppMessage::Normal);
             invitation.setMucInvitationJid(roomId);
             invitation.setMucInvitationReason(reason);
-            m_Xmpp->sendPacket(invitation);
+            sendEncodable(m_Xmpp, invitation);
         },
         account);
 }
 
+void XmppHost::dropClients()
+{
+    const QList<QXmppIncomingClient*> clients = m_Xmpp->findChildren<QXmppIncomingClient*>();
+    SIMULATION_LOG_INFO << "The XMPP server drops " << clients.size() << " client stream(s)";
+    for (QXmppIncomingClient* client : clients)
+        client->disconnectFromHost();
+}
+
 bool XmppHost::send(const QXmppStanza& stanza)
 {
-    return m_Xmpp->sendPacket(stanza);
+    return sendEncodable(m_Xmpp, stanza);
 }
 
 } // namespace Simulation
