@@ -325,6 +325,9 @@ private slots:
         QTest::newRow("isolates and marks") << QString::fromUtf8("\u2067a\u200Fb\u2069.txt") << "ab.txt";
         QTest::newRow("control characters") << QString::fromUtf8("a\u0007c\u001B.txt\u0085") << "ac.txt";
         QTest::newRow("dot behind a mark") << QString::fromUtf8("\u200E.bashrc") << "bashrc";
+        QTest::newRow("dots between spaces") << ". .profile"
+                                             << "profile";
+        QTest::newRow("dot behind a space and a mark") << QString::fromUtf8(" \u200B .\u200B.zshrc") << "zshrc";
         QTest::newRow("plain") << QString::fromUtf8("R\u00E9sum\u00E9 2026.pdf")
                                << QString::fromUtf8("R\u00E9sum\u00E9 2026.pdf");
     }
