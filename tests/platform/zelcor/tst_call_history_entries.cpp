@@ -45,16 +45,8 @@ private:
     bool signedIn()
     {
         m_Fixture.reset(new ClientFixture(QByteArray(), m_Folder.path()));
-        if (!m_Fixture->initialize() || !m_Fixture->reachSignedOut() || !m_Fixture->signIn(Account, Account))
-            return false;
-        Zelcor::Sessions::SessionManagerBase* current = session();
-        return QTest::qWaitFor([current] {
-            for (Zelcor::Sessions::SubSession* subSession : current->getSubSessions()) {
-                if (subSession->getState() != Zelcor::Sessions::SubSession::Connected)
-                    return false;
-            }
-            return true;
-        });
+        return m_Fixture->initialize() && m_Fixture->reachSignedOut() && m_Fixture->signIn(Account, Account)
+            && m_Fixture->waitForSubSessions();
     }
 
     QList<HistoryEntry> calls() const
