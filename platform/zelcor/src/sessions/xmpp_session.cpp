@@ -21,6 +21,8 @@ const QString Resource = QStringLiteral("velmora");
 // Waits before signing in again after a drop: doubled each failed attempt, up to a minute.
 const int FirstReconnectDelayMs = 1000;
 const int LongestReconnectDelayMs = 60 * 1000;
+const int KeepAliveIntervalSeconds = 20;
+const int KeepAliveTimeoutSeconds = 10;
 } // namespace
 
 XmppSession::XmppSession(
@@ -99,6 +101,10 @@ void XmppSession::connectClient(Simulation::XmppHost* host)
     // Loopback only, so the stream is not encrypted.
     configuration.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
     configuration.setAutoReconnectionEnabled(false);
+    // A stream that broke without closing (the server wrote something unreadable) goes silent:
+    // the pings find it within half a minute, and the drop signs in again.
+    configuration.setKeepAliveInterval(KeepAliveIntervalSeconds);
+    configuration.setKeepAliveTimeout(KeepAliveTimeoutSeconds);
     configuration.setAutoAcceptSubscriptions(false);
     m_Client->connectToServer(configuration);
 }

@@ -113,6 +113,20 @@ private slots:
         }
     }
 
+    // A stream that stays open but can no longer be read is found by the pings and signed in
+    // again, well before a minute is over.
+    void brokenStreamIsNoticedAndSignedInAgain()
+    {
+        QList<int> states;
+        QObject::connect(xmpp(), &SubSession::stateChanged, this,
+            [&states](const SubSession*, SubSession::State state) { states.append(int(state)); });
+        Zelcor::Simulation::XmppHost::of(m_Chat->server())->breakClientStreams();
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains(SubSession::Reconnecting), 45000);
+        QTRY_COMPARE_WITH_TIMEOUT(xmpp()->getState(), SubSession::Connected, Timeout);
+        QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("back")));
+        QCOMPARE(lastOfAlice(1), QStringLiteral("back"));
+    }
+
     // Signed out, a drop is not answered; stopping while the sign-in waits ends it too.
     void stoppedSessionStaysSignedOut()
     {

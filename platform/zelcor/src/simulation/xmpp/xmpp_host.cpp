@@ -256,6 +256,14 @@ void XmppHost::dropClients()
         client->disconnectFromHost();
 }
 
+void XmppHost::breakClientStreams()
+{
+    const QList<QXmppIncomingClient*> clients = m_Xmpp->findChildren<QXmppIncomingClient*>();
+    SIMULATION_LOG_INFO << "The XMPP server breaks " << clients.size() << " client stream(s)";
+    for (QXmppIncomingClient* client : clients)
+        client->sendData(QByteArrayLiteral("<message><body>"));
+}
+
 bool XmppHost::send(const QXmppStanza& stanza)
 {
     return sendEncodable(m_Xmpp, stanza);
