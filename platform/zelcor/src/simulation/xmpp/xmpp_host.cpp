@@ -63,7 +63,15 @@ XmppHost::XmppHost(Server* server)
         extension->setParent(m_Xmpp); // they go with the server
     }
     connect(m_Xmpp, &QXmppServer::clientConnected, this, [this](const QString& jid) { m_Connected.insert(jid); });
-    connect(m_Xmpp, &QXmppServer::clientDisconnected, this, [this](const QString& jid) { m_Connected.remove(jid); });
+    connect(m_Xmpp, &QXmppServer::clientDisconnected, this, [this](const QString& jid) {
+        // A client that signed in again under the same address may be connected before the old
+        // stream's end is reported: the address stays while one of its streams is open.
+        for (const QXmppIncomingClient* client : m_Xmpp->findChildren<QXmppIncomingClient*>()) {
+            if (client->isConnected() && client->jid() == jid)
+                return;
+        }
+        m_Connected.remove(jid);
+    });
 }
 
 XmppHost::~XmppHost()
