@@ -76,10 +76,12 @@ void LoginHandler::loadUserData()
 void LoginHandler::serverArrived()
 {
     loadUserData();
+    // A window shown before the data came shows the remembered user now, whether or not it
+    // has asked to be prepared yet.
+    updateLoginData();
     if (!m_InitWaitsForServer)
         return;
     m_InitWaitsForServer = false;
-    updateLoginData();
     initLoginUi(m_InitWaitingIsStartup, m_ShowingOnSessionClosed);
 }
 

@@ -2,6 +2,8 @@
 
 #include "qor/core/logging/apache_logger.h"
 #include "zelcor/login_handler.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/sub_session.h"
 #include "zelcor/setting/settings.h"
 
 #include <QDir>
@@ -141,6 +143,18 @@ bool ClientFixture::signIn(const QString& user, const QString& password, bool re
         return false;
     };
     return QTest::qWaitFor(ended, 5000) && m_Client->currentSession() != nullptr;
+}
+
+bool ClientFixture::waitForSubSessions()
+{
+    Zelcor::Sessions::SessionManagerBase* session = m_Client->currentSession();
+    return session && QTest::qWaitFor([session] {
+        for (Zelcor::Sessions::SubSession* subSession : session->getSubSessions()) {
+            if (subSession->getState() != Zelcor::Sessions::SubSession::Connected)
+                return false;
+        }
+        return true;
+    });
 }
 
 bool ClientFixture::signOut()

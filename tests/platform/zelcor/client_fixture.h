@@ -30,6 +30,8 @@ public:
     // Types the credentials and signs in; waits until a session is open or an error came.
     bool signIn(const QString& user, const QString& password, bool remember = false);
     bool signOut();
+    // Waits until every sub-session of the open session is connected; false without a session.
+    bool waitForSubSessions();
 
     QStringList events() const { return m_Events; }
     void clearEvents() { m_Events.clear(); }

@@ -61,16 +61,8 @@ private:
     bool signedIn()
     {
         m_Fixture.reset(new ClientFixture);
-        if (!m_Fixture->initialize() || !m_Fixture->reachSignedOut() || !m_Fixture->signIn("demo", "demo"))
-            return false;
-        Zelcor::Sessions::SessionManagerBase* current = session();
-        return QTest::qWaitFor([current] {
-            for (Zelcor::Sessions::SubSession* subSession : current->getSubSessions()) {
-                if (subSession->getState() != Zelcor::Sessions::SubSession::Connected)
-                    return false;
-            }
-            return true;
-        });
+        return m_Fixture->initialize() && m_Fixture->reachSignedOut() && m_Fixture->signIn("demo", "demo")
+            && m_Fixture->waitForSubSessions();
     }
 
     // The kinds of what the client asked about calls, sessions and sounds, in order.

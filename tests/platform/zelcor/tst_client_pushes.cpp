@@ -44,14 +44,7 @@ private:
         m_Fixture.reset(new ClientFixture(data));
         if (!m_Fixture->initialize() || !m_Fixture->reachSignedOut() || !m_Fixture->signIn(user, password))
             return false;
-        SessionManagerBase* session = client()->currentSession();
-        const bool connected = QTest::qWaitFor([session] {
-            for (SubSession* subSession : session->getSubSessions()) {
-                if (subSession->getState() != SubSession::Connected)
-                    return false;
-            }
-            return true;
-        });
+        const bool connected = m_Fixture->waitForSubSessions();
         m_Fixture->clearEvents();
         return connected;
     }

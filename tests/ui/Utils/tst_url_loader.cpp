@@ -43,6 +43,14 @@ class TestUrlLoader : public QObject
 private:
     TestSupport::LogFile m_Log;
 
+    int recordsWith(const QString& text) const
+    {
+        int count = 0;
+        for (const QString& record : m_Log.records())
+            count += record.contains(text) ? 1 : 0;
+        return count;
+    }
+
     // A loaded address: the loader's state once no load is under way.
     static bool settled(const UrlLoader& loader)
     {
@@ -144,8 +152,8 @@ private slots:
         QTest::newRow("https") << PagesAddress + "login?p=%(Password)" << true << PagesAddress + "login?p=cOQgc3M=";
         QTest::newRow("capitals") << PagesAddress + "login?p=%(PASSWORD)" << true << PagesAddress + "login?p=cOQgc3M=";
         QTest::newRow("not asked") << PagesAddress + "login?p=%(Password)" << false << PagesAddress + "login?p=";
-        QTest::newRow("http") << "http://pages.velmora.test/login?p=%(password)" << true
-                              << "http://pages.velmora.test/login?p=";
+        // A plain-http page of another machine is not loaded at all.
+        QTest::newRow("http") << "http://pages.velmora.test/login?p=%(password)" << true << "";
     }
     void password()
     {
@@ -187,7 +195,9 @@ private slots:
         QCOMPARE(loader.state(), UrlLoader::ESuccess);
     }
 
-    void failedViewReloadsOncePerFailure()
+    // A page that keeps failing is tried again after waits that double, however often the view
+    // fails meanwhile, with one log record until it loads again.
+    void failedViewRetriesAfterGrowingWaits()
     {
         WebSession web;
         UrlLoader loader(PagesAddress, false, web.session());
@@ -197,17 +207,75 @@ private slots:
         // Nothing published yet: failed, but nothing to reload.
         loader.viewFailedToLoad();
         QCOMPARE(loader.state(), UrlLoader::EFailed);
-        QCOMPARE(rights.count(), 0);
+        QCOMPARE(loader.retryDelayMs(), 0);
 
+        m_Log.mark();
         loader.reload();
-        loader.viewFailedToLoad();
-        loader.viewFailedToLoad();
+        for (int i = 0; i < 20; ++i)
+            loader.viewFailedToLoad();
         QCOMPARE(loader.state(), UrlLoader::EFailed);
-        QCOMPARE(rights.count(), 2);
-        // The reload manager grants the reload after its answer delay.
-        QVERIFY(reloads.wait(2000));
+        QCOMPARE(loader.retryDelayMs(), 1000);
+        QCOMPARE(rights.count(), 0);
+        // After the wait the reload manager is asked once and grants one reload.
+        QVERIFY(reloads.wait(3000));
+        QCOMPARE(rights.count(), 1);
+        QCOMPARE(reloads.count(), 1);
         web.driver()->requestPageReload(true);
         QCOMPARE(reloads.count(), 1);
+
+        const QList<int> waits { 2000, 4000, 8000, 16000, 32000, 60000, 60000 };
+        for (int wait : waits) {
+            loader.viewFailedToLoad();
+            QCOMPARE(loader.retryDelayMs(), wait);
+            // Stands for the wait: the retry is due now.
+            QMetaObject::invokeMethod(&loader, "retryFailedView");
+        }
+        QCOMPARE(recordsWith("failed to load"), 1);
+
+        // Loaded again: the next failure waits the shortest time again.
+        loader.viewLoaded();
+        QCOMPARE(loader.retryDelayMs(), 0);
+        loader.viewFailedToLoad();
+        QCOMPARE(loader.retryDelayMs(), 1000);
+        QCOMPARE(recordsWith("failed to load"), 2);
+    }
+
+    // Only https pages, plain-http pages of this machine and pages built into the program load;
+    // another address is never published, so neither the token nor the session reaches it.
+    void onlyServerPageAddressesLoad_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("https") << PagesAddress + "page" << true;
+        QTest::newRow("loopback http") << "http://127.0.0.1:8088/page" << true;
+        QTest::newRow("localhost http") << "http://localhost:8088/page" << true;
+        QTest::newRow("IPv6 loopback http") << "http://[::1]:8088/page" << true;
+        QTest::newRow("built-in page") << "qrc:/zelcor/pages/ostrel.html" << true;
+        QTest::newRow("http elsewhere") << "http://pages.velmora.test/page" << false;
+        QTest::newRow("http to a look-alike host") << "http://127.0.0.1.pages.velmora.test/page" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("local file, capitals") << "FILE:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("data") << "data:text/html,<b>x</b>" << false;
+        QTest::newRow("ftp") << "ftp://pages.velmora.test/page" << false;
+    }
+    void onlyServerPageAddressesLoad()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, loads);
+        WebSession web([](ServiceData& data) { data.subSessions.removeAll(Zelcor::Simulation::SubSessionKind::Qvi); });
+        UrlLoader banner(address, false, web.session());
+        OstrelUrlLoader ostrel(address, true, web.session());
+        for (UrlLoader* loader : { &banner, static_cast<UrlLoader*>(&ostrel) }) {
+            m_Log.mark();
+            loader->reload();
+            QVERIFY(settled(*loader));
+            QCOMPARE(loader->state(), loads ? UrlLoader::ESuccess : UrlLoader::EFailed);
+            QCOMPARE(loader->url().isEmpty(), !loads);
+            // Refused again: no second log record.
+            loader->reload();
+            QCOMPARE(recordsWith("Not loaded"), loads ? 0 : 1);
+        }
     }
 
     void ostrelQuery_data()

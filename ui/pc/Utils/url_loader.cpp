@@ -12,13 +12,18 @@
 #include "zelcor/utils/url_reload_manager.h"
 #include "zelcor/utils/web_button_helper.h"
 
+#include "Utils/web_address.h"
+
 #include <QPointer>
+#include <QTimer>
 
 namespace Utils {
 
 namespace {
 
 const QLatin1String PasswordPlaceholder("%(Password)");
+const int FirstRetryDelayMs = 1000;
+const int LongestRetryDelayMs = 60 * 1000;
 
 bool isEncrypted(const QString& address)
 {
@@ -42,6 +47,9 @@ struct UrlLoader::Private
     QPointer<Zelcor::Configuration::Config> config;
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts;
     QPointer<Zelcor::Utils::UrlReloadManager> reloadMgr;
+    QTimer retry;
+    int failures = 0; // of the view in a row
+    bool refusedLogged = false;
 };
 
 UrlLoader::UrlLoader(const QString& url, bool fillPassword, const Zelcor::Configuration::Config* config,
@@ -56,6 +64,8 @@ UrlLoader::UrlLoader(const QString& url, bool fillPassword, const Zelcor::Config
     d->config = const_cast<Zelcor::Configuration::Config*>(config);
     d->contacts = contacts;
     d->reloadMgr = reloadManager;
+    d->retry.setSingleShot(true);
+    CHECKED_CONNECT(&d->retry, &QTimer::timeout, this, &UrlLoader::retryFailedView);
 
     Zelcor::Utils::Credentials::CredentialsData data;
     if (fillPassword && url.contains(PasswordPlaceholder, Qt::CaseInsensitive) && credentials
@@ -171,6 +181,15 @@ QUrl UrlLoader::resolveUrl(const QString& token, bool error)
 
 void UrlLoader::publish(const QUrl& url, bool error)
 {
+    if (!error && !url.isEmpty() && !isServerPageAddress(url)) {
+        if (!d->refusedLogged)
+            LOG_WARNING << "Not loaded: " << hashed(url) << " is neither https nor a page of this machine";
+        d->refusedLogged = true;
+        setUrl(QUrl(), d->state == ELoading);
+        setState(EFailed);
+        return;
+    }
+    d->refusedLogged = false;
     setUrl(url, d->state == ELoading);
     setState(error ? EFailed : ESuccess);
 }
@@ -195,13 +214,39 @@ void UrlLoader::setState(State state)
 
 void UrlLoader::viewFailedToLoad()
 {
-    LOG_WARNING << "View for " << hashed(d->url) << " failed to load";
     setState(EFailed);
     if (d->url.isEmpty())
         return;
     ASSERT_RETURN(d->reloadMgr);
-    LOG_OTHER << "Expecting reloading...";
-    // One reload per failure, however often the view failed meanwhile.
+    // One retry per wait, however often the view failed meanwhile.
+    if (d->retry.isActive())
+        return;
+    const int delay = qMin(LongestRetryDelayMs, FirstRetryDelayMs << qMin(d->failures, 6));
+    ++d->failures;
+    if (d->failures == 1)
+        LOG_WARNING << "View for " << hashed(d->url) << " failed to load; tried again after growing waits";
+    else
+        LOG_DEBUG << "View for " << hashed(d->url) << " failed again; next try in " << delay << " ms";
+    d->retry.start(delay);
+}
+
+void UrlLoader::viewLoaded()
+{
+    d->retry.stop();
+    if (d->failures > 0)
+        LOG_INFO << "View for " << hashed(d->url) << " loaded after " << d->failures << " failure(s)";
+    d->failures = 0;
+}
+
+int UrlLoader::retryDelayMs() const
+{
+    return d->retry.isActive() ? d->retry.interval() : 0;
+}
+
+void UrlLoader::retryFailedView()
+{
+    d->retry.stop();
+    ASSERT_RETURN(d->reloadMgr);
     disconnect(d->reloadMgr, &Zelcor::Utils::UrlReloadManager::doForceReloadView, this, &UrlLoader::handleReloadView);
     CHECKED_CONNECT(
         d->reloadMgr, &Zelcor::Utils::UrlReloadManager::doForceReloadView, this, &UrlLoader::handleReloadView);

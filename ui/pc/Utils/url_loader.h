@@ -2,7 +2,9 @@
 // Turns a configured web address with placeholders into the address a QML web view loads. When the
 // address asks for the server's sign-in token, the token is fetched first. The session's reload
 // manager decides when a load may start and when a failed view reloads. The owner calls reload()
-// once after construction; addresses reach the log only hashed.
+// once after construction; addresses reach the log only hashed. Only a server page address is
+// published (see isServerPageAddress); a page that keeps failing is tried again after waits that
+// double up to a minute, with one log record when it starts failing and one when it loads again.
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/utils/shared_pointer.h"
@@ -56,6 +58,10 @@ public:
 
     // The view reports a page that failed to load.
     Q_INVOKABLE void viewFailedToLoad();
+    // The view reports that the page loaded.
+    Q_INVOKABLE void viewLoaded();
+    // The wait before the pending retry of a failed page in milliseconds; 0 when none is pending.
+    int retryDelayMs() const;
 
 public slots:
     // Starts a load when the reload manager allows it and none is under way.
@@ -86,6 +92,10 @@ protected:
     // Application setting 51; empty when unset.
     static QString languageCode();
     void connectToSession(Zelcor::Sessions::SessionManagerBase* base);
+
+private slots:
+    // The wait after a failure is over: the reload manager is asked for a reload.
+    void retryFailedView();
 
 private:
     struct Private;

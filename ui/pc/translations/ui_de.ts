@@ -259,6 +259,13 @@
     </message>
 </context>
 <context>
+    <name>QML::XmppDebugConsole</name>
+    <message>
+        <source>[%1 more characters not shown]</source>
+        <translation>[%1 weitere Zeichen nicht angezeigt]</translation>
+    </message>
+</context>
+<context>
     <name>QML::QmlHelper</name>
     <message>
         <source> (%1)</source>

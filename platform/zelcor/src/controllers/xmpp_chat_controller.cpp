@@ -27,6 +27,7 @@
 #include <QXmppVCardIq.h>
 
 #include <memory>
+#include <utility>
 
 namespace Zelcor {
 namespace Controllers {
@@ -88,6 +89,8 @@ XmppChatController::XmppChatController(Sessions::XmppSession* session, Databases
     connect(xmpp, &QXmppClient::presenceReceived, this, &XmppChatController::onPresence);
     connect(xmpp, &QXmppClient::connected, this, &XmppChatController::requestRoomList);
     connect(m_Muc, &QXmppMucManager::invitationReceived, this, &XmppChatController::onInvitation);
+    if (auto* roster = xmpp->findExtension<QXmppRosterManager>())
+        connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppChatController::handleHeldMessages);
 }
 
 XmppChatController::~XmppChatController() = default;
@@ -122,6 +125,20 @@ bool XmppChatController::isKnownPeer(const QString& bareJid) const
     QXmppClient* xmpp = client();
     auto* roster = xmpp ? xmpp->findExtension<QXmppRosterManager>() : nullptr;
     return roster && roster->getRosterBareJids().contains(bareJid);
+}
+
+bool XmppChatController::isRosterPending() const
+{
+    QXmppClient* xmpp = client();
+    auto* roster = xmpp ? xmpp->findExtension<QXmppRosterManager>() : nullptr;
+    return roster && xmpp->isConnected() && !roster->isRosterReceived();
+}
+
+void XmppChatController::handleHeldMessages()
+{
+    const QList<QXmppMessage> held = std::exchange(m_HeldMessages, {});
+    for (const QXmppMessage& message : held)
+        onMessage(message);
 }
 
 bool XmppChatController::isRoomAddress(const QString& bareJid) const
@@ -204,6 +221,16 @@ void XmppChatController::onMessage(const QXmppMessage& message)
     if (isRoomAddress(bare) || !message.mucInvitationJid().isEmpty())
         return;
     if (!isKnownPeer(bare)) {
+        // Signed in (again) but the roster is not in yet: the message waits for it.
+        if (isRosterPending()) {
+            if (m_HeldMessages.size() >= MaxHeldMessages) {
+                ZELCOR_LOG_WARNING << "Message from " << bare << " dropped: " << MaxHeldMessages
+                                   << " messages wait for the roster";
+                return;
+            }
+            m_HeldMessages.append(message);
+            return;
+        }
         ZELCOR_LOG_WARNING << "Message from " << bare << ", who is not a peer of this server, ignored";
         return;
     }

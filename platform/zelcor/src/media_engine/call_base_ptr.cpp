@@ -33,6 +33,7 @@ CallBasePtr::CallBasePtr(CallController* controller, int id, bool incoming, int 
     , m_RemoteAddress(remote)
     , m_RemoteUri(remoteUri(remote, displayName))
     , m_CallerName(displayName.isEmpty() ? remote : displayName)
+    , m_StartTime(QDateTime::currentDateTimeUtc())
 {
     if (isVideoCall())
         m_VideoState = VideoBoth;
@@ -240,6 +241,7 @@ void CallBasePtr::applyState(int state, EndReason reason)
         emit recordingStateChanged();
     if (isActive() && !m_Opened) {
         m_Opened = true;
+        m_AnswerTime = QDateTime::currentDateTimeUtc();
         emit opened();
     }
     if (isEnded()) {

@@ -1,5 +1,6 @@
 #include "zelcor/media_engine/call_controller.h"
 
+#include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/media_engine/media_handler_base.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
@@ -163,6 +164,16 @@ Call CallController::receiveCall(
 {
     Call call = addCall(true, video ? CallBasePtr::Video : CallBasePtr::Audio, address, displayName);
     call->setDiversion(divertedFrom, executive);
+    if (m_Calls.size() > Actions::CommsSessionWatcherEnabler::DefaultMaxSessions) {
+        // No room for another communication: the caller hears busy, the call history keeps it
+        // as missed, and no window or toast opens for it.
+        ZELCOR_LOG_WARNING << "Incoming call " << call->getCallId()
+                           << " refused: " << Actions::CommsSessionWatcherEnabler::DefaultMaxSessions
+                           << " calls are open";
+        record(QStringLiteral("call refused"), call.get(), { { "reason", QStringLiteral("busy") } });
+        call->applyState(CallBasePtr::Failed, CallBasePtr::Busy);
+        return call;
+    }
     call->applyState(CallBasePtr::Incoming);
     emit incomingCall(call);
     return call;
@@ -386,6 +397,7 @@ void CallController::forget(CallBasePtr* call)
 {
     for (int i = 0; i < m_Calls.size(); ++i) {
         if (m_Calls.at(i).get() == call) {
+            addHistoryEntry(*call);
             // `closed` is still being delivered: the handle is let go on the next turn.
             m_Ended.append(m_Calls.takeAt(i));
             m_ReleaseEnded->start();

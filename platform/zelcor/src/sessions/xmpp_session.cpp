@@ -18,7 +18,12 @@ namespace Sessions {
 
 namespace {
 const QString Resource = QStringLiteral("velmora");
-}
+// Waits before signing in again after a drop: doubled each failed attempt, up to a minute.
+const int FirstReconnectDelayMs = 1000;
+const int LongestReconnectDelayMs = 60 * 1000;
+const int KeepAliveIntervalSeconds = 20;
+const int KeepAliveTimeoutSeconds = 10;
+} // namespace
 
 XmppSession::XmppSession(
     int id, bool enabled, const QString& host, Simulation::Server* server, const QString& account, QObject* parent)
@@ -31,8 +36,7 @@ XmppSession::XmppSession(
     new Services::Xmpp::XmppDebugConsoleStream(m_Client);
     connect(
         m_Client, &QXmppClient::stateChanged, this, [this](QXmppClient::State state) { onClientStateChanged(state); });
-    connect(m_Client, &QXmppClient::error, this,
-        [](QXmppClient::Error error) { ZELCOR_LOG_WARNING << "XMPP client error " << int(error); });
+    connect(m_Client, &QXmppClient::error, this, [this](QXmppClient::Error error) { onClientError(int(error)); });
 }
 
 XmppSession::~XmppSession()
@@ -74,9 +78,17 @@ void XmppSession::start()
         return;
     }
     m_Stopping = false;
+    m_ReconnectAttempts = 0;
+    ++m_ReconnectGeneration;
     setStarted(true);
     setState(Initialized);
     setState(Connecting);
+    connectClient(host);
+}
+
+void XmppSession::connectClient(Simulation::XmppHost* host)
+{
+    const QString jid = getOwnJid();
     QXmppConfiguration configuration;
     configuration.setHost(QHostAddress(QHostAddress::LocalHost).toString());
     configuration.setPort(host->port());
@@ -89,6 +101,10 @@ void XmppSession::start()
     // Loopback only, so the stream is not encrypted.
     configuration.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
     configuration.setAutoReconnectionEnabled(false);
+    // A stream that broke without closing (the server wrote something unreadable) goes silent:
+    // the pings find it within half a minute, and the drop signs in again.
+    configuration.setKeepAliveInterval(KeepAliveIntervalSeconds);
+    configuration.setKeepAliveTimeout(KeepAliveTimeoutSeconds);
     configuration.setAutoAcceptSubscriptions(false);
     m_Client->connectToServer(configuration);
 }
@@ -96,6 +112,7 @@ void XmppSession::start()
 void XmppSession::stop()
 {
     setStarted(false);
+    ++m_ReconnectGeneration;
     if (getState() == None || getState() == Disconnecting)
         return;
     m_Stopping = true;
@@ -122,17 +139,54 @@ void XmppSession::onClientStateChanged(int state)
     case QXmppClient::ConnectedState:
         // The client can report the connected state more than once for one sign-in.
         if (!m_Stopping && getState() != Connected) {
+            m_ReconnectAttempts = 0;
             setState(Connected);
             announceServerFeatures();
         }
         break;
     case QXmppClient::DisconnectedState:
-        if (!m_Stopping)
+        if (!m_Stopping && isStarted()) {
             ZELCOR_LOG_WARNING << "The XMPP server let the client go";
+            scheduleReconnect();
+            break;
+        }
         m_Stopping = false;
         setState(None);
         break;
     }
+}
+
+void XmppSession::onClientError(int error)
+{
+    // A broken stream, a keep-alive that timed out, a refused sign-in: the client disconnects
+    // next, and the drop is answered by signing in again.
+    ZELCOR_LOG_WARNING << "XMPP stream error " << error << " in state " << enumToString(getState());
+}
+
+void XmppSession::scheduleReconnect()
+{
+    // The user is still signed in: chat comes back by itself, as soon as the server takes it.
+    setState(Reconnecting);
+    const int delay = Simulation::Clock::scaled(
+        qMin(LongestReconnectDelayMs, FirstReconnectDelayMs << qMin(m_ReconnectAttempts, 6)));
+    ++m_ReconnectAttempts;
+    ZELCOR_LOG_INFO << "XMPP sign-in again in " << delay << " ms (attempt " << m_ReconnectAttempts << ")";
+    const int generation = m_ReconnectGeneration;
+    Simulation::Clock::later(this, delay, [this, generation] {
+        if (generation != m_ReconnectGeneration || !isStarted() || getState() != Reconnecting)
+            return;
+        Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
+        if (!host) {
+            ZELCOR_LOG_WARNING << "No XMPP server to sign in to again";
+            setState(None);
+            return;
+        }
+        if (!host->listen()) {
+            scheduleReconnect();
+            return;
+        }
+        connectClient(host);
+    });
 }
 
 void XmppSession::announceServerFeatures()

@@ -19,6 +19,12 @@ bool Driver::knownRoom(const QString& account, const QString& roomId, const char
     return false;
 }
 
+void Driver::dropChatConnections()
+{
+    if (m_Server)
+        XmppHost::of(m_Server)->dropClients();
+}
+
 bool Driver::sendTyping(const QString& fromId, int state)
 {
     if (!knownUser(fromId, "Driver::sendTyping"))

@@ -18,11 +18,11 @@ QString receivedFileName(const QString& offered)
             name.append(c);
         }
     }
-    name = name.trimmed();
-    int dots = 0;
-    while (dots < name.size() && name.at(dots) == QLatin1Char('.'))
-        ++dots;
-    return name.mid(dots).trimmed();
+    // Dots and spaces in any mix: ". .profile" must not become ".profile" once trimmed.
+    int start = 0;
+    while (start < name.size() && (name.at(start) == QLatin1Char('.') || name.at(start).isSpace()))
+        ++start;
+    return name.mid(start).trimmed();
 }
 
 } // namespace Utils

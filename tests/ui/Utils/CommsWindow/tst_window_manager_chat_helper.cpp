@@ -8,6 +8,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "session_fixture.h"
+#include "settle.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/Chat/chat_info_model.h"
@@ -36,11 +37,13 @@
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/xmpp_host.h"
 
 #include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXmppMessage.h>
 #include <QtTest>
 
 #include <memory>
@@ -322,6 +325,9 @@ private slots:
         QTest::newRow("isolates and marks") << QString::fromUtf8("\u2067a\u200Fb\u2069.txt") << "ab.txt";
         QTest::newRow("control characters") << QString::fromUtf8("a\u0007c\u001B.txt\u0085") << "ac.txt";
         QTest::newRow("dot behind a mark") << QString::fromUtf8("\u200E.bashrc") << "bashrc";
+        QTest::newRow("dots between spaces") << ". .profile"
+                                             << "profile";
+        QTest::newRow("dot behind a space and a mark") << QString::fromUtf8(" \u200B .\u200B.zshrc") << "zshrc";
         QTest::newRow("plain") << QString::fromUtf8("R\u00E9sum\u00E9 2026.pdf")
                                << QString::fromUtf8("R\u00E9sum\u00E9 2026.pdf");
     }
@@ -460,6 +466,33 @@ private slots:
 
         WindowManagerChatHelper other(m_Manager.get());
         other.onMessageSendingFailed();
+        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Error Sending Message")).size(), 1);
+    }
+
+    // A peer that answers with error stanzas again and again gets one notice, not a box each.
+    void repeatedSendingErrorsShowOneNotice()
+    {
+        QVERIFY(chatFrom(QStringLiteral("alice.martin"), QStringLiteral("Hello")));
+        QSignalSpy failed(chat(), &XmppChat::messageSendingFailed);
+        Zelcor::Simulation::XmppHost* host = Zelcor::Simulation::XmppHost::of(m_Fixture.server());
+        const auto errors = [host](int count) {
+            for (int i = 0; i < count; ++i) {
+                for (const QString& client : host->connectedClients()) {
+                    QXmppMessage error(Alice + QStringLiteral("/pc"), client, QStringLiteral("x"));
+                    error.setType(QXmppMessage::Error);
+                    host->send(error);
+                }
+            }
+        };
+        errors(50);
+        QTRY_COMPARE(failed.count(), 50);
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(TestSupport::messageWindows(QStringLiteral("Error Sending Message")).size(), 1);
+
+        // Closed, the next failure shows it again.
+        TestSupport::closeMessageWindows();
+        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Error Sending Message")).size(), 0);
+        errors(1);
         QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Error Sending Message")).size(), 1);
     }
 

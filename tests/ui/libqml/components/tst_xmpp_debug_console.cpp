@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmppClient.h>
+#include <QXmppMessage.h>
 #include <QtTest>
 
 #include <memory>
@@ -179,6 +180,43 @@ private slots:
         console.receiveData(QStringLiteral(
             "<iq type=\"result\" id=\"d1\"><query xmlns=\"http://jabber.org/protocol/disco#info\"/></iq>"));
         QCOMPARE(lastRow(console).shown, QStringLiteral("Dropped disco#info & disco#items stanzas."));
+    }
+
+    // A stanza of a megabyte is formatted and kept only in part, named by what was cut; the list
+    // keeps the newest lines.
+    void trafficIsBounded()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QML::XmppDebugConsole console(client());
+        const int size = 1100 * 1024;
+        const QString body(size, QLatin1Char('x'));
+        QList<int> received;
+        QObject context;
+        connect(client(), &QXmppClient::messageReceived, &context,
+            [&received](const QXmppMessage& message) { received.append(message.body().size()); });
+        const QString stanza = QStringLiteral("<message from=\"alice.martin@velmora.test/pc\" type=\"chat\"><body>")
+            + body + QStringLiteral("</body></message>");
+        console.receiveData(stanza);
+        // The stanza itself reaches the stream whole.
+        QCOMPARE(received, QList<int> { size });
+        const Row row = lastRow(console);
+        QCOMPARE(row.prefix, QStringLiteral("RECEIVED: "));
+        QVERIFY2(row.shown.size() < QML::XmppDebugConsole::MaxTrafficChars + 100, qPrintable(row.prefix));
+        QVERIFY(row.shown.startsWith(QStringLiteral("<message")));
+        const int cut = stanza.size() - QML::XmppDebugConsole::MaxTrafficChars;
+        QVERIFY2(row.shown.endsWith(QStringLiteral("[%1 more characters not shown]").arg(cut)),
+            qPrintable(row.shown.right(60)));
+        QAbstractItemModel* model = traffic(console);
+        QVERIFY(
+            role(model, model->rowCount() - 1, "raw").toString().size() < QML::XmppDebugConsole::MaxTrafficChars + 100);
+
+        const int lines = QML::XmppDebugConsole::MaxTrafficRows + 50;
+        for (int i = 0; i < lines; ++i)
+            emit client()->logMessage(QXmppLogger::DebugMessage, QStringLiteral("line %1").arg(i));
+        QCOMPARE(model->rowCount(), QML::XmppDebugConsole::MaxTrafficRows);
+        QCOMPARE(lastRow(console).shown, QStringLiteral("line %1").arg(lines - 1));
+        QCOMPARE(role(model, 0, "shown").toString(), QStringLiteral("line %1").arg(50));
+        QVERIFY_NO_QML_WARNINGS(guard);
     }
 
     // Only a small text file runs; everything else is refused with a log record.

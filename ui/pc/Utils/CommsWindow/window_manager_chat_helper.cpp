@@ -260,7 +260,12 @@ void WindowManagerChatHelper::onMessageSendingFailed()
                             "messages might not be visible in the history.",
         "ERROR DESCRIPTION Your message could not be sent due to a network issue. Because of this some chat messages "
         "might not be visible in the history.");
-    Dialogs::MessageWindow::showMessage(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+    if (m_SendingFailedBox) {
+        LOG_INFO << "Message sending failed again; the open notice stays";
+        m_SendingFailedBox->raise();
+        return;
+    }
+    m_SendingFailedBox = Dialogs::MessageWindow::showMessage(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 } // namespace Utils

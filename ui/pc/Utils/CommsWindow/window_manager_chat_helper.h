@@ -18,7 +18,8 @@ class NotificationManager;
 
 namespace Dialogs {
 class ConfigureRoom;
-}
+class MessageWindow;
+} // namespace Dialogs
 
 namespace Providers {
 class Factory;
@@ -101,6 +102,8 @@ private:
     Sounds::IncomingMessagePlayer* m_IncomingMessagePlayer = nullptr;
     QPointer<Providers::Factory> m_Factory;
     QHash<QString, Dialogs::ConfigureRoom*> m_ConfigWindows; // by room JID, while open
+    // The one sending-error box while it is open: a peer's stream of error stanzas raises it again.
+    QPointer<Dialogs::MessageWindow> m_SendingFailedBox;
 };
 
 } // namespace Utils

@@ -63,6 +63,11 @@ void XmppDebugConsole::closeOnSignOut()
 
 void XmppDebugConsole::handleTrafficUpdate(QXmppLogger::MessageType mestype, QString text)
 {
+    if (text.size() > MaxTrafficChars) {
+        const int cut = text.size() - MaxTrafficChars;
+        text.truncate(MaxTrafficChars);
+        text += QLatin1Char(' ') + tr("[%1 more characters not shown]").arg(cut);
+    }
     emit trafficUpdate(static_cast<int>(mestype), text);
 }
 

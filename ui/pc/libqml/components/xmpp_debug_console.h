@@ -15,14 +15,21 @@ namespace QML {
 class XmppDebugConsole : public Window
 {
     Q_OBJECT
+    Q_PROPERTY(int maxTrafficRows READ maxTrafficRows CONSTANT)
 public:
     // The largest script file run; a script is a handful of stanzas.
     static constexpr qint64 MaxScriptSize = 1024 * 1024;
+    // What of one stanza or log line is formatted and kept: a peer's message of a megabyte took
+    // minutes to lay out on the GUI thread. The rest is named by its length.
+    static constexpr int MaxTrafficChars = 16 * 1024;
+    // The lines kept; the oldest go first.
+    static constexpr int MaxTrafficRows = 2000;
 
     explicit XmppDebugConsole(QXmppClient* client, QWindow* parent = nullptr);
 
     // Whether the document loaded and the client's stream is watched.
     bool isReady() const { return m_Ready; }
+    int maxTrafficRows() const { return MaxTrafficRows; }
 
     Q_INVOKABLE void sendData(QString data);
     Q_INVOKABLE void receiveData(QString data);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QXmppDataForm.h>
+#include <QXmppMessage.h>
 
 class QDomElement;
 class QXmppClient;
@@ -110,6 +111,10 @@ private:
     bool isRoomAddress(const QString& bareJid) const;
     QString ownNick() const;
     void onMessage(const QXmppMessage& message);
+    // Whether the client is signed in and still waits for its roster.
+    bool isRosterPending() const;
+    // The roster arrived: the messages that came before it are handled now.
+    void handleHeldMessages();
     void onPresence(const QXmppPresence& presence);
     void onInvitation(const QString& roomJid, const QString& inviter, const QString& reason);
     void checkMyRoomInvitation(const QString& roomJid, const QString& inviterJid);
@@ -127,6 +132,9 @@ private:
     Models::ChatRoomsModel* m_Rooms;
     Models::ChatRoomsFilter* m_RoomsFilter;
     QHash<QString, XmppChat*> m_Chats; // by bare JID
+    // Messages of peers that came before the roster, at most MaxHeldMessages.
+    static const int MaxHeldMessages = 500;
+    QList<QXmppMessage> m_HeldMessages;
     QHash<QString, QString> m_MyRoomInvitations; // room by inviter's bare JID, lower case
 };
 

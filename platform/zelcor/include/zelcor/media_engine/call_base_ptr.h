@@ -7,6 +7,7 @@
 #include "qor/core/refcounting/smart_ptr.h"
 #include "qor/sip/uri.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -137,6 +138,9 @@ public:
     bool isRinging() const;
     bool isEnded() const { return m_State == Disconnected || m_State == Failed; }
     EndReason endReason() const { return m_EndReason; }
+    // When the call was placed or arrived, and when it was answered (invalid until then), in UTC.
+    QDateTime startTime() const { return m_StartTime; }
+    QDateTime answerTime() const { return m_AnswerTime; }
     bool isSessionLost() const { return m_SessionLost; }
     void setSessionLost(bool lost);
     int getVideoState() const { return m_VideoState; }
@@ -212,6 +216,8 @@ private:
     int m_State = NotInACall;
     EndReason m_EndReason = NotEnded;
     bool m_Opened = false;
+    QDateTime m_StartTime;
+    QDateTime m_AnswerTime;
     bool m_SessionLost = false;
     int m_VideoState = NoVideo;
     bool m_Muted = false;

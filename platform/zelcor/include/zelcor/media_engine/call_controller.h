@@ -39,7 +39,8 @@ public:
     // for an empty address.
     Call placeCall(const QString& address, int type, const QString& displayName = QString());
     // A call from the far end arrives; diverted to the user from `divertedFrom` when that is given
-    // (`executive`: from one of the user's executives).
+    // (`executive`: from one of the user's executives). While as many calls are open as a session
+    // may hold communications, it is refused busy at once and never announced.
     Call receiveCall(const QString& address, const QString& displayName, bool video,
         const QString& divertedFrom = QString(), bool executive = false);
     // The record mode new calls get (CallBasePtr::RecordMode).
@@ -74,6 +75,8 @@ private:
     void answered(CallBasePtr* call);
     void holdOthers(CallBasePtr* except);
     void forget(CallBasePtr* call);
+    // The server keeps an ended call in the account's call history (placed, answered or missed).
+    void addHistoryEntry(const CallBasePtr& call);
     void announceActivity();
     bool knownCall(int callId, const char* what);
 

@@ -12,7 +12,8 @@ class QXmppClient;
 namespace Zelcor {
 namespace Simulation {
 class Server;
-}
+class XmppHost;
+} // namespace Simulation
 namespace Services {
 namespace Xmpp {
 class XmppContactDataService;
@@ -30,7 +31,8 @@ public:
 
     // Signs the client in (Initialized, Connecting, then Connected when the server has bound it).
     void start() override;
-    // Signs the client out (Disconnecting, then None).
+    // Signs the client out (Disconnecting, then None). Until then a drop of the stream is answered
+    // by signing in again (Reconnecting), after a wait that grows with each failed attempt.
     void stop() override;
 
     // The vCard service; null while the sub-session is not connected.
@@ -50,7 +52,10 @@ signals:
     void mucServerChanged(const QString& server);
 
 private:
+    void connectClient(Simulation::XmppHost* host);
     void onClientStateChanged(int state);
+    void onClientError(int error);
+    void scheduleReconnect();
     void announceServerFeatures();
 
     QPointer<Simulation::Server> m_Server;
@@ -59,6 +64,8 @@ private:
     QXmppClient* m_Client;
     Services::Xmpp::XmppContactDataService* m_ContactDataService;
     bool m_Stopping = false;
+    int m_ReconnectAttempts = 0;
+    int m_ReconnectGeneration = 0; // a wait of an earlier start or stop signs nothing in
     QString m_MucServer;
 };
 

@@ -104,6 +104,8 @@ public:
     bool sendTyping(const QString& fromId, int state);
     bool offerFile(const QString& fromId, const QString& fileName, qint64 size);
     bool sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
+    // The XMPP server closes the stream of every client signed in to chat, as a lost connection.
+    void dropChatConnections();
 
     // ---- service changes
     // The next change of `service` (a call-service type number, "callCentre" or

@@ -64,6 +64,11 @@ public:
     bool offerFile(const QString& fromId, const QString& fileName, qint64 size);
     bool sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
     bool inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason);
+    // Closes the stream of every connected client, as a lost connection does.
+    void dropClients();
+    // Writes an element that never ends to every client stream, as a server that sent broken
+    // XML would: the stream stays open but nothing after it can be read.
+    void breakClientStreams();
     // Any stanza, as the server would route it (tests: a stanza from a JID nobody knows).
     bool send(const QXmppStanza& stanza);
 

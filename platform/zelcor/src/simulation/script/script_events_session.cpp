@@ -31,6 +31,7 @@ QList<ScriptEventKind> sessionScriptEvents()
                     driver->raiseSessionError(code);
             } },
         plainEvent("sessionDrop", &Driver::dropSession),
+        plainEvent("chatDrop", &Driver::dropChatConnections),
         { "subSessionState",
             [](ScriptEventFields& f, Driver* driver) {
                 SubSessionKind kind = SubSessionKind::Sip;

@@ -7,6 +7,7 @@
 
 #include "services/xmpp/file_offer.h"
 #include "simulation/simulation_log.h"
+#include "simulation/xmpp/encodable_stanza.h"
 
 #include <QDomElement>
 #include <QXmppMessage.h>
@@ -71,7 +72,7 @@ void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
             return;
         QXmppMessage answer(Zelcor::Utils::bareJid(from), client, reply);
         answer.setType(QXmppMessage::Chat);
-        xmpp->sendPacket(answer);
+        sendEncodable(xmpp, answer);
     });
 }
 
@@ -84,7 +85,7 @@ void ChatExtension::refuse(const QXmppMessage& message)
     error.setFrom(message.to());
     error.setTo(message.from());
     error.setError(QXmppStanza::Error(QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound));
-    server()->sendPacket(error);
+    sendEncodable(server(), error);
 }
 
 } // namespace Simulation

@@ -4,6 +4,8 @@
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/bare_jid.h"
 
+#include "simulation/xmpp/encodable_stanza.h"
+
 #include <QDomElement>
 #include <QXmppPresence.h>
 #include <QXmppRosterIq.h>
@@ -119,7 +121,7 @@ void DirectoryExtension::sendAllPresence(const QString& to)
         presence.setFrom(Zelcor::Utils::bareJid(user.jid) + QLatin1Char('/') + WorldResource);
         presence.setTo(to);
         PresenceMapping::apply(state.state, state.statusText, presence);
-        server()->sendPacket(presence);
+        sendEncodable(server(), presence);
     }
 }
 
@@ -134,7 +136,7 @@ void DirectoryExtension::pushPresence(const QString& directoryId)
         presence.setFrom(Zelcor::Utils::bareJid(user.jid) + QLatin1Char('/') + WorldResource);
         presence.setTo(client);
         PresenceMapping::apply(state.state, state.statusText, presence);
-        server()->sendPacket(presence);
+        sendEncodable(server(), presence);
     }
 }
 

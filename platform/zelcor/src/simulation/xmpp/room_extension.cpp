@@ -5,6 +5,7 @@
 #include "zelcor/utils/bare_jid.h"
 
 #include "simulation/simulation_log.h"
+#include "simulation/xmpp/encodable_stanza.h"
 
 #include <QDomElement>
 #include <QXmppDataForm.h>
@@ -90,7 +91,7 @@ void RoomExtension::handlePresence(const QDomElement& stanza, const QString& acc
         gone.setFrom(presence.to());
         gone.setTo(presence.from());
         gone.setMucStatusCodes({ OwnPresence });
-        server()->sendPacket(gone);
+        sendEncodable(server(), gone);
         return;
     }
     if (presence.type() != QXmppPresence::Available || QXmppUtils::jidToResource(presence.to()).isEmpty())
@@ -147,7 +148,7 @@ void RoomExtension::join(const QXmppPresence& presence, const QString& account)
         item.setAffiliation(user.id == room.ownerId ? QXmppMucItem::OwnerAffiliation : QXmppMucItem::MemberAffiliation);
         item.setRole(user.id == room.ownerId ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
         member.setMucItem(item);
-        server()->sendPacket(member);
+        sendEncodable(server(), member);
     }
     QXmppPresence own;
     own.setFrom(presence.to());
@@ -158,14 +159,14 @@ void RoomExtension::join(const QXmppPresence& presence, const QString& account)
     item.setRole(owner ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
     own.setMucItem(item);
     own.setMucStatusCodes(codes);
-    server()->sendPacket(own);
+    sendEncodable(server(), own);
 
     QXmppMessage subject;
     subject.setType(QXmppMessage::GroupChat);
     subject.setFrom(roomId);
     subject.setTo(presence.from());
     subject.setSubject(room.subject);
-    server()->sendPacket(subject);
+    sendEncodable(server(), subject);
 }
 
 void RoomExtension::refusePresence(const QXmppPresence& presence, QXmppStanza::Error::Condition condition)
@@ -176,7 +177,7 @@ void RoomExtension::refusePresence(const QXmppPresence& presence, QXmppStanza::E
     refusal.setError(QXmppStanza::Error(
         condition == QXmppStanza::Error::NotAuthorized ? QXmppStanza::Error::Auth : QXmppStanza::Error::Cancel,
         condition));
-    server()->sendPacket(refusal);
+    sendEncodable(server(), refusal);
 }
 
 void RoomExtension::handleMessage(const QDomElement& stanza, const QString& account)
@@ -194,7 +195,7 @@ void RoomExtension::handleMessage(const QDomElement& stanza, const QString& acco
         error.setFrom(message.to());
         error.setTo(message.from());
         error.setError(QXmppStanza::Error(QXmppStanza::Error::Cancel, QXmppStanza::Error::NotAcceptable));
-        server()->sendPacket(error);
+        sendEncodable(server(), error);
         return;
     }
     if (message.type() != QXmppMessage::GroupChat || message.body().isEmpty())
@@ -206,7 +207,7 @@ void RoomExtension::handleMessage(const QDomElement& stanza, const QString& acco
         QXmppMessage copy(roomId + QLatin1Char('/') + nick, it.key(), message.body());
         copy.setType(QXmppMessage::GroupChat);
         copy.setId(message.id());
-        server()->sendPacket(copy);
+        sendEncodable(server(), copy);
     }
 }
 
@@ -235,7 +236,7 @@ void RoomExtension::handleOwner(const QDomElement& stanza, const QString& accoun
         done.setId(stanza.attribute(QStringLiteral("id")));
         done.setFrom(roomId);
         done.setTo(stanza.attribute(QStringLiteral("from")));
-        server()->sendPacket(done);
+        sendEncodable(server(), done);
         return;
     }
     QXmppMucOwnerIq request;
@@ -408,7 +409,7 @@ bool RoomExtension::sendFromMember(
             continue;
         QXmppMessage message(roomId + QLatin1Char('/') + world()->directory().user(fromId).displayName, it.key(), text);
         message.setType(QXmppMessage::GroupChat);
-        sent = server()->sendPacket(message) || sent;
+        sent = sendEncodable(server(), message) || sent;
     }
     return sent;
 }
@@ -421,7 +422,7 @@ void RoomExtension::leaveAll(const QString& roomId)
         gone.setFrom(roomId + QLatin1Char('/') + it.value());
         gone.setTo(it.key());
         gone.setMucStatusCodes({ OwnPresence });
-        server()->sendPacket(gone);
+        sendEncodable(server(), gone);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "zelcor/simulation/server.h"
 
 #include "simulation/simulation_log.h"
+#include "simulation/xmpp/encodable_stanza.h"
 
 #include <QDomElement>
 #include <QXmppElement.h>
@@ -44,7 +45,7 @@ void WorldExtension::replyResult(const QXmppIq& request, QXmppIq& reply)
     // What the server itself answers for the account carries no sender, as the client expects.
     reply.setFrom(request.to() == server()->domain() ? QString() : request.to());
     reply.setTo(request.from());
-    server()->sendPacket(reply);
+    sendEncodable(server(), reply);
 }
 
 void WorldExtension::replyError(
@@ -55,7 +56,7 @@ void WorldExtension::replyError(
     reply.setFrom(request.attribute(QStringLiteral("to")));
     reply.setTo(request.attribute(QStringLiteral("from")));
     reply.setError(QXmppStanza::Error(type, condition));
-    server()->sendPacket(reply);
+    sendEncodable(server(), reply);
 }
 
 namespace PresenceMapping {

@@ -7,12 +7,14 @@
 #include "simulation/simulation_log.h"
 #include "simulation/xmpp/chat_extension.h"
 #include "simulation/xmpp/directory_extension.h"
+#include "simulation/xmpp/encodable_stanza.h"
 #include "simulation/xmpp/room_extension.h"
 #include "simulation/xmpp/secret_checker.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QTcpServer>
+#include <QXmppIncomingClient.h>
 #include <QXmppMessage.h>
 #include <QXmppServer.h>
 #include <QXmppUtils.h>
@@ -61,7 +63,15 @@ XmppHost::XmppHost(Server* server)
         extension->setParent(m_Xmpp); // they go with the server
     }
     connect(m_Xmpp, &QXmppServer::clientConnected, this, [this](const QString& jid) { m_Connected.insert(jid); });
-    connect(m_Xmpp, &QXmppServer::clientDisconnected, this, [this](const QString& jid) { m_Connected.remove(jid); });
+    connect(m_Xmpp, &QXmppServer::clientDisconnected, this, [this](const QString& jid) {
+        // A client that signed in again under the same address may be connected before the old
+        // stream's end is reported: the address stays while one of its streams is open.
+        for (const QXmppIncomingClient* client : m_Xmpp->findChildren<QXmppIncomingClient*>()) {
+            if (client->isConnected() && client->jid() == jid)
+                return;
+        }
+        m_Connected.remove(jid);
+    });
 }
 
 XmppHost::~XmppHost()
@@ -194,7 +204,7 @@ bool XmppHost::sendChat(const QString& fromId, const QString& text)
         QXmppMessage message(from, to, text);
         message.setType(QXmppMessage::Chat);
         message.setState(QXmppMessage::Active);
-        m_Xmpp->sendPacket(message);
+        sendEncodable(m_Xmpp, message);
     });
 }
 
@@ -205,7 +215,7 @@ bool XmppHost::sendChatState(const QString& fromId, int state)
         QXmppMessage message(from, to);
         message.setType(QXmppMessage::Chat);
         message.setState(static_cast<QXmppMessage::State>(state));
-        m_Xmpp->sendPacket(message);
+        sendEncodable(m_Xmpp, message);
     });
 }
 
@@ -217,7 +227,7 @@ bool XmppHost::offerFile(const QString& fromId, const QString& fileName, qint64 
         QXmppMessage offer = Services::Xmpp::FileOffer::make(id, fileName, size);
         offer.setFrom(from);
         offer.setTo(to);
-        m_Xmpp->sendPacket(offer);
+        sendEncodable(m_Xmpp, offer);
     });
 }
 
@@ -241,14 +251,30 @@ bool XmppHost::inviteToRoom(const QString& account, const QString& roomId, const
             invitation.setType(QXmppMessage::Normal);
             invitation.setMucInvitationJid(roomId);
             invitation.setMucInvitationReason(reason);
-            m_Xmpp->sendPacket(invitation);
+            sendEncodable(m_Xmpp, invitation);
         },
         account);
 }
 
+void XmppHost::dropClients()
+{
+    const QList<QXmppIncomingClient*> clients = m_Xmpp->findChildren<QXmppIncomingClient*>();
+    SIMULATION_LOG_INFO << "The XMPP server drops " << clients.size() << " client stream(s)";
+    for (QXmppIncomingClient* client : clients)
+        client->disconnectFromHost();
+}
+
+void XmppHost::breakClientStreams()
+{
+    const QList<QXmppIncomingClient*> clients = m_Xmpp->findChildren<QXmppIncomingClient*>();
+    SIMULATION_LOG_INFO << "The XMPP server breaks " << clients.size() << " client stream(s)";
+    for (QXmppIncomingClient* client : clients)
+        client->sendData(QByteArrayLiteral("<message><body>"));
+}
+
 bool XmppHost::send(const QXmppStanza& stanza)
 {
-    return m_Xmpp->sendPacket(stanza);
+    return sendEncodable(m_Xmpp, stanza);
 }
 
 } // namespace Simulation

@@ -70,8 +70,12 @@ Item {
                 text = dropped
             }
         }
+        // A stanza cut short for its length is no XML any more: it shows as it came.
+        var tree = isStanza(type) ? rootWindow.qmlHelper.formatXmlToTree(text) : ""
         trafficModel.append({ "kind": type, "prefix": prefixOf(type), "colour": colourOf(type), "raw": text,
-            "shown": isStanza(type) ? rootWindow.qmlHelper.formatXmlToTree(text) : text })
+            "shown": tree !== "" ? tree : text })
+        if (trafficModel.count > rootWindow.maxTrafficRows)
+            trafficModel.remove(0, trafficModel.count - rootWindow.maxTrafficRows)
         trafficList.positionViewAtEnd()
     }
 

@@ -51,8 +51,10 @@ Item {
 
                 onLoadingChanged: {
                     loadingPage = loadRequest.status === WebEngineView.LoadStartedStatus
-                    if (loadRequest.status === WebEngineView.LoadSucceededStatus)
+                    if (loadRequest.status === WebEngineView.LoadSucceededStatus) {
+                        webView.urlLoader.viewLoaded()
                         webView.pageLoaded()
+                    }
                     if (loadRequest.status !== WebEngineView.LoadFailedStatus)
                         return
                     if (loadRequest.errorDomain === WebEngineView.NoErrorDomain
