@@ -16,7 +16,12 @@ public:
     static GoogleAnalyticsHelper& getInstance();
 
     void start();
-    bool isEnabled() const { return false; }
+    // Whether usage analytics may run at all, and whether the user has it on. Only recorded: the
+    // stand-in sends nothing.
+    void setEnabled(bool enabled) { m_Enabled = enabled; }
+    bool isEnabled() const { return m_Enabled; }
+    void setOn(bool on) { m_On = on; }
+    bool isOn() const { return m_On; }
     int getNumberOfPostRemainingToFinish() const { return 0; }
     void setApplicationLanguage(const QString& language);
     QString applicationLanguage() const { return m_Language; }
@@ -34,6 +39,8 @@ private:
     GoogleAnalyticsHelper() = default;
 
     QString m_Language;
+    bool m_Enabled = false;
+    bool m_On = false;
     QStringList m_ScreenViews;
 };
 
