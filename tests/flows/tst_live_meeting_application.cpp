@@ -7,16 +7,21 @@
 #include "Dialogs/message_window.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/LiveMeeting/lm_comms_window_helper.h"
+#include "Utils/Settings/settings_page_type.h"
+#include "Utils/Sounds/temporary_file_player.h"
 #include "application_test.h"
+#include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/LiveMeeting/livemeeting_login_window.h"
 #include "libqml/components/communications_window.h"
+#include "libqml/components/settings_window.h"
 #include "lmc_application.h"
-#include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "message_boxes.h"
 #include "settle.h"
 #include "top_level.h"
 #include "zelcor/client.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/imedia_handler_audio.h"
+#include "zelcor/media_engine/media_handler_base.h"
 #include "zelcor/sessions/live_meeting_session.h"
 #include "zelcor/sessions/live_meeting_session_manager.h"
 #include "zelcor/setting/keys.h"
@@ -67,7 +72,9 @@ private:
     {
         m_Application->handleDalvioUrl(meetingLink(id));
         return QTest::qWaitFor(
-                   [this] { return m_Application->commsWindowHelper() && m_Application->commsWindowHelper()->window(); },
+                   [this] {
+                       return m_Application->commsWindowHelper() && m_Application->commsWindowHelper()->window();
+                   },
                    10000)
             && meeting() && !m_Application->loginWindow();
     }
@@ -98,8 +105,8 @@ private slots:
         QVERIFY(meeting());
         // The sign-in window shows the meeting being joined until the session opens.
         QTRY_COMPARE(bound.count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_Application->commsWindowHelper() && m_Application->commsWindowHelper()->window(),
-            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_Application->commsWindowHelper() && m_Application->commsWindowHelper()->window(), 10000);
         QVERIFY(login.isNull());
         QCOMPARE(m_Application->getSettingsSource().data(), client()->currentSession());
 
@@ -119,6 +126,43 @@ private slots:
         QVERIFY(uiData);
         emit m_Application->commsWindowHelper()->window()->showLMSessionDebugWindow();
         QTRY_COMPARE(TestSupport::topLevels<QML::LiveMeetingDebugWindow>().size(), 1);
+    }
+
+    // One meeting, one window: a second communication session replaces the first one's window;
+    // its ringing plays the ringback, opening stops it.
+    void secondCommunicationSessionReplacesTheWindow()
+    {
+        Utils::LiveMeeting::CommsWindowHelper* helper = m_Application->commsWindowHelper();
+        QVERIFY(helper);
+        QPointer<QML::CommunicationsWindow> first = helper->window();
+        QVERIFY(first);
+        Zelcor::Controllers::CommunicationSession second;
+        helper->commsSessionCreated(&second, false, Zelcor::Utils::ContactCardModes::Mode(0));
+        QVERIFY(first.isNull());
+        QVERIFY(helper->window());
+        QCOMPARE(helper->uiData()->getSession(), &second);
+        QCOMPARE(TestSupport::topLevels<QML::CommunicationsWindow>().size(), 1);
+
+        Zelcor::MediaEngine::MediaHandlerBase* engine = Zelcor::MediaEngine::MediaHandlerBase::m_This;
+        Zelcor::MediaEngine::IMediaHandlerAudio* audio = engine ? engine->audio() : nullptr;
+        const int plays = audio ? audio->soundPlayRequests() : 0;
+        emit second.ringing(Zelcor::MediaEngine::Call());
+        if (audio)
+            QCOMPARE(audio->soundPlayRequests(), plays + 1);
+        emit second.opened();
+        QVERIFY(helper->ringback()->isStopped());
+    }
+
+    void settingsOpenInTheirOwnWindow()
+    {
+        m_Application->openPreferences(Utils::Settings::SettingsPageType::Advanced);
+        QPointer<QML::SettingsWindow> window = m_Application->settingsWindow();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        m_Application->openPreferences(Utils::Settings::SettingsPageType::Advanced);
+        QCOMPARE(m_Application->settingsWindow(), window.data());
+        window->close();
+        QTRY_VERIFY(window.isNull());
     }
 
     void otherLinksAskOnceAndJoinTheLast()
@@ -171,9 +215,10 @@ private slots:
 
         login->setGuestName(QStringLiteral("Grace Hopper"));
         const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
-        QCOMPARE(settings.value(Zelcor::Setting::Keys::LiveMeetingGuestName).toString(), QStringLiteral("Grace Hopper"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_Application->commsWindowHelper() && m_Application->commsWindowHelper()->window(),
-            10000);
+        QCOMPARE(
+            settings.value(Zelcor::Setting::Keys::LiveMeetingGuestName).toString(), QStringLiteral("Grace Hopper"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_Application->commsWindowHelper() && m_Application->commsWindowHelper()->window(), 10000);
         QCOMPARE(meeting()->lmSession()->ownParticipant()->getName(), QStringLiteral("Grace Hopper"));
     }
 
@@ -198,8 +243,7 @@ private slots:
     void leavingTheCallWhileAsleepKeepsTheSignInWindow()
     {
         QVERIFY(joinOpenMeeting(QStringLiteral("1002")));
-        Zelcor::Controllers::CommunicationSession* session
-            = m_Application->commsWindowHelper()->uiData()->getSession();
+        Zelcor::Controllers::CommunicationSession* session = m_Application->commsWindowHelper()->uiData()->getSession();
         QVERIFY(session);
         QPointer<QML::CommunicationsWindow> window = m_Application->commsWindowHelper()->window();
         client()->getNativeEventObserver()->setSleeping(true);

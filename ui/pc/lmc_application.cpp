@@ -36,8 +36,7 @@ LiveMeetingApplication::LiveMeetingApplication(int& argc, char** argv)
 {
     Zelcor::Setting::Settings::setUseUserLocalDb(false);
     Zelcor::Setting::Settings::setPath(Zelcor::Setting::SettingKey::User, Zelcor::Utils::Path::writableDataPath());
-    QAction* quit
-        = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit) : nullptr;
+    QAction* quit = quitAction();
     CHECKED_CONNECT(quit, &QAction::triggered, this, &Application::quitting);
     CHECKED_CONNECT(this, &Application::mandatoryUpdateStarted, this, &LiveMeetingApplication::onMandatoryUpdateStart);
 }
@@ -137,12 +136,21 @@ bool LiveMeetingApplication::createInitialWindow()
     if (m_LmLoginWindow)
         LOG_ERROR << "!m_LmLoginWindow failed";
     m_LmLoginWindow = new QML::LiveMeetingLoginWindow();
-    QAction* quit
-        = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit) : nullptr;
+    QAction* quit = quitAction();
     CHECKED_CONNECT(m_LmLoginWindow.data(), &QML::LiveMeetingLoginWindow::windowClosed, quit, &QAction::trigger);
     m_LmLoginWindow->setCloseCode(m_CloseCode);
     m_LmLoginWindow->showAndActivate();
     return true;
+}
+
+QAction* LiveMeetingApplication::quitAction() const
+{
+    return m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit) : nullptr;
+}
+
+LiveMeetingSessionManager* LiveMeetingApplication::currentMeeting() const
+{
+    return m_Client ? qobject_cast<LiveMeetingSessionManager*>(m_Client->currentSession()) : nullptr;
 }
 
 QML::Window* LiveMeetingApplication::currentWindow() const
@@ -179,8 +187,7 @@ void LiveMeetingApplication::showLoginWindow()
         m_LmLoginWindow->setCloseCode(Zelcor::Sessions::LiveMeeting::ClosedWhileSleeping);
         return;
     }
-    if (QAction* quit
-        = m_MenuActionProvider ? m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit) : nullptr)
+    if (QAction* quit = quitAction())
         quit->activate(QAction::Trigger);
 }
 
@@ -231,7 +238,7 @@ void LiveMeetingApplication::handleDalvioUrl(const QUrl& url)
         return;
     }
     LOG_INFO << "trying to join dalvio url: " << loggableUrl(url);
-    auto* meeting = m_Client ? qobject_cast<LiveMeetingSessionManager*>(m_Client->currentSession()) : nullptr;
+    LiveMeetingSessionManager* meeting = currentMeeting();
     if (meeting) {
         if (meeting->getUrl().matches(url, QUrl::RemoveScheme)) {
             applicationActivated();
@@ -255,7 +262,7 @@ void LiveMeetingApplication::handleDalvioUrl(const QUrl& url)
     if (!m_Client || !m_Client->signin(url))
         return;
     setDalvioUrl(url);
-    meeting = qobject_cast<LiveMeetingSessionManager*>(m_Client->currentSession());
+    meeting = currentMeeting();
     if (meeting && m_LmLoginWindow) {
         CHECKED_CONNECT(meeting, &LiveMeetingSessionManager::liveMeetingSessionChanged, m_LmLoginWindow.data(),
             &QML::LiveMeetingLoginWindow::setLiveMeetingSession);
@@ -282,8 +289,7 @@ void LiveMeetingApplication::askJoinNewMeeting(const QUrl& url)
             CHECKED_CONNECT(current, &QObject::destroyed, m_JoinNewMeetingDialog.data(),
                 &Dialogs::MessageWindow::emitMessageAccepted);
         ASSERT_RETURN(m_MenuActionProvider);
-        CHECKED_CONNECT(m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit), &QAction::triggered,
-            m_JoinNewMeetingDialog.data(), &QWidget::close);
+        CHECKED_CONNECT(quitAction(), &QAction::triggered, m_JoinNewMeetingDialog.data(), &QWidget::close);
     }
     // A later link while the question is open replaces the pending one.
     m_JoinNewMeetingDialog->setData(QVariant::fromValue(url));
@@ -292,7 +298,7 @@ void LiveMeetingApplication::askJoinNewMeeting(const QUrl& url)
 void LiveMeetingApplication::joinNewMeeting(const QUrl& url)
 {
     ASSERT_RETURN(url.isValid());
-    auto* meeting = m_Client ? qobject_cast<LiveMeetingSessionManager*>(m_Client->currentSession()) : nullptr;
+    LiveMeetingSessionManager* meeting = currentMeeting();
     if (!meeting) {
         handleDalvioUrl(url);
         return;

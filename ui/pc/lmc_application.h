@@ -8,6 +8,14 @@
 
 #include <QPointer>
 
+class QAction;
+
+namespace Zelcor {
+namespace Sessions {
+class LiveMeetingSessionManager;
+}
+} // namespace Zelcor
+
 namespace QML {
 class LiveMeetingLoginWindow;
 class SettingsWindow;
@@ -65,6 +73,9 @@ private slots:
 private:
     // The sign-in window, else the meeting's communications window; null when neither exists.
     QML::Window* currentWindow() const;
+    QAction* quitAction() const;
+    // The client's session when it is a meeting guest's.
+    Zelcor::Sessions::LiveMeetingSessionManager* currentMeeting() const;
     void joinNewMeeting(const QUrl& url);
     void askJoinNewMeeting(const QUrl& url);
     void setDialogTexts();

@@ -63,7 +63,8 @@ LiveMeetingSessionManager::LiveMeetingSessionManager(Simulation::Server* server,
     if (Simulation::Driver* driver = Simulation::Driver::forServer(server)) {
         connect(driver, &Simulation::Driver::liveMeetingEnded, this,
             [this](int closeCode) { end(static_cast<LiveMeeting::CloseCode>(closeCode)); });
-        connect(driver, &Simulation::Driver::liveMeetingErrorChanged, this, &LiveMeetingSessionManager::setMeetingError);
+        connect(
+            driver, &Simulation::Driver::liveMeetingErrorChanged, this, &LiveMeetingSessionManager::setMeetingError);
         connect(driver, &Simulation::Driver::liveMeetingStarted, this, [this] {
             if (m_Meeting && m_Meeting->errorCode() == LiveMeetingSession::NotStarted) {
                 m_Meeting->setErrorCode(LiveMeetingSession::NoError);

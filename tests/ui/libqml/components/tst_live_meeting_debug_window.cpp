@@ -96,7 +96,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.minimumSize(), QSize(550, 550));
 
-        QCOMPARE(WindowItems::text(&window, QStringLiteral("mssUrlField")), QStringLiteral("https://mss.velmora.test/1001"));
+        QCOMPARE(
+            WindowItems::text(&window, QStringLiteral("mssUrlField")), QStringLiteral("https://mss.velmora.test/1001"));
         QCOMPARE(WindowItems::text(&window, QStringLiteral("authTokenField")), QStringLiteral("set"));
         QCOMPARE(WindowItems::text(&window, QStringLiteral("sessionNameField")), QStringLiteral("Weekly planning"));
         for (const char* name : { "muteAllButton", "unmuteAllButton", "closeConferenceButton" })

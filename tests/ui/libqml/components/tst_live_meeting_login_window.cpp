@@ -18,9 +18,9 @@
 
 #include <memory>
 
-using Zelcor::Sessions::LiveMeeting::CloseCode;
 using Zelcor::Sessions::LiveMeetingParticipant;
 using Zelcor::Sessions::LiveMeetingSession;
+using Zelcor::Sessions::LiveMeeting::CloseCode;
 
 namespace {
 
@@ -60,16 +60,16 @@ private slots:
                                     << "Meeting ended. The meeting time limit was reached." << false;
         QTest::newRow("not found") << int(CloseCode::NotFound) << false
                                    << "Meeting cannot be found. Contact meeting organizer." << false;
-        QTest::newRow("not started code") << int(CloseCode::NotStarted) << false << "Meeting has not yet started."
-                                          << false;
+        QTest::newRow("not started code")
+            << int(CloseCode::NotStarted) << false << "Meeting has not yet started." << false;
         QTest::newRow("network lost") << int(CloseCode::NetworkLost) << false
                                       << "Cannot join meeting. Network connection problem." << false;
         // A code of no text of its own leaves room for the meeting's own "not started" only.
         QTest::newRow("unknown code") << 99 << false << QString() << false;
         QTest::newRow("asleep") << int(CloseCode::ClosedWhileSleeping) << false << QString() << false;
         QTest::newRow("meeting not started") << 0 << true << "Meeting has not yet started." << true;
-        QTest::newRow("code wins over meeting") << int(CloseCode::Closed) << true
-                                                << "The meeting was closed by the owner." << true;
+        QTest::newRow("code wins over meeting")
+            << int(CloseCode::Closed) << true << "The meeting was closed by the owner." << true;
     }
     void closeCodeShowsItsReason()
     {

@@ -96,8 +96,8 @@ void CommsWindowHelper::commsSessionCreated(
 
 void CommsWindowHelper::createWindow()
 {
-    m_Window = new QML::CommunicationsWindow(m_SessionManager.data(), m_UiData.data(), nullptr, m_Factory.data(),
-        false, m_Factory ? m_Factory->getCommunicationSessionUiHelper() : nullptr, nullptr);
+    m_Window = new QML::CommunicationsWindow(m_SessionManager.data(), m_UiData.data(), nullptr, m_Factory.data(), false,
+        m_Factory ? m_Factory->getCommunicationSessionUiHelper() : nullptr, nullptr);
     m_ErrorInfoModel = new Models::ErrorInfoModel(m_SessionManager.data(), false, this);
     m_Window->setContextProperty(QStringLiteral("errorInfoModel"), m_ErrorInfoModel);
     m_Window->Activate();
@@ -110,8 +110,7 @@ void CommsWindowHelper::createWindow()
         &CommunicationSessionUiData::showLMSessionDebugWindow);
 }
 
-void CommsWindowHelper::sessionStateChanged(
-    CommunicationSession* session, uint oldState, uint newState, bool incoming)
+void CommsWindowHelper::sessionStateChanged(CommunicationSession* session, uint oldState, uint newState, bool incoming)
 {
     Q_UNUSED(incoming)
     if (!m_UiData || !session)

@@ -45,8 +45,8 @@ public:
     static constexpr uint ChatBit = 1;
     static constexpr uint CallBit = 2;
 
-    CommsWindowHelper(Zelcor::Sessions::SessionManagerBase* sessionManager, Providers::Factory* factory,
-        QObject* parent = nullptr);
+    CommsWindowHelper(
+        Zelcor::Sessions::SessionManagerBase* sessionManager, Providers::Factory* factory, QObject* parent = nullptr);
     ~CommsWindowHelper() override;
 
     // The meeting's window while it exists.

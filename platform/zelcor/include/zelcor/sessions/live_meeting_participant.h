@@ -19,8 +19,7 @@ public:
     enum Type { Member = 1, Guest = 2 };
     Q_ENUM(Type)
 
-    LiveMeetingParticipant(
-        const QString& id, Type type, const QString& name, bool owner, QObject* parent = nullptr);
+    LiveMeetingParticipant(const QString& id, Type type, const QString& name, bool owner, QObject* parent = nullptr);
 
     QString getId() const { return m_Id; }
     Type getType() const { return m_Type; }

@@ -22,7 +22,6 @@ class NativeEventObserver;
 }
 namespace Sessions {
 
-
 class LiveMeetingSessionManager : public SessionManagerBase
 {
     Q_OBJECT

@@ -23,8 +23,7 @@ LiveMeetingLoginWindow::LiveMeetingLoginWindow(QWindow* parent)
     setWindowTitle(QCoreApplication::applicationName());
     Utils::TextFieldActionsHandler* textFieldActions = setTextFieldActionsHandler(nullptr);
     auto* application = Application::current();
-    const Utils::MenuBarLayout layout(
-        Utils::MenuBar::WindowContext::ELMLoginWindow, Utils::MenuBar::Context::EInvalid);
+    const Utils::MenuBarLayout layout(Utils::MenuBar::WindowContext::ELMLoginWindow, Utils::MenuBar::Context::EInvalid);
     m_MenuBarHandler = new Utils::MenuBarHandler(
         layout, application ? application->getMenuActionProvider() : nullptr, textFieldActions, this);
     m_MenuBarHandler->createActions();

@@ -12,8 +12,10 @@ QControls.Window {
     height: 380
 
     readonly property var menuStore: typeof menuBarHandler !== "undefined" ? menuBarHandler : null
-    readonly property var meeting: rootWindow.lmSession
-    readonly property int closeCode: rootWindow.closeCode
+    // Read with fallbacks: the document also loads in a window that is not the sign-in window.
+    readonly property var meeting: rootWindow.lmSession ? rootWindow.lmSession : null
+    readonly property int closeCode: rootWindow.closeCode !== undefined ? rootWindow.closeCode : 0
+    readonly property string storedGuestName: rootWindow.guestName !== undefined ? rootWindow.guestName : ""
     readonly property bool meetingNotStarted: !!meeting && meeting.errorCode === LiveMeetingSession.NotStarted
     property bool guestFormVisible: false
 
@@ -52,6 +54,7 @@ QControls.Window {
 
     Connections {
         target: rootWindow
+        ignoreUnknownSignals: true
         function onAskForGuestName() { lmLoginRoot.guestFormVisible = true }
         function onLiveMeetingSessionChanged() { lmLoginRoot.guestFormVisible = false }
     }
@@ -147,7 +150,7 @@ QControls.Window {
             anchors.topMargin: 12
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6
-            visible: !errorFrame.visible && !!lmLoginRoot.meeting && rootWindow.connectingAnimationVisibility
+            visible: !errorFrame.visible && !!lmLoginRoot.meeting && rootWindow.connectingAnimationVisibility === true
                 && (lmLoginRoot.meeting.state === SubSession.Connecting
                     || (!!lmLoginRoot.meeting.ownParticipant && lmLoginRoot.meeting.ownParticipant.name !== ""))
 
@@ -210,7 +213,7 @@ QControls.Window {
                 width: parent.width
                 height: 32
                 placeholderText: qsTr("First Name Last Name") + rootWindow.languageChangeProperty
-                text: rootWindow.guestName
+                text: lmLoginRoot.storedGuestName
                 maximumLength: 200
                 actionsHandler: rootWindow.textFieldActionsHandler
                 focus: lmLoginRoot.guestFormVisible
