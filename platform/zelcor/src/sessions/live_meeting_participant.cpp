@@ -12,6 +12,11 @@ LiveMeetingParticipant::LiveMeetingParticipant(
     , m_Owner(owner)
 { }
 
+LiveMeetingParticipant::~LiveMeetingParticipant()
+{
+    emit aboutToBeDestroyed();
+}
+
 void LiveMeetingParticipant::setName(const QString& name)
 {
     const QString kept = name.trimmed().left(MaxNameLength);

@@ -51,7 +51,8 @@ void LiveMeetingParticipants::append(LiveMeetingParticipant* participant)
     endInsertRows();
     connect(participant, &LiveMeetingParticipant::nameChanged, this, [this, participant] { rowChanged(participant); });
     connect(participant, &LiveMeetingParticipant::mutedChanged, this, [this, participant] { rowChanged(participant); });
-    connect(participant, &QObject::destroyed, this, [this, participant] { remove(participant); });
+    connect(
+        participant, &LiveMeetingParticipant::aboutToBeDestroyed, this, [this, participant] { remove(participant); });
     emit countChanged();
 }
 

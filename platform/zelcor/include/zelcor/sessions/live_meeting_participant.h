@@ -20,6 +20,7 @@ public:
     Q_ENUM(Type)
 
     LiveMeetingParticipant(const QString& id, Type type, const QString& name, bool owner, QObject* parent = nullptr);
+    ~LiveMeetingParticipant() override;
 
     QString getId() const { return m_Id; }
     Type getType() const { return m_Type; }
@@ -35,6 +36,8 @@ public slots:
 signals:
     void nameChanged(const QString& name);
     void mutedChanged(bool muted);
+    // From the destructor, while the participant can still be read (lists drop it here).
+    void aboutToBeDestroyed();
 
 public:
     static constexpr int MaxNameLength = 200;

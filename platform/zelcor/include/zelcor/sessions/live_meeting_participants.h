@@ -23,7 +23,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The participant stays owned by its parent; a row leaves the list when it is destroyed.
+    // The participant stays owned by its parent; its row leaves the list as it is destroyed.
     void append(LiveMeetingParticipant* participant);
     void remove(LiveMeetingParticipant* participant);
     LiveMeetingParticipant* find(const QString& id) const;
