@@ -172,8 +172,6 @@ private slots:
         QTest::addColumn<QString>("runMode");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("records");
-        QTest::newRow("live meeting") << QStringLiteral("4") << 1
-                                      << QStringList { QStringLiteral("Run mode 4: LiveMeetingApplication") };
         QTest::newRow("unknown") << QStringLiteral("9") << 2 << QStringList { QStringLiteral("Unknown run mode 9") };
         QTest::newRow("not a number") << QStringLiteral("desk") << 2
                                       << QStringList { QStringLiteral("Unknown run mode -1") };
@@ -246,6 +244,35 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("Not signing in because of some settings missing from ini file")),
             qPrintable(log));
         QVERIFY(!log.contains(QStringLiteral("Signing in as")));
+    }
+
+    // The meeting guest follows a link of the meeting service's host into the meeting; a link to
+    // any other host or of another scheme leaves the sign-in window waiting and contacts nothing.
+    void liveMeetingLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("joins");
+        QTest::newRow("meeting service") << QStringLiteral("--dalvio://meet.velmora.test/1002") << true;
+        QTest::newRow("another host") << QStringLiteral("--dalvio://meet.elsewhere.example/1002") << false;
+        QTest::newRow("user in host") << QStringLiteral("--dalvio://meet.velmora.test@evil.example/1002") << false;
+        QTest::newRow("no host") << QStringLiteral("--dalvio:meet.velmora.test/1002") << false;
+    }
+    void liveMeetingLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, joins);
+        VelmoraFolders folders;
+        QProcessEnvironment environment = folders.environment();
+        environment.insert(QStringLiteral("ZELCOR_RUN_MODE"), QStringLiteral("4"));
+        VelmoraRun run(environment, { link });
+        QVERIFY2(run.waitForLog(QStringLiteral("Run mode 4: LiveMeetingApplication")), qPrintable(run.log()));
+        if (joins) {
+            QVERIFY2(run.waitForLog(QStringLiteral("Meeting session opened")), qPrintable(run.log()));
+        } else {
+            QVERIFY2(run.waitForLog(QStringLiteral("Meeting link refused")), qPrintable(run.log()));
+            QVERIFY(!run.log().contains(QStringLiteral("Meeting session opened")));
+        }
+        QVERIFY(run.isRunning());
     }
 
     void lyncLocalizationRun_data()

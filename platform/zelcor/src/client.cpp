@@ -121,6 +121,11 @@ void Client::startServer(const Simulation::ServiceData& data)
     ZELCOR_LOG_INFO << "Client initialized with the service data of " << data.source;
     m_LoginHandler->serverArrived();
     emit serverReady();
+    if (!m_PendingMeetingUrl.isEmpty()) {
+        const QUrl pending = m_PendingMeetingUrl;
+        m_PendingMeetingUrl.clear();
+        signin(pending);
+    }
 }
 
 void Client::provisionExampleRoom(const Simulation::ServiceData& data)

@@ -53,6 +53,9 @@
 #include "zelcor/models/timeline_entry.h"
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/qv_smart_card.h"
+#include "zelcor/sessions/live_meeting.h"
+#include "zelcor/sessions/live_meeting_participant.h"
+#include "zelcor/sessions/live_meeting_session.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/utils/contact_card_modes.h"
 #include "zelcor/utils/settings_value_bool.h"
@@ -101,7 +104,6 @@ void registerCreatableTypes()
     qmlRegisterType<QML::Window>(uri, majorVersion, minorVersion, "QmlWindow");
 }
 
-// The core library's live-meeting types join this list when the core library stand-in has them.
 void registerUncreatableTypes()
 {
     registerUncreatable<QXmppLogger>("QXmppLogger");
@@ -124,6 +126,11 @@ void registerUncreatableTypes()
     registerUncreatable<Models::Chat::MessageModel>("MessageModel");
     registerUncreatable<Zelcor::Data::FTAdapter>("FileTransfer");
     registerUncreatable<Zelcor::Sessions::SubSession>("SubSession");
+    // The meeting guest's windows compare close codes, error codes and participant types by name.
+    qmlRegisterUncreatableMetaObject(Zelcor::Sessions::LiveMeeting::staticMetaObject, uri, majorVersion, minorVersion,
+        "LiveMeeting", QStringLiteral("LiveMeeting cannot be created from QML"));
+    registerUncreatable<Zelcor::Sessions::LiveMeetingSession>("LiveMeetingSession");
+    registerUncreatable<Zelcor::Sessions::LiveMeetingParticipant>("LiveMeetingParticipant");
     registerUncreatable<OrskClient::ScrapingObject>("ScrapingObject");
     // "windowInformation" is no valid QML type name (type names begin with a capital), so QML
     // knows the window information objects only as object values.

@@ -109,6 +109,76 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingApplication</name>
+    <message>
+        <source>Join New Meeting</source>
+        <translation>Neuer Besprechung beitreten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join New Meeting?&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Joining new meeting will remove you from current meeting.</source>
+        <translation>&lt;b&gt;Neuer Besprechung beitreten?&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;Wenn Sie einer neuen Besprechung beitreten, verlassen Sie die aktuelle Besprechung.</translation>
+    </message>
+    <message>
+        <source>Join Now</source>
+        <translation>Jetzt beitreten</translation>
+    </message>
+    <message>
+        <source>This meeting link cannot be opened. Only meeting links of the meeting service that this installation uses are followed.</source>
+        <translation>Dieser Besprechungslink kann nicht geöffnet werden. Es werden nur Besprechungslinks des Besprechungsdienstes geöffnet, den diese Installation verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveMeetingLoginWindow</name>
+    <message>
+        <source>The owner has dismissed you from the meeting.</source>
+        <translation>Der Besitzer hat Sie aus der Besprechung entfernt.</translation>
+    </message>
+    <message>
+        <source>The meeting was closed by the owner.</source>
+        <translation>Die Besprechung wurde vom Besitzer beendet.</translation>
+    </message>
+    <message>
+        <source>Meeting ended. The meeting time limit was reached.</source>
+        <translation>Besprechung beendet. Die Zeitbegrenzung der Besprechung wurde erreicht.</translation>
+    </message>
+    <message>
+        <source>Meeting cannot be found. Contact meeting organizer.</source>
+        <translation>Die Besprechung wurde nicht gefunden. Wenden Sie sich an den Organisator.</translation>
+    </message>
+    <message>
+        <source>Meeting has not yet started.</source>
+        <translation>Die Besprechung hat noch nicht begonnen.</translation>
+    </message>
+    <message>
+        <source>Cannot join meeting. Network connection problem.</source>
+        <translation>Beitritt nicht möglich. Problem mit der Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>You will be taken to the meeting when it starts.</source>
+        <translation>Sie werden zur Besprechung weitergeleitet, sobald sie beginnt.</translation>
+    </message>
+    <message>
+        <source>Joining Meeting...</source>
+        <translation>Besprechung wird beigetreten...</translation>
+    </message>
+    <message>
+        <source>Enter your name to join the meeting</source>
+        <translation>Geben Sie Ihren Namen ein, um der Besprechung beizutreten</translation>
+    </message>
+    <message>
+        <source>First Name Last Name</source>
+        <translation>Vorname Nachname</translation>
+    </message>
+    <message>
+        <source>Join Meeting</source>
+        <translation>Besprechung beitreten</translation>
+    </message>
+    <message>
+        <source>By joining this meeting you agree to the &lt;a href=&quot;%1&quot;&gt;Terms&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;.</source>
+        <translation>Mit dem Beitritt zu dieser Besprechung stimmen Sie den &lt;a href=&quot;%1&quot;&gt;Nutzungsbedingungen&lt;/a&gt; und der &lt;a href=&quot;%2&quot;&gt;Datenschutzrichtlinie&lt;/a&gt; zu.</translation>
+    </message>
+</context>
+<context>
     <name>LoginWindow</name>
     <message>
         <source>Sign in</source>

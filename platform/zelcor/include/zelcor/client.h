@@ -70,6 +70,15 @@ public:
     // The signed-in user's credentials (empty outside a session).
     Utils::Credentials::UserCredentials getUserCredentials() const;
     Utils::NativeEventObserver* getNativeEventObserver() const { return m_NativeEventObserver; }
+    // ---- meeting guests (run mode 4; client_live_meeting.cpp)
+    // Joins the meeting of a link as a guest: a LiveMeetingSessionManager becomes the current
+    // session at once, sessionOpened follows when the guest is in. A link the installation does
+    // not allow (isAllowedMeetingUrl) is refused with meetingLinkRefused and nothing is contacted;
+    // false then, and while a session is open. Before the server is ready the link waits for it.
+    bool signin(const QUrl& url);
+    // A meeting scheme and one of the meeting service's hosts; false before the server is ready.
+    bool isAllowedMeetingUrl(const QUrl& url) const;
+
     // Finds the network proxy (without waiting for the server's data); its end arrives as
     // proxyInitializerFinished.
     void createProxyInitializer();
@@ -130,6 +139,8 @@ signals:
     void passwordChangeResult(bool succeeded, const Zelcor::Qvi::QviErrorInfo& error);
     void pwdUpdateNetworkError();
     void showConfigureUpdateDialog();
+    // A meeting link was refused before anything was contacted.
+    void meetingLinkRefused(const QUrl& url);
 
 private:
     friend class LoginHandler;
@@ -174,6 +185,8 @@ private:
     bool m_SigningIn = false;
     bool m_Closing = false;
     bool m_QuitAfterClose = false;
+    // A meeting link that came before the server was ready.
+    QUrl m_PendingMeetingUrl;
 };
 
 } // namespace Zelcor

@@ -110,6 +110,26 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
     createChatObjects();
 }
 
+SessionManagerBase::SessionManagerBase(
+    Simulation::Server* server, const QString& guestAccount, Kind kind, QObject* parent)
+    : SessionManagerBase(parent)
+{
+    Q_UNUSED(kind)
+    m_Server = server;
+    m_Account = guestAccount;
+    m_DisplayName = guestAccount;
+    if (!server)
+        return;
+    m_Config = new Configuration::Config(server->configuration().values(), this);
+    m_Sip = new SubSession(SubSession::LMSip, SipId, true, QStringLiteral("sip.") + server->domain(), this);
+    m_SubSessions.append(m_Sip);
+    m_SessionModel->addSubSession(m_Sip);
+    connect(m_Sip, &SubSession::stateChanged, this, [this](const SubSession* changed, SubSession::State state) {
+        emit subSessionStateChanged(this, changed, state);
+    });
+    createCallsObjects();
+}
+
 SessionManagerBase::~SessionManagerBase() = default;
 
 QString SessionManagerBase::enumToString(State state)

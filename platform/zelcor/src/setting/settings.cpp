@@ -105,6 +105,20 @@ QString Settings::fileName(int group)
     return QStringLiteral("unknown_setting.ini");
 }
 
+namespace {
+QAtomicInt userLocalDb(1);
+}
+
+void Settings::setUseUserLocalDb(bool use)
+{
+    userLocalDb.storeRelease(use ? 1 : 0);
+}
+
+bool Settings::useUserLocalDb()
+{
+    return userLocalDb.loadAcquire() != 0;
+}
+
 int Settings::getRunMode()
 {
     const QByteArray fromEnvironment = qgetenv("ZELCOR_RUN_MODE");

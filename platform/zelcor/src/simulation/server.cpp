@@ -46,6 +46,11 @@ QString Server::domain() const
 {
     return m_Store->data().domain;
 }
+
+const LiveMeetings& Server::liveMeetings() const
+{
+    return m_Store->data().liveMeetings;
+}
 const SignInSetup& Server::signInSetup() const
 {
     return m_Store->data().signIn;

@@ -123,7 +123,8 @@ class SessionManagerBase : public QObject
 {
     Q_OBJECT
 public:
-    enum State { Idle = 0, Connecting = 1, Connected = 2, Disconnecting = 3, Disconnected = 4 };
+    // LoggedOut: a meeting guest's session lost the meeting service and was signed out by it.
+    enum State { Idle = 0, Connecting = 1, Connected = 2, Disconnecting = 3, Disconnected = 4, LoggedOut = 12 };
     Q_ENUM(State)
     // Errors of a sign-in or a session; the numbers are those the program's error boxes use.
     enum Error {
@@ -345,6 +346,10 @@ signals:
 protected:
     // A session over a given configuration only (no server): for sessions built without sign-in.
     explicit SessionManagerBase(const QMap<int, QVariant>& configuration, QObject* parent = nullptr);
+    // A meeting guest's session on `server`: the server's configuration, one calling sub-session
+    // and the calls; no account, contacts of its own, chat or services.
+    SessionManagerBase(Simulation::Server* server, const QString& guestAccount, Kind kind, QObject* parent);
+    void setSessionState(State state) { setState(state); }
 
 private:
     void setState(State state);

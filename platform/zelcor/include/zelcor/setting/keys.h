@@ -25,6 +25,8 @@ inline constexpr SettingKey::ApplicationKey CommunicationsWindowHeight { 16 };
 inline constexpr SettingKey::ApplicationKey AutoLogin { 24 };
 // Keep the password in the credential store after sign-in.
 inline constexpr SettingKey::ApplicationKey RememberPassword { 25 };
+// The name a meeting guest joined with last.
+inline constexpr SettingKey::ApplicationKey LiveMeetingGuestName { 30 };
 // The main window's left edge at the last sign-out.
 inline constexpr SettingKey::ApplicationKey MainWindowX { 31 };
 // The main window's top edge at the last sign-out.

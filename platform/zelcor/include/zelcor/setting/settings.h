@@ -37,6 +37,10 @@ public:
     static void setPath(int group, const QString& folder);
     static QString filePath(int group);
     static QString fileName(int group);
+    // Whether user settings go to a per-user local database. This build keeps every group in its
+    // file, so the switch is only remembered.
+    static void setUseUserLocalDb(bool use);
+    static bool useUserLocalDb();
 
     // The installation's run mode: ZELCOR_RUN_MODE when set (a value that is not a number reads
     // as -1), otherwise the value last given to setRunMode.

@@ -19,7 +19,7 @@ public:
     // Ends the usage reports of this run; start() resumes them.
     void stop();
     bool isRunning() const { return m_Running; }
-    bool isEnabled() const { return false; }
+    bool isEnabled() const { return m_Enabled; }
     int getNumberOfPostRemainingToFinish() const { return 0; }
     void setApplicationLanguage(const QString& language);
     QString applicationLanguage() const { return m_Language; }

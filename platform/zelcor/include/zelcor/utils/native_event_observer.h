@@ -16,6 +16,9 @@ public:
     // Whether the desktop is shown (false while the workstation is locked).
     bool isDesktopVisible() const { return m_DesktopVisible; }
     void setDesktopVisible(bool visible);
+    // Whether the computer is going to sleep or asleep (the simulation sets it).
+    bool isSleeping() const { return m_Sleeping; }
+    void setSleeping(bool sleeping) { m_Sleeping = sleeping; }
 
 signals:
     void windowNCAreaClicked(WId window);
@@ -23,6 +26,7 @@ signals:
 
 private:
     bool m_DesktopVisible = true;
+    bool m_Sleeping = false;
 };
 
 } // namespace Utils

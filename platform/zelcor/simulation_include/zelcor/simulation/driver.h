@@ -167,6 +167,14 @@ public:
     // drop to zero. False for an unknown account.
     bool hearVoicemails(const QString& account);
 
+    // ---- live meetings (the meeting a guest is in)
+    // The meeting ends for the guest with a close code (a Sessions::LiveMeeting::CloseCode).
+    void endLiveMeeting(int closeCode);
+    // The meeting service drops the guest (true: the session is logged out) or recovers.
+    void setLiveMeetingError(bool error);
+    // A meeting that had not started begins.
+    void startLiveMeeting();
+
     // ---- contacts
     // A directory user asks to see the presence of the account's user.
     bool requestPresence(const QString& account, const QString& fromId);
@@ -176,6 +184,9 @@ public:
     bool removeContact(const QString& account, int contactId);
 
 signals:
+    void liveMeetingEnded(int closeCode);
+    void liveMeetingErrorChanged(bool error);
+    void liveMeetingStarted();
     void incomingCall(const QString& fromId, bool video);
     void incomingDivertedCall(const QString& fromId, const QString& divertedFromId);
     // The tests' echo of sendChat, so a test sees what a script sent without a chat client: the

@@ -58,6 +58,7 @@ public:
     QString domain() const;
     const SignInSetup& signInSetup() const;
     const Branding& branding() const;
+    const LiveMeetings& liveMeetings() const;
 
     // ---- what the server offers
     QList<SubSessionKind> subSessions() const;

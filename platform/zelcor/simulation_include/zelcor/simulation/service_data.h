@@ -301,6 +301,34 @@ struct ConferenceBridges
     QStringList vindel;
 };
 
+// One party of a scripted meeting besides the guest.
+struct LiveMeetingParty
+{
+    QString id;
+    QString name;
+    bool owner = false;
+};
+
+// A meeting a guest may join from a meeting link: the link's last path segment names it.
+struct LiveMeetingPlan
+{
+    QString id;
+    QString name;
+    QString dialIn = QStringLiteral("+15550700"); // the number the guest's call goes to
+    bool askGuestName = true; // the meeting asks the guest for a name before letting them in
+    bool guestIsOwner = false; // the guest may moderate
+    bool notStarted = false; // the meeting has not begun: the join waits
+    QList<LiveMeetingParty> participants;
+    QStringList pstnNumbers;
+};
+
+// The meeting service: the only hosts whose meeting links the client follows, and its meetings.
+struct LiveMeetings
+{
+    QStringList hosts;
+    QList<LiveMeetingPlan> meetings;
+};
+
 // One region the sign-in window offers: choosing it points the client at its host.
 struct Region
 {
@@ -356,6 +384,7 @@ struct ServiceData
     QSet<Feature> features;
     Behaviour behaviour;
     ConferenceBridges bridges;
+    LiveMeetings liveMeetings;
 };
 
 inline uint qHash(Feature feature, uint seed = 0)

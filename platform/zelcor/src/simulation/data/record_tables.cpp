@@ -428,6 +428,40 @@ const Table<ConferenceBridges>& conferenceBridgesTable()
     return table;
 }
 
+const Table<LiveMeetingParty>& liveMeetingPartyTable()
+{
+    static const Table<LiveMeetingParty> table { {
+        text("id", &LiveMeetingParty::id, Required),
+        text("name", &LiveMeetingParty::name, Required),
+        flag("owner", &LiveMeetingParty::owner),
+    } };
+    return table;
+}
+
+const Table<LiveMeetingPlan>& liveMeetingTable()
+{
+    static const Table<LiveMeetingPlan> table { {
+        text("id", &LiveMeetingPlan::id, Required),
+        text("name", &LiveMeetingPlan::name),
+        text("dialIn", &LiveMeetingPlan::dialIn),
+        flag("askGuestName", &LiveMeetingPlan::askGuestName),
+        flag("guestIsOwner", &LiveMeetingPlan::guestIsOwner),
+        flag("notStarted", &LiveMeetingPlan::notStarted),
+        records("participants", &LiveMeetingPlan::participants, liveMeetingPartyTable()),
+        texts("pstnNumbers", &LiveMeetingPlan::pstnNumbers),
+    } };
+    return table;
+}
+
+const Table<LiveMeetings>& liveMeetingsTable()
+{
+    static const Table<LiveMeetings> table { {
+        texts("hosts", &LiveMeetings::hosts),
+        records("meetings", &LiveMeetings::meetings, liveMeetingTable()),
+    } };
+    return table;
+}
+
 // ---- helpers of the field makers
 
 bool checkUser(Reading& reading, const QString& id, const QString& path, Need need)

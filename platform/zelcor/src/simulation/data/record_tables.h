@@ -57,6 +57,7 @@ const Table<SignInSetup>& signInTable();
 const Table<Branding>& brandingTable();
 const Table<Behaviour>& behaviourTable();
 const Table<ConferenceBridges>& conferenceBridgesTable();
+const Table<LiveMeetings>& liveMeetingsTable();
 
 } // namespace FieldTable
 } // namespace Simulation

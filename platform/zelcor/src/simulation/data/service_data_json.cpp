@@ -314,6 +314,8 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         reader.object(root, QStringLiteral("behaviour"), QString()), QStringLiteral("behaviour"));
     result.bridges = FieldTable::readRecord(FieldTable::conferenceBridgesTable(), reading,
         reader.object(root, QStringLiteral("conferenceBridges"), QString()), QStringLiteral("conferenceBridges"));
+    result.liveMeetings = FieldTable::readRecord(FieldTable::liveMeetingsTable(), reading,
+        reader.object(root, QStringLiteral("liveMeetings"), QString()), QStringLiteral("liveMeetings"));
 
     result.problems = reader.problems();
     result.fingerprint = fingerprint(root);
@@ -348,6 +350,8 @@ QJsonObject write(const ServiceData& data)
     root.insert(QStringLiteral("behaviour"), FieldTable::writeRecord(FieldTable::behaviourTable(), data.behaviour));
     root.insert(QStringLiteral("conferenceBridges"),
         FieldTable::writeRecord(FieldTable::conferenceBridgesTable(), data.bridges));
+    root.insert(
+        QStringLiteral("liveMeetings"), FieldTable::writeRecord(FieldTable::liveMeetingsTable(), data.liveMeetings));
     return root;
 }
 
