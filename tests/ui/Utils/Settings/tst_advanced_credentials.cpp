@@ -148,8 +148,8 @@ private slots:
         SettingsSection* section = page.populate(SettingsSectionType::Credentials);
         using T = SettingsItemTextId;
         QCOMPARE(Fixture::textIdsOf(section).mid(0, 6),
-            TextIds({ T::DMUrl, T::DMUrl, T::SIPCredentials, T::XMPPCredentials, T::QVICredentials,
-                T::LDAPCredentials }));
+            TextIds(
+                { T::DMUrl, T::DMUrl, T::SIPCredentials, T::XMPPCredentials, T::QVICredentials, T::LDAPCredentials }));
         auto* sip = qobject_cast<SettingsCredentialItem*>(page.item(section, T::SIPCredentials));
         QVERIFY(sip->isReadOnly());
         QCOMPARE(sip->getUsername(), QString("sip:demo@velmora.test"));
@@ -213,7 +213,8 @@ private slots:
         QCOMPARE(m_UserSettings.settings().value(Keys::MyRoomDialInNumber), QVariant("+4930999"));
 
         // The server's data is shown unchanged and not stored.
-        emit page.session.myroomController()->conferenceDataChanged("bridge", "+49301@extensionOnly", "111", "222", "333");
+        emit page.session.myroomController()->conferenceDataChanged(
+            "bridge", "+49301@extensionOnly", "111", "222", "333");
         QCOMPARE(dialIn->getValue(), QString("+49301@extensionOnly"));
         QCOMPARE(hostPin->getValue(), QString("222"));
         QCOMPARE(page.credentials.secret("myRoom/hostPin"), QString("4711"));

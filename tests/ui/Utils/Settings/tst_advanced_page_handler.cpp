@@ -8,8 +8,8 @@
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "configuration_session.h"
-#include "page_fixtures.h"
 #include "message_boxes.h"
+#include "page_fixtures.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/google_analytics_helper.h"
@@ -72,8 +72,8 @@ private slots:
         Troubleshoot page({ 450, 440 });
         using T = SettingsItemTextId;
         QCOMPARE(page.textIds(),
-            TextIds({ T::EnableBasicLogging, T::EnableAdvancedLogging, T::SendAnalytics, T::OpenFolder,
-                T::ClearAllLogs }));
+            TextIds(
+                { T::EnableBasicLogging, T::EnableAdvancedLogging, T::SendAnalytics, T::OpenFolder, T::ClearAllLogs }));
         QVERIFY(page.item(T::EnableBasicLogging)->isOn());
         QVERIFY(!page.item(T::EnableAdvancedLogging)->isOn());
         QVERIFY(page.item(T::EnableAdvancedLogging)->isEnabled());

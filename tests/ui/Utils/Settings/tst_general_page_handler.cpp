@@ -6,10 +6,10 @@
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
-#include "configuration_session.h"
-#include "page_fixtures.h"
 #include "Utils/SpellChecker/spell_checker_highlighter.h"
+#include "configuration_session.h"
 #include "i18n.h"
+#include "page_fixtures.h"
 #include "spell_check_marks.h"
 #include "user_settings_folder.h"
 #include "zelcor/setting/keys.h"
@@ -132,7 +132,8 @@ private slots:
         if (stored.isValid())
             applicationSettings().setValue(Keys::Language, stored);
         GeneralPage page;
-        SettingsItem* languages = page.item(page.populate(SettingsSectionType::Language, false), SettingsItemTextId::Languages);
+        SettingsItem* languages
+            = page.item(page.populate(SettingsSectionType::Language, false), SettingsItemTextId::Languages);
         QVERIFY(languages);
         // The built translations: German and English, ordered by display name.
         QCOMPARE(languages->getValues(), QStringList({ "Deutsch", "English" }));
@@ -144,9 +145,11 @@ private slots:
     void choosingALanguageStoresItsCodeOnce()
     {
         GeneralPage page;
-        SettingsItem* languages = page.item(page.populate(SettingsSectionType::Language, false), SettingsItemTextId::Languages);
+        SettingsItem* languages
+            = page.item(page.populate(SettingsSectionType::Language, false), SettingsItemTextId::Languages);
         QVERIFY(languages);
-        QSignalSpy stored(Zelcor::Setting::Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged);
+        QSignalSpy stored(
+            Zelcor::Setting::Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged);
 
         languages->setValue("Klingon");
         QCOMPARE(languages->getValue(), QString("English"));
@@ -242,8 +245,8 @@ private slots:
     void askBeforePublishingLocationShowsTheOppositeOfItsKey()
     {
         GeneralPage page({ 402 });
-        SettingsItem* location
-            = page.item(page.populate(SettingsSectionType::Notifications), SettingsItemTextId::AskBeforePublishingLocation);
+        SettingsItem* location = page.item(
+            page.populate(SettingsSectionType::Notifications), SettingsItemTextId::AskBeforePublishingLocation);
         QVERIFY(!location->isOn());
         location->setOn(true);
         QCOMPARE(m_UserSettings.settings().value(Keys::LocationDontAskAgain), QVariant(false));
@@ -303,8 +306,8 @@ private slots:
         // The value objects of the deleted switches still exist and hear the change.
         m_UserSettings.settings().setValue(Keys::LocationDontAskAgain, false);
         QCoreApplication::processEvents();
-        SettingsItem* location
-            = page.item(page.populate(SettingsSectionType::Notifications), SettingsItemTextId::AskBeforePublishingLocation);
+        SettingsItem* location = page.item(
+            page.populate(SettingsSectionType::Notifications), SettingsItemTextId::AskBeforePublishingLocation);
         QVERIFY(location->isOn());
     }
 

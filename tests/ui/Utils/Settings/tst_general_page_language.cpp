@@ -55,7 +55,8 @@ private slots:
         QCOMPARE(described.last().at(0).toString(), QString("Kennwort speichern"));
 
         // The same language again writes nothing.
-        QSignalSpy stored(Zelcor::Setting::Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged);
+        QSignalSpy stored(
+            Zelcor::Setting::Settings::getNotifier(), &Zelcor::Setting::SettingsNotifier::settingsChanged);
         provider.languageChanged("Deutsch");
         QCOMPARE(stored.count(), 0);
 

@@ -104,8 +104,8 @@ private slots:
             << "" << QByteArray() << "" << QByteArray() << "HKLM" << false << false;
         QTest::newRow("configuration tool says user")
             << "" << QByteArray() << "" << QByteArray() << "HKCU" << false << true;
-        QTest::newRow("user entry beats the machine's") << command << QByteArray() << command << disabled << "HKLM"
-                                                        << true << true;
+        QTest::newRow("user entry beats the machine's")
+            << command << QByteArray() << command << disabled << "HKLM" << true << true;
     }
 
     void theRegistryDecidesTheSwitch()

@@ -7,11 +7,11 @@
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "page_fixtures.h"
-#include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/simulation/server.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor/version_update_control/version_update_handler.h"
 
 #include <QFile>

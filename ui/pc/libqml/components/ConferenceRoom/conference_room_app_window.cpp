@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace QML {
 
@@ -86,6 +87,10 @@ void ConferenceRoomAppWindow::initialize()
     LOG_INFO << "Loading the meeting-room console";
     if (!loadQML(QStringLiteral("qrc:/windows/ConferenceRoom/ConferenceRoomApp.qml"), false))
         LOG_ERROR << "The meeting-room console's document did not load";
+    // Without a window manager the full-screen request changes nothing: the console covers its
+    // screen itself as well.
+    if (QScreen* shown = screen())
+        setGeometry(shown->geometry());
     showFullScreen();
 }
 

@@ -147,8 +147,8 @@ void AdvancedPageHandler::addMyRoomItems(SettingsSection* section, QObject* item
     m_MyRoomHostPin = manager ? manager->secret(pinSecretName(SettingsItemTextId::MyRoomHostPin)) : QString();
     m_MyRoomPin1 = manager ? manager->secret(pinSecretName(SettingsItemTextId::MyRoomPin1)) : QString();
     m_MyRoomPin2 = manager ? manager->secret(pinSecretName(SettingsItemTextId::MyRoomPin2)) : QString();
-    CHECKED_CONNECT(myRoom, &Zelcor::MyRoom::Controller::conferenceDataChanged, this,
-        &AdvancedPageHandler::onMyRoomDataChanged);
+    CHECKED_CONNECT(
+        myRoom, &Zelcor::MyRoom::Controller::conferenceDataChanged, this, &AdvancedPageHandler::onMyRoomDataChanged);
 
     section->addItem(new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::CallBridge, itemParent));
     const bool readOnly = configuration && configuration->value(MyRoomReadOnlyId).toBool();
@@ -205,8 +205,8 @@ bool AdvancedPageHandler::setMyRoomText(SettingsItemTextId::Value textId, const 
     return true;
 }
 
-void AdvancedPageHandler::onMyRoomDataChanged(const QString&, const QString& dialinNumber,
-    const QString& conferenceId, const QString& moderatorCode, const QString& securityPin)
+void AdvancedPageHandler::onMyRoomDataChanged(const QString&, const QString& dialinNumber, const QString& conferenceId,
+    const QString& moderatorCode, const QString& securityPin)
 {
     m_MyRoomDialInNumber = dialinNumber;
     emit myRoomDialInNumberChanged(m_MyRoomDialInNumber);

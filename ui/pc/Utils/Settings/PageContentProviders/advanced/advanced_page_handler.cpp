@@ -215,7 +215,8 @@ SettingsItem* AdvancedPageHandler::addLoggingSwitches(SettingsSection* section, 
     return basic;
 }
 
-void AdvancedPageHandler::addAnalyticsSwitch(SettingsSection* section, const SettingsConfig& config, QObject* itemParent)
+void AdvancedPageHandler::addAnalyticsSwitch(
+    SettingsSection* section, const SettingsConfig& config, QObject* itemParent)
 {
     const Zelcor::Configuration::Config* configuration = config.configuration();
     if (!configuration
@@ -254,9 +255,9 @@ void AdvancedPageHandler::clearAllLogsConfirmation()
 {
     const auto* focused = qobject_cast<QML::Window*>(QGuiApplication::focusWindow());
     const bool stayOnTop = focused && focused->isAlwaysOnTop();
-    auto* box = new Dialogs::MessageWindow(nullptr, tr("Confirm Deletion"),
-        tr("Delete all log files for this application?"), false, QDialogButtonBox::NoButton, stayOnTop, false, true,
-        true);
+    auto* box
+        = new Dialogs::MessageWindow(nullptr, tr("Confirm Deletion"), tr("Delete all log files for this application?"),
+            false, QDialogButtonBox::NoButton, stayOnTop, false, true, true);
     QPushButton* cancel = box->addButton(tr("Cancel"), QDialogButtonBox::NoRole, true);
     box->addButton(tr("Delete Logs"), QDialogButtonBox::YesRole, false);
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageAccepted, this, [this](bool) { emit clearAllLogs(); });

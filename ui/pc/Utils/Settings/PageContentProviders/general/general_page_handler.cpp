@@ -168,7 +168,8 @@ QString GeneralPageHandler::getErrorText(const SettingsItem& item, bool language
         //: ERROR
         return tr("New passwords don't match");
     case SettingsItemTextId::PasswordUpdateFailed:
-        return m_PasswordErrorText + QLatin1Char('\n')
+        return m_PasswordErrorText
+            + QLatin1Char('\n')
             //: ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1
             + tr("Error Code: %1").arg(m_PasswordErrorCode);
     default:
@@ -262,10 +263,8 @@ void GeneralPageHandler::populateLanguageSettings(SettingsSection* section, QObj
 {
     auto* languages = new SettingsItem(SettingsItemType::DropDown, this, SettingsItemTextId::Languages, itemParent);
     CHECKED_CONNECT(languages, &SettingsItem::valueChanged, this, &GeneralPageHandler::languageChanged);
-    const QString stored
-        = applicationSettings().value(Keys::Language, QLatin1String(DefaultLanguage)).toString();
-    const QMap<QString, QString> offered
-        = offeredLanguages(I18N::languageNames(), QLatin1String(TranslationsFolder));
+    const QString stored = applicationSettings().value(Keys::Language, QLatin1String(DefaultLanguage)).toString();
+    const QMap<QString, QString> offered = offeredLanguages(I18N::languageNames(), QLatin1String(TranslationsFolder));
     for (auto it = offered.constBegin(); it != offered.constEnd(); ++it) {
         m_Languages.insert(it.key(), it.value());
         if (it.value() == stored)
@@ -381,8 +380,8 @@ void GeneralPageHandler::populateNotificationsSettings(
             itemParent);
     }
     if (config.configurationFlag(CallingId)) {
-        addSwitch(section, SettingsItemTextId::AskBeforeHoldingCall, Keys::ConfirmCallDuringActiveCall, true,
-            itemParent);
+        addSwitch(
+            section, SettingsItemTextId::AskBeforeHoldingCall, Keys::ConfirmCallDuringActiveCall, true, itemParent);
     }
 }
 

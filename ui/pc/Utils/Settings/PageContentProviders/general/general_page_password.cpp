@@ -127,7 +127,8 @@ void GeneralPageHandler::checkAndUpdatePassword()
 void GeneralPageHandler::setPasswordFieldsWaiting(bool waiting)
 {
     m_UpdatePasswordItem->setWaiting(waiting);
-    for (SettingsItem* field : { m_CurrentPasswordItem.data(), m_NewPasswordItem.data(), m_VerifyNewPasswordItem.data() }) {
+    for (SettingsItem* field :
+        { m_CurrentPasswordItem.data(), m_NewPasswordItem.data(), m_VerifyNewPasswordItem.data() }) {
         if (field)
             field->setReadOnly(waiting);
     }
@@ -138,7 +139,8 @@ void GeneralPageHandler::passwordUpdateSwitchChanged(bool on)
     ASSERT_RETURN(m_UpdatePasswordItem && m_CurrentPasswordItem && m_NewPasswordItem && m_VerifyNewPasswordItem);
     if (on)
         return;
-    for (SettingsItem* field : { m_CurrentPasswordItem.data(), m_NewPasswordItem.data(), m_VerifyNewPasswordItem.data() }) {
+    for (SettingsItem* field :
+        { m_CurrentPasswordItem.data(), m_NewPasswordItem.data(), m_VerifyNewPasswordItem.data() }) {
         field->setValue(QString());
         field->setErrorTextId(SettingsItemTextId::NoError);
     }

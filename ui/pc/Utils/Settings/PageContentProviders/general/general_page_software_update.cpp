@@ -43,8 +43,8 @@ void GeneralPageHandler::populateSoftwareUpdateSettings(
     m_AutomaticUpdateSwitch->setEnabled(allowed);
     const QPointer<SettingsItem> automaticUpdate = m_AutomaticUpdateSwitch;
     auto* automaticUpdateEnabledValue = new Zelcor::Utils::SettingsValueBool(Keys::AutomaticUpdate, wanted, this);
-    CHECKED_CONNECT(automaticUpdateEnabledValue, &Zelcor::Utils::SettingsValueBool::valueChanged, this,
-        [automaticUpdate](bool on) {
+    CHECKED_CONNECT(
+        automaticUpdateEnabledValue, &Zelcor::Utils::SettingsValueBool::valueChanged, this, [automaticUpdate](bool on) {
             if (automaticUpdate && automaticUpdate->isEnabled())
                 automaticUpdate->setOn(on);
         });
@@ -67,8 +67,9 @@ void GeneralPageHandler::populateSoftwareUpdateSettings(
     CHECKED_CONNECT(this, &GeneralPageHandler::updateChannelChanged, session,
         &Zelcor::Sessions::SessionManagerBase::updateChannelChanged, Qt::UniqueConnection);
     if (handler) {
-        CHECKED_CONNECT(handler, &Zelcor::VersionUpdateControl::VersionUpdateHandler::updateChannelChangedOnAvailability,
-            this, &GeneralPageHandler::updateChannelChangedOnAvailability, Qt::UniqueConnection);
+        CHECKED_CONNECT(handler,
+            &Zelcor::VersionUpdateControl::VersionUpdateHandler::updateChannelChangedOnAvailability, this,
+            &GeneralPageHandler::updateChannelChangedOnAvailability, Qt::UniqueConnection);
     }
     if (m_UpdateChannel.isEmpty()) {
         m_UpdateChannel = Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
@@ -92,8 +93,8 @@ void GeneralPageHandler::populateUpdateChannelDropDown()
     if (m_UpdateChannels.size() > 1 && children.isEmpty()) {
         auto* updateChannelsDropdown = new SettingsItem(
             SettingsItemType::DropDown, this, SettingsItemTextId::UpdateChannels, m_AutomaticUpdateColumn);
-        CHECKED_CONNECT(this, &GeneralPageHandler::updateChannelsChanged, updateChannelsDropdown,
-            &SettingsItem::valuesChanged);
+        CHECKED_CONNECT(
+            this, &GeneralPageHandler::updateChannelsChanged, updateChannelsDropdown, &SettingsItem::valuesChanged);
         CHECKED_CONNECT(this, &GeneralPageHandler::updateChannelChangedOnAvailability, updateChannelsDropdown,
             &SettingsItem::setValue);
         m_AutomaticUpdateColumn->addChildItem(updateChannelsDropdown);
