@@ -140,9 +140,12 @@ private slots:
         QVERIFY(!itemVisible(&window, "guestForm"));
 
         LiveMeetingParticipant guest(QStringLiteral("g"), LiveMeetingParticipant::Guest, QString(), false);
+        meeting.setState(Zelcor::Sessions::SubSession::Connecting);
         meeting.askGuestName(&guest);
         QCOMPARE(asked.count(), 1);
         QVERIFY(itemVisible(&window, "guestForm"));
+        // The joining line would lie over the form's button.
+        QVERIFY(!itemVisible(&window, "joiningAnimation"));
         QCOMPARE(WindowItems::text(&window, QStringLiteral("meetingName")), QStringLiteral("Weekly planning"));
         QQuickItem* field = TestSupport::findItem(&window, QStringLiteral("guestNameField"));
         QQuickItem* button = TestSupport::findItem(&window, QStringLiteral("joinMeetingButton"));

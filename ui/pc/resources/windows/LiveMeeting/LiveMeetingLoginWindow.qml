@@ -150,7 +150,9 @@ QControls.Window {
             anchors.topMargin: 12
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6
-            visible: !errorFrame.visible && !!lmLoginRoot.meeting && rootWindow.connectingAnimationVisibility === true
+            // The name form stands in its place while the guest is asked.
+            visible: !errorFrame.visible && !lmLoginRoot.guestFormVisible && !!lmLoginRoot.meeting
+                && rootWindow.connectingAnimationVisibility === true
                 && (lmLoginRoot.meeting.state === SubSession.Connecting
                     || (!!lmLoginRoot.meeting.ownParticipant && lmLoginRoot.meeting.ownParticipant.name !== ""))
 
