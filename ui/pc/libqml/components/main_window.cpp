@@ -152,9 +152,9 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_DialpadButtonsModel->setSourceModel(m_StatusBarActionsProvider);
     m_DialpadButtonsModel->sort(0, Qt::AscendingOrder);
 
-    CHECKED_CONNECT(&m_SearchTextChangedDelay, &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
-    m_SearchTextChangedDelay.setInterval(1000);
-    m_SearchTextChangedDelay.setSingleShot(true);
+    m_SearchField = new SearchField(this);
+    CHECKED_CONNECT(m_SearchField->delay(), &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
+    CHECKED_CONNECT(m_SearchField, &SearchField::presenceSearchChanged, this, &MainWindow::isPresenceSearchChanged);
     if (Zelcor::Sessions::SessionManagerBase* current = session())
         CHECKED_CONNECT(current, &Zelcor::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled, this,
             &MainWindow::onPresenceOnDemandFeatureEnabled);

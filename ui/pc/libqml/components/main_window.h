@@ -10,6 +10,7 @@
 #include "libqml/components/MainWindow/chat_state.h"
 #include "libqml/components/MainWindow/history_section.h"
 #include "libqml/components/MainWindow/my_room_entries.h"
+#include "libqml/components/MainWindow/search_field.h"
 #include "libqml/components/MainWindow/web_buttons.h"
 #include "libqml/components/MainWindow/window_geometry.h"
 #include "libqml/window/qml_window.h"
@@ -225,9 +226,9 @@ public:
 
     QString activeView() const { return m_ActiveView; }
     QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
-    QString searchText() const { return m_SearchText; }
+    QString searchText() const { return m_SearchField->text(); }
     Utils::Search::SearchManager* searchManager() const;
-    const QTimer* searchTextChangedDelay() const { return &m_SearchTextChangedDelay; }
+    const QTimer* searchTextChangedDelay() const { return m_SearchField->delay(); }
     Models::ErrorInfoModel* errorInfoModel() const;
     Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
     Zelcor::Models::Timeline* timelineModel() const { return m_History->timeline(); }
@@ -452,10 +453,9 @@ private:
     Zelcor::Actions::Provider* m_StatusBarActionsProvider = nullptr;
     Zelcor::Client* m_Client = nullptr;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
-    QString m_SearchText;
+    SearchField* m_SearchField = nullptr;
     bool m_MyRoomReady = false;
     bool m_ShowOfflineContacts = false;
-    bool m_IsPresenceSearch = false;
     // The active communications and the meetings, each with its selection.
     ActiveCommsLists* m_ActiveComms = nullptr;
     // The timeline, its tabs, filter, list and selection.
@@ -483,7 +483,6 @@ private:
     BlfWindowHolder* m_BlfWindowHolder = nullptr;
     AddressDialer* m_AddressDialer = nullptr;
     WebButtons* m_WebButtons = nullptr;
-    QTimer m_SearchTextChangedDelay;
     QPointer<QObject> m_SettingsModel;
     QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
     // The Ostrel view: its loader, its switch and its page's command links.

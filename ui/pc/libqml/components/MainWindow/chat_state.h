@@ -43,7 +43,6 @@ signals:
     void offlineModeChanged();
 
 private:
-
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
     const Zelcor::Configuration::Config* m_Config = nullptr;
     bool m_Connected = false;
