@@ -45,7 +45,6 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/controllers/comms_session_controller.h"
-#include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/controllers/search/signal_mediator.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/media_engine/call_controller.h"
@@ -104,6 +103,9 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
         m_Geometry, &WindowGeometry::communicationAreaWidthChanged, this, &MainWindow::communicationAreaWidthChanged);
     m_AutoMinimize = new AutoMinimize(this);
     m_BlfWindowHolder = new BlfWindowHolder(this, session(), clientConfig());
+    m_Chat = new ChatState(session(), clientConfig(), this);
+    CHECKED_CONNECT(m_Chat, &ChatState::connectStateChanged, this, &MainWindow::xmppConnectStateChanged);
+    CHECKED_CONNECT(m_Chat, &ChatState::offlineModeChanged, this, &MainWindow::offlineModeChanged);
 
     connectSessionSignals(chatPresence);
     setTitle(QCoreApplication::applicationName());
@@ -150,9 +152,9 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_DialpadButtonsModel->setSourceModel(m_StatusBarActionsProvider);
     m_DialpadButtonsModel->sort(0, Qt::AscendingOrder);
 
-    CHECKED_CONNECT(&m_SearchTextChangedDelay, &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
-    m_SearchTextChangedDelay.setInterval(1000);
-    m_SearchTextChangedDelay.setSingleShot(true);
+    m_SearchField = new SearchField(this);
+    CHECKED_CONNECT(m_SearchField->delay(), &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
+    CHECKED_CONNECT(m_SearchField, &SearchField::presenceSearchChanged, this, &MainWindow::isPresenceSearchChanged);
     if (Zelcor::Sessions::SessionManagerBase* current = session())
         CHECKED_CONNECT(current, &Zelcor::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled, this,
             &MainWindow::onPresenceOnDemandFeatureEnabled);
@@ -198,13 +200,10 @@ void MainWindow::connectSessionSignals(bool chatPresence)
     if (chatPresence && chat) {
         CHECKED_CONNECT(
             chat, &Zelcor::Sessions::SubSession::stateChanged, this, &MainWindow::onXmppConnectStateChanged);
-        m_XmppConnected = chat->getState() == Zelcor::Sessions::SubSession::Connected;
         if (configFlag(Ids::PresenceRulesEnabled))
             CHECKED_CONNECT(
                 chat, &Zelcor::Sessions::XmppSession::presenceRulesEnabled, this, &MainWindow::presenceRulesEnabled);
     }
-    if (Zelcor::Controllers::IPresenceController* presence = current->presenceController())
-        m_OfflineMode = presence->getOfflineMode();
 }
 
 void MainWindow::createCallSettingsToolbarHelper()

@@ -7,8 +7,10 @@
 #include "Utils/Settings/settings_item_text_id.h"
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
+#include "libqml/components/MainWindow/chat_state.h"
 #include "libqml/components/MainWindow/history_section.h"
 #include "libqml/components/MainWindow/my_room_entries.h"
+#include "libqml/components/MainWindow/search_field.h"
 #include "libqml/components/MainWindow/web_buttons.h"
 #include "libqml/components/MainWindow/window_geometry.h"
 #include "libqml/window/qml_window.h"
@@ -182,12 +184,12 @@ public:
     void setIsPresenceSearch(bool presenceSearch);
     bool isEnterpriseSearching() const;
     bool hasMyRoom() const;
-    bool isXmppConnected() const { return m_XmppConnected; }
-    bool hasXmppError() const;
-    bool isRosterReceived() const;
-    bool isOfflineMode() const { return m_OfflineMode; }
+    bool isXmppConnected() const { return m_Chat->isConnected(); }
+    bool hasXmppError() const { return m_Chat->hasError(); }
+    bool isRosterReceived() const { return m_Chat->isRosterReceived(); }
+    bool isOfflineMode() const { return m_Chat->isOfflineMode(); }
     bool showOfflineContacts() const { return m_ShowOfflineContacts; }
-    bool hasGroups() const;
+    bool hasGroups() const { return m_Chat->hasGroups(); }
     // The number the dial pad offers on Enter in an empty input (main_window_dialing.cpp).
     QString lastDialedNumber() const;
     QObject* executiveCallContact() const;
@@ -224,9 +226,9 @@ public:
 
     QString activeView() const { return m_ActiveView; }
     QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
-    QString searchText() const { return m_SearchText; }
+    QString searchText() const { return m_SearchField->text(); }
     Utils::Search::SearchManager* searchManager() const;
-    const QTimer* searchTextChangedDelay() const { return &m_SearchTextChangedDelay; }
+    const QTimer* searchTextChangedDelay() const { return m_SearchField->delay(); }
     Models::ErrorInfoModel* errorInfoModel() const;
     Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
     Zelcor::Models::Timeline* timelineModel() const { return m_History->timeline(); }
@@ -393,7 +395,7 @@ protected:
     QSize maximumWindowSize() override;
 
 private slots:
-    void onXmppConnectStateChanged();
+    void onXmppConnectStateChanged() { m_Chat->update(); }
     void onCallSettingsServicesReady();
     void onCallContactSynchronized(Zelcor::Contacts::IContact* contact);
     void onOpenLinkInTab(const QString& url);
@@ -435,7 +437,6 @@ private:
     void setActiveView(const QString& view, int index);
     void setPrimarySortField(bool lastName);
     void invalidateExecutivesModel();
-    bool chatEnabled() const;
     // Writes the scene's view and records the left-pane button that shows it.
     void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
@@ -452,16 +453,14 @@ private:
     Zelcor::Actions::Provider* m_StatusBarActionsProvider = nullptr;
     Zelcor::Client* m_Client = nullptr;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
-    QString m_SearchText;
+    SearchField* m_SearchField = nullptr;
     bool m_MyRoomReady = false;
-    bool m_XmppConnected = false;
-    bool m_OfflineMode = false;
     bool m_ShowOfflineContacts = false;
-    bool m_IsPresenceSearch = false;
     // The active communications and the meetings, each with its selection.
     ActiveCommsLists* m_ActiveComms = nullptr;
     // The timeline, its tabs, filter, list and selection.
     HistorySection* m_History = nullptr;
+    ChatState* m_Chat = nullptr;
     // The view buttons and the error banners above them.
     LeftPane* m_LeftPane = nullptr;
     QAbstractItemModel* m_ExecutivesModel = nullptr;
@@ -484,7 +483,6 @@ private:
     BlfWindowHolder* m_BlfWindowHolder = nullptr;
     AddressDialer* m_AddressDialer = nullptr;
     WebButtons* m_WebButtons = nullptr;
-    QTimer m_SearchTextChangedDelay;
     QPointer<QObject> m_SettingsModel;
     QPointer<Providers::MenuActionProvider> m_MenuActionProvider;
     // The Ostrel view: its loader, its switch and its page's command links.

@@ -196,7 +196,7 @@ void MainWindow::activeViewChanged(const QString& view)
 
     if (!isHistoryView(view)) {
         m_ContactSearch->updatePrimarySortField(view);
-        searchTextChanged(m_SearchText, false);
+        searchTextChanged(m_SearchField->text(), false);
     }
     if (previous == QLatin1String("callHistoryView") && m_History->filter() == Zelcor::Models::TimelineFilter::Call)
         m_History->markCallsSeen();

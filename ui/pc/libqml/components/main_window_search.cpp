@@ -50,7 +50,7 @@ void clear(Utils::SelectionHandlerBase* handler)
 
 void MainWindow::searchTextChanged(const QString& text, bool clearSelection)
 {
-    m_SearchText = text;
+    m_SearchField->setText(text);
     hideContactMouseOver();
     if (m_ActiveView == QLatin1String("roomsView")) {
         if (m_ChatRoomsFilter)
@@ -59,27 +59,20 @@ void MainWindow::searchTextChanged(const QString& text, bool clearSelection)
     }
     if (clearSelection)
         clear(m_ContactSelectionHandler);
-    if (text.isEmpty()) {
-        m_SearchTextChangedDelay.stop();
+    if (m_SearchField->edit(text))
         searchTextChangedDelayed();
-    } else {
-        m_SearchTextChangedDelay.start();
-    }
 }
 
 void MainWindow::searchTextChangedDelayed()
 {
-    m_AddressDialer->setSearchText(m_SearchText);
-    if (m_ContactSearch->show(m_SearchText, m_ActiveView, m_IsPresenceSearch))
+    m_AddressDialer->setSearchText(m_SearchField->text());
+    if (m_ContactSearch->show(m_SearchField->text(), m_ActiveView, m_SearchField->isPresenceSearch()))
         emit isSearchViewChanged();
 }
 
 void MainWindow::setIsPresenceSearch(bool presenceSearch)
 {
-    if (m_IsPresenceSearch == presenceSearch)
-        return;
-    m_IsPresenceSearch = presenceSearch;
-    emit isPresenceSearchChanged();
+    m_SearchField->setPresenceSearch(presenceSearch);
 }
 
 void MainWindow::onPresenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler)
@@ -105,12 +98,10 @@ bool MainWindow::isEnterpriseSearching() const
 void MainWindow::triggerDefaultAction(const QString& text, bool fromSearchField)
 {
     if (fromSearchField)
-        m_SearchText = text;
+        m_SearchField->setText(text);
     // The action acts on the newest text, not on the results of the text before.
-    if (m_SearchTextChangedDelay.isActive()) {
-        m_SearchTextChangedDelay.stop();
+    if (m_SearchField->finishWaiting())
         searchTextChangedDelayed();
-    }
     if (m_StatusBarActionsProvider)
         m_StatusBarActionsProvider->triggerDefaultAction();
 }

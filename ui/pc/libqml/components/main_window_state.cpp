@@ -46,16 +46,6 @@
 
 namespace QML {
 
-namespace {
-
-bool chatConnected(const Zelcor::Sessions::SessionManagerBase* session)
-{
-    const Zelcor::Sessions::SubSession* chat = session ? session->getXmppSession() : nullptr;
-    return chat && chat->getState() == Zelcor::Sessions::SubSession::Connected;
-}
-
-} // namespace
-
 QObject* MainWindow::ownContact() const
 {
     const auto contacts
@@ -66,40 +56,6 @@ QObject* MainWindow::ownContact() const
 QString MainWindow::displayName() const
 {
     return session() ? session()->displayName() : QString();
-}
-
-bool MainWindow::chatEnabled() const
-{
-    const Zelcor::Sessions::SubSession* chat = session() ? session()->getXmppSession() : nullptr;
-    return chat && chat->isEnabled() && configFlag(Zelcor::Configuration::Ids::XmppEnabled);
-}
-
-bool MainWindow::hasXmppError() const
-{
-    if (!chatEnabled())
-        return false;
-    // Chat is on but not usable: the connection dropped and has not come back.
-    const Zelcor::Sessions::SubSession* chat = session()->getXmppSession();
-    const Zelcor::Sessions::SubSession::State state = chat->getState();
-    return state == Zelcor::Sessions::SubSession::Reconnecting
-        || (chat->isStarted() && state == Zelcor::Sessions::SubSession::None);
-}
-
-bool MainWindow::isRosterReceived() const
-{
-    Zelcor::Sessions::SessionManagerBase* current = session();
-    if (!current)
-        return false;
-    if (!chatEnabled() || m_OfflineMode)
-        return true;
-    return chatConnected(current) && current->isXmppRosterReceived();
-}
-
-bool MainWindow::hasGroups() const
-{
-    const auto contacts
-        = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
-    return contacts && !contacts->groupList(false).isEmpty();
 }
 
 QAbstractItemModel* MainWindow::activeCommsFilter() const
@@ -204,22 +160,6 @@ QObject* MainWindow::getWebButtonUiHelper(int index) const
 void MainWindow::setOstrelEnabled(bool enabled)
 {
     m_Ostrel->setEnabled(enabled);
-}
-
-void MainWindow::onXmppConnectStateChanged()
-{
-    Zelcor::Sessions::SessionManagerBase* current = session();
-    const bool connected = chatConnected(current);
-    if (!current || connected == m_XmppConnected)
-        return;
-    m_XmppConnected = connected;
-    const Zelcor::Controllers::IPresenceController* presence = current->presenceController();
-    const bool offline = presence && presence->getOfflineMode();
-    if (offline != m_OfflineMode) {
-        m_OfflineMode = offline;
-        emit offlineModeChanged();
-    }
-    emit xmppConnectStateChanged();
 }
 
 void MainWindow::onCallSettingsServicesReady()
