@@ -51,7 +51,8 @@ void writeAsTheServerDoes(const QByteArray& bytes)
     QXmppMessage received;
     received.parse(document.documentElement());
     // What arrives: the writer leaves out the characters XML forbids and an unpaired surrogate
-    // is a replacement character; a carriage return may read back as a line feed.
+    // is a replacement character; a carriage return may read back as a line feed, and a body of
+    // white space alone reads back empty (the document parser drops such text).
     QString kept;
     for (const QChar c : text) {
         if (c.isSurrogate() || Zelcor::Simulation::encodableXmlText(QString(c)) == QString(c))
@@ -59,7 +60,8 @@ void writeAsTheServerDoes(const QByteArray& bytes)
     }
     const QString expected = Zelcor::Simulation::encodableXmlText(kept);
     Fuzz::expect(received.body() == expected
-        || received.body() == QString(expected).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        || received.body() == QString(expected).replace(QLatin1Char('\r'), QLatin1Char('\n'))
+        || (received.body().isEmpty() && expected.trimmed().isEmpty()));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "simulated_session.h"
+#include "created_sessions.h"
 
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -78,11 +79,10 @@ bool SimulatedSession::startWithRosters()
 
 Zelcor::Controllers::CommunicationSession* SimulatedSession::offerIncomingCall(const QString& fromId) const
 {
-    QSignalSpy created(
-        m_Session->commsSessionController(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
+    TestSupport::CreatedSessions created(m_Session->commsSessionController());
     if (!m_Driver->offerIncomingCall(fromId) || created.isEmpty())
         return nullptr;
-    return created.first().first().value<Zelcor::Controllers::CommunicationSession*>();
+    return created.first();
 }
 
 } // namespace TestSupport

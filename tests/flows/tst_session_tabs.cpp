@@ -2,6 +2,7 @@
 // own at the pointer, a session's tab taken back, and the web tabs of add-in connectors, whose
 // addresses must be web pages and which go when their connector closes them.
 
+#include "created_sessions.h"
 #include "session_fixture.h"
 
 #include "application_test.h"
@@ -129,11 +130,10 @@ private slots:
     // A session's tab dropped back into the main window answers to the main window again.
     void sessionTabDetachesAndComesBack()
     {
-        QSignalSpy created(m_App->currentSession()->commsSessionController(),
-            &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(m_App->currentSession()->commsSessionController());
         QVERIFY(Zelcor::Simulation::Driver::instance()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi")));
         QTRY_VERIFY(!created.isEmpty());
-        auto* session = created.first().first().value<CommunicationSession*>();
+        auto* session = created.first();
         manager()->showCommsUi(session, false);
         Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
         QVERIFY(uiData);

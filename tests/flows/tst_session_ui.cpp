@@ -2,6 +2,7 @@
 // up, what answering shows, what waits while the desktop is locked, which outgoing sessions show,
 // what goes when a session ends, and the web tabs add-in connectors open.
 
+#include "created_sessions.h"
 #include "session_fixture.h"
 #include "settle.h"
 
@@ -200,10 +201,10 @@ private slots:
         hold->trigger();
         QTRY_COMPARE(session->getCall()->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
 
-        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(controller());
         QVERIFY(controller()->createCall(QStringLiteral("bruno.keller"), 4));
         QTRY_COMPARE(created.count(), 1);
-        auto* consultation = created.first().first().value<CommunicationSession*>();
+        auto* consultation = created.first();
         QTRY_VERIFY(consultation->getCall()
             && consultation->getCall()->getCallState() == Zelcor::MediaEngine::CallBasePtr::InACall);
 
@@ -325,10 +326,10 @@ private slots:
     // A file offered by someone without an open chat pops up as a file offer.
     void fileOfferWithoutAChatPopsUp()
     {
-        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(controller());
         QVERIFY(driver()->offerFile(QStringLiteral("amara.osei"), QStringLiteral("plan.pdf"), 100));
         QVERIFY(created.wait(5000));
-        auto* session = created.first().first().value<CommunicationSession*>();
+        auto* session = created.first();
         QTRY_VERIFY(popups()->findNotification(session, CommunicationNotification::FiletransferNotification));
     }
 
@@ -351,10 +352,10 @@ private slots:
         QFETCH(int, mode);
         config()->setValue(ConfigIds::ShowAudioOnlyCalls, audioOnlyShown);
         config()->setValue(ConfigIds::SessionWindowPolicy, policy);
-        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(controller());
         QVERIFY(controller()->createCall(QStringLiteral("bruno.keller"), 4));
         QTRY_COMPARE(created.count(), 1);
-        auto* session = created.first().first().value<CommunicationSession*>();
+        auto* session = created.first();
         QVERIFY(session->isOnlyAudioCall());
         Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
         QVERIFY(uiData);
@@ -415,10 +416,10 @@ private:
 
     CommunicationSession* incomingCall(const QString& from) const
     {
-        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(controller());
         if (!driver()->offerIncomingCall(from) || created.isEmpty())
             return nullptr;
-        return created.first().first().value<CommunicationSession*>();
+        return created.first();
     }
 
     // The session of a call from a directory user, answered and shown as a tab.
@@ -437,10 +438,10 @@ private:
     // The chat's session once its popup shows.
     CommunicationSession* incomingChat(const QString& from) const
     {
-        QSignalSpy created(controller(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(controller());
         if (!driver()->sendChat(from, QStringLiteral("Hello")) || !created.wait(5000))
             return nullptr;
-        auto* session = created.first().first().value<CommunicationSession*>();
+        auto* session = created.first();
         const bool shown = QTest::qWaitFor(
             [&] { return popups()->findNotification(session, CommunicationNotification::ChatNotification); }, 5000);
         return shown ? session : nullptr;

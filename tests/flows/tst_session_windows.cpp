@@ -3,6 +3,7 @@
 // error boxes of sign-in and session, the configuration-update, forced sign-out, emergency
 // address, key-storage and rendering boxes, and a forced quit that tears down once.
 
+#include "created_sessions.h"
 #include "session_fixture.h"
 #include "settle.h"
 
@@ -60,11 +61,10 @@ public slots:
 // An incoming call the user answered.
 void addActiveCall(SessionRoadApplication* application)
 {
-    QSignalSpy created(application->currentSession()->commsSessionController(),
-        &Zelcor::Controllers::CommsSessionController::sessionCreated);
+    TestSupport::CreatedSessions created(application->currentSession()->commsSessionController());
     QVERIFY(Zelcor::Simulation::Driver::instance()->offerIncomingCall(QStringLiteral("alice.martin")));
     QCOMPARE(created.count(), 1);
-    auto* session = created.first().first().value<Zelcor::Controllers::CommunicationSession*>();
+    auto* session = created.first();
     session->getCall()->acceptAudioOnly();
     QTRY_VERIFY(session->callActive());
 }

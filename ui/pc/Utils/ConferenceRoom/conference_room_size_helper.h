@@ -15,7 +15,8 @@ class ConferenceRoomSizeHelper : public QObject
 {
     Q_OBJECT
 public:
-    enum SizeName {
+    // Of a fixed type, so a number QML passes that names no size is still a value of it.
+    enum SizeName : int {
         MainViewContentAreaWidth = 0,
         MainViewContentVerticalMargin,
         TinyMargin,

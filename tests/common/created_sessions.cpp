@@ -1,0 +1,36 @@
+#include "created_sessions.h"
+
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+
+#include <QTest>
+
+namespace TestSupport {
+
+using Zelcor::Controllers::CommsSessionController;
+using Zelcor::Controllers::CommunicationSession;
+
+CreatedSessions::CreatedSessions(CommsSessionController* controller)
+{
+    if (controller)
+        m_Connection = QObject::connect(controller, &CommsSessionController::sessionCreated,
+            [this](CommunicationSession* session) { m_Sessions.append(session); });
+}
+
+CreatedSessions::~CreatedSessions()
+{
+    QObject::disconnect(m_Connection);
+}
+
+CommunicationSession* CreatedSessions::first() const
+{
+    return m_Sessions.isEmpty() ? nullptr : m_Sessions.first().data();
+}
+
+bool CreatedSessions::wait(int timeoutMs)
+{
+    const int before = m_Sessions.size();
+    return QTest::qWaitFor([&] { return m_Sessions.size() > before; }, timeoutMs);
+}
+
+} // namespace TestSupport
