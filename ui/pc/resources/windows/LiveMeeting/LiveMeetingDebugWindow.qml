@@ -1,6 +1,7 @@
 import QtQuick 2.3
 import QtQuick.Layouts 1.1
 import QtQuick.Controls 1.3 as QC1
+import Quorvel.Controls 2.0 as Controls
 
 // What the live meeting object ("lmSession" of the window) tells of itself, and the owner's
 // moderation commands. Its texts are fixed English: the window is for diagnosis. Participants
@@ -120,6 +121,8 @@ Item {
                 objectName: "participantRow"
                 width: participantsList.width
                 height: 25
+                // The rows' buttons are the program's own: a row removed with the meeting takes
+                // them along without the stock button's menu binding reading its gone panel.
                 Text {
                     objectName: "participantName"
                     Layout.fillWidth: true
@@ -127,19 +130,19 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                 }
-                QC1.Button {
+                Controls.TextButton {
                     objectName: "muteButton"
                     text: "Mute"
                     enabled: debugRoot.isOwner
                     onClicked: debugRoot.meeting.muteParticipant(model.participantId, true)
                 }
-                QC1.Button {
+                Controls.TextButton {
                     objectName: "unmuteButton"
                     text: "Unmute"
                     enabled: debugRoot.isOwner
                     onClicked: debugRoot.meeting.muteParticipant(model.participantId, false)
                 }
-                QC1.Button {
+                Controls.TextButton {
                     objectName: "dismissButton"
                     text: "Dismiss"
                     enabled: debugRoot.isOwner
