@@ -19,7 +19,6 @@ public:
     // Ends the usage reports of this run; start() resumes them.
     void stop();
     bool isRunning() const { return m_Running; }
-    bool isEnabled() const { return m_Enabled; }
     int getNumberOfPostRemainingToFinish() const { return 0; }
     void setApplicationLanguage(const QString& language);
     QString applicationLanguage() const { return m_Language; }
@@ -32,7 +31,7 @@ public:
     // Whether the server lets statistics be collected at all, and whether the user wants them;
     // both are only kept here.
     void setEnabled(bool enabled) { m_Enabled = enabled; }
-    bool getEnabled() const { return m_Enabled; }
+    bool isEnabled() const { return m_Enabled; }
     void setOn(bool on) { m_On = on; }
     bool isOn() const { return m_On; }
 

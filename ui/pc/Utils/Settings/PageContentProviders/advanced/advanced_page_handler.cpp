@@ -229,7 +229,7 @@ void AdvancedPageHandler::addAnalyticsSwitch(
     const bool analyticsOn = storedBool(Keys::OstrelAnalyticsAllowed, true);
     analyticsSwitch->setOn(analyticsOn);
     analytics.setEnabled(configuration->value(AnalyticsEnabledId).toBool());
-    analyticsSwitch->setEnabled(ostrelEnabled || analytics.getEnabled());
+    analyticsSwitch->setEnabled(ostrelEnabled || analytics.isEnabled());
     analytics.setOn(analyticsOn);
 
     auto* analyticsValue = new Zelcor::Utils::SettingsValueBool(Keys::OstrelAnalyticsAllowed, analyticsOn, this);
