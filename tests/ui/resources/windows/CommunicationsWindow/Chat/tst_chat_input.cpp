@@ -1,6 +1,7 @@
 // The chat's reply field with the session's spell-check highlighter: what is typed is underlined
 // once a word is done, a right click on a misspelt word picks it for a suggestion that then
-// replaces it, Enter asks to send and Shift+Enter starts a new line.
+// replaces it, Enter asks to send and Shift+Enter starts a new line. A right click anywhere else
+// opens the edit menu, which acts on the selection.
 
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -9,6 +10,8 @@
 #include "Utils/SpellChecker/spell_checker_highlighter.h"
 #include "zelcor/setting/settings.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
@@ -95,7 +98,45 @@ private slots:
         QVERIFY(TestSupport::spellCheckMarkedWords(document).isEmpty());
     }
 
+    // The controls' own edit menu reads an undefined mouse on a right click; ours must open and
+    // copy what is selected, leaving the cursor where it was.
+    void rightClickOpensTheEditMenuOnTheSelection()
+    {
+        type(QStringLiteral("Hello world "));
+        QVERIFY(QMetaObject::invokeMethod(input(), "select", Q_ARG(QVariant, 6), Q_ARG(QVariant, 11)));
+        QGuiApplication::clipboard()->clear();
+
+        QTest::mouseClick(m_Window.get(), Qt::RightButton, {}, QPoint(20, 10));
+        QObject* menu = openEditMenu();
+        QVERIFY(menu);
+        QVERIFY(menu->property("__popupVisible").toBool());
+        QObject* copy = menu->findChild<QObject*>(QStringLiteral("copyMenuItem"));
+        QVERIFY(copy);
+        QVERIFY(copy->property("enabled").toBool());
+        QMetaObject::invokeMethod(copy, "trigger");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("world"));
+        QCOMPARE(input()->property("selectedText").toString(), QStringLiteral("world"));
+    }
+
+    // Over a misspelt word the suggestions open instead of the edit menu.
+    void rightClickOnAMisspeltWordOffersSuggestions()
+    {
+        type(QStringLiteral("wrold "));
+        QTRY_VERIFY(!TestSupport::spellCheckMarkedWords(
+            input()->property("textDocument").value<QQuickTextDocument*>()->textDocument())
+                         .isEmpty());
+        QTest::mouseClick(m_Window.get(), Qt::RightButton, {}, QPoint(12, 10));
+        QVERIFY(!openEditMenu());
+        QCOMPARE(input()->property("__wordBegin").toInt(), 0);
+        QCOMPARE(input()->property("__wordEnd").toInt(), 5);
+    }
+
 private:
+    QObject* openEditMenu() const
+    {
+        QObject* area = input()->property("__editMenuArea").value<QObject*>();
+        return area ? area->property("openMenu").value<QObject*>() : nullptr;
+    }
     QQuickItem* input() const { return m_Window->rootObject(); }
     void type(const QString& text)
     {

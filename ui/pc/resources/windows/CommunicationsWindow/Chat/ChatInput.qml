@@ -73,25 +73,20 @@ BackgroundTextEdit {
     Keys.onEnterPressed: __sendKey(event)
 
     // A right click on a misspelt word opens the suggestions; anywhere else the usual menu.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.RightButton
-        onPressed: {
-            // The text's own coordinates are those of the scrolled content.
-            var point = input.mapToItem(input.flickableItem.contentItem, mouse.x, mouse.y)
-            var found = input.spellCheckerHighlighter
-                ? input.spellCheckerHighlighter.closestWord(input.positionAt(point.x, point.y)) : null
-            var words = found && found[input.spellCheckerHighlighter.wordName] !== undefined
-                ? input.spellCheckerHighlighter.checkAndSuggest(found[input.spellCheckerHighlighter.wordName]) : []
-            if (words.length === 0) {
-                mouse.accepted = false
-                return
-            }
-            input.__wordBegin = found[input.spellCheckerHighlighter.beginName]
-            input.__wordEnd = found[input.spellCheckerHighlighter.endName]
-            var menu = suggestionsMenu.createObject(input, { "words": words })
-            menu.popup()
-        }
+    function offerRightClick(point) {
+        // The text's own coordinates are those of the scrolled content.
+        var inText = input.mapToItem(input.flickableItem.contentItem, point.x, point.y)
+        var found = input.spellCheckerHighlighter
+            ? input.spellCheckerHighlighter.closestWord(input.positionAt(inText.x, inText.y)) : null
+        var words = found && found[input.spellCheckerHighlighter.wordName] !== undefined
+            ? input.spellCheckerHighlighter.checkAndSuggest(found[input.spellCheckerHighlighter.wordName]) : []
+        if (words.length === 0)
+            return false
+        input.__wordBegin = found[input.spellCheckerHighlighter.beginName]
+        input.__wordEnd = found[input.spellCheckerHighlighter.endName]
+        var menu = suggestionsMenu.createObject(input, { "words": words })
+        menu.popup()
+        return true
     }
 
     Component {

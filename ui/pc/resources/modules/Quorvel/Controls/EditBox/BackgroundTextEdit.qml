@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQml 2.15
 import "../Text" as Inputs
-import "../ContextMenu" as ContextMenu
 import "../Shared/siblingModules.js" as SiblingModules
 
 // Multi-line plain-text input with a placeholder text and an optional length limit.
@@ -22,7 +21,6 @@ Inputs.TextArea {
     font.pixelSize: 12
     textFormat: TextEdit.PlainText
     wrapMode: TextEdit.Wrap
-    menu: Component { ContextMenu.TextFieldMenu { control: edit } }
 
     // Cut after the edit that made the text too long has finished: cutting within it would
     // leave the edit a cursor position past the new end.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as QC1
+import "../ContextMenu" as ContextMenu
 
 // Multi-line text control tied to the window's Cut, Copy, Paste and Select All actions.
 QC1.TextArea {
@@ -7,6 +8,19 @@ QC1.TextArea {
 
     // The window's text-field actions handler (rootWindow.textFieldActionsHandler), or null.
     property var actionsHandler: null
+    // The right-click menu; null: none.
+    property alias editMenu: editMenuArea.menuComponent
+
+    // A right click is offered here first; true: it was taken (e.g. for spelling suggestions).
+    function offerRightClick(point) {
+        return false
+    }
+
+    menu: null
+    readonly property Item __editMenuArea: ContextMenu.EditMenuArea {
+        id: editMenuArea
+        control: control
+    }
 
     onActiveFocusChanged: {
         if (actionsHandler)
