@@ -1,5 +1,5 @@
 // The About window: its fixed size and title, the rights line's organisation and year, the tabs
-// and their texts, the Ctrl-click shortcut list and the re-translated title.
+// and their texts, the Ctrl-click shortcut list, the re-translated title and Escape closing it.
 
 #include "Utils/shortcut_handler.h"
 #include "libqml/components/about.h"
@@ -113,6 +113,19 @@ private slots:
         QTRY_VERIFY(findItem(about, "aboutInfo"));
         delete about;
         QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    void escapeClosesTheWindow()
+    {
+        QPointer<QML::About> about = new QML::About(nullptr, false, nullptr);
+        about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about.data()));
+        // Another key leaves it open.
+        QTest::keyClick(about.data(), Qt::Key_A);
+        QVERIFY(about->isVisible());
+        QTest::keyClick(about.data(), Qt::Key_Escape);
+        QTRY_VERIFY(!about || !about->isVisible());
+        delete about;
     }
 
     void ctrlClickOnTheProductNameRevealsTheShortcutList()

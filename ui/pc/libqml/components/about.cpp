@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMetaObject>
 
@@ -90,6 +91,16 @@ bool About::event(QEvent* e)
     if (e->type() == QEvent::LanguageChange)
         updateTitle();
     return Window::event(e);
+}
+
+void About::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        close();
+        return;
+    }
+    Window::keyPressEvent(e);
 }
 
 QSize About::minimumWindowSize()

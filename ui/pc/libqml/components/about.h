@@ -44,6 +44,8 @@ signals:
 
 protected:
     bool event(QEvent* e) override;
+    // Escape closes the window, as in the other information windows.
+    void keyPressEvent(QKeyEvent* e) override;
     QSize minimumWindowSize() override;
     QSize maximumWindowSize() override;
 
