@@ -2165,4 +2165,11 @@
         <translation>TEILNEHMEN</translation>
     </message>
 </context>
+<context>
+    <name>CommunicationUi</name>
+    <message>
+        <source>You are sharing</source>
+        <translation>Sie teilen gerade</translation>
+    </message>
+</context>
 </TS>

@@ -200,7 +200,13 @@ private slots:
         const Zelcor::Contacts::ContactPtr alice
             = m_Fixture.session()->contactsManager()->getContactByJid(jidOf(QStringLiteral("alice.martin")));
         QVERIFY(alice && !alice->displayName().isEmpty());
-        QCOMPARE(sharers.takeFirst().first().toString(), alice->displayName());
+        QCOMPARE(sharers.first().first().toString(), alice->displayName());
+        QVERIFY(!sharers.takeFirst().at(1).toBool());
+
+        // The user's own share is told as the user's, not under the user's address.
+        QVERIFY(driver()->changeSharer(room, QStringLiteral("demo.user")));
+        QCOMPARE(sharers.size(), 1);
+        QVERIFY(sharers.takeFirst().at(1).toBool());
 
         // Nobody sharing any more names nobody.
         QVERIFY(driver()->changeSharer(room, QString()));
@@ -232,6 +238,9 @@ private slots:
         QVERIFY(error->isVisible());
         QCOMPARE(error->property("text").toString(),
             QStringLiteral("You are already in the share. Please log out from your other clients. (409)"));
+
+        QVERIFY(driver()->changeSharer(room, QStringLiteral("demo.user")));
+        QCOMPARE(sharer->property("text").toString(), QStringLiteral("You are sharing"));
 
         QVERIFY(driver()->changeSharer(room, QString()));
         QVERIFY(!sharer->isVisible());

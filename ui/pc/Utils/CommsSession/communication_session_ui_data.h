@@ -491,8 +491,9 @@ signals:
 
     void sovraMeErrorChanged();
     void orskErrorChanged();
-    // The display name of the participant who now shares (the jid where no name is known).
-    void currentSharerChanged(const QString& sharerName);
+    // The display name of the participant who now shares (the jid where no name is known);
+    // sharerIsUser: the user is the one sharing.
+    void currentSharerChanged(const QString& sharerName, bool sharerIsUser);
 
 protected:
     // A new language renames the search's own group and the directory groups.

@@ -14,6 +14,7 @@
 #include "zelcor/contacts/properties.h"
 #include "zelcor/controllers/share_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/webcollab/webcollab_controller_new.h"
 #include "zelcor/webcollab/webcollab_external.h"
@@ -160,7 +161,16 @@ void SessionShareNotices::onCurrentSharerChanged(const QString& oldSharerJid, co
             contact = contacts->getContactByJid(newSharerJid);
     }
     const QString name = contact ? contact->displayName() : QString();
-    emit currentSharerChanged(name.isEmpty() ? newSharerJid : name);
+    emit currentSharerChanged(name.isEmpty() ? newSharerJid : name, isUsersJid(newSharerJid));
+}
+
+bool SessionShareNotices::isUsersJid(const QString& jid) const
+{
+    const Zelcor::Sessions::XmppSession* xmpp = m_SessionManager ? m_SessionManager->getXmppSession() : nullptr;
+    const QString own = xmpp ? xmpp->getOwnJid() : QString();
+    // The sharer may be named by a full jid (with its resource).
+    const QString bare = jid.section(QLatin1Char('/'), 0, 0);
+    return !own.isEmpty() && bare.compare(own, Qt::CaseInsensitive) == 0;
 }
 
 void SessionShareNotices::activateWindowAfterShare()

@@ -56,10 +56,13 @@ public slots:
 signals:
     void orskErrorChanged();
     void alertWindow(int msecs);
-    // The display name of the participant who now shares (the jid where no name is known).
-    void currentSharerChanged(const QString& sharerName);
+    // The display name of the participant who now shares (the jid where no name is known);
+    // sharerIsUser: the user is the one sharing.
+    void currentSharerChanged(const QString& sharerName, bool sharerIsUser);
 
 private:
+    bool isUsersJid(const QString& jid) const;
+
     CommunicationSessionUiData* m_UiData;
     QPointer<Zelcor::Controllers::CommunicationSession> m_Session;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_SessionManager;

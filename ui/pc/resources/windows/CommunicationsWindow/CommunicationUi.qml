@@ -105,10 +105,11 @@ FocusScope {
                 id: sharerText
                 objectName: "sharerText"
                 property string sharerName: ""
+                property bool sharerIsUser: false
                 readonly property QtObject webcollab: page.session !== null ? page.session.webcollab : null
                 anchors { left: parent.left; right: parent.right }
                 visible: sharerName !== "" && webcollab !== null && webcollab.currentSharer !== ""
-                text: qsTr("%1 is sharing").arg(sharerName)
+                text: sharerIsUser ? qsTr("You are sharing") : qsTr("%1 is sharing").arg(sharerName)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: newKeloStyle.fontFamily
@@ -117,7 +118,10 @@ FocusScope {
 
                 Connections {
                     target: page.uiData
-                    function onCurrentSharerChanged(sharerName) { sharerText.sharerName = sharerName }
+                    function onCurrentSharerChanged(sharerName, sharerIsUser) {
+                        sharerText.sharerName = sharerName
+                        sharerText.sharerIsUser = sharerIsUser
+                    }
                 }
             }
         }
