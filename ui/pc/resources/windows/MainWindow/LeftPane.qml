@@ -1,7 +1,10 @@
 import QtQuick 2.15
+import Quorvel 2.0
+import Quorvel.Controls 2.0 as Controls
 
 // The column of view buttons at the window's left, from the window's sorted left-pane buttons.
-// A click asks for the button's view; the button of the shown view is marked.
+// A click asks for the button's view; the button of the shown view is marked. Resting on a
+// button shows its tooltip; the history buttons carry the count of what is new in them.
 Rectangle {
     id: leftPane
     objectName: "leftPane"
@@ -10,6 +13,8 @@ Rectangle {
     // The left-pane button type and web-button index of the view shown now.
     property int currentType: -1
     property int currentIndex: 0
+    // Utils::BadgeHandler (missedChatCount, missedCallCount, voicemailCount), or null: no badges.
+    property QtObject badges: null
 
     signal buttonClicked(int buttonType, int buttonIndex)
 
@@ -23,6 +28,17 @@ Rectangle {
             menuHandler.showCallHistoryMenu()
         else if (type === 3)
             menuHandler.showChatHistoryMenu()
+    }
+
+    // The badge count of a button: what is new in the chat or call history, 0 for the others.
+    function badgeCountOf(type) {
+        if (!badges)
+            return 0
+        if (type === 3)
+            return badges.missedChatCount
+        if (type === 2)
+            return badges.missedCallCount + badges.voicemailCount
+        return 0
     }
 
     // A short mark for a button whose picture is missing, by button type.
@@ -82,10 +98,31 @@ Rectangle {
                 font.bold: button.current
             }
 
+            Controls.Badge {
+                objectName: "leftPaneBadge"
+                readonly property int count: leftPane.badgeCountOf(model.buttonType)
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.rightMargin: 6
+                anchors.topMargin: 4
+                visible: count > 0
+                text: count > 99 ? "99+" : String(count)
+            }
+
+            ToolTip {
+                id: toolTip
+            }
+
             MouseArea {
                 id: area
                 anchors.fill: parent
                 hoverEnabled: true
+                onContainsMouseChanged: {
+                    if (containsMouse && model.toolTip)
+                        toolTip.showToolTip(model.toolTip)
+                    else
+                        toolTip.hideToolTip()
+                }
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 onClicked: {
                     if (mouse.button === Qt.RightButton)

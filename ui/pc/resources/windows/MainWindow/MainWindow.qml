@@ -211,6 +211,7 @@ QControls.Window {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             buttons: rootWindow.leftpaneButtonsSorted
+            badges: typeof badgeHandler !== "undefined" ? badgeHandler : null
             currentType: mainRoot.viewOfButton.indexOf(mainRoot.view)
             currentIndex: mainRoot.view === "webButtonView" ? activeView.buttonIndex : 0
             onButtonClicked: mainRoot.showButtonView(buttonType, buttonIndex)
