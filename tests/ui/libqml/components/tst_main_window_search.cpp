@@ -1,7 +1,7 @@
 // The main window's search field, selections and contact list order over the demo account: a
 // number typed into the search becomes callable once the search runs, 1000 ms after the last edit
-// or at once on Enter; a selection in one list clears the others; the sort order and the offline
-// filter are stored and shown.
+// or at once on Enter, which acts on a sole result; a selection in one list clears the others;
+// the sort order and the offline filter are stored and shown.
 
 #include "main_window_fixture.h"
 
@@ -114,6 +114,35 @@ private slots:
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(placedCalls(recorder), QStringList { QStringLiteral("5551234") });
         QCOMPARE(input->property("text").toString(), QString());
+    }
+
+    // Enter in the search field acts on the only contact found, even where it stands in two
+    // groups; with several found it acts on none of them.
+    void enterActsOnTheOnlyResult_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acted");
+        QTest::newRow("one contact") << "Chloe Dubois" << true;
+        QTest::newRow("one contact in two groups") << "Bruno Keller" << true;
+        QTest::newRow("several contacts") << "a" << false;
+    }
+    void enterActsOnTheOnlyResult()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, acted);
+        MainWindowFixture fixture;
+        QML::MainWindow* window = fixture.window.data();
+        QVERIFY(window->activate());
+        window->setDefaultCallAction(Action::Call);
+        auto* contacts = fixture.published<Utils::SelectionHandlerBase>("mainWindowSelectionHandler");
+        QTRY_VERIFY(!contactRows(contacts->model()).isEmpty());
+        Zelcor::Simulation::Recorder& recorder = *fixture.simulated.server()->recorder();
+        recorder.clear();
+
+        window->searchTextChanged(text);
+        window->triggerDefaultAction(text, true);
+        QCOMPARE(contacts->selection().size(), acted ? 1 : 0);
+        QCOMPARE(placedCalls(recorder).size(), acted ? 1 : 0);
     }
 
     // An active call selected with Ctrl keeps the selected contact; without Ctrl it clears it.

@@ -102,6 +102,32 @@ void SelectionHandlerBase::moveCurrentIndex(bool up)
     }
 }
 
+bool SelectionHandlerBase::selectSoleRow()
+{
+    if (!m_Model || !m_SelectionModel)
+        return false;
+    if (m_SelectionModel->hasSelection())
+        return true;
+    // One object may stand in several rows (a contact in two groups); it is still one result.
+    int first = -1;
+    const QObject* sole = nullptr;
+    const int rows = m_Model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = m_Model->index(row, 0);
+        const QObject* object = isSelectable(index) ? index.data(objectRole()).value<QObject*>() : nullptr;
+        if (!object || object == sole)
+            continue;
+        if (sole)
+            return false;
+        sole = object;
+        first = row;
+    }
+    if (!sole)
+        return false;
+    select(first, 0);
+    return true;
+}
+
 void SelectionHandlerBase::selectFirst()
 {
     if (!m_Model)

@@ -37,6 +37,9 @@ public:
     void moveCurrentIndex(bool up);
     // Selects the first row that passes the row test.
     void selectFirst();
+    // With nothing selected and exactly one object in the rows that pass the row test, selects
+    // its first row; true when the list then has a selection.
+    bool selectSoleRow();
 
     QAbstractItemModel* model() const { return m_Model; }
     QItemSelectionModel* selectionModel() const { return m_SelectionModel; }

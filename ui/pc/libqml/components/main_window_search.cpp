@@ -102,6 +102,9 @@ void MainWindow::triggerDefaultAction(const QString& text, bool fromSearchField)
     // The action acts on the newest text, not on the results of the text before.
     if (m_SearchField->finishWaiting())
         searchTextChangedDelayed();
+    // Enter in the search field with a single result acts on that result.
+    if (fromSearchField && !text.isEmpty())
+        m_Selections->selectSoleContact();
     if (m_StatusBarActionsProvider)
         m_StatusBarActionsProvider->triggerDefaultAction();
 }

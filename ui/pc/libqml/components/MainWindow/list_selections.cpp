@@ -86,6 +86,12 @@ void ListSelections::selectFirst(bool contact, bool timeline)
         list->selectFirst();
 }
 
+void ListSelections::selectSoleContact()
+{
+    if (m_Contacts)
+        m_Contacts->selectSoleRow();
+}
+
 void ListSelections::roomSelected()
 {
     clear(m_Communications);

@@ -53,6 +53,8 @@ public:
     Utils::SelectionHandlerBase* listFor(bool contact, bool timeline) const;
     void moveSelection(bool up, bool contact, bool timeline);
     void selectFirst(bool contact, bool timeline);
+    // A search that found one contact: that contact is what the default action acts on.
+    void selectSoleContact();
 
     // A room was picked: no communication stays selected.
     void roomSelected();
