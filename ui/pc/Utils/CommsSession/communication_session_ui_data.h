@@ -286,8 +286,11 @@ public:
     QList<QUrl> acceptedFilesToTransfer(const QList<QUrl>& urls) const;
     Q_INVOKABLE void handleDroppedFiles(const QList<QUrl>& urls);
     Q_INVOKABLE void showProhibitedExtensionsClicked();
-    // Where the file dialog starts.
+    // Where the file dialog starts (Utils::SendFileFolder): the last folder sent from, the
+    // documents or the home folder, never the program's data folder.
     Q_INVOKABLE QUrl getHomePath() const;
+    // The folder the user chose files from, for the next file dialog.
+    Q_INVOKABLE void rememberSendFileFolder(const QUrl& folder);
     // The session's state changed: the message model lets its transfers go.
     void clearFileTransfers();
 

@@ -3,6 +3,7 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 
 #include "Dialogs/message_window.h"
+#include "Utils/CommsSession/send_file_folder.h"
 #include "Utils/app_logging.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/configuration/config.h"
@@ -11,8 +12,6 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/ft_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
-
-#include <QDir>
 
 namespace Utils {
 
@@ -88,7 +87,12 @@ void CommunicationSessionUiData::showProhibitedExtensionsClicked()
 
 QUrl CommunicationSessionUiData::getHomePath() const
 {
-    return QUrl::fromLocalFile(QDir::homePath());
+    return SendFileFolder::startFolder();
+}
+
+void CommunicationSessionUiData::rememberSendFileFolder(const QUrl& folder)
+{
+    SendFileFolder::setLastUsed(folder);
 }
 
 void CommunicationSessionUiData::clearFileTransfers()

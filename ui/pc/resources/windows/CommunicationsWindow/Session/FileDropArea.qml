@@ -32,6 +32,9 @@ DropArea {
         title: qsTr("Send File")
         selectExisting: true
         selectMultiple: true
-        onAccepted: dropArea.uiData.handleDroppedFiles(fileUrls)
+        onAccepted: {
+            dropArea.uiData.rememberSendFileFolder(folder)
+            dropArea.uiData.handleDroppedFiles(fileUrls)
+        }
     }
 }
