@@ -7,6 +7,7 @@
 #include "zelcor/setting/settings.h"
 
 #include <QEvent>
+#include <QLayout>
 
 namespace Dialogs {
 
@@ -35,6 +36,18 @@ void TeamTelephonyCloseDialog::updateTexts()
                             "updates. To open the window again, go to %1 > Team Telephony.\n\nAre you sure you "
                             "want to close the window?")
                              .arg(tr("Options")));
+    fitToText();
+}
+
+void TeamTelephonyCloseDialog::fitToText()
+{
+    // The wrapped text needs more lines in some languages: the window grows to show all of it
+    // (up to its maximum height) rather than cutting the text off.
+    if (QLayout* form = layout()) {
+        const int needed = form->totalHeightForWidth(width());
+        if (needed > height())
+            resize(width(), qMin(needed, maximumHeight()));
+    }
 }
 
 void TeamTelephonyCloseDialog::dialogAccepted()

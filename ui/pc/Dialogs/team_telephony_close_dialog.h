@@ -33,6 +33,7 @@ protected:
 
 private:
     void updateTexts();
+    void fitToText();
 
     Ui::ConfirmTeamTelephonyWindowClose* m_Ui;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_SessionManager;

@@ -35,6 +35,7 @@
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QQuickItem>
@@ -465,6 +466,12 @@ private slots:
         QVERIFY(!blf->close());
         QPointer<Dialogs::TeamTelephonyCloseDialog> dialog = blf->closeDialog();
         QVERIFY(dialog);
+        // The whole warning shows, not a cut-off part of it.
+        const auto* label = dialog->findChild<QLabel*>(QStringLiteral("label"));
+        QVERIFY(label);
+        QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+        QCOMPARE(dialog->findChild<QCheckBox*>(QStringLiteral("alwaysAskCheckBox"))->text(),
+            QStringLiteral("Always ask before closing the Team Telephony window"));
         QVERIFY(blf->isVisible());
         // A second close shows the same dialog.
         QVERIFY(!blf->close());
