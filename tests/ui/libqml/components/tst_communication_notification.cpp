@@ -1,7 +1,9 @@
 // The notification popups over the demo account: an incoming call's popup with its caller and
 // its auto-answer row, the chat document for chats, file transfers and shares, the guest and
-// personal-room popups, one popup per session and type, and no QML warning on any of them.
+// personal-room popups, one popup per session and type, texts that stand out from the popup's
+// colour, and no QML warning on any of them.
 
+#include "color_contrast.h"
 #include "notificationmanager.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -21,6 +23,7 @@
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -117,6 +120,33 @@ private slots:
         emit m_UiData->callNotificationIgnored();
         QTRY_VERIFY(popup.isNull());
         QVERIFY(m_Manager->notifications().isEmpty());
+    }
+
+    // Every text line reads at a contrast of at least 4.5:1 on the popup's background.
+    void textsStandOutFromThePopup_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("call") << int(CommunicationNotification::CallNotification)
+                              << QStringList { "header", "secondRow", "ignoreButton" };
+        QTest::newRow("chat") << int(CommunicationNotification::FiletransferNotification)
+                              << QStringList { "header", "secondRow", "messageRow", "ignoreButton" };
+    }
+    void textsStandOutFromThePopup()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, lines);
+        CommunicationSession* session = incomingCall(QStringLiteral("daniel.novak"));
+        QPointer<CommunicationNotification> popup = popupFor(session, type);
+        QVERIFY(popup);
+        const QColor background = popup->rootObject()->property("color").value<QColor>();
+        for (const QString& line : lines) {
+            QQuickItem* item = TestSupport::findItem(popup.data(), line);
+            QVERIFY2(item, qPrintable(line));
+            const double ratio = TestSupport::contrastRatio(item->property("color").value<QColor>(), background);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(line).arg(ratio)));
+        }
+        session->getCall()->decline();
     }
 
     // Answering from the popup accepts the call and closes the popup.

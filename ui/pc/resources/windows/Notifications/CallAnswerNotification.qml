@@ -105,7 +105,7 @@ CommunicationNotification {
             textFormat: Text.PlainText
             font.pixelSize: 12
             font.family: newKeloStyle.fontFamily
-            color: newKeloStyle.getColor("SecondaryContentText")
+            color: newKeloStyle.getColor("SecondaryText")
         }
     }
 
@@ -124,7 +124,7 @@ CommunicationNotification {
             elide: Text.ElideRight
             font.pixelSize: 12
             font.family: newKeloStyle.fontFamily
-            color: newKeloStyle.getColor("SecondaryContentText")
+            color: newKeloStyle.getColor("SecondaryText")
         }
     }
 

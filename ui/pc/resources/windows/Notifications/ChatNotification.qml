@@ -57,7 +57,7 @@ CommunicationNotification {
         elide: Text.ElideRight
         font.pixelSize: 13
         font.family: newKeloStyle.fontFamily
-        color: newKeloStyle.getColor("PrimaryContentText")
+        color: newKeloStyle.getColor("PrimaryText")
     }
 
     Text {

@@ -100,7 +100,7 @@ Rectangle {
                 font.pixelSize: 15
                 font.bold: true
                 font.family: newKeloStyle.fontFamily
-                color: newKeloStyle.getColor("PrimaryContentText")
+                color: newKeloStyle.getColor("PrimaryText")
             }
 
             Row {
@@ -119,7 +119,7 @@ Rectangle {
             elide: Text.ElideRight
             font.pixelSize: 12
             font.family: newKeloStyle.fontFamily
-            color: newKeloStyle.getColor("SecondaryContentText")
+            color: newKeloStyle.getColor("SecondaryText")
         }
     }
 
@@ -146,7 +146,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 14
-        color: newKeloStyle.getColor("SecondaryContentText")
+        color: newKeloStyle.getColor("SecondaryText")
 
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Ignore")

@@ -1,7 +1,8 @@
 // The chat view of a session in a test window over the demo account: what peers write shows as
 // written and never as markup, info lines keep their escaping, the typing line, a reply typed
-// and sent reaches the server, and a file offer is taken from its row.
+// and sent reaches the server in a legible bubble, and a file offer is taken from its row.
 
+#include "color_contrast.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
@@ -21,6 +22,7 @@
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -146,6 +148,13 @@ private slots:
         QCOMPARE(input->property("text").toString(), QString());
         QVERIFY(recorder()->kinds().contains(QStringLiteral("typing sent")));
         QTRY_VERIFY(itemsNamed(m_Window->rootObject(), QStringLiteral("messageText")).size() > 0);
+
+        // The user's own bubble is legible: its text stands out from the bubble at 4.5:1 or more.
+        for (QQuickItem* text : itemsNamed(m_Window->rootObject(), QStringLiteral("messageText"))) {
+            const double ratio = TestSupport::contrastRatio(
+                text->property("color").value<QColor>(), text->parentItem()->property("color").value<QColor>());
+            QVERIFY2(ratio >= 4.5, qPrintable(text->property("text").toString() + ": " + QString::number(ratio)));
+        }
     }
 
     // An offered file's row takes it into the download folder and then offers to open it.

@@ -56,7 +56,9 @@ Item {
                 wrapMode: Text.Wrap
                 font.family: newKeloStyle.fontFamily
                 font.pixelSize: 13
-                color: newKeloStyle.getColor("PrimaryContentText")
+                // The highlight's own text colour on the user's bubbles, for contrast.
+                color: delegate.outgoing ? newKeloStyle.getColor("HighlightText")
+                                         : newKeloStyle.getColor("PrimaryContentText")
             }
         }
     }
