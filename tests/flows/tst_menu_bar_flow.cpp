@@ -17,6 +17,8 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
@@ -206,6 +208,32 @@ private slots:
         QVERIFY(!window->blfWindow()->isVisible());
         entry->trigger();
         QVERIFY(window->blfWindow()->isVisible());
+    }
+
+    // Calls > Test Call is offered and places the test call.
+    void testCallEntry()
+    {
+        Utils::MenuBarHandler* handler = m_App->mainWindow()->getMenuBarHandler();
+        const Utils::Menu::MenuModel* calls = nullptr;
+        for (Utils::Menu::MenuItem* menu : handler->menuModel()->getMenuItems()) {
+            if (menu->getId() == MenuId::ECalls)
+                calls = menu->getMenuModel();
+        }
+        QVERIFY(calls);
+        Utils::Menu::MenuItem* testCall = nullptr;
+        for (Utils::Menu::MenuItem* item : calls->getMenuItems()) {
+            if (item->text() == QStringLiteral("&Test Call"))
+                testCall = item;
+        }
+        QVERIFY(testCall);
+        QVERIFY(testCall->isVisible());
+        QVERIFY(testCall->isEnabled());
+        Zelcor::Simulation::Recorder* recorder = session()->server()->recorder();
+        const int placed = recorder->requests(QStringLiteral("call placed")).size();
+        testCall->trigger();
+        QTRY_COMPARE(recorder->requests(QStringLiteral("call placed")).size(), placed + 1);
+        for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
+            call->close();
     }
 
     // The chat sub-session drops and comes back, then the session reconnects: each change of the

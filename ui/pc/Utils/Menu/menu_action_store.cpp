@@ -87,24 +87,30 @@ AggregationEnabler* MenuActionStore::getAggregator(Menu::MenuItem* item)
     return item ? item->getAggregator() : nullptr;
 }
 
-void MenuActionStore::voteEnabled(Menu::MenuItem* item, Zelcor::Utils::PropertyNotifier* notifier)
+namespace {
+
+// The notifier votes through `now` at once and through `follow` on every change.
+void voteFromNotifier(Menu::MenuItem* item, Zelcor::Utils::PropertyNotifier* notifier,
+    void (AggregationEnabler::*now)(bool, QObject*), void (AggregationEnabler::*follow)(bool))
 {
-    AggregationEnabler* aggregator = getAggregator(item);
+    AggregationEnabler* aggregator = MenuActionStore::getAggregator(item);
     ASSERT_RETURN(aggregator && notifier);
-    aggregator->setEnabledBySender(notifier->getAsBool(), notifier);
+    (aggregator->*now)(notifier->getAsBool(), notifier);
     CHECKED_CONNECT(notifier,
         static_cast<void (Zelcor::Utils::PropertyNotifier::*)(bool)>(&Zelcor::Utils::PropertyNotifier::changed),
-        aggregator, &AggregationEnabler::setEnabled);
+        aggregator, follow);
+}
+
+} // namespace
+
+void MenuActionStore::voteEnabled(Menu::MenuItem* item, Zelcor::Utils::PropertyNotifier* notifier)
+{
+    voteFromNotifier(item, notifier, &AggregationEnabler::setEnabledBySender, &AggregationEnabler::setEnabled);
 }
 
 void MenuActionStore::voteVisible(Menu::MenuItem* item, Zelcor::Utils::PropertyNotifier* notifier)
 {
-    AggregationEnabler* aggregator = getAggregator(item);
-    ASSERT_RETURN(aggregator && notifier);
-    aggregator->setVisibleBySender(notifier->getAsBool(), notifier);
-    CHECKED_CONNECT(notifier,
-        static_cast<void (Zelcor::Utils::PropertyNotifier::*)(bool)>(&Zelcor::Utils::PropertyNotifier::changed),
-        aggregator, &AggregationEnabler::setVisible);
+    voteFromNotifier(item, notifier, &AggregationEnabler::setVisibleBySender, &AggregationEnabler::setVisible);
 }
 
 Menu::MenuItem* MenuActionStore::createMenuItem(const MenuBarLayoutItem& layoutItem, Menu::MenuModel* menu)
