@@ -10,21 +10,26 @@
 #include "plain_tab.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Menu/session_state_watcher_enabler.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/textfield_actions_handler.h"
+#include "libqml/components/blf_window.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/media_engine/imedia_handler_audio.h"
+#include "zelcor/models/timeline_filter.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -162,6 +167,73 @@ private slots:
         QVERIFY(!volumeUp->isEnabled());
         audio->setOutputVolume(50);
         QVERIFY(volumeUp->isEnabled());
+    }
+
+    // A view entry of a menu bar outside the main window raises the main window on that view;
+    // Show Calls filters the history to calls.
+    void viewEntriesRaiseTheMainWindow()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        window->showDialpad();
+        QTRY_COMPARE(window->activeView(), QStringLiteral("dialpadView"));
+        QObject elsewhere;
+        Utils::MenuBarHandler other(
+            Utils::MenuBarLayout(Utils::MenuBar::WindowContext::EMainWindow), window->getMenuHandler(), &elsewhere);
+        other.createActions();
+        auto* contacts = qobject_cast<Utils::Menu::MenuItem*>(other.getMenuItem(ActionId::EOpenContacts));
+        QVERIFY(contacts);
+        window->hide();
+        contacts->trigger();
+        QVERIFY(window->isVisible());
+        QTRY_COMPARE(window->activeView(), QStringLiteral("contactsView"));
+
+        auto* calls
+            = qobject_cast<Utils::Menu::MenuItem*>(window->getMenuBarHandler()->getMenuItem(ActionId::EShowCalls));
+        QVERIFY(calls);
+        calls->trigger();
+        QCOMPARE(window->timelineFilterFlag(), Zelcor::Models::TimelineFilter::Call);
+        QTRY_COMPARE(window->activeView(), QStringLiteral("callHistoryView"));
+    }
+
+    // Team Telephony brings the busy-lamp window back after it was closed.
+    void teamTelephonyReopensItsWindow()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        QTRY_VERIFY(window->blfWindow());
+        auto* entry
+            = qobject_cast<Utils::Menu::MenuItem*>(window->getMenuBarHandler()->getMenuItem(ActionId::ETeamTelephony));
+        QVERIFY(entry);
+        QVERIFY(entry->isEnabled());
+        window->blfWindow()->hideWindow();
+        QVERIFY(!window->blfWindow()->isVisible());
+        entry->trigger();
+        QVERIFY(window->blfWindow()->isVisible());
+    }
+
+    // Calls > Test Call is offered and places the test call.
+    void testCallEntry()
+    {
+        Utils::MenuBarHandler* handler = m_App->mainWindow()->getMenuBarHandler();
+        const Utils::Menu::MenuModel* calls = nullptr;
+        for (Utils::Menu::MenuItem* menu : handler->menuModel()->getMenuItems()) {
+            if (menu->getId() == MenuId::ECalls)
+                calls = menu->getMenuModel();
+        }
+        QVERIFY(calls);
+        Utils::Menu::MenuItem* testCall = nullptr;
+        for (Utils::Menu::MenuItem* item : calls->getMenuItems()) {
+            if (item->text() == QStringLiteral("&Test Call"))
+                testCall = item;
+        }
+        QVERIFY(testCall);
+        QVERIFY(testCall->isVisible());
+        QVERIFY(testCall->isEnabled());
+        Zelcor::Simulation::Recorder* recorder = session()->server()->recorder();
+        const int placed = recorder->requests(QStringLiteral("call placed")).size();
+        testCall->trigger();
+        QTRY_COMPARE(recorder->requests(QStringLiteral("call placed")).size(), placed + 1);
+        for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
+            call->close();
     }
 
     // The chat sub-session drops and comes back, then the session reconnects: each change of the

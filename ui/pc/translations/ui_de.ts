@@ -994,6 +994,13 @@
     </message>
 </context>
 <context>
+    <name>Utils::ExecutiveHandler</name>
+    <message>
+        <source>Call As:</source>
+        <translation>Anrufen als:</translation>
+    </message>
+</context>
+<context>
     <name>Utils::MenuActionStore</name>
     <message>
         <source>Add &amp;Chat</source>

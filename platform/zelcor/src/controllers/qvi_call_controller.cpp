@@ -27,5 +27,27 @@ MediaEngine::Call QviCallController::placeCall(const QString& address)
     return call;
 }
 
+QList<MediaEngine::Call> QviCallController::getCalls() const
+{
+    QList<MediaEngine::Call> calls;
+    if (!m_Calls)
+        return calls;
+    for (const MediaEngine::Call& call : m_Calls->getCalls()) {
+        if (call->getCallKind() != MediaEngine::CallBasePtr::SipKind)
+            calls.append(call);
+    }
+    return calls;
+}
+
+MediaEngine::Call QviCallController::receiveCall(const QString& address, const QString& displayName)
+{
+    if (!m_Calls)
+        return MediaEngine::Call();
+    const MediaEngine::Call call = m_Calls->receiveServerCall(address, displayName);
+    if (call)
+        emit incomingCall(call);
+    return call;
+}
+
 } // namespace Controllers
 } // namespace Zelcor

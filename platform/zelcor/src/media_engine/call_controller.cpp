@@ -179,9 +179,23 @@ Call CallController::receiveCall(
     return call;
 }
 
+Call CallController::receiveServerCall(const QString& address, const QString& displayName)
+{
+    Call call = addCall(true, CallBasePtr::Qvi, address, displayName);
+    record(QStringLiteral("server call offered"), call.get(), { { "from", address } });
+    return call;
+}
+
+bool CallController::isOffered(const CallBasePtr* call)
+{
+    const bool serverOffer
+        = call->getCallKind() != CallBasePtr::SipKind && call->getCallState() == CallBasePtr::NotInACall;
+    return call->isIncoming() && (call->isRinging() || serverOffer);
+}
+
 void CallController::answer(CallBasePtr* call, bool audioOnly)
 {
-    if (!call->isIncoming() || !call->isRinging()) {
+    if (!isOffered(call)) {
         ZELCOR_LOG_INFO << "Call " << call->getCallId() << " is not ringing here; nothing to answer";
         return;
     }
@@ -197,7 +211,7 @@ void CallController::answer(CallBasePtr* call, bool audioOnly)
         call->setVideoState(CallBasePtr::NoVideo);
     QPointer<CallBasePtr> guard(call);
     Simulation::Clock::later(this, [this, guard] {
-        if (guard && guard->isRinging())
+        if (guard && isOffered(guard))
             answered(guard);
     });
 }
@@ -216,7 +230,7 @@ void CallController::confirmIncoming(CallBasePtr* call)
 
 void CallController::decline(CallBasePtr* call)
 {
-    if (!call->isIncoming() || !call->isRinging()) {
+    if (!isOffered(call)) {
         hangUp(call, 0);
         return;
     }
@@ -409,6 +423,7 @@ void CallController::forget(CallBasePtr* call)
 
 void CallController::announceActivity()
 {
+    updateInCallCallObject();
     bool active = false;
     for (const Call& call : qAsConst(m_Calls))
         active = active || call->isActive() || call->isOnHold();

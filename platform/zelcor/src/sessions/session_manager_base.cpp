@@ -225,6 +225,26 @@ void SessionManagerBase::onShowConfigureUpdateDialog()
     recordRequest(QStringLiteral("configuration update shown"));
 }
 
+Configuration::Config* SessionManagerBase::getConfigManager() const
+{
+    return m_Server ? m_Config : nullptr;
+}
+
+void SessionManagerBase::fetchConfigTriggeredByMenu()
+{
+    if (!m_Server || !m_Config) {
+        ZELCOR_LOG_INFO << "No server; no configuration to fetch";
+        return;
+    }
+    recordRequest(QStringLiteral("configuration fetched"));
+    const QMap<int, QVariant> values = m_Server->configuration().values();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        m_Config->setValue(it.key(), it.value());
+    emit configUpdated();
+    if (m_Updates)
+        m_Updates->checkForUpdate(true, false, 0);
+}
+
 void SessionManagerBase::fetchPersonalAssistantQVIStatus()
 {
     if (!m_Server || !m_Server->offers(Simulation::Feature::PersonalAssistant)) {

@@ -23,6 +23,8 @@ void SessionManagerBase::createCallsObjects()
 {
     Simulation::Server* server = m_Server.data();
     m_CallController = new MediaEngine::CallController(server, m_Account, this);
+    connect(
+        m_CallController, &MediaEngine::CallControllerBase::activeCalls, this, &SessionManagerBase::activeCallsChanged);
     if (m_Config && m_Config->value(Configuration::Ids::CallRecordingEnabled).toBool())
         m_CallController->setRecordMode(MediaEngine::CallBasePtr::RecordOnDemandWithPause);
     // A meeting guest's sessions include the meeting.
@@ -59,6 +61,13 @@ void SessionManagerBase::createCallsObjects()
                 server->resolveParty(divertedFromId).callAddress,
                 server->callServices().executiveIds(account).contains(divertedFromId));
         });
+    if (Controllers::QviCallController* serverCalls = m_QviCallController) {
+        connect(
+            driver, &Simulation::Driver::incomingServerCall, serverCalls, [serverCalls, server](const QString& fromId) {
+                const Simulation::Party caller = server->resolveParty(fromId);
+                serverCalls->receiveCall(caller.callAddress, caller.displayName);
+            });
+    }
     connect(driver, &Simulation::Driver::remoteCallAnswered, calls, &MediaEngine::CallController::remoteAnswer);
     connect(driver, &Simulation::Driver::remoteCallHungUp, calls, &MediaEngine::CallController::remoteHangUp);
     connect(driver, &Simulation::Driver::remoteCallHeld, calls, &MediaEngine::CallController::remoteHold);

@@ -38,6 +38,9 @@ void SessionManagerBase::createServicesObjects(Simulation::Server* server, const
         m_WebcollabController = new Webcollab::WebcollabControllerNew(this);
         m_WebcollabController->setOwnJid(ownJid);
         m_WebcollabController->setRecorder(server->recorder());
+        Webcollab::WebcollabControllerNew* shares = m_WebcollabController;
+        connect(shares, &Webcollab::WebcollabControllerNew::shareOngoingChanged, this,
+            [this, shares] { emit shareStateChanged(shares->isShareOngoing()); });
         if (m_CommsSessionController)
             m_CommsSessionController->setWebcollabController(m_WebcollabController);
     }

@@ -69,6 +69,14 @@ bool Driver::offerDivertedCall(const QString& fromId, const QString& divertedFro
     return true;
 }
 
+bool Driver::offerServerCall(const QString& fromId)
+{
+    if (!knownUser(fromId, "Driver::offerServerCall"))
+        return false;
+    emit incomingServerCall(fromId);
+    return true;
+}
+
 bool Driver::sendChat(const QString& fromId, const QString& text)
 {
     if (!knownUser(fromId, "Driver::sendChat"))

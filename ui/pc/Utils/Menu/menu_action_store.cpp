@@ -21,6 +21,7 @@
 #include "zelcor/configuration/config.h"
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/utils/property_notifier.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -84,6 +85,32 @@ Menu::MenuItem* MenuActionStore::menuItem(int id) const
 AggregationEnabler* MenuActionStore::getAggregator(Menu::MenuItem* item)
 {
     return item ? item->getAggregator() : nullptr;
+}
+
+namespace {
+
+// The notifier votes through `now` at once and through `follow` on every change.
+void voteFromNotifier(Menu::MenuItem* item, Zelcor::Utils::PropertyNotifier* notifier,
+    void (AggregationEnabler::*now)(bool, QObject*), void (AggregationEnabler::*follow)(bool))
+{
+    AggregationEnabler* aggregator = MenuActionStore::getAggregator(item);
+    ASSERT_RETURN(aggregator && notifier);
+    (aggregator->*now)(notifier->getAsBool(), notifier);
+    CHECKED_CONNECT(notifier,
+        static_cast<void (Zelcor::Utils::PropertyNotifier::*)(bool)>(&Zelcor::Utils::PropertyNotifier::changed),
+        aggregator, follow);
+}
+
+} // namespace
+
+void MenuActionStore::voteEnabled(Menu::MenuItem* item, Zelcor::Utils::PropertyNotifier* notifier)
+{
+    voteFromNotifier(item, notifier, &AggregationEnabler::setEnabledBySender, &AggregationEnabler::setEnabled);
+}
+
+void MenuActionStore::voteVisible(Menu::MenuItem* item, Zelcor::Utils::PropertyNotifier* notifier)
+{
+    voteFromNotifier(item, notifier, &AggregationEnabler::setVisibleBySender, &AggregationEnabler::setVisible);
 }
 
 Menu::MenuItem* MenuActionStore::createMenuItem(const MenuBarLayoutItem& layoutItem, Menu::MenuModel* menu)
@@ -199,10 +226,13 @@ void MenuActionStore::onTextFieldActionsHandlerDestroyed(QObject* handler)
 void MenuActionStore::onConfigUpdated()
 {
     ASSERT_RETURN(m_SessionMgr);
-    const Zelcor::Configuration::Config* config = m_SessionMgr->getConfig();
-    const bool offered = config && config->value(UpdateCheckOffered).toBool();
-    const bool visible = offered && config->value(UpdateCheckInMenu).toBool();
-    emit changeVisibilityOfCheckForUpdatesMenu(visible && m_UserMayUpdate);
+    emit changeVisibilityOfCheckForUpdatesMenu(isUpdateCheckConfigured() && m_UserMayUpdate);
+}
+
+bool MenuActionStore::isUpdateCheckConfigured() const
+{
+    const Zelcor::Configuration::Config* config = m_SessionMgr ? m_SessionMgr->getConfig() : nullptr;
+    return config && config->value(UpdateCheckOffered).toBool() && config->value(UpdateCheckInMenu).toBool();
 }
 
 void MenuActionStore::onActiveCallsChanged(bool hasActiveCall)

@@ -23,6 +23,9 @@ namespace Zelcor {
 namespace Actions {
 class Provider;
 }
+namespace Utils {
+class PropertyNotifier;
+}
 namespace Data {
 class CommsSessionParticipant;
 }
@@ -74,6 +77,9 @@ public:
     Menu::MenuItem* menuItem(int id) const;
     // The item's aggregator of enabled and visible votes.
     static AggregationEnabler* getAggregator(Menu::MenuItem* item);
+    // The notifier votes on the item, as itself: its reading now and on every change.
+    static void voteEnabled(Menu::MenuItem* item, Zelcor::Utils::PropertyNotifier* notifier);
+    static void voteVisible(Menu::MenuItem* item, Zelcor::Utils::PropertyNotifier* notifier);
 
     // Creates the item in the model (not yet added to its rows) and gives it its text; items the
     // texts or QML look up are recorded under their id.
@@ -169,12 +175,31 @@ private:
     void populateContactListStyle(Menu::MenuModel* menu);
     void populateVoiceMailActions(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem);
     void populateTransferOrConference(Menu::MenuModel* menu, bool transfer);
+    // The call-as list of Calls, or the executives of a communication's Transfer To.
+    void populateExecutives(Menu::MenuModel* menu, bool transfer);
     void createContextHandler(
         Menu::MenuModel* menu, MenuBar::Context::Value context, const MenuBarLayout& contextLayout);
     void voteCommsContactEntries(Menu::MenuModel* menu, const MenuBarLayout& contextLayout);
     // The tab entries of the main window follow its tabs model.
     void connectTabMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     void emitCheckForUpdatesEnabled();
+    // The server's configuration offers the update check in the menu.
+    bool isUpdateCheckConfigured() const;
+
+    // The wiring of the menu-bar actions by family (menu_action_store_*_items.cpp).
+    void connectApplicationMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectCheckForUpdates(Menu::MenuItem* menuItem);
+    void connectMainWindowMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectShowView(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectOpenMyRoom(Menu::MenuItem* menuItem);
+    void connectTeamTelephony(Menu::MenuItem* menuItem);
+    void connectCallMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectMute(Menu::MenuItem* menuItem);
+    void connectInCallDialpad(Menu::MenuItem* menuItem);
+    void connectTransferToExecutive(Menu::MenuItem* menuItem);
+    void connectCommunicationMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectContactCardMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectSendFile(Menu::MenuItem* menuItem);
 
     // Every entry that takes its text from the tables (an id may stand in several menus), read
     // again on a language change.

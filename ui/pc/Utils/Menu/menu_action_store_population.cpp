@@ -8,6 +8,9 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/Menu/aggregation_enabler.h"
+#include "Utils/Menu/executive_handler.h"
+#include "Utils/Menu/executive_transfer_handler.h"
+#include "Utils/Menu/incoming_call_handler.h"
 #include "Utils/Menu/menu_action_store.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
@@ -20,7 +23,9 @@
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
 #include "application.h"
+#include "libqml/components/main_window.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <QAction>
@@ -117,12 +122,14 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
     case ActionGroupId::EConferenceWithCommunications:
         populateTransferOrConference(menu, layoutItem.getId() == ActionGroupId::ETransferToCommunications);
         break;
+    case ActionGroupId::ECallAsExecutiveAssistant:
+    case ActionGroupId::ETransferToExecutive:
+        populateExecutives(menu, layoutItem.getId() == ActionGroupId::ETransferToExecutive);
+        break;
     case ActionGroupId::EGroups:
     case ActionGroupId::ECallSettings:
-    case ActionGroupId::ECallAsExecutiveAssistant:
     case ActionGroupId::ECallSecurityLevels:
     case ActionGroupId::ECurrentCommunications:
-    case ActionGroupId::ETransferToExecutive:
     case ActionGroupId::ECommsParticipants:
         // Filled at run time by the handler of its live data; the group stays empty until then.
         LOG_DEBUG << "no handler for " << MenuBar::enumToString(layoutItem.getId());
@@ -204,6 +211,25 @@ void MenuActionStore::populateTransferOrConference(Menu::MenuModel* menu, bool t
         menu, transfer, m_CommsWindowMenuActions, m_SessionMgr->commsSessionController(), m_Session);
 }
 
+void MenuActionStore::populateExecutives(Menu::MenuModel* menu, bool transfer)
+{
+    const Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts = getContactsManager();
+    if (contacts.isNull()) {
+        LOG_ERROR << (transfer ? "!contactsMgr.isNull()" : "!getContactsManager().isNull()") << " failed";
+        return;
+    }
+    QAbstractItemModel* executives = contacts->getModel(Zelcor::Contacts::Contacts::ExecutivesModel);
+    if (transfer) {
+        new ExecutiveTransferHandler(this, executives, contacts, m_Session, menu, menu);
+        return;
+    }
+    QML::MainWindow* mainWindow = getMainWindow();
+    auto* notifier
+        = new Zelcor::Utils::PropertyNotifier(mainWindow, "executiveCallContact", QMetaType::QObjectStar, menu);
+    new ExecutiveHandler(this, executives, notifier, menu, menu);
+    CHECKED_CONNECT(menu, &Menu::MenuModel::triggered, mainWindow, &QML::MainWindow::callAsExecutiveMenuTriggered);
+}
+
 void MenuActionStore::populateSubMenu(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem)
 {
     switch (layoutItem.getId()) {
@@ -250,12 +276,7 @@ void MenuActionStore::populateSubMenu(Menu::MenuModel* menu, const MenuBarLayout
     menu->addMenuItem(item, -1);
     if (layoutItem.getId() == MenuId::ECallSecurity) {
         // Call Security is enabled exactly while the communication has a call.
-        auto* activeNotifier = new Zelcor::Utils::PropertyNotifier(m_Session, "call", QMetaType::QObjectStar, item);
-        AggregationEnabler* aggregator = getAggregator(item);
-        aggregator->setEnabledBySender(activeNotifier->getAsBool(), activeNotifier);
-        CHECKED_CONNECT(activeNotifier,
-            static_cast<void (Zelcor::Utils::PropertyNotifier::*)(bool)>(&Zelcor::Utils::PropertyNotifier::changed),
-            aggregator, &AggregationEnabler::setEnabled);
+        voteEnabled(item, new Zelcor::Utils::PropertyNotifier(m_Session, "call", QMetaType::QObjectStar, item));
     }
 }
 
@@ -293,6 +314,13 @@ void MenuActionStore::createContextHandler(
     case Context::EContactsCommsActions:
     case Context::EContactsEditActions:
     case Context::EIncomingCall:
+        if (!m_SessionMgr) {
+            LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
+            return;
+        }
+        new IncomingCallHandler(
+            this, contextLayout, m_SessionMgr->callController(), m_SessionMgr->qviCallController(), this);
+        break;
     case Context::ECommsActions:
         // Their entries follow the selection, the incoming call or the communication through the
         // handler of that live data; until it exists they stand as built.

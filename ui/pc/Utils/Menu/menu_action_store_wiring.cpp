@@ -101,7 +101,9 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
     }
     switch (id) {
     case ActionId::EQuit:
-        connectMenuItem(menuItem, Providers::MenuActionId::ActionQuit, Qt::QueuedConnection);
+    case ActionId::EEmoji:
+    case ActionId::ECheckForUpdates:
+        connectApplicationMenuItem(menuItem, id);
         break;
     case ActionId::ESignOut:
         connectMenuItem(menuItem, Providers::MenuActionId::ActionSignOut, Qt::QueuedConnection);
@@ -139,6 +141,52 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
     case ActionId::ESelectPreviousTab:
     case ActionId::EAlwaysOnTop:
         connectWindowMenuItem(menuItem, id);
+        break;
+    case ActionId::EDeleteContacts:
+    case ActionId::EShowMainWindow:
+    case ActionId::EChangeProfilePhoto:
+    case ActionId::EClearProfilePhoto:
+    case ActionId::EOpenMyRoom:
+    case ActionId::EOpenContacts:
+    case ActionId::EOpenEnterpriseDirectory:
+    case ActionId::EMarkAllHistoryAsViewed:
+    case ActionId::EShowDialpad:
+    case ActionId::EShowWebLinks1:
+    case ActionId::EShowWebLinks2:
+    case ActionId::EShowWebLinks3:
+    case ActionId::EShowWebLinks4:
+    case ActionId::EShowOstrel:
+    case ActionId::ETeamTelephony:
+    case ActionId::EShowCalls:
+    case ActionId::EMarkCallAsViewed:
+    case ActionId::EShowChats:
+    case ActionId::EMarkChatAsViewed:
+    case ActionId::EShowVoiceMails:
+    case ActionId::EMarkVoiceMailAsViewed:
+    case ActionId::ENewChat:
+    case ActionId::ENewContact:
+    case ActionId::ENewGroup:
+    case ActionId::ESearchContacts:
+    case ActionId::EOwnProfile:
+        connectMainWindowMenuItem(menuItem, id);
+        break;
+    case ActionId::EMuteMicrophone:
+    case ActionId::EShowInCallDialpad:
+    case ActionId::ETransferToExecutive:
+        connectCallMenuItem(menuItem, id);
+        break;
+    case ActionId::EShowCommsWindow:
+    case ActionId::EOpenCommsTab:
+    case ActionId::EHideCommsWindow:
+    case ActionId::EShowAllChatHistory:
+    case ActionId::EViewParticipants:
+    case ActionId::EHideParticipants:
+    case ActionId::ESaveProfile:
+    case ActionId::ECancelEdit:
+    case ActionId::EImportProfile:
+    case ActionId::EAddContact:
+    case ActionId::ESendFile:
+        connectCommunicationMenuItem(menuItem, id);
         break;
     default:
         // The QML documents of the window complete these (the sign-in document's Edit Server

@@ -23,8 +23,13 @@ public:
     // Asks the phone server to connect the desk phone with `address`; a null handle, and the
     // error announced, when it cannot.
     MediaEngine::Call placeCall(const QString& address);
+    // The calls that run through the phone server, oldest first.
+    QList<MediaEngine::Call> getCalls() const;
+    // The phone server offers a call from `address`: it waits in state 0 for the user's answer.
+    MediaEngine::Call receiveCall(const QString& address, const QString& displayName);
 
 signals:
+    void incomingCall(Zelcor::MediaEngine::Call call);
     void confirmIncomingCall(Zelcor::MediaEngine::Call incoming, Zelcor::MediaEngine::Call active);
     void requestQviCallErrorDialog(Zelcor::Qvi::QviCallback::Error error);
 

@@ -43,6 +43,9 @@ public:
     // may hold communications, it is refused busy at once and never announced.
     Call receiveCall(const QString& address, const QString& displayName, bool video,
         const QString& divertedFrom = QString(), bool executive = false);
+    // The phone server offers a call to the desk phone: it stays in state 0 until answered or
+    // declined, and only the phone-server controller announces it.
+    Call receiveServerCall(const QString& address, const QString& displayName);
     // The record mode new calls get (CallBasePtr::RecordMode).
     void setRecordMode(int mode) { m_RecordMode = mode; }
 
@@ -68,6 +71,8 @@ signals:
     void addingParticipantCallToConferenceFailed(int code, QString user);
 
 private:
+    // An incoming call that waits for the user's answer (a phone-server offer waits in state 0).
+    static bool isOffered(const CallBasePtr* call);
     Call addCall(bool incoming, int type, const QString& address, const QString& displayName);
     void record(const QString& kind, CallBasePtr* call, QVariantMap details = QVariantMap());
     void moveTo(CallBasePtr* call, int state, CallBasePtr::EndReason reason = CallBasePtr::NotEnded);

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 namespace Zelcor {
 namespace Contacts {
@@ -20,6 +21,8 @@ class MediaHandlerBase;
 class CallControllerBase : public QObject
 {
     Q_OBJECT
+    // The call the user talks in: the active call, else a held one; null while there is none.
+    Q_PROPERTY(QObject* inCallCallObject READ inCallCallObject NOTIFY inCallCallObjectChanged)
 public:
     explicit CallControllerBase(QObject* parent = nullptr);
 
@@ -34,6 +37,13 @@ public:
     // The call with that id; a null handle when there is none.
     virtual Call getCall(int callId) const = 0;
 
+    QObject* inCallCallObject() const { return m_InCallCall.data(); }
+
+public slots:
+    // Mutes or unmutes the microphone of the in-call call; nothing without one. The call may
+    // refuse (a call through the desk phone has no microphone here): its microphoneMuted tells.
+    void setInCallCallMute(bool mute);
+
 signals:
     void outgoingCall(Zelcor::MediaEngine::Call call);
     void incomingCall(Zelcor::MediaEngine::Call call);
@@ -45,6 +55,14 @@ signals:
     // Whether any call is answered or held.
     void activeCalls(bool ongoing);
     void audioDeviceError(Zelcor::MediaEngine::IMediaHandlerAudio::AvailableAudioDevices availableDevices);
+    void inCallCallObjectChanged();
+
+protected:
+    // Picks the in-call call again from the calls; a subclass runs it whenever a call changes.
+    void updateInCallCallObject();
+
+private:
+    QPointer<CallBasePtr> m_InCallCall;
 };
 
 } // namespace MediaEngine

@@ -195,6 +195,9 @@ public:
     Utils::CallProtocolHelper* getCallProtocolHelper() const { return nullptr; }
     Communications::TelAndCalltoUriSchemeHandler* getTelAndCalltoUriSchemeHandler() const { return m_TelAndCallto; }
     VersionUpdateControl::VersionUpdateHandler* getVersionUpdateHandler() const;
+    // What fetches the configuration again on request: the session's configuration, null in an
+    // empty session (which has nothing to fetch it from).
+    Configuration::Config* getConfigManager() const;
     // The meeting-room screen's screensaver; null outside run modes 2 and 3.
     Utils::ScreensaverHandler* getScreensaverHandler() const { return m_ScreensaverHandler; }
     // The meeting room's calendar; null outside run modes 2 and 3 or without a calendar.
@@ -300,6 +303,9 @@ public slots:
     void outlookFirstRunDialogAccepted(bool accepted, bool dontAskAgain);
     // The user copied the guest link of the meeting room (recorded, never the link itself).
     void guestLinkCopied();
+    // The user asked from the menu for a new configuration and version: the server's current
+    // configuration replaces the session's (configUpdated follows) and the updates are checked.
+    void fetchConfigTriggeredByMenu();
 
     // ---- the account (session_manager_account.cpp)
     // Asks the server to replace the account's password; passwordChangeResult follows once. The
@@ -324,6 +330,11 @@ signals:
     void lyncConnected(bool connected);
     // The system shuts down: windows of the session close now, without asking.
     void aboutToShutdown();
+    // The session's configuration was fetched again.
+    void configUpdated();
+    // Whether any call is answered or held, and whether a share of the user runs.
+    void activeCallsChanged(bool hasActiveCall);
+    void shareStateChanged(bool isActive);
 
     // ---- contacts
     // Presence on demand is ready (after the roster arrived).

@@ -44,6 +44,9 @@ public:
     bool offerIncomingCall(const QString& fromId, bool video = false);
     // A call from `fromId` to `divertedFromId` that the server diverts to the signed-in user.
     bool offerDivertedCall(const QString& fromId, const QString& divertedFromId);
+    // The phone server offers a call from `fromId` to the user's desk phone (it waits, state 0,
+    // until the user accepts or declines it).
+    bool offerServerCall(const QString& fromId);
     bool sendChat(const QString& fromId, const QString& text);
     bool inviteToRoom(
         const QString& account, const QString& roomId, const QString& fromId, const QString& reason = QString());
@@ -189,6 +192,7 @@ signals:
     void liveMeetingStarted();
     void incomingCall(const QString& fromId, bool video);
     void incomingDivertedCall(const QString& fromId, const QString& divertedFromId);
+    void incomingServerCall(const QString& fromId);
     // The tests' echo of sendChat, so a test sees what a script sent without a chat client: the
     // client never listens here, it gets the chat as a stanza from the XMPP server.
     void incomingChat(const QString& fromId, const QString& text);
