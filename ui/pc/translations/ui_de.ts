@@ -2030,10 +2030,6 @@
         <source>Recent:</source>
         <translation>Zuletzt:</translation>
     </message>
-    <message>
-        <source>%1 - Contact information unavailable.</source>
-        <translation>%1 - Kontaktinformationen nicht verfügbar.</translation>
-    </message>
 </context>
 <context>
     <name>CRAboutView</name>
@@ -2075,8 +2071,10 @@
 <context>
     <name>CRCommunicationView</name>
     <message>
-        <source>No active call</source>
-        <translation>Kein aktiver Anruf</translation>
+        <source>Closing idle conference in 30 seconds.
+Click or tap any key to cancel.</source>
+        <translation>Die untätige Konferenz wird in 30 Sekunden geschlossen.
+Klicken oder eine beliebige Taste drücken, um abzubrechen.</translation>
     </message>
     <message>
         <source>Enter digits</source>
@@ -2101,6 +2099,14 @@
 </context>
 <context>
     <name>CRSessionControls</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Hide My Video</source>
+        <translation>Mein Video ausblenden</translation>
+    </message>
     <message>
         <source>Unmute Voice</source>
         <translation>Stummschaltung aufheben</translation>
@@ -2170,6 +2176,55 @@
     <message>
         <source>JOIN</source>
         <translation>TEILNEHMEN</translation>
+    </message>
+    <message>
+        <source>Location: Contact organizer</source>
+        <translation>Ort: Organisator kontaktieren</translation>
+    </message>
+</context>
+<context>
+    <name>CRJoinRoomError</name>
+    <message>
+        <source>%1 - Room unavailable. Make a voice call?</source>
+        <translation>%1 - Raum nicht verfügbar. Sprachanruf starten?</translation>
+    </message>
+    <message>
+        <source>%1 - Contact information unavailable.</source>
+        <translation>%1 - Kontaktinformationen nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>CALL</source>
+        <translation>ANRUFEN</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>CRConferenceInfo</name>
+    <message>
+        <source>No active call</source>
+        <translation>Kein aktiver Anruf</translation>
+    </message>
+    <message>
+        <source>Conference ID %1</source>
+        <translation>Konferenz-ID %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRParticipantList</name>
+    <message>
+        <source>Room: %1</source>
+        <translation>Raum: %1</translation>
+    </message>
+    <message>
+        <source>not in call</source>
+        <translation>nicht im Anruf</translation>
+    </message>
+    <message>
+        <source>owner</source>
+        <translation>Eigentümer</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,11 @@
 namespace Zelcor {
 namespace Contacts {
 
+namespace {
+// The search results as one plain list, as the meeting-room console asks for them.
+constexpr int searchListModel = 192;
+} // namespace
+
 QAbstractItemModel* Contacts::getModel(int type)
 {
     if (Models::ContactListModel* made = m_Models.value(type))
@@ -21,6 +26,7 @@ QAbstractItemModel* Contacts::getModel(int type)
     switch (type) {
     case ContactListModel:
     case SearchModel:
+    case searchListModel:
         rule = stored;
         break;
     case PresenceModel:

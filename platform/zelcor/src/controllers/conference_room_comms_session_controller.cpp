@@ -84,15 +84,20 @@ QObject* ConferenceRoomCommsSessionController::currentCommsSessionObject() const
     return m_Current.data();
 }
 
-void ConferenceRoomCommsSessionController::joinRoom(QObject* contact, bool callIfNoJoinRoomAction)
+bool ConferenceRoomCommsSessionController::joinRoom(QObject* contact, bool callIfNoJoinRoomAction)
 {
-    Q_UNUSED(callIfNoJoinRoomAction)
     auto* person = qobject_cast<Contacts::IContact*>(contact);
-    const QString address = person ? person->callAddress() : QString();
-    if (address.isEmpty() || !createCall(address, callAction)) {
-        ZELCOR_LOG_INFO << "No room or call to join for the picked contact";
-        emit errorJoiningRoom(person);
-    }
+    // A contact's room is joined on its conference bridge; without a room, a plain call only
+    // when the screen asked for one.
+    const QString room = person ? person->conferenceNumber() : QString();
+    if (!room.isEmpty() && createCall(room, callAction))
+        return true;
+    const QString address = person && callIfNoJoinRoomAction ? person->callAddress() : QString();
+    if (!address.isEmpty() && createCall(address, callAction))
+        return true;
+    ZELCOR_LOG_INFO << "No room to join for the picked contact";
+    emit errorJoiningRoom(person);
+    return false;
 }
 
 void ConferenceRoomCommsSessionController::addCallToCurrentSession(int actionType)

@@ -41,6 +41,7 @@ void SessionManagerBase::createCallsObjects()
     if (Setting::Settings::isConferenceRoomVariant()) {
         m_ScreensaverHandler = new Utils::ScreensaverHandler(this);
         m_CalendarManager = new Services::CalendarManager(this);
+        m_CalendarManager->readCalendar(server, m_Account, m_CommsSessionController);
     }
     if (m_Qvi)
         m_QviCallController = new Controllers::QviCallController(m_CallController, this);

@@ -93,6 +93,9 @@ QByteArray generateServiceData(const GeneratorOptions& options)
     ServiceData data = DataLoader::builtIn();
     const QDateTime base(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
 
+    // The example room's meetings lie around the moment of loading: a generated file, which
+    // must come out the same each time, carries none.
+    data.calendar.clear();
     QStringList pictures;
     for (const DirectoryUser& user : qAsConst(data.directory)) {
         if (!user.picture.isEmpty())

@@ -3,6 +3,8 @@
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server/server_store.h"
 
+#include <algorithm>
+
 namespace Zelcor {
 namespace Simulation {
 
@@ -50,6 +52,18 @@ QString Server::domain() const
 const LiveMeetings& Server::liveMeetings() const
 {
     return m_Store->data().liveMeetings;
+}
+
+QList<CalendarMeeting> Server::calendarOf(const QString& account) const
+{
+    QList<CalendarMeeting> meetings;
+    for (const CalendarMeeting& meeting : m_Store->data().calendar) {
+        if (meeting.account == account)
+            meetings.append(meeting);
+    }
+    std::stable_sort(meetings.begin(), meetings.end(),
+        [](const CalendarMeeting& a, const CalendarMeeting& b) { return a.start < b.start; });
+    return meetings;
 }
 const SignInSetup& Server::signInSetup() const
 {

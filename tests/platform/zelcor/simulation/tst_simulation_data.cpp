@@ -378,6 +378,39 @@ private slots:
         }) << "conferenceBridges.vindel:" << Check { [](const ServiceData& d) {
             return d.bridges.vindel.isEmpty() && d.bridges.directDial.isEmpty();
         } };
+
+        // The rooms' calendars: a meeting that cannot be is left out, a sound one beside it stays.
+        const auto calendar = [mutated](const QJsonObject& flawed) {
+            return mutated([flawed](QJsonObject& r) {
+                const QJsonObject sound { { "id", 1 }, { "account", "ann" }, { "start", "now-10m" },
+                    { "end", "now+20m" }, { "organizer", "bob" }, { "number", "+15550600" } };
+                r.insert("calendar", QJsonArray { sound, flawed });
+            });
+        };
+        const auto meeting = [](const QJsonObject& changes) {
+            QJsonObject made { { "id", 2 }, { "account", "ann" }, { "start", "now+1h" }, { "end", "now+2h" } };
+            for (auto it = changes.begin(); it != changes.end(); ++it)
+                made.insert(it.key(), it.value());
+            return made;
+        };
+        const auto onlyTheSoundMeeting = Check { [](const ServiceData& d) {
+            return d.calendar.size() == 1 && d.calendar.first().id == 1 && d.calendar.first().organizerId == "bob"
+                && d.calendar.first().start < d.calendar.first().end;
+        } };
+        QTest::newRow("meeting ending before its start")
+            << calendar(meeting({ { "end", "now+30m" } })) << "calendar[1].end: not after start" << onlyTheSoundMeeting;
+        QTest::newRow("meeting of no account") << calendar(meeting({ { "account", "zed" } }))
+                                               << "calendar: meeting 2: no account 'zed'" << onlyTheSoundMeeting;
+        QTest::newRow("call-only meeting without a number")
+            << calendar(meeting({ { "callOnly", true } })) << "calendar[1].number: a call-only meeting needs a number"
+            << onlyTheSoundMeeting;
+        QTest::newRow("meeting without a start")
+            << calendar(meeting({ { "start", QJsonValue() } })) << "calendar[1].start:" << onlyTheSoundMeeting;
+        QTest::newRow("huge meeting title is cut")
+            << calendar(meeting({ { "summary", QString(5000, QLatin1Char('x')) } }))
+            << "calendar[1].summary: longer than 500 characters; cut" << Check { [](const ServiceData& d) {
+                   return d.calendar.size() == 2 && d.calendar.at(1).summary.size() == 500;
+               } };
     }
 
     void loadsWhatIsSound()

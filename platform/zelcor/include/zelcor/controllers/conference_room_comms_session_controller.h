@@ -44,9 +44,10 @@ public:
     QAbstractItemModel* participantModel() const { return nullptr; }
     bool askingSessionTermination() const { return false; }
 
-    // Calls the contact (a room is joined by its call address); errorJoiningRoom when the contact
-    // has no address to call.
-    Q_INVOKABLE void joinRoom(QObject* contact, bool callIfNoJoinRoomAction);
+    // Joins the contact's room (a call to its conference number); without a room, calls the
+    // contact when `callIfNoJoinRoomAction` says so. errorJoiningRoom, and false, when neither
+    // happens.
+    Q_INVOKABLE bool joinRoom(QObject* contact, bool callIfNoJoinRoomAction);
     Q_INVOKABLE void resetSessionTerminateTimeout() { }
     // Adds a call of that action type (4 call, 5 video call) to the current session's party.
     Q_INVOKABLE void addCallToCurrentSession(int actionType);

@@ -8,6 +8,15 @@
 class QAbstractItemModel;
 
 namespace Zelcor {
+namespace Controllers {
+class CommsSessionController;
+}
+namespace Models {
+class CalendarEventModel;
+}
+namespace Simulation {
+class Server;
+}
 namespace Services {
 
 class CalendarManager : public QObject
@@ -20,6 +29,10 @@ public:
     virtual QAbstractItemModel* getCalendarEventModel() const { return m_Events; }
     bool isCalendarAuthenticated() const { return m_Authenticated; }
     void setCalendarAuthenticated(bool authenticated);
+
+    // Reads the account's meetings from the server; the event model is there at once and
+    // becomes ready with the server's answer. Joining a meeting calls through `calls`.
+    void readCalendar(Simulation::Server* server, const QString& account, Controllers::CommsSessionController* calls);
 
     void setTranslations(const QStringList& myRoomWords, const QStringList& roomWords, const QStringList& keywords);
     QStringList myRoomWords() const { return m_MyRoomWords; }

@@ -43,6 +43,11 @@
 //   conferenceBridges {directDial [numbers], vindel [numbers]}: the dial-in numbers of the server's
 //                 own conference bridges and of the external meeting service's; a call to one of
 //                 them is a bridge call
+//   calendar      list of meeting-room meetings {id (required, unique), account (required; the
+//                 room's user name), summary (up to 500 characters; longer is cut), start and end
+//                 (required; end after start), organizer (a directory user), organizerEmail, number
+//                 (what joining calls; none: the meeting only names its organizer), callOnly (a
+//                 plain call to the number, which it then needs)}
 //
 // A time is ISO 8601 ("2026-01-05T08:55:00Z") or relative to the moment of loading, so a file
 // always looks recent: "now-3d" (three days ago), "now-2h30m", "now-1d@14:20" (yesterday at

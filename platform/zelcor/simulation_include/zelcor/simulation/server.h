@@ -59,6 +59,8 @@ public:
     const SignInSetup& signInSetup() const;
     const Branding& branding() const;
     const LiveMeetings& liveMeetings() const;
+    // The meetings in the account's calendar, by start.
+    QList<CalendarMeeting> calendarOf(const QString& account) const;
 
     // ---- what the server offers
     QList<SubSessionKind> subSessions() const;

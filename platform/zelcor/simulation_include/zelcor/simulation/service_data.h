@@ -329,6 +329,23 @@ struct LiveMeetings
     QList<LiveMeetingPlan> meetings;
 };
 
+// A meeting in a meeting room's calendar. The room joins it by calling `number` (a conference
+// bridge or the organizer's room); without a number the meeting only says to contact its organizer.
+struct CalendarMeeting
+{
+    static constexpr int MostSummaryCharacters = 500;
+
+    int id = 0;
+    QString account; // the room's user name
+    QString summary;
+    QDateTime start; // UTC
+    QDateTime end; // UTC
+    QString organizerId; // directory id
+    QString organizerEmail; // when the organizer is no directory user
+    QString number;
+    bool callOnly = false; // a plain call to `number`, not a conference
+};
+
 // One region the sign-in window offers: choosing it points the client at its host.
 struct Region
 {
@@ -385,6 +402,7 @@ struct ServiceData
     Behaviour behaviour;
     ConferenceBridges bridges;
     LiveMeetings liveMeetings;
+    QList<CalendarMeeting> calendar; // read from the data file only; the state file keeps none
 };
 
 inline uint qHash(Feature feature, uint seed = 0)

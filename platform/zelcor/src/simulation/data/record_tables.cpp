@@ -462,6 +462,36 @@ const Table<LiveMeetings>& liveMeetingsTable()
     return table;
 }
 
+const Table<CalendarMeeting>& calendarMeetingTable()
+{
+    static const Table<CalendarMeeting> table {
+        {
+            number("id", &CalendarMeeting::id, 1, INT_MAX, Required).unique("duplicate meeting %1"),
+            text("account", &CalendarMeeting::account, Required),
+            text("summary", &CalendarMeeting::summary),
+            time("start", &CalendarMeeting::start, Required),
+            time("end", &CalendarMeeting::end, Required),
+            userId("organizer", &CalendarMeeting::organizerId),
+            text("organizerEmail", &CalendarMeeting::organizerEmail),
+            text("number", &CalendarMeeting::number),
+            flag("callOnly", &CalendarMeeting::callOnly),
+        },
+        [](Reading& reading, const QJsonObject&, const QString& path, CalendarMeeting& meeting) {
+            if (meeting.start.isValid() && meeting.end.isValid() && meeting.end <= meeting.start)
+                reading.reader.reject(JsonReader::join(path, QStringLiteral("end")), QStringLiteral("not after start"));
+            if (meeting.summary.size() > CalendarMeeting::MostSummaryCharacters) {
+                reading.reader.fail(JsonReader::join(path, QStringLiteral("summary")),
+                    QStringLiteral("longer than %1 characters; cut").arg(CalendarMeeting::MostSummaryCharacters));
+                meeting.summary.truncate(CalendarMeeting::MostSummaryCharacters);
+            }
+            if (meeting.callOnly && meeting.number.isEmpty())
+                reading.reader.reject(JsonReader::join(path, QStringLiteral("number")),
+                    QStringLiteral("a call-only meeting needs a number"));
+        },
+    };
+    return table;
+}
+
 // ---- helpers of the field makers
 
 bool checkUser(Reading& reading, const QString& id, const QString& path, Need need)

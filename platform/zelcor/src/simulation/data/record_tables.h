@@ -58,6 +58,7 @@ const Table<Branding>& brandingTable();
 const Table<Behaviour>& behaviourTable();
 const Table<ConferenceBridges>& conferenceBridgesTable();
 const Table<LiveMeetings>& liveMeetingsTable();
+const Table<CalendarMeeting>& calendarMeetingTable();
 
 } // namespace FieldTable
 } // namespace Simulation

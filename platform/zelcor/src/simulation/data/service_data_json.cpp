@@ -149,6 +149,21 @@ void addMissingAccountUsers(const QList<Account>& accounts, ServiceData* data, Q
     }
 }
 
+// The rooms' meetings; a meeting of an account the service does not have is left out.
+QList<CalendarMeeting> readCalendar(Reading& reading, const QJsonArray& list, const QSet<QString>& userNames)
+{
+    QList<CalendarMeeting> meetings
+        = FieldTable::readList(FieldTable::calendarMeetingTable(), reading, list, QStringLiteral("calendar"));
+    for (int i = meetings.size() - 1; i >= 0; --i) {
+        if (userNames.contains(meetings.at(i).account))
+            continue;
+        reading.reader.fail(QStringLiteral("calendar"),
+            QStringLiteral("meeting %1: no account '%2'; left out").arg(meetings.at(i).id).arg(meetings.at(i).account));
+        meetings.removeAt(i);
+    }
+    return meetings;
+}
+
 } // namespace
 
 QMap<QString, AccountData> readAccountSections(JsonReader& reader, const QJsonObject& object, const QString& path,
@@ -316,6 +331,7 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         reader.object(root, QStringLiteral("conferenceBridges"), QString()), QStringLiteral("conferenceBridges"));
     result.liveMeetings = FieldTable::readRecord(FieldTable::liveMeetingsTable(), reading,
         reader.object(root, QStringLiteral("liveMeetings"), QString()), QStringLiteral("liveMeetings"));
+    result.calendar = readCalendar(reading, reader.array(root, QStringLiteral("calendar"), QString()), userNames);
 
     result.problems = reader.problems();
     result.fingerprint = fingerprint(root);
@@ -352,6 +368,9 @@ QJsonObject write(const ServiceData& data)
         FieldTable::writeRecord(FieldTable::conferenceBridgesTable(), data.bridges));
     root.insert(
         QStringLiteral("liveMeetings"), FieldTable::writeRecord(FieldTable::liveMeetingsTable(), data.liveMeetings));
+    if (!data.calendar.isEmpty())
+        root.insert(
+            QStringLiteral("calendar"), FieldTable::writeList(FieldTable::calendarMeetingTable(), data.calendar));
     return root;
 }
 

@@ -3,6 +3,7 @@
 // and a close request during a call.
 
 #include "Models/conf_room_error_info_model.h"
+#include "Providers/provider_factory.h"
 #include "Utils/ConferenceRoom/idle_cursor_hider.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "qml_test_window.h"
@@ -26,6 +27,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <memory>
+
 using QML::ConferenceRoomAppWindow;
 using Error = Zelcor::Sessions::SessionManagerBase::Error;
 using State = Zelcor::Sessions::SessionManagerBase::State;
@@ -38,10 +41,31 @@ class TestConferenceRoomAppWindow : public QObject
 
     TestSupport::SessionFixture m_Fixture;
     QPointer<ConferenceRoomAppWindow> m_Window;
+    std::unique_ptr<Providers::Factory> m_Factory;
 
     ConferenceRoomCommsSessionController* controller() const
     {
         return qobject_cast<ConferenceRoomCommsSessionController*>(m_Fixture.session()->commsSessionController());
+    }
+    // The console over the signed-in session with its providers, as the application wires it.
+    void signIn()
+    {
+        m_Window->setSessionManager(m_Fixture.session());
+        m_Factory = std::make_unique<Providers::Factory>(
+            m_Fixture.session(), m_Fixture.session()->contactsManager(), nullptr);
+        m_Window->setProvidersFactory(m_Factory.get());
+    }
+    void click(const char* name)
+    {
+        QQuickItem* target = item(name);
+        QVERIFY2(target, name);
+        QTest::mouseClick(m_Window.data(), Qt::LeftButton, Qt::NoModifier,
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+    void typeText(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::keyClick(m_Window.data(), character.toLatin1());
     }
     QQuickItem* item(const char* name) const
     {
@@ -75,6 +99,7 @@ private slots:
     void cleanup()
     {
         delete m_Window.data();
+        m_Factory.reset();
         m_Fixture.endTest();
     }
 
@@ -192,6 +217,14 @@ private slots:
             answer->mapToScene(QPointF(answer->width() / 2, answer->height() / 2)).toPoint());
         QTRY_VERIFY(session->getCall() && session->getCall()->isActive());
         QTRY_VERIFY(shown("crCommunicationView"));
+        // A one-to-one voice call: the number it is on and the in-call dial pad; full screen and
+        // the own video wait for video.
+        QCOMPARE(item("crDialInNumber")->property("text").toString(), session->getCall()->callerName());
+        QVERIFY(shown("crInCallDialpad"));
+        QVERIFY(!shown("crParticipantList"));
+        QVERIFY(!item("crFullScreenButton")->isEnabled());
+        QVERIFY(!item("crHideOwnVideoButton")->isEnabled());
+        QVERIFY(item("crEndCallButton")->isEnabled());
 
         m_Fixture.recorder()->clear();
         QTest::keyClick(m_Window.data(), Qt::Key_5, Qt::NoModifier);
@@ -233,6 +266,105 @@ private slots:
         QTRY_VERIFY(!call || !call->isIncoming() || call->getCallState() == CallBasePtr::Disconnected);
         QTRY_VERIFY(!controller()->isIncomingCallRinging());
         QTRY_VERIFY(shown("crMainView"));
+    }
+
+    // A number typed on the dial pad is called by its CALL button; the field is empty again.
+    void dialledNumberIsCalled()
+    {
+        signIn();
+        QTRY_VERIFY(shown("crView_dialpad"));
+        click("crView_dialpad");
+        QTRY_VERIFY(shown("crDialpadView"));
+        QQuickItem* field = item("crDialpadField");
+        QVERIFY(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(!item("crDialButton")->isEnabled());
+        typeText(QStringLiteral("5550123"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("5550123"));
+        QTRY_VERIFY(item("crDialButton")->isEnabled());
+
+        m_Fixture.recorder()->clear();
+        click("crDialButton");
+        const auto placed = m_Fixture.recorder()->requests(QStringLiteral("call placed"));
+        QCOMPARE(placed.size(), 1);
+        QCOMPARE(placed.first().details.value(QStringLiteral("to")).toString(), QStringLiteral("5550123"));
+        QTRY_VERIFY(controller()->getCurrentCommsSession());
+        QTRY_VERIFY(shown("crCommunicationView"));
+        controller()->getCurrentCommsSession()->close();
+        QTRY_VERIFY(shown("crMainView"));
+    }
+
+    // The search view lists the directory's matches. Enter on a contact with a room joins it on
+    // its bridge; a contact without one gets the question whether to call instead.
+    void searchJoinsOrCallsAContact()
+    {
+        signIn();
+        click("crView_search");
+        QTRY_VERIFY(shown("crSearchView"));
+        QQuickItem* results = item("crSearchResults");
+        QQuickItem* status = item("crSearchStatus");
+        QQuickItem* field = item("crSearchField");
+        QVERIFY(results && status && field);
+
+        typeText(QStringLiteral("zzqx"));
+        QTRY_COMPARE(status->property("text").toString(), QStringLiteral("No match found"));
+        QCOMPARE(results->property("count").toInt(), 0);
+
+        field->setProperty("text", QString());
+        typeText(QStringLiteral("Alice"));
+        QTRY_COMPARE(results->property("count").toInt(), 1);
+        QAbstractItemModelTester tester(m_Window->contactSearchModel());
+        QCOMPARE(status->property("text").toString(), QString());
+        m_Fixture.recorder()->clear();
+        QTest::keyClick(m_Window.data(), Qt::Key_Return);
+        auto placed = m_Fixture.recorder()->requests(QStringLiteral("call placed"));
+        QCOMPARE(placed.size(), 1);
+        QCOMPARE(placed.first().details.value(QStringLiteral("to")).toString(), QStringLiteral("+15550600"));
+        QTRY_VERIFY(shown("crCommunicationView"));
+        controller()->getCurrentCommsSession()->close();
+        QTRY_VERIFY(shown("crMainView"));
+
+        // Bruno has no room: the box asks, CALL calls his number.
+        click("crView_search");
+        QTRY_VERIFY(shown("crSearchView"));
+        typeText(QStringLiteral("Bruno"));
+        QTRY_COMPARE(item("crSearchResults")->property("count").toInt(), 1);
+        m_Fixture.recorder()->clear();
+        QTest::keyClick(m_Window.data(), Qt::Key_Return);
+        QTRY_VERIFY(shown("crJoinRoomError"));
+        QCOMPARE(item("crJoinRoomErrorText")->property("text").toString(),
+            QStringLiteral("Bruno Keller - Room unavailable. Make a voice call?"));
+        QVERIFY(m_Fixture.recorder()->requests(QStringLiteral("call placed")).isEmpty());
+        QTRY_VERIFY(item("crJoinRoomCallButton")->hasActiveFocus());
+        QTest::keyClick(m_Window.data(), Qt::Key_Return);
+        placed = m_Fixture.recorder()->requests(QStringLiteral("call placed"));
+        QCOMPARE(placed.size(), 1);
+        QCOMPARE(placed.first().details.value(QStringLiteral("to")).toString(), QStringLiteral("+155501003"));
+        QTRY_VERIFY(shown("crCommunicationView"));
+        controller()->getCurrentCommsSession()->close();
+        QTRY_VERIFY(shown("crMainView"));
+    }
+
+    // The question closes with CANCEL or when the search text changes.
+    void joinRoomErrorCloses()
+    {
+        signIn();
+        click("crView_search");
+        QTRY_VERIFY(shown("crSearchView"));
+        typeText(QStringLiteral("Bruno"));
+        QTRY_COMPARE(item("crSearchResults")->property("count").toInt(), 1);
+        QTest::keyClick(m_Window.data(), Qt::Key_Return);
+        QTRY_VERIFY(shown("crJoinRoomError"));
+        click("crJoinRoomCancelButton");
+        QTRY_VERIFY(!shown("crJoinRoomError"));
+
+        QQuickItem* field = item("crSearchField");
+        field->forceActiveFocus();
+        QTest::keyClick(m_Window.data(), Qt::Key_Return);
+        QTRY_VERIFY(shown("crJoinRoomError"));
+        field->forceActiveFocus();
+        QTest::keyClick(m_Window.data(), Qt::Key_X);
+        QTRY_VERIFY(!shown("crJoinRoomError"));
     }
 
     void errorBannerKeepsOnlyCallAndChatRows()

@@ -207,6 +207,10 @@ void ConferenceRoomAppWindow::setProvidersFactory(Providers::Factory* factory)
         CHECKED_CONNECT(helper, &QObject::destroyed, this, [this] { emit commsSessionUiHelperChanged(nullptr); });
     }
     m_ActionsProvider = factory ? factory->createActionsProvider(this, true, nullptr) : nullptr;
+    // The dial pad offers only the two calls of the number typed.
+    if (m_ActionsProvider)
+        m_ActionsProvider->setAcceptedActions(
+            { Zelcor::Actions::Action::Call, Zelcor::Actions::Action::VideoCall }, true);
     emit actionsProviderChanged(actionsProvider());
 }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.3
+import QtQuick.Controls 1.4 as QC1
 import Quorvel 2.0
 import Quorvel.Controls 2.0
 
@@ -19,6 +20,12 @@ Item {
         if (events.count <= 0)
             return qsTr("NO UPCOMING MEETINGS") + language
         return ""
+    }
+
+    QC1.Action {
+        shortcut: "Ctrl+J"
+        enabled: calendarView.visible && calendarView.ready
+        onTriggered: calendarView.events.joinFirstAvailableMeeting()
     }
 
     CRMessageBox {

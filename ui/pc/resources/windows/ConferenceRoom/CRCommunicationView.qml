@@ -16,6 +16,14 @@ FocusScope {
     readonly property bool isGroup: !!session && session.isGroup
     readonly property string contactName: session && session.contact ? session.contact.name : ""
     readonly property string phoneNumber: call ? call.phoneNumber : ""
+    readonly property bool video: !!call && (call.type === Call.Video || call.type === Call.VideoConference
+                                             || call.type === Call.VideoShareSending || call.type === Call.VideoShareReceiving)
+    readonly property bool webcollab: !!session && !!session.webcollab && session.webcollab.state === WebcollabNew.ViewingShare
+    readonly property bool isFullScreen: controls.fullScreenChecked && (video || webcollab)
+    readonly property bool askingTermination: !!controller && controller.askingSessionTermination === true
+
+    // Full screen follows the share: on when one starts to be shown, off when it goes.
+    onWebcollabChanged: controls.fullScreenChecked = webcollab
 
     function toneOf(character) {
         if (character === "*")
@@ -26,6 +34,11 @@ FocusScope {
     }
 
     Keys.onPressed: {
+        if (event.key === Qt.Key_Escape && controls.fullScreenChecked) {
+            event.accepted = true
+            controls.fullScreenChecked = false
+            return
+        }
         if (!call || event.isAutoRepeat)
             return
         if (/^[0-9*#]$/.test(event.text)) {
@@ -40,7 +53,8 @@ FocusScope {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: sizeHelper.getSize(SizeHelper.LeftPaneWidth)
+        width: communicationView.isFullScreen ? 0 : sizeHelper.getSize(SizeHelper.LeftPaneWidth)
+        visible: !communicationView.isFullScreen
         color: newKeloStyle.getColor("conferenceRoomLeftPane")
 
         Column {
@@ -48,18 +62,9 @@ FocusScope {
             anchors.margins: sizeHelper.getSize(SizeHelper.MediumMargin)
             spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
 
-            TextLabel {
-                objectName: "crCallTimer"
+            CRConferenceInfo {
                 width: parent.width
-                textFormat: Text.PlainText
-                color: newKeloStyle.getColor("conferenceRoomWhiteText")
-                font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewLeftPaneFontSize)
-                text: communicationView.call ? "" : qsTr("No active call") + rootWindow.languageChangeProperty
-            }
-            Rectangle {
-                width: parent.width
-                height: sizeHelper.getSize(SizeHelper.DividerLineHeight)
-                color: newKeloStyle.getColor("conferenceRoomHighlightText")
+                session: communicationView.session
             }
             CRDialpad {
                 objectName: "crInCallDialpad"
@@ -70,15 +75,40 @@ FocusScope {
                 placeholder: qsTr("Enter digits") + rootWindow.languageChangeProperty
                 field.focus: false
             }
+            CRParticipantList {
+                width: parent.width
+                visible: communicationView.isGroup
+                session: communicationView.session
+            }
+        }
+    }
+
+    Column {
+        id: errorColumn
+        anchors.left: leftPane.right
+        anchors.right: controls.left
+        anchors.top: parent.top
+        anchors.margins: sizeHelper.getSize(SizeHelper.MediumMargin)
+        spacing: sizeHelper.getSize(SizeHelper.SmallMargin)
+        CRSessionErrorsBox {
+            width: parent.width
+            showConfigurationError: false
+        }
+        CRMessageBox {
+            objectName: "crCallAudioDeviceError"
+            width: parent.width
+            text: rootWindow.audioDeviceErrorMessage
         }
     }
 
     Column {
         objectName: "crAudioCallDetails"
+        visible: !communicationView.video && !communicationView.webcollab
         anchors.left: leftPane.right
         anchors.right: controls.left
         anchors.top: parent.top
-        anchors.topMargin: sizeHelper.getSize(SizeHelper.AudioCallDetailsTopMargin)
+        anchors.topMargin: Math.max(sizeHelper.getSize(SizeHelper.AudioCallDetailsTopMargin),
+                                    errorColumn.y + errorColumn.height + sizeHelper.getSize(SizeHelper.MediumMargin))
         spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
 
         TextLabel {
@@ -113,5 +143,34 @@ FocusScope {
         anchors.margins: sizeHelper.getSize(SizeHelper.SessionControlsSideMargin)
         session: communicationView.session
         call: communicationView.call
+        video: communicationView.video
+        share: communicationView.webcollab
+    }
+
+    // The service is about to close an idle conference: any key or press keeps it.
+    Rectangle {
+        objectName: "crIdleTerminationNotice"
+        anchors.centerIn: parent
+        visible: communicationView.askingTermination
+        width: noticeText.implicitWidth + 2 * sizeHelper.getSize(SizeHelper.MediumMargin)
+        height: noticeText.implicitHeight + 2 * sizeHelper.getSize(SizeHelper.MediumMargin)
+        radius: sizeHelper.getSize(SizeHelper.SessionButtonsBackgroundRadius)
+        color: newKeloStyle.getColor("conferenceRoomHighlightText")
+        opacity: 0.85
+        TextLabel {
+            id: noticeText
+            anchors.centerIn: parent
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            color: newKeloStyle.getColor("conferenceRoomWhiteText")
+            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+            text: qsTr("Closing idle conference in 30 seconds.\nClick or tap any key to cancel.") + rootWindow.languageChangeProperty
+        }
+    }
+    Connections {
+        target: communicationView.askingTermination ? rootWindow : null
+        ignoreUnknownSignals: true
+        function onKeyPressed() { communicationView.controller.resetSessionTerminateTimeout() }
+        function onMousePressed() { communicationView.controller.resetSessionTerminateTimeout() }
     }
 }

@@ -61,7 +61,7 @@ Item {
         CRTextButton {
             objectName: "crDialButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            enabled: dialpad.number !== ""
+            enabled: !!dialpadView.callAction && dialpadView.callAction.enabled
             text: qsTr("CALL") + rootWindow.languageChangeProperty
             onClicked: dialpadView.dial()
         }

@@ -9,13 +9,32 @@ Item {
 
     property var event: null
     property bool first: false
+    // A way in: a plain call, or the organizer's chat address (UCaaS) or room or conference number.
+    readonly property bool hasDetailsToJoin: {
+        if (!event)
+            return false
+        if (event.callOnlyContact)
+            return true
+        var organizer = event.organizerContact
+        if (!organizer)
+            return false
+        return AppInfo.isUCaaSVariant ? organizer.jid !== ""
+                                      : organizer.myRoomChatID !== "" || organizer.conferenceNumber !== ""
+    }
+    readonly property bool shownAtAll: !!event && (event.defaultGeneratedContact || hasDetailsToJoin)
     readonly property bool joinable: !!event && !rootWindow.sessionOffline && event.readyToJoin
-                                     && !event.defaultGeneratedContact
+                                     && !event.defaultGeneratedContact && hasDetailsToJoin
 
-    implicitHeight: column.implicitHeight + 2 * sizeHelper.getSize(SizeHelper.SmallMargin)
+    visible: shownAtAll
+    implicitHeight: shownAtAll ? column.implicitHeight + 2 * sizeHelper.getSize(SizeHelper.SmallMargin) : 0
     height: implicitHeight
 
     CRBox { anchors.fill: parent }
+    MouseArea {
+        anchors.fill: parent
+        enabled: delegate.joinable
+        onClicked: delegate.event.joinIfReadyToJoin()
+    }
 
     Column {
         id: column
@@ -42,7 +61,15 @@ Item {
             textFormat: Text.PlainText
             color: newKeloStyle.getColor("conferenceRoomWhiteText")
             font.pixelSize: sizeHelper.getSize(SizeHelper.EventDetailsFontSize)
-            text: delegate.event ? qmlHelper.formatCalendarEventDateTime(delegate.event.startDateTime, delegate.event.endDateTime) : ""
+            text: {
+                if (!delegate.event)
+                    return ""
+                var start = delegate.event.startDateTime
+                var end = delegate.event.endDateTime
+                if (isNaN(start) || isNaN(end))
+                    return qmlHelper.formatCalendarEventDateTime(delegate.event.startDate, delegate.event.endDate)
+                return qmlHelper.formatCalendarEventDateTime(start, end)
+            }
         }
         TextLabel {
             objectName: "crEventSummary"
@@ -57,6 +84,17 @@ Item {
             text: delegate.event && delegate.event.summary ? delegate.event.summary : ""
         }
         TextLabel {
+            objectName: "crEventLocation"
+            width: parent.width
+            visible: !!delegate.event && !delegate.event.callOnlyContact
+                     && (delegate.event.defaultGeneratedContact || !delegate.hasDetailsToJoin)
+            textFormat: Text.PlainText
+            color: newKeloStyle.getColor("conferenceRoomWhiteText")
+            font.pixelSize: sizeHelper.getSize(SizeHelper.EventDetailsFontSize)
+            text: qsTr("Location: Contact organizer") + rootWindow.languageChangeProperty
+        }
+        TextLabel {
+            objectName: "crEventOrganizer"
             width: parent.width
             visible: text !== ""
             elide: Text.ElideRight
@@ -82,6 +120,8 @@ Item {
         anchors.margins: sizeHelper.getSize(SizeHelper.SmallMargin)
         visible: delegate.joinable
         width: visible ? implicitWidth : 0
+        onVisibleChanged: if (visible) forceActiveFocus()
+        Component.onCompleted: if (visible) forceActiveFocus()
         text: (delegate.event && delegate.event.callOnlyContact ? qsTr("CALL") : qsTr("JOIN")) + rootWindow.languageChangeProperty
         onClicked: delegate.event.joinIfReadyToJoin()
     }

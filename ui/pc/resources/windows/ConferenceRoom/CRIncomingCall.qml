@@ -18,7 +18,9 @@ Item {
     function answer() {
         if (!call)
             return
-        if (controller && controller.callWithVideo)
+        var actions = session ? session.actionsProvider : null
+        var videoCall = actions ? actions.getActionById(Action.VideoCall) : null
+        if (controller && controller.callWithVideo && videoCall && videoCall.enabled)
             call.accept()
         else
             call.acceptAudioOnly()

@@ -12,6 +12,8 @@ Item {
     readonly property bool incomingCall: !!controller && controller.incomingCallRinging
     readonly property bool sessionErrorShown: rootWindow.sessionError !== ""
     property string activeView: rootWindow.calendarIntegrationEnabled ? "calendar" : "search"
+    // The contact whose room the search could not join; null while no such box is shown.
+    property var joinErrorContact: null
 
     readonly property int sideMargin: sizeHelper.getSize(SizeHelper.HorizontalSideMargin)
     readonly property int topMargin: sizeHelper.getSize(SizeHelper.VerticalSideMargin)
@@ -71,6 +73,16 @@ Item {
         }
     }
 
+    CRJoinRoomError {
+        id: joinError
+        anchors.left: errorColumn.left
+        anchors.right: errorColumn.right
+        anchors.top: errorColumn.top
+        contact: mainView.joinErrorContact
+        onCloseRequested: mainView.joinErrorContact = null
+        onVisibleChanged: if (!visible) viewSelector.forceActiveFocus()
+    }
+
     CRDateAndTime {
         id: dateBox
         anchors.horizontalCenter: parent.horizontalCenter
@@ -79,6 +91,7 @@ Item {
                                     errorColumn.y + errorColumn.height + sizeHelper.getSize(SizeHelper.MediumMargin))
         width: sizeHelper.getSize(SizeHelper.MainViewContentAreaWidth)
         visible: mainView.activeView !== "dialpad" && !mainView.incomingCall && !mainView.sessionErrorShown
+        opacity: joinError.visible ? 0 : 1
     }
 
     Loader {
@@ -96,6 +109,17 @@ Item {
               : mainView.activeView === "calendar" ? "CRCalendarEvents.qml"
               : mainView.activeView === "dialpad" ? "CRDialpadView.qml"
               : mainView.activeView === "about" ? "CRAboutView.qml" : "CRSearchView.qml"
+        onLoaded: {
+            mainView.joinErrorContact = null
+            // The view's own focus (the search field, the number field, a JOIN button) takes over.
+            content.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onJoinRoomFailed(contact) { mainView.joinErrorContact = contact }
+        function onJoinErrorDismissed() { mainView.joinErrorContact = null }
     }
 
     Loader {

@@ -11,20 +11,21 @@ Item {
     readonly property var search: rootWindow.contactSearch
     readonly property var controller: rootWindow.commsSessionController
     readonly property bool showsResults: !!search && searchField.text.length >= search.minimumSearchLength
-    property var errorContact: null
+    // The controller could not join the picked contact's room; the main view shows why.
+    signal joinRoomFailed(var contact)
+    signal joinErrorDismissed()
 
+    // The field is cleared after a join; after a failed one it keeps the results, whose contact
+    // the join-error box still shows and may call.
     function join(contact) {
         if (!controller || !contact)
             return
-        controller.joinRoom(contact, false)
-        searchField.text = ""
+        if (controller.joinRoom(contact, false))
+            searchField.text = ""
+        else
+            searchView.joinRoomFailed(contact)
     }
 
-    Connections {
-        target: searchView.controller
-        ignoreUnknownSignals: true
-        function onErrorJoiningRoom(contact) { searchView.errorContact = contact }
-    }
 
     CRBox { anchors.fill: parent }
 
@@ -43,7 +44,7 @@ Item {
             placeholderText: qsTr("Search to join") + rootWindow.languageChangeProperty
             onTextChanged: {
                 resultList.currentIndex = -1
-                searchView.errorContact = null
+                searchView.joinErrorDismissed()
                 rootWindow.searchContacts(text)
             }
             Keys.onDownPressed: resultList.incrementCurrentIndex()
@@ -70,15 +71,6 @@ Item {
                     return qsTr("Recent:") + language
                 return ""
             }
-        }
-
-        CRMessageBox {
-            objectName: "crJoinRoomError"
-            width: parent.width
-            textColor: newKeloStyle.getColor("conferenceRoomHighlightText")
-            text: searchView.errorContact
-                  ? qsTr("%1 - Contact information unavailable.").arg(searchView.errorContact.name) + rootWindow.languageChangeProperty
-                  : ""
         }
 
         ListView {
