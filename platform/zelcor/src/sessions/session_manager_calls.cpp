@@ -12,6 +12,7 @@
 #include "zelcor/services/calendar_manager.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/screensaver_handler.h"
 #include "zelcor_logging.h"
@@ -50,10 +51,18 @@ void SessionManagerBase::createCallsObjects()
     if (!driver)
         return;
     MediaEngine::CallController* calls = m_CallController;
-    connect(driver, &Simulation::Driver::incomingCall, calls, [calls, server](const QString& fromId, bool video) {
-        const Simulation::Party caller = server->resolveParty(fromId);
-        calls->receiveCall(caller.callAddress, caller.displayName, video);
-    });
+    const QString callee = m_Account;
+    connect(
+        driver, &Simulation::Driver::incomingCall, calls, [calls, server, callee](const QString& fromId, bool video) {
+            // The server keeps the call away while the user's call services say so.
+            if (!server->callServices().takesIncomingCalls(callee)) {
+                server->recorder()->record(
+                    QStringLiteral("incoming call kept away by call services"), { { QStringLiteral("from"), fromId } });
+                return;
+            }
+            const Simulation::Party caller = server->resolveParty(fromId);
+            calls->receiveCall(caller.callAddress, caller.displayName, video);
+        });
     const QString account = m_Account;
     connect(driver, &Simulation::Driver::incomingDivertedCall, calls,
         [calls, server, account](const QString& fromId, const QString& divertedFromId) {

@@ -8,13 +8,16 @@
 #include "zelcor/contacts/blf_controller.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/executive_handler.h"
+#include "zelcor/controllers/halvane_anywhere_controller.h"
 #include "zelcor/controllers/lync_controller.h"
+#include "zelcor/controllers/simultaneous_ring_controller.h"
 #include "zelcor/my_room/controller.h"
 #include "zelcor/qvi/qvi_credentials_control.h"
 #include "zelcor/qvi/token_retriever.h"
 #include "zelcor/services/call_center_agent_handler.h"
 #include "zelcor/services/call_settings_handler.h"
 #include "zelcor/services/shortcut_dial_controller.h"
+#include "zelcor/services/voicemail_settings_handler.h"
 #include "zelcor/sessions/ostrel_login.h"
 #include "zelcor/sessions/sip/utils/blf_holder.h"
 #include "zelcor/simulation/driver.h"
@@ -54,8 +57,13 @@ void SessionManagerBase::createServicesObjects(Simulation::Server* server, const
         && !(server->callServices().executiveIds(account).isEmpty()
             && server->callServices().assistantIds(account).isEmpty()))
         m_ExecutiveHandler = new Controllers::ExecutiveHandler(server, account, m_Contacts, this);
-    if (server->offers(Feature::CallSettings))
+    if (server->offers(Feature::CallSettings)) {
         m_CallSettingsHandler = new Services::CallSettingsHandler(server, account, this);
+        m_HalvaneAnywhereController = new Controllers::HalvaneAnywhereController(server, account, this);
+        m_SimultaneousRingController = new Controllers::SimultaneousRingController(server, account, this);
+    }
+    if (server->offers(Feature::VoicemailSettings))
+        m_VoicemailSettingsHandler = new Services::VoicemailSettingsHandler(server, account, this);
     if (server->offers(Feature::CallCentreAgent))
         m_CallCenterAgentHandler = new Services::CallCenterAgentHandler(server, account, this);
     if (m_Qvi)

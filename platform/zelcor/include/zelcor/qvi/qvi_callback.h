@@ -11,7 +11,8 @@ class QviCallback
 {
     Q_GADGET
 public:
-    enum Error { NoError = 0, ServerError = 1, InvalidNumber = 2, NotAuthorized = 4 };
+    // ServiceRefused: the server refused a service change; its own text and code come with it.
+    enum Error { NoError = 0, ServerError = 1, InvalidNumber = 2, NotAuthorized = 4, ServiceRefused = 6 };
     Q_ENUM(Error)
 };
 

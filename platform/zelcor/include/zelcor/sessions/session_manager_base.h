@@ -27,13 +27,16 @@ class IContact;
 } // namespace Contacts
 namespace Controllers {
 class ExecutiveHandler;
-}
+class HalvaneAnywhereController;
+class SimultaneousRingController;
+} // namespace Controllers
 namespace Qvi {
 class TokenRetriever;
 }
 namespace Services {
 class CallCenterAgentHandler;
 class CallSettingsHandler;
+class VoicemailSettingsHandler;
 } // namespace Services
 namespace Utils {
 class UrlReloadManager;
@@ -220,6 +223,14 @@ public:
     Webcollab::WebcollabControllerNew* webcollabController() const { return m_WebcollabController; }
     Controllers::ExecutiveHandler* getExecutiveHandler() const { return m_ExecutiveHandler; }
     Services::CallSettingsHandler* getCallSettingsHandler() const { return m_CallSettingsHandler; }
+    // With the call settings: the voicemail settings (when the server offers them), and the
+    // anywhere and simultaneous-ring services' controllers.
+    Services::VoicemailSettingsHandler* getVoicemailSettingsHandler() const { return m_VoicemailSettingsHandler; }
+    Controllers::HalvaneAnywhereController* getHalvaneAnywhereController() const { return m_HalvaneAnywhereController; }
+    Controllers::SimultaneousRingController* getSimultaneousRingController() const
+    {
+        return m_SimultaneousRingController;
+    }
     Services::CallCenterAgentHandler* callCenterAgentHandler() const { return m_CallCenterAgentHandler; }
     // The busy-lamp controller while it is available.
     Contacts::BlfController* getBlfController() const;
@@ -418,6 +429,9 @@ private:
     Webcollab::WebcollabControllerNew* m_WebcollabController = nullptr;
     Controllers::ExecutiveHandler* m_ExecutiveHandler = nullptr;
     Services::CallSettingsHandler* m_CallSettingsHandler = nullptr;
+    Services::VoicemailSettingsHandler* m_VoicemailSettingsHandler = nullptr;
+    Controllers::HalvaneAnywhereController* m_HalvaneAnywhereController = nullptr;
+    Controllers::SimultaneousRingController* m_SimultaneousRingController = nullptr;
     Services::CallCenterAgentHandler* m_CallCenterAgentHandler = nullptr;
     Qvi::TokenRetriever* m_TokenRetriever = nullptr;
     Utils::UrlReloadManager* m_UrlReloadManager = nullptr;

@@ -79,6 +79,21 @@ ChangeResult CallServices::changeCallService(const QString& account, const CallS
     return result;
 }
 
+bool CallServices::removeCallService(const QString& account, CallServiceType type)
+{
+    if (!m_Services.remove(account, type))
+        return false;
+    emit callServiceRemoved(account, static_cast<int>(type));
+    return true;
+}
+
+bool CallServices::takesIncomingCalls(const QString& account) const
+{
+    const CallService* dnd = m_Services.find(account, CallServiceType::DoNotDisturb);
+    const CallService* always = m_Services.find(account, CallServiceType::ForwardAlways);
+    return !(dnd && dnd->active) && !(always && always->active && !always->forwardTo.isEmpty());
+}
+
 bool CallServices::hasCallCentre(const QString& account) const
 {
     return section(account, &AccountData::hasCallCentre, false);

@@ -24,6 +24,12 @@ public:
     CallService callService(const QString& account, CallServiceType type) const;
     // Accepted unless the account lacks the service or the data (or refuseNextChange) refuses it.
     ChangeResult changeCallService(const QString& account, const CallService& service);
+    // The server takes the service away from the account (an administrator's change); false when
+    // the account had no such service.
+    bool removeCallService(const QString& account, CallServiceType type);
+    // Whether a call to the account reaches its client: not while do not disturb is on or every
+    // call is forwarded to a number.
+    bool takesIncomingCalls(const QString& account) const;
     bool hasCallCentre(const QString& account) const;
     CallCentre callCentre(const QString& account) const;
     ChangeResult changeCallCentre(const QString& account, const CallCentre& centre);
@@ -44,6 +50,7 @@ public:
 
 signals:
     void callServiceChanged(const QString& account, int type);
+    void callServiceRemoved(const QString& account, int type);
     void callCentreChanged(const QString& account);
     void voicemailSettingsChanged(const QString& account);
 
