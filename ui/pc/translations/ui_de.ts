@@ -1739,6 +1739,81 @@
     </message>
 </context>
 <context>
+    <name>Utils::CallSettingsToolbarHelper</name>
+    <message>
+        <source>Do Not Disturb</source>
+        <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <source>Call Forwarding</source>
+        <translation>Anrufweiterleitung</translation>
+    </message>
+    <message>
+        <source>Call Forward Always</source>
+        <translation>Immer weiterleiten</translation>
+    </message>
+    <message>
+        <source>Call Forward Busy</source>
+        <translation>Bei besetzt weiterleiten</translation>
+    </message>
+    <message>
+        <source>Call Forward Not Reachable</source>
+        <translation>Bei Nichterreichbarkeit weiterleiten</translation>
+    </message>
+    <message>
+        <source>Call Forward No Answer</source>
+        <translation>Bei keiner Antwort weiterleiten</translation>
+    </message>
+    <message>
+        <source>Calls will not be received, please check your call forwarding and voicemail settings.</source>
+        <translation>Anrufe werden nicht empfangen. Bitte prüfen Sie Ihre Einstellungen für Anrufweiterleitung und Voicemail.</translation>
+    </message>
+    <message>
+        <source>Remote Office</source>
+        <translation>Remote Office</translation>
+    </message>
+    <message>
+        <source>Halvane Anywhere</source>
+        <translation>Halvane Anywhere</translation>
+    </message>
+    <message>
+        <source>Simultaneous Ring</source>
+        <translation>Paralleles Klingeln</translation>
+    </message>
+    <message>
+        <source>Block My Caller ID</source>
+        <translation>Meine Rufnummer unterdrücken</translation>
+    </message>
+    <message>
+        <source>Incoming Calls</source>
+        <translation>Eingehende Anrufe</translation>
+    </message>
+    <message>
+        <source>Outgoing Calls</source>
+        <translation>Ausgehende Anrufe</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation>%1 aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Utils::MenuBarHandler</name>
     <message>
         <source>...</source>

@@ -8,6 +8,7 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/Menu/aggregation_enabler.h"
+#include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/Menu/executive_handler.h"
 #include "Utils/Menu/executive_transfer_handler.h"
 #include "Utils/Menu/incoming_call_handler.h"
@@ -27,6 +28,7 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/setting/settings.h"
 
 #include <QAction>
 #include <QMenu>
@@ -53,6 +55,26 @@ void addActionEntry(Menu::MenuModel* model, QAction* action, int row)
     Menu::MenuItem* item = model->createMenuItem(QString());
     new Menu::MenuItemAdapter(item, action);
     model->addMenuItem(item, row);
+}
+
+void populateCallSettings(QML::MainWindow* mainWindow, Menu::MenuModel* menu)
+{
+    // The live-meeting variant's communication windows have a light helper of their own, which
+    // their UI data does not offer yet: only the main window's helper fills the group.
+    if (Zelcor::Setting::Settings::isLiveMeetingVariant()) {
+        LOG_ERROR << "commsUiData failed. break with failed assertion";
+        return;
+    }
+    if (!mainWindow) {
+        LOG_ERROR << "mainWindow failed. break with failed assertion";
+        return;
+    }
+    CallSettingsToolbarHelper* callSettings = mainWindow->getCallSettingsToolbarHelper();
+    if (!callSettings) {
+        LOG_ERROR << "callSettings failed. break with failed assertion";
+        return;
+    }
+    callSettings->populateMenu(menu);
 }
 
 } // namespace
@@ -126,8 +148,10 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
     case ActionGroupId::ETransferToExecutive:
         populateExecutives(menu, layoutItem.getId() == ActionGroupId::ETransferToExecutive);
         break;
-    case ActionGroupId::EGroups:
     case ActionGroupId::ECallSettings:
+        populateCallSettings(getMainWindow(), menu);
+        break;
+    case ActionGroupId::EGroups:
     case ActionGroupId::ECallSecurityLevels:
     case ActionGroupId::ECurrentCommunications:
     case ActionGroupId::ECommsParticipants:
