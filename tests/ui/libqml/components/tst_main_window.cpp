@@ -5,6 +5,7 @@
 #include "kelo_build_paths.h"
 #include "log_file.h"
 #include "main_window_fixture.h"
+#include "menu_model_entries.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "recorded_changes.h"
@@ -14,6 +15,10 @@
 
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/provider_factory.h"
+#include "Utils/Menu/call_settings_toolbar_helper.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/badge_handler.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/configuration/config.h"
@@ -275,6 +280,25 @@ private slots:
         QCOMPARE(settings.value(Keys::MainWindowX).toInt(), 10);
         QCOMPARE(settings.value(Keys::MainWindowY).toInt(), 60);
         QCOMPARE(settings.value(Keys::MainWindowHeight).toInt(), 500);
+    }
+
+    void callsMenuSwitchesDoNotDisturbOnTheServer()
+    {
+        MainWindowFixture fixture;
+        Utils::Menu::MenuModel* calls
+            = TestSupport::subMenu(fixture.window->getMenuBarHandler()->menuModel(), QStringLiteral("C&alls"));
+        QVERIFY(calls);
+        QTRY_VERIFY(TestSupport::menuEntry(calls, QStringLiteral("Do Not Disturb")));
+        Utils::Menu::MenuItem* dnd = TestSupport::menuEntry(calls, QStringLiteral("Do Not Disturb"));
+        QVERIFY(!dnd->isChecked());
+        dnd->trigger();
+        QTRY_VERIFY(fixture.simulated.server()
+                        ->callServices()
+                        .callService(fixture.simulated.account(), Zelcor::Simulation::CallServiceType::DoNotDisturb)
+                        .active);
+        QVERIFY(dnd->isChecked());
+        QCOMPARE(fixture.window->getCallSettingsToolbarHelper()->getCallSettingsTooltip().section('\n', 0, 0),
+            QStringLiteral("Do Not Disturb enabled"));
     }
 
     void chatStateChangesAreReportedOnce()
