@@ -54,6 +54,7 @@ class Comms;
 }
 namespace Controllers {
 class CommsSessionController;
+class SecurityClassificationController;
 class QviCallController;
 class IPresenceController;
 class FtController;
@@ -219,6 +220,10 @@ public:
     // ---- services (null when the server does not offer them)
     Webcollab::WebcollabControllerNew* webcollabController() const { return m_WebcollabController; }
     Controllers::ExecutiveHandler* getExecutiveHandler() const { return m_ExecutiveHandler; }
+    Controllers::SecurityClassificationController* securityClassificationController() const
+    {
+        return m_SecurityClassificationController;
+    }
     Services::CallSettingsHandler* getCallSettingsHandler() const { return m_CallSettingsHandler; }
     Services::CallCenterAgentHandler* callCenterAgentHandler() const { return m_CallCenterAgentHandler; }
     // The busy-lamp controller while it is available.
@@ -417,6 +422,7 @@ private:
     // ---- services
     Webcollab::WebcollabControllerNew* m_WebcollabController = nullptr;
     Controllers::ExecutiveHandler* m_ExecutiveHandler = nullptr;
+    Controllers::SecurityClassificationController* m_SecurityClassificationController = nullptr;
     Services::CallSettingsHandler* m_CallSettingsHandler = nullptr;
     Services::CallCenterAgentHandler* m_CallCenterAgentHandler = nullptr;
     Qvi::TokenRetriever* m_TokenRetriever = nullptr;
