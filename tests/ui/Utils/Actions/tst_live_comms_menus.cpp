@@ -19,6 +19,7 @@
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/transfer_conference_handler.h"
 #include "zelcor/actions/active_comms_source_composite.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -63,6 +64,15 @@ QStringList visibleTexts(const MenuModel* menu)
             result << (item->isSeparator() ? QStringLiteral("-") : item->text());
     }
     return result;
+}
+
+// How many entries of the menu and its sub-menus read the text.
+int countEntries(const MenuModel* menu, const QString& text)
+{
+    int count = 0;
+    for (const MenuItem* item : menu ? menu->getMenuItems() : QList<MenuItem*>())
+        count += (item->text() == text ? 1 : 0) + countEntries(item->getMenuModel(), text);
+    return count;
 }
 
 // A popup's entries, separators as "-", a sub-menu as its title followed by ">".
@@ -227,6 +237,28 @@ private slots:
         QTRY_COMPARE(m_Fixture->recorder()->requests(QStringLiteral("call transferred")).size(), 1);
     }
 
+    // A target entry takes the other session's title, stands once however often the session is
+    // announced, and goes when the menu's own session ends: it would act for no session.
+    void targetsGoWithTheirOwnSession()
+    {
+        CommunicationSession* first = m_Fixture->placeAnsweredCall(Alice);
+        QVERIFY(first);
+        CommunicationSession* second = m_Fixture->placeAnsweredCall(Bruno);
+        QVERIFY(second);
+        MenuModel menu(nullptr, -1);
+        auto* handler = new Utils::TransferConferenceHandler(
+            &menu, true, QString(), m_Fixture->windowManager(), m_Fixture->comms(), first, &menu);
+        QVERIFY(handler->entryFor(second));
+        QCOMPARE(handler->entryFor(second)->text(), uiDataOf(second)->getTitle());
+        QVERIFY(!handler->entryFor(first));
+        handler->onSessionCreated(second);
+        QCOMPARE(menu.rowCount(), 1);
+
+        m_Fixture->driver()->hangUpCall(first->getCall()->getCallId());
+        QTRY_COMPARE(menu.rowCount(), 0);
+        QVERIFY(!handler->entryFor(second));
+    }
+
     // Call Security lists the classifications with the current one checked; choosing one sends
     // the classification itself and moves the check. A classification the service does not offer
     // is refused with one record.
@@ -240,6 +272,8 @@ private slots:
         MenuModel* levels = security->getMenuModel();
         QCOMPARE(visibleTexts(levels), QStringList({ "Unclassified", "Restricted", "Confidential", "Secret" }));
         QVERIFY(levels->getItemAt(0)->isChecked());
+        // The classifications stand in Call Security alone.
+        QCOMPARE(countEntries(uiDataOf(call)->getMenuBarHandler()->menuModel(), QStringLiteral("Secret")), 1);
 
         m_Fixture->recorder()->clear();
         levels->getItemAt(3)->trigger();
