@@ -1821,6 +1821,17 @@
     </message>
 </context>
 <context>
+    <name>Utils::CurrentCommunicationsHandler</name>
+    <message>
+        <source>Active communications</source>
+        <translation>Aktive Kommunikationen</translation>
+    </message>
+    <message>
+        <source>No active communications</source>
+        <translation>Keine aktiven Kommunikationen</translation>
+    </message>
+</context>
+<context>
     <name>Utils::ActionsHelper</name>
     <message>
         <source>%1Work</source>

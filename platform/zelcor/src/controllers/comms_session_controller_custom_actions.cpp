@@ -38,19 +38,38 @@ void CommsSessionController::handleCommsCustomActions()
         ZELCOR_LOG_WARNING << "Custom action " << action->data().toInt() << " names no two open sessions";
         return;
     }
-    switch (action->data().toInt()) {
+    carryOutCustomAction(action->data().toInt(), origin, other);
+}
+
+bool CommsSessionController::handleActionWithId(int id, CommunicationSession* session, CommunicationSession* other)
+{
+    record(QStringLiteral("action with id"),
+        { { "id", id }, { "session", session ? session->getId() : 0 }, { "other", other ? other->getId() : 0 } });
+    if (!session || !other || session == other) {
+        ZELCOR_LOG_WARNING << "Action " << id << " names no two open sessions";
+        return false;
+    }
+    return carryOutCustomAction(id, session, other);
+}
+
+bool CommsSessionController::carryOutCustomAction(int code, CommunicationSession* origin, CommunicationSession* other)
+{
+    switch (code) {
     case TransferCode:
         // An attended transfer: the far end of this call is put through to the other party, and
         // the user's call with the other party ends.
-        if (transferCall(origin, other->uri()) && other->getCall())
+        if (!transferCall(origin, other->uri()))
+            return false;
+        if (other->getCall())
             other->getCall()->close(0);
-        break;
+        return true;
     case ConferenceCode:
     case MergeCode:
         mergeIntoConference(origin, other);
-        break;
+        return true;
     default:
-        ZELCOR_LOG_WARNING << "Unknown custom action " << action->data().toInt();
+        ZELCOR_LOG_WARNING << "Unknown custom action " << code;
+        return false;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "zelcor/controllers/conference_room_comms_session_controller.h"
 #include "zelcor/controllers/live_meeting_comms_session_controller.h"
 #include "zelcor/controllers/qvi_call_controller.h"
+#include "zelcor/controllers/security_classification_controller.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/services/calendar_manager.h"
 #include "zelcor/setting/settings.h"
@@ -38,6 +39,8 @@ void SessionManagerBase::createCallsObjects()
     else
         m_CommsSessionController = new Controllers::CommsSessionController(
             server, m_Account, m_Config, m_CallController, contactsManager(), this);
+    m_SecurityClassificationController
+        = new Controllers::SecurityClassificationController(server, m_CommsSessionController, this);
     // The room screen's screensaver follows the room's input.
     if (Setting::Settings::isConferenceRoomVariant()) {
         m_ScreensaverHandler = new Utils::ScreensaverHandler(this);

@@ -2,6 +2,8 @@
 
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "notificationmanager.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -30,18 +32,37 @@ SessionActions::SessionActions(const std::function<void(Zelcor::Simulation::Serv
     m_Simulated = std::make_unique<TestSupport::SimulatedSession>(data, QStringLiteral("demo"));
 }
 
+namespace {
+
+// Makes the UI data of every session but shows no window.
+class QuietWindowManager : public Utils::CommunicationsWindowManager
+{
+public:
+    using CommunicationsWindowManager::CommunicationsWindowManager;
+    void showCommsUi(Zelcor::Controllers::CommunicationSession*, bool) override { }
+};
+
+} // namespace
+
 SessionActions::~SessionActions()
 {
+    m_WindowManager.reset();
     m_Factory.reset();
+    m_Notifications.reset();
     m_Simulated.reset();
 }
 
-bool SessionActions::start()
+bool SessionActions::start(bool withWindowManager)
 {
     if (!m_Simulated->start() || !QTest::qWaitFor([this] { return session()->contactsManager()->isRosterReceived(); }))
         return false;
-    m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
-    return true;
+    if (withWindowManager) {
+        m_Notifications = std::make_unique<NotificationManager>();
+        m_WindowManager
+            = std::make_unique<QuietWindowManager>(m_Notifications.get(), session()->contactsManager(), nullptr);
+    }
+    m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), m_WindowManager.get());
+    return !m_WindowManager || m_WindowManager->Initialize(session(), m_Factory.get());
 }
 
 Zelcor::Simulation::Recorder* SessionActions::recorder() const

@@ -17,9 +17,11 @@
 namespace Providers {
 class Factory;
 }
+class NotificationManager;
 namespace Utils {
 class CommunicationSessionUiData;
-}
+class CommunicationsWindowManager;
+} // namespace Utils
 namespace Zelcor {
 namespace Controllers {
 class CommsSessionController;
@@ -65,7 +67,9 @@ public:
     // The demo account, its data changed by `edit` first.
     explicit SessionActions(const std::function<void(Zelcor::Simulation::ServiceData&)>& edit = {});
     ~SessionActions();
-    bool start();
+    // `withWindowManager`: a window manager makes every session's UI data, as in the program
+    // (without showing any window).
+    bool start(bool withWindowManager = false);
 
     Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
     Zelcor::Simulation::Driver* driver() const { return m_Simulated->driver(); }
@@ -74,6 +78,7 @@ public:
     Zelcor::Controllers::CommsSessionController* comms() const;
     Zelcor::Configuration::Config* config() const;
     Providers::Factory* factory() const { return m_Factory.get(); }
+    Utils::CommunicationsWindowManager* windowManager() const { return m_WindowManager.get(); }
 
     // A call the user places (call action type: 4 call, 6 from the user's phone), once answered;
     // null when it was not.
@@ -92,6 +97,8 @@ private:
     Zelcor::Controllers::CommunicationSession* waitForSession(const std::function<bool()>& offer);
 
     std::unique_ptr<TestSupport::SimulatedSession> m_Simulated;
+    std::unique_ptr<NotificationManager> m_Notifications;
+    std::unique_ptr<Utils::CommunicationsWindowManager> m_WindowManager;
     std::unique_ptr<Providers::Factory> m_Factory;
 };
 

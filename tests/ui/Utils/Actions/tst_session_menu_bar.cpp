@@ -90,7 +90,7 @@ private slots:
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
         m_Fixture = std::make_unique<Fixture::SessionActions>();
-        QVERIFY(m_Fixture->start());
+        QVERIFY(m_Fixture->start(true));
         m_TransferEnabled = m_Fixture->config()->value(Ids::TransferEnabled);
     }
 

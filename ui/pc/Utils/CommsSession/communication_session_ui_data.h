@@ -83,8 +83,9 @@ class CommunicationsWindowMenuActions;
 class ParticipantMenuActions;
 } // namespace Actions
 namespace Menu {
+class MenuItem;
 class MenuModel;
-}
+} // namespace Menu
 class MenuBarHandler;
 class OstrelUrlLoader;
 class ParticipantSelectionHandler;
@@ -366,6 +367,9 @@ public slots:
     void addParticipantsTriggered() { setAddParticipantsVisible(true); }
     void transferCallTriggered() { setCallTransferVisible(true); }
     void callParkTriggered();
+    // A Call Security entry was chosen: its classification (the entry's data, else its text)
+    // becomes the session's.
+    void callClassificationsMenuTriggered(Utils::Menu::MenuItem* item);
     // Asks first unless the user said not to (user setting 35), then deletes the chat history.
     void deleteChatHistory();
     void deleteChatHistoryAccepted(bool accepted, bool dontAskAgain);

@@ -8,6 +8,7 @@
 
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/CommsSession/session_call_panes.h"
+#include "Utils/Menu/menu_item.h"
 #include "Utils/app_logging.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -37,6 +38,14 @@ void CommunicationSessionUiData::callParkTriggered()
 {
     setCallParkVisible(true);
     emit showAndActivateWindow(false);
+}
+
+void CommunicationSessionUiData::callClassificationsMenuTriggered(Menu::MenuItem* item)
+{
+    if (!item || !m_Session)
+        return;
+    const QString data = item->data().toString();
+    m_Session->setCurrentCallSecurityClassification(data.isEmpty() ? item->text() : data);
 }
 
 void CommunicationSessionUiData::addParticipant(const QString& uri, int contactId)

@@ -150,6 +150,8 @@ public slots:
 
 signals:
     void primarySortFieldChanged();
+    // A session's UI data is ready, with its menus.
+    void commsUiDataCreated(Utils::CommunicationSessionUiData* uiData);
     void openPreferences(int page, int section = -1, int item = -1);
     void handleCallAddedToDisableMinimize(QString jid);
     void webTabOpened(int clientId, QUuid tabId, QString url);

@@ -110,6 +110,7 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
         m_ChatHelper->setChatInComWin(uiData);
         uiData->activateChat();
     }
+    emit commsUiDataCreated(uiData);
     return uiData;
 }
 

@@ -177,6 +177,8 @@ private:
     void populateTransferOrConference(Menu::MenuModel* menu, bool transfer);
     // The call-as list of Calls, or the executives of a communication's Transfer To.
     void populateExecutives(Menu::MenuModel* menu, bool transfer);
+    void populateCurrentCommunications(Menu::MenuModel* menu);
+    void populateCallSecurity(Menu::MenuModel* menu);
     void createContextHandler(
         Menu::MenuModel* menu, MenuBar::Context::Value context, const MenuBarLayout& contextLayout);
     void voteCommsContactEntries(Menu::MenuModel* menu, const MenuBarLayout& contextLayout);

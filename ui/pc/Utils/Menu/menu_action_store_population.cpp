@@ -8,7 +8,10 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/Menu/aggregation_enabler.h"
+#include "Utils/Menu/call_security_handler.h"
 #include "Utils/Menu/call_settings_toolbar_helper.h"
+#include "Utils/Menu/comms_actions_handler.h"
+#include "Utils/Menu/current_communications_handler.h"
 #include "Utils/Menu/executive_handler.h"
 #include "Utils/Menu/executive_transfer_handler.h"
 #include "Utils/Menu/incoming_call_handler.h"
@@ -25,7 +28,10 @@
 #include "Utils/property_notifier_11.h"
 #include "application.h"
 #include "libqml/components/main_window.h"
+#include "zelcor/actions/provider.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/security_classification_controller.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/settings.h"
@@ -151,9 +157,13 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
     case ActionGroupId::ECallSettings:
         populateCallSettings(getMainWindow(), menu);
         break;
-    case ActionGroupId::EGroups:
     case ActionGroupId::ECallSecurityLevels:
+        populateCallSecurity(menu);
+        break;
     case ActionGroupId::ECurrentCommunications:
+        populateCurrentCommunications(menu);
+        break;
+    case ActionGroupId::EGroups:
     case ActionGroupId::ECommsParticipants:
         // Filled at run time by the handler of its live data; the group stays empty until then.
         LOG_DEBUG << "no handler for " << MenuBar::enumToString(layoutItem.getId());
@@ -231,8 +241,37 @@ void MenuActionStore::populateTransferOrConference(Menu::MenuModel* menu, bool t
                      "with failed assertion";
         return;
     }
-    new TransferConferenceHandler(
-        menu, transfer, m_CommsWindowMenuActions, m_SessionMgr->commsSessionController(), m_Session);
+    const Zelcor::Contacts::IContact* own = m_SessionMgr->contactsManager()->getContact(0).data();
+    new TransferConferenceHandler(menu, transfer, own ? own->jid() : QString(),
+        m_ProvidersFactory->getCommunicationsWindowManager(), m_SessionMgr->commsSessionController(), m_Session, menu);
+}
+
+void MenuActionStore::populateCurrentCommunications(Menu::MenuModel* menu)
+{
+    if (!m_ProvidersFactory || !m_SessionMgr) {
+        LOG_ERROR << "m_ProvidersFactory && m_SessionMgr failed. break with failed assertion";
+        return;
+    }
+    new CurrentCommunicationsHandler(
+        menu, this, m_ProvidersFactory->getCommunicationsWindowManager(), m_SessionMgr->commsSessionController(), menu);
+}
+
+void MenuActionStore::populateCallSecurity(Menu::MenuModel* menu)
+{
+    if (!m_SessionMgr) {
+        LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
+        return;
+    }
+    Zelcor::Controllers::SecurityClassificationController* securityClassCtrl
+        = m_SessionMgr->securityClassificationController();
+    if (!securityClassCtrl) {
+        LOG_ERROR << "securityClassCtrl failed. break with failed assertion";
+        return;
+    }
+    new CallSecurityHandler(menu, securityClassCtrl->getCallClassificationsModel(), menu);
+    CommunicationSessionUiData* uiData = getCommsUiData();
+    CHECKED_CONNECT(
+        menu, &Menu::MenuModel::triggered, uiData, &CommunicationSessionUiData::callClassificationsMenuTriggered);
 }
 
 void MenuActionStore::populateExecutives(Menu::MenuModel* menu, bool transfer)
@@ -327,6 +366,9 @@ void MenuActionStore::createContextHandler(
     Menu::MenuModel* menu, MenuBar::Context::Value context, const MenuBarLayout& contextLayout)
 {
     switch (context) {
+    case Context::ECommsActions:
+        new CommsActionsHandler(this, contextLayout, m_Session, m_ActionsProvider, this);
+        break;
     case Context::ECommsContactActions:
         if (!m_SessionMgr) {
             LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
@@ -345,7 +387,6 @@ void MenuActionStore::createContextHandler(
         new IncomingCallHandler(
             this, contextLayout, m_SessionMgr->callController(), m_SessionMgr->qviCallController(), this);
         break;
-    case Context::ECommsActions:
         // Their entries follow the selection, the incoming call or the communication through the
         // handler of that live data; until it exists they stand as built.
         break;

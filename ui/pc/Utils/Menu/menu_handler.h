@@ -39,7 +39,8 @@ class Config;
 }
 namespace Controllers {
 class CommsSessionController;
-}
+class CommunicationSession;
+} // namespace Controllers
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -47,6 +48,9 @@ class SessionManagerBase;
 
 namespace Utils {
 
+namespace Actions {
+class CommunicationsWindowMenuActions;
+}
 class ChatRoomActions;
 class CommunicationsWindowManager;
 class TextFieldActionsHandler;
@@ -133,6 +137,24 @@ public:
     // A click on a room of the rooms list opens it.
     Q_INVOKABLE void openChatRoom(QString roomJid);
 
+    // ---- menu_handler_active_comms_popups.cpp
+    // The selected active communications' popup: their core actions, and for one communication the
+    // communication window's entries around them. `moreButtonClicked`: from the call controls'
+    // advanced-features button, which leaves out what the controls show as buttons.
+    Q_INVOKABLE void showActiveCommsPopupMenu(bool moreButtonClicked = false, QPoint pos = QPoint(0, 0));
+    // The transfer, conference, recording and park entries of one communication, after a separator.
+    QList<QAction*> getCommsWindowActions(
+        Zelcor::Controllers::CommunicationSession* session, QMenu* menu, bool moreButtonClicked);
+    // Drops every separator that follows another one.
+    static void removeDuplicateSeparators(QMenu* menu);
+    // The call controls' transfer button during an executive call: the transfer entries.
+    Q_INVOKABLE void showExecutiveCallTransferMenu(QObject* session);
+    // Whether the call controls show the button of a communication-window action type (transfer,
+    // add participants, park).
+    Q_INVOKABLE bool getButtonEnabled(int actionType) const;
+    // The communication's window action of that type; null without one.
+    Q_INVOKABLE QObject* getCommsWindowAction(QObject* session, int actionType) const;
+
 public slots:
     // The entries of several contacts' group sub-menus: the sender's data is the group id.
     void addContactsToGroupTriggered();
@@ -175,6 +197,10 @@ private:
     void setCoreActionSource(Zelcor::Actions::Source* source);
     void open(QMenu* menu, const QPoint& pos = QPoint(0, 0));
     bool configFlag(int id) const;
+    Actions::CommunicationsWindowMenuActions* commsWindowActionsOf(
+        const Zelcor::Controllers::CommunicationSession* session) const;
+    void addOneSessionEntries(
+        QMenu* menu, Zelcor::Controllers::CommunicationSession* session, bool moreButtonClicked, int sectionStart);
 
     QPointer<Zelcor::Sessions::SessionManagerBase> m_SessionManager;
     Zelcor::Actions::Provider* m_ActionsProvider = nullptr;

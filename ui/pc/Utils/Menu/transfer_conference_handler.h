@@ -1,14 +1,12 @@
 #pragma once
-// Keeps the other sessions a call can be transferred to, or joined in a conference with, as
-// entries of a session's "Transfer To" or "Conference With" menu. The entries stand before the
-// menu's first separator and are made again whenever a session comes, goes or changes state.
+// Lists the user's other sessions as targets in a session's "Transfer To" or "Conference With"
+// menu: one entry per other session, titled with its tab title, shown while the transfer or
+// conference with it is possible, and handing the pair of sessions to the controller when chosen.
 
-#include "Utils/Actions/communications_window_menu_actions.h"
-
-#include <QList>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
+#include <QString>
 
 namespace Zelcor {
 namespace Controllers {
@@ -23,34 +21,49 @@ namespace Menu {
 class MenuItem;
 class MenuModel;
 } // namespace Menu
+class CommunicationsWindowManager;
 
 class TransferConferenceHandler : public QObject
 {
     Q_OBJECT
 public:
-    // A child of the menu. isTransfer: the Transfer To menu, else Conference With.
-    TransferConferenceHandler(Menu::MenuModel* menu, bool isTransfer, Actions::CommunicationsWindowMenuActions* actions,
-        Zelcor::Controllers::CommsSessionController* controller, Zelcor::Controllers::CommunicationSession* session);
+    // The code that merges the other session into the conference being built.
+    static constexpr int AddToConferenceId = 40;
 
-    // The target entries now in the menu.
-    QList<Menu::MenuItem*> entries() const;
+    // isTransfer: the Transfer To menu, else Conference With. ownIdentity names the user to the
+    // controller's conferencing check.
+    TransferConferenceHandler(Menu::MenuModel* menu, bool isTransfer, const QString& ownIdentity,
+        CommunicationsWindowManager* commsWindowManager,
+        Zelcor::Controllers::CommsSessionController* commsSessionController,
+        Zelcor::Controllers::CommunicationSession* session, QObject* parent);
+    ~TransferConferenceHandler() override;
+
+    // The entry of another session; null when it has none.
+    Menu::MenuItem* entryFor(const Zelcor::Controllers::CommunicationSession* other) const;
 
 public slots:
-    // Makes the entries again on the next turn of the event loop (once for many changes).
-    void scheduleRefresh();
+    void onSessionCreated(Zelcor::Controllers::CommunicationSession* sess);
+    void onSessionRemoved(Zelcor::Controllers::CommunicationSession* sess);
+    void onSessionModified(Zelcor::Controllers::CommunicationSession* sess);
+    void onSessionAddingToConference(bool addToConference);
 
 private:
-    void refresh();
-    void followSessions();
+    void connectToSession(Zelcor::Controllers::CommunicationSession* session);
+    void createMenuItem(Zelcor::Controllers::CommunicationSession* session);
+    void bindTitle(Zelcor::Controllers::CommunicationSession* session, Menu::MenuItem* entry);
+    void trigger(Zelcor::Controllers::CommunicationSession* session);
+    void checkMenuItemVisibility(Zelcor::Controllers::CommunicationSession* sess);
+    bool areSessionsBeingMergedAsConference(const Zelcor::Controllers::CommunicationSession* sess) const;
     int insertionRow() const;
 
+    QHash<Zelcor::Controllers::CommunicationSession*, QPointer<Menu::MenuItem>> m_MenuItems;
     QPointer<Menu::MenuModel> m_Menu;
-    bool m_IsTransfer;
-    QPointer<Actions::CommunicationsWindowMenuActions> m_Actions;
-    QPointer<Zelcor::Controllers::CommsSessionController> m_Controller;
     QPointer<Zelcor::Controllers::CommunicationSession> m_Session;
-    QList<QPointer<Menu::MenuItem>> m_Entries;
-    QTimer m_RefreshTimer;
+    QPointer<Zelcor::Controllers::CommsSessionController> m_CommsSessionController;
+    QPointer<CommunicationsWindowManager> m_CommsWindowManager;
+    bool m_IsTransfer;
+    QString m_OwnIdentity;
+    bool m_AddingToConference = false;
 };
 
 } // namespace Utils

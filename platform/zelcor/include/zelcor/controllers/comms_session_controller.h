@@ -114,6 +114,9 @@ public:
     // The user's answer to a guest asking to join the session's room.
     void recordGuestAnswer(CommunicationSession* session, const QString& guestJid, bool accepted);
     void addToConference(CommunicationSession* session);
+    // Carries out a transfer (34), conference (33) or merge (40) between a session and another,
+    // recorded as "action with id"; refused for a missing session or the same session twice.
+    bool handleActionWithId(int id, CommunicationSession* session, CommunicationSession* other);
     // What the main window's scene is given for the guests of the user's room. The simulated
     // service lets no guest in on its own, so the helper has nothing to offer yet; it is always there.
     QObject* guestHelper() const { return m_GuestHelper; }
@@ -181,6 +184,7 @@ private:
     void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
     void record(const QString& kind, const QVariantMap& details) const;
     void mergeIntoConference(CommunicationSession* session, CommunicationSession* other);
+    bool carryOutCustomAction(int code, CommunicationSession* origin, CommunicationSession* other);
 
     // The ids of stored contacts among the addresses stand for the contacts' addresses (their call
     // address for a session with a call, else their chat address); the session's own party is left

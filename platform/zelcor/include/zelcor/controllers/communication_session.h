@@ -35,6 +35,8 @@ class CommsSessionController;
 class CommunicationSession : public Actions::Source
 {
     Q_OBJECT
+    // What a dragged communication carries, and what the controller finds it by.
+    Q_PROPERTY(int sessionId READ getId CONSTANT)
     Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
     Q_PROPERTY(QObject* contact READ contactObject NOTIFY contactChanged)
     Q_PROPERTY(QObject* chat READ getChat NOTIFY chatChanged)
@@ -123,6 +125,12 @@ public:
     CommunicationSession* getCallTransferAssociatedSession() const { return m_TransferAssociated.data(); }
     bool isCallTransferTarget() const { return m_TransferTarget; }
     void addToConference(CommunicationSession* session);
+    // The user's choice of security classification for the session's call; the service's
+    // classification controller carries it out.
+    void setCurrentCallSecurityClassification(const QString& classification)
+    {
+        emit callSecurityClassificationRequested(classification);
+    }
 
     // ---- the chat (built by the chat side; not owned)
     QObject* getChat() const { return m_Chat.data(); }
@@ -231,6 +239,7 @@ signals:
     void participantUpdated();
     void hasAssociatedFirstCallChanged();
     void allowedToInviteChanged();
+    void callSecurityClassificationRequested(QString classification);
     void actionsProviderChanged();
     void backgroundActiveChanged();
     // A share of this session became active: its window may want the user's attention.

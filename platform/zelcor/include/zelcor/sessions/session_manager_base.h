@@ -57,6 +57,7 @@ class Comms;
 }
 namespace Controllers {
 class CommsSessionController;
+class SecurityClassificationController;
 class QviCallController;
 class IPresenceController;
 class FtController;
@@ -222,6 +223,10 @@ public:
     // ---- services (null when the server does not offer them)
     Webcollab::WebcollabControllerNew* webcollabController() const { return m_WebcollabController; }
     Controllers::ExecutiveHandler* getExecutiveHandler() const { return m_ExecutiveHandler; }
+    Controllers::SecurityClassificationController* securityClassificationController() const
+    {
+        return m_SecurityClassificationController;
+    }
     Services::CallSettingsHandler* getCallSettingsHandler() const { return m_CallSettingsHandler; }
     // With the call settings: the voicemail settings (when the server offers them), and the
     // anywhere and simultaneous-ring services' controllers.
@@ -428,6 +433,7 @@ private:
     // ---- services
     Webcollab::WebcollabControllerNew* m_WebcollabController = nullptr;
     Controllers::ExecutiveHandler* m_ExecutiveHandler = nullptr;
+    Controllers::SecurityClassificationController* m_SecurityClassificationController = nullptr;
     Services::CallSettingsHandler* m_CallSettingsHandler = nullptr;
     Services::VoicemailSettingsHandler* m_VoicemailSettingsHandler = nullptr;
     Controllers::HalvaneAnywhereController* m_HalvaneAnywhereController = nullptr;

@@ -268,10 +268,21 @@ QControls.Window {
                 visible: model !== null && count > 1 && (mainRoot.view === "contactsView" || mainRoot.view === "dialpadView")
             }
 
+            ActiveCommsList {
+                id: activeCommsList
+                anchors.top: executiveSelector.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                model: activeModel
+                popupHandler: menuHandler
+                selectionHandler: activeSelectionHandler
+                dropHandler: commsDragDropHandler
+            }
+
             Item {
                 id: activeView
                 objectName: "activeView"
-                anchors.top: executiveSelector.bottom
+                anchors.top: activeCommsList.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import Quorvel 2.0
 import Quorvel.Controls 2.0 as QControls
 
-// The call line of a session's page: the call's state and recording, and the buttons that hold,
-// open the dial pad and the call menu, and end the call.
+// The call line of a session's page: the call's state and recording, the audio device switch, and
+// the buttons that hold, open the dial pad and the call menu, and end the call.
 Item {
     id: bar
     objectName: "callBar"
@@ -77,6 +77,12 @@ Item {
         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
         spacing: 6
 
+        // Headset or speakers for the call, where the program has an audio device helper.
+        QControls.AudioDeviceToggler {
+            objectName: "audioDeviceToggler"
+            mediaAudioHelper: bar.uiData !== null ? bar.uiData.mediaAudioHelper : null
+            visible: mediaAudioHelper !== null && bar.call !== null
+        }
         QControls.TextButton {
             objectName: "holdButton"
             text: bar.call !== null && bar.call.onHold ? qsTr("Resume") : qsTr("Hold")
