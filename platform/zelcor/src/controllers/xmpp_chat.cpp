@@ -38,7 +38,7 @@ XmppChat::XmppChat(XmppChatController* controller, const QString& jid, const QSt
         return;
     connect(m_Room, &QXmppMucRoom::messageReceived, this, &XmppChat::onRoomMessage);
     connect(m_Room, &QXmppMucRoom::subjectChanged, this, &XmppChat::subjectChanged);
-    connect(m_Room, &QXmppMucRoom::left, this, [this] { setState(Left); });
+    connect(m_Room, &QXmppMucRoom::left, this, &XmppChat::onRoomLeft);
 }
 
 XmppChat::~XmppChat()
@@ -188,6 +188,38 @@ void XmppChat::close()
     setState(Left);
     setTypers({});
     emit closed();
+}
+
+void XmppChat::onRoomLeft()
+{
+    // The room also reports "left" when the stream drops under it; the user did not leave then.
+    QXmppClient* client = m_Controller ? m_Controller->client() : nullptr;
+    const bool inRoom = m_State == Joining || m_State == Joined || m_State == CreateMode;
+    if (inRoom && client && !client->isConnected()) {
+        ZELCOR_LOG_INFO << "Room " << m_Jid << " lost with the stream; joined again when it is back";
+        m_DroppedFromRoom = true;
+        setState(Joining);
+        return;
+    }
+    setState(Left);
+}
+
+void XmppChat::rejoinAfterDrop()
+{
+    if (!m_DroppedFromRoom || !m_Room)
+        return;
+    m_DroppedFromRoom = false;
+    // The room keeps the password the user gave.
+    if (!m_Room->join())
+        setState(Inactive);
+}
+
+void XmppChat::forgetDrop()
+{
+    if (!m_DroppedFromRoom)
+        return;
+    m_DroppedFromRoom = false;
+    setState(Left);
 }
 
 void XmppChat::requestRoomConfiguration()

@@ -88,12 +88,32 @@ XmppChatController::XmppChatController(Sessions::XmppSession* session, Databases
     connect(xmpp, &QXmppClient::messageReceived, this, &XmppChatController::onMessage);
     connect(xmpp, &QXmppClient::presenceReceived, this, &XmppChatController::onPresence);
     connect(xmpp, &QXmppClient::connected, this, &XmppChatController::requestRoomList);
+    connect(xmpp, &QXmppClient::connected, this, &XmppChatController::rejoinDroppedRooms);
+    if (m_Session) {
+        connect(m_Session, &Sessions::SubSession::stateChanged, this,
+            [this](const Sessions::SubSession*, Sessions::SubSession::State state) {
+                if (state == Sessions::SubSession::None)
+                    forgetDroppedRooms();
+            });
+    }
     connect(m_Muc, &QXmppMucManager::invitationReceived, this, &XmppChatController::onInvitation);
     if (auto* roster = xmpp->findExtension<QXmppRosterManager>())
         connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppChatController::handleHeldMessages);
 }
 
 XmppChatController::~XmppChatController() = default;
+
+void XmppChatController::rejoinDroppedRooms()
+{
+    for (XmppChat* chat : m_Chats.values())
+        chat->rejoinAfterDrop();
+}
+
+void XmppChatController::forgetDroppedRooms()
+{
+    for (XmppChat* chat : m_Chats.values())
+        chat->forgetDrop();
+}
 
 QXmppClient* XmppChatController::client() const
 {

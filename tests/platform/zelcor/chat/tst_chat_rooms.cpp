@@ -147,6 +147,40 @@ private slots:
         QCOMPARE(failed.count(), 1);
     }
 
+    // A dropped stream takes the user out of the room; when the stream is back the room is joined
+    // again with the password given, and what the room says afterwards is shown. A room the user
+    // left stays left.
+    void roomsAreJoinedAgainAfterADrop()
+    {
+        QVERIFY(m_Chat->server()
+                    ->rooms()
+                    .setRoomPassword(QStringLiteral("demo"), TeamRoom, QStringLiteral("pw-2"))
+                    .accepted);
+        XmppChat* room = chats()->joinRoom(TeamRoom, QStringLiteral("pw-2"));
+        XmppChat* left = chats()->joinRoom(SalesRoom);
+        QTRY_COMPARE_WITH_TIMEOUT(room->getState(), XmppChat::Joined, Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(left->getState(), XmppChat::Joined, Timeout);
+        QSignalSpy closed(left, &XmppChat::closed);
+        left->close();
+        QCOMPARE(closed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_Chat->recorded(QStringLiteral("room joined")).size(), 2, Timeout);
+
+        QSignalSpy states(room, &XmppChat::stateChanged);
+        m_Chat->driver()->dropChatConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains({ int(XmppChat::Joining) }), Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(room->getState(), XmppChat::Joined, 3 * Timeout);
+        QVERIFY(!states.contains({ int(XmppChat::Left) }));
+        QTRY_COMPARE_WITH_TIMEOUT(m_Chat->recorded(QStringLiteral("room joined")).size(), 3, Timeout);
+        QCOMPARE(
+            m_Chat->recorded(QStringLiteral("room joined")).last().value(QStringLiteral("room")).toString(), TeamRoom);
+
+        const int before = room->getChatModel()->rowCount();
+        QVERIFY(m_Chat->driver()->sendRoomMessage(
+            QStringLiteral("demo"), TeamRoom, QStringLiteral("alice.martin"), QStringLiteral("Welcome back")));
+        QTRY_COMPARE_WITH_TIMEOUT(room->getChatModel()->rowCount(), before + 1, Timeout);
+        QVERIFY(room->sendMessage(QStringLiteral("Thanks")));
+    }
+
     void configurationFormRoundTrips()
     {
         const QXmppDataForm form = requestForm(TeamRoom);

@@ -73,6 +73,10 @@ public:
     void join(const QString& password = QString());
     // Leaves a room; the chat ends (closed).
     Q_INVOKABLE void close();
+    // The stream came back after a drop: a room the drop took the user out of is joined again.
+    void rejoinAfterDrop();
+    // The user signed out: a room the drop took the user out of stays left.
+    void forgetDrop();
 
 public slots:
     void requestRoomConfiguration() override;
@@ -98,6 +102,7 @@ private:
     void setState(State state);
     void setTypers(const QStringList& typers);
     void onRoomMessage(const QXmppMessage& message);
+    void onRoomLeft();
 
     QPointer<XmppChatController> m_Controller;
     QString m_Jid;
@@ -111,6 +116,8 @@ private:
     bool m_Moderated = false;
     bool m_Moderator = false;
     bool m_PasswordGiven = false;
+    // The stream dropped while the user was in the room; the room is joined again when it is back.
+    bool m_DroppedFromRoom = false;
     QStringList m_Typers;
 };
 

@@ -116,6 +116,10 @@ private:
     // The roster arrived: the messages that came before it are handled now.
     void handleHeldMessages();
     void onPresence(const QXmppPresence& presence);
+    // After a drop the stream is back: the rooms it took the user out of are joined again; a
+    // sign-out leaves them.
+    void rejoinDroppedRooms();
+    void forgetDroppedRooms();
     void onInvitation(const QString& roomJid, const QString& inviter, const QString& reason);
     void checkMyRoomInvitation(const QString& roomJid, const QString& inviterJid);
     // Tells a refused configuration request (forbidden to a non-owner, or failed); false for a result.

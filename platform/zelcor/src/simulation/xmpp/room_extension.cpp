@@ -96,8 +96,11 @@ void RoomExtension::handlePresence(const QDomElement& stanza, const QString& acc
     }
     if (presence.type() != QXmppPresence::Available || QXmppUtils::jidToResource(presence.to()).isEmpty())
         return;
-    if (m_Occupants.value(roomId).contains(presence.from()))
-        return; // a presence change in a room the client is in already
+    // A presence change in a room the client is in already; a join (it carries the room element)
+    // from an address the room still lists is a client that came back before its old stream's
+    // end was seen, and is answered as any join.
+    if (m_Occupants.value(roomId).contains(presence.from()) && !presence.isMucSupported())
+        return;
     join(presence, account);
 }
 
@@ -167,6 +170,14 @@ void RoomExtension::join(const QXmppPresence& presence, const QString& account)
     subject.setTo(presence.from());
     subject.setSubject(room.subject);
     sendEncodable(server(), subject);
+}
+
+void RoomExtension::removeOccupant(const QString& fullJid)
+{
+    for (auto room = m_Occupants.begin(); room != m_Occupants.end(); ++room) {
+        if (room->remove(fullJid) > 0)
+            SIMULATION_LOG_INFO << fullJid << " is out of " << room.key() << ": its stream ended";
+    }
 }
 
 void RoomExtension::refusePresence(const QXmppPresence& presence, QXmppStanza::Error::Condition condition)

@@ -32,6 +32,8 @@ public:
     bool sendFromMember(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
 
     static QXmppDataForm configurationForm(const Room& room);
+    // The stream of `fullJid` ended: it is in no room any more.
+    void removeOccupant(const QString& fullJid);
 
 private:
     void handlePresence(const QDomElement& stanza, const QString& account);

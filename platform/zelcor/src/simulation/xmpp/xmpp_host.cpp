@@ -71,6 +71,7 @@ XmppHost::XmppHost(Server* server)
                 return;
         }
         m_Connected.remove(jid);
+        m_Rooms->removeOccupant(jid);
     });
 }
 
