@@ -53,16 +53,22 @@ function(kelo_translations target folder name)
   # Refreshing the sources of the translations, by hand only.
   set(source_ts "${folder}/ui_${KELO_TRANSLATIONS_SOURCE_LANGUAGE}.ts")
   list(REMOVE_ITEM program_ts "${source_ts}")
+  # The sources' own folders are include paths, so lupdate finds each class's header and files
+  # its texts under the class's full name, as tr() looks them up at run time.
+  set(includes "")
+  foreach(source IN LISTS ARG_SOURCES)
+    list(APPEND includes -I "${source}")
+  endforeach()
   set(commands "")
   if(program_ts)
     list(APPEND commands
       COMMAND Qt5::lupdate -silent -extensions ${KELO_TRANSLATIONS_EXTENSIONS} -locations none
-        -source-language ${KELO_TRANSLATIONS_SOURCE_LANGUAGE} ${ARG_SOURCES} -ts ${program_ts})
+        -source-language ${KELO_TRANSLATIONS_SOURCE_LANGUAGE} ${includes} ${ARG_SOURCES} -ts ${program_ts})
   endif()
   list(APPEND commands
     COMMAND Qt5::lupdate -silent -extensions ${KELO_TRANSLATIONS_EXTENSIONS} -locations none -pluralonly
       -source-language ${KELO_TRANSLATIONS_SOURCE_LANGUAGE} -target-language ${KELO_TRANSLATIONS_SOURCE_LANGUAGE}
-      ${ARG_SOURCES} -ts "${source_ts}")
+      ${includes} ${ARG_SOURCES} -ts "${source_ts}")
   add_custom_target(kelo_lupdate ${commands}
     WORKING_DIRECTORY "${folder}"
     COMMENT "Refreshing the translation sources in ${folder} from ${ARG_SOURCES}"

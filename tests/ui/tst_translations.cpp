@@ -348,7 +348,7 @@ private slots:
             QStringLiteral("&Über Velmora"), QStringLiteral("-"), QStringLiteral("&Abmelden"),
             QStringLiteral("Beenden") };
         QCOMPARE(menuEntries(tray->contextMenu()), english);
-        QCOMPARE(label->property("text").toString(), QStringLiteral("Sign in"));
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Sign In"));
         QCOMPARE(subscriber.text, QStringLiteral("Exit"));
 
         icon->setToolTip(QString());
@@ -360,7 +360,7 @@ private slots:
 
         switchLanguage(QStringLiteral("en"));
         QTRY_COMPARE(menuEntries(tray->contextMenu()), english);
-        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Sign in"));
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Sign In"));
         QTRY_COMPARE(subscriber.text, QStringLiteral("Exit"));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }

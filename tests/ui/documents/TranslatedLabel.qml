@@ -8,6 +8,6 @@ Item {
     Text {
         objectName: "label"
         textFormat: Text.PlainText
-        text: qsTranslate("LoginWindow", "Sign in") + rootWindow.languageChangeProperty
+        text: qsTranslate("LoginWindow", "Sign In") + rootWindow.languageChangeProperty
     }
 }

@@ -12,7 +12,9 @@ namespace Utils {
 
 namespace {
 // The places a dismissal can come from.
-enum DismissedFrom : uint { FromChat = 1, FromShare = 4, FromMeeting = 15 };
+const uint FromChat = 1;
+const uint FromShare = 4;
+const uint FromMeeting = 15;
 } // namespace
 
 SessionDismissalNotice::SessionDismissalNotice(

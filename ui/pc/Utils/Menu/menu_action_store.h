@@ -6,6 +6,7 @@
 // The communication session first: the window actions' header reads it inline.
 #include "zelcor/controllers/communication_session.h"
 
+#include "Providers/menu_action_id.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/Menu/menu_bar_ids.h"
 #include "Utils/Menu/session_state_watcher_enabler.h"
@@ -36,7 +37,6 @@ class SessionManagerBase;
 namespace Providers {
 class Factory;
 class MenuActionProvider;
-enum class MenuActionId : int;
 } // namespace Providers
 namespace QML {
 class LoginWindow;
