@@ -16,7 +16,6 @@
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
-#include "zelcor/simulation/script_runner.h"
 #include "zelcor/simulation/server.h"
 
 #include <QSignalSpy>
@@ -24,7 +23,6 @@
 
 using namespace SessionRoad;
 using Zelcor::Simulation::Driver;
-using Zelcor::Simulation::ScriptRunner;
 
 class TestCallErrorBoxes : public QObject
 {
@@ -89,7 +87,7 @@ private slots:
         QFETCH(QByteArray, event);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        QVERIFY(play(R"({ "version": 1, "events": [ )" + event + " ] }"));
+        QVERIFY(playScript(m_App, R"({ "version": 1, "events": [ )" + event + " ] }"));
         QTRY_VERIFY(TestSupport::messageWindow(title));
         QCOMPARE(TestSupport::messageWindows().size(), 1);
         QCOMPARE(TestSupport::messageText(TestSupport::messageWindow(title)), text);
@@ -98,7 +96,7 @@ private slots:
     // A second debug message replaces the text of the open box rather than opening another.
     void aSecondDebugMessageReplacesTheFirst()
     {
-        QVERIFY(play(R"({ "version": 1, "events": [
+        QVERIFY(playScript(m_App, R"({ "version": 1, "events": [
             { "at": 0, "event": "mediaDebugMessage", "text": "first" },
             { "at": 0, "event": "mediaDebugMessage", "text": "second" } ] })"));
         QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Debug Message")));
@@ -126,17 +124,6 @@ private slots:
     }
 
 private:
-    // Plays a script over the client's driver to its end; false when it is refused.
-    bool play(const QByteArray& script)
-    {
-        ScriptRunner runner(Driver::forServer(m_App->currentSession()->server()));
-        if (!runner.load(script, QStringLiteral("inline")))
-            return false;
-        QSignalSpy finished(&runner, &ScriptRunner::finished);
-        runner.start();
-        return finished.wait(5000) || !finished.isEmpty();
-    }
-
     SessionRoadApplication* m_App;
     QStringList* m_QmlWarnings = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "zelcor/controllers/comms_session_controller.h"
 
+#include "controllers/room_occupants.h"
+
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/icontact.h"
@@ -272,6 +274,9 @@ void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
         if (taker->jid().isEmpty())
             taker->setJid(jid);
         taker->setChat(guard.data(), guard.data());
+        // A room's session follows who comes and goes in the room.
+        if (guard->isMultiUserRoom())
+            new RoomOccupants(guard.data(), taker->getParticipants(), taker);
         // A chat the session lets go (closed, ignored) ends on the chat side too, so the peer's
         // next message starts a new one.
         connect(taker, &CommunicationSession::chatChanged, guard.data(), [taker, guard] {

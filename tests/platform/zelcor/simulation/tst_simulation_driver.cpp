@@ -22,6 +22,7 @@
 
 #include <QtTest>
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -428,6 +429,24 @@ private slots:
         QTRY_COMPARE(room->getChatModel()->rowCount(), 1);
         QCOMPARE(room->getChatModel()->index(0).data(Zelcor::Models::ChatModel::SenderRole).toString(),
             QStringLiteral("team-room@conference.velmora.test/Alice Martin"));
+    }
+
+    // Every demo script of the tree is sound against the built-in data.
+    void demoScriptsLoad_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir demos(QStringLiteral(KELO_SOURCE_DIR "/scripts/demo"));
+        for (const QString& name : demos.entryList({ QStringLiteral("*.json") }, QDir::Files))
+            QTest::newRow(qPrintable(name)) << demos.filePath(name);
+    }
+    void demoScriptsLoad()
+    {
+        QFETCH(QString, path);
+        Server server(DataLoader::builtIn(), QString());
+        Driver driver(&server);
+        ScriptRunner runner(&driver);
+        QVERIFY2(runner.loadFile(path), qPrintable(runner.error()));
+        QVERIFY(runner.eventCount() > 0);
     }
 
     // The demo in the tree runs over the built-in data: a chat and a call a few seconds after

@@ -113,6 +113,8 @@ public:
     bool sendTyping(const QString& fromId, int state);
     bool offerFile(const QString& fromId, const QString& fileName, qint64 size);
     bool sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
+    // A directory user comes into a room the account's client is in, or leaves it (`left`).
+    bool changeRoomPresence(const QString& account, const QString& roomId, const QString& fromId, bool left);
     // The XMPP server closes the stream of every client signed in to chat, as a lost connection.
     void dropChatConnections();
 

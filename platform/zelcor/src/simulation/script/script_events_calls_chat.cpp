@@ -115,6 +115,15 @@ QList<ScriptEventKind> callAndChatScriptEvents()
                 if (f.runs(driver))
                     driver->sendRoomMessage(account, room, from, text);
             } },
+        { "roomPresence",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString account = f.account();
+                const QString room = f.room(account);
+                const QString from = f.user("from");
+                const bool left = f.flag("left");
+                if (f.runs(driver))
+                    driver->changeRoomPresence(account, room, from, left);
+            } },
     };
 }
 
