@@ -11,6 +11,8 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/script_runner.h"
 
 #include <QAction>
 #include <QJsonObject>
@@ -85,6 +87,18 @@ bool useServiceDataWithAddIns(const QTemporaryDir& folder)
         configuration.insert(QString::number(Zelcor::Configuration::Ids::ApiEnabled), true);
         data.insert(QStringLiteral("configuration"), configuration);
     });
+}
+
+bool playScript(SessionRoadApplication* application, const QByteArray& script)
+{
+    const Zelcor::Sessions::SessionManagerBase* session = application->currentSession();
+    Zelcor::Simulation::ScriptRunner runner(
+        session ? Zelcor::Simulation::Driver::forServer(session->server()) : nullptr);
+    if (!runner.load(script, QStringLiteral("inline")))
+        return false;
+    QSignalSpy finished(&runner, &Zelcor::Simulation::ScriptRunner::finished);
+    runner.start();
+    return finished.wait(5000) || !finished.isEmpty();
 }
 
 void triggerAction(SessionRoadApplication* application, int actionId)

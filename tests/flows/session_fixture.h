@@ -55,6 +55,9 @@ bool startAndSignInWithChat(SessionRoadApplication* application);
 // Points the service at built-in data in `folder` whose configuration enables the add-in
 // interface (configuration 346); false when the file could not be written.
 bool useServiceDataWithAddIns(const QTemporaryDir& folder);
+// Plays a simulation script over the signed-in session's driver to its end; false when the script
+// is refused or does not end within 5 seconds.
+bool playScript(SessionRoadApplication* application, const QByteArray& script);
 // Triggers the Sign out action; true once the sign-in window is back in state 5.
 bool signOut(SessionRoadApplication* application);
 void triggerAction(SessionRoadApplication* application, int actionId);

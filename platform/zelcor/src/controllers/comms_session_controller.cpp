@@ -1,5 +1,9 @@
 #include "zelcor/controllers/comms_session_controller.h"
 
+#include "controllers/room_occupants.h"
+
+#include "zelcor/configuration/config.h"
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/xmpp_chat.h"
@@ -31,6 +35,13 @@ int callTypeOf(int callActionType)
     if (callActionType == 5)
         return CallBasePtr::Video;
     return callActionType == 6 ? CallBasePtr::Qvi : CallBasePtr::Audio;
+}
+
+// The numbers of the emergency services, which the server connects only where it supports them.
+bool isEmergencyNumber(const QString& number)
+{
+    static const QStringList numbers = { QStringLiteral("112"), QStringLiteral("911") };
+    return numbers.contains(number);
 }
 
 // The contact field that holds a chat address.
@@ -73,6 +84,14 @@ bool CommsSessionController::createCall(const QString& address, int callActionTy
         return false;
     }
     const QString to = address.trimmed();
+    if (isEmergencyNumber(to) && m_Config && !m_Config->value(Configuration::Ids::EmergencyCallsSupported).toBool()) {
+        // The server connects no emergency call from this client: the user is told at once to
+        // use another phone.
+        ZELCOR_LOG_WARNING << "Call to " << to << " refused: emergency calls are not supported";
+        record(QStringLiteral("emergency call refused"), { { "to", to } });
+        emit emergencyCallNotification();
+        return false;
+    }
     const Call call = m_Calls->placeCall(to, callTypeOf(callActionType));
     if (!call)
         return false;
@@ -255,6 +274,9 @@ void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
         if (taker->jid().isEmpty())
             taker->setJid(jid);
         taker->setChat(guard.data(), guard.data());
+        // A room's session follows who comes and goes in the room.
+        if (guard->isMultiUserRoom())
+            new RoomOccupants(guard.data(), taker->getParticipants(), taker);
         // A chat the session lets go (closed, ignored) ends on the chat side too, so the peer's
         // next message starts a new one.
         connect(taker, &CommunicationSession::chatChanged, guard.data(), [taker, guard] {

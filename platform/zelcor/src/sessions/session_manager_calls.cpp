@@ -10,6 +10,7 @@
 #include "zelcor/controllers/qvi_call_controller.h"
 #include "zelcor/controllers/security_classification_controller.h"
 #include "zelcor/media_engine/call_controller.h"
+#include "zelcor/media_engine/imedia_handler_video.h"
 #include "zelcor/services/calendar_manager.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
@@ -20,6 +21,35 @@
 
 namespace Zelcor {
 namespace Sessions {
+
+namespace {
+// A failure of the media engine (Simulation::Driver::MediaFailure), told by the signal of the
+// engine's part that failed.
+void reportMediaFailure(MediaEngine::CallController* calls, int failure)
+{
+    using Failure = Simulation::Driver::MediaFailure;
+    using Audio = MediaEngine::IMediaHandlerAudio;
+    ZELCOR_LOG_WARNING << "Media failure " << failure;
+    switch (Failure(failure)) {
+    case Failure::Camera:
+        emit calls->failedToStartVideo();
+        break;
+    case Failure::AudioDevices:
+        emit calls->audioDeviceError(Audio::NoAudioDevices);
+        break;
+    case Failure::OutputDevice:
+        emit calls->audioDeviceError(Audio::NoOutputDevice);
+        break;
+    case Failure::InputDevice:
+        emit calls->audioDeviceError(Audio::NoInputDevice);
+        break;
+    case Failure::SampleRate:
+        if (Audio* audio = calls->GetMediaHandlerAudio())
+            emit audio->audioOutputSampleRateNotSupported();
+        break;
+    }
+}
+} // namespace
 
 void SessionManagerBase::createCallsObjects()
 {
@@ -93,6 +123,15 @@ void SessionManagerBase::createCallsObjects()
         connect(driver, &Simulation::Driver::microphoneLevelChanged, audio,
             &MediaEngine::IMediaHandlerAudio::setInputLevel);
     }
+    connect(
+        driver, &Simulation::Driver::mediaFailed, calls, [calls](int failure) { reportMediaFailure(calls, failure); });
+    connect(driver, &Simulation::Driver::mediaDebugMessage, calls, [calls](const QString& text, bool video) {
+        // The engine's handler of that kind tells it.
+        if (video && calls->GetMediaHandlerVideo())
+            emit calls->GetMediaHandlerVideo()->debugMessage(text);
+        else if (!video && calls->GetMediaHandlerAudio())
+            emit calls->GetMediaHandlerAudio()->debugMessage(text);
+    });
     driver->setCallLister(calls, [calls] {
         Simulation::Driver::CallList open;
         for (const MediaEngine::Call& call : calls->getCalls()) {

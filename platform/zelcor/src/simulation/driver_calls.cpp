@@ -55,5 +55,15 @@ void Driver::changeMicrophoneLevel(int level)
     emit microphoneLevelChanged(level);
 }
 
+void Driver::failMedia(MediaFailure failure)
+{
+    emit mediaFailed(int(failure));
+}
+
+void Driver::sendMediaDebugMessage(const QString& text, bool video)
+{
+    emit mediaDebugMessage(text, video);
+}
+
 } // namespace Simulation
 } // namespace Zelcor

@@ -58,5 +58,13 @@ bool Driver::sendRoomMessage(const QString& account, const QString& roomId, cons
     return true;
 }
 
+bool Driver::changeRoomPresence(const QString& account, const QString& roomId, const QString& fromId, bool left)
+{
+    if (!knownUser(fromId, "Driver::changeRoomPresence") || !knownRoom(account, roomId, "Driver::changeRoomPresence"))
+        return false;
+    XmppHost::of(m_Server)->sendRoomPresence(account, roomId, fromId, left);
+    return true;
+}
+
 } // namespace Simulation
 } // namespace Zelcor

@@ -2,8 +2,43 @@
 
 #include "zelcor/simulation/server.h"
 
+#include "qor/core/logging/apache_logger.h"
+
+#include <QStringList>
+
 namespace Zelcor {
 namespace Simulation {
+
+namespace {
+// Whoever tries the program reads in the log what it asked of the service. Entries carry no
+// secret by contract; a detail named like one is still never written.
+bool namesSecret(const QString& key)
+{
+    static const QStringList secrets
+        = { QStringLiteral("password"), QStringLiteral("secret"), QStringLiteral("token") };
+    for (const QString& secret : secrets) {
+        if (key.contains(secret, Qt::CaseInsensitive))
+            return true;
+    }
+    return key.endsWith(QLatin1String("pin"), Qt::CaseInsensitive);
+}
+
+void logRequest(const QString& kind, const QVariantMap& details)
+{
+    QStringList fields;
+    for (auto detail = details.cbegin(); detail != details.cend(); ++detail) {
+        const QVariant& value = detail.value();
+        const QString text = namesSecret(detail.key()) ? QStringLiteral("(hidden)")
+            : value.canConvert<QStringList>() && value.userType() != QMetaType::QString
+            ? QLatin1Char('[') + value.toStringList().join(QStringLiteral(", ")) + QLatin1Char(']')
+            : value.toString();
+        fields << detail.key() + QLatin1Char('=') + text;
+    }
+    QOR_LOG(Qor::Core::Logging::LevelInfo, "ZelcorRecorderLogger")
+        << kind
+        << (fields.isEmpty() ? QString() : QStringLiteral(" (") + fields.join(QStringLiteral(", ")) + QLatin1Char(')'));
+}
+} // namespace
 
 Recorder::Recorder(QObject* parent)
     : QObject(parent)
@@ -14,6 +49,7 @@ void Recorder::record(const QString& kind, const QVariantMap& details)
     if (m_Requests.size() >= MaxEntries)
         m_Requests.removeFirst();
     m_Requests.append({ kind, details });
+    logRequest(kind, details);
     emit recorded(kind, details);
 }
 

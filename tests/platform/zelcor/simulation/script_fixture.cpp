@@ -93,6 +93,10 @@ QList<BadScript> badScripts()
         { "flag of wrong type",
             R"({ "version": 1, "events": [ { "at": 0, "event": "desktopVisible", "visible": 0 } ] })",
             "events[0].visible: expected true or false" },
+        { "unknown media failure",
+            R"({ "version": 1, "events": [ { "at": 0, "event": "mediaDebugMessage", "text": "ok" },
+                                           { "at": 0, "event": "mediaFailure", "kind": "smoke" } ] })",
+            "events[1].kind: expected one of \"camera\"" },
     };
 }
 
@@ -180,6 +184,12 @@ QList<EventCase> eventCases()
             { "messengerCall(alice.martin@velmora.test)" }, noCall },
         { "configuration", QString(), R"({ "event": "configuration", "id": 100, "value": "consultative" })",
             { "configurationChanged(100, consultative)" }, noCall },
+        { "mediaFailure", QString(),
+            R"({ "event": "mediaFailure", "kind": "camera" }, { "event": "mediaFailure", "kind": "sampleRate" })",
+            { "mediaFailed(0)", "mediaFailed(4)" }, noCall },
+        { "mediaDebugMessage", QString(),
+            R"({ "event": "mediaDebugMessage", "text": "Jitter buffer reset", "video": true })",
+            { "mediaDebugMessage(Jitter buffer reset, true)" }, noCall },
     };
 }
 

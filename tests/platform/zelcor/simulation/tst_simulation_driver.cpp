@@ -22,6 +22,7 @@
 
 #include <QtTest>
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -223,11 +224,35 @@ private slots:
             QVariant(QStringLiteral("cy")));
         QCOMPARE(recorded.count(), 3);
 
+        StderrCapture quiet; // each entry is a log record as well
         for (int i = 0; i < Recorder::MaxEntries; ++i)
             recorder->record(QStringLiteral("sound played"), { { QStringLiteral("n"), i } });
         QCOMPARE(recorder->requests().size(), Recorder::MaxEntries);
         QVERIFY(recorder->requests(QStringLiteral("call placed")).isEmpty());
         QCOMPARE(recorder->requests().last().details.value(QStringLiteral("n")), QVariant(Recorder::MaxEntries - 1));
+    }
+
+    // Each request is one record of its own logger, so whoever tries the program reads what it
+    // asked of the service; a detail named like a secret is never written.
+    void recordedRequestsAreLogged()
+    {
+        StderrCapture log;
+        Recorder* recorder = m_Server->recorder();
+        recorder->record(QStringLiteral("call placed"), { { "to", "bob" }, { "type", "audio" } });
+        recorder->record(QStringLiteral("participants added"), { { "participants", QStringList { "bob", "cy" } } });
+        recorder->record(QStringLiteral("message sent"));
+        recorder->record(QStringLiteral("signed in"),
+            { { "user", "ann" }, { "typing", true }, { "newPassword", "hunter2" }, { "securityPin", "4711" } });
+        const QStringList records = log.records(QStringLiteral("ZelcorRecorderLogger"));
+        QCOMPARE(records.size(), 4);
+        QVERIFY2(records.at(0).contains(QLatin1String("call placed (to=bob, type=audio)")), qPrintable(records.at(0)));
+        QVERIFY2(records.at(1).contains(QLatin1String("participants added (participants=[bob, cy])")),
+            qPrintable(records.at(1)));
+        QVERIFY2(records.at(2).trimmed().endsWith(QLatin1String("message sent")), qPrintable(records.at(2)));
+        QVERIFY2(records.at(3).contains(
+                     QLatin1String("signed in (newPassword=(hidden), securityPin=(hidden), typing=true, user=ann)")),
+            qPrintable(records.at(3)));
+        QVERIFY(!log.text().contains("hunter2") && !log.text().contains("4711"));
     }
 
     void latestDriverIsReachable()
@@ -404,6 +429,24 @@ private slots:
         QTRY_COMPARE(room->getChatModel()->rowCount(), 1);
         QCOMPARE(room->getChatModel()->index(0).data(Zelcor::Models::ChatModel::SenderRole).toString(),
             QStringLiteral("team-room@conference.velmora.test/Alice Martin"));
+    }
+
+    // Every demo script of the tree is sound against the built-in data.
+    void demoScriptsLoad_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir demos(QStringLiteral(KELO_SOURCE_DIR "/scripts/demo"));
+        for (const QString& name : demos.entryList({ QStringLiteral("*.json") }, QDir::Files))
+            QTest::newRow(qPrintable(name)) << demos.filePath(name);
+    }
+    void demoScriptsLoad()
+    {
+        QFETCH(QString, path);
+        Server server(DataLoader::builtIn(), QString());
+        Driver driver(&server);
+        ScriptRunner runner(&driver);
+        QVERIFY2(runner.loadFile(path), qPrintable(runner.error()));
+        QVERIFY(runner.eventCount() > 0);
     }
 
     // The demo in the tree runs over the built-in data: a chat and a call a few seconds after

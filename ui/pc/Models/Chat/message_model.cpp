@@ -272,6 +272,8 @@ void MessageModel::setParticipants(Zelcor::Models::CommsSessionParticipants* par
         participants, &CommsSessionParticipants::participantNameChanged, this, &MessageModel::participantNameChanged);
     CHECKED_CONNECT(participants, &CommsSessionParticipants::participantsJoinedChat, m_ChatInfoMessageModel,
         &ChatInfoModel::onChatParticipantsAdded);
+    CHECKED_CONNECT(participants, &CommsSessionParticipants::participantLeftChat, m_ChatInfoMessageModel,
+        &ChatInfoModel::onChatParticipantRemoved);
     CHECKED_CONNECT(participants, &CommsSessionParticipants::participantGuestPending, m_ChatInfoMessageModel,
         &ChatInfoModel::onGuestParticipantPending);
     CHECKED_CONNECT(participants, &CommsSessionParticipants::guestParticipantAccepted, m_ChatInfoMessageModel,

@@ -2,6 +2,8 @@
 // The participants of a communication session, one row each: the user first, then the parties
 // in the order they came. Rows are inserted and removed one by one.
 
+#include "zelcor/data/comms_session_participant.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QStringList>
@@ -69,7 +71,10 @@ signals:
     void hasOwnerChanged();
     // A participant with a contact changed (by the contact's id).
     void participantNameChanged(int contactId, QString name);
-    void participantsJoinedChat(QStringList addresses, bool joined);
+    // Names that came into the chat; `initialList`: those there already when the user came in.
+    void participantsJoinedChat(QStringList names, bool initialList);
+    void participantLeftChat(QString name, Zelcor::Data::CommsSessionParticipant::ChatAffiliation affiliation,
+        Zelcor::Data::CommsSessionParticipant::ParticipantLeaveReason reason);
     void participantGuestPending(QString address);
     void guestParticipantAccepted(QString address);
 

@@ -99,6 +99,12 @@ public:
     void changeAudioDevices(const AudioDeviceList& outputs, const AudioDeviceList& inputs);
     // What the microphone picks up from now on (0 to 32768).
     void changeMicrophoneLevel(int level);
+    // The media engine fails: the camera as video starts, the sound devices (none works, no
+    // output or no input is left), or the output device's sample rate.
+    enum class MediaFailure { Camera, AudioDevices, OutputDevice, InputDevice, SampleRate };
+    void failMedia(MediaFailure failure);
+    // The media engine's audio (or video) handler has a debug message for the user.
+    void sendMediaDebugMessage(const QString& text, bool video);
 
     // ---- chat: stanzas from a directory user's JID through the XMPP server (see xmpp_host.h), as
     // sendChat and inviteToRoom above. False, with a log record, for an unknown user or room or a
@@ -107,6 +113,8 @@ public:
     bool sendTyping(const QString& fromId, int state);
     bool offerFile(const QString& fromId, const QString& fileName, qint64 size);
     bool sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
+    // A directory user comes into a room the account's client is in, or leaves it (`left`).
+    bool changeRoomPresence(const QString& account, const QString& roomId, const QString& fromId, bool left);
     // The XMPP server closes the stream of every client signed in to chat, as a lost connection.
     void dropChatConnections();
 
@@ -219,6 +227,9 @@ signals:
 
     void audioDevicesChanged(const AudioDeviceList& outputs, const AudioDeviceList& inputs);
     void microphoneLevelChanged(int level);
+    // A MediaFailure number.
+    void mediaFailed(int failure);
+    void mediaDebugMessage(const QString& text, bool video);
 
     // ---- services
     void shareStartedByPeer(const QString& fromId, const QString& shareId);

@@ -63,6 +63,8 @@ public:
     bool sendChatState(const QString& fromId, int state);
     bool offerFile(const QString& fromId, const QString& fileName, qint64 size);
     bool sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
+    // A directory user's presence in a room (unavailable when `left`), to the account's clients in it.
+    bool sendRoomPresence(const QString& account, const QString& roomId, const QString& fromId, bool left);
     bool inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason);
     // Closes the stream of every connected client, as a lost connection does.
     void dropClients();

@@ -13,6 +13,9 @@ namespace {
 // The chat states a typing event names, numbered from 1 as the driver takes them.
 const QStringList chatStates = { QStringLiteral("active"), QStringLiteral("inactive"), QStringLiteral("gone"),
     QStringLiteral("composing"), QStringLiteral("paused") };
+// What a media failure names, in the order of Driver::MediaFailure.
+const QStringList mediaFailures = { QStringLiteral("camera"), QStringLiteral("audioDevices"),
+    QStringLiteral("outputDevice"), QStringLiteral("inputDevice"), QStringLiteral("sampleRate") };
 
 // Plays `act` on the call the "call" field names, once every field is sound; a call that is not
 // open (any more) is a problem of the event.
@@ -57,6 +60,19 @@ QList<ScriptEventKind> callAndChatScriptEvents()
                 const int state = f.number("state", 0, 12);
                 onCall(f, driver, with, [&](int call) { driver->changeCallState(call, state); });
             } },
+        { "mediaFailure",
+            [](ScriptEventFields& f, Driver* driver) {
+                const int failure = f.choice("kind", mediaFailures);
+                if (f.runs(driver))
+                    driver->failMedia(Driver::MediaFailure(failure));
+            } },
+        { "mediaDebugMessage",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString text = f.text("text", true);
+                const bool video = f.flag("video");
+                if (f.runs(driver))
+                    driver->sendMediaDebugMessage(text, video);
+            } },
         { "incomingChat",
             [](ScriptEventFields& f, Driver* driver) {
                 const QString from = f.user("from");
@@ -98,6 +114,15 @@ QList<ScriptEventKind> callAndChatScriptEvents()
                 const QString text = f.text("text", true);
                 if (f.runs(driver))
                     driver->sendRoomMessage(account, room, from, text);
+            } },
+        { "roomPresence",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString account = f.account();
+                const QString room = f.room(account);
+                const QString from = f.user("from");
+                const bool left = f.flag("left");
+                if (f.runs(driver))
+                    driver->changeRoomPresence(account, room, from, left);
             } },
     };
 }

@@ -425,6 +425,31 @@ bool RoomExtension::sendFromMember(
     return sent;
 }
 
+bool RoomExtension::sendMemberPresence(const QString& account, const QString& roomId, const QString& fromId, bool left)
+{
+    const DirectoryUser user = world()->directory().user(fromId);
+    const Room room = world()->rooms().room(account, roomId);
+    const QMap<QString, QString> occupants = m_Occupants.value(roomId);
+    bool sent = false;
+    for (auto it = occupants.cbegin(); it != occupants.cend(); ++it) {
+        if (host()->accountOf(it.key()) != account)
+            continue;
+        QXmppPresence presence(left ? QXmppPresence::Unavailable : QXmppPresence::Available);
+        presence.setFrom(roomId + QLatin1Char('/') + user.displayName);
+        presence.setTo(it.key());
+        QXmppMucItem item;
+        item.setJid(user.jid);
+        const bool owner = user.id == room.ownerId;
+        item.setAffiliation(owner                  ? QXmppMucItem::OwnerAffiliation
+                : room.memberIds.contains(user.id) ? QXmppMucItem::MemberAffiliation
+                                                   : QXmppMucItem::NoAffiliation);
+        item.setRole(left ? QXmppMucItem::NoRole : owner ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
+        presence.setMucItem(item);
+        sent = sendEncodable(server(), presence) || sent;
+    }
+    return sent;
+}
+
 void RoomExtension::leaveAll(const QString& roomId)
 {
     const QMap<QString, QString> occupants = m_Occupants.take(roomId);

@@ -30,6 +30,9 @@ public:
 
     // A message of a directory user in the room, to the account's clients in it; false when none is in.
     bool sendFromMember(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
+    // A directory user comes into the room or leaves it (`left`), as its presence to the account's
+    // clients in it tells them; false when none is in.
+    bool sendMemberPresence(const QString& account, const QString& roomId, const QString& fromId, bool left);
 
     static QXmppDataForm configurationForm(const Room& room);
     // The stream of `fullJid` ended: it is in no room any more.

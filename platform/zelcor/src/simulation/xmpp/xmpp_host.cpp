@@ -242,6 +242,15 @@ bool XmppHost::sendRoomMessage(
     return true;
 }
 
+bool XmppHost::sendRoomPresence(const QString& account, const QString& roomId, const QString& fromId, bool left)
+{
+    if (!m_Rooms->sendMemberPresence(account, roomId, fromId, left)) {
+        SIMULATION_LOG_WARNING << "Not sent: no client of '" << account << "' is in room " << roomId;
+        return false;
+    }
+    return true;
+}
+
 bool XmppHost::inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason)
 {
     const QString from = jidOfDirectoryUser(fromId);
