@@ -1,10 +1,13 @@
 #include "qml_document_host.h"
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/ConferenceRoom/conference_room_size_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
+#include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
 #include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/about.h"
 #include "libqml/components/auto_update_request_dialog.h"
@@ -28,6 +31,7 @@
 #include "libqml/items/tooltip_view.h"
 #include "qml_test_window.h"
 #include "zelcor/client.h"
+#include "zelcor/utils/conference_room_helper.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -151,6 +155,18 @@ void QmlDocumentHost::makeWindow(const QString& url)
         auto* window = new Notification(nullptr, type, nullptr, Notification::ContactPtr());
         m_Window = window;
         window->load();
+    } else if (url == QLatin1String("qrc:/windows/ConferenceRoom/LogsUploaderDialog.qml")) {
+        auto* dialog = new QML::LogsUploaderDialog(nullptr);
+        m_Window = dialog;
+        dialog->open(new Utils::ConferenceRoomSizeHelper(QSize(1920, 1080), dialog));
+    } else if (under("qrc:/windows/ConferenceRoom/Admin/")) {
+        // The setup before the room's sign-in: no calendar yet, the room's configuration empty.
+        auto* helper = new Zelcor::Utils::ConferenceRoomHelper(true, nullptr);
+        auto* window = new QML::ConferenceRoom::ConferenceRoomAdminUi(
+            nullptr, { { QStringLiteral("en"), QStringLiteral("English") } }, helper, false);
+        helper->setParent(window);
+        window->initialize();
+        m_Window = window;
     } else if (under("qrc:/windows/ConferenceRoom/")) {
         // Without a session: no controller, search or calendar; the size table of the screen.
         auto* window = new QML::ConferenceRoomAppWindow(true, true);

@@ -2,6 +2,8 @@
 
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/window_manager_call_helper.h"
+#include "Utils/ConferenceRoom/conference_room_setup.h"
+#include "Utils/ConferenceRoom/room_sign_in.h"
 #include "Utils/VersionUpdate/updater_arguments.h"
 #include "Utils/app_logging.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
@@ -23,6 +25,7 @@ ConferenceRoomApplication::ConferenceRoomApplication(int& argc, char** argv)
 ConferenceRoomApplication::~ConferenceRoomApplication()
 {
     delete m_ConferenceRoomAppWindow.data();
+    delete m_Setup;
 }
 
 QML::ConferenceRoomAppWindow* ConferenceRoomApplication::consoleWindow() const
@@ -44,7 +47,7 @@ QString ConferenceRoomApplication::getLanguage()
 
 Zelcor::Utils::ConferenceRoomHelper* ConferenceRoomApplication::createConferenceRoomHelper()
 {
-    return new RoomHelper(false, nullptr);
+    return new RoomHelper(Utils::ConferenceRoomSetup::isRequested(arguments()), nullptr);
 }
 
 Utils::Settings::SettingsModel* ConferenceRoomApplication::createSettingsModel()
@@ -57,8 +60,19 @@ void ConferenceRoomApplication::setApplicationIcon()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/conf_room_app_icon.ico")));
 }
 
+bool ConferenceRoomApplication::createSetupWindow()
+{
+    m_Setup = new Utils::ConferenceRoomSetup(m_Client, m_ConferenceRoomHelper);
+    CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionError, m_Setup, &Utils::ConferenceRoomSetup::onSessionError);
+    // Closing the wizard ends the program; the room starts with its new configuration next time.
+    CHECKED_CONNECT(m_Setup, &Utils::ConferenceRoomSetup::closed, this, &QCoreApplication::quit);
+    return m_Setup->show();
+}
+
 bool ConferenceRoomApplication::createInitialWindow()
 {
+    if (Utils::ConferenceRoomSetup::isRequested(arguments()))
+        return createSetupWindow();
     const bool valid = m_ConferenceRoomHelper && m_ConferenceRoomHelper->isValidConfiguration();
     const bool calendarValid = m_ConferenceRoomHelper && m_ConferenceRoomHelper->isValidCalendarConfiguration();
     m_ConferenceRoomAppWindow = new QML::ConferenceRoomAppWindow(valid, calendarValid, nullptr);
@@ -85,6 +99,9 @@ void ConferenceRoomApplication::showLoginWindow()
 
 void ConferenceRoomApplication::afterProxyInitialized()
 {
+    // The wizard signs in when the administrator asks.
+    if (m_Setup)
+        return;
     if (!m_ConferenceRoomHelper || !m_ConferenceRoomHelper->isValidConfiguration()) {
         LOG_ERROR << "Not signing in because of some settings missing from ini file";
         cbQuit();
@@ -106,13 +123,7 @@ void ConferenceRoomApplication::signInRoom()
 {
     Zelcor::LoginHandler* login = m_Client ? m_Client->getLoginHandler() : nullptr;
     ASSERT_RETURN(login && m_ConferenceRoomHelper);
-    login->setUsername(m_ConferenceRoomHelper->getValue(RoomHelper::Username).toString());
-    login->setPassword(m_ConferenceRoomHelper->getValue(RoomHelper::Password).toString());
-    if (Zelcor::Setting::Settings::isUCaaSVariant())
-        login->setAccessCode(m_ConferenceRoomHelper->getValue(RoomHelper::AccessCode).toString());
-    else
-        login->setQviAddress(m_ConferenceRoomHelper->getValue(RoomHelper::QviAddress).toString());
-    login->beginSignin();
+    Utils::beginRoomSignIn(login, m_ConferenceRoomHelper);
 }
 
 void ConferenceRoomApplication::setupCallHelper()
@@ -140,6 +151,8 @@ void ConferenceRoomApplication::setupCallHelper()
 
 void ConferenceRoomApplication::createSessionWindows()
 {
+    if (m_Setup)
+        m_Setup->onSessionOpened(m_CurrentSession.data());
     if (!m_ConferenceRoomAppWindow)
         return;
     LOG_INFO << "The meeting-room console shows the room's session";

@@ -11,6 +11,9 @@
 namespace QML {
 class ConferenceRoomAppWindow;
 }
+namespace Utils {
+class ConferenceRoomSetup;
+}
 
 class ConferenceRoomApplication : public Application
 {
@@ -24,6 +27,8 @@ public:
     void applicationActivated() override;
 
     QML::ConferenceRoomAppWindow* consoleWindow() const;
+    // The setup wizard, shown in place of the console when the command line asks for it.
+    Utils::ConferenceRoomSetup* setup() const { return m_Setup; }
 
 public slots:
     void newVersionFound(bool isAlreadyDownloaded, bool mandatory, bool isAutomaticUpdate, bool triggeredByMenu,
@@ -42,6 +47,8 @@ protected:
 
 private:
     void signInRoom();
+    bool createSetupWindow();
 
     QPointer<QML::ConferenceRoomAppWindow> m_ConferenceRoomAppWindow;
+    Utils::ConferenceRoomSetup* m_Setup = nullptr;
 };

@@ -137,6 +137,7 @@ private slots:
         QTest::newRow("unclosed section") << QStringLiteral("unclosed");
         QTest::newRow("line without a value") << QStringLiteral("novalue");
         QTest::newRow("binary") << QStringLiteral("binary");
+        QTest::newRow("unclosed quoted value") << QStringLiteral("unclosedquote");
         TestSupport::addOddFileRows();
     }
     void badFilesAreInvalid()
@@ -148,6 +149,8 @@ private slots:
             QVERIFY(TestSupport::writeFile(file, "[room\nserver=https://s\nusername=r\n"));
         else if (kind == QLatin1String("novalue"))
             QVERIFY(TestSupport::writeFile(file, "[room]\nserver=https://s\nusername=r\njust words\n"));
+        else if (kind == QLatin1String("unclosedquote"))
+            QVERIFY(TestSupport::writeFile(file, "[room]\nserver=\"https://s\nusername=r\n"));
         else if (kind == QLatin1String("binary"))
             QVERIFY(TestSupport::writeFile(file, QByteArray("[room]\nserver=https://s\0x\nusername=r\n", 38)));
         else if (kind != QLatin1String("missing"))

@@ -23,6 +23,8 @@
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Settings/settings_section_type.h"
 #include "Utils/url_loader.h"
+#include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
+#include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"
@@ -57,6 +59,7 @@
 #include "zelcor/sessions/live_meeting_participant.h"
 #include "zelcor/sessions/live_meeting_session.h"
 #include "zelcor/sessions/sub_session.h"
+#include "zelcor/utils/conference_room_helper.h"
 #include "zelcor/utils/contact_card_modes.h"
 #include "zelcor/utils/settings_value_bool.h"
 #include "zelcor/webcollab/webcollab_new.h"
@@ -180,6 +183,9 @@ void registerUncreatableTypes()
     qRegisterMetaType<Models::CreationUiModes::Mode>("Models::CreationUiModes::Mode");
     registerUncreatable<Models::CreationUiModes>("CreationUiModes");
     registerUncreatable<Utils::CreationUiData>("CreationUiData");
+    registerUncreatable<QML::LogsUploaderDialog>("LogsUploaderDialog");
+    registerUncreatable<QML::ConferenceRoom::ConferenceRoomAdminUi>("ConferenceRoomAdminUi");
+    registerUncreatable<Zelcor::Utils::ConferenceRoomHelper>("ConferenceRoomHelper");
 }
 
 } // namespace

@@ -57,6 +57,22 @@ void CalendarManager::readCalendar(
     });
 }
 
+void CalendarManager::setCalendarListLoadingFailed(bool failed)
+{
+    if (m_ListLoadingFailed == failed)
+        return;
+    m_ListLoadingFailed = failed;
+    emit calendarListLoadingFailedChanged();
+}
+
+void CalendarManager::setExchangeAutodiscoveryCheckRunning(bool running)
+{
+    if (m_AutodiscoveryRunning == running)
+        return;
+    m_AutodiscoveryRunning = running;
+    emit exchangeAutodiscoveryCheckRunningChanged(running);
+}
+
 void CalendarManager::setTranslations(
     const QStringList& myRoomWords, const QStringList& roomWords, const QStringList& keywords)
 {

@@ -5,6 +5,7 @@
 #include "zelcor/utils/credentials/credentials_manager.h"
 #include "zelcor_logging.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace Zelcor {
@@ -18,6 +19,25 @@ namespace {
 const char* const exampleServer = "https://velmora.test";
 const char* const exampleAccessCode = "VELMORA";
 const char* const exampleUser = "room.blue";
+
+// A value in double quotes, with \" and \\ escapes, ends at its closing quote; what follows
+// it is a comment.
+bool unquote(QString* value)
+{
+    QString plain;
+    for (int at = 1; at < value->size(); ++at) {
+        const QChar c = value->at(at);
+        if (c == QLatin1Char('"')) {
+            *value = plain;
+            return true;
+        }
+        if (c == QLatin1Char('\\') && at + 1 < value->size())
+            plain += value->at(++at);
+        else
+            plain += c;
+    }
+    return false;
+}
 
 ConferenceRoomHelper::CalendarKind calendarKind(const QString& text, bool* known)
 {
@@ -37,13 +57,18 @@ ConferenceRoomHelper::CalendarKind calendarKind(const QString& text, bool* known
 
 ConferenceRoomHelper::ConferenceRoomHelper(bool admin, QObject* parent)
     : QObject(parent)
+    , m_Path(qEnvironmentVariable(ConfigurationVariable))
 {
-    Q_UNUSED(admin)
-    const QString path = qEnvironmentVariable(ConfigurationVariable);
-    if (path.isEmpty())
-        loadExampleRoom();
+    const bool named = !m_Path.isEmpty();
+    if (!named)
+        m_Path = defaultConfigurationPath();
+    // The wizard starts a room that has no file yet from nothing.
+    if (admin && !QFileInfo::exists(m_Path))
+        return;
+    if (named || QFileInfo::exists(m_Path))
+        loadFile(m_Path);
     else
-        loadFile(path);
+        loadExampleRoom();
 }
 
 void ConferenceRoomHelper::loadExampleRoom()
@@ -81,8 +106,13 @@ bool ConferenceRoomHelper::parse(const QByteArray& content)
 {
     static const QHash<QString, int> roomKeys { { QStringLiteral("server"), QviAddress },
         { QStringLiteral("accesscode"), AccessCode }, { QStringLiteral("username"), Username },
-        { QStringLiteral("language"), Language },
-        { QStringLiteral("askpermissionforupdate"), AskPermissionForUpdate } };
+        { QStringLiteral("language"), Language }, { QStringLiteral("askpermissionforupdate"), AskPermissionForUpdate },
+        { QStringLiteral("showmeetingtitle"), ShowMeetingTitle }, { QStringLiteral("callwithvideo"), CallWithVideo },
+        { QStringLiteral("showlastnamefirst"), ShowLastNameFirst }, { QStringLiteral("updateenabled"), UpdateEnabled },
+        { QStringLiteral("updatetime"), UpdateTime }, { QStringLiteral("updateday"), UpdateDay } };
+    static const QHash<QString, int> calendarKeys { { QStringLiteral("exchangeusername"), ExchangeUsername },
+        { QStringLiteral("exchangeserverurl"), ExchangeServerUrl },
+        { QStringLiteral("exchangeconnecturl"), ExchangeConnectUrl } };
     if (content.contains('\0')) {
         m_Error = QStringLiteral("it holds binary data");
         return false;
@@ -108,9 +138,16 @@ bool ConferenceRoomHelper::parse(const QByteArray& content)
         }
         const QString key = line.left(equals).trimmed().toLower();
         QString value = line.mid(equals + 1).trimmed();
-        const int comment = value.indexOf(QLatin1String(" ;"));
-        if (comment >= 0)
-            value = value.left(comment).trimmed();
+        if (value.startsWith(QLatin1Char('"'))) {
+            if (!unquote(&value)) {
+                m_Error = QStringLiteral("line %1: unclosed quoted value").arg(number + 1);
+                return false;
+            }
+        } else {
+            const int comment = value.indexOf(QLatin1String(" ;"));
+            if (comment >= 0)
+                value = value.left(comment).trimmed();
+        }
         if (section == QLatin1String("room")) {
             if (key == QLatin1String("password")) {
                 ZELCOR_LOG_WARNING << "The meeting-room configuration holds a password in clear; it is ignored. "
@@ -125,6 +162,10 @@ bool ConferenceRoomHelper::parse(const QByteArray& content)
             m_Calendar = calendarKind(value, &knownKind);
             if (!knownKind)
                 ZELCOR_LOG_WARNING << "Unknown calendar type in the meeting-room configuration; no calendar is used";
+        } else if (section == QLatin1String("calendar")) {
+            const auto known = calendarKeys.constFind(key);
+            if (known != calendarKeys.constEnd())
+                m_Values.insert(known.value(), value);
         }
     }
     return true;
@@ -133,12 +174,30 @@ bool ConferenceRoomHelper::parse(const QByteArray& content)
 QVariant ConferenceRoomHelper::getValue(Key key) const
 {
     switch (key) {
-    case Password:
+    case Password: {
+        if (m_PendingPasswords.contains(Password))
+            return m_PendingPasswords.value(Password);
         if (m_ExampleRoom && !m_ExamplePassword.isEmpty())
             return m_ExamplePassword;
-        if (m_Credentials)
-            return m_Credentials->rememberedPassword(m_Values.value(Username));
-        return QString();
+        const QString stored = storedSecret(PasswordSecret);
+        if (!stored.isEmpty() || !m_Credentials)
+            return stored;
+        return m_Credentials->rememberedPassword(m_Values.value(Username));
+    }
+    case ExchangePassword:
+        if (m_PendingPasswords.contains(ExchangePassword))
+            return m_PendingPasswords.value(ExchangePassword);
+        return storedSecret(ExchangePasswordSecret);
+    case ShowMeetingTitle:
+    case CallWithVideo:
+    case ShowLastNameFirst:
+        return m_Values.value(key).trimmed().toLower() == QLatin1String("true");
+    case UpdateEnabled:
+        return m_Values.value(key).trimmed().toLower() != QLatin1String("false");
+    case UpdateTime:
+        return m_Values.value(key, QStringLiteral("02:00"));
+    case UpdateDay:
+        return m_Values.value(key).toInt();
     case AskPermissionForUpdate:
         // Asking is the safe default: only an explicit false installs without a question.
         return m_Values.value(AskPermissionForUpdate).trimmed().toLower() != QLatin1String("false");

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 class QAbstractItemModel;
 
@@ -22,6 +23,14 @@ namespace Services {
 class CalendarManager : public QObject
 {
     Q_OBJECT
+    // What the meeting-room setup shows of the calendar account: the calendars to choose from
+    // (none listed here), whether their list failed to load, the account signed in and the web
+    // sign-in page (no page here: the simulated calendar needs no web sign-in).
+    Q_PROPERTY(QAbstractItemModel* calendarListModel READ calendarListModel CONSTANT)
+    Q_PROPERTY(bool calendarListLoadingFailed READ calendarListLoadingFailed NOTIFY calendarListLoadingFailedChanged)
+    Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY isAuthenticatedChanged)
+    Q_PROPERTY(QString accountName READ accountName CONSTANT)
+    Q_PROPERTY(QUrl oAuth2Url READ oAuth2Url CONSTANT)
 public:
     explicit CalendarManager(QObject* parent = nullptr);
 
@@ -34,6 +43,17 @@ public:
     // becomes ready with the server's answer. Joining a meeting calls through `calls`.
     void readCalendar(Simulation::Server* server, const QString& account, Controllers::CommsSessionController* calls);
 
+    bool isAuthenticated() const { return m_Authenticated; }
+    QAbstractItemModel* calendarListModel() const { return nullptr; }
+    bool calendarListLoadingFailed() const { return m_ListLoadingFailed; }
+    void setCalendarListLoadingFailed(bool failed);
+    QString accountName() const { return QString(); }
+    QUrl oAuth2Url() const { return QUrl(); }
+    // The check of an Exchange account's addresses that runs after the setup saved them.
+    bool isExchangeAutodiscoveryCheckRunning() const { return m_AutodiscoveryRunning; }
+    void setExchangeAutodiscoveryCheckRunning(bool running);
+    Q_INVOKABLE void signOut() { setCalendarAuthenticated(false); }
+
     void setTranslations(const QStringList& myRoomWords, const QStringList& roomWords, const QStringList& keywords);
     QStringList myRoomWords() const { return m_MyRoomWords; }
     QStringList roomWords() const { return m_RoomWords; }
@@ -42,6 +62,8 @@ public:
 signals:
     void isAuthenticatedChanged();
     void translationsChanged();
+    void calendarListLoadingFailedChanged();
+    void exchangeAutodiscoveryCheckRunningChanged(bool running);
 
 protected:
     void setEventModel(QAbstractItemModel* events) { m_Events = events; }
@@ -49,6 +71,8 @@ protected:
 private:
     QAbstractItemModel* m_Events = nullptr;
     bool m_Authenticated = true;
+    bool m_ListLoadingFailed = false;
+    bool m_AutodiscoveryRunning = false;
     QStringList m_MyRoomWords;
     QStringList m_RoomWords;
     QStringList m_Keywords;

@@ -189,6 +189,13 @@ inline constexpr SettingKey::ProxyKey ProxyMode { 4 };
 
 // The meeting-room screen's language code.
 inline constexpr SettingKey::ConfRoomAppKey ConfRoomLanguage { 4 };
+// The setup wizard's administrator accepted the end-user agreement.
+inline constexpr SettingKey::ConfRoomAppKey ConfRoomEulaAccepted { 0 };
+// The account to which the console uploads its logs: the SFTP host and user (its password is a
+// secret of the credential store), and the PowerShell execution policy the upload script runs with.
+inline constexpr SettingKey::ConfRoomAppKey LogsUploadHost { 10 };
+inline constexpr SettingKey::ConfRoomAppKey LogsUploadUser { 11 };
+inline constexpr SettingKey::ConfRoomAppKey LogsUploadExecutionPolicy { 12 };
 
 // ---- installation group
 

@@ -1,5 +1,7 @@
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 
+#include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
+
 #include "Models/conf_room_error_info_model.h"
 #include "Providers/provider_factory.h"
 #include "Utils/ConferenceRoom/calendar_words.h"
@@ -70,6 +72,7 @@ ConferenceRoomAppWindow::~ConferenceRoomAppWindow()
     m_CursorHider->restoreCursor();
     if (m_CallDebugInfoWindow)
         m_CallDebugInfoWindow->close();
+    delete m_LogsUploaderDialog.data();
 }
 
 void ConferenceRoomAppWindow::addShortcuts()
@@ -406,9 +409,21 @@ void ConferenceRoomAppWindow::onLogsUploadDialogVisibilityChanged(bool visible)
     m_CursorHider->setSuspended(visible);
 }
 
+LogsUploaderDialog* ConferenceRoomAppWindow::logsUploaderDialog() const
+{
+    return m_LogsUploaderDialog.data();
+}
+
 void ConferenceRoomAppWindow::showLogsUploadDialog()
 {
-    LOG_INFO << "The log upload is not available in this build";
+    if (!m_LogsUploaderDialog) {
+        m_LogsUploaderDialog = new LogsUploaderDialog(nullptr);
+        CHECKED_CONNECT(m_LogsUploaderDialog.data(), &QWindow::visibleChanged, this,
+            &ConferenceRoomAppWindow::onLogsUploadDialogVisibilityChanged);
+    }
+    // The account's password is read from the session that is signed in now.
+    m_LogsUploaderDialog->setCredentialsManager(m_SessionManager ? m_SessionManager->getCredentialsManager() : nullptr);
+    m_LogsUploaderDialog->open(m_SizeHelper);
 }
 
 bool ConferenceRoomAppWindow::canClose()

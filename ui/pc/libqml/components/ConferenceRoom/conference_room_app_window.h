@@ -43,6 +43,7 @@ class BrandingHandler;
 namespace QML {
 
 class CallDebugWindow;
+class LogsUploaderDialog;
 
 class ConferenceRoomAppWindow : public Window
 {
@@ -103,6 +104,7 @@ public:
     QString versionUpdateNotification() const { return m_VersionUpdateNotification; }
     Utils::ConferenceRoomSizeHelper* sizeHelper() const { return m_SizeHelper; }
     Utils::IdleCursorHider* cursorHider() const { return m_CursorHider; }
+    LogsUploaderDialog* logsUploaderDialog() const;
 
     Q_INVOKABLE void onDialpadViewEntered();
     Q_INVOKABLE void searchContacts(const QString& text);
@@ -123,7 +125,7 @@ public slots:
     void cbReconnectionStateChanged(Zelcor::Sessions::SessionManagerBase* manager, bool reconnecting);
     void onLogsUploadDialogVisibilityChanged(bool visible);
     void onUpdateAvailableAndReady();
-    // The log upload is not part of this build; the shortcut logs that.
+    // Created on the first request and kept until the console goes.
     void showLogsUploadDialog();
 
 signals:
@@ -176,6 +178,7 @@ private:
     QString m_AudioDeviceErrorMessage;
     Utils::IdleCursorHider* m_CursorHider = nullptr;
     QPointer<CallDebugWindow> m_CallDebugInfoWindow;
+    QPointer<LogsUploaderDialog> m_LogsUploaderDialog;
     Utils::ConferenceRoomSizeHelper* m_SizeHelper = nullptr;
     bool m_SessionOffline = false;
     Zelcor::Utils::BrandingHandler* m_BrandingHandler = nullptr;
