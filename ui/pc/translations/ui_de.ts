@@ -627,6 +627,249 @@ Klicken oder eine beliebige Taste drücken, um abzubrechen.</translation>
     </message>
 </context>
 <context>
+    <name>CRSetup</name>
+    <message>
+        <source>SETUP</source>
+        <translation>EINRICHTUNG</translation>
+    </message>
+    <message>
+        <source>Connect to Calendar</source>
+        <translation>Mit Kalender verbinden</translation>
+    </message>
+    <message>
+        <source>Choose Calendar</source>
+        <translation>Kalender wählen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Session Behavior</source>
+        <translation>Sitzungsverhalten</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please re-enter your %1.</source>
+        <translation>Etwas ist schiefgelaufen. Bitte geben Sie Ihre %1 erneut ein.</translation>
+    </message>
+    <message>
+        <source>calendar credentials</source>
+        <translation>Kalender-Anmeldedaten</translation>
+    </message>
+    <message>
+        <source>Saving changes, this might take a few minutes. Please wait</source>
+        <translation>Änderungen werden gespeichert, dies kann einige Minuten dauern. Bitte warten</translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupCalendarSelectionView</name>
+    <message>
+        <source>Signed in as &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Angemeldet als &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Choose the calendar for this conference room.</source>
+        <translation>Wählen Sie den Kalender für diesen Konferenzraum.</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupConnectWithCalendarView</name>
+    <message>
+        <source>Choose a calendar for this conference room.</source>
+        <translation>Wählen Sie einen Kalender für diesen Konferenzraum.</translation>
+    </message>
+    <message>
+        <source>Google Calendar</source>
+        <translation>Google Kalender</translation>
+    </message>
+    <message>
+        <source>Office 365</source>
+        <translation>Office 365</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Skip this step</source>
+        <translation>Diesen Schritt überspringen</translation>
+    </message>
+    <message>
+        <source>Currently signed in as %1. %2</source>
+        <translation>Derzeit angemeldet als %1. %2</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Sign in to Google Calendar</source>
+        <translation>Bei Google Kalender anmelden</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Server Management URL</source>
+        <translation>Serververwaltungs-URL</translation>
+    </message>
+    <message>
+        <source>Exchange Web Server URL</source>
+        <translation>Exchange-Webserver-URL</translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupEulaView</name>
+    <message>
+        <source>END-USER LICENSE AGREEMENT
+
+This software is licensed, not sold. It may be used on this conference-room device only, under the terms agreed with your provider. The software is provided as is, without warranty of any kind. The provider collects the diagnostic data needed to run the service, as described in its privacy statement.</source>
+        <translation>ENDBENUTZER-LIZENZVERTRAG
+
+Diese Software wird lizenziert, nicht verkauft. Sie darf nur auf diesem Konferenzraumgerät und zu den mit Ihrem Anbieter vereinbarten Bedingungen verwendet werden. Die Software wird ohne Mängelgewähr und ohne jede Garantie bereitgestellt. Der Anbieter erhebt die für den Betrieb des Dienstes nötigen Diagnosedaten, wie in seiner Datenschutzerklärung beschrieben.</translation>
+    </message>
+    <message>
+        <source>I agree and accept.</source>
+        <translation>Ich stimme zu und akzeptiere.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Ich stimme zu</translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupExitView</name>
+    <message>
+        <source>Set up complete.
+
+To begin, sign out from this admin account, and sign in to the client account.
+
+Happy Conferencing!</source>
+        <translation>Einrichtung abgeschlossen.
+
+Melden Sie sich zum Beginnen von diesem Administratorkonto ab und mit dem Client-Konto an.
+
+Viel Erfolg bei Ihren Konferenzen!</translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupLanguageView</name>
+    <message>
+        <source>Select language.</source>
+        <translation>Sprache wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupSessionBehaviorView</name>
+    <message>
+        <source>Set up how the system behaves in various situations.</source>
+        <translation>Legen Sie fest, wie sich das System in verschiedenen Situationen verhält.</translation>
+    </message>
+    <message>
+        <source>Always show meeting title</source>
+        <translation>Besprechungstitel immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Calls default to video</source>
+        <translation>Anrufe standardmäßig mit Video</translation>
+    </message>
+    <message>
+        <source>Display last name first</source>
+        <translation>Nachname zuerst anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupSigninView</name>
+    <message>
+        <source>GET STARTED</source>
+        <translation>LOS GEHT&apos;S</translation>
+    </message>
+    <message>
+        <source>Access Code</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Client URL</source>
+        <translation>Client-URL</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Signing In</source>
+        <translation>Anmeldung läuft</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRSetupUpgradeView</name>
+    <message>
+        <source>Set up how the upgrade behaves.</source>
+        <translation>Legen Sie fest, wie sich die Aktualisierung verhält.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ask user&apos;s permission before installing.</source>
+        <translation>Vor der Installation um Erlaubnis fragen.</translation>
+    </message>
+</context>
+<context>
     <name>CRUpdateNotification</name>
     <message>
         <source>NOT NOW</source>
@@ -1875,6 +2118,37 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     </message>
 </context>
 <context>
+    <name>LogsUploaderDialog</name>
+    <message>
+        <source>Log upload is in progress.</source>
+        <translation>Die Protokolle werden hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Logs successfully uploaded.</source>
+        <translation>Protokolle erfolgreich hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Log upload failed.</source>
+        <translation>Hochladen der Protokolle fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Upload logs</source>
+        <translation>Protokolle hochladen</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Search Rooms</source>
@@ -2861,6 +3135,41 @@ Zulassen? </translation>
     </message>
 </context>
 <context>
+    <name>QML::ConferenceRoom::ConferenceRoomAdminUi</name>
+    <message>
+        <source>Everyday</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+</context>
+<context>
     <name>QML::ConferenceRoomAppWindow</name>
     <message>
         <source>Application is unable to connect to the server. Check your internet connection. If the problem persists please contact your administrator.</source>
@@ -3013,6 +3322,13 @@ Zulassen? </translation>
     <message>
         <source>Other</source>
         <translation>Andere</translation>
+    </message>
+</context>
+<context>
+    <name>QML::LogsUploaderDialog</name>
+    <message>
+        <source>Upload logs</source>
+        <translation>Protokolle hochladen</translation>
     </message>
 </context>
 <context>
@@ -6770,6 +7086,33 @@ ERROR TITLE for Could not detect a working audio device. Please confirm that you
     </message>
 </context>
 <context>
+    <name>Zelcor::Utils::ConferenceRoomHelper</name>
+    <message>
+        <source>Unknown calendar type %1.</source>
+        <translation type="vanished">Unbekannter Kalendertyp %1.</translation>
+    </message>
+    <message>
+        <source>A value may have at most %1 characters.</source>
+        <translation type="vanished">Ein Wert darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>A value may not hold line breaks or control characters.</source>
+        <translation type="vanished">Ein Wert darf keine Zeilenumbrüche oder Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The passwords cannot be stored: there is no credential store.</source>
+        <translation type="vanished">Die Kennwörter können nicht gespeichert werden: Es gibt keinen Anmeldedatenspeicher.</translation>
+    </message>
+    <message>
+        <source>The passwords could not be stored.</source>
+        <translation type="vanished">Die Kennwörter konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved: %1</source>
+        <translation type="vanished">Die Konfiguration konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>credentialsDialog</name>
     <message>
         <source>Username</source>
@@ -6808,349 +7151,6 @@ ERROR TITLE for Could not detect a working audio device. Please confirm that you
     <message>
         <source>Forgot Password?</source>
         <translation>Kennwort vergessen?</translation>
-    </message>
-</context>
-<context>
-    <name>QML::LogsUploaderDialog</name>
-    <message>
-        <source>Upload logs</source>
-        <translation>Protokolle hochladen</translation>
-    </message>
-</context>
-<context>
-    <name>LogsUploaderDialog</name>
-    <message>
-        <source>Log upload is in progress.</source>
-        <translation>Die Protokolle werden hochgeladen.</translation>
-    </message>
-    <message>
-        <source>Logs successfully uploaded.</source>
-        <translation>Protokolle erfolgreich hochgeladen.</translation>
-    </message>
-    <message>
-        <source>Log upload failed.</source>
-        <translation>Hochladen der Protokolle fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Upload logs</source>
-        <translation>Protokolle hochladen</translation>
-    </message>
-    <message>
-        <source>Upload</source>
-        <translation>Hochladen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>QML::ConferenceRoom::ConferenceRoomAdminUi</name>
-    <message>
-        <source>Everyday</source>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-</context>
-<context>
-    <name>Zelcor::Utils::ConferenceRoomHelper</name>
-    <message>
-        <source>Unknown calendar type %1.</source>
-        <translation>Unbekannter Kalendertyp %1.</translation>
-    </message>
-    <message>
-        <source>A value may have at most %1 characters.</source>
-        <translation>Ein Wert darf höchstens %1 Zeichen haben.</translation>
-    </message>
-    <message>
-        <source>A value may not hold line breaks or control characters.</source>
-        <translation>Ein Wert darf keine Zeilenumbrüche oder Steuerzeichen enthalten.</translation>
-    </message>
-    <message>
-        <source>The passwords cannot be stored: there is no credential store.</source>
-        <translation>Die Kennwörter können nicht gespeichert werden: Es gibt keinen Anmeldedatenspeicher.</translation>
-    </message>
-    <message>
-        <source>The passwords could not be stored.</source>
-        <translation>Die Kennwörter konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The configuration could not be saved: %1</source>
-        <translation>Die Konfiguration konnte nicht gespeichert werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>CRSetup</name>
-    <message>
-        <source>SETUP</source>
-        <translation>EINRICHTUNG</translation>
-    </message>
-    <message>
-        <source>Connect to Calendar</source>
-        <translation>Mit Kalender verbinden</translation>
-    </message>
-    <message>
-        <source>Choose Calendar</source>
-        <translation>Kalender wählen</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Session Behavior</source>
-        <translation>Sitzungsverhalten</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aktualisierung</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please re-enter your %1.</source>
-        <translation>Etwas ist schiefgelaufen. Bitte geben Sie Ihre %1 erneut ein.</translation>
-    </message>
-    <message>
-        <source>calendar credentials</source>
-        <translation>Kalender-Anmeldedaten</translation>
-    </message>
-    <message>
-        <source>Saving changes, this might take a few minutes. Please wait</source>
-        <translation>Änderungen werden gespeichert, dies kann einige Minuten dauern. Bitte warten</translation>
-    </message>
-</context>
-<context>
-    <name>CRSetupSigninView</name>
-    <message>
-        <source>GET STARTED</source>
-        <translation>LOS GEHT&apos;S</translation>
-    </message>
-    <message>
-        <source>Access Code</source>
-        <translation>Zugangscode</translation>
-    </message>
-    <message>
-        <source>Client URL</source>
-        <translation>Client-URL</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Benutzername</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Kennwort</translation>
-    </message>
-    <message>
-        <source>Signing In</source>
-        <translation>Anmeldung läuft</translation>
-    </message>
-    <message>
-        <source>Sign In</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-</context>
-<context>
-    <name>CRSetupEulaView</name>
-    <message>
-        <source>END-USER LICENSE AGREEMENT
-
-This software is licensed, not sold. It may be used on this conference-room device only, under the terms agreed with your provider. The software is provided as is, without warranty of any kind. The provider collects the diagnostic data needed to run the service, as described in its privacy statement.</source>
-        <translation>ENDBENUTZER-LIZENZVERTRAG
-
-Diese Software wird lizenziert, nicht verkauft. Sie darf nur auf diesem Konferenzraumgerät und zu den mit Ihrem Anbieter vereinbarten Bedingungen verwendet werden. Die Software wird ohne Mängelgewähr und ohne jede Garantie bereitgestellt. Der Anbieter erhebt die für den Betrieb des Dienstes nötigen Diagnosedaten, wie in seiner Datenschutzerklärung beschrieben.</translation>
-    </message>
-    <message>
-        <source>I agree and accept.</source>
-        <translation>Ich stimme zu und akzeptiere.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Decline</source>
-        <translation>Ablehnen</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>Ich stimme zu</translation>
-    </message>
-</context>
-<context>
-    <name>CRSetupConnectWithCalendarView</name>
-    <message>
-        <source>Choose a calendar for this conference room.</source>
-        <translation>Wählen Sie einen Kalender für diesen Konferenzraum.</translation>
-    </message>
-    <message>
-        <source>Google Calendar</source>
-        <translation>Google Kalender</translation>
-    </message>
-    <message>
-        <source>Office 365</source>
-        <translation>Office 365</translation>
-    </message>
-    <message>
-        <source>Exchange</source>
-        <translation>Exchange</translation>
-    </message>
-    <message>
-        <source>Skip this step</source>
-        <translation>Diesen Schritt überspringen</translation>
-    </message>
-    <message>
-        <source>Currently signed in as %1. %2</source>
-        <translation>Derzeit angemeldet als %1. %2</translation>
-    </message>
-    <message>
-        <source>Sign Out</source>
-        <translation>Abmelden</translation>
-    </message>
-    <message>
-        <source>Sign in to Google Calendar</source>
-        <translation>Bei Google Kalender anmelden</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Benutzername</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Kennwort</translation>
-    </message>
-    <message>
-        <source>Server Management URL</source>
-        <translation>Serververwaltungs-URL</translation>
-    </message>
-    <message>
-        <source>Exchange Web Server URL</source>
-        <translation>Exchange-Webserver-URL</translation>
-    </message>
-</context>
-<context>
-    <name>CRSetupCalendarSelectionView</name>
-    <message>
-        <source>Signed in as &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation>Angemeldet als &lt;b&gt;%1&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>Sign Out</source>
-        <translation>Abmelden</translation>
-    </message>
-    <message>
-        <source>Choose the calendar for this conference room.</source>
-        <translation>Wählen Sie den Kalender für diesen Konferenzraum.</translation>
-    </message>
-    <message>
-        <source>Loading</source>
-        <translation>Wird geladen</translation>
-    </message>
-</context>
-<context>
-    <name>CRSetupLanguageView</name>
-    <message>
-        <source>Select language.</source>
-        <translation>Sprache wählen.</translation>
-    </message>
-</context>
-<context>
-    <name>CRSetupSessionBehaviorView</name>
-    <message>
-        <source>Set up how the system behaves in various situations.</source>
-        <translation>Legen Sie fest, wie sich das System in verschiedenen Situationen verhält.</translation>
-    </message>
-    <message>
-        <source>Always show meeting title</source>
-        <translation>Besprechungstitel immer anzeigen</translation>
-    </message>
-    <message>
-        <source>Calls default to video</source>
-        <translation>Anrufe standardmäßig mit Video</translation>
-    </message>
-    <message>
-        <source>Display last name first</source>
-        <translation>Nachname zuerst anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>CRSetupUpgradeView</name>
-    <message>
-        <source>Set up how the upgrade behaves.</source>
-        <translation>Legen Sie fest, wie sich die Aktualisierung verhält.</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Ask user&apos;s permission before installing.</source>
-        <translation>Vor der Installation um Erlaubnis fragen.</translation>
-    </message>
-</context>
-<context>
-    <name>CRSetupExitView</name>
-    <message>
-        <source>Set up complete.
-
-To begin, sign out from this admin account, and sign in to the client account.
-
-Happy Conferencing!</source>
-        <translation>Einrichtung abgeschlossen.
-
-Melden Sie sich zum Beginnen von diesem Administratorkonto ab und mit dem Client-Konto an.
-
-Viel Erfolg bei Ihren Konferenzen!</translation>
     </message>
 </context>
 </TS>
