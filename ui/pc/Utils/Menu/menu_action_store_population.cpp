@@ -376,9 +376,6 @@ void MenuActionStore::createContextHandler(
         }
         voteCommsContactEntries(menu, contextLayout);
         break;
-    case Context::ESelectedContactsActions:
-    case Context::EContactsCommsActions:
-    case Context::EContactsEditActions:
     case Context::EIncomingCall:
         if (!m_SessionMgr) {
             LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
@@ -387,8 +384,11 @@ void MenuActionStore::createContextHandler(
         new IncomingCallHandler(
             this, contextLayout, m_SessionMgr->callController(), m_SessionMgr->qviCallController(), this);
         break;
-        // Their entries follow the selection, the incoming call or the communication through the
-        // handler of that live data; until it exists they stand as built.
+    case Context::ESelectedContactsActions:
+    case Context::EContactsCommsActions:
+    case Context::EContactsEditActions:
+        // Their entries follow the selection through the handler of that live data; until it
+        // exists they stand as built.
         break;
     default:
         LOG_ERROR << "invalid id: " << MenuBar::enumToString(context);
