@@ -41,6 +41,11 @@ XmppChat::XmppChat(XmppChatController* controller, const QString& jid, const QSt
     connect(m_Room, &QXmppMucRoom::left, this, &XmppChat::onRoomLeft);
 }
 
+QObject* XmppChat::messageModelObject() const
+{
+    return m_Model;
+}
+
 XmppChat::~XmppChat()
 {
     if (m_Room)

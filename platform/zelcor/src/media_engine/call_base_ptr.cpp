@@ -97,7 +97,22 @@ void CallBasePtr::setVideoState(int state)
     if (state == m_VideoState)
         return;
     m_VideoState = state;
+    updateRemoteVideoFeed();
     emit videoStateChanged();
+}
+
+void CallBasePtr::setRemoteVideoRenderer(const QVariant& renderer)
+{
+    m_RemoteRenderer = renderer;
+    m_RemoteRendererObject = renderer.value<QObject*>();
+    updateRemoteVideoFeed();
+}
+
+void CallBasePtr::updateRemoteVideoFeed()
+{
+    // Held or ended calls and calls without incoming video show no far-end picture.
+    const bool receiving = (m_VideoState & VideoReceiving) != 0;
+    m_RemoteFeed.follow(m_RemoteRendererObject.data(), isActive() && isVideoCall() && receiving);
 }
 
 int CallBasePtr::getCallRecordingState() const
@@ -236,6 +251,7 @@ void CallBasePtr::applyState(int state, EndReason reason)
         m_EndReason = reason;
     if (m_RecordMode == RecordAlways && isActive() && m_RecordingState == RecordingStopped)
         m_RecordingState = Recording;
+    updateRemoteVideoFeed();
     emit callStateChanged();
     if (getCallRecordingState() != recordingBefore)
         emit recordingStateChanged();
@@ -278,8 +294,10 @@ void CallBasePtr::applyConference(const QString& conferenceUri)
         m_Type = VideoConference;
     else if (m_Type == Qvi)
         m_Type = QviConference;
-    if (m_Type != before)
+    if (m_Type != before) {
+        updateRemoteVideoFeed();
         emit callTypeChanged();
+    }
 }
 
 } // namespace MediaEngine

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QThread>
 #include <QTimer>
 
@@ -70,8 +71,14 @@ void SimulatedVideoRenderer::startSyntheticFrames(const QSize& size, int interva
     timer->moveToThread(m_Worker);
     int counter = 0;
     QObject::connect(timer, &QTimer::timeout, timer, [this, size, counter]() mutable {
+        // A test pattern that visibly moves: the hue turns and a bar sweeps across.
         QImage frame(size, QImage::Format_RGB32);
-        frame.fill(QColor::fromHsv((counter++ * 12) % 360, 200, 200));
+        frame.fill(QColor::fromHsv((counter * 12) % 360, 200, 200));
+        const int barWidth = qMax(1, size.width() / 8);
+        QPainter painter(&frame);
+        painter.fillRect((counter * 8) % size.width(), 0, barWidth, size.height(), Qt::white);
+        painter.end();
+        ++counter;
         deliverFrame(frame);
     });
     QObject::connect(m_Worker, &QThread::started, timer, [timer]() { timer->start(); });

@@ -56,6 +56,11 @@ QVariant ChatModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QString ChatModel::replaceSmileysAndEmojis(const QString& text) const
+{
+    return m_Smileys ? m_Smileys->replaceSmileys(text) : text;
+}
+
 QHash<int, QByteArray> ChatModel::roleNames() const
 {
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();

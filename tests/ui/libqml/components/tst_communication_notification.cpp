@@ -192,6 +192,21 @@ private slots:
         session->getCall()->decline();
     }
 
+    // A chat message's smiley codes show as the chat shows them; a code inside a word stays.
+    void chatPopupShowsSmileys()
+    {
+        Zelcor::Controllers::CommsSessionController* comms = m_Fixture.session()->commsSessionController();
+        QSignalSpy created(comms, &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        QVERIFY(m_Fixture.driver()->sendChat(QStringLiteral("chloe.dubois"), QStringLiteral("Hi :) see a:)b <3")));
+        QTRY_COMPARE(created.count(), 1);
+        auto* session = created.first().first().value<CommunicationSession*>();
+        QVERIFY(session && session->getChat());
+        QPointer<CommunicationNotification> popup = popupFor(session, CommunicationNotification::ChatNotification);
+        QVERIFY(popup);
+        QTRY_COMPARE(text(popup, QStringLiteral("messageRow")), QStringLiteral("Hi \U0001F642 see a:)b \u2764"));
+        session->close();
+    }
+
     // A guest named with two characters is "Unknown" and cannot be let in; declining is sent.
     void guestPopup_data()
     {

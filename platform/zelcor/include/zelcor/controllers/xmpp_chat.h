@@ -28,6 +28,8 @@ class XmppChat : public ChatInterface
     Q_PROPERTY(qint64 contextId READ getContextId CONSTANT)
     Q_PROPERTY(QString jid READ getJid CONSTANT)
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
+    // The chat's messages, for views that show a message the way the chat does.
+    Q_PROPERTY(QObject* messageModel READ messageModelObject CONSTANT)
 public:
     enum State { Inactive = 0, Active = 1, Joining = 2, Joined = 3, CreateMode = 4, Left = 5 };
     Q_ENUM(State)
@@ -40,6 +42,7 @@ public:
     QString getJid() const { return m_Jid; }
     qint64 getContextId() const { return m_ContextId; }
     Models::ChatModel* getChatModel() const { return m_Model; }
+    QObject* messageModelObject() const;
     State getState() const { return m_State; }
     QXmppMucRoom* getRoom() const;
 

@@ -6,6 +6,7 @@
 
 #include "qor/core/refcounting/smart_ptr.h"
 #include "qor/sip/uri.h"
+#include "zelcor/media_engine/remote_video_feed.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -155,7 +156,9 @@ public:
     QVariant getLocalVideoRenderer() const { return m_LocalRenderer; }
     void setLocalVideoRenderer(const QVariant& renderer) { m_LocalRenderer = renderer; }
     QVariant getRemoteVideoRenderer() const { return m_RemoteRenderer; }
-    void setRemoteVideoRenderer(const QVariant& renderer) { m_RemoteRenderer = renderer; }
+    // While the call runs with incoming video, the far end's frames flow into this renderer.
+    void setRemoteVideoRenderer(const QVariant& renderer);
+    bool isFeedingRemoteVideo() const { return m_RemoteFeed.isFeeding(); }
 
     // ---- requests
     Q_INVOKABLE void accept();
@@ -199,6 +202,8 @@ signals:
     void closed();
 
 private:
+    void updateRemoteVideoFeed();
+
     QPointer<CallController> m_Controller;
     int m_Id = 0;
     bool m_Incoming = false;
@@ -225,6 +230,9 @@ private:
     int m_RecordingState = RecordingStopped;
     QVariant m_LocalRenderer;
     QVariant m_RemoteRenderer;
+    // The same renderer, guarded: the view that owns it may go first.
+    QPointer<QObject> m_RemoteRendererObject;
+    RemoteVideoFeed m_RemoteFeed;
 };
 
 // The reference-counted handle the controller hands out; the call goes when the last handle does.

@@ -46,6 +46,8 @@ public:
     SmileysModel* getSmileysModel() const { return m_Smileys; }
     void setSmileysSize(const QSize& size) { m_SmileysSize = size; }
     QSize getSmileysSize() const { return m_SmileysSize; }
+    // `text` with its smiley codes shown as their emoji, as the chat's messages show them.
+    Q_INVOKABLE QString replaceSmileysAndEmojis(const QString& text) const;
 
     // A message sent or received now: kept in the store and appended.
     void appendMessage(const Data::Message::Data& message);

@@ -15,6 +15,7 @@
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/media_engine/video_renderer.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
@@ -151,6 +152,111 @@ private slots:
         emit m_Call->contactCardModeChanged(Zelcor::Utils::ContactCardModes::ViewMode);
         QTRY_VERIFY(card->isVisible());
         QVERIFY(m_UiData->infoPaneVisible());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The call line's key pad sends each key as the call's tone; a held call sends none, and the
+    // pad goes with the call.
+    void dialpadSendsTonesThroughTheCall()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QQuickItem* pad = TestSupport::findItem(m_Window, QStringLiteral("inCallDialpad"));
+        QVERIFY(pad && !pad->isVisible());
+        QVERIFY(TestSupport::click(TestSupport::findItem(m_Window, QStringLiteral("dialpadButton"))));
+        QTRY_VERIFY(pad->isVisible());
+
+        Zelcor::Simulation::Recorder* recorder = m_Fixture.recorder();
+        recorder->clear();
+        QVERIFY(TestSupport::click(TestSupport::findItem(pad, QStringLiteral("inCallDialpadKey5"))));
+        QVERIFY(TestSupport::click(TestSupport::findItem(pad, QStringLiteral("inCallDialpadKey#"))));
+        // Typed keys count the same; a key that is no tone sends nothing.
+        QTest::keyClick(m_Window, Qt::Key_Asterisk, Qt::NoModifier);
+        QTest::keyClick(m_Window, Qt::Key_A, Qt::NoModifier);
+        QStringList tones;
+        for (const auto& request : recorder->requests(QStringLiteral("tones sent")))
+            tones << request.details.value("tones").toString();
+        QCOMPARE(tones, (QStringList { "5", "#", "*" }));
+        QCOMPARE(textOf(TestSupport::findItem(pad, QStringLiteral("inCallDialpadTones"))), QStringLiteral("5#*"));
+
+        m_Call->getCall()->toggleHold();
+        QTRY_VERIFY(m_Call->getCall()->isOnHold());
+        recorder->clear();
+        QVERIFY(TestSupport::click(TestSupport::findItem(pad, QStringLiteral("inCallDialpadKey7"))));
+        QVERIFY(recorder->requests(QStringLiteral("tones sent")).isEmpty());
+
+        m_Call->getCall()->close();
+        QTRY_VERIFY(!m_UiData->dialpadVisible());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Once the call brings video the page shows the far end's picture, which keeps moving; a held
+    // call stops it, and frames stop for good with the call.
+    void videoShowsMovingFramesWhileTheCallRuns()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QQuickItem* video = TestSupport::findItem(m_Window, QStringLiteral("remoteVideo"));
+        QVERIFY(video && !video->isVisible());
+        CallBasePtr* call = m_Call->getCall();
+        QVERIFY(!call->isFeedingRemoteVideo());
+
+        call->toggleVideo();
+        QTRY_VERIFY(video->isVisible());
+        auto* renderer
+            = qobject_cast<Zelcor::MediaEngine::IVideoRenderer*>(video->property("renderer").value<QObject*>());
+        QVERIFY(renderer);
+        QCOMPARE(call->getRemoteVideoRenderer().value<QObject*>(), renderer);
+        QVERIFY(call->isFeedingRemoteVideo());
+        QTRY_VERIFY(renderer->isFirstFrameRendered());
+        const QImage first = renderer->getCurrentFrame();
+        QVERIFY(!first.isNull());
+        QTRY_VERIFY(renderer->getCurrentFrame() != first);
+
+        call->toggleHold();
+        QTRY_VERIFY(call->isOnHold());
+        QVERIFY(!call->isFeedingRemoteVideo());
+        call->toggleHold();
+        QTRY_VERIFY(call->isActive());
+        QVERIFY(call->isFeedingRemoteVideo());
+
+        // The worker is joined once the feed stops: no frame can follow the call's end.
+        call->close();
+        QTRY_VERIFY(!call->isFeedingRemoteVideo());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Typing in the add pane lists the matching contacts at once and the directory's users after
+    // the pause; a double-click on a directory user adds them to the call.
+    void addPaneListsContactsAndDirectoryUsers()
+    {
+        TestSupport::QmlWarningGuard guard;
+        m_UiData->addParticipantsTriggered();
+        QQuickItem* pane = TestSupport::findItem(m_Window, QStringLiteral("callSidePane"));
+        QTRY_VERIFY(pane && pane->isVisible());
+        QQuickItem* address = TestSupport::findItem(pane, QStringLiteral("callSidePaneAddress"));
+        QVERIFY(address);
+        const auto resultNames = [pane]() {
+            QStringList names;
+            for (QQuickItem* row : TestSupport::findVisibleItems(pane, QStringLiteral("callSidePaneResult")))
+                names << textOf(row->childItems().value(0));
+            return names;
+        };
+        address->setProperty("text", QStringLiteral("Alice"));
+        QTRY_VERIFY2(resultNames().contains(QStringLiteral("Alice Martin")), qPrintable(resultNames().join('|')));
+        address->setProperty("text", QStringLiteral("Elena"));
+        QTRY_VERIFY2(resultNames().contains(QStringLiteral("Elena Rossi")), qPrintable(resultNames().join('|')));
+        QVERIFY(!resultNames().contains(QStringLiteral("Alice Martin")));
+
+        QQuickItem* elena = nullptr;
+        for (QQuickItem* row : TestSupport::findVisibleItems(pane, QStringLiteral("callSidePaneResult"))) {
+            if (textOf(row->childItems().value(0)) == QLatin1String("Elena Rossi"))
+                elena = row;
+        }
+        QVERIFY(elena);
+        m_Fixture.recorder()->clear();
+        const QPoint centre = elena->mapToScene(QPointF(elena->width() / 2, elena->height() / 2)).toPoint();
+        QTest::mouseDClick(m_Window, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(TestSupport::changesAsked(*m_Fixture.recorder()).contains(QStringLiteral("participants added")));
+        QVERIFY(!pane->isVisible());
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

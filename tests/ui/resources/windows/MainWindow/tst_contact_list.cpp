@@ -9,6 +9,8 @@
 #include "scene.h"
 #include "session_fixture.h"
 
+#include "Utils/CommsWindow/communications_drag_drop_handler.h"
+#include "Utils/Selection/contact_selection_handler.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/igroup.h"
@@ -19,6 +21,7 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/driver.h"
 
+#include <QItemSelectionModel>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -78,6 +81,28 @@ public:
     QList<QVariantList> contactPopups;
     QList<QObject*> groups;
 };
+
+QPoint centreOf(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// A press on the item, a move well past the start distance, and the release.
+void dragFrom(QQuickWindow* window, QQuickItem* item, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPoint start = centreOf(item);
+    QTest::mousePress(window, Qt::LeftButton, modifiers, start);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, start + QPoint(8 * step, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, modifiers, start + QPoint(32, 0));
+}
+
+QStringList sortedIds(const QByteArray& ids)
+{
+    QStringList parts = QString::fromLatin1(ids).split(QLatin1Char(','));
+    parts.sort();
+    return parts;
+}
 
 void rightClick(QQuickWindow* window, QQuickItem* item)
 {
@@ -228,6 +253,53 @@ private slots:
         QCOMPARE(requests.contactPopups.size(), 1);
         QCOMPARE(requests.contactPopups.first(), (QVariantList { false, false, QPoint(0, 0) }));
 
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A drag from a row carries the contact format with the ids of the selection: a press on a
+    // row outside it selects that row first, a Ctrl-click adds to it and a second one takes away,
+    // and a drag from a row of a larger selection carries all of it.
+    void draggingRowsCarriesTheSelectedContacts()
+    {
+        TestSupport::QmlWarningGuard guard;
+        RosterList roster(m_Fixture.session(), m_Contacts);
+        QItemSelectionModel selection(&roster.flat);
+        Utils::ContactSelectionHandler handler(&roster.flat, &selection, m_Fixture.session()->contactsManager());
+        Utils::CommunicationsDragDropHandler drops(m_Fixture.session(), true, nullptr);
+        roster.window.setContextProperty(QStringLiteral("commsDragDropHandler"), &drops);
+        QVERIFY(roster.show());
+        QQuickItem* list = roster.window.rootObject();
+        list->setProperty("selectionHandler", QVariant::fromValue<QObject*>(&handler));
+
+        QQuickItem* alice = nullptr;
+        QQuickItem* bruno = nullptr;
+        QTRY_VERIFY((alice = rowNamed(list, QStringLiteral("Alice Martin"))));
+        QVERIFY((bruno = rowNamed(list, QStringLiteral("Bruno Keller"))));
+        const QString aliceId = QString::number(alice->property("contact").value<Zelcor::Contacts::IContact*>()->id());
+        const QString brunoId = QString::number(bruno->property("contact").value<Zelcor::Contacts::IContact*>()->id());
+        QSignalSpy aliceDrags(
+            findItem(alice, QStringLiteral("contactDragArea")), SIGNAL(startDrag(QString, QByteArray, QPixmap)));
+        QSignalSpy brunoDrags(
+            findItem(bruno, QStringLiteral("contactDragArea")), SIGNAL(startDrag(QString, QByteArray, QPixmap)));
+        QVERIFY(aliceDrags.isValid() && brunoDrags.isValid());
+
+        dragFrom(&roster.window, alice);
+        QCOMPARE(aliceDrags.count(), 1);
+        QCOMPARE(aliceDrags.first().at(0).toString(), QStringLiteral("application/kelo.contact"));
+        QCOMPARE(sortedIds(aliceDrags.first().at(1).toByteArray()), QStringList { aliceId });
+        QVERIFY(!aliceDrags.first().at(2).value<QPixmap>().isNull());
+        QCOMPARE(handler.selection().size(), 1);
+
+        QVERIFY(TestSupport::click(bruno, Qt::ControlModifier));
+        QCOMPARE(handler.selection().size(), 2);
+        dragFrom(&roster.window, bruno);
+        QCOMPARE(brunoDrags.count(), 1);
+        QStringList both { aliceId, brunoId };
+        both.sort();
+        QCOMPARE(sortedIds(brunoDrags.first().at(1).toByteArray()), both);
+
+        QVERIFY(TestSupport::click(bruno, Qt::ControlModifier));
+        QCOMPARE(handler.selection().size(), 1);
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -60,11 +60,47 @@ FocusScope {
             call: page.call
         }
 
+        // The far end's picture while a video call brings one; the call renders into it only
+        // while it shows.
+        Video {
+            id: remoteVideo
+            objectName: "remoteVideo"
+            readonly property bool shown: page.call !== null && (page.call.type === Call.Video
+                                                                 || page.call.type === Call.VideoConference)
+                                          && (page.call.videoState & Call.VideoReceiving) !== 0
+            // The call that renders here now, to take the picture back from it.
+            property QtObject handedTo: null
+
+            function handOver() {
+                var helper = page.uiData !== null ? page.uiData.commsSessionUiHelper : null
+                if (helper === null)
+                    return
+                var wanted = shown ? page.call : null
+                if (handedTo !== null && handedTo !== wanted)
+                    helper.setVideoRenderer(false, null, handedTo)
+                if (wanted !== null && wanted !== handedTo)
+                    helper.setVideoRenderer(false, remoteVideo, wanted)
+                handedTo = wanted
+            }
+
+            anchors { left: parent.left; right: callBar.right; top: callBar.bottom }
+            visible: shown
+            height: visible ? Math.min(240, Math.round(width * 9 / 16)) : 0
+            onShownChanged: handOver()
+            Component.onCompleted: handOver()
+            Component.onDestruction: {
+                var helper = page.uiData !== null ? page.uiData.commsSessionUiHelper : null
+                if (helper !== null && handedTo !== null)
+                    helper.setVideoRenderer(false, null, handedTo)
+                handedTo = null
+            }
+        }
+
         // A conference control request that failed; it stays until the next one.
         Text {
             id: conferenceControlError
             objectName: "conferenceControlError"
-            anchors { left: parent.left; right: callBar.right; top: callBar.bottom; leftMargin: 10; rightMargin: 10 }
+            anchors { left: parent.left; right: callBar.right; top: remoteVideo.bottom; leftMargin: 10; rightMargin: 10 }
             visible: text !== ""
             height: visible ? implicitHeight + 6 : 0
             text: page.uiData !== null ? page.uiData.sovraMeError : ""
@@ -165,6 +201,25 @@ FocusScope {
             }
         }
 
+        // The call's key pad, while the user has it open.
+        InCallDialpad {
+            id: inCallDialpad
+            anchors { left: parent.left; right: callBar.right; top: sessionButtons.bottom }
+            visible: page.call !== null && page.uiData !== null && page.uiData.dialpadVisible
+            height: visible ? implicitHeight : 0
+            call: page.call
+        }
+
+        // An ended call takes its key pad with it, also while the session still names the call.
+        Connections {
+            target: page.call
+            function onCallStateChanged() {
+                var state = page.call.state
+                if ((state === Call.Disconnected || state === Call.Failed) && page.uiData !== null)
+                    page.uiData.dialpadVisible = false
+            }
+        }
+
         // Contacts and communications dropped on the session join it or are transferred to it.
         CommunicationDropArea {
             objectName: "communicationDropArea"
@@ -175,8 +230,8 @@ FocusScope {
 
         ChatView {
             id: chatView
-            anchors { left: parent.left; right: callBar.right; bottom: parent.bottom; top: sessionButtons.bottom }
-            anchors.topMargin: sessionButtons.visible ? 6 : 0
+            anchors { left: parent.left; right: callBar.right; bottom: parent.bottom; top: inCallDialpad.bottom }
+            anchors.topMargin: sessionButtons.visible || inCallDialpad.visible ? 6 : 0
             focus: true
             messageModel: page.uiData !== null ? page.uiData.messageModel : null
             chat: page.session !== null ? page.session.chat : null

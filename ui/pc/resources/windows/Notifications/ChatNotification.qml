@@ -12,9 +12,15 @@ CommunicationNotification {
     readonly property string message: rootWindow.type === CommsNotification.FiletransferNotification
         ? qsTr("Incoming file transfer")
         : rootWindow.type === CommsNotification.ShareNotification ? qsTr("Click to view shared content.")
-        : chat ? chat.reason : ""
+        : chat ? withSmileys(chat.reason) : ""
     // Re-formed when a participant changes.
     property int participantsVersion: 0
+
+    // The last message with its smileys drawn as the chat draws them.
+    function withSmileys(text) {
+        var messages = chat && chat.messageModel ? chat.messageModel : null
+        return messages && text ? messages.replaceSmileysAndEmojis(text) : (text || "")
+    }
 
     function accept() {
         commsSessionUiData.chatNotificationAccepted()

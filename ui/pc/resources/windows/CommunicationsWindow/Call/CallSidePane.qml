@@ -68,6 +68,20 @@ Rectangle {
         placeholderText: qsTr("Name or number")
         actionsHandler: rootWindow.textFieldActionsHandler
         onAccepted: pane.accept()
+        onTextChanged: {
+            if (pane.uiData !== null)
+                pane.uiData.searchTextChanged(text.trim())
+        }
+        Keys.onDownPressed: {
+            if (resultList.count > 0) {
+                resultList.forceActiveFocus()
+                var first = 0
+                while (first < resultList.count && resultList.itemAtIndex(first) && resultList.itemAtIndex(first).isGroup)
+                    ++first
+                if (first < resultList.count)
+                    pane.selectResult(first)
+            }
+        }
     }
 
     QControls.TextButton {
@@ -84,5 +98,80 @@ Rectangle {
         id: results
         objectName: "callSidePaneResults"
         anchors { left: parent.left; right: parent.right; top: acceptButton.bottom; bottom: parent.bottom; margins: 10 }
+        visible: pane.kind !== 3
+
+        ListView {
+            id: resultList
+            objectName: "callSidePaneResultList"
+            anchors.fill: parent
+            clip: true
+            // The session's contact search: local contacts at once, the directory after a pause.
+            model: pane.uiData !== null && addressField.text.trim() !== "" ? pane.uiData.contactModel : null
+            boundsBehavior: Flickable.StopAtBounds
+            currentIndex: -1
+            keyNavigationEnabled: true
+
+            delegate: Rectangle {
+                readonly property bool isGroup: model.itemType === 5
+                readonly property QtObject contact: isGroup ? null : (model.contact || null)
+                objectName: isGroup ? "callSidePaneResultGroup" : "callSidePaneResult"
+                width: ListView.view.width
+                height: isGroup ? 24 : 32
+                color: !isGroup && ListView.isCurrentItem ? newKeloStyle.getColor("CellSelectedBackground") : "transparent"
+
+                Text {
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 6 }
+                    text: model.name || ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: newKeloStyle.fontFamily
+                    font.pixelSize: parent.isGroup ? 11 : 13
+                    font.bold: parent.isGroup
+                    color: parent.isGroup ? newKeloStyle.getColor("SecondaryContentText")
+                                          : newKeloStyle.getColor("PrimaryContentText")
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !parent.isGroup
+                    onClicked: pane.selectResult(index)
+                    onDoubleClicked: {
+                        pane.selectResult(index)
+                        pane.pickResult(parent.contact)
+                    }
+                }
+            }
+
+            Keys.onReturnPressed: pane.pickResult(currentItem ? currentItem.contact : null)
+            Keys.onEnterPressed: pane.pickResult(currentItem ? currentItem.contact : null)
+        }
+    }
+
+    function selectResult(row) {
+        resultList.currentIndex = row
+        var handler = uiData !== null ? uiData.selectionHandler : null
+        if (handler !== null)
+            handler.select(row, 0)
+    }
+
+    // A picked result joins the call, or takes it over in the transfer pane.
+    function pickResult(contact) {
+        if (contact === null || session === null)
+            return
+        if (kind === 1) {
+            // A stored contact joins by its id; a directory user by the address, which the store
+            // then knows.
+            if (contact.callUri === "" && contact.id <= 0)
+                return
+            uiData.addParticipant(contact.callUri, contact.id > 0 ? contact.id : -1)
+        } else if (kind === 2) {
+            if (contact.callUri === "")
+                return
+            session.transferCall(contact.callUri)
+        } else {
+            return
+        }
+        addressField.text = ""
+        uiData.closeContactList()
     }
 }

@@ -48,12 +48,43 @@ FocusScope {
             handler.popupGroupMenu(group)
     }
 
+    // A press on a row outside the selection selects it at once, so that a drag started from
+    // it carries it; the click that may follow then selects nothing more.
+    property bool pressSelected: false
+    function pressRow(row, contact, item, button, modifiers) {
+        var selection = selectionHandler ? selectionHandler.selection : []
+        pressSelected = button === Qt.LeftButton && !!contact && selection.indexOf(contact) < 0
+        if (pressSelected)
+            selectRow(row, modifiers)
+        item.dragContacts = selectionHandler ? selectionHandler.selection : []
+        item.dragIds = dragPayload()
+    }
+    function clickRow(row, modifiers) {
+        if (!pressSelected)
+            selectRow(row, modifiers)
+        pressSelected = false
+    }
+
+    // The dragged contact ids: the selected active communications' contacts, then the selected
+    // contacts, as the drop handlers of the sessions and busy lamps read them.
+    function dragPayload() {
+        var contacts = selectionHandler ? selectionHandler.selectionAsString() : ""
+        var actives = typeof activeSelectionHandler !== "undefined" && activeSelectionHandler
+                ? activeSelectionHandler.selectionAsString() : ""
+        // Without the window's drop handler nothing can take the active communications.
+        if (typeof commsDragDropHandler === "undefined" || !commsDragDropHandler)
+            return contacts
+        return commsDragDropHandler.mergeSelections(actives, contacts)
+    }
+
     function selectRow(row, modifiers) {
         // The keys (Enter, Delete) act on the list the user clicked in.
         list.forceActiveFocus()
-        list.currentIndex = row
+        // The handler first: the list's current row then agrees with it and does not reset a
+        // Ctrl-click's selection to the one row.
         if (selectionHandler)
             selectionHandler.select(row, modifiers)
+        list.currentIndex = row
     }
 
     ListView {
@@ -93,7 +124,8 @@ FocusScope {
                     presenceState: model.presenceState || 0
                     contact: model.contact || null
                     selected: list.currentIndex === index
-                    onClicked: contactList.selectRow(index, modifiers)
+                    onPressed: contactList.pressRow(index, contact, contactRow, button, modifiers)
+                    onClicked: contactList.clickRow(index, modifiers)
                     onDoubleClicked: contactList.contactActivated(index)
                     onContextMenuRequested: contactList.openContactMenu(index, contact, contactRow, false)
                 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Quorvel 2.0
 import ".."
 import "presenceIcons.js" as PresenceIcons
 
@@ -14,13 +15,23 @@ Rectangle {
     // The row's Zelcor::Contacts::IContact, for its picture and status text; may be null.
     property QtObject contact: null
     property bool selected: false
+    // What a drag of the row carries: contact ids joined by ",", and the contacts for its picture.
+    property string dragIds: ""
+    property var dragContacts: []
 
     readonly property var presence: contact ? contact.presence : null
     readonly property string statusText: presence && presence.statusText ? String(presence.statusText) : ""
     readonly property string shownName: name !== "" ? name : qsTr("(no name)") + rootWindow.languageChangeProperty
     readonly property string presencePicture: PresenceIcons.pictureOf(presenceState)
 
+    // A press, before any click or drag: the list settles what a drag of the row carries.
+    signal pressed(int button, int modifiers)
     signal clicked(int modifiers)
+    // The window's hover card, where the window has one.
+    function hideCard() {
+        if (typeof rootWindow.hideContactMouseOver === "function")
+            rootWindow.hideContactMouseOver()
+    }
     signal doubleClicked()
     // A right-click: the row's popup opens at the pointer.
     signal contextMenuRequested()
@@ -106,31 +117,39 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    // Presses, clicks and hover of the row; past the start distance it drags `dragIds`, the
+    // contacts the list chose on the press.
+    DragArea {
         id: mouse
+        objectName: "contactDragArea"
         anchors.fill: parent
         hoverEnabled: true
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        acceptedMouseButtons: Qt.LeftButton | Qt.RightButton
+        mimeType: "application/kelo.contact"
+        data: row.dragIds
+        contacts: row.dragContacts
+        supportedActions: Qt.CopyAction | Qt.MoveAction
         onContainsMouseChanged: {
             if (containsMouse) {
                 hoverDelay.restart()
             } else {
                 hoverDelay.stop()
-                rootWindow.hideContactMouseOver()
+                row.hideCard()
             }
         }
+        onPressed: row.pressed(button, modifiers)
         onClicked: {
             hoverDelay.stop()
             // The popup takes the pointer, which ends the hover card.
-            if (mouse.button === Qt.RightButton) {
+            if (button === Qt.RightButton) {
                 row.contextMenuRequested()
                 return
             }
-            rootWindow.hideContactMouseOver()
-            row.clicked(mouse.modifiers)
+            row.hideCard()
+            row.clicked(modifiers)
         }
         onDoubleClicked: {
-            if (mouse.button === Qt.LeftButton)
+            if (button === Qt.LeftButton)
                 row.doubleClicked()
         }
     }

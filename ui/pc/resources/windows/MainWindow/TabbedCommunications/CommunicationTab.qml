@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import Quorvel 2.0
+import Quorvel.Utils 2.0 as QUtils
 import "unread.js" as Unread
 
 // One tab of a communications tab strip: icon, title, the unread-messages badge of a session and
@@ -284,6 +285,15 @@ FocusScope {
             tab.tabsModel.setDragTargetTabData(tab.tabData, drop.x < tab.width / 2)
             tab.__dropMarker = 0
         }
+    }
+
+    // The strip's tabs are the window's active communications: contacts dropped on a session's
+    // tab join, or are transferred to, its session once the user agreed.
+    QUtils.ActiveCommunicationDropArea {
+        objectName: "tabContactDropArea"
+        anchors.fill: parent
+        session: tab.session
+        dropHandler: typeof commsDragDropHandler !== "undefined" ? commsDragDropHandler : null
     }
 
     Rectangle {

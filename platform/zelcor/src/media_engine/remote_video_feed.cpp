@@ -1,0 +1,45 @@
+#include "zelcor/media_engine/remote_video_feed.h"
+
+#include "zelcor/media_engine/video_renderer_simulated.h"
+
+#include <QSize>
+
+namespace Zelcor {
+namespace MediaEngine {
+
+namespace {
+const QSize patternSize(320, 180);
+const int frameIntervalMs = 66;
+} // namespace
+
+RemoteVideoFeed::~RemoteVideoFeed()
+{
+    stop();
+}
+
+void RemoteVideoFeed::follow(QObject* renderer, bool flowing)
+{
+    auto* target = flowing ? qobject_cast<SimulatedVideoRenderer*>(renderer) : nullptr;
+    if (target == m_Renderer && (!target || target->isGeneratingFrames()))
+        return;
+    stop();
+    m_Renderer = target;
+    if (target)
+        target->startSyntheticFrames(patternSize, frameIntervalMs);
+}
+
+bool RemoteVideoFeed::isFeeding() const
+{
+    return m_Renderer && m_Renderer->isGeneratingFrames();
+}
+
+void RemoteVideoFeed::stop()
+{
+    // A renderer already gone took its worker with it.
+    if (m_Renderer)
+        m_Renderer->stopSyntheticFrames();
+    m_Renderer = nullptr;
+}
+
+} // namespace MediaEngine
+} // namespace Zelcor
