@@ -6131,6 +6131,33 @@ Versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
+    <name>Utils::SelectionActionsHandler</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 others</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Room</source>
+        <translation>Raum von %1</translation>
+    </message>
+    <message>
+        <source>Group Chat</source>
+        <translation>Gruppenchat</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>Mein Raum</translation>
+    </message>
+    <message>
+        <source>No contact(s) selected</source>
+        <translation>Keine Kontakte ausgewählt</translation>
+    </message>
+</context>
+<context>
     <name>Utils::SessionCallPanes</name>
     <message>
         <source>Dismiss participant failed</source>

@@ -11,9 +11,11 @@
 #include "Utils/Menu/call_security_handler.h"
 #include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/Menu/comms_actions_handler.h"
+#include "Utils/Menu/contact_actions_handler.h"
 #include "Utils/Menu/current_communications_handler.h"
 #include "Utils/Menu/executive_handler.h"
 #include "Utils/Menu/executive_transfer_handler.h"
+#include "Utils/Menu/groups_handler.h"
 #include "Utils/Menu/incoming_call_handler.h"
 #include "Utils/Menu/menu_action_store.h"
 #include "Utils/Menu/menu_bar_handler.h"
@@ -22,6 +24,7 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_item_adapter.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/selection_actions_handler.h"
 #include "Utils/Menu/transfer_conference_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/presence_helper.h"
@@ -157,13 +160,15 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
     case ActionGroupId::ECallSettings:
         populateCallSettings(getMainWindow(), menu);
         break;
+    case ActionGroupId::EGroups:
+        new GroupsHandler(menu, getContactsManager(), getProvidersFactory(), menu);
+        break;
     case ActionGroupId::ECallSecurityLevels:
         populateCallSecurity(menu);
         break;
     case ActionGroupId::ECurrentCommunications:
         populateCurrentCommunications(menu);
         break;
-    case ActionGroupId::EGroups:
     case ActionGroupId::ECommsParticipants:
         // Filled at run time by the handler of its live data; the group stays empty until then.
         LOG_DEBUG << "no handler for " << MenuBar::enumToString(layoutItem.getId());
@@ -376,6 +381,18 @@ void MenuActionStore::createContextHandler(
         }
         voteCommsContactEntries(menu, contextLayout);
         break;
+    case Context::ESelectedContactsActions: {
+        ContactActionsHandler* handler = SelectionActionsHandler::create(this, contextLayout, this);
+        CHECKED_CONNECT(this, &MenuActionStore::windowChanged, static_cast<SelectionActionsHandler*>(handler),
+            &SelectionActionsHandler::onWindowChanged);
+        break;
+    }
+    case Context::EContactsCommsActions:
+        SelectionActionsHandler::create(this, contextLayout, this);
+        break;
+    case Context::EContactsEditActions:
+        ContactActionsHandler::create(this, contextLayout, this);
+        break;
     case Context::EIncomingCall:
         if (!m_SessionMgr) {
             LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
@@ -383,12 +400,6 @@ void MenuActionStore::createContextHandler(
         }
         new IncomingCallHandler(
             this, contextLayout, m_SessionMgr->callController(), m_SessionMgr->qviCallController(), this);
-        break;
-    case Context::ESelectedContactsActions:
-    case Context::EContactsCommsActions:
-    case Context::EContactsEditActions:
-        // Their entries follow the selection through the handler of that live data; until it
-        // exists they stand as built.
         break;
     default:
         LOG_ERROR << "invalid id: " << MenuBar::enumToString(context);

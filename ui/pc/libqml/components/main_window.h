@@ -235,6 +235,8 @@ public:
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
     Utils::MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
     Utils::MenuHandler* getMenuHandler() const { return m_MenuHandler; }
+    // The contacts selected in the window's lists, as one action source.
+    Zelcor::Actions::ContactSourceComposite* getContactSourceComposite() const;
     bool needsToMinimize() const;
     void setNeedsToMinimize(bool needsToMinimize);
     int defaultCallAction() const { return m_DefaultCallAction; }

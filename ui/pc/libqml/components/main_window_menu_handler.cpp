@@ -73,4 +73,9 @@ void MainWindow::clearAvatar()
     presence->clearAvatar();
 }
 
+Zelcor::Actions::ContactSourceComposite* MainWindow::getContactSourceComposite() const
+{
+    return m_Selections ? m_Selections->contactSources() : nullptr;
+}
+
 } // namespace QML
