@@ -80,7 +80,8 @@ void printSteps(const QList<Sample>& samples)
 {
     if (samples.isEmpty() || samples.first().steps.isEmpty())
         return;
-    std::printf("start-up steps of velmora (median ms since process start, ms after the step before):\n");
+    std::printf("start-up steps of velmora (median ms since process start, ms after the step before; steps under 2 ms "
+                "left out):\n");
     qint64 previous = 0;
     for (int index = 0; index < samples.first().steps.size(); ++index) {
         const Step& step = samples.first().steps.at(index);
@@ -97,7 +98,10 @@ void printSteps(const QList<Sample>& samples)
                 }
             }
         }
+        // Steps that took under 2 ms are left out of the table.
         const qint64 at = TestSupport::median(times);
+        if (at - previous < 2)
+            continue;
         std::printf("  %6lld ms  +%5lld  %s\n", at, at - previous, qPrintable(step.text));
         previous = at;
     }
