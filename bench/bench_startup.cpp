@@ -1,7 +1,9 @@
 // Start-up of the program against a minimal Qt Quick program (one QQuickView with a Controls 1
 // button) on the same scene graph, started alternately under the same display: the time from
 // process start to the first frame of the first window, the resident memory of the process and
-// all its child processes a few seconds later, and the ratios of the medians.
+// all its child processes a few seconds later, and the ratios of the medians. For the program,
+// the table of its start-up steps: each log line up to the first frame, by the median time since
+// process start at which it was written and the median time it took after the line before.
 // Usage: bench_startup [--OPENGL] [--program <path>] [runs per program] [seconds before reading
 // the memory]
 // Software scene graph by default, as the program draws; --OPENGL starts both on OpenGL.
@@ -32,8 +34,16 @@ namespace {
 const QByteArray marker = "First frame of the first window shown";
 const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
+// One log line of the program up to its first frame: when it came, and its text without the time.
+struct Step
+{
+    qint64 atMs;
+    QString text;
+};
+
 struct Sample
 {
+    QList<Step> steps;
     qint64 firstFrameMs = -1;
     qint64 rssKb = -1; // the process and its children
     int children = 0;
@@ -47,6 +57,54 @@ QDateTime markerTime(const QByteArray& text)
             return QDateTime::fromString(QString::fromLatin1(line.left(23)), timeFormat);
     }
     return QDateTime();
+}
+
+// The lines of `log` up to the marker, timed from `started`; the text from after the time on.
+QList<Step> stepsOf(const QByteArray& log, const QDateTime& started)
+{
+    QList<Step> steps;
+    for (const QByteArray& line : log.split('\n')) {
+        const QDateTime at = QDateTime::fromString(QString::fromLatin1(line.left(23)), timeFormat);
+        if (!at.isValid())
+            continue;
+        steps.append({ started.msecsTo(at), QString::fromUtf8(line.mid(23)).simplified().left(100) });
+        if (line.contains(marker))
+            break;
+    }
+    return steps;
+}
+
+// The start-up steps the runs have in common (by text, in the order of the first run), with the
+// median time each was reached at.
+void printSteps(const QList<Sample>& samples)
+{
+    if (samples.isEmpty() || samples.first().steps.isEmpty())
+        return;
+    std::printf("start-up steps of velmora (median ms since process start, ms after the step before; steps under 2 ms "
+                "left out):\n");
+    qint64 previous = 0;
+    for (int index = 0; index < samples.first().steps.size(); ++index) {
+        const Step& step = samples.first().steps.at(index);
+        QList<qint64> times;
+        for (const Sample& sample : samples) {
+            // The n-th line of that text in this run, so repeated lines line up.
+            int seen = 0;
+            for (int i = 0; i < index; ++i)
+                seen += samples.first().steps.at(i).text == step.text ? 1 : 0;
+            for (const Step& other : sample.steps) {
+                if (other.text == step.text && seen-- == 0) {
+                    times << other.atMs;
+                    break;
+                }
+            }
+        }
+        // Steps that took under 2 ms are left out of the table.
+        const qint64 at = TestSupport::median(times);
+        if (at - previous < 2)
+            continue;
+        std::printf("  %6lld ms  +%5lld  %s\n", at, at - previous, qPrintable(step.text));
+        previous = at;
+    }
 }
 
 QByteArray logsBelow(const QString& root)
@@ -91,6 +149,8 @@ Sample measure(
     }
     if (frame.isValid()) {
         sample.firstFrameMs = started.msecsTo(frame);
+        if (readsLog)
+            sample.steps = stepsOf(logsBelow(root.path()), started);
         QThread::sleep(static_cast<unsigned long>(settleSeconds));
         sample.rssKb = TestSupport::residentKbWithDescendants(process.processId());
         sample.children = TestSupport::descendantProcesses(process.processId()).size();
@@ -128,6 +188,7 @@ int main(int argc, char** argv)
 
     const QStringList sceneGraph = openGl ? QStringList { QStringLiteral("--opengl") } : QStringList();
     QList<qint64> programTimes, programMemory, minimalTimes, minimalMemory;
+    QList<Sample> programSamples;
     for (int i = 0; i < runs; ++i) {
         const Sample program = measure(programPath, QStringList { QStringLiteral("--disable-breakpad") } + sceneGraph,
             true, display, settleSeconds);
@@ -136,11 +197,13 @@ int main(int argc, char** argv)
                     "frame %lld ms, VmRSS %lld kB\n",
             i + 1, program.firstFrameMs, program.rssKb, program.children, minimal.firstFrameMs, minimal.rssKb);
         std::fflush(stdout);
+        programSamples << program;
         programTimes << program.firstFrameMs;
         programMemory << program.rssKb;
         minimalTimes << minimal.firstFrameMs;
         minimalMemory << minimal.rssKb;
     }
+    printSteps(programSamples);
     const qint64 pt = TestSupport::median(programTimes), mt = TestSupport::median(minimalTimes);
     const qint64 pm = TestSupport::median(programMemory), mm = TestSupport::median(minimalMemory);
     std::printf("median: velmora %lld ms, %lld kB | minimal %lld ms, %lld kB\n", pt, pm, mt, mm);

@@ -215,8 +215,9 @@ private slots:
         SignedInContacts signedIn;
         QVERIFY(signedIn.ready());
         Contacts* contacts = signedIn.contacts();
-        QVERIFY(signedIn.server()->contacts().addContact(
-            "demo", { 0, {}, "Zoe Able", "Zoe", "Able", {}, "+1", {}, {}, { 1 }, false }));
+        const int zoe = signedIn.server()->contacts().addContact(
+            "demo", { 0, {}, "Zoe Able", "Zoe", "Able", {}, "+1", {}, {}, { 1 }, false });
+        QVERIFY(zoe > 0);
         Models::ContactGroupSortProxy sorted(signedIn.session());
         sorted.setSourceModel(contacts->getGroupsModel());
         sorted.sort(0);
@@ -231,8 +232,42 @@ private slots:
         signedIn.session()->updatePrimarySortField();
         QCOMPARE(sorted.primarySortField(), QStringLiteral("last name"));
         QCOMPARE(team(), QStringList({ "Zoe Able", "Alice Archer", "Bob Baker" }));
+        // A renamed contact sorts by its new name, not by what its old one sorted as.
+        QVERIFY(signedIn.server()->contacts().updateContact(
+            "demo", { zoe, {}, "Zoe Zulu", "Zoe", "Zulu", {}, "+1", {}, {}, { 1 }, false }));
+        QTRY_COMPARE(team(), QStringList({ "Alice Archer", "Bob Baker", "Zoe Zulu" }));
         QVERIFY(Models::Helper::furiganaSelected("ja_JP"));
         QVERIFY(!Models::Helper::furiganaSelected("en"));
+    }
+
+    // Contacts compare by keys made once; a new name or reading-aid choice makes them again.
+    void namesSortByTheirReadingWhenChosen()
+    {
+        using Zelcor::Contacts::Properties::Key;
+        IContact zed, amy;
+        zed.setProperty(Key::FirstName, QStringLiteral("Zed"));
+        zed.setProperty(Key::HiraganaFirstName, QStringLiteral("\u3042")); // a
+        amy.setProperty(Key::FirstName, QStringLiteral("Amy"));
+        amy.setProperty(Key::HiraganaFirstName, QStringLiteral("\u3044")); // i
+        const QString byFirst = QString::fromLatin1(Models::Helper::firstName());
+        auto zedFirst = [&] { return Models::Helper::contactLessThan(&zed, &amy, byFirst); };
+        IContact::initializeFuriganaSelected(QStringLiteral("en"));
+        QVERIFY(!zedFirst());
+        IContact::initializeFuriganaSelected(QStringLiteral("ja"));
+        QVERIFY(zedFirst());
+        IContact::initializeFuriganaSelected(QStringLiteral("en"));
+        QVERIFY(!zedFirst());
+        zed.setProperty(Key::FirstName, QStringLiteral("Aaron"));
+        QVERIFY(zedFirst());
+        // Equal names fall back to the sort text, then to the id.
+        amy.setProperty(Key::FirstName, QStringLiteral("Aaron"));
+        zed.setSortText(QStringLiteral("b"));
+        amy.setSortText(QStringLiteral("a"));
+        QVERIFY(!zedFirst());
+        amy.setSortText(QStringLiteral("b"));
+        zed.setId(1);
+        amy.setId(2);
+        QVERIFY(zedFirst());
     }
 
     void selectionsGiveTheirContacts()

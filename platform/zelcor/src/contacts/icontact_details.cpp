@@ -28,6 +28,14 @@ void IContact::setManager(Contacts* manager)
 void IContact::setFieldValue(int field, const QVariant& value)
 {
     m_Fields.insert(field, value);
+    m_SortKeys.reset();
+}
+
+const ContactSortKeys& IContact::sortKeys() const
+{
+    if (!m_SortKeys || m_SortKeys->furigana != furiganaSelected())
+        m_SortKeys = std::make_unique<const ContactSortKeys>(ContactSortKeys::of(*this));
+    return *m_SortKeys;
 }
 
 int IContact::executiveValue() const
@@ -48,6 +56,7 @@ void IContact::setProperty(Properties::Key key, const QVariant& value)
         return;
     const bool naming = key == Properties::DisplayName || key == Properties::FirstName || key == Properties::LastName;
     m_Fields.insert(key, value);
+    m_SortKeys.reset();
     if (naming)
         emit nameChanged();
     emit modified();
@@ -62,6 +71,7 @@ bool IContact::setProperties(const QMap<int, QVariant>& properties, const QMap<i
         return false;
     const QString before = displayName();
     m_Fields = fields;
+    m_SortKeys.reset();
     if (displayName() != before)
         emit nameChanged();
     emit modified();
@@ -93,6 +103,7 @@ void IContact::setDisplayName(const QString& name)
     if (name == m_DisplayName)
         return;
     m_DisplayName = name;
+    m_SortKeys.reset();
     emit nameChanged();
 }
 

@@ -9,7 +9,6 @@ namespace Zelcor {
 namespace Models {
 
 using Contacts::IContact;
-namespace Properties = Contacts::Properties;
 
 QString Helper::getPrimarySortField(const Sessions::SessionManagerBase* session)
 {
@@ -25,32 +24,16 @@ bool Helper::furiganaSelected(const QVariant& language)
     return language.toString().startsWith(QLatin1String("ja"));
 }
 
-namespace {
-
-QString sortName(const IContact* contact, Properties::Key name, Properties::Key reading)
-{
-    if (IContact::furiganaSelected()) {
-        const QString aid = contact->getProperty(reading).toString();
-        if (!aid.isEmpty())
-            return aid;
-    }
-    return contact->getProperty(name).toString();
-}
-
-} // namespace
-
 bool Helper::contactLessThan(const IContact* left, const IContact* right, const QString& primarySortField)
 {
+    const Contacts::ContactSortKeys& a = left->sortKeys();
+    const Contacts::ContactSortKeys& b = right->sortKeys();
     const bool byLast = primarySortField == QLatin1String(lastName());
-    const QPair<Properties::Key, Properties::Key> first { Properties::FirstName, Properties::HiraganaFirstName };
-    const QPair<Properties::Key, Properties::Key> last { Properties::LastName, Properties::HiraganaLastName };
-    for (const auto& name : { byLast ? last : first, byLast ? first : last }) {
-        const int order = QString::localeAwareCompare(
-            sortName(left, name.first, name.second), sortName(right, name.first, name.second));
-        if (order != 0)
-            return order < 0;
-    }
-    const int order = QString::localeAwareCompare(left->sortText(), right->sortText());
+    int order = byLast ? a.last.compare(b.last) : a.first.compare(b.first);
+    if (order == 0)
+        order = byLast ? a.first.compare(b.first) : a.last.compare(b.last);
+    if (order == 0)
+        order = a.sortText.compare(b.sortText);
     return order != 0 ? order < 0 : left->id() < right->id();
 }
 

@@ -138,28 +138,28 @@ QHash<int, QByteArray> Timeline::roleNames() const
 
 TimelineEntry* Timeline::entry(const QString& id) const
 {
-    for (TimelineEntry* entry : m_Entries) {
-        if (entry->id() == id)
-            return entry;
-    }
-    return nullptr;
+    return m_ById.value(id);
 }
 
 void Timeline::synchronise()
 {
     if (!m_Server)
         return;
+    // One pass over the server's lists; the counts are told once at the end.
+    m_Synchronising = true;
     QSet<QString> present;
-    for (const Simulation::HistoryEntry& held : m_Server->records().history(m_Account)) {
+    const QList<Simulation::HistoryEntry> history = m_Server->records().history(m_Account);
+    for (const Simulation::HistoryEntry& held : history) {
         if (held.kind == Simulation::HistoryKind::Chat && !m_ChatEnabled)
             continue;
         present.insert(timelineId(held));
-        updateHistoryEntry(m_Account, held.id);
+        apply(held);
     }
     if (m_VvmType != NoVisualVoiceMail) {
-        for (const Simulation::Voicemail& held : m_Server->records().voicemails(m_Account)) {
+        const QList<Simulation::Voicemail> voicemails = m_Server->records().voicemails(m_Account);
+        for (const Simulation::Voicemail& held : voicemails) {
             present.insert(timelineId(held));
-            updateVoicemail(m_Account, held.id);
+            apply(held);
         }
     }
     const QList<TimelineEntry*> entries = m_Entries;
@@ -167,22 +167,19 @@ void Timeline::synchronise()
         if (!present.contains(entry->id()))
             removeEntry(entry->id());
     }
+    m_Synchronising = false;
+    updateCounts();
 }
 
 void Timeline::updateHistoryEntry(const QString& account, int id)
 {
-    for (const Simulation::HistoryEntry& held : m_Server->records().history(account)) {
-        if (held.id != id)
-            continue;
-        if (held.kind == Simulation::HistoryKind::Chat && !m_ChatEnabled)
+    // A const list: iterating it does not copy the server's records.
+    const QList<Simulation::HistoryEntry> history = m_Server->records().history(account);
+    for (const Simulation::HistoryEntry& held : history) {
+        if (held.id == id) {
+            apply(held);
             return;
-        if (TimelineEntry* known = entry(timelineId(held))) {
-            refreshEntry(known, held, *m_Server);
-            place(known);
-        } else {
-            place(makeEntry(held, *m_Server));
         }
-        return;
     }
 }
 
@@ -190,18 +187,36 @@ void Timeline::updateVoicemail(const QString& account, int id)
 {
     if (m_VvmType == NoVisualVoiceMail)
         return;
-    for (const Simulation::Voicemail& held : m_Server->records().voicemails(account)) {
-        if (held.id != id)
-            continue;
-        if (TimelineEntry* known = entry(timelineId(held))) {
-            refreshEntry(known, held, *m_Server);
-            place(known);
-        } else {
-            TimelineEntryVoiceMail* made = makeEntry(held, *m_Server);
-            connectVoicemail(made, held.id);
-            place(made);
+    const QList<Simulation::Voicemail> voicemails = m_Server->records().voicemails(account);
+    for (const Simulation::Voicemail& held : voicemails) {
+        if (held.id == id) {
+            apply(held);
+            return;
         }
+    }
+}
+
+void Timeline::apply(const Simulation::HistoryEntry& held)
+{
+    if (held.kind == Simulation::HistoryKind::Chat && !m_ChatEnabled)
         return;
+    if (TimelineEntry* known = entry(timelineId(held))) {
+        refreshEntry(known, held, *m_Server);
+        place(known);
+    } else {
+        place(makeEntry(held, *m_Server));
+    }
+}
+
+void Timeline::apply(const Simulation::Voicemail& held)
+{
+    if (TimelineEntry* known = entry(timelineId(held))) {
+        refreshEntry(known, held, *m_Server);
+        place(known);
+    } else {
+        TimelineEntryVoiceMail* made = makeEntry(held, *m_Server);
+        connectVoicemail(made, held.id);
+        place(made);
     }
 }
 
@@ -213,13 +228,15 @@ void Timeline::place(TimelineEntry* entry)
             && (row == m_Entries.size() - 1 || !before(m_Entries.at(row + 1), entry));
         if (inOrder) {
             emit dataChanged(index(row), index(row));
-            updateCounts();
+            if (!m_Synchronising)
+                updateCounts();
             return;
         }
         beginRemoveRows(QModelIndex(), row, row);
         m_Entries.removeAt(row);
         endRemoveRows();
     } else {
+        m_ById.insert(entry->id(), entry);
         entry->setParent(nullptr);
         entry->setContacts(m_Contacts);
         connect(entry, &TimelineEntry::seenRequested, this, [this, entry] {
@@ -231,7 +248,8 @@ void Timeline::place(TimelineEntry* entry)
     beginInsertRows(QModelIndex(), target, target);
     m_Entries.insert(target, entry);
     endInsertRows();
-    updateCounts();
+    if (!m_Synchronising)
+        updateCounts();
 }
 
 int Timeline::insertRow(const TimelineEntry* entry) const
@@ -249,10 +267,12 @@ void Timeline::removeEntry(const QString& id)
     const int row = m_Entries.indexOf(gone);
     beginRemoveRows(QModelIndex(), row, row);
     m_Entries.removeAt(row);
+    m_ById.remove(id);
     endRemoveRows();
     // Views and selections may still hold the object during this turn of the event loop.
     gone->deleteLater();
-    updateCounts();
+    if (!m_Synchronising)
+        updateCounts();
 }
 
 void Timeline::connectVoicemail(TimelineEntryVoiceMail* entry, int serverId)

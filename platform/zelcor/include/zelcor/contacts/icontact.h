@@ -6,6 +6,7 @@
 // whether names sort by their reading aid (furigana).
 
 #include "zelcor/actions/source.h"
+#include "zelcor/contacts/contact_sort_keys.h"
 #include "zelcor/contacts/properties.h"
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/utils/shared_pointer.h"
@@ -16,6 +17,8 @@
 #include <QPair>
 #include <QPointer>
 #include <QVariant>
+
+#include <memory>
 
 namespace Zelcor {
 namespace Contacts {
@@ -121,7 +124,14 @@ public:
     void setCallDisplayName(const QString& name);
     // The text lists sort by (the name when no separate sort text is set).
     QString sortText() const { return m_SortText.isEmpty() ? displayName() : m_SortText; }
-    void setSortText(const QString& text) { m_SortText = text; }
+    void setSortText(const QString& text)
+    {
+        m_SortText = text;
+        m_SortKeys.reset();
+    }
+    // The keys lists sort the contact by, made again only after the names or the reading-aid
+    // choice changed.
+    const ContactSortKeys& sortKeys() const;
     // Name and id for log records (no number, no address).
     QString logText() const;
 
@@ -219,6 +229,7 @@ private:
     bool m_Favourite = false;
     QList<int> m_GroupIds;
     BlfState m_BlfState = BlfUnknown;
+    mutable std::unique_ptr<const ContactSortKeys> m_SortKeys; // made on first use
 };
 
 using ContactPtr = Utils::SharedPointer<IContact>;

@@ -9,6 +9,7 @@
 
 #include <QAbstractListModel>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -18,7 +19,9 @@ class SessionManagerBase;
 }
 namespace Simulation {
 class Server;
-}
+struct HistoryEntry;
+struct Voicemail;
+} // namespace Simulation
 namespace Models {
 
 class TimelineEntry;
@@ -97,6 +100,9 @@ private:
     void synchronise();
     void updateHistoryEntry(const QString& account, int id);
     void updateVoicemail(const QString& account, int id);
+    // Makes or refreshes the row of a record the server holds.
+    void apply(const Simulation::HistoryEntry& held);
+    void apply(const Simulation::Voicemail& held);
     void removeEntry(const QString& id);
     void place(TimelineEntry* entry);
     int insertRow(const TimelineEntry* entry) const;
@@ -114,6 +120,8 @@ private:
     int m_VvmType;
     bool m_ChatEnabled;
     QList<TimelineEntry*> m_Entries; // newest first; owned
+    QHash<QString, TimelineEntry*> m_ById; // the same entries by id
+    bool m_Synchronising = false; // counts are told once after a whole pass
     int m_NewChats = 0;
     int m_NewCalls = 0;
     int m_UnreadVoiceMails = 0;

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtWebEngine 1.10
 import Quorvel 2.0
 
 // A web page whose address comes from a URL loader (Utils::UrlLoader). The web engine starts with
@@ -43,32 +42,20 @@ Item {
         anchors.fill: parent
         visible: !webView.failed
         active: webView.pageUrl.toString() !== "" && qmlHelper.startWebEngine()
-        sourceComponent: Component {
-            WebEngineView {
-                objectName: "loaderWebEngineView"
-                url: webView.pageUrl
-                property bool loadingPage: false
+        // By address, so the web engine's module is not loaded with this document.
+        source: active ? Qt.resolvedUrl("LoaderWebEnginePage.qml") : ""
+        onLoaded: {
+            item.urlLoader = Qt.binding(function() { return webView.urlLoader })
+            item.url = Qt.binding(function() { return webView.pageUrl })
+        }
+    }
 
-                onLoadingChanged: {
-                    loadingPage = loadRequest.status === WebEngineView.LoadStartedStatus
-                    if (loadRequest.status === WebEngineView.LoadSucceededStatus) {
-                        webView.urlLoader.viewLoaded()
-                        webView.pageLoaded()
-                    }
-                    if (loadRequest.status !== WebEngineView.LoadFailedStatus)
-                        return
-                    if (loadRequest.errorDomain === WebEngineView.NoErrorDomain
-                            || loadRequest.errorDomain === WebEngineView.HttpErrorDomain)
-                        return
-                    webView.errorText = loadRequest.errorString
-                    webView.urlLoader.viewFailedToLoad()
-                }
-
-                Connections {
-                    target: webView.urlLoader
-                    function onReloadView() { reload() }
-                }
-            }
+    Connections {
+        target: pageLoader.item
+        function onPageLoaded() { webView.pageLoaded() }
+        function onPageFailed(errorText) {
+            webView.errorText = errorText
+            webView.urlLoader.viewFailedToLoad()
         }
     }
 
