@@ -3,8 +3,8 @@
 #include "settle.h"
 #include "simulated_session.h"
 
-#include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
@@ -80,7 +80,8 @@ QList<SettingsItem*> IncomingCallsPage::children(SettingsItemTextId::Value textI
     return parent ? parent->getChildItems() : QList<SettingsItem*>();
 }
 
-Zelcor::Simulation::CallService& serviceOf(Zelcor::Simulation::ServiceData& data, Zelcor::Simulation::CallServiceType type)
+Zelcor::Simulation::CallService& serviceOf(
+    Zelcor::Simulation::ServiceData& data, Zelcor::Simulation::CallServiceType type)
 {
     QList<Zelcor::Simulation::CallService>& services = data.accountData[QStringLiteral("demo")].callServices;
     for (Zelcor::Simulation::CallService& service : services) {

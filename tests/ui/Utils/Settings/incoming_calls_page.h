@@ -41,6 +41,7 @@ public:
 };
 
 // The demo account's service of `type` in the service data.
-Zelcor::Simulation::CallService& serviceOf(Zelcor::Simulation::ServiceData& data, Zelcor::Simulation::CallServiceType type);
+Zelcor::Simulation::CallService& serviceOf(
+    Zelcor::Simulation::ServiceData& data, Zelcor::Simulation::CallServiceType type);
 
 } // namespace Fixture

@@ -51,7 +51,8 @@ QStringList ringLines(const IncomingCallsPage& page)
 SimultaneousRingDetailItem* newRingLine(const IncomingCallsPage& page)
 {
     SettingsItem* ring = page.find(T::SimultaneousRing);
-    auto* line = qobject_cast<SimultaneousRingDetailItem*>(ring->getChildItems().at(2)->getChildItems().value(-1 + ring->getChildItems().at(2)->getChildItems().size()));
+    auto* line = qobject_cast<SimultaneousRingDetailItem*>(
+        ring->getChildItems().at(2)->getChildItems().value(-1 + ring->getChildItems().at(2)->getChildItems().size()));
     return line && !line->detail() ? line : nullptr;
 }
 
@@ -124,7 +125,8 @@ private slots:
         SettingsItem* ringSwitch = page.find(T::SimultaneousRing);
         QCOMPARE(ringSwitch->getErrorTextId(), numbers == 0 ? T::SimultaneousRingNoNumberError : T::NoError);
         if (numbers == 0) {
-            QCOMPARE(ringSwitch->getErrorText(), QStringLiteral("Phone number is required to activate Simultaneous Ring"));
+            QCOMPARE(
+                ringSwitch->getErrorText(), QStringLiteral("Phone number is required to activate Simultaneous Ring"));
             // Switching on without a number sends nothing.
             const int changed = page.requests(QStringLiteral("call service changed"));
             ringSwitch->setOn(true);
@@ -195,7 +197,8 @@ private slots:
         IncomingCallsPage page;
         SettingsItem* anywhere = page.find(T::HalvaneAnywhere);
         QVERIFY(anywhere->isOn());
-        QCOMPARE(anywhereNumbers(page), QStringList({ QStringLiteral("+15552220001"), QStringLiteral("+15552220002") }));
+        QCOMPARE(
+            anywhereNumbers(page), QStringList({ QStringLiteral("+15552220001"), QStringLiteral("+15552220002") }));
         QCOMPARE(anywhereLines(page).at(1)->getLocationDescription(), QStringLiteral("Mobile"));
         QVERIFY(anywhereLines(page).at(0)->getActive());
         QVERIFY(anywhereLines(page).at(0)->getAllowExpansion());
@@ -237,7 +240,8 @@ private slots:
         QVERIFY(stored.at(1).answerConfirmation);
         QCOMPARE(stored.at(0).description, QStringLiteral("Mobile"));
         // The renumbered line keeps its place.
-        QCOMPARE(anywhereNumbers(page), QStringList({ QStringLiteral("+15552220009"), QStringLiteral("+15552220002") }));
+        QCOMPARE(
+            anywhereNumbers(page), QStringList({ QStringLiteral("+15552220009"), QStringLiteral("+15552220002") }));
         QVERIFY(page.find(T::HalvaneAnywhere)->isOn());
     }
 

@@ -39,7 +39,8 @@ QString storedWebpopUrl()
         .toString();
 }
 
-void pushService(const IncomingCallsPage& page, CallServiceType type, const std::function<void(Zelcor::Simulation::CallService&)>& edit)
+void pushService(const IncomingCallsPage& page, CallServiceType type,
+    const std::function<void(Zelcor::Simulation::CallService&)>& edit)
 {
     Zelcor::Simulation::CallService service = page.stored(type);
     edit(service);
@@ -160,7 +161,8 @@ private slots:
         IncomingCallsPage page;
         SettingsItem* forwarding = page.item(T::CallForwarding);
         QVERIFY(!forwarding->isOn());
-        pushService(page, CallServiceType::ForwardBusy, [](Zelcor::Simulation::CallService& busy) { busy.active = true; });
+        pushService(
+            page, CallServiceType::ForwardBusy, [](Zelcor::Simulation::CallService& busy) { busy.active = true; });
         QVERIFY(TestSupport::settle());
         QVERIFY(forwarding->isOn());
         auto* busyRow = qobject_cast<CallForwardingItem*>(forwarding->getChildItems().at(1));
@@ -168,7 +170,8 @@ private slots:
         QCOMPARE(busyRow->getForwardToPhoneNumber(), QStringLiteral("+15550131"));
 
         // The server stops forwarding: the switch shows it.
-        pushService(page, CallServiceType::ForwardBusy, [](Zelcor::Simulation::CallService& busy) { busy.active = false; });
+        pushService(
+            page, CallServiceType::ForwardBusy, [](Zelcor::Simulation::CallService& busy) { busy.active = false; });
         QVERIFY(TestSupport::settle());
         QVERIFY(!forwarding->isOn());
 
@@ -224,8 +227,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("error");
-        QTest::newRow("a number") << "+15550142" << "+15550142" << false;
-        QTest::newRow("letters") << "call me" << "" << true;
+        QTest::newRow("a number") << "+15550142"
+                                  << "+15550142" << false;
+        QTest::newRow("letters") << "call me"
+                                 << "" << true;
         QTest::newRow("200 digits") << QString(200, QLatin1Char('7')) << QString(200, QLatin1Char('7')) << false;
     }
 
@@ -256,10 +261,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("error");
-        QTest::newRow("blanks around") << "  http://a.b  " << "http://a.b" << false;
-        QTest::newRow("script") << "javascript:alert(1)" << "https://kept.example" << true;
-        QTest::newRow("no scheme") << "www.example.com" << "https://kept.example" << true;
-        QTest::newRow("emptied") << "" << "" << false;
+        QTest::newRow("blanks around") << "  http://a.b  "
+                                       << "http://a.b" << false;
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "https://kept.example" << true;
+        QTest::newRow("no scheme") << "www.example.com"
+                                   << "https://kept.example" << true;
+        QTest::newRow("emptied") << ""
+                                 << "" << false;
     }
 
     void webpopStoresOnlyAddressesTheValidatorAccepts()
@@ -296,7 +305,8 @@ private slots:
         SettingsItem* remote = page.item(T::RemoteOffice);
         page.find(T::RemoteOfficeNumber)->setValue(QStringLiteral("+15550142"));
         QVERIFY(TestSupport::settle());
-        QCOMPARE(remote->getErrorText(), QStringLiteral("Remote office is locked by your administrator.\nError Code: 110649"));
+        QCOMPARE(remote->getErrorText(),
+            QStringLiteral("Remote office is locked by your administrator.\nError Code: 110649"));
         QCOMPARE(page.find(T::RemoteOfficeNumber)->getValue(), QString());
     }
 

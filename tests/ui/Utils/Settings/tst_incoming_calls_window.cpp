@@ -90,7 +90,8 @@ private slots:
         QVERIFY(TestSupport::settle());
         QQuickItem* content = m_Window->contentItem();
         QQuickItem* number = nullptr;
-        QTRY_VERIFY((number = TestSupport::findVisibleItems(content, QStringLiteral("settingsCallForwardingNumber")).value(0)));
+        QTRY_VERIFY(
+            (number = TestSupport::findVisibleItems(content, QStringLiteral("settingsCallForwardingNumber")).value(0)));
         number->forceActiveFocus(Qt::TabFocusReason);
         // The field drops the blanks as they are typed.
         for (const char key : QByteArrayLiteral("+1555 0199"))

@@ -24,8 +24,8 @@ class HalvaneAnywhereLocationItem : public SettingsItem
     Q_PROPERTY(QString phoneNumber READ getPhoneNumber WRITE setPhoneNumber NOTIFY phoneNumberChanged)
     Q_PROPERTY(QString description READ getLocationDescription WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(bool dontDivertCalls READ getDontDivertCalls WRITE setDontDivertCalls NOTIFY dontDivertCallsChanged)
-    Q_PROPERTY(bool answerConfirmation READ getAnswerConfirmation WRITE setAnswerConfirmation NOTIFY
-            answerConfirmationChanged)
+    Q_PROPERTY(
+        bool answerConfirmation READ getAnswerConfirmation WRITE setAnswerConfirmation NOTIFY answerConfirmationChanged)
     Q_PROPERTY(bool callControl READ getCallControl WRITE setCallControl NOTIFY callControlChanged)
     Q_PROPERTY(bool allowExpansion READ getAllowExpansion NOTIFY allowExpansionChanged)
 public:

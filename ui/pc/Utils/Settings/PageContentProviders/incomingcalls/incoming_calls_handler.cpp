@@ -33,9 +33,9 @@ const int WebpopId = 473;
 const int WebpopEditableId = 474;
 
 // The forwarding kinds in the order of their rows.
-const CallSettingsObject::Type ForwardingTypes[] = { CallSettingsObject::CallForwardingAlways,
-    CallSettingsObject::CallForwardingBusy, CallSettingsObject::CallForwardingNoAnswer,
-    CallSettingsObject::CallForwardingNotReachable };
+const CallSettingsObject::Type ForwardingTypes[]
+    = { CallSettingsObject::CallForwardingAlways, CallSettingsObject::CallForwardingBusy,
+          CallSettingsObject::CallForwardingNoAnswer, CallSettingsObject::CallForwardingNotReachable };
 
 } // namespace
 
@@ -58,7 +58,8 @@ bool IncomingCallsHandler::initSection(SettingsSection* section, const SettingsC
         }
         m_NetworkEnabler = new SessionStateWatcherEnabler(session, SessionStateWatcherEnabler::EQviSession, this);
     }
-    if (section->getType() == SettingsSectionType::IncomingCalls && m_CallSettingsHandler != session->getCallSettingsHandler()) {
+    if (section->getType() == SettingsSectionType::IncomingCalls
+        && m_CallSettingsHandler != session->getCallSettingsHandler()) {
         m_CallSettingsHandler = session->getCallSettingsHandler();
         CHECKED_CONNECT(m_CallSettingsHandler.data(), &CallSettingsHandler::servicesReady, this,
             &IncomingCallsHandler::callSettingsServicesReady);
@@ -106,8 +107,8 @@ void IncomingCallsHandler::watchNetwork(SettingsItem* item)
     m_NetworkEnabler->connect(item);
 }
 
-void IncomingCallsHandler::addSwitch(Type type, SettingsItemTextId::Value textId,
-    SettingsItemTextId::Value errorTextId, SettingsSection* section, QObject* itemParent)
+void IncomingCallsHandler::addSwitch(Type type, SettingsItemTextId::Value textId, SettingsItemTextId::Value errorTextId,
+    SettingsSection* section, QObject* itemParent)
 {
     CallSettingsObject* object = callSettingsObject(type);
     if (!object)
@@ -161,8 +162,8 @@ void IncomingCallsHandler::populateCallForwardingSettings(SettingsSection* secti
     m_CallForwardingSwitch = new SettingsItem(SettingsItemType::SwitchWithColumn, this, T::CallForwarding, itemParent);
     CHECKED_CONNECT(m_CallForwardingSwitch.data(), &SettingsItem::onChanged, this,
         &IncomingCallsHandler::callForwardingSwitchChanged);
-    addCallForwardingSettings(CallSettingsObject::CallForwardingAlways, T::CallForwardingAlways,
-        T::CallForwardingAlwaysError);
+    addCallForwardingSettings(
+        CallSettingsObject::CallForwardingAlways, T::CallForwardingAlways, T::CallForwardingAlwaysError);
     addCallForwardingSettings(
         CallSettingsObject::CallForwardingBusy, T::CallForwardingWhenBusy, T::CallForwardingWhenBusyError);
     addCallForwardingSettings(CallSettingsObject::CallForwardingNoAnswer, T::CallForwardingWhenUnanswered,
@@ -292,8 +293,10 @@ void IncomingCallsHandler::populateWebpopSettings(SettingsSection* section, QObj
 {
     if (!configurationFlag(WebpopId))
         return;
-    m_WebpopSwitch = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::WebpopSwitch, itemParent);
-    m_WebpopUrlField = new SettingsItem(SettingsItemType::InputField, this, SettingsItemTextId::WebpopURL, m_WebpopSwitch);
+    m_WebpopSwitch
+        = new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::WebpopSwitch, itemParent);
+    m_WebpopUrlField
+        = new SettingsItem(SettingsItemType::InputField, this, SettingsItemTextId::WebpopURL, m_WebpopSwitch);
     m_WebpopUrlField->setEnabled(configurationFlag(WebpopEditableId));
     m_WebpopSwitch->addChildItem(m_WebpopUrlField);
     section->addItem(m_WebpopSwitch);
@@ -307,7 +310,8 @@ void IncomingCallsHandler::webpopURLChanged(const QString& url)
         m_WebpopSwitch->setErrorTextId(valid ? SettingsItemTextId::NoError : SettingsItemTextId::WebpopError);
     // The web pop opens what is stored: an address the validator refuses is not kept.
     if (valid)
-        Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User).setValue(Zelcor::Setting::Keys::WebpopUrl, trimmed);
+        Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User)
+            .setValue(Zelcor::Setting::Keys::WebpopUrl, trimmed);
 }
 
 // ---- readiness and activation

@@ -91,8 +91,8 @@ private:
         SettingsSection* section, QObject* itemParent);
     // onChanged sends a switch's change to the service, activeChanged shows the server's state.
     void bindServiceSwitch(SettingsItem* item, Zelcor::Services::CallSettingsObject* object);
-    void connectCallSettingsSignals(SettingsItem* item, Zelcor::Services::CallSettingsObject* object,
-        SettingsItemTextId::Value errorTextId);
+    void connectCallSettingsSignals(
+        SettingsItem* item, Zelcor::Services::CallSettingsObject* object, SettingsItemTextId::Value errorTextId);
     void addCallForwardingSettings(Type type, SettingsItemTextId::Value textId, SettingsItemTextId::Value errorTextId);
     Zelcor::Services::CallSettingsObject* getCallSettingsObjectForTextId(SettingsItemTextId::Value textId) const;
     Zelcor::Services::CallSettingsObject* callSettingsObject(Type type) const;

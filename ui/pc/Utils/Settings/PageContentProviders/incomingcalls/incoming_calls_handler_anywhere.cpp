@@ -48,8 +48,8 @@ void IncomingCallsHandler::addHalvaneAnywhereItems()
     auto* alertAll = new SettingsItem(
         SettingsItemType::Checkbox, this, T::HalvaneAnywhereAlertAllLocationsClickToDial, m_HalvaneAnywhereSwitch);
     alertAll->setOn(m_HalvaneAnywhereController->getAlertAllLocations());
-    CHECKED_CONNECT(
-        alertAll, &SettingsItem::onChanged, m_HalvaneAnywhereController.data(), &HalvaneAnywhereController::setAlertAll);
+    CHECKED_CONNECT(alertAll, &SettingsItem::onChanged, m_HalvaneAnywhereController.data(),
+        &HalvaneAnywhereController::setAlertAll);
     CHECKED_CONNECT(m_HalvaneAnywhereController.data(), &HalvaneAnywhereController::alertAllChanged, alertAll,
         &SettingsItem::setOn);
     m_HalvaneAnywhereSwitch->addChildItem(alertAll);
@@ -59,7 +59,8 @@ void IncomingCallsHandler::addHalvaneAnywhereItems()
     m_HalvaneAnywhereSwitch->addChildItem(m_HalvaneAnywhereLocationsColumn);
     addHalvaneAnywhereLocations();
 
-    m_HalvaneAnywhereNewLocationItem = new HalvaneAnywhereLocationItem(this, T::HalvaneAnywhereLocation, m_HalvaneAnywhereSwitch);
+    m_HalvaneAnywhereNewLocationItem
+        = new HalvaneAnywhereLocationItem(this, T::HalvaneAnywhereLocation, m_HalvaneAnywhereSwitch);
     CHECKED_CONNECT(m_HalvaneAnywhereNewLocationItem.data(), &HalvaneAnywhereLocationItem::phoneNumberChanged, this,
         &IncomingCallsHandler::addNewHalvaneAnywhereLocation);
     m_HalvaneAnywhereNewLocationItem->setAllowExpansion(false);
@@ -120,12 +121,15 @@ void IncomingCallsHandler::newHalvaneAnywhereLocationAdded(MorvLocation* locatio
         m_HalvaneAnywhereNewLocationItem->setActive(false);
         m_HalvaneAnywhereNewLocationItem->setPhoneNumber(QString());
     }
-    UNIQUE_CONNECT(location, &MorvLocation::activeChanged, this, &IncomingCallsHandler::halvaneAnywhereLocationActiveChanged);
+    UNIQUE_CONNECT(
+        location, &MorvLocation::activeChanged, this, &IncomingCallsHandler::halvaneAnywhereLocationActiveChanged);
 
-    auto* line = new HalvaneAnywhereLocationItem(this, SettingsItemTextId::HalvaneAnywhereLocation, m_HalvaneAnywhereColumn);
+    auto* line
+        = new HalvaneAnywhereLocationItem(this, SettingsItemTextId::HalvaneAnywhereLocation, m_HalvaneAnywhereColumn);
     line->setProperty(HalvaneAnywhereLocationItem::locationProperty(), QVariant::fromValue<QObject*>(location));
     line->useDataFromLocation(location);
-    UNIQUE_CONNECT(location, &MorvLocation::locationChanged, this, &IncomingCallsHandler::halvaneAnywhereLocationDetailsChanged);
+    UNIQUE_CONNECT(
+        location, &MorvLocation::locationChanged, this, &IncomingCallsHandler::halvaneAnywhereLocationDetailsChanged);
     connectHalvaneAnywhereLocationItemSignals(line);
 
     if (replacesPending) {

@@ -59,7 +59,8 @@ void IncomingCallsHandler::addSimultaneuosRingItems()
         &SettingsItem::setOn);
     m_SimultaneousRingSwitch->addChildItem(doNotRing);
 
-    m_SimultaneousRingNumbersColumn = new SettingsItem(SettingsItemType::Column, this, T::None, m_SimultaneousRingSwitch);
+    m_SimultaneousRingNumbersColumn
+        = new SettingsItem(SettingsItemType::Column, this, T::None, m_SimultaneousRingSwitch);
     m_SimultaneousRingSwitch->addChildItem(m_SimultaneousRingNumbersColumn);
     addSimultaneousRingDetails();
     m_SimultaneousRingColumn->addChildItem(m_SimultaneousRingSwitch);
@@ -80,8 +81,8 @@ void IncomingCallsHandler::addSimultaneousRingDetails()
     if (m_AddingSimultaneousRingNumber
         || m_SimultaneousRingNumbersColumn->getChildItems().size() >= MaxSimultaneousRingLines)
         return;
-    auto* newLine = new SimultaneousRingDetailItem(nullptr, answerConfirmation, this,
-        SettingsItemTextId::SimultaneousRingDetail, m_SimultaneousRingNumbersColumn);
+    auto* newLine = new SimultaneousRingDetailItem(
+        nullptr, answerConfirmation, this, SettingsItemTextId::SimultaneousRingDetail, m_SimultaneousRingNumbersColumn);
     // A number the server refused stays on the line for the user to correct; set before the
     // line listens, so that showing it sends nothing.
     newLine->setPhoneNumber(m_SimultaneousRingNumberBeingAdded);

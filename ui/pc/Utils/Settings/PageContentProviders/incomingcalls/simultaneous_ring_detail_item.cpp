@@ -16,8 +16,8 @@ SimultaneousRingDetailItem::SimultaneousRingDetailItem(SimultaneousRingDetail* d
 {
     if (!detail)
         return;
-    CHECKED_CONNECT(detail, &SimultaneousRingDetail::activeChanged, this,
-        &SimultaneousRingDetailItem::answerConfirmationChanged);
+    CHECKED_CONNECT(
+        detail, &SimultaneousRingDetail::activeChanged, this, &SimultaneousRingDetailItem::answerConfirmationChanged);
     CHECKED_CONNECT(
         detail, &SimultaneousRingDetail::phoneNumberChanged, this, &SimultaneousRingDetailItem::phoneNumberChanged);
 }

@@ -15,8 +15,8 @@ class SimultaneousRingDetailItem : public SettingsItem
 {
     Q_OBJECT
     Q_PROPERTY(bool showAnswerConfirmation READ getShowAnswerConfirmation CONSTANT)
-    Q_PROPERTY(bool answerConfirmation READ getAnswerConfirmation WRITE setAnswerConfirmation NOTIFY
-            answerConfirmationChanged)
+    Q_PROPERTY(
+        bool answerConfirmation READ getAnswerConfirmation WRITE setAnswerConfirmation NOTIFY answerConfirmationChanged)
     Q_PROPERTY(QString phoneNumber READ getPhoneNumber WRITE setPhoneNumber NOTIFY phoneNumberChanged)
 public:
     SimultaneousRingDetailItem(Zelcor::Controllers::SimultaneousRingDetail* detail, bool showAnswerConfirmation,
