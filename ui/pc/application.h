@@ -217,6 +217,7 @@ private:
     void createSessionHelpers(Zelcor::Sessions::SessionManagerBase& session);
     // The settings pages of the session, their items mirrored to the add-in interface.
     void createSettingsPages(Zelcor::Sessions::SessionManagerBase& session);
+    void rebuildIncomingCallsPageWhenServicesArrive(Zelcor::Sessions::SessionManagerBase& session, bool showLogin);
     void createDefaultCallProvider();
     void connectPreferencesWatcher(Zelcor::Sessions::SessionManagerBase& session);
     void connectAlwaysOnTopAction();

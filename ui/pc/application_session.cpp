@@ -29,10 +29,14 @@
 #include "zelcor/login_handler.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/media_engine/imedia_handler_video.h"
+#include "zelcor/services/call_settings_handler.h"
 #include "zelcor/services/shortcut_dial_controller.h"
 #include "zelcor/utils/google_analytics_helper.h"
 
 #include <QAction>
+#include <QPointer>
+
+#include <memory>
 
 using Zelcor::Sessions::SessionManagerBase;
 
@@ -158,6 +162,25 @@ void Application::createSettingsPages(SessionManagerBase& session)
     const bool noIdentityProvider
         = !(loginHandler && loginHandler->getIdPListModel() && loginHandler->getAuthServiceAvailable());
     m_SettingsModel->createPages(Utils::Settings::SettingsConfig(&session), noIdentityProvider);
+    rebuildIncomingCallsPageWhenServicesArrive(session, noIdentityProvider);
+}
+
+void Application::rebuildIncomingCallsPageWhenServicesArrive(SessionManagerBase& session, bool showLogin)
+{
+    // The account's call services come from the server after the session opened; the page that
+    // shows them is built again once they are there.
+    Zelcor::Services::CallSettingsHandler* handler = session.getCallSettingsHandler();
+    if (!handler || handler->isReady())
+        return;
+    QPointer<SessionManagerBase> watched = &session;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(handler, &Zelcor::Services::CallSettingsHandler::servicesReady, m_SettingsModel,
+        [this, watched, showLogin, connection] {
+            QObject::disconnect(*connection);
+            if (watched && m_SettingsModel)
+                m_SettingsModel->addPage(Utils::Settings::SettingsConfig(watched.data()),
+                    Utils::Settings::SettingsPageType::IncomingCalls, showLogin);
+        });
 }
 
 void Application::updateSessionMenuActions(SessionManagerBase& session)

@@ -3856,6 +3856,17 @@ Zulassen? </translation>
     </message>
 </context>
 <context>
+    <name>SettingsCallForwarding</name>
+    <message>
+        <source>Set number</source>
+        <translation>Nummer festlegen</translation>
+    </message>
+    <message>
+        <source>Number of rings before forwarding</source>
+        <translation>Anzahl Klingeltöne vor der Umleitung</translation>
+    </message>
+</context>
+<context>
     <name>SettingsContainer</name>
     <message>
         <source>There are no settings on this page yet.</source>
@@ -3878,6 +3889,29 @@ Zulassen? </translation>
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsHalvaneAnywhereLocation</name>
+    <message>
+        <source>Add number</source>
+        <translation>Nummer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Set Description</source>
+        <translation>Beschreibung festlegen</translation>
+    </message>
+    <message>
+        <source>Do not Divert Calls (e.g. Do not Forward)</source>
+        <translation>Anrufe nicht umleiten (z. B. nicht weiterleiten)</translation>
+    </message>
+    <message>
+        <source>Answer Confirmation</source>
+        <translation>Annahmebestätigung</translation>
+    </message>
+    <message>
+        <source>Call Control</source>
+        <translation>Anrufsteuerung</translation>
     </message>
 </context>
 <context>
@@ -3928,6 +3962,17 @@ Zulassen? </translation>
     <message>
         <source>Secure Web Proxy Server</source>
         <translation>Sicherer Web-Proxy-Server</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSimultaneousRingDetail</name>
+    <message>
+        <source>Set number</source>
+        <translation>Nummer festlegen</translation>
+    </message>
+    <message>
+        <source>Answer confirmation required</source>
+        <translation>Annahmebestätigung erforderlich</translation>
     </message>
 </context>
 <context>
@@ -6513,6 +6558,105 @@ Möchten Sie diese Kommunikation trotzdem beenden?</translation>
     <message>
         <source>The file %1 is not a WAV sound.</source>
         <translation>Die Datei %1 ist keine WAV-Audiodatei.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::IncomingCallsHandler</name>
+    <message>
+        <source>Do Not Disturb</source>
+        <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <source>Anonymous Call Rejection</source>
+        <translation>Anonyme Anrufe abweisen</translation>
+    </message>
+    <message>
+        <source>Call Forwarding</source>
+        <translation>Rufumleitung</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>When Busy</source>
+        <translation>Bei besetzt</translation>
+    </message>
+    <message>
+        <source>When No Answer</source>
+        <translation>Bei keiner Antwort</translation>
+    </message>
+    <message>
+        <source>When Not Reachable</source>
+        <translation>Bei Nichterreichbarkeit</translation>
+    </message>
+    <message>
+        <source>Simultaneous Ring</source>
+        <translation>Paralleles Klingeln</translation>
+    </message>
+    <message>
+        <source>Ring multiple devices at the same time for incoming calls.</source>
+        <translation>Bei eingehenden Anrufen mehrere Geräte gleichzeitig klingeln lassen.</translation>
+    </message>
+    <message>
+        <source>Do not ring when on a call</source>
+        <translation>Nicht klingeln, während ich telefoniere</translation>
+    </message>
+    <message>
+        <source>Remote Office</source>
+        <translation>Remote-Büro</translation>
+    </message>
+    <message>
+        <source>Make calls from a remote phone and have it appear from your business line. In addition any incoming calls to your business line will ring on this remote phone.</source>
+        <translation>Tätigen Sie Anrufe von einem entfernten Telefon, als kämen sie von Ihrem Geschäftsanschluss. Außerdem klingeln alle eingehenden Anrufe für Ihren Geschäftsanschluss auf diesem entfernten Telefon.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Nummer festlegen</translation>
+    </message>
+    <message>
+        <source>Call Waiting</source>
+        <translation>Anklopfen</translation>
+    </message>
+    <message>
+        <source>Halvane Anywhere</source>
+        <translation>Halvane Anywhere</translation>
+    </message>
+    <message>
+        <source>Use your selected phones (“Locations”) as an extension of your business phone number and dial plan.</source>
+        <translation>Verwenden Sie Ihre ausgewählten Telefone („Standorte“) als Erweiterung Ihrer geschäftlichen Rufnummer und Ihres Wählplans.</translation>
+    </message>
+    <message>
+        <source>Alert all enabled locations for Click-to-Dial</source>
+        <translation>Bei Click-to-Dial alle aktivierten Standorte benachrichtigen</translation>
+    </message>
+    <message>
+        <source>More Information</source>
+        <translation>Weitere Informationen</translation>
+    </message>
+    <message>
+        <source>Enter URL</source>
+        <translation>URL eingeben</translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation>Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>Phone number is required to activate %1</source>
+        <translation>Zum Aktivieren von %1 ist eine Telefonnummer erforderlich</translation>
+    </message>
+    <message>
+        <source>Location is required to activate %1</source>
+        <translation>Zum Aktivieren von %1 ist ein Standort erforderlich</translation>
+    </message>
+    <message>
+        <source>The URL entered is not a valid URL.
+Please verify the URL with your service provider</source>
+        <comment>ERROR</comment>
+        <translation>Die eingegebene URL ist ungültig.
+Bitte prüfen Sie die URL mit Ihrem Dienstanbieter</translation>
     </message>
 </context>
 <context>

@@ -84,21 +84,32 @@ void CallServiceController::changeLocation(
 
 void CallServiceController::sendChange(const std::function<void(Simulation::CallService&)>& edit)
 {
+    sendChange(edit, [this](bool accepted, const Qvi::QviErrorInfo& info) {
+        if (accepted)
+            emit serviceStatusReady();
+        else
+            emit operationFailed(Qvi::QviCallback::ServiceRefused, info);
+    });
+}
+
+void CallServiceController::sendChange(
+    const std::function<void(Simulation::CallService&)>& edit, const Answered& answered)
+{
     if (!m_Server || !m_HasService)
         return;
     startRequest();
     Services::CallServiceRequest(m_Server, m_Account)
         .change(this, content().type, edit,
-            [this](const Simulation::ChangeResult& result, const Simulation::CallService& kept) {
+            [this, answered](const Simulation::ChangeResult& result, const Simulation::CallService& kept) {
                 if (result.accepted) {
                     apply(true, kept, false);
                     finishRequest();
-                    emit serviceStatusReady();
+                    answered(true, Qvi::QviErrorInfo());
                     return;
                 }
                 apply(true, content(), true);
                 finishRequest();
-                emit operationFailed(Qvi::QviCallback::ServiceRefused, Qvi::QviErrorInfo(result.code, result.text));
+                answered(false, Qvi::QviErrorInfo(result.code, result.text));
             });
 }
 
@@ -108,16 +119,7 @@ void CallServiceController::apply(bool exists, const Simulation::CallService& se
     const Simulation::CallService kept = service;
     *m_Content = kept;
     m_Content->type = static_cast<Simulation::CallServiceType>(m_Type);
-    const QList<QObject*> objects = m_Locations->objects();
-    if (objects.size() == kept.locations.size()) {
-        for (int i = 0; i < objects.size(); ++i)
-            updateLocation(objects.at(i), kept.locations.at(i), announce);
-    } else {
-        QList<QObject*> created;
-        for (const Simulation::RingLocation& location : kept.locations)
-            created << createLocation(location);
-        m_Locations->replaceAll(created);
-    }
+    syncLocations(kept.locations, announce);
     applyOtherValues(kept, announce);
     if (announce || m_Active != kept.active) {
         m_Active = kept.active;
@@ -132,6 +134,20 @@ bool CallServiceController::refuseNumber(const QString& number)
     emit operationFailed(
         Qvi::QviCallback::ServiceRefused, Qvi::QviErrorInfo(Services::BadRequestCode, Services::notDiallableText()));
     return true;
+}
+
+void CallServiceController::syncLocations(const QList<Simulation::RingLocation>& kept, bool announce)
+{
+    const QList<QObject*> objects = m_Locations->objects();
+    if (objects.size() == kept.size()) {
+        for (int i = 0; i < objects.size(); ++i)
+            updateLocation(objects.at(i), kept.at(i), announce);
+        return;
+    }
+    QList<QObject*> created;
+    for (const Simulation::RingLocation& location : kept)
+        created << createLocation(location);
+    m_Locations->replaceAll(created);
 }
 
 void CallServiceController::applyOtherValues(const Simulation::CallService&, bool)

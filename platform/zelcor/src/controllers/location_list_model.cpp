@@ -45,5 +45,27 @@ void LocationListModel::replaceAll(const QList<QObject*>& objects)
     endInsertRows();
 }
 
+void LocationListModel::insertObject(int row, QObject* object)
+{
+    if (!object)
+        return;
+    row = qBound(0, row, m_Objects.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_Objects.insert(row, object);
+    object->setParent(this);
+    endInsertRows();
+}
+
+QObject* LocationListModel::takeObjectAt(int row)
+{
+    if (row < 0 || row >= m_Objects.size())
+        return nullptr;
+    beginRemoveRows(QModelIndex(), row, row);
+    QObject* object = m_Objects.takeAt(row);
+    endRemoveRows();
+    object->setParent(nullptr);
+    return object;
+}
+
 } // namespace Controllers
 } // namespace Zelcor

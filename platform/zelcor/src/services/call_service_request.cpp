@@ -14,6 +14,18 @@ CallServiceRequest::CallServiceRequest(Simulation::Server* server, const QString
     , m_Account(account)
 { }
 
+void CallServiceRequest::answerWhenServed(QObject* receiver, std::function<void()> answer) const
+{
+    QPointer<Simulation::Server> server = m_Server;
+    QPointer<QObject> asking = receiver;
+    Simulation::Clock::later(receiver, [server, asking, answer] {
+        if (server && server->callServices().answersHeld())
+            server->callServices().holdAnswer(asking, answer);
+        else
+            answer();
+    });
+}
+
 void CallServiceRequest::fetch(QObject* receiver, Simulation::CallServiceType type,
     std::function<void(bool exists, const Simulation::CallService& content)> answer) const
 {
@@ -22,7 +34,7 @@ void CallServiceRequest::fetch(QObject* receiver, Simulation::CallServiceType ty
     m_Server->recorder()->record(QStringLiteral("call service fetched"), { { QStringLiteral("type"), int(type) } });
     QPointer<Simulation::Server> server = m_Server;
     const QString account = m_Account;
-    Simulation::Clock::later(receiver, [server, account, type, answer] {
+    answerWhenServed(receiver, [server, account, type, answer] {
         if (!server)
             return;
         const Simulation::CallServices& services = server->callServices();
@@ -38,7 +50,7 @@ void CallServiceRequest::change(QObject* receiver, Simulation::CallServiceType t
     m_Server->recorder()->record(QStringLiteral("call service changed"), { { QStringLiteral("type"), int(type) } });
     QPointer<Simulation::Server> server = m_Server;
     const QString account = m_Account;
-    Simulation::Clock::later(receiver, [server, account, type, edit, answer] {
+    answerWhenServed(receiver, [server, account, type, edit, answer] {
         if (!server)
             return;
         Simulation::CallService wanted = server->callServices().callService(account, type);

@@ -43,6 +43,9 @@ public:
         const;
 
 private:
+    // Runs `answer` after the clock's delay, or once the server answers again when it holds.
+    void answerWhenServed(QObject* receiver, std::function<void()> answer) const;
+
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
 };

@@ -48,7 +48,7 @@ void CallSettingsHandler::takeServerServices()
     for (const Simulation::CallService& service : m_Server->callServices().callServices(m_Account)) {
         const int type = static_cast<int>(service.type);
         if (CallSettingsObject* object = gone.take(type)) {
-            object->applyContent(service);
+            object->applyContent(service, true);
             continue;
         }
         m_Objects.insert(type, new CallSettingsObject(service, m_Server, m_Account, this));

@@ -18,7 +18,7 @@ CallSettingsObject::CallSettingsObject(
     , m_NumberOfRings(content.rings)
 { }
 
-void CallSettingsObject::applyContent(const Simulation::CallService& content)
+void CallSettingsObject::applyContent(const Simulation::CallService& content, bool answersFetch)
 {
     if (m_ForwardTo != content.forwardTo) {
         m_ForwardTo = content.forwardTo;
@@ -32,7 +32,7 @@ void CallSettingsObject::applyContent(const Simulation::CallService& content)
         m_NumberOfRings = content.rings;
         emit numberOfRingsChanged(m_NumberOfRings);
     }
-    if (m_Active != content.active) {
+    if (m_Active != content.active || answersFetch) {
         m_Active = content.active;
         emit activeChanged(m_Active);
     }
@@ -83,7 +83,7 @@ void CallSettingsObject::fetch()
         .fetch(this, static_cast<Simulation::CallServiceType>(m_Type),
             [this](bool exists, const Simulation::CallService& service) {
                 if (exists)
-                    applyContent(service);
+                    applyContent(service, true);
                 finishRequest();
             });
 }

@@ -219,5 +219,16 @@ void Driver::refuseNextServiceChange(const QString& service, int code, const QSt
         m_Server->callServices().refuseNextChange(service, code, text);
 }
 
+void Driver::holdServiceAnswers(bool hold)
+{
+    if (m_Server)
+        m_Server->callServices().holdAnswers(hold);
+}
+
+bool Driver::removeCallService(const QString& account, int type)
+{
+    return m_Server && m_Server->callServices().removeCallService(account, static_cast<CallServiceType>(type));
+}
+
 } // namespace Simulation
 } // namespace Zelcor

@@ -289,7 +289,7 @@ private slots:
         QVERIFY(mobile->getActive());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(1).value<Zelcor::Qvi::QviErrorInfo>().code(), 500);
+        QCOMPARE(failed.at(0).at(2).value<Zelcor::Qvi::QviErrorInfo>().code(), 500);
     }
 
     void simultaneousRingNumbersAreAddedAndChecked()

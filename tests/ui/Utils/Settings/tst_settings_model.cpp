@@ -83,9 +83,10 @@ private slots:
 
         using P = SettingsPageType;
         QTest::newRow("signed out") << 0 << QVariantMap() << PageList { P::General, P::Advanced };
+        // A session whose server keeps no call services for it has no Incoming Calls page.
         QTest::newRow("signed in, calls, voicemail hidden")
             << 1 << QVariantMap { { "143", true }, { "226", true }, { "243", true }, { "141", QStringLiteral("hide") } }
-            << PageList { P::General, P::Media, P::IncomingCalls, P::OutgoingCalls, P::Services, P::Advanced };
+            << PageList { P::General, P::Media, P::OutgoingCalls, P::Services, P::Advanced };
         QTest::newRow("signed in, voicemail form spelled otherwise")
             << 1 << QVariantMap { { "243", true }, { "141", QStringLiteral("Hide") } }
             << PageList { P::General, P::Voicemail, P::Services, P::Advanced };
@@ -222,6 +223,25 @@ private slots:
         // The view moves to General.
         QCOMPARE(m_Model->activePageType(), SettingsPageType::General);
         QTRY_VERIFY(guard.isNull());
+    }
+
+    void aPageAddedLaterTakesItsPlaceInTheOrder()
+    {
+        RecordingProviders providers;
+        bool servicesArrived = false;
+        providers.setRecipe(SettingsSectionType::IncomingCalls,
+            [&servicesArrived](RecordingProvider* provider, SettingsSection* section, QObject* parent) {
+                if (servicesArrived)
+                    provider->addItem(
+                        section, Utils::Settings::SettingsItemType::Switch, SettingsItemTextId::DoNotDisturb, parent);
+            });
+        Fixture::ConfigurationSession session(QMap<int, QVariant> { { 143, true }, { 226, true } });
+        m_Model->createPages(SettingsConfig(&session), false);
+        QVERIFY(!typesOf(*m_Model).contains(SettingsPageType::IncomingCalls));
+        servicesArrived = true;
+        m_Model->addPage(SettingsConfig(&session), SettingsPageType::IncomingCalls, false);
+        const PageList pages = typesOf(*m_Model);
+        QCOMPARE(pages.indexOf(SettingsPageType::IncomingCalls), pages.indexOf(SettingsPageType::Media) + 1);
     }
 
     void itemActivationReachesTheItem()

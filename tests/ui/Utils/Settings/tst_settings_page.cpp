@@ -239,7 +239,7 @@ private slots:
         QVERIFY(page.getIconBase().startsWith(QLatin1String("image://branded_imgs/")));
         // Without a focused control the page's own help.
         QCOMPARE(page.getHelpContext(), QStringLiteral("incomingcalls"));
-        QVERIFY(!page.hasContentProvider());
+        QVERIFY(page.hasContentProvider());
     }
 };
 

@@ -121,8 +121,12 @@ void SettingsModel::placePage(const SettingsConfig& config, SettingsPageType::Va
     }
     CHECKED_CONNECT(page, &SettingsPage::sectionsChanged, this, &SettingsModel::pageSectionsChanged);
     CHECKED_CONNECT(this, &SettingsModel::activePageChanged, page, &SettingsPage::pageChanged);
-    if (row < 0)
-        row = m_Pages.size();
+    // A page that was missing takes its place in the order of the page types.
+    if (row < 0) {
+        row = 0;
+        while (row < m_Pages.size() && m_Pages.at(row)->getType() < type)
+            ++row;
+    }
     if (announce)
         beginInsertRows(QModelIndex(), row, row);
     m_Pages.insert(row, page);

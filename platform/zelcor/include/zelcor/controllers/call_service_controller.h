@@ -10,6 +10,7 @@
 #include "zelcor/qvi/qvi_error_info.h"
 #include "zelcor/services/service_request_state.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -63,10 +64,17 @@ protected:
     bool refuseNumber(const QString& number);
     // Sends `edit` of the service as the server keeps it.
     void sendChange(const std::function<void(Simulation::CallService&)>& edit);
+    // The same with an answer of its own in place of serviceStatusReady or operationFailed: the
+    // kept content is applied first, then `answered` runs with the server's verdict.
+    using Answered = std::function<void(bool accepted, const Qvi::QviErrorInfo& info)>;
+    void sendChange(const std::function<void(Simulation::CallService&)>& edit, const Answered& answered);
 
     virtual QObject* createLocation(const Simulation::RingLocation& location) = 0;
     // Gives `object` the location's values; `announce` tells its signals also when nothing changed.
     virtual void updateLocation(QObject* object, const Simulation::RingLocation& location, bool announce) = 0;
+    // Brings the location objects in step with the server's list. By default the objects are
+    // updated in place while the count stays, and made anew when it changes.
+    virtual void syncLocations(const QList<Simulation::RingLocation>& kept, bool announce);
     // The service's values beyond its state and locations.
     virtual void applyOtherValues(const Simulation::CallService& content, bool announce);
 

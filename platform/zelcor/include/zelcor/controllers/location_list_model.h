@@ -25,6 +25,10 @@ public:
 
     // Replaces every row: the old objects are removed (and deleted), the new ones inserted.
     void replaceAll(const QList<QObject*>& objects);
+    // Inserts one row (clamped to the list); the list takes the object.
+    void insertObject(int row, QObject* object);
+    // Removes one row and hands its object to the caller; null for a row out of range.
+    QObject* takeObjectAt(int row);
 
 private:
     const int m_ObjectRole;

@@ -58,7 +58,9 @@ public:
     int getNumberOfRings() const { return m_NumberOfRings; }
 
     // The server's content replaced the shown one (a fetch answer or a push of the server).
-    void applyContent(const Simulation::CallService& content);
+    // `answersFetch`: the state is announced also when it did not change, since whoever asked
+    // shows it only from that signal.
+    void applyContent(const Simulation::CallService& content, bool answersFetch = false);
 
 public slots:
     // Each returns whether the request went out; a number the server cannot dial is refused here

@@ -114,6 +114,8 @@ inline constexpr SettingKey::UserKey TeamTelephonyToFrontOnRing { 26 };
 inline constexpr SettingKey::UserKey AskBeforeClosingTeamTelephony { 29 };
 // The numbers calls were last transferred to, as versioned JSON.
 inline constexpr SettingKey::UserKey RecentTransferNumbers { 76 };
+// The address the web pop opens for incoming calls, trimmed; empty for none.
+inline constexpr SettingKey::UserKey WebpopUrl { 75 };
 // Removing a contact asks first.
 inline constexpr SettingKey::UserKey ConfirmContactDeletion { 33 };
 // Answering or starting a call while another one is active asks first (on unless switched off).

@@ -122,6 +122,11 @@ public:
     // The next change of `service` (a call-service type number, "callCentre" or
     // "voicemailSettings") is refused with this code and text.
     void refuseNextServiceChange(const QString& service, int code, const QString& text);
+    // While held, the server answers no call-service request (fetches and changes of services and
+    // their locations); releasing answers the waiting ones in order.
+    void holdServiceAnswers(bool hold);
+    // The server takes the call service (a call-settings object type) away from the account.
+    bool removeCallService(const QString& account, int type);
 
     // ---- services
     // A participant starts sharing with the user in a new share room `shareId`: the client joins

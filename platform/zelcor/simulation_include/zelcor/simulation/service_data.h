@@ -206,6 +206,11 @@ struct RingLocation
     QString number;
     QString description;
     bool active = false;
+    // Anywhere options: calls to the location are not diverted further, the callee confirms the
+    // answer, and the location takes part in call control.
+    bool diversionInhibitor = false;
+    bool answerConfirmation = false;
+    bool callControl = false;
 };
 
 struct CallService

@@ -158,6 +158,9 @@ const Table<RingLocation>& ringLocationTable()
         text("number", &RingLocation::number, Required),
         text("description", &RingLocation::description),
         flag("active", &RingLocation::active),
+        flag("diversionInhibitor", &RingLocation::diversionInhibitor),
+        flag("answerConfirmation", &RingLocation::answerConfirmation),
+        flag("callControl", &RingLocation::callControl),
     } };
     return table;
 }

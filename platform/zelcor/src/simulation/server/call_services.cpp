@@ -1,6 +1,7 @@
 #include "zelcor/simulation/server/call_services.h"
 
 #include "simulation/server/change.h"
+#include "zelcor/simulation/clock.h"
 
 namespace Zelcor {
 namespace Simulation {
@@ -57,6 +58,24 @@ ChangeResult CallServices::refusal(const QString& service)
 void CallServices::refuseNextChange(const QString& service, int code, const QString& text)
 {
     m_NextRefusals.insert(service, refused(code, text));
+}
+
+void CallServices::holdAnswers(bool hold)
+{
+    m_HoldAnswers = hold;
+    if (hold)
+        return;
+    const auto held = m_HeldAnswers;
+    m_HeldAnswers.clear();
+    for (const auto& answer : held) {
+        if (answer.first)
+            Clock::later(answer.first, answer.second);
+    }
+}
+
+void CallServices::holdAnswer(QObject* receiver, std::function<void()> answer)
+{
+    m_HeldAnswers.append(qMakePair(QPointer<QObject>(receiver), std::move(answer)));
 }
 
 ChangeResult CallServices::changeCallService(const QString& account, const CallService& service)

@@ -2,6 +2,7 @@
 
 #include "Utils/Settings/PageContentProviders/advanced/advanced_page_handler.h"
 #include "Utils/Settings/PageContentProviders/general/general_page_handler.h"
+#include "Utils/Settings/PageContentProviders/incomingcalls/incoming_calls_handler.h"
 #include "Utils/Settings/PageContentProviders/media/media_page_handler.h"
 #include "Utils/Settings/PageContentProviders/page_content_provider.h"
 
@@ -20,6 +21,8 @@ PageContentProviderFactory::Creator builtInCreator(SettingsPageType::Value type)
         return [](QObject*, QObject* parent) -> PageContentProvider* { return new GeneralPageHandler(parent); };
     case SettingsPageType::Media:
         return [](QObject*, QObject* parent) -> PageContentProvider* { return new MediaPageHandler(parent); };
+    case SettingsPageType::IncomingCalls:
+        return [](QObject*, QObject* parent) -> PageContentProvider* { return new IncomingCallsHandler(parent); };
     case SettingsPageType::Advanced:
         return [](QObject*, QObject* parent) -> PageContentProvider* { return new AdvancedPageHandler(parent); };
     default:

@@ -8,7 +8,12 @@
 #include "zelcor/simulation/server_results.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
+
+#include <functional>
 
 namespace Zelcor {
 namespace Simulation {
@@ -38,6 +43,11 @@ public:
     // The next change of `service` (a call-service type number, "callCentre" or
     // "voicemailSettings") is refused with this code and text, once.
     void refuseNextChange(const QString& service, int code, const QString& text);
+    // While held, requests wait (answer) instead of being answered; releasing runs them on the
+    // clock in the order they came, skipping those whose receiver went.
+    void holdAnswers(bool hold);
+    bool answersHeld() const { return m_HoldAnswers; }
+    void holdAnswer(QObject* receiver, std::function<void()> answer);
 
     QStringList busyLampIds(const QString& account) const;
     QStringList executiveIds(const QString& account) const;
@@ -63,6 +73,8 @@ private:
     ServerStore& m_Store;
     RecordList<CallService> m_Services;
     QHash<QString, ChangeResult> m_NextRefusals; // by service
+    bool m_HoldAnswers = false;
+    QList<QPair<QPointer<QObject>, std::function<void()>>> m_HeldAnswers;
 };
 
 } // namespace Simulation

@@ -40,6 +40,10 @@ Item {
         case SettingsItemType.SelectableLabel: return "SettingsSelectableLabel.qml"
         case SettingsItemType.ProxySelection: return "SettingsProxySelection.qml"
         case SettingsItemType.Credentials: return "SettingsCredentials.qml"
+        case SettingsItemType.CallForwarding: return "SettingsCallForwarding.qml"
+        case SettingsItemType.SimultaneousRingDetail: return "SettingsSimultaneousRingDetail.qml"
+        case SettingsItemType.HalvaneAnywhereLocation: return "SettingsHalvaneAnywhereLocation.qml"
+        case SettingsItemType.NumberOfRingsDropDown: return "SettingsNumberOfRingsComboBox.qml"
         default: return ""
         }
     }

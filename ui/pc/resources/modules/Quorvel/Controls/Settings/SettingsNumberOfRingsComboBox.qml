@@ -1,0 +1,59 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+// A ring-count row: the item's description and the ring counts; a choice writes the item's value.
+FocusScope {
+    id: control
+
+    property QtObject modelData: null
+    readonly property int settingsTextId: modelData ? modelData.textId : -1
+
+    signal controlFocused(int controlY, int controlHeight)
+
+    implicitHeight: row.implicitHeight
+    height: implicitHeight
+    opacity: enabled ? 1.0 : 0.3
+
+    Connections {
+        target: control.modelData
+        ignoreUnknownSignals: true
+        function onActivated() { rings.forceActiveFocus(Qt.OtherFocusReason) }
+    }
+
+    RowLayout {
+        id: row
+        width: parent.width
+        spacing: 5
+
+        Text {
+            objectName: "settingsNumberOfRingsLabel"
+            Layout.fillWidth: true
+            visible: text !== ""
+            activeFocusOnTab: visible
+            text: control.modelData ? control.modelData.description : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: newKeloStyle.getColor("PrimaryContentText")
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 11
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        RingCountComboBox {
+            id: rings
+            Layout.preferredWidth: Math.max(50, row.width * 0.25 - row.spacing / 2)
+            Layout.preferredHeight: 20
+            enabled: control.modelData ? control.modelData.enabled : false
+            value: control.modelData ? control.modelData.value : ""
+            onChosen: {
+                if (control.modelData)
+                    control.modelData.value = text
+            }
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    control.controlFocused(0, control.height)
+            }
+        }
+    }
+}
