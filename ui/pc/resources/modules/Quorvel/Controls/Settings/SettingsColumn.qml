@@ -40,6 +40,7 @@ Item {
         case SettingsItemType.SelectableLabel: return "SettingsSelectableLabel.qml"
         case SettingsItemType.ProxySelection: return "SettingsProxySelection.qml"
         case SettingsItemType.Credentials: return "SettingsCredentials.qml"
+        case SettingsItemType.NumberOfRingsDropDown: return "SettingsNumberOfRingsComboBox.qml"
         default: return ""
         }
     }
