@@ -11,7 +11,9 @@ ConnectorData::ConnectorData(int clientId, const QString& name, const QString& v
     , m_Vendor(vendor)
     , m_Description(description)
     , m_Version(version)
-{ }
+{
+    connect(this, &ConnectorData::stateChanged, this, &ConnectorData::changed);
+}
 
 void ConnectorData::setState(State state)
 {

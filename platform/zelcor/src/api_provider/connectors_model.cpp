@@ -25,6 +25,8 @@ QVariant ConnectorsModel::data(const QModelIndex& index, int role) const
     case ModelDataRole:
     case ConnectorRole:
         return QVariant::fromValue<QObject*>(connector);
+    case ConnectorDataRole:
+        return QVariant::fromValue(connector);
     default:
         return QVariant();
     }

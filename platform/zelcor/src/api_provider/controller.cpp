@@ -59,7 +59,7 @@ void Controller::Uninitialize()
 
 QAbstractItemModel* Controller::getModel(int type) const
 {
-    return type == AddInsModel ? m_Connectors : nullptr;
+    return type == ConnectorModel || type == AddInsModel ? m_Connectors : nullptr;
 }
 
 void Controller::languageChanged()

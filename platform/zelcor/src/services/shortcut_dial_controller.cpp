@@ -1,11 +1,24 @@
 #include "zelcor/services/shortcut_dial_controller.h"
 
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
+
 namespace Zelcor {
 namespace Services {
 
 ShortcutDialController::ShortcutDialController(QObject* parent)
     : QObject(parent)
-{ }
+{
+    connect(this, &ShortcutDialController::shortcutKeySequenceChanged, this, &ShortcutDialController::takeKeySequence);
+}
+
+void ShortcutDialController::takeKeySequence()
+{
+    const Setting::Settings settings(Setting::SettingKey::User);
+    m_KeySequence = settings.value(Setting::Keys::HighlightCallEnabled, false).toBool()
+        ? settings.value(Setting::Keys::HighlightCallKeySequence, QString()).toString()
+        : QString();
+}
 
 bool ShortcutDialController::dial(const QString& address, bool confirmationRequired)
 {

@@ -14,6 +14,7 @@
 #include "zelcor/my_room/controller.h"
 #include "zelcor/qvi/qvi_credentials_control.h"
 #include "zelcor/qvi/token_retriever.h"
+#include "zelcor/register_call_protocol/register_call_protocol_helper.h"
 #include "zelcor/services/call_center_agent_handler.h"
 #include "zelcor/services/call_settings_handler.h"
 #include "zelcor/services/shortcut_dial_controller.h"
@@ -66,6 +67,7 @@ void SessionManagerBase::createServicesObjects(Simulation::Server* server, const
         m_VoicemailSettingsHandler = new Services::VoicemailSettingsHandler(server, account, this);
     if (server->offers(Feature::CallCentreAgent))
         m_CallCenterAgentHandler = new Services::CallCenterAgentHandler(server, account, this);
+    m_RegisterCallProtocolHelper = new RegisterCallProtocol::RegisterCallProtocolHelper(this);
     if (m_Qvi)
         m_TokenRetriever = new Qvi::TokenRetriever(server, m_Qvi, this);
     m_UrlReloadManager = new Utils::UrlReloadManager(m_OstrelLogin, this);

@@ -14,6 +14,7 @@
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -86,14 +87,15 @@ private slots:
         // A session whose server keeps no call services for it has no Incoming Calls page.
         QTest::newRow("signed in, calls, voicemail hidden")
             << 1 << QVariantMap { { "143", true }, { "226", true }, { "243", true }, { "141", QStringLiteral("hide") } }
-            << PageList { P::General, P::Media, P::OutgoingCalls, P::Services, P::Advanced };
+            << PageList { P::General, P::Media, P::Advanced };
+        // A session of a configuration only has no call services, voicemail settings, busy lamps or
+        // add-in connectors: the pages that show them are left empty and dropped.
         QTest::newRow("signed in, voicemail form spelled otherwise")
             << 1 << QVariantMap { { "243", true }, { "141", QStringLiteral("Hide") } }
-            << PageList { P::General, P::Voicemail, P::Services, P::Advanced };
-        QTest::newRow("signed in, nothing configured")
-            << 1 << QVariantMap() << PageList { P::General, P::Services, P::Advanced };
+            << PageList { P::General, P::Advanced };
+        QTest::newRow("signed in, nothing configured") << 1 << QVariantMap() << PageList { P::General, P::Advanced };
         QTest::newRow("signed in, add-ins")
-            << 1 << QVariantMap { { "346", true } } << PageList { P::General, P::Services, P::Extensions, P::Advanced };
+            << 1 << QVariantMap { { "346", true } } << PageList { P::General, P::Advanced };
         // The Audio/Video page fills its sections: without calls it has nothing to show.
         QTest::newRow("call controller") << 2 << QVariantMap() << PageList { P::Advanced };
         QTest::newRow("call controller with calls")
@@ -137,13 +139,15 @@ private slots:
         RecordingProviders providers;
         m_Model->createPages(SettingsConfig(), false);
         m_Model->activatePage(SettingsPageType::General);
-        const QObject* old = m_Model->getActivePage();
+        // Guarded: the new page may take the address of the old one once that is deleted.
+        const QPointer<QObject> old = m_Model->getActivePage();
+        QVERIFY(old);
         QSignalSpy active(m_Model.get(), &SettingsModel::activePageChanged);
 
         m_Model->addPage(SettingsConfig(), SettingsPageType::General, true);
         QCOMPARE(typesOf(*m_Model), (PageList { SettingsPageType::General, SettingsPageType::Advanced }));
         auto* general = qobject_cast<SettingsPage*>(m_Model->getActivePage());
-        QVERIFY(general && general != old);
+        QVERIFY(general && (!old || general != old.data()));
         // The open view follows the new page: it now has the Login section.
         QCOMPARE(active.count(), 1);
         QCOMPARE(general->getSections().size(), 2);

@@ -189,7 +189,9 @@ public:
         HideNumberError = 173,
         VoicemailServiceError = 174,
         QueuesPublishFailed = 175,
-        WebpopError = 176
+        WebpopError = 176,
+        PresenceRulesError = 177,
+        HighlightCallUnavailable = 178
     };
     Q_ENUM(Value)
 };

@@ -91,7 +91,8 @@ QString SettingsPage::itemHelpContext(int textId)
         return QStringLiteral("halvaneAnywhere");
     if (textId == SettingsItemTextId::AutomaticCallback)
         return QStringLiteral("automaticCallback");
-    if (within(SettingsItemTextId::HighlightCall, SettingsItemTextId::HighlightCallServicesLinkText))
+    if (within(SettingsItemTextId::HighlightCall, SettingsItemTextId::HighlightCallServicesLinkText)
+        || textId == SettingsItemTextId::HighlightCallUnavailable)
         return QStringLiteral("highlightToCall");
     if (textId == SettingsItemTextId::HideNumber)
         return QStringLiteral("hideNumber");

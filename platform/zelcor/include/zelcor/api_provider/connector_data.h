@@ -31,9 +31,16 @@ public:
     QString version() const { return m_Version; }
     State state() const { return m_State; }
     void setState(State state);
+    // A listed connector is connected; it leaves the list when it disconnects.
+    bool isConnected() const { return true; }
+    // Whether the connector is the web-information (Ostrel) service's own.
+    bool isOstrel() const { return m_Ostrel; }
+    void setOstrel(bool ostrel) { m_Ostrel = ostrel; }
 
 signals:
     void stateChanged();
+    // Anything shown of the connector changed (its state included).
+    void changed();
 
 private:
     int m_ClientId;
@@ -42,6 +49,7 @@ private:
     QString m_Description;
     QString m_Version;
     State m_State = Pending;
+    bool m_Ostrel = false;
 };
 
 } // namespace ApiProvider

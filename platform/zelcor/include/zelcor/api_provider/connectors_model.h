@@ -1,6 +1,7 @@
 #pragma once
 // The add-in connectors that reached the local interface, one row each, in arrival order.
-// Roles "modelData" and "connector" hold the row's ConnectorData; the display role its name.
+// Roles "modelData" and "connector" (and role 355, which the settings page reads) hold the row's
+// ConnectorData; the display role its name.
 
 #include <QAbstractListModel>
 #include <QList>
@@ -14,7 +15,7 @@ class ConnectorsModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Roles { ModelDataRole = Qt::UserRole + 1, ConnectorRole };
+    enum Roles { ModelDataRole = Qt::UserRole + 1, ConnectorRole, ConnectorDataRole = 355 };
 
     explicit ConnectorsModel(QObject* parent = nullptr);
 

@@ -34,7 +34,7 @@ class Controller : public QObject
     Q_OBJECT
 public:
     // The controller's models.
-    enum ConnectorModelType { AddInsModel = 1 };
+    enum ConnectorModelType { ConnectorModel = 0, AddInsModel = 1 };
 
     explicit Controller(QObject* parent = nullptr);
 
@@ -48,7 +48,8 @@ public:
     bool isInitialized() const { return m_Initialized; }
     // The local servers listening: one once started.
     int serverCount() const { return m_ServerStarted ? 1 : 0; }
-    // The controller's models by type (1: the add-ins); null for any other type.
+    // The controller's models by type (0 the connectors, 1 the add-ins: both list the connectors
+    // that reached the interface); null for any other type.
     QAbstractItemModel* getModel(int type) const;
     CommandHandler* commandHandler() const { return m_Commands; }
     void languageChanged();

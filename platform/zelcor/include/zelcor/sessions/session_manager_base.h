@@ -95,6 +95,9 @@ class XmppModeratedMyRoomHandler;
 namespace Setting {
 class Settings;
 }
+namespace RegisterCallProtocol {
+class RegisterCallProtocolHelper;
+}
 namespace Simulation {
 class Driver;
 class Server;
@@ -237,6 +240,11 @@ public:
         return m_SimultaneousRingController;
     }
     Services::CallCenterAgentHandler* callCenterAgentHandler() const { return m_CallCenterAgentHandler; }
+    // Whether the program is the system's calling application; every signed-in session has one.
+    RegisterCallProtocol::RegisterCallProtocolHelper* getRegisterCallProtocolHelper() const
+    {
+        return m_RegisterCallProtocolHelper;
+    }
     // The busy-lamp controller while it is available.
     Contacts::BlfController* getBlfController() const;
     Qvi::TokenRetriever* tokenRetriever() const { return m_TokenRetriever; }
@@ -439,6 +447,7 @@ private:
     Controllers::HalvaneAnywhereController* m_HalvaneAnywhereController = nullptr;
     Controllers::SimultaneousRingController* m_SimultaneousRingController = nullptr;
     Services::CallCenterAgentHandler* m_CallCenterAgentHandler = nullptr;
+    RegisterCallProtocol::RegisterCallProtocolHelper* m_RegisterCallProtocolHelper = nullptr;
     Qvi::TokenRetriever* m_TokenRetriever = nullptr;
     Utils::UrlReloadManager* m_UrlReloadManager = nullptr;
     QPointer<ApiProvider::Controller> m_ApiProvider;

@@ -130,6 +130,10 @@ inline constexpr SettingKey::UserKey ConfirmCloseActiveSession { 36 };
 inline constexpr SettingKey::UserKey ShowErrorDetailsImmediately { 37 };
 // Tooltips are shown.
 inline constexpr SettingKey::UserKey ShowTooltips { 38 };
+// A system-wide shortcut calls the number selected in any program.
+inline constexpr SettingKey::UserKey HighlightCallEnabled { 57 };
+// That shortcut, as the portable text of a key sequence.
+inline constexpr SettingKey::UserKey HighlightCallKeySequence { 58 };
 // The session's contextual web panel is shown (rather than its info pane).
 inline constexpr SettingKey::UserKey OstrelPanelVisible { 59 };
 // Misspelt words of the chat input are underlined.

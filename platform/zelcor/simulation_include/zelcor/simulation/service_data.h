@@ -225,6 +225,15 @@ struct CallService
     bool doNotRingWhenBusy = false; // simultaneous ring
 };
 
+// What the server does with the account's incoming calls while the account shows one presence
+// state: `action` 0 nothing, 1 forward to `forwardTo`, 2 ring in silent alert mode.
+struct PresenceRule
+{
+    int state = 12; // the presence state: 12 available, 7 away, 19 busy, 2 offline
+    int action = 0;
+    QString forwardTo;
+};
+
 struct CallCentreQueue
 {
     QString serviceUserId;
@@ -272,12 +281,13 @@ struct AccountData
     bool hasCallCentre = false;
     CallCentre callCentre;
     QVariantMap voicemailSettings; // empty when the account has no voicemail settings
+    QList<PresenceRule> presenceRules; // by state; a state without a rule has no action
     bool hasMyRoom = false;
     MyRoom myRoom;
 };
 
-// A service change the server refuses. `service` is a call-service type number, or "callCentre"
-// or "voicemailSettings".
+// A service change the server refuses. `service` is a call-service type number, or "callCentre",
+// "voicemailSettings" or "presenceRules".
 struct RefusedChange
 {
     QString service;

@@ -192,6 +192,24 @@ const Table<CallCentreQueue>& callCentreQueueTable()
     return table;
 }
 
+const Table<PresenceRule>& presenceRuleTable()
+{
+    static const Table<PresenceRule> table {
+        {
+            number("state", &PresenceRule::state, 0, 30, Required).unique("duplicate rule for state %1"),
+            number("action", &PresenceRule::action, 0, 2),
+            text("forwardTo", &PresenceRule::forwardTo),
+        },
+        [](Reading& reading, const QJsonObject&, const QString& path, PresenceRule& rule) {
+            static const QList<int> states { 12, 7, 19, 2 };
+            if (!reading.reader.rejected() && !states.contains(rule.state))
+                reading.reader.reject(JsonReader::join(path, QStringLiteral("state")),
+                    QStringLiteral("expected 12 (available), 7 (away), 19 (busy) or 2 (offline)"));
+        },
+    };
+    return table;
+}
+
 const Table<CallCentre>& callCentreTable()
 {
     static const Table<CallCentre> table {
@@ -360,6 +378,7 @@ const Table<AccountData>& accountDataTable()
             userIds("assistants", &AccountData::assistantIds),
             part("callCentre", &AccountData::callCentre, &AccountData::hasCallCentre, callCentreTable()),
             scalarMap("voicemailSettings", &AccountData::voicemailSettings),
+            records("presenceRules", &AccountData::presenceRules, presenceRuleTable()),
             part("myRoom", &AccountData::myRoom, &AccountData::hasMyRoom, myRoomTable()),
         },
         // Every group a contact is in is one of the account's.

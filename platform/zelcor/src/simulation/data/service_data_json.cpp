@@ -209,7 +209,8 @@ bool refusableServiceOf(const QJsonValue& value, QString* service)
         *service = QString::number(static_cast<int>(number));
         return true;
     }
-    if (value.toString() == QLatin1String("callCentre") || value.toString() == QLatin1String("voicemailSettings")) {
+    if (value.toString() == QLatin1String("callCentre") || value.toString() == QLatin1String("voicemailSettings")
+        || value.toString() == QLatin1String("presenceRules")) {
         *service = value.toString();
         return true;
     }
@@ -218,7 +219,8 @@ bool refusableServiceOf(const QJsonValue& value, QString* service)
 
 QString refusableServices()
 {
-    return QStringLiteral("expected a call-service type 1 to 12, \"callCentre\" or \"voicemailSettings\"");
+    return QStringLiteral(
+        "expected a call-service type 1 to 12, \"callCentre\", \"voicemailSettings\" or \"presenceRules\"");
 }
 
 QString fingerprint(const QJsonObject& root)

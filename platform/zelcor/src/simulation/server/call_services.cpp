@@ -3,12 +3,16 @@
 #include "simulation/server/change.h"
 #include "zelcor/simulation/clock.h"
 
+#include <algorithm>
+
 namespace Zelcor {
 namespace Simulation {
 
 namespace {
 
 const QString notAssigned = QStringLiteral("The service is not assigned to this user.");
+// The presence states the availability rules know, in the order the server lists them.
+const QList<int> presenceRuleStates { 12, 7, 19, 2 };
 
 bool isForwarding(CallServiceType type)
 {
@@ -171,6 +175,49 @@ ChangeResult CallServices::changeVoicemailSettings(const QString& account, const
         data->voicemailSettings.insert(it.key(), it.value());
     m_Store.changed();
     emit voicemailSettingsChanged(account);
+    return result;
+}
+
+QList<PresenceRule> CallServices::presenceRules(const QString& account) const
+{
+    const QList<PresenceRule> kept = section(account, &AccountData::presenceRules);
+    QList<PresenceRule> rules;
+    for (int state : presenceRuleStates) {
+        PresenceRule rule;
+        rule.state = state;
+        for (const PresenceRule& stored : kept) {
+            if (stored.state == state)
+                rule = stored;
+        }
+        rules.append(rule);
+    }
+    return rules;
+}
+
+ChangeResult CallServices::changePresenceRules(const QString& account, const QList<PresenceRule>& rules)
+{
+    AccountData* data = m_Store.account(account);
+    if (!data)
+        return refused(ServerError::NotFound, notAssigned);
+    const ChangeResult result = refusal(QStringLiteral("presenceRules"));
+    if (!result.accepted)
+        return result;
+    for (const PresenceRule& rule : rules) {
+        if (!presenceRuleStates.contains(rule.state) || rule.action < 0 || rule.action > 2)
+            return refused(ServerError::BadRequest, QStringLiteral("Unknown presence rule."));
+        if (rule.action == 1 && rule.forwardTo.trimmed().isEmpty())
+            return refused(ServerError::BadRequest, QStringLiteral("A forwarding rule needs a number."));
+    }
+    for (const PresenceRule& rule : rules) {
+        auto stored = std::find_if(data->presenceRules.begin(), data->presenceRules.end(),
+            [&rule](const PresenceRule& kept) { return kept.state == rule.state; });
+        if (stored != data->presenceRules.end())
+            *stored = rule;
+        else
+            data->presenceRules.append(rule);
+    }
+    m_Store.changed();
+    emit presenceRulesChanged(account);
     return result;
 }
 

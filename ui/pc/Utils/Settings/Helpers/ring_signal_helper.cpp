@@ -135,6 +135,30 @@ QString RingSignalHelper::soundFileProblem(const QString& path)
     return QString();
 }
 
+void RingSignalHelper::storeRingSignalChoice(const QString& description, const RingSignalChoices& choices,
+    const Zelcor::Setting::SettingKey& fileKey, const Zelcor::Setting::SettingKey& enabledKey)
+{
+    const QString file = ringSignalFile(description, choices);
+    Zelcor::Setting::Settings settings(enabledKey.type());
+    const bool rings = file != NoRingSignalFile;
+    settings.setValue(enabledKey, rings);
+    if (rings)
+        settings.setValue(fileKey, file);
+}
+
+QString RingSignalHelper::storeRingSignalFile(
+    const QString& path, const Zelcor::Setting::SettingKey& fileKey, const Zelcor::Setting::SettingKey& enabledKey)
+{
+    const QString problem = soundFileProblem(path);
+    if (!problem.isEmpty())
+        return problem;
+    Zelcor::Setting::Settings settings(fileKey.type());
+    settings.setValue(fileKey, path);
+    // A file picked after "None" is meant to ring.
+    settings.setValue(enabledKey, true);
+    return QString();
+}
+
 } // namespace Helpers
 } // namespace Settings
 } // namespace Utils

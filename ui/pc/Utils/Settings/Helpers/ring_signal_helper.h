@@ -40,6 +40,15 @@ public:
     // must be there, readable, a WAV sound, and no larger than MaximumSoundFileSize.
     static QString soundFileProblem(const QString& path);
     static constexpr qint64 MaximumSoundFileSize = 10 * 1024 * 1024;
+
+    // Stores the choice of that description: whether it rings under enabledKey and, unless it is
+    // "None", its file under fileKey.
+    static void storeRingSignalChoice(const QString& description, const RingSignalChoices& choices,
+        const Zelcor::Setting::SettingKey& fileKey, const Zelcor::Setting::SettingKey& enabledKey);
+    // Stores a sound file the user picked, which is then meant to ring. Returns why it cannot
+    // ring, storing nothing, or empty once stored.
+    static QString storeRingSignalFile(
+        const QString& path, const Zelcor::Setting::SettingKey& fileKey, const Zelcor::Setting::SettingKey& enabledKey);
 };
 
 } // namespace Helpers

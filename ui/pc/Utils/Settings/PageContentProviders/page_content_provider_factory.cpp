@@ -1,10 +1,14 @@
 #include "Utils/Settings/PageContentProviders/page_content_provider_factory.h"
 
 #include "Utils/Settings/PageContentProviders/advanced/advanced_page_handler.h"
+#include "Utils/Settings/PageContentProviders/extensions/extensions_page_handler.h"
 #include "Utils/Settings/PageContentProviders/general/general_page_handler.h"
 #include "Utils/Settings/PageContentProviders/incomingcalls/incoming_calls_handler.h"
 #include "Utils/Settings/PageContentProviders/media/media_page_handler.h"
+#include "Utils/Settings/PageContentProviders/outgoing/outgoing_calls_handler.h"
 #include "Utils/Settings/PageContentProviders/page_content_provider.h"
+#include "Utils/Settings/PageContentProviders/services/services_page_handler.h"
+#include "Utils/Settings/PageContentProviders/voicemail/voicemail_page_handler.h"
 
 #include <QHash>
 
@@ -23,6 +27,16 @@ PageContentProviderFactory::Creator builtInCreator(SettingsPageType::Value type)
         return [](QObject*, QObject* parent) -> PageContentProvider* { return new MediaPageHandler(parent); };
     case SettingsPageType::IncomingCalls:
         return [](QObject*, QObject* parent) -> PageContentProvider* { return new IncomingCallsHandler(parent); };
+    case SettingsPageType::OutgoingCalls:
+        return [](QObject*, QObject* parent) -> PageContentProvider* { return new OutgoingCallsHandler(parent); };
+    case SettingsPageType::Voicemail:
+        return [](QObject*, QObject* parent) -> PageContentProvider* { return new VoicemailPageHandler(parent); };
+    case SettingsPageType::Services:
+        return [](QObject*, QObject* parent) -> PageContentProvider* { return new ServicesPageHandler(parent); };
+    case SettingsPageType::Extensions:
+        return [](QObject* addInController, QObject* parent) -> PageContentProvider* {
+            return new ExtensionsPageHandler(addInController, parent);
+        };
     case SettingsPageType::Advanced:
         return [](QObject*, QObject* parent) -> PageContentProvider* { return new AdvancedPageHandler(parent); };
     default:

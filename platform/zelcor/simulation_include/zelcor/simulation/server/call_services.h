@@ -40,8 +40,14 @@ public:
     ChangeResult changeCallCentre(const QString& account, const CallCentre& centre);
     QVariantMap voicemailSettings(const QString& account) const;
     ChangeResult changeVoicemailSettings(const QString& account, const QVariantMap& settings);
-    // The next change of `service` (a call-service type number, "callCentre" or
-    // "voicemailSettings") is refused with this code and text, once.
+    // One rule per presence state the rules know (available, away, busy, offline, in this order);
+    // a state the account keeps no rule for has no action.
+    QList<PresenceRule> presenceRules(const QString& account) const;
+    // Replaces the rules of the states given; a state outside the four, an unknown action or a
+    // forwarding without a number is refused.
+    ChangeResult changePresenceRules(const QString& account, const QList<PresenceRule>& rules);
+    // The next change of `service` (a call-service type number, "callCentre",
+    // "voicemailSettings" or "presenceRules") is refused with this code and text, once.
     void refuseNextChange(const QString& service, int code, const QString& text);
     // While held, requests wait (answer) instead of being answered; releasing runs them on the
     // clock in the order they came, skipping those whose receiver went.
@@ -63,6 +69,7 @@ signals:
     void callServiceRemoved(const QString& account, int type);
     void callCentreChanged(const QString& account);
     void voicemailSettingsChanged(const QString& account);
+    void presenceRulesChanged(const QString& account);
 
 private:
     // The refusal due for a change of `service`, or an acceptance.

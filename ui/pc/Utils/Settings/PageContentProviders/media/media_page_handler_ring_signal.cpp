@@ -63,12 +63,7 @@ bool MediaPageHandler::chooseRingSignal(const QString& description)
         return true;
     }
     m_RingSignal = description;
-    const QString file = RingSignalHelper::ringSignalFile(description, m_RingSignals);
-    Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::User);
-    const bool rings = file != RingSignalHelper::NoRingSignalFile;
-    settings.setValue(Keys::IncomingRingOn, rings);
-    if (rings)
-        settings.setValue(Keys::IncomingRingFile, file);
+    RingSignalHelper::storeRingSignalChoice(description, m_RingSignals, Keys::IncomingRingFile, Keys::IncomingRingOn);
     setRingSignalProblem(QString());
     return true;
 }
@@ -80,7 +75,7 @@ void MediaPageHandler::ringSignalFileSelected(const QUrl& fileUrl)
         return;
     }
     const QString path = fileUrl.toLocalFile();
-    const QString problem = RingSignalHelper::soundFileProblem(path);
+    const QString problem = RingSignalHelper::storeRingSignalFile(path, Keys::IncomingRingFile, Keys::IncomingRingOn);
     if (!problem.isEmpty()) {
         LOG_WARNING << "Sound file refused: " << path << ": " << problem;
         setRingSignalProblem(problem);
@@ -88,10 +83,6 @@ void MediaPageHandler::ringSignalFileSelected(const QUrl& fileUrl)
         emit ringSignalChanged(m_RingSignal);
         return;
     }
-    Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::User);
-    settings.setValue(Keys::IncomingRingFile, path);
-    // A file picked after "None" is meant to ring.
-    settings.setValue(Keys::IncomingRingOn, true);
     setRingSignalProblem(QString());
     refreshRingSignals();
 }
