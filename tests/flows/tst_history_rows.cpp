@@ -65,9 +65,7 @@ private slots:
     void initTestCase()
     {
         m_QmlWarnings = watchQmlWarnings();
-        QVERIFY(m_App->initialize());
-        QVERIFY(waitForSignedOut(m_App));
-        QVERIFY(signIn(m_App));
+        QVERIFY(startAndSignInWithChat(m_App));
         m_Window = m_App->mainWindow();
         QVERIFY(m_Window);
         QVERIFY(QTest::qWaitForWindowExposed(m_Window));
