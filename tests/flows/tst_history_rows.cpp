@@ -104,8 +104,8 @@ private slots:
         QVERIFY(showHistory(2));
         QQuickItem* newest = rows().first();
         QVERIFY(newest->property("unheard").toBool());
-        QCOMPARE(findItem(newest, QStringLiteral("historyDuration"))->property("text").toString(),
-            QStringLiteral("0:24"));
+        QCOMPARE(
+            findItem(newest, QStringLiteral("historyDuration"))->property("text").toString(), QStringLiteral("0:24"));
         const int placedBefore = recorder()->requests(QStringLiteral("call placed")).size();
 
         QObject* entry = newest->property("entry").value<QObject*>();
