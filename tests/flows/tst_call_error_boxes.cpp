@@ -17,6 +17,7 @@
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/server/records.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -121,6 +122,23 @@ private slots:
             = recorder->requests(QStringLiteral("emergency call refused"));
         QCOMPARE(refused.size(), 1);
         QCOMPARE(refused.first().details.value(QStringLiteral("to")).toString(), QStringLiteral("112"));
+    }
+
+    // A busy far end: the user is told so by name, and the call is kept in the history.
+    void aBusyFarEndShowsItsBoxAndReachesHistory()
+    {
+        Zelcor::Sessions::SessionManagerBase* session = m_App->currentSession();
+        const QString account = QStringLiteral("demo");
+        const int before = session->server()->records().history(account).size();
+        QVERIFY(session->commsSessionController()->createCall(QStringLiteral("sip:oskar.brandt@velmora.test"), 4));
+        QTRY_VERIFY(TestSupport::messageWindow(QStringLiteral("Call Failed")));
+        QCOMPARE(TestSupport::messageText(TestSupport::messageWindow(QStringLiteral("Call Failed"))),
+            QStringLiteral("Oskar Brandt is busy. Please try again later."));
+        QTRY_VERIFY(session->callController()->getCalls().isEmpty());
+        const QList<Zelcor::Simulation::HistoryEntry> history = session->server()->records().history(account);
+        QCOMPARE(history.size(), before + 1);
+        QCOMPARE(history.last().peerId, QStringLiteral("oskar.brandt"));
+        QCOMPARE(history.last().direction, Zelcor::Simulation::Direction::Outgoing);
     }
 
 private:

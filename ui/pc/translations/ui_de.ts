@@ -7005,6 +7005,11 @@ Versuchen Sie es später erneut über %1 &gt; Nach Updates suchen...</translatio
         <translation>Notrufe werden nicht unterstützt. Verwenden Sie ein anderes Telefon.</translation>
     </message>
     <message>
+        <source>%1 is busy. Please try again later.</source>
+        <extracomment>ERROR DESCRIPTION %1 is busy. Please try again later.</extracomment>
+        <translation>%1 ist besetzt. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
         <source>Error Joining Room</source>
         <extracomment>ERROR TITLE for %1&apos;s room is not available.</extracomment>
         <translation>Fehler beim Betreten des Raums</translation>

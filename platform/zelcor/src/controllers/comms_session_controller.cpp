@@ -92,7 +92,8 @@ bool CommsSessionController::createCall(const QString& address, int callActionTy
         emit emergencyCallNotification();
         return false;
     }
-    const Call call = m_Calls->placeCall(to, callTypeOf(callActionType));
+    // The server names the party it connects, as the directory knows it.
+    const Call call = m_Calls->placeCall(to, callTypeOf(callActionType), partyOf(to).displayName);
     if (!call)
         return false;
     m_LastDialed = to;

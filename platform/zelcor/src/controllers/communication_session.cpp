@@ -5,6 +5,7 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/share_handler.h"
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/comms_session_participants.h"
@@ -153,6 +154,11 @@ void CommunicationSession::onCallStateChanged()
     emit callStateChanged(call);
     if (call->isEnded() && m_Call.get() == call)
         setCallActive(false);
+    // A share room in which nobody shares any more goes with the call: left open, it would keep
+    // the ended call's window up.
+    if (call->isEnded() && m_Webcollab && !m_Webcollab->isOwnShareOngoing() && !m_Webcollab->isOtherShareOngoing()
+        && !m_Webcollab->isPreparingShare() && !m_Webcollab->getShareHandler()->isActive())
+        closeWebcollab();
     updateState();
 }
 

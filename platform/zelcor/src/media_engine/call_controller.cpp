@@ -110,12 +110,34 @@ Call CallController::placeCall(const QString& address, int type, const QString& 
         ZELCOR_LOG_WARNING << "No address to call";
         return Call();
     }
-    Call call = addCall(false, type, to, displayName);
+    // A pick-up of a ringing line connects the user with that line's caller at once.
+    const Simulation::DirectoryUser line = m_Server
+        ? m_Server->directory().ringingLineFor(to, m_Server->behaviour().callPickupCode())
+        : Simulation::DirectoryUser();
+    const QString lineCaller = line.id.isEmpty() ? QString() : m_Server->directory().busyLampCaller(line.id);
+    Call call = addCall(false, type, to, lineCaller.isEmpty() ? displayName : lineCaller);
     record(QStringLiteral("call placed"), call.get(), { { "to", to }, { "type", QString(typeName(type)) } });
     call->applyState(CallBasePtr::Calling);
     emit outgoingCall(call);
+    if (!line.id.isEmpty()) {
+        pickUpLine(call.get(), line.id);
+        return call;
+    }
     ringThenAnswer(call.get());
     return call;
+}
+
+void CallController::pickUpLine(CallBasePtr* call, const QString& lineId)
+{
+    record(QStringLiteral("line picked up"), call, { { "line", lineId } });
+    QPointer<CallBasePtr> guard(call);
+    Simulation::Clock::later(this, [this, guard, lineId] {
+        if (!guard || guard->isEnded())
+            return;
+        // The caller leaves the line for the user: it stops ringing.
+        m_Server->directory().setBusyLampState(lineId, 2);
+        answered(guard);
+    });
 }
 
 void CallController::ringThenAnswer(CallBasePtr* call)

@@ -56,6 +56,8 @@ bool Driver::changeBusyLampCall(const QString& userId, int state, const QString&
     // The state goes through the server first, so the caller arrives for the line's new state.
     if (!changeBusyLamp(userId, state))
         return false;
+    // Kept for a pick-up of the line, which connects the user with this caller.
+    m_Server->directory().setBusyLampCaller(userId, state == 3 ? callerName : QString());
     emit busyLampCallerChanged(userId, callerName);
     return true;
 }

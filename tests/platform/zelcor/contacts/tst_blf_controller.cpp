@@ -7,7 +7,11 @@
 #include "zelcor/contacts/blf_controller.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/media_engine/call_controller.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sip/utils/blf_holder.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/server.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -101,6 +105,33 @@ private slots:
         QCOMPARE(mapChanges.count(), 2);
         QVERIFY(controller->getRemoteCallerMap().isEmpty());
         QVERIFY(controller->getBlfRemoteCallerName(AliceContactId).isEmpty());
+    }
+
+    // Picking up a ringing line (the pick-up code and the line's extension) connects the user with
+    // the line's caller, and the line stops ringing; a line that does not ring is called as dialled.
+    void pickUpConnectsTheLinesCaller()
+    {
+        m_Fixture->connectSubSessions();
+        BlfController* controller = m_Fixture->session()->getBlfController();
+        Zelcor::Simulation::Server* server = m_Fixture->driver()->server();
+        const QString pickup = server->behaviour().callPickupCode() + server->directory().user(Alice).extension;
+        QVERIFY(pickup.size() > server->behaviour().callPickupCode().size());
+        Zelcor::MediaEngine::CallController* calls = m_Fixture->session()->callController();
+
+        const Zelcor::MediaEngine::Call unrung = calls->placeCall(pickup, Zelcor::MediaEngine::CallBasePtr::Audio);
+        QVERIFY(unrung);
+        QCOMPARE(unrung->callerName(), pickup);
+        unrung->close();
+
+        QVERIFY(m_Fixture->driver()->changeBusyLampCall(Alice, BlfController::Ringing, QStringLiteral("Zoe Hart")));
+        const Zelcor::MediaEngine::Call call = calls->placeCall(pickup, Zelcor::MediaEngine::CallBasePtr::Audio);
+        QVERIFY(call);
+        QCOMPARE(call->callerName(), QStringLiteral("Zoe Hart"));
+        QTRY_COMPARE(call->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
+        QCOMPARE(controller->lineState(Alice), int(BlfController::Available));
+        QVERIFY(controller->remoteCaller(Alice).isEmpty());
+        QVERIFY(server->directory().busyLampCaller(Alice).isEmpty());
+        call->close();
     }
 
     void callerOfALineWithoutContactStaysOutOfTheMap()

@@ -273,6 +273,45 @@ private slots:
         QTRY_VERIFY(!closed);
     }
 
+    void endingTheCallEndsAnIdleShareRoom_data()
+    {
+        QTest::addColumn<bool>("stillSharing");
+        QTest::newRow("share stopped before the call ends") << false;
+        QTest::newRow("share still running") << true;
+    }
+    // A call's share room where nobody shares any more goes with the call, so the session closes
+    // as after any call; a running share outlives the call.
+    void endingTheCallEndsAnIdleShareRoom()
+    {
+        QFETCH(bool, stillSharing);
+        CommsSessionController* comms = m_Fixture->session()->commsSessionController();
+        QVERIFY(comms->createCall(AliceJid, 4));
+        QPointer<CommunicationSession> session(comms->getSession(AliceJid));
+        QVERIFY(session);
+        QVERIFY(session->getCall());
+        QVERIFY(comms->startWebcollab(session));
+        auto* webcollab = qobject_cast<WebcollabNew*>(session->getWebCollab());
+        QVERIFY(webcollab);
+        QVERIFY(reaches(webcollab, WebcollabNew::Joined));
+        webcollab->setPreparingShare();
+        webcollab->getShareHandler()->startShare();
+        QVERIFY(reaches(webcollab, WebcollabNew::Sharing));
+        if (!stillSharing) {
+            webcollab->getShareHandler()->stopShare();
+            QVERIFY(reaches(webcollab, WebcollabNew::Joined));
+        }
+
+        session->getCall()->close();
+        QTRY_VERIFY(!session || !(session->getState() & CommunicationSession::CallState));
+        if (stillSharing) {
+            QVERIFY(session);
+            QCOMPARE(session->getState(), uint(CommunicationSession::Share));
+            QCOMPARE(webcollab->getState(), int(WebcollabNew::Sharing));
+        } else {
+            QTRY_VERIFY(!session);
+        }
+    }
+
     void externalInvitationIsJoinedOnRequest()
     {
         QSignalSpy invitations(controller(), &WebcollabControllerNew::externalInvitationReceived);

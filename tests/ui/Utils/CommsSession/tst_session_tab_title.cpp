@@ -116,6 +116,19 @@ private slots:
         unknown.setCall(static_cast<CallBasePtr*>(nullptr));
     }
 
+    // A party outside the contacts that the server names (a directory person called by number)
+    // is titled by that name, not by the number dialled.
+    void aPartyTheServerNamesShowsItsName()
+    {
+        CommunicationSession session;
+        CallBasePtr call(
+            nullptr, 3, false, CallBasePtr::Audio, QStringLiteral("+155501008"), QStringLiteral("Greta Lind"));
+        session.setCall(&call);
+        CommunicationSessionUiData uiData(&session);
+        QCOMPARE(uiData.getTitle(), QStringLiteral("Greta Lind"));
+        session.setCall(static_cast<CallBasePtr*>(nullptr));
+    }
+
     void roomTitledSessionTakesNoContactName()
     {
         OneToOne oneToOne;

@@ -71,11 +71,14 @@ void SessionTitle::contactNameChanged()
         return;
     IContact* contact = session->getContact();
     if (!contact) {
-        // A party the contacts do not know (a dialled number, a picked-up line): its address.
+        // A party the contacts do not know (a dialled number, a picked-up line): the name the
+        // call gives it, else its address.
         const CallBasePtr* call = session->getCall();
-        const QString address = call && !call->getPhoneNumber().isEmpty() ? call->getPhoneNumber() : session->uri();
-        if (!address.isEmpty())
-            m_Tab->setTitle(address);
+        QString title = call ? call->callerName() : QString();
+        if (title.isEmpty())
+            title = call && !call->getPhoneNumber().isEmpty() ? call->getPhoneNumber() : session->uri();
+        if (!title.isEmpty())
+            m_Tab->setTitle(title);
         return;
     }
     const QString title = oneToOneTitle(contact);

@@ -150,6 +150,10 @@ void WindowManagerCallHelper::callStateChanged(CallBasePtr* call)
 {
     if (call && call->getCallState() == CallBasePtr::Answered)
         m_StopOutgoingSound->trigger();
+    // The session's window goes with the call: without a box the user would not know why.
+    if (call && !call->isIncoming() && call->getCallState() == CallBasePtr::Failed
+        && call->endReason() == CallBasePtr::Busy)
+        calledPartyBusy(call);
 }
 
 void WindowManagerCallHelper::showCallNotification(CommunicationSessionUiData* uiData, bool suppressPopup)

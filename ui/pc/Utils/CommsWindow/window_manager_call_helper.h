@@ -134,6 +134,8 @@ private:
     // ---- boxes (window_manager_call_helper_errors.cpp)
     Dialogs::MessageWindow* showErrorBox(const QString& title, const QString& text) const;
     Dialogs::MessageWindow* showNoticeBox(const QString& title, const QString& text) const;
+    // The user's call was refused busy by the far end.
+    void calledPartyBusy(Zelcor::MediaEngine::CallBasePtr* call);
 
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> m_Contacts;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
@@ -150,6 +152,7 @@ private:
     QPointer<Dialogs::MessageWindow> m_CallToBeAccepted;
     QPointer<QObject> m_CallToBeConfirmed;
     QPointer<Dialogs::MessageWindow> m_CallTransferFailed;
+    QPointer<Dialogs::MessageWindow> m_CalledPartyBusy;
     QPointer<Dialogs::MessageWindow> m_AudioDeviceErrorWindow;
     QPointer<Dialogs::MessageWindow> m_OutputDeviceErrorWindow;
     QPointer<Dialogs::MessageWindow> m_InputDeviceErrorWindow;

@@ -102,6 +102,24 @@ void WindowManagerCallHelper::onTransferFailed(Zelcor::MediaEngine::Call call, i
         CHECKED_CONNECT(call.get(), &CallBasePtr::closed, m_CallTransferFailed.data(), &Dialogs::MessageWindow::close);
 }
 
+void WindowManagerCallHelper::calledPartyBusy(CallBasePtr* call)
+{
+    ASSERT_RETURN(call);
+    bool anonymous = false;
+    QString name = call->callerName();
+    if (name.isEmpty())
+        name = getDisplayName(call, anonymous);
+    if (name.isEmpty() || anonymous)
+        name = call->getPhoneNumber();
+    LOG_INFO << "Call " << call->getCallId() << " refused busy by the far end";
+    //: ERROR TITLE for %1 is busy. Please try again later.
+    const QString title = tr("Call Failed");
+    //: ERROR DESCRIPTION %1 is busy. Please try again later.
+    const QString text = tr("%1 is busy. Please try again later.").arg(name);
+    if (raiseOrKeep(m_CalledPartyBusy, [this, &title, &text] { return showNoticeBox(title, text); }))
+        m_CalledPartyBusy->setMessageText(text);
+}
+
 void WindowManagerCallHelper::failedToStartVideo()
 {
     //: ERROR TITLE for Unable to start video, please check that other applications are not using the camera. Please

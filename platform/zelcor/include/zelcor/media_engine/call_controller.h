@@ -76,6 +76,8 @@ private:
     Call addCall(bool incoming, int type, const QString& address, const QString& displayName);
     void record(const QString& kind, CallBasePtr* call, QVariantMap details = QVariantMap());
     void moveTo(CallBasePtr* call, int state, CallBasePtr::EndReason reason = CallBasePtr::NotEnded);
+    // Answers a pick-up of the ringing line of directory user `lineId`.
+    void pickUpLine(CallBasePtr* call, const QString& lineId);
     void ringThenAnswer(CallBasePtr* call);
     void answered(CallBasePtr* call);
     void holdOthers(CallBasePtr* except);

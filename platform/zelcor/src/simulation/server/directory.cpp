@@ -115,11 +115,35 @@ bool Directory::setBusyLampState(const QString& id, int state)
 {
     if (!m_BusyLamps.contains(id) || state < 1 || state > 5)
         return false;
+    // A line that stops ringing has no caller waiting on it any more.
+    if (state != 3)
+        m_BusyLampCallers.remove(id);
     if (m_BusyLamps.value(id) != state) {
         m_BusyLamps.insert(id, state);
         emit busyLampStateChanged(id, state);
     }
     return true;
+}
+
+void Directory::setBusyLampCaller(const QString& id, const QString& callerName)
+{
+    if (callerName.isEmpty())
+        m_BusyLampCallers.remove(id);
+    else if (m_BusyLamps.contains(id))
+        m_BusyLampCallers.insert(id, callerName);
+}
+
+DirectoryUser Directory::ringingLineFor(const QString& address, const QString& pickupCode) const
+{
+    const QString dialled = address.trimmed();
+    if (pickupCode.isEmpty() || !dialled.startsWith(pickupCode) || dialled.size() == pickupCode.size())
+        return DirectoryUser();
+    const QString extension = dialled.mid(pickupCode.size());
+    for (const DirectoryUser& candidate : users()) {
+        if (candidate.extension == extension && busyLampState(candidate.id) == 3)
+            return candidate;
+    }
+    return DirectoryUser();
 }
 
 void Directory::failNextSearch(int type, int code, const QString& text)

@@ -35,6 +35,12 @@ public:
     int busyLampState(const QString& id) const; // 1 offline, 2 available, 3 ringing, 5 in call
     // False for an unknown user or a state out of 1 to 5.
     bool setBusyLampState(const QString& id, int state);
+    // Who calls the user's line while it rings; empty when nobody is known to.
+    QString busyLampCaller(const QString& id) const { return m_BusyLampCallers.value(id); }
+    void setBusyLampCaller(const QString& id, const QString& callerName);
+    // The user whose line a pick-up of `address` (the pick-up code and the line's extension)
+    // takes: the user must be ringing. Empty id when there is no such line.
+    DirectoryUser ringingLineFor(const QString& address, const QString& pickupCode) const;
 
     // The next search of the directory of `type` (a search source type) is answered with this
     // error, once.
@@ -51,6 +57,7 @@ private:
     QHash<QString, int> m_Index; // id -> position in the directory
     QHash<QString, Presence> m_Presence;
     QHash<QString, int> m_BusyLamps;
+    QHash<QString, QString> m_BusyLampCallers;
     QHash<int, QPair<int, QString>> m_SearchFailures; // by search source type
 };
 

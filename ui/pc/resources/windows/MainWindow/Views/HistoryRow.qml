@@ -13,9 +13,14 @@ Rectangle {
     // Zelcor::Models::TimelineEntry::Type: 0 call, 1 chat, 2 voicemail.
     property int entryType: 0
     property bool selected: false
+    // Voicemail: the message's length in seconds and whether it is still unheard.
+    property int duration: 0
+    property bool unheard: false
 
     readonly property string kindMark: entryType === 1 ? "\u2709" : entryType === 2 ? "\u260E" : "\u2706"
     // Today's entries by their time, older ones by their day.
+    readonly property string durationText: entryType === 2 && duration > 0
+        ? Math.floor(duration / 60) + ":" + ("0" + duration % 60).slice(-2) : ""
     readonly property string timeText: {
         if (!time || isNaN(time.getTime()))
             return ""
@@ -25,6 +30,8 @@ Rectangle {
     }
 
     signal clicked(int modifiers)
+    // A double-click: the entry's default action.
+    signal activated()
     // A right-click: the entry's popup opens at the pointer.
     signal contextMenuRequested()
 
@@ -65,6 +72,7 @@ Rectangle {
             color: row.missed ? "#d0021b" : newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
             font.pixelSize: 14
+            font.bold: row.unheard
         }
 
         Text {
@@ -80,16 +88,31 @@ Rectangle {
         }
     }
 
-    Text {
+    Column {
         id: timeLabel
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        textFormat: Text.PlainText
-        text: row.timeText
-        color: newKeloStyle.getColor("SecondaryContentText")
-        font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+
+        Text {
+            anchors.right: parent.right
+            textFormat: Text.PlainText
+            text: row.timeText
+            color: newKeloStyle.getColor("SecondaryContentText")
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 11
+        }
+
+        Text {
+            objectName: "historyDuration"
+            anchors.right: parent.right
+            visible: text !== ""
+            textFormat: Text.PlainText
+            text: row.durationText
+            color: newKeloStyle.getColor("SecondaryContentText")
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: 11
+        }
     }
 
     MouseArea {
@@ -102,6 +125,10 @@ Rectangle {
                 row.contextMenuRequested()
             else
                 row.clicked(mouse.modifiers)
+        }
+        onDoubleClicked: {
+            if (mouse.button === Qt.LeftButton)
+                row.activated()
         }
     }
 }

@@ -122,6 +122,30 @@ FocusScope {
         menuHandler.showPopupMenu(true, timelineSelectionHandler.selectionHasAnyMissedEntries(), pos)
     }
 
+    // Runs a row's default action: a voicemail message plays (and so is heard), a fax opens;
+    // a call or chat entry runs the window's default action (call back, reopen the chat).
+    function activateEntry(row) {
+        if (row < 0 || row >= list.count)
+            return
+        if (list.currentIndex !== row) {
+            list.currentIndex = row
+            if (timelineSelectionHandler)
+                timelineSelectionHandler.select(row, 0)
+        }
+        var item = list.itemAtIndex(row)
+        var entry = item ? item.entry : null
+        if (item && item.entryType === 2 && entry) {
+            if (item.fax)
+                entry.openFaxMessage()
+            else
+                entry.playMedia()
+            if (item.unheard)
+                entry.voiceMailRead()
+            return
+        }
+        rootWindow.triggerDefaultAction()
+    }
+
     ListView {
         id: list
         objectName: "historyList"
@@ -140,6 +164,9 @@ FocusScope {
             if (event.key === Qt.Key_Menu && currentItem) {
                 historyView.openEntryMenu(currentIndex, currentItem)
                 event.accepted = true
+            } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && currentItem) {
+                historyView.activateEntry(currentIndex)
+                event.accepted = true
             }
         }
         Keys.onReleased: {
@@ -157,7 +184,14 @@ FocusScope {
             missed: model.missed === true
             entryType: model.type
             selected: ListView.isCurrentItem
+            duration: model.duration || 0
+            unheard: model.type === 2 && model.hasNewComms === true
+            readonly property var entry: model.entry || null
+            readonly property bool fax: model.subType === 2
+            onActivated: historyView.activateEntry(index)
             onClicked: {
+                // The keys (Enter, Delete, the menu key) then act on the clicked entry.
+                list.forceActiveFocus()
                 list.currentIndex = index
                 if (timelineSelectionHandler)
                     timelineSelectionHandler.select(index, modifiers)
