@@ -6431,6 +6431,49 @@ Möchten Sie diese Kommunikation trotzdem beenden?</translation>
     </message>
 </context>
 <context>
+    <name>Utils::Settings::ExtensionsPageHandler</name>
+    <message>
+        <source>Enable Outlook contact search</source>
+        <translation>Outlook-Kontaktsuche aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable Outlook calendar</source>
+        <translation>Outlook-Kalender aktivieren</translation>
+    </message>
+    <message>
+        <source>Restart this application for changes to take effect.</source>
+        <translation>Starten Sie diese Anwendung neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>You have no extensions installed.</source>
+        <translation>Sie haben keine Erweiterungen installiert.</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Verbunden: %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Vendor Name: %1</source>
+        <translation>Herstellername: %1</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Beschreibung: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
     <name>Utils::Settings::GeneralPageHandler</name>
     <message>
         <source>Sign in automatically</source>
@@ -6731,6 +6774,213 @@ Bitte prüfen Sie die URL mit Ihrem Dienstanbieter</translation>
     </message>
 </context>
 <context>
+    <name>Utils::Settings::OutgoingCallsHandler</name>
+    <message>
+        <source>Unregister</source>
+        <translation>Registrierung aufheben</translation>
+    </message>
+    <message>
+        <source>Register Now</source>
+        <translation>Jetzt registrieren</translation>
+    </message>
+    <message>
+        <source>Automatic Callback</source>
+        <translation>Automatischer Rückruf</translation>
+    </message>
+    <message>
+        <source>Highlight to Call</source>
+        <translation>Markieren und anrufen</translation>
+    </message>
+    <message>
+        <source>With a shortcut key, you can automatically call numbers you’ve selected in text on screen. To set the shortcut, select the preferred combination from the dropdown below “set hotkey”. These will override app keyboard shortcuts, so choose key commands you are not using elsewhere.</source>
+        <translation>Mit einer Tastenkombination können Sie Nummern, die Sie in einem Text auf dem Bildschirm markiert haben, automatisch anrufen. Wählen Sie dazu die gewünschte Kombination in der Liste unter „Tastenkombination festlegen“. Sie hat Vorrang vor den Tastenkombinationen anderer Programme; wählen Sie daher eine, die Sie nicht anderweitig verwenden.</translation>
+    </message>
+    <message>
+        <source>Set Hotkey</source>
+        <translation>Tastenkombination festlegen</translation>
+    </message>
+    <message>
+        <source>Open system preferences</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>This desktop does not let programs use system-wide shortcuts: the hotkey is kept, but it cannot call selected numbers here.</source>
+        <translation>Diese Arbeitsumgebung erlaubt Programmen keine systemweiten Tastenkombinationen: Die Tastenkombination bleibt gespeichert, kann hier aber keine markierten Nummern anrufen.</translation>
+    </message>
+    <message>
+        <source>Block My Caller ID</source>
+        <translation>Meine Rufnummer unterdrücken</translation>
+    </message>
+    <message>
+        <source>%1 is registered as a calling application.</source>
+        <translation>%1 ist als Anwendung für Anrufe registriert.</translation>
+    </message>
+    <message>
+        <source>%1 is not registered as a calling application.</source>
+        <translation>%1 ist nicht als Anwendung für Anrufe registriert.</translation>
+    </message>
+    <message>
+        <source>Failed to set shortcut, please try another key combination</source>
+        <translation>Die Tastenkombination konnte nicht festgelegt werden. Bitte versuchen Sie eine andere Kombination.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::ServiceErrorText</name>
+    <message>
+        <source>Error Code: %1</source>
+        <extracomment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</extracomment>
+        <translation>Fehlercode: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::ServicesPageHandler</name>
+    <message>
+        <source>Enable %1</source>
+        <translation>%1 aktivieren</translation>
+    </message>
+    <message>
+        <source>Go to %1 Settings to Enable Apps</source>
+        <translation>Öffnen Sie die %1-Einstellungen, um Apps zu aktivieren</translation>
+    </message>
+    <message>
+        <source>%1 Settings</source>
+        <translation>%1-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Show window</source>
+        <translation>Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Set to be always on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Open when a team member rings</source>
+        <translation>Öffnen, wenn bei einem Teammitglied ein Anruf eingeht</translation>
+    </message>
+    <message>
+        <source>Bring to front when line rings</source>
+        <translation>In den Vordergrund holen, wenn eine Leitung klingelt</translation>
+    </message>
+    <message>
+        <source>Always ask before closing window</source>
+        <translation>Vor dem Schließen des Fensters immer fragen</translation>
+    </message>
+    <message>
+        <source>Ring signal for team member line</source>
+        <translation>Klingelton für die Leitung eines Teammitglieds</translation>
+    </message>
+    <message>
+        <source>Open Sound File</source>
+        <translation>Audiodatei öffnen</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav)</source>
+        <translation>Audiodateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>You can choose actions to trigger when your availability changes. These automatic changes will only happen if you have not set these actions manually elsewhere.</source>
+        <translation>Sie können Aktionen wählen, die ausgelöst werden, wenn sich Ihre Verfügbarkeit ändert. Diese automatischen Änderungen erfolgen nur, wenn Sie diese Aktionen nicht bereits an anderer Stelle manuell festgelegt haben.</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Abwesend</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>No rules</source>
+        <translation>Keine Regeln</translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation>Weiterleiten an</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Nummer festlegen</translation>
+    </message>
+    <message>
+        <source>Silent alert mode</source>
+        <translation>Stiller Alarmmodus</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>No queues assigned</source>
+        <translation>Keine Warteschlangen zugewiesen</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Error: There was an error saving your changes. Please try again later or contact your system administrator</source>
+        <comment>ERROR</comment>
+        <translation>Fehler: Beim Speichern Ihrer Änderungen ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut oder wenden Sie sich an Ihren Systemadministrator</translation>
+    </message>
+    <message>
+        <source>Sign-In</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <source>You have signed in, but are not yet ready to receive calls.</source>
+        <translation>Sie sind angemeldet, aber noch nicht bereit, Anrufe anzunehmen.</translation>
+    </message>
+    <message>
+        <source>You are ready to receive calls.</source>
+        <translation>Sie sind bereit, Anrufe anzunehmen.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>You are not available to receive calls.</source>
+        <translation>Sie sind für Anrufe nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Wrap-Up</source>
+        <translation>Nachbearbeitung</translation>
+    </message>
+    <message>
+        <source>You are wrapping up and not available to receive calls.</source>
+        <translation>Sie sind in der Nachbearbeitung und für Anrufe nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Sign-Out</source>
+        <translation>Abgemeldet</translation>
+    </message>
+    <message>
+        <source>You are signed out and will not receive calls.</source>
+        <translation>Sie sind abgemeldet und erhalten keine Anrufe.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>You are not available to receive calls</source>
+        <translation>Sie sind für Anrufe nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>Utils::Settings::SettingsPage</name>
     <message>
         <source>General</source>
@@ -6842,6 +7092,81 @@ Bitte prüfen Sie die URL mit Ihrem Dienstanbieter</translation>
     <message>
         <source>Cookies</source>
         <translation>Cookies</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::VoicemailPageHandler</name>
+    <message>
+        <source>Voicemail Service</source>
+        <translation>Voicemail-Dienst</translation>
+    </message>
+    <message>
+        <source>Voicemail can be enabled from the web portal or by contacting your service provider.</source>
+        <translation>Voicemail kann über das Webportal oder bei Ihrem Dienstanbieter aktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Send all calls to voicemail</source>
+        <translation>Alle Anrufe an die Voicemail senden</translation>
+    </message>
+    <message>
+        <source>Send busy calls to voicemail</source>
+        <translation>Anrufe bei besetzt an die Voicemail senden</translation>
+    </message>
+    <message>
+        <source>Send unanswered calls to voicemail</source>
+        <translation>Unbeantwortete Anrufe an die Voicemail senden</translation>
+    </message>
+    <message>
+        <source>When a message arrives:</source>
+        <translation>Wenn eine Nachricht eingeht:</translation>
+    </message>
+    <message>
+        <source>Use unified messaging</source>
+        <translation>Unified Messaging verwenden</translation>
+    </message>
+    <message>
+        <source>Use phone message waiting indicator</source>
+        <translation>Nachrichtenanzeige des Telefons verwenden</translation>
+    </message>
+    <message>
+        <source>Forward it to this e-mail address</source>
+        <translation>An diese E-Mail-Adresse weiterleiten</translation>
+    </message>
+    <message>
+        <source>set e-mail address</source>
+        <translation>E-Mail-Adresse festlegen</translation>
+    </message>
+    <message>
+        <source>Notify of any new messages</source>
+        <translation>Über neue Nachrichten benachrichtigen</translation>
+    </message>
+    <message>
+        <source>E-mail a carbon copy of message to</source>
+        <translation>Eine Kopie der Nachricht per E-Mail senden an</translation>
+    </message>
+    <message>
+        <source>Press &apos;0&apos; to transfer to</source>
+        <translation>Mit „0“ weiterleiten an</translation>
+    </message>
+    <message>
+        <source>Add number</source>
+        <translation>Nummer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Number of rings before greeting</source>
+        <translation>Anzahl der Klingeltöne vor der Ansage</translation>
+    </message>
+    <message>
+        <source>Do not allow caller to leave message</source>
+        <translation>Anrufern das Hinterlassen einer Nachricht nicht erlauben</translation>
+    </message>
+    <message>
+        <source>Disconnect call after greeting</source>
+        <translation>Anruf nach der Ansage beenden</translation>
+    </message>
+    <message>
+        <source>Forward call after greeting to</source>
+        <translation>Anruf nach der Ansage weiterleiten an</translation>
     </message>
 </context>
 <context>
@@ -6996,7 +7321,9 @@ Versuchen Sie es später erneut über %1 &gt; Nach Updates suchen...</translatio
     </message>
     <message>
         <source>Call Failed</source>
-        <extracomment>ERROR TITLE for Emergency calls are not supported. Please use another phone.</extracomment>
+        <extracomment>ERROR TITLE for %1 is busy. Please try again later.
+----------
+ERROR TITLE for Emergency calls are not supported. Please use another phone.</extracomment>
         <translation>Anruf fehlgeschlagen</translation>
     </message>
     <message>
@@ -7327,331 +7654,6 @@ ERROR TITLE for Could not detect a working audio device. Please confirm that you
     <message>
         <source>Forgot Password?</source>
         <translation>Kennwort vergessen?</translation>
-    </message>
-</context>
-<context>
-    <name>Utils::Settings::ServicesPageHandler</name>
-    <message>
-        <source>Enable %1</source>
-        <translation>%1 aktivieren</translation>
-    </message>
-    <message>
-        <source>Go to %1 Settings to Enable Apps</source>
-        <translation>Öffnen Sie die %1-Einstellungen, um Apps zu aktivieren</translation>
-    </message>
-    <message>
-        <source>%1 Settings</source>
-        <translation>%1-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Show window</source>
-        <translation>Fenster anzeigen</translation>
-    </message>
-    <message>
-        <source>Set to be always on top</source>
-        <translation>Immer im Vordergrund</translation>
-    </message>
-    <message>
-        <source>Open when a team member rings</source>
-        <translation>Öffnen, wenn bei einem Teammitglied ein Anruf eingeht</translation>
-    </message>
-    <message>
-        <source>Bring to front when line rings</source>
-        <translation>In den Vordergrund holen, wenn eine Leitung klingelt</translation>
-    </message>
-    <message>
-        <source>Always ask before closing window</source>
-        <translation>Vor dem Schließen des Fensters immer fragen</translation>
-    </message>
-    <message>
-        <source>Ring signal for team member line</source>
-        <translation>Klingelton für die Leitung eines Teammitglieds</translation>
-    </message>
-    <message>
-        <source>Open Sound File</source>
-        <translation>Audiodatei öffnen</translation>
-    </message>
-    <message>
-        <source>Sound files (*.wav)</source>
-        <translation>Audiodateien (*.wav)</translation>
-    </message>
-    <message>
-        <source>You can choose actions to trigger when your availability changes. These automatic changes will only happen if you have not set these actions manually elsewhere.</source>
-        <translation>Sie können Aktionen wählen, die ausgelöst werden, wenn sich Ihre Verfügbarkeit ändert. Diese automatischen Änderungen erfolgen nur, wenn Sie diese Aktionen nicht bereits an anderer Stelle manuell festgelegt haben.</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Verfügbar</translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation>Abwesend</translation>
-    </message>
-    <message>
-        <source>Busy</source>
-        <translation>Beschäftigt</translation>
-    </message>
-    <message>
-        <source>Offline</source>
-        <translation>Offline</translation>
-    </message>
-    <message>
-        <source>No rules</source>
-        <translation>Keine Regeln</translation>
-    </message>
-    <message>
-        <source>Forward to</source>
-        <translation>Weiterleiten an</translation>
-    </message>
-    <message>
-        <source>Set number</source>
-        <translation>Nummer festlegen</translation>
-    </message>
-    <message>
-        <source>Silent alert mode</source>
-        <translation>Stiller Alarmmodus</translation>
-    </message>
-    <message>
-        <source>Show Window</source>
-        <translation>Fenster anzeigen</translation>
-    </message>
-    <message>
-        <source>No queues assigned</source>
-        <translation>Keine Warteschlangen zugewiesen</translation>
-    </message>
-    <message>
-        <source>In</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Out</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Error: There was an error saving your changes. Please try again later or contact your system administrator</source>
-        <comment>ERROR</comment>
-        <translation>Fehler: Beim Speichern Ihrer Änderungen ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut oder wenden Sie sich an Ihren Systemadministrator</translation>
-    </message>
-    <message>
-        <source>Sign-In</source>
-        <translation>Angemeldet</translation>
-    </message>
-    <message>
-        <source>You have signed in, but are not yet ready to receive calls.</source>
-        <translation>Sie sind angemeldet, aber noch nicht bereit, Anrufe anzunehmen.</translation>
-    </message>
-    <message>
-        <source>You are ready to receive calls.</source>
-        <translation>Sie sind bereit, Anrufe anzunehmen.</translation>
-    </message>
-    <message>
-        <source>Unavailable</source>
-        <translation>Nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>You are not available to receive calls.</source>
-        <translation>Sie sind für Anrufe nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Wrap-Up</source>
-        <translation>Nachbearbeitung</translation>
-    </message>
-    <message>
-        <source>You are wrapping up and not available to receive calls.</source>
-        <translation>Sie sind in der Nachbearbeitung und für Anrufe nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Sign-Out</source>
-        <translation>Abgemeldet</translation>
-    </message>
-    <message>
-        <source>You are signed out and will not receive calls.</source>
-        <translation>Sie sind abgemeldet und erhalten keine Anrufe.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>You are not available to receive calls</source>
-        <translation>Sie sind für Anrufe nicht verfügbar</translation>
-    </message>
-</context>
-<context>
-    <name>Utils::Settings::OutgoingCallsHandler</name>
-    <message>
-        <source>Unregister</source>
-        <translation>Registrierung aufheben</translation>
-    </message>
-    <message>
-        <source>Register Now</source>
-        <translation>Jetzt registrieren</translation>
-    </message>
-    <message>
-        <source>Automatic Callback</source>
-        <translation>Automatischer Rückruf</translation>
-    </message>
-    <message>
-        <source>Highlight to Call</source>
-        <translation>Markieren und anrufen</translation>
-    </message>
-    <message>
-        <source>With a shortcut key, you can automatically call numbers you’ve selected in text on screen. To set the shortcut, select the preferred combination from the dropdown below “set hotkey”. These will override app keyboard shortcuts, so choose key commands you are not using elsewhere.</source>
-        <translation>Mit einer Tastenkombination können Sie Nummern, die Sie in einem Text auf dem Bildschirm markiert haben, automatisch anrufen. Wählen Sie dazu die gewünschte Kombination in der Liste unter „Tastenkombination festlegen“. Sie hat Vorrang vor den Tastenkombinationen anderer Programme; wählen Sie daher eine, die Sie nicht anderweitig verwenden.</translation>
-    </message>
-    <message>
-        <source>Set Hotkey</source>
-        <translation>Tastenkombination festlegen</translation>
-    </message>
-    <message>
-        <source>Open system preferences</source>
-        <translation>Systemeinstellungen öffnen</translation>
-    </message>
-    <message>
-        <source>This desktop does not let programs use system-wide shortcuts: the hotkey is kept, but it cannot call selected numbers here.</source>
-        <translation>Diese Arbeitsumgebung erlaubt Programmen keine systemweiten Tastenkombinationen: Die Tastenkombination bleibt gespeichert, kann hier aber keine markierten Nummern anrufen.</translation>
-    </message>
-    <message>
-        <source>Block My Caller ID</source>
-        <translation>Meine Rufnummer unterdrücken</translation>
-    </message>
-    <message>
-        <source>%1 is registered as a calling application.</source>
-        <translation>%1 ist als Anwendung für Anrufe registriert.</translation>
-    </message>
-    <message>
-        <source>%1 is not registered as a calling application.</source>
-        <translation>%1 ist nicht als Anwendung für Anrufe registriert.</translation>
-    </message>
-    <message>
-        <source>Failed to set shortcut, please try another key combination</source>
-        <translation>Die Tastenkombination konnte nicht festgelegt werden. Bitte versuchen Sie eine andere Kombination.</translation>
-    </message>
-</context>
-<context>
-    <name>Utils::Settings::VoicemailPageHandler</name>
-    <message>
-        <source>Voicemail Service</source>
-        <translation>Voicemail-Dienst</translation>
-    </message>
-    <message>
-        <source>Voicemail can be enabled from the web portal or by contacting your service provider.</source>
-        <translation>Voicemail kann über das Webportal oder bei Ihrem Dienstanbieter aktiviert werden.</translation>
-    </message>
-    <message>
-        <source>Send all calls to voicemail</source>
-        <translation>Alle Anrufe an die Voicemail senden</translation>
-    </message>
-    <message>
-        <source>Send busy calls to voicemail</source>
-        <translation>Anrufe bei besetzt an die Voicemail senden</translation>
-    </message>
-    <message>
-        <source>Send unanswered calls to voicemail</source>
-        <translation>Unbeantwortete Anrufe an die Voicemail senden</translation>
-    </message>
-    <message>
-        <source>When a message arrives:</source>
-        <translation>Wenn eine Nachricht eingeht:</translation>
-    </message>
-    <message>
-        <source>Use unified messaging</source>
-        <translation>Unified Messaging verwenden</translation>
-    </message>
-    <message>
-        <source>Use phone message waiting indicator</source>
-        <translation>Nachrichtenanzeige des Telefons verwenden</translation>
-    </message>
-    <message>
-        <source>Forward it to this e-mail address</source>
-        <translation>An diese E-Mail-Adresse weiterleiten</translation>
-    </message>
-    <message>
-        <source>set e-mail address</source>
-        <translation>E-Mail-Adresse festlegen</translation>
-    </message>
-    <message>
-        <source>Notify of any new messages</source>
-        <translation>Über neue Nachrichten benachrichtigen</translation>
-    </message>
-    <message>
-        <source>E-mail a carbon copy of message to</source>
-        <translation>Eine Kopie der Nachricht per E-Mail senden an</translation>
-    </message>
-    <message>
-        <source>Press &apos;0&apos; to transfer to</source>
-        <translation>Mit „0“ weiterleiten an</translation>
-    </message>
-    <message>
-        <source>Add number</source>
-        <translation>Nummer hinzufügen</translation>
-    </message>
-    <message>
-        <source>Number of rings before greeting</source>
-        <translation>Anzahl der Klingeltöne vor der Ansage</translation>
-    </message>
-    <message>
-        <source>Do not allow caller to leave message</source>
-        <translation>Anrufern das Hinterlassen einer Nachricht nicht erlauben</translation>
-    </message>
-    <message>
-        <source>Disconnect call after greeting</source>
-        <translation>Anruf nach der Ansage beenden</translation>
-    </message>
-    <message>
-        <source>Forward call after greeting to</source>
-        <translation>Anruf nach der Ansage weiterleiten an</translation>
-    </message>
-</context>
-<context>
-    <name>Utils::Settings::ServiceErrorText</name>
-    <message>
-        <source>Error Code: %1</source>
-        <extracomment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</extracomment>
-        <translation>Fehlercode: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Utils::Settings::ExtensionsPageHandler</name>
-    <message>
-        <source>Enable Outlook contact search</source>
-        <translation>Outlook-Kontaktsuche aktivieren</translation>
-    </message>
-    <message>
-        <source>Enable Outlook calendar</source>
-        <translation>Outlook-Kalender aktivieren</translation>
-    </message>
-    <message>
-        <source>Restart this application for changes to take effect.</source>
-        <translation>Starten Sie diese Anwendung neu, damit die Änderungen wirksam werden.</translation>
-    </message>
-    <message>
-        <source>You have no extensions installed.</source>
-        <translation>Sie haben keine Erweiterungen installiert.</translation>
-    </message>
-    <message>
-        <source>Connected: %1</source>
-        <translation>Verbunden: %1</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Vendor Name: %1</source>
-        <translation>Herstellername: %1</translation>
-    </message>
-    <message>
-        <source>Description: %1</source>
-        <translation>Beschreibung: %1</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Version: %1</translation>
     </message>
 </context>
 </TS>
