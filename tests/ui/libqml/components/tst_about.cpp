@@ -123,7 +123,9 @@ private slots:
         // Another key leaves it open.
         QTest::keyClick(about.data(), Qt::Key_A);
         QVERIFY(about->isVisible());
-        QTest::keyClick(about.data(), Qt::Key_Escape);
+        // A press only: the window may be gone before a release could reach it, and a release sent to
+        // the raw pointer would land in freed memory.
+        QTest::keyPress(about.data(), Qt::Key_Escape);
         QTRY_VERIFY(!about || !about->isVisible());
         delete about;
     }
