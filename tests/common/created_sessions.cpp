@@ -13,8 +13,10 @@ using Zelcor::Controllers::CommunicationSession;
 CreatedSessions::CreatedSessions(CommsSessionController* controller)
 {
     if (controller)
-        m_Connection = QObject::connect(controller, &CommsSessionController::sessionCreated,
-            [this](CommunicationSession* session) { m_Sessions.append(session); });
+        m_Connection = QObject::connect(
+            controller, &CommsSessionController::sessionCreated, [this](CommunicationSession* session, bool incoming) {
+                m_Sessions.append({ session, incoming });
+            });
 }
 
 CreatedSessions::~CreatedSessions()
@@ -24,7 +26,17 @@ CreatedSessions::~CreatedSessions()
 
 CommunicationSession* CreatedSessions::first() const
 {
-    return m_Sessions.isEmpty() ? nullptr : m_Sessions.first().data();
+    return at(0);
+}
+
+CommunicationSession* CreatedSessions::at(int index) const
+{
+    return index >= 0 && index < m_Sessions.size() ? m_Sessions.at(index).session.data() : nullptr;
+}
+
+bool CreatedSessions::incoming(int index) const
+{
+    return index >= 0 && index < m_Sessions.size() && m_Sessions.at(index).incoming;
 }
 
 bool CreatedSessions::wait(int timeoutMs)

@@ -7,6 +7,7 @@
 //     driver->offerIncomingCall(...);
 //     QTRY_COMPARE(created.count(), 1);
 //     created.first()->getCall()->acceptAudioOnly();
+//     QVERIFY(created.incoming(0));
 
 #include <QList>
 #include <QObject>
@@ -33,11 +34,20 @@ public:
     bool isEmpty() const { return m_Sessions.isEmpty(); }
     // Null once the session is gone, or when none was announced.
     Zelcor::Controllers::CommunicationSession* first() const;
+    // The session announced index-th (from 0); null once it is gone or out of range.
+    Zelcor::Controllers::CommunicationSession* at(int index) const;
+    // Whether the index-th session was announced as an incoming one.
+    bool incoming(int index) const;
     // Waits up to timeoutMs for one more session than there is now.
     bool wait(int timeoutMs = 5000);
 
 private:
-    QList<QPointer<Zelcor::Controllers::CommunicationSession>> m_Sessions;
+    struct Announced
+    {
+        QPointer<Zelcor::Controllers::CommunicationSession> session;
+        bool incoming = false;
+    };
+    QList<Announced> m_Sessions;
     QMetaObject::Connection m_Connection;
 };
 

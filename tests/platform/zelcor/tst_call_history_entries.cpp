@@ -3,6 +3,7 @@
 // are in the state file, so the next start lists them; many missed calls leave as many entries.
 
 #include "client_fixture.h"
+#include "created_sessions.h"
 #include "settle.h"
 
 #include "zelcor/actions/comms_session_watcher_enabler.h"
@@ -62,10 +63,10 @@ private:
     // The call that rings in from `fromId`, or null.
     CallBasePtr* ringingFrom(const QString& fromId)
     {
-        QSignalSpy created(comms(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms());
         if (!Driver::instance()->offerIncomingCall(fromId) || created.count() != 1)
             return nullptr;
-        return created.first().first().value<Zelcor::Controllers::CommunicationSession*>()->getCall();
+        return created.first()->getCall();
     }
 
 private slots:
@@ -144,7 +145,7 @@ private slots:
     {
         const int limit = Zelcor::Actions::CommsSessionWatcherEnabler::DefaultMaxSessions;
         const int before = calls().size();
-        QSignalSpy created(comms(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms());
         QSignalSpy announced(session()->callController(), &Zelcor::MediaEngine::CallController::incomingCall);
         for (int i = 0; i < 200; ++i)
             QVERIFY(Driver::instance()->offerIncomingCall("bruno.keller"));

@@ -5,6 +5,7 @@
 // sounds are recorded as played; the session models follow the sessions incrementally.
 
 #include "client_fixture.h"
+#include "created_sessions.h"
 #include "recorded_changes.h"
 #include "settle.h"
 
@@ -94,12 +95,12 @@ private slots:
 
     void incomingCallIsAnsweredThenTheFarEndHangsUp()
     {
-        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms());
         QSignalSpy destroyed(comms(), &CommsSessionController::sessionDestroyed);
         QVERIFY(Driver::instance()->offerIncomingCall("alice.martin"));
         QCOMPARE(created.count(), 1);
-        QPointer<CommunicationSession> incoming = created.first().first().value<CommunicationSession*>();
-        QVERIFY(created.first().at(1).toBool());
+        QPointer<CommunicationSession> incoming = created.first();
+        QVERIFY(created.incoming(0));
         QCOMPARE(incoming->getState(), uint(CommunicationSession::CallState));
         QCOMPARE(incoming->jid(), QStringLiteral("alice.martin@velmora.test"));
         CallBasePtr* call = incoming->getCall();
@@ -148,7 +149,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QList<int>, states);
         QFETCH(int, endReason);
-        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms());
         QSignalSpy starting(comms(), &CommsSessionController::callStarting);
         QList<int> seen;
         QObject context;
@@ -158,8 +159,8 @@ private slots:
         });
         QVERIFY(comms()->createCall(address, 4));
         QCOMPARE(created.count(), 1);
-        QVERIFY(!created.first().at(1).toBool());
-        CommunicationSession* placed = created.first().first().value<CommunicationSession*>();
+        QVERIFY(!created.incoming(0));
+        CommunicationSession* placed = created.first();
         // The handle keeps an ended call readable after its session is let go.
         const Call handle = placed->getCallHandle();
         CallBasePtr* call = handle.get();
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(call->getCallState(), int(CallBasePtr::LocalHold));
 
         const int unknown = id + 1000;
-        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms());
         Driver::instance()->answerCall(unknown);
         Driver::instance()->hangUpCall(unknown);
         Driver::instance()->holdCall(unknown, true);

@@ -1,6 +1,6 @@
 // Whether a shared screen covers the main window's screen: none, another screen, or that one.
 
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Utils/shared_screen_state.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -59,20 +59,20 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(int, state);
-        const std::unique_ptr<TestSupport::SimulatedSession> simulated = TestSupport::SimulatedSession::demo();
-        QVERIFY(simulated->start());
-        Zelcor::Webcollab::WebcollabControllerNew* controller = simulated->session()->webcollabController();
+        TestSupport::SessionFixture fixture(TestSupport::SessionFixture::Engine::None);
+        QVERIFY(fixture.start(TestSupport::SessionFixture::SignIn::Connected));
+        Zelcor::Webcollab::WebcollabControllerNew* controller = fixture.session()->webcollabController();
         QVERIFY(controller);
         Zelcor::Webcollab::WebcollabNew* share = controller->getCreateWebcollab(QStringLiteral("share-1"), true);
         QTRY_COMPARE(share->getState(), int(Zelcor::Webcollab::WebcollabNew::Joined));
-        QCOMPARE(Utils::getSharedScreenState(simulated->session()), 0);
+        QCOMPARE(Utils::getSharedScreenState(fixture.session()), 0);
         share->setCurrentSource(source);
         share->startShare();
         QTRY_VERIFY(share->isOwnShareOngoing());
-        QCOMPARE(Utils::getSharedScreenState(simulated->session()), state);
+        QCOMPARE(Utils::getSharedScreenState(fixture.session()), state);
         share->stopShare();
         QTRY_VERIFY(!share->isOwnShareOngoing());
-        QCOMPARE(Utils::getSharedScreenState(simulated->session()), 0);
+        QCOMPARE(Utils::getSharedScreenState(fixture.session()), 0);
     }
 };
 

@@ -4,6 +4,7 @@
 // offers what can still be added to it.
 
 #include "chat_fixture.h"
+#include "created_sessions.h"
 
 #include "zelcor/actions/actions_provider_factory.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
@@ -49,10 +50,6 @@ private:
 
     CommsSessionController* comms() const { return m_Chat->session()->commsSessionController(); }
     XmppChat* chatWith(const QString& jid) const { return m_Chat->chats()->getChat(jid); }
-    static CommunicationSession* sessionOf(const QSignalSpy& created, int index)
-    {
-        return created.at(index).at(0).value<CommunicationSession*>();
-    }
 
 private slots:
     void init()
@@ -64,10 +61,10 @@ private slots:
 
     void aChatFromSomeoneInACallJoinsThatCallsSession()
     {
-        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms());
         QVERIFY(m_Chat->driver()->offerIncomingCall(QStringLiteral("alice.martin")));
         QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, Timeout);
-        CommunicationSession* session = sessionOf(created, 0);
+        CommunicationSession* session = created.at(0);
         QCOMPARE(session->getState(), uint(CommunicationSession::CallState));
         session->getCall()->accept();
         QTRY_VERIFY_WITH_TIMEOUT(session->callActive(), Timeout);
@@ -99,7 +96,7 @@ private slots:
     void aChatWithNobodyElseOpensASessionOfItsOwn()
     {
         QFETCH(bool, incoming);
-        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms());
         QSignalSpy ready(comms(), &CommsSessionController::sessionReady);
         if (incoming)
             QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hello")));
@@ -107,8 +104,8 @@ private slots:
             QVERIFY(m_Chat->chats()->getCreateChat(Alice));
         QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, Timeout);
         QCOMPARE(created.count(), 1);
-        QCOMPARE(created.at(0).at(1).toBool(), incoming);
-        CommunicationSession* session = sessionOf(created, 0);
+        QCOMPARE(created.incoming(0), incoming);
+        CommunicationSession* session = created.at(0);
         QCOMPARE(session->getState(), ChatOnly);
         QCOMPARE(session->getChatInterface(), chatWith(Alice));
         QCOMPARE(session->jid(), Alice);
@@ -128,22 +125,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!closed, Timeout);
         QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Still there?")));
         QTRY_COMPARE_WITH_TIMEOUT(created.count(), 2, Timeout);
-        QCOMPARE(sessionOf(created, 1)->getState(), ChatOnly);
-        QVERIFY(created.at(1).at(1).toBool());
+        QCOMPARE(created.at(1)->getState(), ChatOnly);
+        QVERIFY(created.incoming(1));
     }
 
     void aRoomIsAGroupSessionOfItsOwn()
     {
-        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms());
         QVERIFY(m_Chat->chats()->getCreateChat(Alice));
         XmppChat* room = m_Chat->chats()->joinRoom(Fixture::TeamRoom);
         QVERIFY(room);
         QCOMPARE(created.count(), 2);
-        CommunicationSession* session = sessionOf(created, 1);
+        CommunicationSession* session = created.at(1);
         QCOMPARE(session->getChatInterface(), room);
         QCOMPARE(session->jid(), Fixture::TeamRoom);
         QVERIFY(session->isGroup());
-        QVERIFY(!sessionOf(created, 0)->isGroup());
+        QVERIFY(!created.at(0)->isGroup());
     }
 
     void overTheLimitAChatOnlySessionMakesRoom()
@@ -183,10 +180,10 @@ private slots:
 
     void aSessionOffersWhatItDoesNotRunYet()
     {
-        QSignalSpy created(comms(), &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms());
         QVERIFY(m_Chat->driver()->offerIncomingCall(QStringLiteral("alice.martin")));
         QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, Timeout);
-        CommunicationSession* session = sessionOf(created, 0);
+        CommunicationSession* session = created.at(0);
         QCOMPARE(session->getSourceType(), int(Zelcor::Actions::Source::CommunicationSessionSource));
 
         Zelcor::Actions::Provider provider(m_Chat->session(), nullptr);

@@ -2,6 +2,7 @@
 // participant taking the floor, capture errors, closing rooms and invitations to outside shares.
 
 #include "../services_session.h"
+#include "created_sessions.h"
 #include "stderr_capture.h"
 
 #include "zelcor/controllers/comms_session_controller.h"
@@ -238,12 +239,12 @@ private slots:
     void sessionsShareThroughTheController()
     {
         CommsSessionController* comms = m_Fixture->session()->commsSessionController();
-        QSignalSpy created(comms, &CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms);
         QVERIFY(!m_Fixture->driver()->startShareFromPeer(QStringLiteral("nobody"), ShareId));
         QVERIFY(m_Fixture->driver()->startShareFromPeer(QStringLiteral("alice.martin"), ShareId));
         QCOMPARE(created.count(), 1);
-        QVERIFY(created.at(0).at(1).toBool());
-        CommunicationSession* session = created.at(0).at(0).value<CommunicationSession*>();
+        QVERIFY(created.incoming(0));
+        CommunicationSession* session = created.at(0);
         auto* webcollab = qobject_cast<WebcollabNew*>(session->getWebCollab());
         QVERIFY(webcollab);
         QCOMPARE(webcollab, controller()->getWebcollab(ShareId));

@@ -1,5 +1,7 @@
 #include "session_actions_fixture.h"
 
+#include "created_sessions.h"
+
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
@@ -15,7 +17,6 @@
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace Fixture {
@@ -82,10 +83,10 @@ Zelcor::Configuration::Config* SessionActions::config() const
 
 CommunicationSession* SessionActions::waitForSession(const std::function<bool()>& offer)
 {
-    QSignalSpy created(comms(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
+    TestSupport::CreatedSessions created(comms());
     if (!offer() || (created.isEmpty() && !created.wait(1000)))
         return nullptr;
-    return created.first().first().value<CommunicationSession*>();
+    return created.first();
 }
 
 CommunicationSession* SessionActions::placeAnsweredCall(const QString& address, int callActionType)

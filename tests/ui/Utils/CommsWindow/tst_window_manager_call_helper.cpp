@@ -3,6 +3,7 @@
 // player), the "Confirm Call" question during an active call, and calls that come without a
 // party or end before their popup.
 
+#include "created_sessions.h"
 #include "log_file.h"
 #include "message_boxes.h"
 #include "qml_test_window.h"
@@ -163,11 +164,10 @@ private slots:
     // A placed call rings back from the far end's ringing until it answers.
     void ringBackUntilAnswered()
     {
-        QSignalSpy created(
-            session()->commsSessionController(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(session()->commsSessionController());
         QVERIFY(session()->commsSessionController()->createCall(QStringLiteral("+15550100"), 4));
         QCOMPARE(created.count(), 1);
-        auto* placed = created.first().first().value<CommunicationSession*>();
+        auto* placed = created.first();
         m_Helper->connectSignals(placed);
         m_Helper->connectSignals(placed);
         QTRY_COMPARE(placed->getCall()->getCallState(), int(CallBasePtr::InACall));
@@ -389,11 +389,10 @@ private:
 
     CommunicationSession* incomingCall(const QString& from)
     {
-        QSignalSpy created(
-            session()->commsSessionController(), &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(session()->commsSessionController());
         if (!m_Fixture.driver()->offerIncomingCall(from) || created.isEmpty())
             return nullptr;
-        return created.first().first().value<CommunicationSession*>();
+        return created.first();
     }
 
     // The session's UI data, kept by the window manager as its own.

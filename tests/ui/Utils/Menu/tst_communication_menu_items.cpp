@@ -94,20 +94,25 @@ private slots:
         QVERIFY(uiData.dialpadVisible());
 
         recorder()->clear();
+        // The handle keeps the call readable once the transfer has let its session go.
+        const Zelcor::MediaEngine::Call call = comms->getCallHandle();
         transfer->trigger();
         QVERIFY(TestSupport::settle());
         QCOMPARE(recorder()->requests(QStringLiteral("call transferred")).size(), 1);
-        QVERIFY(comms->getCall()->isEnded());
+        QVERIFY(call->isEnded());
 
         m_Log->mark();
         recorder()->clear();
         transfer->trigger();
         QVERIFY(TestSupport::settle());
         // The communication of the ended call may be gone already: either way the entry only logs.
-        QVERIFY(!m_Log->records(QStringLiteral("AppLogger"))
-                     .filter(QStringLiteral("connectTransferToExecutive"))
-                     .filter(QStringLiteral("failed. Returning from failed assertion"))
-                     .isEmpty());
+        // The record is matched by the entry's checks, as the name a compiler gives the entry's
+        // lambda differs.
+        QVERIFY(
+            !m_Log->records(QStringLiteral("AppLogger"))
+                 .filter(QRegularExpression(QStringLiteral(
+                     "(session && controller|call && !call->isEnded\\(\\)) failed. Returning from failed assertion")))
+                 .isEmpty());
         QVERIFY(recorder()->requests(QStringLiteral("call transferred")).isEmpty());
     }
 

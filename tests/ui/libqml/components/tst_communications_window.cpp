@@ -6,8 +6,8 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
+#include "session_fixture.h"
 #include "settle.h"
-#include "simulated_session.h"
 #include "user_settings_folder.h"
 
 #include "Models/tabbed_communications_model.h"
@@ -43,18 +43,17 @@ class WindowFixture
 {
 public:
     WindowFixture()
-        : simulated(TestSupport::SimulatedSession::demo())
     {
-        QVERIFY(simulated->start());
+        QVERIFY(signedIn.start(TestSupport::SessionFixture::SignIn::Connected));
         factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
     }
 
-    Zelcor::Sessions::SessionManagerBase* session() const { return simulated->session(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return signedIn.session(); }
 
     // A window of a call from a directory user, the session's UI data made for it.
     QML::CommunicationsWindow* callWindow()
     {
-        CommunicationSession* call = simulated->offerIncomingCall(QStringLiteral("alice.martin"));
+        CommunicationSession* call = signedIn.simulated()->offerIncomingCall(QStringLiteral("alice.martin"));
         if (!call)
             return nullptr;
         uiData = std::make_unique<Utils::CommunicationSessionUiData>(call, factory.get(), session());
@@ -68,7 +67,8 @@ public:
         return makeWindow(nullptr, creation);
     }
 
-    std::unique_ptr<TestSupport::SimulatedSession> simulated;
+    // The engine is the suite's own.
+    TestSupport::SessionFixture signedIn { TestSupport::SessionFixture::Engine::None };
     std::unique_ptr<Providers::Factory> factory;
     Models::TabbedCommunicationsModel tabs;
     std::unique_ptr<Utils::CommunicationSessionUiData> uiData;

@@ -7,7 +7,7 @@
 #include "qml_warning_guard.h"
 #include "recorded_changes.h"
 #include "scene.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "libqml/components/orsk_share_selector.h"
 #include "libqml/components/share_control_panel.h"
@@ -100,17 +100,17 @@ private slots:
     void startSharingFromACall()
     {
         TestSupport::QmlWarningGuard guard;
-        auto simulation = TestSupport::SimulatedSession::demo();
-        QVERIFY(simulation->startWithRosters());
+        TestSupport::SessionFixture fixture(TestSupport::SessionFixture::Engine::None);
+        QVERIFY(fixture.start());
         Zelcor::Controllers::CommunicationSession* session
-            = simulation->offerIncomingCall(QStringLiteral("alice.martin"));
+            = fixture.simulated()->offerIncomingCall(QStringLiteral("alice.martin"));
         QVERIFY(session);
-        QVERIFY(simulation->session()->commsSessionController()->startWebcollab(session));
+        QVERIFY(fixture.session()->commsSessionController()->startWebcollab(session));
         auto* webcollab = qobject_cast<WebcollabNew*>(session->getWebCollab());
         QVERIFY(webcollab);
         QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::Joined));
         webcollab->setPreparingShare();
-        simulation->server()->recorder()->clear();
+        fixture.recorder()->clear();
 
         auto* selector = new QML::OrskShareSelector(session, false);
         QPointer<QML::OrskShareSelector> guardPointer(selector);
@@ -127,7 +127,7 @@ private slots:
         QTRY_VERIFY(start->isEnabled());
         QVERIFY(TestSupport::click(start));
         QCOMPARE(accepted.size(), 1);
-        QCOMPARE(TestSupport::changesAsked(*simulation->server()->recorder()), QStringList { "share started" });
+        QCOMPARE(TestSupport::changesAsked(*fixture.recorder()), QStringList { "share started" });
         QTRY_COMPARE(webcollab->getState(), int(WebcollabNew::Sharing));
 
         QSignalSpy closed(selector, &QML::OrskShareSelector::closed);

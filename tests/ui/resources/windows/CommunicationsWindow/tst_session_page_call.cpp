@@ -2,6 +2,7 @@
 // meets it: the call line, the call menu and what its entries open, the side panes, the recording
 // indicator, a failed conference control request and the contact card in the info pane.
 
+#include "created_sessions.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "recorded_changes.h"
@@ -22,7 +23,6 @@
 
 #include <QQmlListReference>
 #include <QQuickItem>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -70,10 +70,10 @@ private slots:
         m_Factory = std::make_unique<Providers::Factory>(
             m_Fixture.session(), m_Fixture.session()->contactsManager(), nullptr);
         Zelcor::Controllers::CommsSessionController* comms = m_Fixture.session()->commsSessionController();
-        QSignalSpy created(comms, &Zelcor::Controllers::CommsSessionController::sessionCreated);
+        TestSupport::CreatedSessions created(comms);
         QVERIFY(comms->createCall(QStringLiteral("+15550100"), 4));
         QTRY_COMPARE(created.count(), 1);
-        m_Call = created.first().first().value<CommunicationSession*>();
+        m_Call = created.first();
         QTRY_VERIFY(m_Call->getCall() && m_Call->getCall()->getCallState() == CallBasePtr::InACall);
 
         m_UiData = std::make_unique<Utils::CommunicationSessionUiData>(m_Call, m_Factory.get(), m_Fixture.session());
