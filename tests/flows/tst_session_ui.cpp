@@ -13,6 +13,7 @@
 #include "recorded_changes.h"
 #include "scene.h"
 #include "service_data_file.h"
+#include "top_level.h"
 
 #include "Models/communications_model.h"
 #include "Models/tabbed_communications_model.h"
@@ -24,6 +25,7 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/windowmanager.h"
+#include "libqml/components/call_debug_window.h"
 #include "libqml/components/communications_window.h"
 #include "libqml/window/qml_window.h"
 #include "notificationmanager.h"
@@ -44,6 +46,7 @@
 #include "zelcor/utils/native_event_observer.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -57,6 +60,17 @@ using Utils::CommsUIDefs;
 using Zelcor::Controllers::CommsSessionController;
 using Zelcor::Controllers::CommunicationSession;
 namespace ConfigIds = Zelcor::Configuration::Ids;
+
+// The desktop's browser, as the program sees it.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+
+public:
+    QList<QUrl> opened;
+};
 
 class TestSessionUi : public QObject
 {
@@ -138,6 +152,80 @@ private slots:
         QVERIFY(!manager()->getUiDataForCallId(callId));
         QCOMPARE(manager()->getModel()->rowCount(), 0);
         QCOMPARE(tabs->rowCount(), 0);
+    }
+
+    // The call debug window of an answered video call shows a value on every line of its panels
+    // but those of the five receive streams the far end does not send; it closes with the call.
+    void callDebugWindowShowsEveryStatisticOfTheCall()
+    {
+        CommunicationSession* session = answeredCall(QStringLiteral("alice.martin"), true);
+        QVERIFY(session);
+        manager()->getCommsUiDataForSession(session)->showCallDebugInfoWindow();
+        QTRY_COMPARE(TestSupport::topLevels<QML::CallDebugWindow>().size(), 1);
+        QPointer<QML::CallDebugWindow> window = TestSupport::topLevels<QML::CallDebugWindow>().first();
+        QVERIFY(window->rootObject());
+        QCOMPARE(window->rootObject()->findChild<QQuickItem*>(QStringLiteral("lastError"))->property("text").toString(),
+            QString());
+
+        const QRegularExpression unsentStream(QStringLiteral("^Video \\(Recv[1-5]\\)"));
+        QStringList panels;
+        QStringList empty;
+        QList<QQuickItem*> items { window->rootObject() };
+        for (int i = 0; i < items.size(); ++i) {
+            QQuickItem* item = items.at(i);
+            items.append(item->childItems());
+            const QString title = item->property("title").toString();
+            if (title.isEmpty() || !item->property("lines").isValid())
+                continue;
+            panels << title;
+            if (unsentStream.match(title).hasMatch())
+                continue;
+            for (const QVariant& line : item->property("lines").toList()) {
+                const QVariantList entry = line.toList();
+                if (entry.value(1).toString().isEmpty())
+                    empty << title + QStringLiteral(": ") + entry.value(0).toString();
+            }
+        }
+        QCOMPARE(panels.size(), 11);
+        QVERIFY2(empty.isEmpty(), qPrintable(empty.join('\n')));
+
+        session->close();
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void moreInformationOpensTheDirectorysPage_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("the directory gives a page") << "chloe.dubois"
+                                                    << "https://people.velmora.test/chloe.dubois";
+        QTest::newRow("the directory gives none") << "alice.martin" << QString();
+    }
+
+    // "More Information" of a call opens the far end's page from the directory, and is off for a
+    // party the directory gives no page.
+    void moreInformationOpensTheDirectorysPage()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, page);
+        using Actions = Utils::Actions::CommunicationsWindowMenuActions;
+        CommunicationSession* session = answeredCall(from);
+        QVERIFY(session);
+        QCOMPARE(session->getCall()->getRemotePartyInfoUrl(), page);
+        QAction* webPop
+            = manager()->getCommsUiDataForSession(session)->getMenuActions()->getAction(Actions::ActionWebPop);
+        if (page.isEmpty()) {
+            QVERIFY(!webPop || !webPop->isEnabled());
+            return;
+        }
+        QVERIFY(webPop);
+        QCOMPARE(webPop->text(), QStringLiteral("More Information"));
+        QTRY_VERIFY(webPop->isEnabled());
+        UrlCatcher pages;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &pages, "open");
+        webPop->trigger();
+        QTRY_COMPARE(pages.opened, QList<QUrl>({ QUrl(page) }));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
     // A call's tab taken out of the main window opens in a window of its own, named as the tab;
@@ -414,18 +502,18 @@ private:
     Utils::CommunicationsWindowManager* manager() const { return m_App->commsWindowManager(); }
     NotificationManager* popups() const { return m_App->getNotificationManager(); }
 
-    CommunicationSession* incomingCall(const QString& from) const
+    CommunicationSession* incomingCall(const QString& from, bool video = false) const
     {
         TestSupport::CreatedSessions created(controller());
-        if (!driver()->offerIncomingCall(from) || created.isEmpty())
+        if (!driver()->offerIncomingCall(from, video) || created.isEmpty())
             return nullptr;
         return created.first();
     }
 
     // The session of a call from a directory user, answered and shown as a tab.
-    CommunicationSession* answeredCall(const QString& from)
+    CommunicationSession* answeredCall(const QString& from, bool video = false)
     {
-        CommunicationSession* session = incomingCall(from);
+        CommunicationSession* session = incomingCall(from, video);
         if (!session || !session->getCall())
             return nullptr;
         session->getCall()->accept();

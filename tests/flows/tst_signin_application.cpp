@@ -1,7 +1,8 @@
 // The default run mode's sign-in side in process, on the simulated service: the application
-// actions reach their slots (Sign out and Quit queued), About twice opens one About window, a
-// wrong password, one "Login Failed" box however many sign-in windows were made, and, once signed
-// in, the emergency-call disclosure and the password-expiry dialog.
+// actions reach their slots (Sign out and Quit queued), About twice opens one About window, Help
+// opens the sign-in window's page of the built-in help, a wrong password, one "Login Failed" box
+// however many sign-in windows were made, and, once signed in, the emergency-call disclosure and
+// the password-expiry dialog.
 
 #include "Dialogs/message_window.h"
 #include "Dialogs/password_change_notification.h"
@@ -23,6 +24,8 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,6 +34,12 @@ using Dialogs::MessageWindow;
 using Providers::MenuActionId;
 
 namespace {
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 class TestedApplication : public KELOApplication
 {
@@ -107,6 +116,54 @@ private slots:
         for (QML::About* window : TestSupport::topLevels<QML::About>())
             window->close();
         QTRY_COMPARE(QGuiApplication::topLevelWindows().size(), windows);
+    }
+
+    void helpOpensTheBuiltInPageOfTheFocusedWindow()
+    {
+        const QString language = Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
+                                     .value(Zelcor::Setting::Keys::Language, QString())
+                                     .toString();
+        loginWindow()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(loginWindow()));
+        m_OpenedUrls.clear();
+        m_Application->getMenuActionProvider()->getAction(MenuActionId::ActionHelp)->trigger();
+        QTRY_COMPARE(m_OpenedUrls.size(), 1);
+        // The browser gets a written copy of the resource page with the window's context in it.
+        const QUrl opened = m_OpenedUrls.takeFirst();
+        QVERIFY2(opened.isLocalFile(), qPrintable(opened.toString()));
+        const QString page = readFile(opened.toLocalFile());
+        QVERIFY(page.contains(QLatin1String("<title>Velmora Help</title>")));
+        QVERIFY(page.contains(QLatin1String("<strong id=\"context\">loginWindow</strong>")));
+        QVERIFY(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        QCOMPARE(QFileInfo(opened.toLocalFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    }
+
+    void resourceAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("markup in the context is text")
+            << "qrc:/zelcor/pages/help.html?context=%3Cscript%3Ex%3C/script%3E&lang=en"
+            << "<strong id=\"context\">&lt;script&gt;x&lt;/script&gt;</strong>";
+        QTest::newRow("no context") << "qrc:/zelcor/pages/help.html"
+                                    << "<strong id=\"context\"></strong>";
+        QTest::newRow("another resource page is not served") << "qrc:/zelcor/pages/banner.html" << QString();
+        QTest::newRow("a resource that is no page") << "qrc:/zelcor/default_service.json" << QString();
+    }
+
+    void resourceAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        m_OpenedUrls.clear();
+        QDesktopServices::openUrl(QUrl(address));
+        if (shown.isEmpty()) {
+            QVERIFY(TestSupport::settle());
+            QVERIFY(m_OpenedUrls.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(m_OpenedUrls.size(), 1);
+        QVERIFY(readFile(m_OpenedUrls.first().toLocalFile()).contains(shown));
     }
 
     void openApplicationActivatesTheSignInWindow()

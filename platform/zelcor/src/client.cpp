@@ -1,5 +1,6 @@
 #include "zelcor/client.h"
 
+#include "utils/help_pages.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/network_proxy/proxy_initializer.h"
@@ -75,6 +76,7 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
     if (m_ConferenceRoomHelper)
         m_ConferenceRoomHelper->setCredentialsManager(credentials);
     m_NativeEventObserver = new Utils::NativeEventObserver(this);
+    new Utils::HelpPages(this);
     m_ProxyInitializer = new NetworkProxy::ProxyInitializer(this);
     connect(m_ProxyInitializer, &NetworkProxy::ProxyInitializer::finished, this, [this] {
         if (m_LoginHandler->getLoginState() == LoginHandler::DetectingProxy)

@@ -2,6 +2,8 @@
 
 #include "zelcor/media_engine/call_controller.h"
 
+#include <QUrl>
+
 namespace Zelcor {
 namespace MediaEngine {
 
@@ -63,6 +65,14 @@ void CallBasePtr::setAnswerAfterRemainingTime(int seconds)
         return;
     m_AnswerAfter = seconds;
     emit answerAfterRemainingTimeChanged();
+}
+
+bool CallBasePtr::remotePartyInfoUrlValid() const
+{
+    const QUrl url(m_RemotePartyInfoUrl, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 void CallBasePtr::setCallerName(const QString& name)

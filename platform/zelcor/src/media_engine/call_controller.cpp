@@ -79,6 +79,8 @@ Call CallController::addCall(bool incoming, int type, const QString& address, co
 {
     Call call(new CallBasePtr(this, nextCallId(), incoming, type, address, displayName));
     call->setCallRecordMode(m_RecordMode);
+    if (m_Server)
+        call->setRemotePartyInfoUrl(m_Server->directory().find(address).web.trimmed());
     m_Calls.append(call);
     CallBasePtr* raw = call.get();
     connect(raw, &CallBasePtr::callStateChanged, this, &CallController::announceActivity);

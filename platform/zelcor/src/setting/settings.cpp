@@ -15,7 +15,7 @@ QAtomicInt renderer2d(1);
 
 } // namespace
 
-const QString Settings::KHelpFileUrl = QStringLiteral("https://help.velmora.test/client");
+const QString Settings::KHelpFileUrl = QStringLiteral("qrc:/zelcor/pages/help.html");
 const QString Settings::KForgotPasswordUrl = QStringLiteral("https://www.velmora.test/forgot-password");
 const QString Settings::KDefaultDmUrl;
 

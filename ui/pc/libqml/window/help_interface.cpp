@@ -8,20 +8,10 @@
 #include <QUrlQuery>
 
 namespace Utils {
-namespace {
-
-// The help address the core library was configured with. The core library stand-in has no help
-// address yet, so help stays closed until it offers one.
-QString helpFileUrl()
-{
-    return QString();
-}
-
-} // namespace
 
 void HelpInterface::openHelp(const QString& context)
 {
-    const QString address = helpFileUrl();
+    const QString address = Zelcor::Setting::Settings::KHelpFileUrl.trimmed();
     if (address.isEmpty()) {
         LOG_INFO << "No help address configured";
         return;

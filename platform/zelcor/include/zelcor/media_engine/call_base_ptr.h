@@ -119,8 +119,12 @@ public:
     QString callerName() const { return m_CallerName; }
     void setCallerName(const QString& name);
     QString executiveName() const { return QString(); }
-    QString getRemotePartyInfoUrl() const { return QString(); }
-    bool remotePartyInfoUrlValid() const { return false; }
+    // The web page about the far end the directory gives; empty when it gives none. Set when the
+    // call is made, before anyone reads it.
+    QString getRemotePartyInfoUrl() const { return m_RemotePartyInfoUrl; }
+    void setRemotePartyInfoUrl(const QString& address) { m_RemotePartyInfoUrl = address; }
+    // An http or https address with a host: only such a page is opened.
+    bool remotePartyInfoUrlValid() const;
     // Seconds until the call is answered by itself; -1 when it never is.
     int answerAfterRemainingTime() const { return m_AnswerAfter; }
     // The server answers the call by itself after `seconds` (-1: never).
@@ -209,6 +213,7 @@ private:
     bool m_Incoming = false;
     int m_Type = Audio;
     QString m_RemoteAddress;
+    QString m_RemotePartyInfoUrl;
     Qor::Sip::UriPtr m_RemoteUri;
     Qor::Sip::UriPtr m_TransferredUri;
     Qor::Sip::UriPtr m_DiversionUri;

@@ -60,7 +60,7 @@ public:
 
     // Longest chat message the user may write, in characters.
     static const int KChatMaxMessageLength = 5000;
-    // The build's help pages and forgotten-password page.
+    // The build's help pages (a page of the library's own resources) and forgotten-password page.
     static const QString KHelpFileUrl;
     static const QString KForgotPasswordUrl;
     // The configuration address built into the program; empty when the user gives one.

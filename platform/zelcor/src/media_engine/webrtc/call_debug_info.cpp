@@ -12,11 +12,18 @@ namespace {
 const char* const AudioModeKeys[] = { "NsModes", "AgcStatusMode", "EcModes", "TransientSuppression" };
 // The values refresh() moves. They exist from the start (empty), so the window's bindings follow
 // them from the first change on.
-const char* const LiveKeys[] = { "SendArate", "RecvArate", "SpeakerVolume", "DelayMedian", "DelayStd", "outFrameRate",
-    "outBitRate", "vidCodecTargetBitrate", "sendVidCodecTargetBitrate", "sentVidDeltaFrames", "sentVidKeyFrames",
-    "recvBitRate", "recvFrameRate", "decodeJitBufMs", "recvVidLastCumulativeLost" };
-const char* const RtcpKeys[] = { "getLossRate", "getRoundTripDelay", "getJBNominal", "getJBMax", "getJBAbsMax",
-    "getRFactor", "getMOSLQ", "getMOSCQ" };
+const char* const LiveKeys[] = { "SendArate", "RecvArate", "SpeakerVolume", "DelayMedian", "DelayStd", "ERL", "ERLE",
+    "RERL", "ANLP", "outFrameRate", "outBitRate", "vidCodecTargetBitrate", "sendVidCodecTargetBitrate",
+    "sentVidDeltaFrames", "sentVidKeyFrames", "vidSendDelayAvg", "vidSendDelayMax", "recvBitRate", "recvFrameRate",
+    "recvVidKeyFrames", "recvVidDeltaFrames", "receiveSideDelayMs", "decodeMs", "decodeMaxMs", "decodeCurDelay",
+    "decodeTarDelay", "decodeJitBufMs", "decodeMinPlayDelay", "decodeRenderDelay", "recvVidLastCumulativeLost" };
+const char* const RtcpKeys[]
+    = { "getMOSLQ", "getMOSCQ", "getLossRate", "getDiscardRate", "getBurstDensity", "getGapDensity", "getBurstDuration",
+          "getGapDuration", "getRoundTripDelay", "getEndSystemDelay", "getSignalLevel", "getNoiseLevel", "getRERL",
+          "getGmin", "getRFactor", "getExtRFactor", "getRXConfig", "getJBNominal", "getJBMax", "getJBAbsMax" };
+// The received video stream's frames at 30 per second, one key frame in every 90.
+constexpr int FramesPerRefresh = 30;
+constexpr int FramesPerKeyFrame = 90;
 } // namespace
 
 CallDebugInfo::CallDebugInfo(const Call& call, QObject* parent)
@@ -48,7 +55,11 @@ void CallDebugInfo::init()
     setVideoCodec();
     insert(QStringLiteral("NsStatus"), true);
     insert(QStringLiteral("AgcStatus"), true);
+    insert(QStringLiteral("AgcConfigTargetLevel"), 3); // dBov below full scale
+    insert(QStringLiteral("AgcConfigDigitalComprGainDB"), 9);
+    insert(QStringLiteral("AgcConfigLimiterEnable"), true);
     insert(QStringLiteral("EcStatus"), true);
+    insert(QStringLiteral("EcMetric"), true);
     followCallState();
     if (m_Call && m_Call->isActive())
         refresh();
@@ -96,8 +107,15 @@ void CallDebugInfo::setVideoCodec()
     insert(QStringLiteral("sendVidCodecStartBitrate"), video ? 300 : 0);
     insert(QStringLiteral("sendVidCodecMaxBitrate"), video ? 2000 : 0);
     const QVariantList none;
+    // The far end sends one stream, named by the call like a real sender would name it.
+    const quint32 ssrc = m_Call ? 0x5a000000u + quint32(m_Call->getCallId()) : 0u;
     insert(QStringLiteral("recvVidCodecName"), video ? QVariantList { QStringLiteral("VP8") } : none);
     insert(QStringLiteral("recvVidCodecSize"), video ? QVariantList { QStringLiteral("1280x720") } : none);
+    insert(QStringLiteral("recvVidCodecType"), video ? QVariantList { 96 } : none);
+    insert(QStringLiteral("recvVidSsrc"), video ? QVariantList { ssrc } : none);
+    insert(QStringLiteral("recvVidCname"),
+        video ? QVariantList { QStringLiteral("stream-%1").arg(ssrc, 8, 16, QLatin1Char('0')) } : none);
+    insert(QStringLiteral("recvVidId"), video ? QVariantList { 0 } : none);
     insert(QStringLiteral("recvVidTalkerStatus"), video ? QVariantList { true } : none);
 }
 
@@ -106,14 +124,28 @@ void CallDebugInfo::setRtcp(const QString& suffix, double loss, int roundTrip, i
     // The listening-quality score falls with loss and delay, as the E-model has it.
     const double rFactor = qBound(0.0, 93.2 - loss * 2.5 - roundTrip / 40.0, 100.0);
     const double mos = qBound(1.0, 1.0 + 0.035 * rFactor + 7e-6 * rFactor * (rFactor - 60) * (100 - rFactor), 4.5);
+    // Losses come in short bursts; between them the gaps hold a small part of the loss.
+    const double burstDensity = qMin(100.0, loss * 8);
+    insert(QStringLiteral("getMOSLQ") + suffix, QString::number(mos, 'f', 1));
+    insert(QStringLiteral("getMOSCQ") + suffix, QString::number(qMax(1.0, mos - 0.1), 'f', 1));
     insert(QStringLiteral("getLossRate") + suffix, QString::number(loss, 'f', 2));
+    insert(QStringLiteral("getDiscardRate") + suffix, QString::number(loss / 4, 'f', 2));
+    insert(QStringLiteral("getBurstDensity") + suffix, QString::number(burstDensity, 'f', 1));
+    insert(QStringLiteral("getGapDensity") + suffix, QString::number(loss / 5, 'f', 2));
+    insert(QStringLiteral("getBurstDuration") + suffix, loss > 0 ? 40 + jitter : 0);
+    insert(QStringLiteral("getGapDuration") + suffix, 5000 + int(m_Random.bounded(5000)));
     insert(QStringLiteral("getRoundTripDelay") + suffix, roundTrip);
+    insert(QStringLiteral("getEndSystemDelay") + suffix, 40 + jitter * 2);
+    insert(QStringLiteral("getSignalLevel") + suffix, -20 - int(m_Random.bounded(6))); // dBm0
+    insert(QStringLiteral("getNoiseLevel") + suffix, -70 + int(m_Random.bounded(6)));
+    insert(QStringLiteral("getRERL") + suffix, 40 + int(m_Random.bounded(10))); // dB
+    insert(QStringLiteral("getGmin") + suffix, 16);
+    insert(QStringLiteral("getRFactor") + suffix, qRound(rFactor));
+    insert(QStringLiteral("getExtRFactor") + suffix, qRound(rFactor));
+    insert(QStringLiteral("getRXConfig") + suffix, QStringLiteral("adaptive"));
     insert(QStringLiteral("getJBNominal") + suffix, jitter * 2);
     insert(QStringLiteral("getJBMax") + suffix, jitter * 4);
     insert(QStringLiteral("getJBAbsMax") + suffix, 200);
-    insert(QStringLiteral("getRFactor") + suffix, qRound(rFactor));
-    insert(QStringLiteral("getMOSLQ") + suffix, QString::number(mos, 'f', 1));
-    insert(QStringLiteral("getMOSCQ") + suffix, QString::number(qMax(1.0, mos - 0.1), 'f', 1));
 }
 
 void CallDebugInfo::refresh()
@@ -129,21 +161,42 @@ void CallDebugInfo::refresh()
     insert(QStringLiteral("SpeakerVolume"), int(m_Random.bounded(32768)));
     insert(QStringLiteral("DelayMedian"), roundTrip / 2);
     insert(QStringLiteral("DelayStd"), jitter);
+    // Echo return loss and its enhancement in dB, as a headset-free laptop gives them.
+    const int erl = 10 + int(m_Random.bounded(10));
+    insert(QStringLiteral("ERL"), erl);
+    insert(QStringLiteral("ERLE"), 20 + int(m_Random.bounded(15)));
+    insert(QStringLiteral("RERL"), erl + 25);
+    insert(QStringLiteral("ANLP"), 30 + int(m_Random.bounded(10)));
     setRtcp(QStringLiteral("Local"), loss, roundTrip, jitter);
     setRtcp(QStringLiteral("Remote"), loss / 2, roundTrip, jitter + 3);
     if (!video)
         return;
-    m_SentFrames += 30;
+    m_SentFrames += FramesPerRefresh;
     const int videoRate = 900 + int(m_Random.bounded(600)); // kbit/s
     insert(QStringLiteral("outFrameRate"), 28 + int(m_Random.bounded(3)));
     insert(QStringLiteral("outBitRate"), videoRate);
     insert(QStringLiteral("vidCodecTargetBitrate"), videoRate + 100);
     insert(QStringLiteral("sendVidCodecTargetBitrate"), videoRate + 100);
-    insert(QStringLiteral("sentVidDeltaFrames"), m_SentFrames - m_SentFrames / 90);
-    insert(QStringLiteral("sentVidKeyFrames"), m_SentFrames / 90);
+    insert(QStringLiteral("sentVidDeltaFrames"), m_SentFrames - m_SentFrames / FramesPerKeyFrame);
+    insert(QStringLiteral("sentVidKeyFrames"), m_SentFrames / FramesPerKeyFrame);
+    const int sendDelay = 5 + int(m_Random.bounded(10));
+    insert(QStringLiteral("vidSendDelayAvg"), sendDelay);
+    insert(QStringLiteral("vidSendDelayMax"), sendDelay * 3);
+    // The received stream runs as long as the sent one; its delays are the decoder's view.
+    const int decode = 3 + int(m_Random.bounded(6));
+    const int targetDelay = jitter * 2 + decode + 10;
     insert(QStringLiteral("recvBitRate"), QVariantList { videoRate - int(m_Random.bounded(200)) });
     insert(QStringLiteral("recvFrameRate"), QVariantList { 27 + int(m_Random.bounded(4)) });
+    insert(QStringLiteral("recvVidKeyFrames"), QVariantList { m_SentFrames / FramesPerKeyFrame });
+    insert(QStringLiteral("recvVidDeltaFrames"), QVariantList { m_SentFrames - m_SentFrames / FramesPerKeyFrame });
+    insert(QStringLiteral("receiveSideDelayMs"), QVariantList { roundTrip / 2 + targetDelay });
+    insert(QStringLiteral("decodeMs"), QVariantList { decode });
+    insert(QStringLiteral("decodeMaxMs"), QVariantList { decode * 2 + 4 });
+    insert(QStringLiteral("decodeCurDelay"), QVariantList { targetDelay + int(m_Random.bounded(5)) });
+    insert(QStringLiteral("decodeTarDelay"), QVariantList { targetDelay });
     insert(QStringLiteral("decodeJitBufMs"), QVariantList { jitter * 2 });
+    insert(QStringLiteral("decodeMinPlayDelay"), QVariantList { 0 });
+    insert(QStringLiteral("decodeRenderDelay"), QVariantList { 10 });
     insert(QStringLiteral("recvVidLastCumulativeLost"), QVariantList { int(loss * m_Refreshes) });
 }
 
