@@ -92,6 +92,11 @@ private slots:
         QQuickItem* number = nullptr;
         QTRY_VERIFY(
             (number = TestSupport::findVisibleItems(content, QStringLiteral("settingsCallForwardingNumber")).value(0)));
+        // Each row names its kind of forwarding.
+        QStringList kinds;
+        for (QQuickItem* box : TestSupport::findVisibleItems(content, QStringLiteral("settingsCallForwardingCheckBox")))
+            kinds << box->property("text").toString();
+        QCOMPARE(kinds, (QStringList { "Always", "When Busy", "When No Answer", "When Not Reachable" }));
         number->forceActiveFocus(Qt::TabFocusReason);
         // The field drops the blanks as they are typed.
         for (const char key : QByteArrayLiteral("+1555 0199"))
