@@ -17,7 +17,6 @@
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 using namespace SessionRoad;
@@ -72,9 +71,13 @@ private slots:
         QVERIFY(testCall);
         QVERIFY(testCall->isEnabled());
         Zelcor::MediaEngine::CallController* calls = m_Application->currentSession()->callController();
-        QSignalSpy outgoing(calls, &Zelcor::MediaEngine::CallControllerBase::outgoingCall);
+        // Counted by a connection: a spy cannot hold the call's late-registered type under the sanitizers.
+        int outgoing = 0;
+        QObject context;
+        QObject::connect(
+            calls, &Zelcor::MediaEngine::CallControllerBase::outgoingCall, &context, [&outgoing] { ++outgoing; });
         emit testCall->clicked();
-        QTRY_COMPARE(outgoing.count(), 1);
+        QTRY_COMPARE(outgoing, 1);
     }
 
 private:

@@ -2,6 +2,7 @@
 // without a QML warning, the forwarding rows, ring numbers and anywhere locations show the
 // server's values, and a number typed into a forwarding row reaches the server.
 
+#include "color_contrast.h"
 #include "page_fixtures.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -97,6 +98,20 @@ private slots:
         for (QQuickItem* box : TestSupport::findVisibleItems(content, QStringLiteral("settingsCallForwardingCheckBox")))
             kinds << box->property("text").toString();
         QCOMPARE(kinds, (QStringList { "Always", "When Busy", "When No Answer", "When Not Reachable" }));
+        // And each is drawn legibly on the page's background.
+        const QColor page = QColor(QStringLiteral("#ffffff"));
+        for (QQuickItem* box :
+            TestSupport::findVisibleItems(content, QStringLiteral("settingsCallForwardingCheckBox"))) {
+            QQuickItem* label = nullptr;
+            for (QQuickItem* item : box->findChildren<QQuickItem*>()) {
+                if (item->property("text").toString() == box->property("text").toString()
+                    && item->property("color").isValid())
+                    label = item;
+            }
+            QVERIFY2(label, qPrintable(box->property("text").toString()));
+            QVERIFY2(TestSupport::contrastRatio(label->property("color").value<QColor>(), page) >= 4.5,
+                qPrintable(label->property("color").value<QColor>().name()));
+        }
         number->forceActiveFocus(Qt::TabFocusReason);
         // The field drops the blanks as they are typed.
         for (const char key : QByteArrayLiteral("+1555 0199"))

@@ -204,7 +204,7 @@ Item {
         label: Text {
             text: control.text
             font: controlStyles.textFont
-            color: controlStyles.color(controlStyles.loginWindow ? "LoginText" : "PrimaryText")
+            color: controlStyles.color(controlStyles.loginWindow ? "LoginText" : "PrimaryContentText")
             renderType: controlStyles.nativeRenderType
         }
     }
@@ -217,7 +217,7 @@ Item {
         label: Text {
             text: control.text
             font: controlStyles.textFont
-            color: controlStyles.color("PrimaryText")
+            color: controlStyles.color("PrimaryContentText")
             renderType: controlStyles.nativeRenderType
         }
     }
@@ -230,7 +230,7 @@ Item {
         label: Text {
             text: control.text
             font: controlStyles.textFont
-            color: controlStyles.color("PrimaryText")
+            color: controlStyles.color("PrimaryContentText")
             renderType: controlStyles.nativeRenderType
         }
     }
@@ -274,7 +274,7 @@ Item {
     property Component settingsSelectableLabelStyle: TextFieldStyle {
         renderType: controlStyles.nativeRenderType
         font: controlStyles.textFont
-        textColor: controlStyles.color("PrimaryText")
+        textColor: controlStyles.color("PrimaryContentText")
         selectionColor: controlStyles.color("HighlightBackground")
         selectedTextColor: controlStyles.color("HighlightText")
         padding.left: 0
