@@ -21,6 +21,10 @@ const QString Resource = QStringLiteral("velmora");
 // Waits before signing in again after a drop: doubled each failed attempt, up to a minute.
 const int FirstReconnectDelayMs = 1000;
 const int LongestReconnectDelayMs = 60 * 1000;
+// Even with the clock scaled to nothing, the server is given this long to let the old stream go:
+// a stream under the same address that signs in before the old one's end is seen can lose its
+// place in the server's routing.
+const int ShortestReconnectDelayMs = 200;
 const int KeepAliveIntervalSeconds = 20;
 const int KeepAliveTimeoutSeconds = 10;
 } // namespace
@@ -167,8 +171,9 @@ void XmppSession::scheduleReconnect()
 {
     // The user is still signed in: chat comes back by itself, as soon as the server takes it.
     setState(Reconnecting);
-    const int delay = Simulation::Clock::scaled(
-        qMin(LongestReconnectDelayMs, FirstReconnectDelayMs << qMin(m_ReconnectAttempts, 6)));
+    const int delay = qMax(ShortestReconnectDelayMs,
+        Simulation::Clock::scaled(
+            qMin(LongestReconnectDelayMs, FirstReconnectDelayMs << qMin(m_ReconnectAttempts, 6))));
     ++m_ReconnectAttempts;
     ZELCOR_LOG_INFO << "XMPP sign-in again in " << delay << " ms (attempt " << m_ReconnectAttempts << ")";
     const int generation = m_ReconnectGeneration;

@@ -126,12 +126,17 @@ private slots:
         QVERIFY(!withoutSession.isEnabled());
     }
 
-    // A watcher made before the session is connected waits for the end of a reconnection.
+    // A watcher made before the session is connected waits for it, and turns on once it is (a
+    // settings page built at sign-in would otherwise stay disabled for good).
     void sessionNotYetConnected()
     {
         const std::unique_ptr<SimulatedSession> simulated = SimulatedSession::demo();
         SessionStateWatcherEnabler watcher(simulated->session(), SessionStateWatcherEnabler::ESipSession, nullptr);
         QVERIFY(!watcher.isEnabled());
+        QSignalSpy enabled(&watcher, &SessionStateWatcherEnabler::sessionEnabled);
+        QVERIFY(simulated->start());
+        QTRY_VERIFY(watcher.isEnabled());
+        QCOMPARE(announced(enabled).last(), true);
     }
 
     // An enabler gets the vote at once; an action is shown or hidden at once; both follow.

@@ -6,6 +6,7 @@
 #include "zelcor/sessions/xmpp_session.h"
 
 #include <QAction>
+#include <QPointer>
 
 namespace Utils {
 
@@ -42,6 +43,16 @@ SessionStateWatcherEnabler::SessionStateWatcherEnabler(SessionManagerBase* sessi
     }
     m_Up = up;
     m_Reconnecting = !(session && session->getState() == SessionManagerBase::Connected);
+    if (session && m_Reconnecting) {
+        // Made while the session still signs in: no reconnection will be announced, so the
+        // session's arrival in the connected state is what turns the flag off.
+        QPointer<SessionManagerBase> watched = session;
+        CHECKED_CONNECT(
+            session, &SessionManagerBase::stateChanged, this, [this, watched](SessionManagerBase::State state) {
+                if (state == SessionManagerBase::Connected && watched)
+                    cbReconnectionStateChanged(watched, watched->isReconnecting());
+            });
+    }
 }
 
 void SessionStateWatcherEnabler::connect(AggregationEnabler* enabler)
