@@ -7,6 +7,8 @@
 #include "zelcor/actions/source_composite.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
@@ -210,6 +212,14 @@ void Provider::startCall(const ActionData& data, Source& source) const
     const Action::Id id = data.getId();
     if (id != Action::Call && id != Action::VideoCall && id != Action::QviCall)
         return;
+    // On a session whose call runs, the call action ends that call.
+    if (auto* session = qobject_cast<Controllers::CommunicationSession*>(&source)) {
+        MediaEngine::CallBasePtr* running = session->getCall();
+        if (id == Action::Call && running && !running->isEnded()) {
+            running->close();
+            return;
+        }
+    }
     Controllers::CommsSessionController* calls = m_Session ? m_Session->commsSessionController() : nullptr;
     if (!calls)
         return;

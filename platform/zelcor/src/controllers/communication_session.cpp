@@ -57,6 +57,13 @@ QList<Actions::ActionData> CommunicationSession::getActions()
                 actions.append(action);
             break;
         case Action::Call:
+            // Once answered, the call action stays as the way to end the call, without the
+            // party's number choices.
+            if (m_CallActiveFlag)
+                actions.append(ActionData(Action::Call));
+            else if (!callRuns)
+                actions.append(action);
+            break;
         case Action::VideoCall:
         case Action::QviCall:
             if (!callRuns)
@@ -164,7 +171,10 @@ void CommunicationSession::onCallStateChanged()
 
 void CommunicationSession::setCallActive(bool active)
 {
+    if (m_CallActiveFlag == active)
+        return;
     m_CallActiveFlag = active;
+    emit actionsChanged();
 }
 
 bool CommunicationSession::isOnlyAudioCall() const

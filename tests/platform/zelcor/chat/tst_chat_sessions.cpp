@@ -196,11 +196,13 @@ private slots:
 
         session->getCall()->accept();
         QTRY_VERIFY_WITH_TIMEOUT(session->getCall()->isActive(), Timeout);
-        QCOMPARE(
-            rowIds(provider), (QList<int> { Action::Chat, Action::SendFile, Action::CallPark, Action::ViewProfile }));
+        // Answered: the call action stays as the way to end the call.
+        QCOMPARE(rowIds(provider),
+            (QList<int> { Action::Chat, Action::Call, Action::SendFile, Action::CallPark, Action::ViewProfile }));
         QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi")));
         QTRY_COMPARE_WITH_TIMEOUT(session->getState(), CallAndChat, Timeout);
-        QCOMPARE(rowIds(provider), (QList<int> { Action::SendFile, Action::CallPark, Action::ViewProfile }));
+        QCOMPARE(
+            rowIds(provider), (QList<int> { Action::Call, Action::SendFile, Action::CallPark, Action::ViewProfile }));
         session->getCall()->close();
         QTRY_COMPARE_WITH_TIMEOUT(session->getState(), ChatOnly, Timeout);
         QCOMPARE(

@@ -180,6 +180,24 @@ private slots:
         QCOMPARE(m_Fixture->recorder()->requests(QStringLiteral("call placed")).size(), 1);
     }
 
+    // While the call runs the same entry ends it, and places no other call.
+    void callEntryEndsTheRunningCall()
+    {
+        CommunicationSession* call = m_Fixture->placeAnsweredCall(Alice);
+        QVERIFY(call);
+        const QPointer<CallBasePtr> running = call->getCall();
+        MenuModel* communication = communicationMenu(call);
+        QTRY_VERIFY2(
+            menuEntry(communication, QStringLiteral("End C&all")), qPrintable(visibleTexts(communication).join('|')));
+        MenuItem* endEntry = menuEntry(communication, QStringLiteral("End C&all"));
+        QVERIFY(endEntry->isVisible() && endEntry->isEnabled());
+
+        m_Fixture->recorder()->clear();
+        endEntry->trigger();
+        QTRY_VERIFY(running.isNull() || running->isEnded());
+        QVERIFY(m_Fixture->recorder()->requests(QStringLiteral("call placed")).isEmpty());
+    }
+
     // With calls A and B: A's Transfer To lists B between the executive block and "New"; choosing
     // it hands both sessions to the controller, which transfers. Merging hides every transfer
     // entry; B's end takes its entries from A.

@@ -30,6 +30,8 @@ CommsActionsHandler::CommsActionsHandler(MenuActionStore* store, const MenuBarLa
         CHECKED_CONNECT(session, &CommunicationSession::chatActiveChanged, this, &CommsActionsHandler::onCheckActions);
         // The provider's actions follow the call: its end changes what the entries offer.
         CHECKED_CONNECT(session, &CommunicationSession::callChanged, this, &CommsActionsHandler::onCheckActions);
+        // An answered call turns the call entry into the one that ends it.
+        CHECKED_CONNECT(session, &CommunicationSession::opened, this, &CommsActionsHandler::onCheckActions);
     }
     onCheckActions();
 }
