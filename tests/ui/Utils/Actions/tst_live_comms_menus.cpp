@@ -198,6 +198,21 @@ private slots:
         QVERIFY(m_Fixture->recorder()->requests(QStringLiteral("call placed")).isEmpty());
     }
 
+    // The contact entries of a call show what its contact offers: a stored contact with an
+    // address has its e-mail and profile, but nothing to add and no Ostrel pane to toggle.
+    void contactEntriesFollowTheContact()
+    {
+        CommunicationSession* call = m_Fixture->placeAnsweredCall(Alice);
+        QVERIFY(call);
+        MenuModel* communication = communicationMenu(call);
+        QTRY_VERIFY2(!visibleTexts(communication).contains(QStringLiteral("A&dd to Contacts")),
+            qPrintable(visibleTexts(communication).join('|')));
+        const QStringList shown = visibleTexts(communication);
+        QVERIFY(shown.contains(QStringLiteral("&Profile")));
+        for (const char* hidden : { "&Join Room", "V&iew Ostrel", "&Hide Ostrel" })
+            QVERIFY2(!shown.contains(QLatin1String(hidden)), hidden);
+    }
+
     // With calls A and B: A's Transfer To lists B between the executive block and "New"; choosing
     // it hands both sessions to the controller, which transfers. Merging hides every transfer
     // entry; B's end takes its entries from A.

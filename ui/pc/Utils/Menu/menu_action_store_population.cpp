@@ -419,6 +419,12 @@ void MenuActionStore::voteCommsContactEntries(Menu::MenuModel* menu, const MenuB
     });
     contactNotifier->setBoolGetter([contactNotifier]() { return contactNotifier->getAsObject() != nullptr; });
     contactNotifier->connectNotifier(isGroupNotifier);
+    // The entries follow what the communication's contact offers.
+    ContactActionsHandler* handler = ContactActionsHandler::create(
+        this, contextLayout, m_SessionMgr->contactsManager(), m_ProvidersFactory, contactNotifier->getAsObject(), this);
+    CHECKED_CONNECT(contactNotifier,
+        static_cast<void (Zelcor::Utils::PropertyNotifier::*)(QObject*)>(&Zelcor::Utils::PropertyNotifier::changed),
+        handler, &ContactActionsHandler::onSourceChanged);
     for (const MenuBarLayoutItem& entry : contextLayout.getSubItems()) {
         Menu::MenuItem* menuItem = this->menuItem(entry.getId());
         ASSERT_BREAK(menuItem);
