@@ -22,11 +22,13 @@
 
 #include "Models/tabbed_communications_model.h"
 #include "Providers/provider_factory.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/textfield_actions_handler.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/main_window.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/models/timeline_filter.h"
@@ -234,6 +236,28 @@ private slots:
         QTRY_COMPARE(recorder->requests(QStringLiteral("call placed")).size(), placed + 1);
         for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
             call->close();
+    }
+
+    // The main window votes on every communication's entries: a call with one person has no
+    // participants pane to view or hide, and its window entries follow where it is shown.
+    void communicationEntriesAreVoted()
+    {
+        Providers::Factory* factory = m_App->mainWindow()->getMenuHandler()->getProvidersFactory();
+        Utils::CommunicationsWindowManager* manager = factory ? factory->getCommunicationsWindowManager() : nullptr;
+        QVERIFY(manager);
+        const int placed = session()->server()->recorder()->requests(QStringLiteral("call placed")).size();
+        QVERIFY(session()->commsSessionController()->createCall(QStringLiteral("+155501002"), 4));
+        QTRY_COMPARE(session()->server()->recorder()->requests(QStringLiteral("call placed")).size(), placed + 1);
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 1);
+        Utils::MenuBarHandler* handler = manager->getCommsUiDatas().first()->getMenuBarHandler();
+        QVERIFY(handler);
+        auto item = [handler](int id) { return qobject_cast<Utils::Menu::MenuItem*>(handler->getMenuItem(id)); };
+        QVERIFY(item(ActionId::EViewParticipants) && item(ActionId::EHideParticipants));
+        QTRY_VERIFY(!item(ActionId::EViewParticipants)->isVisible());
+        QVERIFY(!item(ActionId::EHideParticipants)->isVisible());
+        for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
+            call->close();
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
     }
 
     // The chat sub-session drops and comes back, then the session reconnects: each change of the

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import Quorvel 2.0
 import Quorvel.Controls 2.0 as QControls
+import Quorvel.Utils 2.0 as QUtils
 import "Contacts"
 import "ErrorInfo"
 import "Views"
@@ -398,6 +399,14 @@ QControls.Window {
             mainRoot.previousCommunicationAreaWidth = rootWindow.communicationAreaWidth
             rootWindow.communicationAreaWidth = width
         }
+    }
+
+    // One enabler per communication votes on that communication's menu entries, wherever the
+    // communication is shown; each reads its row's commsSessionUiData.
+    Repeater {
+        objectName: "communicationActionsEnablers"
+        model: rootWindow.communicationsModel
+        delegate: QUtils.ActionsEnabler {}
     }
 
     Connections {
