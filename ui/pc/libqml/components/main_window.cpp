@@ -97,6 +97,8 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_Session = client ? client->currentSession() : (factory ? factory->getSessionManager() : nullptr);
     const bool chatPresence = configFlag(Ids::XmppEnabled);
     m_MyRoomEntries = new MyRoomEntries(session(), clientConfig(), this);
+    m_Executives = new ExecutiveCalls(session(), configFlag(Ids::ExecutivesEnabled), this);
+    CHECKED_CONNECT(m_Executives, &ExecutiveCalls::contactChanged, this, &MainWindow::executiveCallContactChanged);
     m_Geometry = new WindowGeometry(this, clientConfig());
     CHECKED_CONNECT(m_Geometry, &WindowGeometry::leftAreaWidthChanged, this, &MainWindow::leftAreaWidthChanged);
     CHECKED_CONNECT(
@@ -141,12 +143,6 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_BlfWindowHolder->setHelpers(m_MenuHandler, m_ProvidersFactory, m_CommsWindowManager.data());
     m_AddressDialer->setSelectionsToClear({ m_ContactSelectionHandler, m_History->selectionHandler() });
 
-    if (configFlag(Ids::ExecutivesEnabled)) {
-        LOG_INFO << "Creating executives model";
-        if (Zelcor::Sessions::SessionManagerBase* current = session())
-            if (const auto contacts = current->contactsManager())
-                m_ExecutivesModel = contacts->getModel(Zelcor::Contacts::Contacts::ExecutivesModel);
-    }
     connectBackgroundActivation();
     m_DialpadButtonsModel = new Models::DialpadButtonsModel(this);
     m_DialpadButtonsModel->setSourceModel(m_StatusBarActionsProvider);

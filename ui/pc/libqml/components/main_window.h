@@ -8,6 +8,7 @@
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
 #include "libqml/components/MainWindow/chat_state.h"
+#include "libqml/components/MainWindow/executive_calls.h"
 #include "libqml/components/MainWindow/history_section.h"
 #include "libqml/components/MainWindow/my_room_entries.h"
 #include "libqml/components/MainWindow/search_field.h"
@@ -162,7 +163,7 @@ public:
 
     // What the My Room entries ask of the My Room helper (my_room_entries.h).
     using MyRoomHelperCalls = MyRoomEntries::HelperCalls;
-    static void setMyRoomHelperCalls(const MyRoomHelperCalls& calls);
+    static void setMyRoomHelperCalls(const MyRoomHelperCalls& calls) { MyRoomEntries::setHelperCalls(calls); }
 
     MainWindow(Zelcor::Client* client, Providers::Factory* factory, Providers::MenuActionProvider* menuActionProvider,
         Utils::CommunicationsWindowManager* windowManager, QObject* settingsModel, bool alwaysOnTop, QWindow* parent);
@@ -183,7 +184,7 @@ public:
     bool isSearchView() const;
     void setIsPresenceSearch(bool presenceSearch);
     bool isEnterpriseSearching() const;
-    bool hasMyRoom() const;
+    bool hasMyRoom() const { return m_MyRoomEntries->hasMyRoom(); }
     bool isXmppConnected() const { return m_Chat->isConnected(); }
     bool hasXmppError() const { return m_Chat->hasError(); }
     bool isRosterReceived() const { return m_Chat->isRosterReceived(); }
@@ -192,8 +193,8 @@ public:
     bool hasGroups() const { return m_Chat->hasGroups(); }
     // The number the dial pad offers on Enter in an empty input (main_window_dialing.cpp).
     QString lastDialedNumber() const;
-    QObject* executiveCallContact() const;
-    void setExecutiveCallContact(QObject* contact);
+    QObject* executiveCallContact() const { return m_Executives->contact(); }
+    void setExecutiveCallContact(QObject* contact) { m_Executives->setContact(contact); }
     int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
     int leftAreaWidth() const { return m_Geometry->leftAreaWidth(); }
     void setLeftAreaWidth(int width) { m_Geometry->setLeftAreaWidth(width); }
@@ -205,7 +206,7 @@ public:
     QAbstractItemModel* leftPaneButtonsModel() const;
     QAbstractItemModel* timelineTabsSorted() const;
     QAbstractItemModel* timelineTabsModel() const;
-    QAbstractItemModel* executivesModel() const { return m_ExecutivesModel; }
+    QAbstractItemModel* executivesModel() const { return m_Executives->model(); }
     QAbstractItemModel* dialpadButtonsModel() const;
     QAbstractItemModel* communicationsModel() const;
     QAbstractItemModel* tabbedCommunicationsModel() const;
@@ -375,15 +376,15 @@ public slots:
     void setFilterForTimelineTab(int index);
     void clearAndFetchRooms();
 
-    // My Room, the guest link, the own card and executive calls (main_window_my_room.cpp).
-    void emitStartMyRoom();
+    // My Room, the guest link and the own card (MyRoomEntries), and executive calls (ExecutiveCalls).
+    void emitStartMyRoom() { emit startMyRoom(QString()); }
     QString getMyRoomToolTip();
-    void copyGuestLink();
-    void emailGuestLink();
-    void getInvitation();
-    void resetGuestLink();
+    void copyGuestLink() { m_MyRoomEntries->copyGuestLink(); }
+    void emailGuestLink() { m_MyRoomEntries->emailGuestLink(); }
+    void getInvitation() { m_MyRoomEntries->getInvitation(); }
+    void resetGuestLink() { m_MyRoomEntries->resetGuestLink(); }
     void showOwnContactCard();
-    void callAsExecutiveMenuTriggered(Utils::Menu::MenuItem* item);
+    void callAsExecutiveMenuTriggered(Utils::Menu::MenuItem* item) { m_Executives->chooseByMenuItem(item); }
 
     // The own contact's photo back to the default (main_window_menu_handler.cpp).
     void clearAvatar();
@@ -438,7 +439,6 @@ private:
 
     void setActiveView(const QString& view, int index);
     void setPrimarySortField(bool lastName);
-    void invalidateExecutivesModel();
     // Writes the scene's view and records the left-pane button that shows it.
     void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
@@ -465,7 +465,7 @@ private:
     ChatState* m_Chat = nullptr;
     // The view buttons and the error banners above them.
     LeftPane* m_LeftPane = nullptr;
-    QAbstractItemModel* m_ExecutivesModel = nullptr;
+    ExecutiveCalls* m_Executives = nullptr;
     // The engine owns the handler once the scene's image provider: it may go first.
     Utils::BadgeHandler* m_BadgeHandler = nullptr;
     QPointer<Zelcor::Models::ChatRoomsFilter> m_ChatRoomsFilter;

@@ -12,7 +12,6 @@
 #include "Utils/Selection/contact_selection_handler.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
-#include "zelcor/models/executive_contacts.h"
 #include "zelcor/models/groups.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
@@ -51,19 +50,10 @@ void MainWindow::setPrimarySortField(bool lastName)
         m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionContactSortByFirstName), !lastName);
         m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionContactSortByLastName), lastName);
     }
-    // The executive selector's names follow the new order.
-    if (current->getExecutiveHandler())
-        emit executiveCallContactChanged();
-    invalidateExecutivesModel();
+    m_Executives->sortFieldChanged();
     if (BlfWindow* blf = blfWindow())
         blf->changePrimarySortField(lastName ? QStringLiteral("last name") : QStringLiteral("first name"));
     emit primarySortFieldChanged();
-}
-
-void MainWindow::invalidateExecutivesModel()
-{
-    if (auto* executives = qobject_cast<Zelcor::Models::ExecutiveContacts*>(m_ExecutivesModel))
-        executives->invalidate();
 }
 
 void MainWindow::onFuriganaSelectedChanged()
@@ -73,7 +63,7 @@ void MainWindow::onFuriganaSelectedChanged()
         return;
     current->updateFuriganaSelected();
     m_ContactSearch->furiganaSelectedChanged();
-    invalidateExecutivesModel();
+    m_Executives->invalidateNames();
 }
 
 void MainWindow::showOfflineContactsTriggered(bool checked)
