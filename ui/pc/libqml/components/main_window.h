@@ -7,6 +7,7 @@
 #include "Utils/Settings/settings_item_text_id.h"
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
+#include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/chat_state.h"
 #include "libqml/components/MainWindow/executive_calls.h"
 #include "libqml/components/MainWindow/history_section.h"
@@ -95,7 +96,6 @@ class SubSession;
 namespace QML {
 
 class ActiveCommsLists;
-class AddressDialer;
 class AutoMinimize;
 class ContactOperations;
 class ContactSearch;
@@ -191,8 +191,8 @@ public:
     bool isOfflineMode() const { return m_Chat->isOfflineMode(); }
     bool showOfflineContacts() const { return m_ShowOfflineContacts; }
     bool hasGroups() const { return m_Chat->hasGroups(); }
-    // The number the dial pad offers on Enter in an empty input (main_window_dialing.cpp).
-    QString lastDialedNumber() const;
+    // The number the dial pad offers on Enter in an empty input.
+    QString lastDialedNumber() const { return m_AddressDialer->lastDialedNumber(); }
     QObject* executiveCallContact() const { return m_Executives->contact(); }
     void setExecutiveCallContact(QObject* contact) { m_Executives->setContact(contact); }
     int maxWidthExcludingTabs() const { return MaxWidthExcludingTabs; }
@@ -255,7 +255,7 @@ public:
     Q_INVOKABLE void triggerDeleteAction(int key);
     Q_INVOKABLE void showContactMouseOver(const QVariant& item);
     Q_INVOKABLE void hideContactMouseOver();
-    Q_INVOKABLE void setDialpadLastDialedNumber(const QString& number);
+    Q_INVOKABLE void setDialpadLastDialedNumber(const QString& number) { m_AddressDialer->setDialpadNumber(number); }
     Q_INVOKABLE static int getImageWidth(const QString& imagePath);
     Q_INVOKABLE void ensureWindowFitsScreen(QSize newSize);
     Q_INVOKABLE QSize getScreenSize() const;
@@ -344,10 +344,15 @@ public slots:
     void preferencesChanged();
     void onFuriganaSelectedChanged();
     // A dialling shortcut of another program: calls the address, after the user's confirmation
-    // when the core library asks for one (main_window_dialing.cpp).
-    void onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired);
-    void onShortcutCallTriggeredDelayed(const QString& addr);
-    void testCallTriggered();
+    // when the core library asks for one. The window takes every address, also one it then
+    // refuses as not callable: the core library hands it to no one else.
+    void onShortcutCallTriggered(const QString& addr, bool& accepted, bool confirmationRequired)
+    {
+        accepted = true;
+        m_AddressDialer->callShortcutAddress(addr, confirmationRequired);
+    }
+    void onShortcutCallTriggeredDelayed(const QString& addr) { m_AddressDialer->callAddress(addr); }
+    void testCallTriggered() { m_AddressDialer->callTestNumber(); }
     void customOstrelUrlClicked(const QString& url);
     void createBlfWindow(bool blfAvailable);
     void showBlfWindow();
