@@ -8,6 +8,7 @@
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
 #include "libqml/components/MainWindow/address_dialer.h"
+#include "libqml/components/MainWindow/auto_minimize.h"
 #include "libqml/components/MainWindow/chat_state.h"
 #include "libqml/components/MainWindow/executive_calls.h"
 #include "libqml/components/MainWindow/history_section.h"
@@ -96,7 +97,6 @@ class SubSession;
 namespace QML {
 
 class ActiveCommsLists;
-class AutoMinimize;
 class ContactOperations;
 class ContactSearch;
 class BlfWindow;
@@ -238,8 +238,8 @@ public:
     Utils::MenuHandler* getMenuHandler() const { return m_MenuHandler; }
     // The contacts selected in the window's lists, as one action source.
     Zelcor::Actions::ContactSourceComposite* getContactSourceComposite() const;
-    bool needsToMinimize() const;
-    void setNeedsToMinimize(bool needsToMinimize);
+    bool needsToMinimize() const { return m_AutoMinimize->needsToMinimize(); }
+    void setNeedsToMinimize(bool needsToMinimize) { m_AutoMinimize->setNeedsToMinimize(needsToMinimize); }
     int defaultCallAction() const { return m_DefaultCallAction; }
     QVariant voiceMessages() const { return m_VoiceMessages; }
     QVariant videoMessages() const { return m_VideoMessages; }
@@ -256,12 +256,13 @@ public:
     Q_INVOKABLE void showContactMouseOver(const QVariant& item);
     Q_INVOKABLE void hideContactMouseOver();
     Q_INVOKABLE void setDialpadLastDialedNumber(const QString& number) { m_AddressDialer->setDialpadNumber(number); }
-    Q_INVOKABLE static int getImageWidth(const QString& imagePath);
-    Q_INVOKABLE void ensureWindowFitsScreen(QSize newSize);
-    Q_INVOKABLE QSize getScreenSize() const;
-    Q_INVOKABLE QSize getUsableScreenSize() const;
-    Q_INVOKABLE qlonglong getCurrentScreen() const;
-    Q_INVOKABLE int getMinimumHeight() const;
+    // The size limits and the screen (kept by WindowGeometry).
+    Q_INVOKABLE static int getImageWidth(const QString& imagePath) { return WindowGeometry::imageWidth(imagePath); }
+    Q_INVOKABLE void ensureWindowFitsScreen(QSize newSize) { m_Geometry->ensureWindowFitsScreen(newSize); }
+    Q_INVOKABLE QSize getScreenSize() const { return m_Geometry->screenSize(); }
+    Q_INVOKABLE QSize getUsableScreenSize() const { return m_Geometry->usableScreenSize(); }
+    Q_INVOKABLE qlonglong getCurrentScreen() const { return m_Geometry->currentScreen(); }
+    Q_INVOKABLE int getMinimumHeight() const { return m_Geometry->minimumHeight(); }
     // The application's actions menu at a point of the scene (main_window_actions_menu.cpp).
     Q_INVOKABLE void showActionsMenu(int x, int y);
 
@@ -331,11 +332,12 @@ public slots:
     void clearSearchField();
 
     void cbSessionClosed();
-    void disableAutoMinimize();
+    // The automatic minimising after a call placed from another program (kept by AutoMinimize).
+    void disableAutoMinimize() { m_AutoMinimize->disable(); }
     void activeCallsCountChanged();
-    void handleAboutToMakeLyncCall(const QString& jid);
-    void handleChatChangedActivityToDisableMinimize(const QString& jid);
-    void onHandleCallAddedToDisableMinimize(const QString& jid);
+    void handleAboutToMakeLyncCall(const QString& jid) { m_AutoMinimize->aboutToCallFromOutside(jid); }
+    void handleChatChangedActivityToDisableMinimize(const QString& jid) { m_AutoMinimize->chatChanged(jid); }
+    void onHandleCallAddedToDisableMinimize(const QString& jid) { m_AutoMinimize->callAdded(jid); }
     void windowAlwaysOnTopChanged(bool onTop);
     void windowFullScreenChanged();
     void handleBackgroundActivation();
@@ -399,8 +401,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The close button never closes the main window: it hides (or minimises) it.
     bool canClose() override;
-    QSize minimumWindowSize() override;
-    QSize maximumWindowSize() override;
+    QSize minimumWindowSize() override { return minimumSize(); }
+    QSize maximumWindowSize() override { return m_Geometry->maximumSize(tabbedCommunicationsModel()); }
 
 private slots:
     void onXmppConnectStateChanged() { m_Chat->update(); }

@@ -1,60 +1,16 @@
-// MainWindow: its size limits and geometry (kept by WindowGeometry), its close rule, its window
-// events and the automatic minimising after a call placed from another program (AutoMinimize).
+// MainWindow: its close rule, its window events and what ends the automatic minimising.
 
 #include "libqml/components/main_window.h"
 
 #include "Utils/Menu/call_settings_toolbar_helper.h"
-#include "Utils/Search/search_manager.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
-#include "libqml/components/MainWindow/auto_minimize.h"
 #include "libqml/components/MainWindow/contact_search.h"
-#include "zelcor/contacts/igroup.h"
 #include "zelcor/models/active_comms_model.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 
 namespace QML {
-
-int MainWindow::getMinimumHeight() const
-{
-    return m_Geometry->minimumHeight();
-}
-
-QSize MainWindow::getScreenSize() const
-{
-    return m_Geometry->screenSize();
-}
-
-QSize MainWindow::getUsableScreenSize() const
-{
-    return m_Geometry->usableScreenSize();
-}
-
-qlonglong MainWindow::getCurrentScreen() const
-{
-    return m_Geometry->currentScreen();
-}
-
-void MainWindow::ensureWindowFitsScreen(QSize newSize)
-{
-    m_Geometry->ensureWindowFitsScreen(newSize);
-}
-
-int MainWindow::getImageWidth(const QString& imagePath)
-{
-    return WindowGeometry::imageWidth(imagePath);
-}
-
-QSize MainWindow::minimumWindowSize()
-{
-    return minimumSize();
-}
-
-QSize MainWindow::maximumWindowSize()
-{
-    return m_Geometry->maximumSize(tabbedCommunicationsModel());
-}
 
 bool MainWindow::canClose()
 {
@@ -113,41 +69,11 @@ bool MainWindow::setAlwaysOnTop(bool onTop)
     return true;
 }
 
-bool MainWindow::needsToMinimize() const
-{
-    return m_AutoMinimize->needsToMinimize();
-}
-
-void MainWindow::setNeedsToMinimize(bool needsToMinimize)
-{
-    m_AutoMinimize->setNeedsToMinimize(needsToMinimize);
-}
-
-void MainWindow::handleAboutToMakeLyncCall(const QString& jid)
-{
-    m_AutoMinimize->aboutToCallFromOutside(jid);
-}
-
 void MainWindow::activeCallsCountChanged()
 {
     FUNCTION_TRACE();
     if (const auto* activeComms = qobject_cast<const Zelcor::Models::ActiveCommsModel*>(sender()))
         m_AutoMinimize->activeCountChanged(activeComms->rowCount());
-}
-
-void MainWindow::disableAutoMinimize()
-{
-    m_AutoMinimize->disable();
-}
-
-void MainWindow::handleChatChangedActivityToDisableMinimize(const QString& jid)
-{
-    m_AutoMinimize->chatChanged(jid);
-}
-
-void MainWindow::onHandleCallAddedToDisableMinimize(const QString& jid)
-{
-    m_AutoMinimize->callAdded(jid);
 }
 
 void MainWindow::windowAlwaysOnTopChanged(bool onTop)
