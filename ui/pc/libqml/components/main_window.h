@@ -9,7 +9,9 @@
 #include "Utils/Settings/settings_section_type.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/auto_minimize.h"
+#include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/chat_state.h"
+#include "libqml/components/MainWindow/contact_operations.h"
 #include "libqml/components/MainWindow/executive_calls.h"
 #include "libqml/components/MainWindow/history_section.h"
 #include "libqml/components/MainWindow/my_room_entries.h"
@@ -97,10 +99,8 @@ class SubSession;
 namespace QML {
 
 class ActiveCommsLists;
-class ContactOperations;
 class ContactSearch;
 class BlfWindow;
-class BlfWindowHolder;
 class ContactMouseOver;
 class LeftPane;
 class ListSelections;
@@ -223,7 +223,7 @@ public:
     void setShowNordicPresenceDialog(bool show);
     QAbstractItemModel* recentNumbersModel() const;
     QString displayName() const;
-    BlfWindow* blfWindow() const;
+    BlfWindow* blfWindow() const { return m_BlfWindowHolder->window(); }
 
     QString activeView() const { return m_ActiveView; }
     QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
@@ -252,7 +252,12 @@ public:
     Q_INVOKABLE void triggerDefaultAction(const QString& text = QString(), bool fromSearchField = false);
     Q_INVOKABLE void moveSelection(bool up, bool contact = true, bool timeline = false);
     Q_INVOKABLE void selectFirst(bool contact = true, bool timeline = false);
-    Q_INVOKABLE void triggerDeleteAction(int key);
+    // Backspace edits text next to the list; only Delete removes.
+    Q_INVOKABLE void triggerDeleteAction(int key)
+    {
+        if (key == Qt::Key_Delete)
+            removeContactsTriggered();
+    }
     Q_INVOKABLE void showContactMouseOver(const QVariant& item);
     Q_INVOKABLE void hideContactMouseOver();
     Q_INVOKABLE void setDialpadLastDialedNumber(const QString& number) { m_AddressDialer->setDialpadNumber(number); }
@@ -356,8 +361,9 @@ public slots:
     void onShortcutCallTriggeredDelayed(const QString& addr) { m_AddressDialer->callAddress(addr); }
     void testCallTriggered() { m_AddressDialer->callTestNumber(); }
     void customOstrelUrlClicked(const QString& url);
-    void createBlfWindow(bool blfAvailable);
-    void showBlfWindow();
+    // The team telephony (busy-lamp) window (kept by BlfWindowHolder).
+    void createBlfWindow(bool blfAvailable) { m_BlfWindowHolder->create(blfAvailable); }
+    void showBlfWindow() { m_BlfWindowHolder->show(); }
     // The chat session offers presence rules: the availability menu gets its entry for them.
     void presenceRulesEnabled();
     void openPresenceRules();
@@ -371,10 +377,10 @@ public slots:
     void setSearchFieldFocused();
     void roomsSelectionChanged(int index);
 
-    // Contacts and groups of the selection (main_window_contact_operations.cpp).
-    void removeContactsTriggered();
-    void addContactsToGroupTriggered(int groupId);
-    void removeContactsFromGroupTriggered(int groupId);
+    // Contacts and groups of the selection (kept by ContactOperations).
+    void removeContactsTriggered() { m_ContactOperations->removeSelectedContacts(); }
+    void addContactsToGroupTriggered(int groupId) { m_ContactOperations->addSelectionToGroup(groupId); }
+    void removeContactsFromGroupTriggered(int groupId) { m_ContactOperations->removeSelectionFromGroup(groupId); }
 
     // Voicemail deletion and the history's tabs (kept by HistorySection).
     void deleteVoiceMails();
