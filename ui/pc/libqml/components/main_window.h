@@ -12,9 +12,13 @@
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/chat_state.h"
 #include "libqml/components/MainWindow/contact_operations.h"
+#include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/executive_calls.h"
 #include "libqml/components/MainWindow/history_section.h"
+#include "libqml/components/MainWindow/left_pane.h"
+#include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/components/MainWindow/my_room_entries.h"
+#include "libqml/components/MainWindow/ostrel_section.h"
 #include "libqml/components/MainWindow/search_field.h"
 #include "libqml/components/MainWindow/web_buttons.h"
 #include "libqml/components/MainWindow/window_geometry.h"
@@ -99,12 +103,8 @@ class SubSession;
 namespace QML {
 
 class ActiveCommsLists;
-class ContactSearch;
 class BlfWindow;
 class ContactMouseOver;
-class LeftPane;
-class ListSelections;
-class OstrelSection;
 
 class MainWindow : public Window
 {
@@ -179,11 +179,14 @@ public:
     static void setSceneUrl(const QUrl& url);
 
     QObject* ownContact() const;
-    Zelcor::Models::TimelineFilter::Type timelineFilterFlag() const;
+    Zelcor::Models::TimelineFilter::Type timelineFilterFlag() const
+    {
+        return Zelcor::Models::TimelineFilter::Type(m_History->filter());
+    }
     bool isMyRoomReady() const { return m_MyRoomReady; }
-    bool isSearchView() const;
-    void setIsPresenceSearch(bool presenceSearch);
-    bool isEnterpriseSearching() const;
+    bool isSearchView() const { return m_ContactSearch->isSearchView(); }
+    void setIsPresenceSearch(bool presenceSearch) { m_SearchField->setPresenceSearch(presenceSearch); }
+    bool isEnterpriseSearching() const { return m_ContactSearch->isEnterpriseSearching(); }
     bool hasMyRoom() const { return m_MyRoomEntries->hasMyRoom(); }
     bool isXmppConnected() const { return m_Chat->isConnected(); }
     bool hasXmppError() const { return m_Chat->hasError(); }
@@ -215,7 +218,7 @@ public:
     QObject* configXml() const;
     QObject* settingsModel() const { return m_SettingsModel.data(); }
     QObject* ostrelUrlLoader() const;
-    bool isOstrelEnabled() const;
+    bool isOstrelEnabled() const { return m_Ostrel->isEnabled(); }
     QString webCachePath() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
     QDateTime chatHistoryLastUpdated() const;
@@ -228,9 +231,9 @@ public:
     QString activeView() const { return m_ActiveView; }
     QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
     QString searchText() const { return m_SearchField->text(); }
-    Utils::Search::SearchManager* searchManager() const;
+    Utils::Search::SearchManager* searchManager() const { return m_ContactSearch->searchManager(); }
     const QTimer* searchTextChangedDelay() const { return m_SearchField->delay(); }
-    Models::ErrorInfoModel* errorInfoModel() const;
+    Models::ErrorInfoModel* errorInfoModel() const { return m_LeftPane->errors(); }
     Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
     Zelcor::Models::Timeline* timelineModel() const { return m_History->timeline(); }
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
@@ -250,8 +253,14 @@ public:
     Q_INVOKABLE QObject* getWebButtonUiHelper(int index) const;
     Q_INVOKABLE void searchTextChanged(const QString& text, bool clearSelection = true);
     Q_INVOKABLE void triggerDefaultAction(const QString& text = QString(), bool fromSearchField = false);
-    Q_INVOKABLE void moveSelection(bool up, bool contact = true, bool timeline = false);
-    Q_INVOKABLE void selectFirst(bool contact = true, bool timeline = false);
+    Q_INVOKABLE void moveSelection(bool up, bool contact = true, bool timeline = false)
+    {
+        m_Selections->moveSelection(up, contact, timeline);
+    }
+    Q_INVOKABLE void selectFirst(bool contact = true, bool timeline = false)
+    {
+        m_Selections->selectFirst(contact, timeline);
+    }
     // Backspace edits text next to the list; only Delete removes.
     Q_INVOKABLE void triggerDeleteAction(int key)
     {
@@ -330,7 +339,7 @@ public slots:
     bool setAlwaysOnTop(bool onTop) override;
     void setAlwaysOnTop() { setAlwaysOnTop(true); }
     void setTimelineFilter(int type);
-    void setOstrelEnabled(bool enabled);
+    void setOstrelEnabled(bool enabled) { m_Ostrel->setEnabled(enabled); }
     void showOfflineContactsTriggered(bool checked);
     void contactSortByFirstNameTriggered();
     void contactSortByLastNameTriggered();
@@ -360,7 +369,7 @@ public slots:
     }
     void onShortcutCallTriggeredDelayed(const QString& addr) { m_AddressDialer->callAddress(addr); }
     void testCallTriggered() { m_AddressDialer->callTestNumber(); }
-    void customOstrelUrlClicked(const QString& url);
+    void customOstrelUrlClicked(const QString& url) { m_Ostrel->followCommandLink(url); }
     // The team telephony (busy-lamp) window (kept by BlfWindowHolder).
     void createBlfWindow(bool blfAvailable) { m_BlfWindowHolder->create(blfAvailable); }
     void showBlfWindow() { m_BlfWindowHolder->show(); }
@@ -375,7 +384,7 @@ public slots:
 
     // Search field and lists (main_window_search.cpp).
     void setSearchFieldFocused();
-    void roomsSelectionChanged(int index);
+    void roomsSelectionChanged(int) { m_Selections->roomSelected(); }
 
     // Contacts and groups of the selection (kept by ContactOperations).
     void removeContactsTriggered() { m_ContactOperations->removeSelectedContacts(); }
@@ -383,9 +392,13 @@ public slots:
     void removeContactsFromGroupTriggered(int groupId) { m_ContactOperations->removeSelectionFromGroup(groupId); }
 
     // Voicemail deletion and the history's tabs (kept by HistorySection).
-    void deleteVoiceMails();
+    void deleteVoiceMails() { m_History->deleteSelectedVoiceMails(); }
     void deleteVoicemailsConfirmed();
-    void handleVoicemailDeleteKeyAction(int key);
+    void handleVoicemailDeleteKeyAction(int key)
+    {
+        if (key == Qt::Key_Delete)
+            deleteVoiceMails();
+    }
     void setFilterForTimelineTab(int index);
     void clearAndFetchRooms();
 
@@ -416,15 +429,31 @@ private slots:
     void onCallContactSynchronized(Zelcor::Contacts::IContact* contact);
     void onOpenLinkInTab(const QString& url);
     void onOpenAdvancedPresenceDialog();
-    void onPresenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler);
-    void activeCommsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void activeMeetingsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
-    void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void onPresenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler)
+    {
+        m_ContactSearch->addPresenceOnDemand(handler);
+    }
+    // The lists' selection changes come through the window, which the scene's lists report to.
+    void activeCommsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+    {
+        m_Selections->communicationsChanged(selected, deselected);
+    }
+    void activeMeetingsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+    {
+        m_Selections->meetingsChanged(selected, deselected);
+    }
+    void contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+    {
+        m_Selections->contactsChanged(selected, deselected);
+    }
+    void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+    {
+        m_Selections->historyChanged(selected, deselected);
+    }
     void commActionTriggered(Zelcor::Actions::ActionData& data);
     void searchTextChangedDelayed();
-    void deleteVoicemailsFailed();
-    void settingVoicemailsReadStatusFailed();
+    void deleteVoicemailsFailed() { m_History->showDeleteFailed(); }
+    void settingVoicemailsReadStatusFailed() { m_History->showReadStateFailed(); }
 
 private:
     // Construction, in the order the constructor runs it.

@@ -5,7 +5,6 @@
 #include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
-#include "libqml/components/MainWindow/contact_search.h"
 #include "zelcor/models/active_comms_model.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"

@@ -21,11 +21,6 @@ bool isCallHistory(const QString& view)
 
 } // namespace
 
-Zelcor::Models::TimelineFilter::Type MainWindow::timelineFilterFlag() const
-{
-    return Zelcor::Models::TimelineFilter::Type(m_History->filter());
-}
-
 void MainWindow::setTimelineFilter(int type)
 {
     m_History->setFilter(type, isCallHistory(m_ActiveView));
@@ -46,30 +41,9 @@ QAbstractItemModel* MainWindow::timelineTabsModel() const
     return m_History->tabsModel();
 }
 
-void MainWindow::deleteVoiceMails()
-{
-    m_History->deleteSelectedVoiceMails();
-}
-
 void MainWindow::deleteVoicemailsConfirmed()
 {
     m_History->deleteVoiceMailsAskedBy(qobject_cast<const Dialogs::MessageWindow*>(sender()));
-}
-
-void MainWindow::handleVoicemailDeleteKeyAction(int key)
-{
-    if (key == Qt::Key_Delete)
-        deleteVoiceMails();
-}
-
-void MainWindow::deleteVoicemailsFailed()
-{
-    m_History->showDeleteFailed();
-}
-
-void MainWindow::settingVoicemailsReadStatusFailed()
-{
-    m_History->showReadStateFailed();
 }
 
 void MainWindow::clearAndFetchRooms()

@@ -1,39 +1,17 @@
-// The search field, the selections of the window's lists and the action sources they feed.
+// The search field and what its text and Enter do (kept by SearchField and ContactSearch).
 
 #include "libqml/components/main_window.h"
 
-#include "Utils/Search/search.h"
-#include "Utils/Search/search_manager.h"
-#include "Utils/Selection/active_selection_handler.h"
 #include "Utils/Selection/contact_selection_handler.h"
-#include "Utils/Selection/timeline_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
-#include "libqml/components/MainWindow/active_comms_lists.h"
-#include "libqml/components/MainWindow/address_dialer.h"
-#include "libqml/components/MainWindow/contact_search.h"
-#include "libqml/components/MainWindow/history_section.h"
-#include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/action_data.h"
-#include "zelcor/actions/active_comms_source_composite.h"
-#include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
-#include "zelcor/contacts/contacts.h"
-#include "zelcor/contacts/contacts_impl.h"
-#include "zelcor/contacts/icontact.h"
-#include "zelcor/contacts/properties.h"
 #include "zelcor/models/chat_rooms_model.h"
-#include "zelcor/models/contact_group_sort_proxy.h"
-#include "zelcor/models/search_filter.h"
-#include "zelcor/models/search_groups.h"
-#include "zelcor/models/selection_handler.h"
-#include "zelcor/presence/presence_on_demand_handler.h"
-#include "zelcor/sessions/session_manager_base.h"
 
 #include <QGuiApplication>
-#include <QItemSelectionModel>
 #include <QRegExp>
 
 namespace QML {
@@ -70,31 +48,6 @@ void MainWindow::searchTextChangedDelayed()
         emit isSearchViewChanged();
 }
 
-void MainWindow::setIsPresenceSearch(bool presenceSearch)
-{
-    m_SearchField->setPresenceSearch(presenceSearch);
-}
-
-void MainWindow::onPresenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler)
-{
-    m_ContactSearch->addPresenceOnDemand(handler);
-}
-
-bool MainWindow::isSearchView() const
-{
-    return m_ContactSearch->isSearchView();
-}
-
-Utils::Search::SearchManager* MainWindow::searchManager() const
-{
-    return m_ContactSearch->searchManager();
-}
-
-bool MainWindow::isEnterpriseSearching() const
-{
-    return m_ContactSearch->isEnterpriseSearching();
-}
-
 void MainWindow::triggerDefaultAction(const QString& text, bool fromSearchField)
 {
     if (fromSearchField)
@@ -107,16 +60,6 @@ void MainWindow::triggerDefaultAction(const QString& text, bool fromSearchField)
         m_Selections->selectSoleContact();
     if (m_StatusBarActionsProvider)
         m_StatusBarActionsProvider->triggerDefaultAction();
-}
-
-void MainWindow::moveSelection(bool up, bool contact, bool timeline)
-{
-    m_Selections->moveSelection(up, contact, timeline);
-}
-
-void MainWindow::selectFirst(bool contact, bool timeline)
-{
-    m_Selections->selectFirst(contact, timeline);
 }
 
 void MainWindow::showContactMouseOver(const QVariant& item)
@@ -152,32 +95,6 @@ void MainWindow::commActionTriggered(Zelcor::Actions::ActionData& data)
     // A communication started from the search results empties the search.
     if (Zelcor::Actions::Action::isCommunicationAction(data.getId()) && data.getConfirmState() != 1)
         clearSearchField();
-}
-
-void MainWindow::roomsSelectionChanged(int)
-{
-    m_Selections->roomSelected();
-}
-
-// The lists' selection changes come through the window, which the scene's lists report to.
-void MainWindow::contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    m_Selections->contactsChanged(selected, deselected);
-}
-
-void MainWindow::activeCommsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    m_Selections->communicationsChanged(selected, deselected);
-}
-
-void MainWindow::activeMeetingsSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    m_Selections->meetingsChanged(selected, deselected);
-}
-
-void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
-    m_Selections->historyChanged(selected, deselected);
 }
 
 } // namespace QML

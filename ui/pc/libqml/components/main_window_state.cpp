@@ -63,11 +63,6 @@ QAbstractItemModel* MainWindow::activeCommsFilter() const
     return m_ActiveComms->communications().filter;
 }
 
-Models::ErrorInfoModel* MainWindow::errorInfoModel() const
-{
-    return m_LeftPane->errors();
-}
-
 QAbstractItemModel* MainWindow::leftPaneButtonsSorted() const
 {
     return m_LeftPane->sortedButtons();
@@ -113,11 +108,6 @@ QObject* MainWindow::ostrelUrlLoader() const
     return m_Ostrel->urlLoader();
 }
 
-bool MainWindow::isOstrelEnabled() const
-{
-    return m_Ostrel->isEnabled();
-}
-
 QString MainWindow::webCachePath() const
 {
     ASSERT_RETURN_VALUE(m_Session, QString());
@@ -155,11 +145,6 @@ QObject* MainWindow::getWebButtonHandler(int index) const
 QObject* MainWindow::getWebButtonUiHelper(int index) const
 {
     return m_WebButtons->uiHelper(index);
-}
-
-void MainWindow::setOstrelEnabled(bool enabled)
-{
-    m_Ostrel->setEnabled(enabled);
 }
 
 void MainWindow::onCallSettingsServicesReady()
@@ -218,11 +203,6 @@ void MainWindow::preferencesChanged()
     m_WebButtons->setActiveLanguage(language);
     m_AddressDialer->updateTestCallAddress();
     m_BlfWindowHolder->place();
-}
-
-void MainWindow::customOstrelUrlClicked(const QString& link)
-{
-    m_Ostrel->followCommandLink(link);
 }
 
 void MainWindow::myRoomReady()
