@@ -1,9 +1,9 @@
-// The sound players over the simulated service's media engine: which file each player rings,
+// The sound players over the signed-in demo session's media engine: which file each player rings,
 // the settings that silence them, the call-waiting switch, distinctive rings, previews, and a
 // ring list that is missing or wrong inside. The engine records every play request.
 
 #include "log_file.h"
-#include "simulated_session.h"
+#include "session_fixture.h"
 
 #include "Utils/Sounds/alert_info_sound.h"
 #include "Utils/Sounds/blf_ring_player.h"
@@ -14,7 +14,6 @@
 #include "Utils/Sounds/sound_files.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/recorder.h"
-#include "zelcor/simulation/server.h"
 
 #include <QDirIterator>
 #include <QPointer>
@@ -23,7 +22,7 @@
 
 #include <memory>
 
-using TestSupport::SimulatedSession;
+using TestSupport::SessionFixture;
 using Utils::Sounds::DefaultRing;
 namespace Keys = Zelcor::Setting::Keys;
 
@@ -39,7 +38,7 @@ private slots:
     void initTestCase()
     {
         m_Log = std::make_unique<TestSupport::LogFile>();
-        m_Simulated = SimulatedSession::demo();
+        QVERIFY(m_Fixture.start(SessionFixture::SignIn::Connected));
     }
 
     void init()
@@ -50,11 +49,13 @@ private slots:
         m_Settings.setValue(Keys::IncomingRingOn, true);
         m_Settings.setValue(Keys::IncomingMessageSoundOn, true);
         recorder()->clear();
+        m_Fixture.beginTest();
     }
+    void cleanup() { m_Fixture.endTest(); }
 
     void cleanupTestCase()
     {
-        m_Simulated.reset();
+        m_Fixture.stop();
         m_Log.reset();
     }
 
@@ -270,7 +271,7 @@ private slots:
     // its parent leaves no dangling entry.
     void noMediaEngineIsSilent()
     {
-        m_Simulated.reset();
+        m_Fixture.endSession();
         Utils::Sounds::TemporaryFilePlayer player(nullptr, Dr3);
         player.setLoops(-1);
         player.play();
@@ -283,12 +284,12 @@ private slots:
         QObject parent;
         Utils::Sounds::playPreview(Dr3, &parent, true);
         QCOMPARE(parent.children().size(), 1);
-        m_Simulated = SimulatedSession::demo();
+        QVERIFY(m_Fixture.start(SessionFixture::SignIn::Connected));
     }
 
 private:
-    Zelcor::Sessions::SessionManagerBase* session() const { return m_Simulated->session(); }
-    Zelcor::Simulation::Recorder* recorder() const { return m_Simulated->server()->recorder(); }
+    Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
+    Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
 
     QList<QPair<QString, bool>> played() const
     {
@@ -301,7 +302,7 @@ private:
 
     Zelcor::Setting::Settings m_Settings { Zelcor::Setting::SettingKey::User };
     std::unique_ptr<TestSupport::LogFile> m_Log;
-    std::unique_ptr<SimulatedSession> m_Simulated;
+    SessionFixture m_Fixture { SessionFixture::Engine::None };
 };
 
 QTEST_MAIN(TestSoundPlayers)
