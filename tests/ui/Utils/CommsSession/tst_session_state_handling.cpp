@@ -1,11 +1,12 @@
 // How a session's UI data follows its session: the dismissal notices and their one window, the
 // chat's messages dropped with the chat, the transfer button of a second call, the switch to voice told once, the
-// alerts of an incoming message, and which calls go to a conference bridge.
+// alerts of an incoming message, and which calls go to a conference bridge. The session's own
+// signals are emitted by hand; only the bridge look-up asks the signed-in demo session.
 
 #include "log_file.h"
 #include "message_boxes.h"
+#include "session_fixture.h"
 #include "settle.h"
-#include "simulated_session.h"
 
 #include "Dialogs/message_window.h"
 #include "Models/Chat/message_model.h"
@@ -30,9 +31,18 @@ class TestSessionStateHandling : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_Log = std::make_unique<TestSupport::LogFile>(); }
-
-    void cleanup() { TestSupport::closeMessageWindows(); }
+    void initTestCase()
+    {
+        m_Log = std::make_unique<TestSupport::LogFile>();
+        QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
+    }
+    void init() { m_Fixture.beginTest(); }
+    void cleanup()
+    {
+        TestSupport::closeMessageWindows();
+        m_Fixture.endTest();
+    }
+    void cleanupTestCase() { m_Fixture.stop(); }
 
     void dismissalNotices_data()
     {
@@ -198,12 +208,11 @@ private slots:
     void bridgeCallsAreThoseTheServerKnows()
     {
         QFETCH(QString, number);
-        auto simulation = TestSupport::SimulatedSession::demo();
-        QVERIFY(simulation->session()->getQviSession());
+        QVERIFY(m_Fixture.session()->getQviSession());
         CommunicationSession session;
         CallBasePtr call(nullptr, 1, false, 0, number, QString());
         session.setCall(&call);
-        CommunicationSessionUiData uiData(&session, nullptr, simulation->session());
+        CommunicationSessionUiData uiData(&session, nullptr, m_Fixture.session());
         QTEST(uiData.isBridgeSession(), "bridge");
         // Without the web-services sub-session nothing is known of the number.
         CommunicationSessionUiData withoutServer(&session);
@@ -212,6 +221,7 @@ private slots:
 
 private:
     std::unique_ptr<TestSupport::LogFile> m_Log;
+    TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
 };
 
 QTEST_MAIN(TestSessionStateHandling)
