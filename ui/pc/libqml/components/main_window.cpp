@@ -99,6 +99,13 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_MyRoomEntries = new MyRoomEntries(session(), clientConfig(), this);
     m_Executives = new ExecutiveCalls(session(), configFlag(Ids::ExecutivesEnabled), this);
     CHECKED_CONNECT(m_Executives, &ExecutiveCalls::contactChanged, this, &MainWindow::executiveCallContactChanged);
+    m_PresenceDialogs
+        = new PresenceDialogs(session(), m_ProvidersFactory ? m_ProvidersFactory->getPresenceHelper() : nullptr, this);
+    CHECKED_CONNECT(
+        m_PresenceDialogs, &PresenceDialogs::advancedShownChanged, this, &MainWindow::showNordicPresenceDialogChanged);
+    CHECKED_CONNECT(
+        m_PresenceDialogs, &PresenceDialogs::recentNumbersChanged, this, &MainWindow::recentNumbersModelChanged);
+    CHECKED_CONNECT(m_PresenceDialogs, &PresenceDialogs::presenceRulesAsked, this, &MainWindow::openPresenceRules);
     m_Geometry = new WindowGeometry(this, clientConfig());
     CHECKED_CONNECT(m_Geometry, &WindowGeometry::leftAreaWidthChanged, this, &MainWindow::leftAreaWidthChanged);
     CHECKED_CONNECT(

@@ -19,6 +19,7 @@
 #include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/components/MainWindow/my_room_entries.h"
 #include "libqml/components/MainWindow/ostrel_section.h"
+#include "libqml/components/MainWindow/presence_dialogs.h"
 #include "libqml/components/MainWindow/search_field.h"
 #include "libqml/components/MainWindow/web_buttons.h"
 #include "libqml/components/MainWindow/window_geometry.h"
@@ -43,7 +44,6 @@ class DialpadButtonsModel;
 class ErrorInfoModel;
 class LeftPaneButtonFilter;
 class LeftPaneButtonsModel;
-class RecentNumbersModel;
 } // namespace Models
 namespace Providers {
 class Factory;
@@ -222,9 +222,10 @@ public:
     QString webCachePath() const;
     QString formCommunicationTitleChangeProperty() const { return QString(); }
     QDateTime chatHistoryLastUpdated() const;
-    bool showNordicPresenceDialog() const { return m_ShowNordicPresenceDialog; }
-    void setShowNordicPresenceDialog(bool show);
-    QAbstractItemModel* recentNumbersModel() const;
+    // The advanced presence dialog and its recent numbers (kept by PresenceDialogs).
+    bool showNordicPresenceDialog() const { return m_PresenceDialogs->isAdvancedShown(); }
+    void setShowNordicPresenceDialog(bool show) { m_PresenceDialogs->setAdvancedShown(show); }
+    QAbstractItemModel* recentNumbersModel() const { return m_PresenceDialogs->recentNumbers(); }
     QString displayName() const;
     BlfWindow* blfWindow() const { return m_BlfWindowHolder->window(); }
 
@@ -374,7 +375,7 @@ public slots:
     void createBlfWindow(bool blfAvailable) { m_BlfWindowHolder->create(blfAvailable); }
     void showBlfWindow() { m_BlfWindowHolder->show(); }
     // The chat session offers presence rules: the availability menu gets its entry for them.
-    void presenceRulesEnabled();
+    void presenceRulesEnabled() { m_PresenceDialogs->addPresenceRulesEntry(); }
     void openPresenceRules();
     void openCallCenterQueuesSettings();
     void myRoomReady();
@@ -428,7 +429,7 @@ private slots:
     void onCallSettingsServicesReady();
     void onCallContactSynchronized(Zelcor::Contacts::IContact* contact);
     void onOpenLinkInTab(const QString& url);
-    void onOpenAdvancedPresenceDialog();
+    void onOpenAdvancedPresenceDialog() { m_PresenceDialogs->openAdvanced(); }
     void onPresenceOnDemandFeatureEnabled(Zelcor::Presence::PresenceOnDemandHandler* handler)
     {
         m_ContactSearch->addPresenceOnDemand(handler);
@@ -533,8 +534,7 @@ private:
     OstrelSection* m_Ostrel = nullptr;
     WindowGeometry* m_Geometry = nullptr;
     AutoMinimize* m_AutoMinimize = nullptr;
-    bool m_ShowNordicPresenceDialog = false;
-    Models::RecentNumbersModel* m_RecentNumbersModel = nullptr;
+    PresenceDialogs* m_PresenceDialogs = nullptr;
 
     QVariant m_VoiceMessages;
     QVariant m_VideoMessages;

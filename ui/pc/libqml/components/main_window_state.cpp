@@ -9,7 +9,6 @@
 #include "Models/dialpad_buttons_model.h"
 #include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
-#include "Models/recent_numbers_model.h"
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_helper.h"
@@ -17,7 +16,6 @@
 #include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/ostrel_url_loader.h"
-#include "Utils/presence_helper.h"
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/address_dialer.h"
@@ -124,19 +122,6 @@ QDateTime MainWindow::chatHistoryLastUpdated() const
     return QDateTime::fromMSecsSinceEpoch(sync->getFetchTimestamp());
 }
 
-void MainWindow::setShowNordicPresenceDialog(bool show)
-{
-    if (m_ShowNordicPresenceDialog == show)
-        return;
-    m_ShowNordicPresenceDialog = show;
-    emit showNordicPresenceDialogChanged(show);
-}
-
-QAbstractItemModel* MainWindow::recentNumbersModel() const
-{
-    return m_RecentNumbersModel;
-}
-
 QObject* MainWindow::getWebButtonHandler(int index) const
 {
     return m_WebButtons->handler(index);
@@ -163,25 +148,6 @@ void MainWindow::onOpenLinkInTab(const QString& url)
 {
     if (m_CommsWindowManager)
         m_CommsWindowManager->openTabWebView(url);
-}
-
-void MainWindow::onOpenAdvancedPresenceDialog()
-{
-    // The dialog's forwarding fields offer the recent numbers.
-    if (!m_RecentNumbersModel && session()) {
-        m_RecentNumbersModel = new Models::RecentNumbersModel(session()->getSettings(), this);
-        emit recentNumbersModelChanged();
-    }
-    setShowNordicPresenceDialog(true);
-}
-
-void MainWindow::presenceRulesEnabled()
-{
-    Utils::PresenceHelper* presence = m_ProvidersFactory ? m_ProvidersFactory->getPresenceHelper() : nullptr;
-    if (!presence)
-        return;
-    presence->createConfigureAction();
-    UNIQUE_CONNECT(presence, &Utils::PresenceHelper::configureActionTriggered, this, &MainWindow::openPresenceRules);
 }
 
 void MainWindow::openPresenceRules()
