@@ -260,6 +260,71 @@ private slots:
         QVERIFY(!Driver::instance()->offerIncomingCall("no.such.user"));
     }
 
+    // The far end asks to add video to a running voice call: the call waits for the user, who takes
+    // the video or keeps the call as a voice call; a video call or a ringing one cannot be asked.
+    void videoRequestIsTakenOrKept_data()
+    {
+        QTest::addColumn<bool>("takeVideo");
+        QTest::newRow("video taken") << true;
+        QTest::newRow("voice kept") << false;
+    }
+    void videoRequestIsTakenOrKept()
+    {
+        QFETCH(bool, takeVideo);
+        CommunicationSession* placed = activeCallTo(Alice);
+        QVERIFY(placed);
+        CallBasePtr* call = placed->getCall();
+        Driver::instance()->changeCallState(call->getCallId(), CallBasePtr::WaitingForUs);
+        QCOMPARE(call->getCallState(), int(CallBasePtr::WaitingForUs));
+        QVERIFY(call->isActive());
+        QVERIFY(call->isVideoOffered());
+
+        recorder()->clear();
+        takeVideo ? call->accept() : call->acceptAudioOnly();
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::InACall));
+        QCOMPARE(call->isVideoCall(), takeVideo);
+        QCOMPARE(call->getVideoState(), takeVideo ? int(CallBasePtr::VideoBoth) : int(CallBasePtr::NoVideo));
+        const auto answers = recorder()->requests(QStringLiteral("video request answered"));
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.first().details.value("video").toBool(), takeVideo);
+
+        // Only a running call without video can be asked.
+        Driver::instance()->changeCallState(call->getCallId(), CallBasePtr::WaitingForUs);
+        QCOMPARE(call->getCallState() == CallBasePtr::WaitingForUs, !takeVideo);
+    }
+
+    // The call's timer counts from the answer, once a second.
+    void callTimerRunsFromTheAnswer_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << qint64(0) << "00:00";
+        QTest::newRow("minute") << qint64(65) << "01:05";
+        QTest::newRow("hour") << qint64(3725) << "1:02:05";
+        QTest::newRow("day") << qint64(90061) << "25:01:01";
+        QTest::newRow("clock set back") << qint64(-5) << "00:00";
+    }
+    void callTimerRunsFromTheAnswer()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(CallBasePtr::durationText(seconds), text);
+        if (seconds != 0)
+            return;
+        QVERIFY(Driver::instance()->offerIncomingCall("alice.martin"));
+        CallBasePtr* call = comms()->commsList().first()->getCall();
+        QCOMPARE(call->timerText(), QString());
+        QSignalSpy ticks(call, &CallBasePtr::timerChanged);
+        call->accept();
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::InACall));
+        QCOMPARE(call->timerText(), QStringLiteral("00:00"));
+        QVERIFY(ticks.wait(1500));
+        QVERIFY(call->enableSoundControls());
+        Driver::instance()->hangUpCall(call->getCallId());
+        QVERIFY(call->isEnded());
+        QVERIFY(!call->timerText().isEmpty());
+    }
+
     void soundsAreRecordedAsPlayed()
     {
         QTemporaryDir folder;

@@ -109,7 +109,17 @@ void CommunicationSession::setContact(Contacts::IContact* contact)
 bool CommunicationSession::isGroup() const
 {
     const ChatInterface* chat = getChatInterface();
-    return m_Participants->remoteCount() > 1 || (chat && chat->isGroupChat());
+    return m_Participants->remoteCount() > 1 || (chat && chat->isGroupChat()) || !m_BridgeDialInNumber.isEmpty();
+}
+
+void CommunicationSession::setConferenceBridge(const QString& dialInNumber, const QString& conferenceId)
+{
+    if (dialInNumber == m_BridgeDialInNumber && conferenceId == m_ConferenceId)
+        return;
+    m_BridgeDialInNumber = dialInNumber;
+    m_ConferenceId = conferenceId;
+    emit conferenceBridgeChanged();
+    emit participantUpdated();
 }
 
 void CommunicationSession::setCall(const MediaEngine::Call& call)

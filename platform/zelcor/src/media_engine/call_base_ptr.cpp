@@ -2,6 +2,7 @@
 
 #include "zelcor/media_engine/call_controller.h"
 
+#include <QTimer>
 #include <QUrl>
 
 namespace Zelcor {
@@ -140,8 +141,31 @@ void CallBasePtr::setCallRecordingState(int state)
         emit recordingStateChanged();
 }
 
+QString CallBasePtr::durationText(qint64 seconds)
+{
+    const qint64 total = qMax<qint64>(0, seconds);
+    const QString minutesAndSeconds = QStringLiteral("%1:%2")
+                                          .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
+                                          .arg(total % 60, 2, 10, QLatin1Char('0'));
+    if (total < 3600)
+        return minutesAndSeconds;
+    return QStringLiteral("%1:%2").arg(total / 3600).arg(minutesAndSeconds);
+}
+
+QString CallBasePtr::timerText() const
+{
+    if (!m_AnswerTime.isValid())
+        return QString();
+    const QDateTime until = isEnded() ? m_EndTime : QDateTime::currentDateTimeUtc();
+    return durationText(m_AnswerTime.secsTo(until));
+}
+
 void CallBasePtr::accept()
 {
+    if (isVideoOffered() && !m_Controller) {
+        applyVideoAnswer(true);
+        return;
+    }
     if (m_Controller)
         m_Controller->answer(this, false);
     else if (m_Incoming && isRinging())
@@ -150,6 +174,10 @@ void CallBasePtr::accept()
 
 void CallBasePtr::acceptAudioOnly()
 {
+    if (isVideoOffered() && !m_Controller) {
+        applyVideoAnswer(false);
+        return;
+    }
     if (m_Controller)
         m_Controller->answer(this, true);
     else if (m_Incoming && isRinging())
@@ -268,9 +296,17 @@ void CallBasePtr::applyState(int state, EndReason reason)
     if (isActive() && !m_Opened) {
         m_Opened = true;
         m_AnswerTime = QDateTime::currentDateTimeUtc();
+        m_DurationTicker = new QTimer(this);
+        m_DurationTicker->setInterval(1000);
+        connect(m_DurationTicker, &QTimer::timeout, this, &CallBasePtr::timerChanged);
+        m_DurationTicker->start();
+        emit timerChanged();
         emit opened();
     }
     if (isEnded()) {
+        m_EndTime = QDateTime::currentDateTimeUtc();
+        if (m_DurationTicker)
+            m_DurationTicker->stop();
         setVideoState(NoVideo);
         emit closed();
     }
@@ -292,6 +328,18 @@ void CallBasePtr::pushToExecutive()
 void CallBasePtr::applyTransfer(const QString& target)
 {
     m_TransferredUri = remoteUri(target, QString());
+}
+
+void CallBasePtr::applyVideoAnswer(bool withVideo)
+{
+    if (!isVideoOffered())
+        return;
+    if (withVideo && !isVideoCall()) {
+        m_Type = m_Type == AudioConference ? VideoConference : Video;
+        emit callTypeChanged();
+        setVideoState(VideoBoth);
+    }
+    applyState(InACall);
 }
 
 void CallBasePtr::applyConference(const QString& conferenceUri)

@@ -219,6 +219,15 @@ bool CallController::isOffered(const CallBasePtr* call)
 
 void CallController::answer(CallBasePtr* call, bool audioOnly)
 {
+    if (call->isVideoOffered()) {
+        record(QStringLiteral("video request answered"), call, { { "video", !audioOnly } });
+        QPointer<CallBasePtr> guard(call);
+        Simulation::Clock::later(this, [guard, audioOnly] {
+            if (guard)
+                guard->applyVideoAnswer(!audioOnly);
+        });
+        return;
+    }
     if (!isOffered(call)) {
         ZELCOR_LOG_INFO << "Call " << call->getCallId() << " is not ringing here; nothing to answer";
         return;
@@ -422,8 +431,14 @@ bool CallController::remoteStateChange(int callId, int state)
 {
     if (!knownCall(callId, "state change"))
         return false;
-    if (state < CallBasePtr::NotInACall || state > CallBasePtr::IncomingWaiting) {
+    if (state < CallBasePtr::NotInACall || state > CallBasePtr::WaitingForUs) {
         ZELCOR_LOG_WARNING << "Ignored state change: " << state << " is no call state";
+        return false;
+    }
+    // The far end asks to add video only to a running call without video.
+    const Call call = getCall(callId);
+    if (state == CallBasePtr::WaitingForUs && (call->getCallState() != CallBasePtr::InACall || call->isVideoCall())) {
+        ZELCOR_LOG_WARNING << "Ignored video request: call " << callId << " is no running call without video";
         return false;
     }
     getCall(callId)->applyState(

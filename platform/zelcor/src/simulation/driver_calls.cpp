@@ -27,6 +27,11 @@ void Driver::changeCallState(int callId, int state)
     emit callStateChangeRequested(callId, state);
 }
 
+void Driver::dismissFromCall(int callId, const QString& byId)
+{
+    emit callDismissed(callId, byId);
+}
+
 void Driver::setCallLister(QObject* owner, std::function<CallList()> lister)
 {
     m_CallListOwner = owner;

@@ -54,6 +54,9 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(bool canInvite READ isAllowedToInvite CONSTANT)
     Q_PROPERTY(bool groupChatEnabled READ isGroupChatEnabled CONSTANT)
     Q_PROPERTY(bool groupVideoEnabled READ isGroupVideoEnabled CONSTANT)
+    // A session on a conference bridge: the number it was dialled in on and the conference's id.
+    Q_PROPERTY(QString bridgeDialInNumber READ bridgeDialInNumber NOTIFY conferenceBridgeChanged)
+    Q_PROPERTY(QString conferenceId READ conferenceId NOTIFY conferenceBridgeChanged)
 public:
     enum StateFlag { None = 0, Chat = 1, CallState = 2, Share = 4, Room = 8 };
     Q_ENUM(StateFlag)
@@ -88,6 +91,10 @@ public:
     void setUri(const QString& uri) { m_Uri = uri; }
     Models::CommsSessionParticipants* getParticipants() const { return m_Participants; }
     bool isGroup() const;
+    QString bridgeDialInNumber() const { return m_BridgeDialInNumber; }
+    QString conferenceId() const { return m_ConferenceId; }
+    // The session joined a conference on its bridge: it is a group session from now on.
+    void setConferenceBridge(const QString& dialInNumber, const QString& conferenceId);
 
     // ---- the call
     MediaEngine::CallBasePtr* getCall() const { return m_CallObject.data(); }
@@ -249,6 +256,7 @@ signals:
     // The user is to choose what to share (the share action of the session).
     void openOrskShareSelector();
     void myRoomSessionChanged();
+    void conferenceBridgeChanged();
     // The session's contact card is to show in that mode (0: closed).
     void contactCardModeChanged(Zelcor::Utils::ContactCardModes::Mode mode);
 
@@ -282,6 +290,8 @@ private:
     bool m_Room = false;
     bool m_MyRoom = false;
     bool m_LiveMeeting = false;
+    QString m_BridgeDialInNumber;
+    QString m_ConferenceId;
     QPointer<QObject> m_ActionsProvider;
     QPointer<CommunicationSession> m_TransferAssociated;
     bool m_TransferTarget = false;

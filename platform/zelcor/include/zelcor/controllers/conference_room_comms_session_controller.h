@@ -9,8 +9,12 @@
 #include <QPointer>
 
 class QAbstractItemModel;
+class QTimer;
 
 namespace Zelcor {
+namespace Models {
+class ConferenceRoomParticipants;
+}
 namespace Controllers {
 
 class ConferenceRoomCommsSessionController : public CommsSessionController
@@ -35,20 +39,29 @@ public:
     CommunicationSession* getCurrentCommsSession() const { return m_Current.data(); }
     bool isSessionActive() const;
     bool isIncomingCallRinging() const;
-    bool showDismissMessage() const { return false; }
-    QString dismissedBy() const { return QString(); }
+    // The room was sent out of its conference (by dismissedBy, when known): told until the next
+    // session comes or DismissMessageMs pass.
+    bool showDismissMessage() const { return m_ShowDismissMessage; }
+    QString dismissedBy() const { return m_DismissedBy; }
+    static constexpr int DismissMessageMs = 60 * 1000;
     bool callWithVideo() const { return false; }
-    // The simulated service keeps no list of recently joined rooms, nor a participant list of a
-    // room's call: both are null.
+    // The simulated service keeps no list of recently joined rooms: null.
     QAbstractItemModel* recentRoomsModel() const { return nullptr; }
-    QAbstractItemModel* participantModel() const { return nullptr; }
-    bool askingSessionTermination() const { return false; }
+    // The other people of the current session.
+    QAbstractItemModel* participantModel() const;
+    // The current session has been idle (no call, no share) for the idle time: it is closed when
+    // the grace time passes without resetSessionTerminateTimeout().
+    bool askingSessionTermination() const { return m_AskingTermination; }
+    static constexpr int DefaultIdleSessionMs = 5 * 60 * 1000;
+    static constexpr int DefaultTerminationGraceMs = 30 * 1000;
+    void setSessionTerminationTimes(int idleMs, int graceMs);
 
     // Joins the contact's room (a call to its conference number); without a room, calls the
     // contact when `callIfNoJoinRoomAction` says so. errorJoiningRoom, and false, when neither
     // happens.
     Q_INVOKABLE bool joinRoom(QObject* contact, bool callIfNoJoinRoomAction);
-    Q_INVOKABLE void resetSessionTerminateTimeout() { }
+    // Someone is in the room: the question goes and the idle time starts again.
+    Q_INVOKABLE void resetSessionTerminateTimeout();
     // Adds a call of that action type (4 call, 5 video call) to the current session's party.
     Q_INVOKABLE void addCallToCurrentSession(int actionType);
 
@@ -63,8 +76,20 @@ private:
     void onSessionGone(CommunicationSession* session);
     void setCurrent(CommunicationSession* session);
     QObject* currentCommsSessionObject() const;
+    // The idle time runs while the current session has neither call nor share.
+    void updateIdleTimer();
+    void setAskingTermination(bool asking);
+    void onDismissed(int callId, const QString& byName);
+    void setDismissMessage(bool shown, const QString& byName);
 
     QPointer<CommunicationSession> m_Current;
+    Models::ConferenceRoomParticipants* m_Participants;
+    QTimer* m_IdleTimer;
+    QTimer* m_TerminationTimer;
+    bool m_AskingTermination = false;
+    QTimer* m_DismissMessageTimer;
+    bool m_ShowDismissMessage = false;
+    QString m_DismissedBy;
 };
 
 } // namespace Controllers

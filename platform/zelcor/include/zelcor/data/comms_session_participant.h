@@ -29,6 +29,10 @@ public:
     Q_ENUM(ChatAffiliation)
     enum ParticipantLeaveReason { LeftByThemselves = 0, Kicked = 1, Banned = 2 };
     Q_ENUM(ParticipantLeaveReason)
+    // Bits of a participant's state as participant lists show it: 4 the participant is in the
+    // session's share.
+    enum StateBit { Webcollab = 4 };
+    Q_ENUM(StateBit)
 
     CommsSessionParticipant(
         const QString& address, const QString& name, Contacts::IContact* contact, bool own, QObject* parent = nullptr);

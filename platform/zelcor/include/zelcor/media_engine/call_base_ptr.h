@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QTimer;
+
 namespace Zelcor {
 namespace MediaEngine {
 
@@ -39,11 +41,15 @@ class CallBasePtr : public QObject
     Q_PROPERTY(int recordingState READ getCallRecordingState NOTIFY recordingStateChanged)
     Q_PROPERTY(QString remotePartyInfoUrl READ getRemotePartyInfoUrl CONSTANT)
     Q_PROPERTY(bool remotePartyInfoUrlValid READ remotePartyInfoUrlValid CONSTANT)
+    // How long the call has been running since it was answered ("04:07", "1:02:05"); empty before.
+    Q_PROPERTY(QString timer READ timerText NOTIFY timerChanged)
+    // The call's sound runs through our microphone and speakers (not through the user's phone).
+    Q_PROPERTY(bool enableSoundControls READ enableSoundControls NOTIFY callTypeChanged)
 public:
     // getCallState(): 1/11 calling (11 once the far end rings), 2/12 incoming (12 while the user
     // is asked to confirm it), 3 active, 5 answered with media starting, 7 held here, 8 held by the
     // far end, 9 held by both, 10 hold requested, 0 not placed yet, 4 ended, 6 failed (busy,
-    // declined, no answer).
+    // declined, no answer), 13 running while the far end waits for the user to take its video.
     enum State {
         NotInACall = 0,
         Calling = 1,
@@ -57,7 +63,8 @@ public:
         BothHold = 9,
         HoldRequested = 10,
         RemoteRinging = 11,
-        IncomingWaiting = 12
+        IncomingWaiting = 12,
+        WaitingForUs = 13
     };
     Q_ENUM(State)
     // 1 and 4 carry video; 2 and 5 run through the user's phone (no microphone of ours).
@@ -137,7 +144,10 @@ public:
     // ---- state
     int getCallState() const { return m_State; }
     void setCallState(int state);
-    bool isActive() const { return m_State == InACall || m_State == Answered; }
+    bool isActive() const { return m_State == InACall || m_State == Answered || m_State == WaitingForUs; }
+    // The far end asked to add video to the running call; accept() takes it, acceptAudioOnly()
+    // keeps the call as it is.
+    bool isVideoOffered() const { return m_State == WaitingForUs; }
     bool isOnHold() const { return m_State >= LocalHold && m_State <= HoldRequested; }
     bool isHoldable() const { return m_State == InACall || m_State == LocalHold; }
     bool isRinging() const;
@@ -148,6 +158,10 @@ public:
     QDateTime answerTime() const { return m_AnswerTime; }
     bool isSessionLost() const { return m_SessionLost; }
     void setSessionLost(bool lost);
+    QString timerText() const;
+    // A running time of `seconds` as the call timer shows it.
+    static QString durationText(qint64 seconds);
+    bool enableSoundControls() const { return getCallKind() == SipKind; }
     int getVideoState() const { return m_VideoState; }
     void setVideoState(int state);
     bool microphoneMuted() const { return m_Muted; }
@@ -191,6 +205,8 @@ public:
     void applyState(int state, EndReason reason = NotEnded);
     void applyTransfer(const QString& target);
     void applyConference(const QString& conferenceUri);
+    // The far end's video request is answered: with video the call becomes a video call.
+    void applyVideoAnswer(bool withVideo);
 
 signals:
     void callStateChanged();
@@ -199,6 +215,7 @@ signals:
     void answerAfterRemainingTimeChanged();
     void videoStateChanged();
     void microphoneMutedChanged();
+    void timerChanged();
     void recordingStateChanged();
     void sessionLostChanged();
     // The call became active (answered) and ended.
@@ -228,6 +245,7 @@ private:
     bool m_Opened = false;
     QDateTime m_StartTime;
     QDateTime m_AnswerTime;
+    QDateTime m_EndTime;
     bool m_SessionLost = false;
     int m_VideoState = NoVideo;
     bool m_Muted = false;
@@ -238,6 +256,8 @@ private:
     // The same renderer, guarded: the view that owns it may go first.
     QPointer<QObject> m_RemoteRendererObject;
     RemoteVideoFeed m_RemoteFeed;
+    // Ticks once a second while the call runs, for the timer text.
+    QTimer* m_DurationTicker = nullptr;
 };
 
 // The reference-counted handle the controller hands out; the call goes when the last handle does.

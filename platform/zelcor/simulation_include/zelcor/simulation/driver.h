@@ -82,12 +82,16 @@ public:
     void answerCall(int callId);
     void hangUpCall(int callId);
     void holdCall(int callId, bool hold);
-    // Moves a call to a call state (CallBasePtr::State numbers 0 to 12).
+    // Moves a call to a call state (CallBasePtr::State numbers 0 to 13; 13: the far end asks to
+    // add video to a running audio call).
     void changeCallState(int callId, int state);
     // The calls open on the client, as the far end sees them: id and remote address, oldest
     // first. The session whose calls follow this driver lists them while `owner` lives, so a
     // script names a call by its remote user rather than by an id only the client knows.
     using CallList = QList<QPair<int, QString>>;
+    // The conference's organiser `byId` (a directory user; empty: unknown) sends the user out of
+    // the conference that call `callId` is in: the call ends.
+    void dismissFromCall(int callId, const QString& byId);
     void setCallLister(QObject* owner, std::function<CallList()> lister);
     // The newest open call whose remote address is one of directory user `userId`'s (id, chat or
     // SIP address, a number); 0 when there is none.
@@ -229,6 +233,7 @@ signals:
     void remoteCallHungUp(int callId);
     void remoteCallHeld(int callId, bool hold);
     void callStateChangeRequested(int callId, int state);
+    void callDismissed(int callId, const QString& byId);
 
     void audioDevicesChanged(const AudioDeviceList& outputs, const AudioDeviceList& inputs);
     void microphoneLevelChanged(int level);
