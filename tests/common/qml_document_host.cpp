@@ -111,8 +111,10 @@ void QmlDocumentHost::makeWindow(const QString& url)
     } else if (under("qrc:/windows/ConnectorNotification/")) {
         m_Window = new QML::ConnectorNotification(nullptr, nullptr);
     } else if (under("qrc:/windows/CommunicationsWindow/ContactCard/")
+        || under("qrc:/windows/CommunicationsWindow/VideoCall/")
         || url == QLatin1String("qrc:/windows/CommunicationsWindow/WebTabUi.qml")) {
-        // Parts of the communications window's pages: their data comes through root properties.
+        // Parts of the communications window's pages: their data comes through root properties
+        // (a video area shows no call's video until one renders into it).
         auto* window = new QmlTestWindow;
         m_Window = window;
         window->loadDocument(url, false);

@@ -48,6 +48,7 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/chat_types.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/data/comms_session_participant.h"
 #include "zelcor/data/ft_adapter.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/media_engine/call_base_ptr.h"
@@ -122,6 +123,7 @@ void registerUncreatableTypes()
     registerUncreatable<Zelcor::ApiProvider::ConnectorData>("ConnectorData");
     registerUncreatable<Zelcor::Webcollab::WebcollabNew>("WebcollabNew");
     registerUncreatable<Zelcor::Controllers::CommunicationSession>("CommunicationSession");
+    registerUncreatable<Zelcor::Data::CommsSessionParticipant>("CommsSessionParticipant");
     registerUncreatable<Zelcor::LoginHandler>("LoginHandler");
     registerUncreatable<Zelcor::Models::TimelineEntry>("TimelineEntry");
     registerUncreatable<Zelcor::Models::IdPListModel>("IdPListModel");

@@ -474,6 +474,17 @@ Klicken oder eine beliebige Taste drücken, um abzubrechen.</translation>
     </message>
 </context>
 <context>
+    <name>CRDismissedView</name>
+    <message>
+        <source>YOU HAVE BEEN DISMISSED</source>
+        <translation>SIE WURDEN ENTFERNT</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation>von %1</translation>
+    </message>
+</context>
+<context>
     <name>CREventDelegate</name>
     <message>
         <source>CURRENT MEETING</source>
@@ -511,6 +522,10 @@ Klicken oder eine beliebige Taste drücken, um abzubrechen.</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <source>ADD VIDEO</source>
+        <translation>VIDEO HINZUFÜGEN</translation>
+    </message>
+    <message>
         <source>ANSWER</source>
         <translation>ANNEHMEN</translation>
     </message>
@@ -543,14 +558,6 @@ Klicken oder eine beliebige Taste drücken, um abzubrechen.</translation>
     <message>
         <source>Room: %1</source>
         <translation>Raum: %1</translation>
-    </message>
-    <message>
-        <source>not in call</source>
-        <translation>nicht im Anruf</translation>
-    </message>
-    <message>
-        <source>owner</source>
-        <translation>Eigentümer</translation>
     </message>
 </context>
 <context>
@@ -893,6 +900,13 @@ Viel Erfolg bei Ihren Konferenzen!</translation>
     <message>
         <source>About</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>CRWebcollabWidget</name>
+    <message>
+        <source>Viewing: %1</source>
+        <translation>Sie sehen: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The meeting-room console over a signed-in room session: what it publishes, the session error
 // texts, the idle cursor, an incoming call from ringing to the call screen with its key tones,
-// and a close request during a call.
+// video added on the far end's request with its areas and controls, a room's conference with its
+// participants, an idle session closed after the question, and a close request during a call.
 
 #include "Models/conf_room_error_info_model.h"
 #include "Providers/provider_factory.h"
@@ -16,6 +17,7 @@
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/services/calendar_manager.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/google_analytics_helper.h"
@@ -75,6 +77,41 @@ class TestConferenceRoomAppWindow : public QObject
     {
         QQuickItem* found = item(name);
         return found && found->isVisible();
+    }
+    QString text(const char* name) const
+    {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    }
+    // Opens the search view, types `name` and picks its one match with Enter.
+    bool pickedInSearch(const QString& name)
+    {
+        QQuickItem* button = item("crView_search");
+        if (!button)
+            return false;
+        QTest::mouseClick(m_Window.data(), Qt::LeftButton, Qt::NoModifier,
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        if (!QTest::qWaitFor([this] { return shown("crSearchView"); }))
+            return false;
+        typeText(name);
+        if (!QTest::qWaitFor([this] { return item("crSearchResults")->property("count").toInt() == 1; }))
+            return false;
+        QTest::keyClick(m_Window.data(), Qt::Key_Return);
+        return true;
+    }
+    // Bruno calls the room and the console answers: the call screen of a running voice call.
+    CallBasePtr* answeredCall()
+    {
+        Zelcor::Controllers::CommunicationSession* session
+            = m_Fixture.simulated()->offerIncomingCall(QStringLiteral("bruno.keller"));
+        if (!session || !QTest::qWaitFor([this] { return shown("crAnswerButton"); }))
+            return nullptr;
+        click("crAnswerButton");
+        CallBasePtr* call = session->getCall();
+        if (!QTest::qWaitFor([call] { return call->getCallState() == CallBasePtr::InACall; })
+            || !QTest::qWaitFor([this] { return shown("crCommunicationView"); }))
+            return nullptr;
+        return call;
     }
 
 private slots:
@@ -250,6 +287,222 @@ private slots:
         QTRY_VERIFY(!m_Window);
     }
 
+    // The far end offers video in a running voice call: ADD VIDEO takes it and the call's video
+    // runs in the console's areas; DECLINE keeps the voice call. The question never times out.
+    void videoOfferedInAVoiceCall_data()
+    {
+        QTest::addColumn<bool>("takeVideo");
+        QTest::newRow("ADD VIDEO") << true;
+        QTest::newRow("DECLINE") << false;
+    }
+    void videoOfferedInAVoiceCall()
+    {
+        QFETCH(bool, takeVideo);
+        signIn();
+        CallBasePtr* call = answeredCall();
+        QVERIFY(call);
+        QCOMPARE(text("crCallTimer"), QStringLiteral("00:00"));
+        QVERIFY(!shown("crVideoUpgrade"));
+        QVERIFY(!shown("crRemoteVideo"));
+
+        m_Fixture.driver()->changeCallState(call->getCallId(), CallBasePtr::WaitingForUs);
+        QTRY_VERIFY(shown("crVideoUpgrade"));
+        QCOMPARE(text("crAnswerButton"), QStringLiteral("ADD VIDEO"));
+        QVERIFY(!shown("crIncomingCaller"));
+        QObject* timeout = item("crVideoUpgrade")->findChild<QObject*>(QStringLiteral("crIncomingCallTimeout"));
+        QVERIFY(timeout);
+        QVERIFY(!timeout->property("running").toBool());
+
+        m_Fixture.recorder()->clear();
+        click(takeVideo ? "crAnswerButton" : "crDeclineButton");
+        const auto answers = m_Fixture.recorder()->requests(QStringLiteral("video request answered"));
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.first().details.value("video").toBool(), takeVideo);
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::InACall));
+        QTRY_VERIFY(!shown("crVideoUpgrade"));
+        QCOMPARE(call->isVideoCall(), takeVideo);
+        QTRY_COMPARE(shown("crRemoteVideo"), takeVideo);
+        QCOMPARE(shown("crOwnVideo"), takeVideo);
+        QCOMPARE(shown("crAudioCallDetails"), !takeVideo);
+        QCOMPARE(item("crFullScreenButton")->isEnabled(), takeVideo);
+        // The call renders into the areas shown, and only into them.
+        QCOMPARE(call->getRemoteVideoRenderer().isValid(), takeVideo);
+        QCOMPARE(call->getLocalVideoRenderer().isValid(), takeVideo);
+        if (!takeVideo) {
+            call->close();
+            QTRY_VERIFY(shown("crMainView"));
+            return;
+        }
+
+        // Hide My Video takes the own picture away; full screen hides the left pane.
+        click("crHideOwnVideoButton");
+        QTRY_VERIFY(!shown("crOwnVideo"));
+        QVERIFY(!call->getLocalVideoRenderer().isValid());
+        QVERIFY(shown("crLeftPane"));
+        QTest::keyClick(m_Window.data(), Qt::Key_F11);
+        QTRY_VERIFY(!shown("crLeftPane"));
+        QTest::keyClick(m_Window.data(), Qt::Key_Escape);
+        QTRY_VERIFY(shown("crLeftPane"));
+        call->close();
+        QTRY_VERIFY(shown("crMainView"));
+    }
+
+    // With video the controls hide when their time runs out; the muted call then shows the large
+    // mute icon. A press on the video brings the controls back without acting on a button.
+    void controlsHideOverVideoAndComeBackOnAPress()
+    {
+        signIn();
+        CallBasePtr* call = answeredCall();
+        QVERIFY(call);
+        QQuickItem* controls = item("crSessionControls");
+        QObject* hideTimer = controls->findChild<QObject*>(QStringLiteral("crSessionControlsHideTimer"));
+        QVERIFY(hideTimer);
+        // Without video the controls stay.
+        QVERIFY(QMetaObject::invokeMethod(hideTimer, "triggered"));
+        QVERIFY(controls->property("shown").toBool());
+
+        call->toggleVideo();
+        QTRY_VERIFY(shown("crRemoteVideo"));
+        call->muteMicrophone();
+        QTRY_VERIFY(call->microphoneMuted());
+        QCOMPARE(text("crMuteButton"), QString()); // the texts wait for the mouse or a key
+        // The mouse rests on the video: a press there is no move that would show the controls.
+        QQuickItem* video = item("crMediaArea");
+        const QPoint onVideo = video->mapToScene(QPointF(video->width() / 2, video->height() / 2)).toPoint();
+        QTest::mouseMove(m_Window.data(), onVideo);
+        QVERIFY(QMetaObject::invokeMethod(hideTimer, "triggered"));
+        QVERIFY(!controls->property("shown").toBool());
+        QTRY_VERIFY(!controls->isVisible());
+        QTRY_VERIFY(shown("crMutedIcon"));
+
+        m_Fixture.recorder()->clear();
+        QTest::mouseClick(m_Window.data(), Qt::LeftButton, Qt::NoModifier, onVideo);
+        QVERIFY(controls->property("shown").toBool());
+        QTRY_VERIFY(!shown("crMutedIcon"));
+        QVERIFY(call->microphoneMuted());
+        QVERIFY(call->isVideoCall());
+        QVERIFY(m_Fixture.recorder()->requests(QStringLiteral("call closed")).isEmpty());
+        // Pressed again beside the buttons, they hide.
+        QTest::mouseClick(m_Window.data(), Qt::LeftButton, Qt::NoModifier, onVideo);
+        QVERIFY(!controls->property("shown").toBool());
+
+        // A key press shows the texts of the buttons.
+        QTest::keyClick(m_Window.data(), Qt::Key_Shift);
+        QTRY_COMPARE(text("crMuteButton"), QStringLiteral("Unmute Voice"));
+        call->close();
+        QTRY_VERIFY(shown("crMainView"));
+    }
+
+    // A screen shared in the call fills the screen, under the name of who shares it; when the
+    // share ends, full screen ends with it.
+    void sharedScreenIsShownFullScreen()
+    {
+        signIn();
+        CallBasePtr* call = answeredCall();
+        QVERIFY(call);
+        QVERIFY(!shown("crWebcollabWidget"));
+        QVERIFY(m_Fixture.driver()->startShareFromPeer(QStringLiteral("bruno.keller"), QStringLiteral("room-share")));
+        QTRY_VERIFY(shown("crWebcollabWidget"));
+        QTRY_VERIFY(!shown("crLeftPane"));
+        QVERIFY(item("crFullScreenButton")->property("checked").toBool());
+        QTRY_COMPARE(text("crSharePresenterName"), QStringLiteral("Viewing: Bruno Keller"));
+        QVERIFY(!shown("crAudioCallDetails"));
+
+        QVERIFY(m_Fixture.driver()->changeSharer(QStringLiteral("room-share"), QString()));
+        QTRY_VERIFY(!shown("crWebcollabWidget"));
+        QVERIFY(!item("crFullScreenButton")->property("checked").toBool());
+        QVERIFY(shown("crLeftPane"));
+        QVERIFY(shown("crAudioCallDetails"));
+        call->close();
+        QTRY_VERIFY(shown("crMainView"));
+    }
+
+    // Joining a contact's room is a conference on its bridge: the conference id, the participant
+    // list instead of the dial pad, and Leave Room, which ends it.
+    void joinedRoomIsAConference()
+    {
+        signIn();
+        QVERIFY(pickedInSearch(QStringLiteral("Alice")));
+        QTRY_VERIFY(shown("crCommunicationView"));
+        Zelcor::Controllers::CommunicationSession* session = controller()->getCurrentCommsSession();
+        QVERIFY(session && session->isGroup());
+        QCOMPARE(session->bridgeDialInNumber(), QStringLiteral("+15550600"));
+        QCOMPARE(text("crConferenceId"), QStringLiteral("Conference ID 411286"));
+        QVERIFY(!text("crDialInNumber").isEmpty());
+        QVERIFY(shown("crParticipantList"));
+        QVERIFY(!shown("crInCallDialpad"));
+        QTRY_VERIFY(shown("crParticipantRoom"));
+        QCOMPARE(text("crParticipantRoomName"), QStringLiteral("Room: Alice Martin"));
+        QCOMPARE(text("crCallHeading"), QStringLiteral("VOICE CONFERENCE"));
+
+        QAbstractItemModel* participants = controller()->participantModel();
+        QAbstractItemModelTester tester(participants);
+        QVERIFY(participants->rowCount() >= 1);
+        const QVariantMap party
+            = participants->data(participants->index(0, 0), participants->roleNames().key("participant")).toMap();
+        QCOMPARE(party.value("inCall").toBool(), true);
+        QCOMPARE(party.value("isOwner").toBool(), false);
+
+        QVERIFY(shown("crLeaveRoomButton"));
+        click("crLeaveRoomButton");
+        QTRY_VERIFY(shown("crMainView"));
+        QCOMPARE(participants->rowCount(), 0);
+    }
+
+    // A session left without call or share is closed after the idle time and the question's
+    // grace time; a key while the question shows keeps it.
+    void idleSessionIsClosedAfterTheQuestion()
+    {
+        signIn();
+        QVERIFY(m_Fixture.driver()->sendChat(QStringLiteral("bruno.keller"), QStringLiteral("Anyone in the room?")));
+        QTRY_VERIFY(controller()->getCurrentCommsSession());
+        QPointer<Zelcor::Controllers::CommunicationSession> session = controller()->getCurrentCommsSession();
+        QTRY_VERIFY(shown("crCommunicationView"));
+        QVERIFY(!shown("crIdleTerminationNotice"));
+
+        controller()->setSessionTerminationTimes(10, 60000);
+        QTRY_VERIFY(controller()->askingSessionTermination());
+        QTRY_VERIFY(shown("crIdleTerminationNotice"));
+        QTest::keyClick(m_Window.data(), Qt::Key_Shift);
+        QVERIFY(!controller()->askingSessionTermination());
+        QTRY_VERIFY(!shown("crIdleTerminationNotice"));
+        QVERIFY(session);
+
+        controller()->setSessionTerminationTimes(10, 10);
+        QTRY_VERIFY(!session || session->getState() == Zelcor::Controllers::CommunicationSession::None);
+        QVERIFY(!controller()->askingSessionTermination());
+        QTRY_VERIFY(shown("crMainView"));
+        controller()->setSessionTerminationTimes(ConferenceRoomCommsSessionController::DefaultIdleSessionMs,
+            ConferenceRoomCommsSessionController::DefaultTerminationGraceMs);
+    }
+
+    // The conference's organiser sends the room out: the call ends and the console says by whom,
+    // until the next session comes. A dismissal from a call the room is not in changes nothing.
+    void dismissedRoomIsTold()
+    {
+        signIn();
+        CallBasePtr* call = answeredCall();
+        QVERIFY(call);
+        const int callId = call->getCallId();
+        m_Fixture.driver()->dismissFromCall(callId + 1000, QStringLiteral("alice.martin"));
+        QVERIFY(!controller()->showDismissMessage());
+        QVERIFY(call->isActive());
+
+        m_Fixture.driver()->dismissFromCall(callId, QStringLiteral("alice.martin"));
+        QVERIFY(controller()->showDismissMessage());
+        QCOMPARE(controller()->dismissedBy(), QStringLiteral("Alice Martin"));
+        QTRY_VERIFY(shown("crDismissedView"));
+        QCOMPARE(text("crDismissedBy"), QStringLiteral("by Alice Martin"));
+        QVERIFY(!shown("crCalendarEvents") && !shown("crSearchView"));
+
+        QVERIFY(m_Fixture.simulated()->offerIncomingCall(QStringLiteral("bruno.keller")));
+        QVERIFY(!controller()->showDismissMessage());
+        QTRY_VERIFY(shown("crIncomingCall"));
+        controller()->getCurrentCommsSession()->close();
+        QTRY_VERIFY(shown("crMainView"));
+        QVERIFY(!shown("crDismissedView"));
+    }
+
     void unansweredCallIsClosedAfterAMinute()
     {
         m_Window->setSessionManager(m_Fixture.session());
@@ -325,12 +578,8 @@ private slots:
         QTRY_VERIFY(shown("crMainView"));
 
         // Bruno has no room: the box asks, CALL calls his number.
-        click("crView_search");
-        QTRY_VERIFY(shown("crSearchView"));
-        typeText(QStringLiteral("Bruno"));
-        QTRY_COMPARE(item("crSearchResults")->property("count").toInt(), 1);
         m_Fixture.recorder()->clear();
-        QTest::keyClick(m_Window.data(), Qt::Key_Return);
+        QVERIFY(pickedInSearch(QStringLiteral("Bruno")));
         QTRY_VERIFY(shown("crJoinRoomError"));
         QCOMPARE(item("crJoinRoomErrorText")->property("text").toString(),
             QStringLiteral("Bruno Keller - Room unavailable. Make a voice call?"));
@@ -349,11 +598,7 @@ private slots:
     void joinRoomErrorCloses()
     {
         signIn();
-        click("crView_search");
-        QTRY_VERIFY(shown("crSearchView"));
-        typeText(QStringLiteral("Bruno"));
-        QTRY_COMPARE(item("crSearchResults")->property("count").toInt(), 1);
-        QTest::keyClick(m_Window.data(), Qt::Key_Return);
+        QVERIFY(pickedInSearch(QStringLiteral("Bruno")));
         QTRY_VERIFY(shown("crJoinRoomError"));
         click("crJoinRoomCancelButton");
         QTRY_VERIFY(!shown("crJoinRoomError"));

@@ -6,6 +6,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/ConferenceRoom/calendar_words.h"
 #include "Utils/ConferenceRoom/idle_cursor_hider.h"
+#include "Utils/ConferenceRoom/room_session_actions.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
@@ -215,6 +216,11 @@ void ConferenceRoomAppWindow::setProvidersFactory(Providers::Factory* factory)
         m_ActionsProvider->setAcceptedActions(
             { Zelcor::Actions::Action::Call, Zelcor::Actions::Action::VideoCall }, true);
     emit actionsProviderChanged(actionsProvider());
+
+    delete m_RoomSessionActions.data();
+    auto* controller = m_SessionManager ? m_SessionManager->commsSessionController() : nullptr;
+    if (factory && controller)
+        m_RoomSessionActions = new Utils::RoomSessionActions(controller, factory, this);
 }
 
 // ---- properties

@@ -24,6 +24,7 @@ class ConfRoomErrorInfoModel;
 }
 namespace Utils {
 class IdleCursorHider;
+class RoomSessionActions;
 namespace Search {
 class Search;
 }
@@ -179,6 +180,8 @@ private:
     Utils::IdleCursorHider* m_CursorHider = nullptr;
     QPointer<CallDebugWindow> m_CallDebugInfoWindow;
     QPointer<LogsUploaderDialog> m_LogsUploaderDialog;
+    // The actions of the sessions the console shows; made once session and factory are both set.
+    QPointer<Utils::RoomSessionActions> m_RoomSessionActions;
     Utils::ConferenceRoomSizeHelper* m_SizeHelper = nullptr;
     bool m_SessionOffline = false;
     Zelcor::Utils::BrandingHandler* m_BrandingHandler = nullptr;

@@ -3,8 +3,8 @@ import QtQuick.Controls 1.4 as QC1
 import Quorvel 2.0
 import Quorvel.Controls 2.0
 
-// The running communication: who it is with, the in-call dial pad and the session controls.
-// Digit keys, "*" and "#" send their tones to the call.
+// The running communication: who it is with, its video or shared screen, the in-call dial pad or
+// the participants, and the session controls. Digit keys, "*" and "#" send their tones to the call.
 FocusScope {
     id: communicationView
     objectName: "crCommunicationView"
@@ -23,7 +23,12 @@ FocusScope {
     readonly property bool askingTermination: !!controller && controller.askingSessionTermination === true
 
     // Full screen follows the share: on when one starts to be shown, off when it goes.
-    onWebcollabChanged: controls.fullScreenChecked = webcollab
+    onWebcollabChanged: {
+        if (webcollab)
+            controls.fullScreenChecked = true
+        else if (controls.fullScreenChecked)
+            controls.fullScreenChecked = false
+    }
 
     function toneOf(character) {
         if (character === "*")
@@ -47,6 +52,46 @@ FocusScope {
         }
     }
 
+    // A press beside the buttons hides or shows the session controls; a double click on the
+    // video or the shared screen toggles full screen.
+    MouseArea {
+        objectName: "crCommunicationPressArea"
+        anchors.fill: parent
+        onPressed: controls.pressedOutside()
+        onDoubleClicked: {
+            if ((communicationView.video || communicationView.webcollab) && mouse.x >= mediaArea.x)
+                controls.fullScreenChecked = !controls.fullScreenChecked
+        }
+    }
+
+    Item {
+        id: mediaArea
+        objectName: "crMediaArea"
+        readonly property int sideMargin: communicationView.isFullScreen && !communicationView.webcollab
+                                          ? 0 : sizeHelper.getSize(SizeHelper.MediumMargin)
+        anchors.left: leftPane.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: sideMargin
+        anchors.rightMargin: sideMargin
+        visible: communicationView.video || communicationView.webcollab
+
+        CRWebcollabWidget {
+            anchors.fill: parent
+            visible: communicationView.webcollab
+            session: communicationView.session
+            fullScreen: communicationView.isFullScreen
+            labelShown: controls.shown
+        }
+        CRVideoArea {
+            objectName: "crRemoteVideo"
+            anchors.fill: parent
+            visible: communicationView.video && !communicationView.webcollab
+            call: communicationView.call
+        }
+    }
+
     Rectangle {
         id: leftPane
         objectName: "crLeftPane"
@@ -62,6 +107,13 @@ FocusScope {
             anchors.margins: sizeHelper.getSize(SizeHelper.MediumMargin)
             spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
 
+            CRVideoArea {
+                objectName: "crPaneRemoteVideo"
+                width: parent.width
+                height: width * 9 / 16
+                visible: communicationView.video && communicationView.webcollab
+                call: communicationView.call
+            }
             CRConferenceInfo {
                 width: parent.width
                 session: communicationView.session
@@ -80,6 +132,17 @@ FocusScope {
                 visible: communicationView.isGroup
                 session: communicationView.session
             }
+        }
+        CRVideoArea {
+            objectName: "crOwnVideo"
+            isLocal: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: sizeHelper.getSize(SizeHelper.MediumMargin)
+            height: width * 9 / 16
+            visible: communicationView.video && !controls.hideOwnVideoChecked
+            call: communicationView.call
         }
     }
 
@@ -112,14 +175,16 @@ FocusScope {
         spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
 
         TextLabel {
+            objectName: "crCallHeading"
             anchors.horizontalCenter: parent.horizontalCenter
+            visible: text !== ""
             textFormat: Text.PlainText
             color: newKeloStyle.getColor("conferenceRoomHighlightText")
             font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewLargeTextFontSize)
             text: {
                 var language = rootWindow.languageChangeProperty
                 if (!communicationView.call)
-                    return qsTr("ROOM: %1").arg(communicationView.contactName) + language
+                    return communicationView.isGroup ? qsTr("ROOM: %1").arg(communicationView.contactName) + language : ""
                 return (communicationView.isGroup ? qsTr("VOICE CONFERENCE") : qsTr("VOICE CALL WITH")) + language
             }
         }
@@ -134,6 +199,13 @@ FocusScope {
                   ? communicationView.phoneNumber
                   : qsTr("%1 %2").arg(communicationView.contactName).arg(communicationView.phoneNumber) + rootWindow.languageChangeProperty
         }
+        Loader {
+            objectName: "crVideoUpgradeLoader"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: sizeHelper.getSize(SizeHelper.MainViewContentAreaWidth)
+            active: !!communicationView.call && communicationView.call.state === Call.WaitingForUs
+            sourceComponent: CRIncomingCall { upgradeMode: true }
+        }
     }
 
     CRSessionControls {
@@ -147,10 +219,26 @@ FocusScope {
         share: communicationView.webcollab
     }
 
+    // The microphone is off: shown at the controls' place while they are hidden.
+    Image {
+        objectName: "crMutedIcon"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: sizeHelper.getSize(SizeHelper.SessionControlsSideMargin)
+        width: sizeHelper.getSize(SizeHelper.MuteIconSize)
+        height: width
+        sourceSize.width: width
+        sourceSize.height: height
+        source: "mute_big.svg"
+        opacity: !!communicationView.call && communicationView.call.microphoneMuted && controls.mediaShown && !controls.shown ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+    }
+
     // The service is about to close an idle conference: any key or press keeps it.
     Rectangle {
         objectName: "crIdleTerminationNotice"
-        anchors.centerIn: parent
+        anchors.centerIn: mediaArea
         visible: communicationView.askingTermination
         width: noticeText.implicitWidth + 2 * sizeHelper.getSize(SizeHelper.MediumMargin)
         height: noticeText.implicitHeight + 2 * sizeHelper.getSize(SizeHelper.MediumMargin)

@@ -27,14 +27,25 @@ Column {
 
     spacing: sizeHelper.getSize(SizeHelper.SmallMargin)
 
-    TextLabel {
-        objectName: "crCallTimer"
+    Row {
         width: parent.width
-        textFormat: Text.PlainText
-        color: newKeloStyle.getColor("conferenceRoomWhiteText")
-        font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewLeftPaneFontSize)
-        text: info.call ? (info.call.timer ? info.call.timer : "")
-                        : qsTr("No active call") + rootWindow.languageChangeProperty
+        spacing: sizeHelper.getSize(SizeHelper.ConferenceInfoDetailsSpacing)
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            width: sizeHelper.getSize(SizeHelper.ConferenceInfoIconSize)
+            height: width
+            sourceSize.width: width
+            sourceSize.height: height
+            source: "time.svg"
+        }
+        TextLabel {
+            objectName: "crCallTimer"
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            color: newKeloStyle.getColor("conferenceRoomWhiteText")
+            font.pixelSize: sizeHelper.getSize(SizeHelper.CommsViewLeftPaneFontSize)
+            text: info.call ? info.call.timer : qsTr("No active call") + rootWindow.languageChangeProperty
+        }
     }
     TextLabel {
         objectName: "crDialInNumber"

@@ -2,53 +2,68 @@ import QtQuick 2.3
 import Quorvel 2.0
 import Quorvel.Controls 2.0
 
-// The incoming call: who calls, ANSWER and DECLINE. Unanswered, the call is closed after 60 s.
+// The incoming call: who calls, ANSWER and DECLINE; unanswered, the call is closed after 60 s.
+// In upgrade mode it is the question whether to take the video the far end offers in a running
+// call: ADD VIDEO or DECLINE (which keeps the call as a voice call), without box or time limit.
 Item {
     id: incoming
-    objectName: "crIncomingCall"
+    objectName: upgradeMode ? "crVideoUpgrade" : "crIncomingCall"
 
+    property bool upgradeMode: false
     readonly property var controller: rootWindow.commsSessionController
     readonly property var session: controller ? controller.currentCommsSession : null
     readonly property var call: session ? session.call : null
     readonly property int unansweredTimeoutMs: 60000
+    readonly property var videoCallAction: session && session.actionsProvider
+                                           ? session.actionsProvider.getActionById(Action.VideoCall) : null
+    // The far end's offer can always be taken: the session offers no call actions while its call
+    // runs.
+    readonly property bool videoCallEnabled: upgradeMode || (!!videoCallAction && videoCallAction.enabled)
+    readonly property bool withVideo: videoCallEnabled && (upgradeMode || (!!controller && controller.callWithVideo))
 
-    implicitHeight: column.implicitHeight + 2 * sizeHelper.getSize(SizeHelper.MediumMargin)
+    implicitHeight: column.implicitHeight + (upgradeMode ? 0 : 2 * sizeHelper.getSize(SizeHelper.MediumMargin))
     height: implicitHeight
 
     function answer() {
         if (!call)
             return
-        var actions = session ? session.actionsProvider : null
-        var videoCall = actions ? actions.getActionById(Action.VideoCall) : null
-        if (controller && controller.callWithVideo && videoCall && videoCall.enabled)
+        if (withVideo)
             call.accept()
         else
             call.acceptAudioOnly()
     }
     function decline() {
-        if (call)
+        if (!call)
+            return
+        if (upgradeMode)
+            call.acceptAudioOnly()
+        else
             call.close()
     }
 
     Timer {
         objectName: "crIncomingCallTimeout"
         interval: incoming.unansweredTimeoutMs
-        running: !!incoming.call
+        running: !!incoming.call && !incoming.upgradeMode
         onTriggered: incoming.decline()
     }
 
-    CRBox { anchors.fill: parent }
+    CRBox {
+        anchors.fill: parent
+        visible: !incoming.upgradeMode
+    }
 
     Column {
         id: column
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.margins: sizeHelper.getSize(SizeHelper.MediumMargin)
+        anchors.margins: incoming.upgradeMode ? 0 : sizeHelper.getSize(SizeHelper.MediumMargin)
         spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
 
         TextLabel {
             anchors.horizontalCenter: parent.horizontalCenter
+            visible: !incoming.upgradeMode
             textFormat: Text.PlainText
             color: newKeloStyle.getColor("conferenceRoomHighlightText")
             font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewLargeTextFontSize)
@@ -57,6 +72,7 @@ Item {
         TextLabel {
             objectName: "crIncomingCaller"
             width: parent.width
+            visible: !incoming.upgradeMode
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             textFormat: Text.PlainText
@@ -66,19 +82,24 @@ Item {
                                .arg(incoming.call ? incoming.call.phoneNumber : "") + rootWindow.languageChangeProperty
         }
         Row {
+            readonly property real buttonWidth: Math.max(answerButton.implicitWidth, declineButton.implicitWidth)
+                                                + sizeHelper.getSize(SizeHelper.CallAnswerButtonExtraWidth)
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: sizeHelper.getSize(SizeHelper.MediumMargin)
             CRTextButton {
                 id: answerButton
                 objectName: "crAnswerButton"
+                width: parent.buttonWidth
                 focus: true
-                text: qsTr("ANSWER") + rootWindow.languageChangeProperty
+                iconSource: incoming.withVideo && !!incoming.call && incoming.call.type === Call.Video ? "video.svg" : ""
+                text: (incoming.upgradeMode ? qsTr("ADD VIDEO") : qsTr("ANSWER")) + rootWindow.languageChangeProperty
                 onClicked: incoming.answer()
                 Component.onCompleted: forceActiveFocus()
             }
             CRTextButton {
+                id: declineButton
                 objectName: "crDeclineButton"
-                width: answerButton.width
+                width: parent.buttonWidth
                 text: qsTr("DECLINE") + rootWindow.languageChangeProperty
                 onClicked: incoming.decline()
                 Keys.onEscapePressed: incoming.decline()

@@ -106,6 +106,7 @@ Item {
         visible: !mainView.incomingCall
         focus: true
         source: mainView.sessionErrorShown ? "CRSessionError.qml"
+              : !!mainView.controller && mainView.controller.showDismissMessage ? "CRDismissedView.qml"
               : mainView.activeView === "calendar" ? "CRCalendarEvents.qml"
               : mainView.activeView === "dialpad" ? "CRDialpadView.qml"
               : mainView.activeView === "about" ? "CRAboutView.qml" : "CRSearchView.qml"

@@ -90,7 +90,9 @@ Item {
             }
 
             delegate: Rectangle {
+                id: resultRow
                 readonly property var contact: model.contact !== undefined ? model.contact : null
+                readonly property int iconSize: sizeHelper.getSize(SizeHelper.ConferenceInfoIconSize)
                 width: resultList.width
                 height: sizeHelper.getSize(SizeHelper.TextButtonHeight)
                 color: ListView.isCurrentItem ? newKeloStyle.getColor("conferenceRoomButtonActive") : "transparent"
@@ -98,13 +100,24 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left
                     anchors.leftMargin: sizeHelper.getSize(SizeHelper.SmallMargin)
-                    width: parent.width - 2 * sizeHelper.getSize(SizeHelper.SmallMargin)
+                    width: parent.width - 3 * sizeHelper.getSize(SizeHelper.SmallMargin) - resultRow.iconSize
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     activeFocusOnTab: false
                     color: newKeloStyle.getColor("conferenceRoomWhiteText")
                     font.pixelSize: sizeHelper.getSize(SizeHelper.SearchViewNormalTextFontSize)
                     text: parent.contact ? parent.contact.name : ""
+                }
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    anchors.rightMargin: sizeHelper.getSize(SizeHelper.SmallMargin)
+                    visible: resultRow.ListView.isCurrentItem
+                    width: resultRow.iconSize
+                    height: width
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    source: "join.svg"
                 }
                 MouseArea {
                     anchors.fill: parent

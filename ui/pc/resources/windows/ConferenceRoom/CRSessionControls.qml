@@ -4,7 +4,8 @@ import Quorvel 2.0
 
 // The buttons of a running communication: full screen, mute, own video, video, call and leave
 // room. Without video and share they stay on screen; with either they hide 3 s after they were
-// last shown unless the mouse is over them.
+// last shown unless the mouse is over them. Their texts show once the mouse has rested on them
+// for 2 s, and with every key press.
 Rectangle {
     id: controls
     objectName: "crSessionControls"
@@ -20,10 +21,13 @@ Rectangle {
     readonly property bool mediaShown: video || share
     readonly property var sessionActions: session ? session.actionsProvider : null
     property bool shown: true
+    property bool textsShown: false
+    readonly property bool hovered: hover.containsMouse
     readonly property int hideAfterMs: 3000
+    readonly property int textsAfterMs: 2000
 
-    // The session's action of that id: enabled while it exists and is enabled. Without a
-    // provider of the session's own, a running call can still be ended.
+    // The session's action of that id: enabled while it exists and is enabled; `fallback`
+    // without a provider of the session's own.
     function actionEnabled(id, fallback) {
         if (!sessionActions)
             return fallback
@@ -36,8 +40,21 @@ Rectangle {
             hideTimer.restart()
     }
     function hideControls() {
-        if (mediaShown && !hover.containsMouse)
+        if (mediaShown && !hovered) {
             shown = false
+            textsShown = false
+        }
+    }
+    // A press outside the buttons: hides shown controls, shows hidden ones.
+    function pressedOutside() {
+        if (!mediaShown)
+            return
+        if (shown) {
+            shown = false
+            textsShown = false
+        } else {
+            showControls()
+        }
     }
     function focusFirstButton() {
         for (var i = 0; i < buttons.children.length; ++i) {
@@ -58,6 +75,7 @@ Rectangle {
     Behavior on opacity { NumberAnimation { duration: 250 } }
 
     onMediaShownChanged: mediaShown ? hideTimer.restart() : (shown = true)
+    onHoveredChanged: hovered ? textsTimer.restart() : textsTimer.stop()
     Component.onCompleted: {
         focusFirstButton()
         hideTimer.restart()
@@ -69,93 +87,126 @@ Rectangle {
         interval: controls.hideAfterMs
         onTriggered: controls.hideControls()
     }
+    Timer {
+        id: textsTimer
+        interval: controls.textsAfterMs
+        onTriggered: controls.textsShown = true
+    }
     Connections {
         target: rootWindow
-        function onKeyPressed() { controls.showControls() }
+        function onKeyPressed() {
+            controls.textsShown = true
+            controls.showControls()
+        }
         function onMouseMoved() { controls.showControls() }
     }
+    // Holds the buttons, so that the mouse over a button is over the box too.
     MouseArea {
         id: hover
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
-    }
 
-    Column {
-        id: buttons
-        anchors.centerIn: parent
-        spacing: sizeHelper.getSize(SizeHelper.SmallMargin)
+        Column {
+            id: buttons
+            readonly property real buttonWidth: {
+                var widest = 0
+                for (var i = 0; i < children.length; ++i) {
+                    if (children[i].visible)
+                        widest = Math.max(widest, children[i].implicitWidth)
+                }
+                return widest
+            }
+            anchors.centerIn: parent
+            spacing: sizeHelper.getSize(SizeHelper.SmallMargin)
 
-        CRTextButton {
-            id: fullScreenButton
-            objectName: "crFullScreenButton"
-            property bool checked: false
-            visible: controls.mediaShown || !!controls.call
-            enabled: controls.mediaShown
-            color: checked ? newKeloStyle.getColor("conferenceRoomButtonActive") : newKeloStyle.getColor("conferenceRoomButtonNormal")
-            text: qsTr("Full Screen") + rootWindow.languageChangeProperty
-            onClicked: checked = !checked
-            onEnabledChanged: if (!enabled) checked = false
-            QC1.Action { shortcut: "F11"; enabled: fullScreenButton.visible && fullScreenButton.enabled; onTriggered: fullScreenButton.clicked() }
-            QC1.Action { shortcut: "Alt+Return"; enabled: fullScreenButton.visible && fullScreenButton.enabled; onTriggered: fullScreenButton.clicked() }
-            QC1.Action { shortcut: "Alt+Enter"; enabled: fullScreenButton.visible && fullScreenButton.enabled; onTriggered: fullScreenButton.clicked() }
-            QC1.Action { shortcut: StandardKey.Cancel; enabled: fullScreenButton.checked; onTriggered: fullScreenButton.checked = false }
-        }
-        CRTextButton {
-            id: muteButton
-            objectName: "crMuteButton"
-            visible: controls.mediaShown || !!controls.call
-            enabled: controls.inCall && controls.call.enableSoundControls !== false
-            text: (controls.call && controls.call.microphoneMuted ? qsTr("Unmute Voice") : qsTr("Mute Voice"))
-                  + rootWindow.languageChangeProperty
-            onClicked: controls.call.microphoneMuted ? controls.call.unmuteMicrophone() : controls.call.muteMicrophone()
-            QC1.Action { shortcut: "Ctrl+Space"; enabled: muteButton.visible && muteButton.enabled; onTriggered: muteButton.clicked() }
-        }
-        CRTextButton {
-            id: hideOwnVideoButton
-            objectName: "crHideOwnVideoButton"
-            property bool checked: false
-            visible: controls.mediaShown || !!controls.call
-            enabled: controls.videoRunning
-            color: checked ? newKeloStyle.getColor("conferenceRoomButtonActive") : newKeloStyle.getColor("conferenceRoomButtonNormal")
-            text: qsTr("Hide My Video") + rootWindow.languageChangeProperty
-            onClicked: checked = !checked
-            QC1.Action { shortcut: "Ctrl+H"; enabled: hideOwnVideoButton.visible && hideOwnVideoButton.enabled; onTriggered: hideOwnVideoButton.clicked() }
-        }
-        CRTextButton {
-            id: videoButton
-            objectName: "crVideoButton"
-            enabled: controls.actionEnabled(Action.VideoCall, controls.inCall)
-            text: (!controls.call ? qsTr("Add Video Call") : controls.videoRunning ? qsTr("End Video") : qsTr("Add Video"))
-                  + rootWindow.languageChangeProperty
-            onClicked: {
-                if (controls.call)
-                    controls.call.toggleVideo()
-                else if (rootWindow.commsSessionController)
-                    rootWindow.commsSessionController.addCallToCurrentSession(Action.VideoCall)
+            CRButton {
+                id: fullScreenButton
+                objectName: "crFullScreenButton"
+                width: buttons.buttonWidth
+                checkable: true
+                visible: controls.mediaShown || !!controls.call
+                enabled: controls.mediaShown
+                iconSource: "fullscreen.svg"
+                text: controls.textsShown ? qsTr("Full Screen") + rootWindow.languageChangeProperty : ""
+                shortcuts: ["F11", "Alt+Enter", "Alt+Return"]
+                onEnabledChanged: if (!enabled) checked = false
+                onCheckedChanged: controls.showControls()
+                QC1.Action {
+                    shortcut: StandardKey.Cancel
+                    enabled: fullScreenButton.checked
+                    onTriggered: fullScreenButton.checked = false
+                }
             }
-            QC1.Action { shortcut: "Ctrl+1"; enabled: videoButton.enabled; onTriggered: videoButton.clicked() }
-        }
-        CRTextButton {
-            id: endCallButton
-            objectName: "crEndCallButton"
-            enabled: controls.actionEnabled(Action.Call, !!controls.call)
-            text: (controls.call ? qsTr("End Call") : qsTr("Add Call")) + rootWindow.languageChangeProperty
-            onClicked: {
-                if (controls.call)
-                    controls.call.close()
-                else if (rootWindow.commsSessionController)
-                    rootWindow.commsSessionController.addCallToCurrentSession(Action.Call)
+            CRButton {
+                id: muteButton
+                objectName: "crMuteButton"
+                width: buttons.buttonWidth
+                visible: controls.mediaShown || !!controls.call
+                enabled: controls.inCall && controls.call.enableSoundControls !== false
+                checked: !!controls.call && controls.call.microphoneMuted
+                iconSource: "mute.svg"
+                text: controls.textsShown
+                      ? (checked ? qsTr("Unmute Voice") : qsTr("Mute Voice")) + rootWindow.languageChangeProperty : ""
+                shortcuts: ["Ctrl+Space"]
+                onClicked: controls.call.microphoneMuted ? controls.call.unmuteMicrophone() : controls.call.muteMicrophone()
             }
-            QC1.Action { shortcut: "Ctrl+2"; enabled: endCallButton.enabled; onTriggered: endCallButton.clicked() }
-        }
-        CRTextButton {
-            id: leaveButton
-            objectName: "crLeaveRoomButton"
-            visible: !!controls.session && controls.session.isGroup
-            text: qsTr("Leave Room") + rootWindow.languageChangeProperty
-            onClicked: controls.session.close()
-            QC1.Action { shortcut: StandardKey.Close; enabled: leaveButton.visible; onTriggered: leaveButton.clicked() }
+            CRButton {
+                id: hideOwnVideoButton
+                objectName: "crHideOwnVideoButton"
+                width: buttons.buttonWidth
+                checkable: true
+                visible: controls.mediaShown || !!controls.call
+                enabled: controls.videoRunning
+                iconSource: "hideownvideo.svg"
+                text: controls.textsShown ? qsTr("Hide My Video") + rootWindow.languageChangeProperty : ""
+                shortcuts: ["Ctrl+H"]
+            }
+            CRButton {
+                id: videoButton
+                objectName: "crVideoButton"
+                width: buttons.buttonWidth
+                // A running call's video follows the call; the session offers call actions only
+            // while no call runs.
+            enabled: controls.call ? controls.inCall : controls.actionEnabled(Action.VideoCall, false)
+                iconSource: "callvideo.svg"
+                text: controls.textsShown
+                      ? (!controls.call ? qsTr("Add Video Call") : controls.videoRunning ? qsTr("End Video") : qsTr("Add Video"))
+                        + rootWindow.languageChangeProperty : ""
+                shortcuts: ["Ctrl+1"]
+                onClicked: {
+                    if (controls.call)
+                        controls.call.toggleVideo()
+                    else if (rootWindow.commsSessionController)
+                        rootWindow.commsSessionController.addCallToCurrentSession(Action.VideoCall)
+                }
+            }
+            CRButton {
+                id: endCallButton
+                objectName: "crEndCallButton"
+                width: buttons.buttonWidth
+                enabled: !!controls.call || controls.actionEnabled(Action.Call, false)
+                iconSource: "callend.svg"
+                text: controls.textsShown ? (controls.call ? qsTr("End Call") : qsTr("Add Call")) + rootWindow.languageChangeProperty : ""
+                shortcuts: ["Ctrl+2"]
+                onClicked: {
+                    if (controls.call)
+                        controls.call.close()
+                    else if (rootWindow.commsSessionController)
+                        rootWindow.commsSessionController.addCallToCurrentSession(Action.Call)
+                }
+            }
+            CRButton {
+                id: leaveButton
+                objectName: "crLeaveRoomButton"
+                width: buttons.buttonWidth
+                visible: !!controls.session && controls.session.isGroup
+                iconSource: "exit.svg"
+                pressedColor: newKeloStyle.getColor("conferenceRoomExitButtonPressed")
+                text: controls.textsShown ? qsTr("Leave Room") + rootWindow.languageChangeProperty : ""
+                shortcuts: [StandardKey.Close]
+                onClicked: controls.session.close()
+            }
         }
     }
 }

@@ -7,11 +7,13 @@ Rectangle {
     id: button
 
     property alias text: label.text
+    // An icon before the text (the video icon of a video call); none when empty.
+    property url iconSource: ""
     signal clicked()
 
     activeFocusOnTab: true
     implicitWidth: Math.max(sizeHelper.getSize(SizeHelper.WideButtonWidth),
-                            label.implicitWidth + 2 * sizeHelper.getSize(SizeHelper.MediumMargin))
+                            content.implicitWidth + 2 * sizeHelper.getSize(SizeHelper.MediumMargin))
     implicitHeight: sizeHelper.getSize(SizeHelper.TextButtonHeight)
     radius: height / 2
     opacity: enabled ? 1 : 0.5
@@ -28,13 +30,28 @@ Rectangle {
         }
     }
 
-    TextLabel {
-        id: label
+    Row {
+        id: content
         anchors.centerIn: parent
-        activeFocusOnTab: false
-        textFormat: Text.PlainText
-        color: newKeloStyle.getColor("conferenceRoomWhiteText")
-        font.pixelSize: sizeHelper.getSize(SizeHelper.TextButtonFontSize)
+        spacing: sizeHelper.getSize(SizeHelper.SmallMargin)
+        Image {
+            objectName: "crTextButtonIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.iconSource.toString() !== ""
+            height: sizeHelper.getSize(SizeHelper.DialpadVideoIconHeight)
+            width: visible ? height : 0
+            sourceSize.width: width
+            sourceSize.height: height
+            source: button.iconSource
+        }
+        TextLabel {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            activeFocusOnTab: false
+            textFormat: Text.PlainText
+            color: newKeloStyle.getColor("conferenceRoomWhiteText")
+            font.pixelSize: sizeHelper.getSize(SizeHelper.TextButtonFontSize)
+        }
     }
     MouseArea {
         id: mouse

@@ -24,27 +24,28 @@ Column {
         selector.viewChosen(view)
     }
 
+    QC1.ExclusiveGroup { id: views }
+
     Repeater {
         model: [
-            { view: "calendar", label: QT_TR_NOOP("Calendar"), shortcut: "Ctrl+1" },
-            { view: "search", label: QT_TR_NOOP("Search"), shortcut: "Ctrl+2" },
-            { view: "dialpad", label: QT_TR_NOOP("Dialpad"), shortcut: "Ctrl+3" },
-            { view: "about", label: QT_TR_NOOP("About"), shortcut: "Ctrl+4" }
+            { view: "calendar", label: QT_TR_NOOP("Calendar"), icon: "calendar.svg", shortcut: "Ctrl+1" },
+            { view: "search", label: QT_TR_NOOP("Search"), icon: "search.svg", shortcut: "Ctrl+2" },
+            { view: "dialpad", label: QT_TR_NOOP("Dialpad"), icon: "dialpad.svg", shortcut: "Ctrl+3" },
+            { view: "about", label: QT_TR_NOOP("About"), icon: "about.svg", shortcut: "Ctrl+4" }
         ]
-        delegate: CRTextButton {
+        delegate: CRButton {
             objectName: "crView_" + modelData.view
+            anchors.right: parent.right
             visible: modelData.view !== "calendar" || rootWindow.calendarIntegrationEnabled
             enabled: modelData.view !== "dialpad" || !!rootWindow.actionsProvider
+            checkable: true
+            checked: selector.activeView === modelData.view
+            exclusiveGroup: views
+            extraHotAreaWidth: sizeHelper.getSize(SizeHelper.ButtonExtraHotAreaWidth)
+            iconSource: modelData.icon
             text: qsTr(modelData.label) + rootWindow.languageChangeProperty
-            color: selector.activeView === modelData.view ? newKeloStyle.getColor("conferenceRoomButtonActive")
-                                                          : newKeloStyle.getColor("conferenceRoomButtonNormal")
+            shortcuts: [modelData.shortcut]
             onClicked: selector.choose(modelData.view)
-
-            QC1.Action {
-                shortcut: modelData.shortcut
-                enabled: parent.visible && parent.enabled
-                onTriggered: selector.choose(modelData.view)
-            }
         }
     }
 }
