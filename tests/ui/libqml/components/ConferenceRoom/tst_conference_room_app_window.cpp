@@ -20,6 +20,7 @@
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/branding_handler.h"
 #include "zelcor/utils/google_analytics_helper.h"
 
 #include <QAbstractItemModelTester>
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -206,6 +208,32 @@ private slots:
         // While an error is shown, only the error fills the content area.
         QTRY_COMPARE(this->shown("crSessionError"), !shown.isEmpty());
         QCOMPARE(this->shown("crViewSelector"), shown.isEmpty());
+    }
+
+    // The room's own background that cannot be drawn gives way to the built-in one, and the
+    // console tells that its configuration is wrong.
+    void brokenBrandingPictureFallsBack()
+    {
+        const QUrl builtIn(QStringLiteral("qrc:/windows/ConferenceRoom/background.png"));
+        QTRY_VERIFY(item("crBackground"));
+        QTRY_COMPARE(item("crBackground")->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(item("crBackground")->property("source").toUrl(), builtIn);
+        QVERIFY(!shown("crConfigurationError"));
+
+        QTemporaryDir folder;
+        QFile broken(folder.filePath(QStringLiteral("background.png")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("no picture in here");
+        broken.close();
+        auto* branding = qobject_cast<Zelcor::Utils::BrandingHandler*>(m_Window->brandingHandler());
+        QVERIFY(branding);
+        branding->setClientResources(broken.fileName(), QString(), QString(), QString());
+        branding->downloadResources();
+        QTRY_VERIFY(shown("crConfigurationError"));
+        QTRY_COMPARE(item("crBackground")->property("source").toUrl(), builtIn);
+        QTRY_COMPARE(item("crBackground")->property("status").toInt(), 1);
+        // The picture's decoding error is the warning this case is about.
+        m_Fixture.guard()->clear();
     }
 
     // Keys restart the idle stretch without showing the cursor; only the mouse shows it.
@@ -545,6 +573,33 @@ private slots:
         QTRY_VERIFY(shown("crCommunicationView"));
         controller()->getCurrentCommsSession()->close();
         QTRY_VERIFY(shown("crMainView"));
+    }
+
+    // A press on delete removes the last digit; held, four more go one by one, then the rest.
+    void holdingDeleteClearsTheNumber()
+    {
+        signIn();
+        QTRY_VERIFY(shown("crView_dialpad"));
+        click("crView_dialpad");
+        QTRY_VERIFY(shown("crDialpadView"));
+        QQuickItem* field = item("crDialpadField");
+        QTRY_VERIFY(field->hasActiveFocus());
+        typeText(QStringLiteral("5550123"));
+        QQuickItem* button = item("crDialpadDelete");
+        QVERIFY(button && button->isVisible());
+        QObject* repeat = button->findChild<QObject*>(QStringLiteral("crDialpadDeleteRepeat"));
+        QVERIFY(repeat);
+        const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mousePress(m_Window.data(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("555012"));
+        QVERIFY(repeat->property("running").toBool());
+        const QStringList after = { "55501", "5550", "555", "55", "" };
+        for (const QString& expected : after) {
+            QVERIFY(QMetaObject::invokeMethod(repeat, "triggered"));
+            QCOMPARE(field->property("text").toString(), expected);
+        }
+        QVERIFY(!repeat->property("running").toBool());
+        QTest::mouseRelease(m_Window.data(), Qt::LeftButton, Qt::NoModifier, centre);
     }
 
     // The search view lists the directory's matches. Enter on a contact with a room joins it on

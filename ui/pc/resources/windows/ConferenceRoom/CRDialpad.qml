@@ -40,26 +40,72 @@ Column {
         return ""
     }
 
-    QC1.TextField {
-        id: field
-        objectName: "crDialpadField"
+    Row {
         width: parent.width
-        height: sizeHelper.getSize(SizeHelper.DialpadInputFieldHeight)
-        focus: true
-        horizontalAlignment: TextInput.AlignRight
-        font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
-        validator: RegExpValidator { regExp: /[0-9+*#,]*/ }
-        onAccepted: dialpad.accepted()
-        Keys.onPressed: {
-            if (event.isAutoRepeat || event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
-                return
-            var character = event.text
-            if (/^[0-9*#]$/.test(character)) {
-                event.accepted = true
-                dialpad.press(character)
-            } else if (event.key >= Qt.Key_A && event.key <= Qt.Key_Z) {
-                event.accepted = true
-                dialpad.press(dialpad.letterDigit(event.key))
+        spacing: sizeHelper.getSize(SizeHelper.SmallMargin)
+
+        QC1.TextField {
+            id: field
+            objectName: "crDialpadField"
+            width: parent.width - (deleteButton.visible ? deleteButton.width + parent.spacing : 0)
+            height: sizeHelper.getSize(SizeHelper.DialpadInputFieldHeight)
+            focus: true
+            horizontalAlignment: TextInput.AlignRight
+            font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+            validator: RegExpValidator { regExp: /[0-9+*#,]*/ }
+            onAccepted: dialpad.accepted()
+            Keys.onPressed: {
+                if (event.isAutoRepeat || event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+                    return
+                var character = event.text
+                if (/^[0-9*#]$/.test(character)) {
+                    event.accepted = true
+                    dialpad.press(character)
+                } else if (event.key >= Qt.Key_A && event.key <= Qt.Key_Z) {
+                    event.accepted = true
+                    dialpad.press(dialpad.letterDigit(event.key))
+                }
+            }
+        }
+
+        // Held, it goes on deleting every 300 ms: four more characters one by one, then the rest.
+        Image {
+            id: deleteButton
+            objectName: "crDialpadDelete"
+            property int repeats: 0
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !dialpad.toneMode
+            height: sizeHelper.getSize(SizeHelper.DeleteButtonHeight)
+            width: height
+            sourceSize.width: width
+            sourceSize.height: height
+            source: deleteMouse.pressed ? "delete_pressed.svg" : deleteMouse.containsMouse ? "delete_hover.svg" : "delete.svg"
+            function deleteOne() {
+                if (field.text.length > 0)
+                    field.remove(field.text.length - 1, field.text.length)
+            }
+            Timer {
+                id: deleteRepeat
+                objectName: "crDialpadDeleteRepeat"
+                interval: 300
+                repeat: true
+                running: deleteMouse.pressed && field.text.length > 0
+                onTriggered: {
+                    deleteButton.repeats += 1
+                    if (deleteButton.repeats >= 5)
+                        field.text = ""
+                    else
+                        deleteButton.deleteOne()
+                }
+            }
+            MouseArea {
+                id: deleteMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: {
+                    deleteButton.repeats = 0
+                    deleteButton.deleteOne()
+                }
             }
         }
     }

@@ -18,9 +18,53 @@ Item {
     readonly property int sideMargin: sizeHelper.getSize(SizeHelper.HorizontalSideMargin)
     readonly property int topMargin: sizeHelper.getSize(SizeHelper.VerticalSideMargin)
 
+    readonly property var branding: rootWindow.brandingHandler
+    readonly property string builtInBackground: "qrc:/windows/ConferenceRoom/background.png"
+    readonly property string builtInLogo: "qrc:/windows/ConferenceRoom/logo.svg"
+    // The room's own picture that could not be loaded: the built-in one is drawn and the
+    // configuration error is told.
+    property bool brandingFailed: false
+
     Rectangle {
         anchors.fill: parent
         color: newKeloStyle.getColor("conferenceRoomBackground")
+    }
+    Image {
+        id: background
+        objectName: "crBackground"
+        // A path of the branding, set again, is loaded again.
+        function reload() {
+            var path = mainView.branding && mainView.branding.backgroundPath ? mainView.branding.backgroundPath : ""
+            source = ""
+            source = path !== "" ? path : mainView.builtInBackground
+        }
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        cache: false
+        asynchronous: true
+        Component.onCompleted: reload()
+        onStatusChanged: {
+            if (status === Image.Error && source.toString() !== mainView.builtInBackground) {
+                mainView.brandingFailed = true
+                source = mainView.builtInBackground
+            }
+        }
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: parent.height / 2
+        gradient: Gradient {
+            GradientStop { position: 0; color: newKeloStyle.getColor("conferenceRoomBlackBackground") }
+            GradientStop { position: 1; color: newKeloStyle.getColor("conferenceRoomTransparentBg") }
+        }
+    }
+    Connections {
+        target: mainView.branding
+        ignoreUnknownSignals: true
+        function onBackgroundPathChanged() { background.reload() }
+        function onLogoPathChanged() { logo.reload() }
     }
 
     Column {
@@ -61,7 +105,7 @@ Item {
 
         CRSessionErrorsBox {
             width: parent.width
-            showConfigurationError: !rootWindow.validConfiguration
+            showConfigurationError: !rootWindow.validConfiguration || mainView.brandingFailed
         }
         CRMessageBox {
             objectName: "crAudioDeviceError"
@@ -131,6 +175,30 @@ Item {
         width: sizeHelper.getSize(SizeHelper.MainViewContentAreaWidth)
         active: mainView.incomingCall
         source: "CRIncomingCall.qml"
+    }
+
+    Image {
+        id: logo
+        objectName: "crLogo"
+        function reload() {
+            var path = mainView.branding && mainView.branding.logoPath ? mainView.branding.logoPath : ""
+            source = ""
+            source = path !== "" ? path : mainView.builtInLogo
+        }
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: mainView.sideMargin
+        anchors.bottomMargin: mainView.topMargin
+        height: sizeHelper.getSize(SizeHelper.LogoSize)
+        sourceSize.height: height
+        fillMode: Image.PreserveAspectFit
+        Component.onCompleted: reload()
+        onStatusChanged: {
+            if (status === Image.Error && source.toString() !== mainView.builtInLogo) {
+                mainView.brandingFailed = true
+                source = mainView.builtInLogo
+            }
+        }
     }
 
     CRViewSelector {
