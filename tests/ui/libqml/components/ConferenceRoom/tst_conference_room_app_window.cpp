@@ -299,6 +299,20 @@ private slots:
         QCOMPARE(tones.at(0).details.value("tones").toString(), QStringLiteral("5"));
         QCOMPARE(tones.at(1).details.value("tones").toString(), QStringLiteral("#"));
 
+        // In the in-call dial pad's field a letter sends its group's digit and Enter sends "#".
+        QQuickItem* digits = item("crInCallDialpad")->findChild<QQuickItem*>(QStringLiteral("crDialpadField"));
+        QVERIFY(digits);
+        QVERIFY(!item("crInCallDialpad")->findChild<QQuickItem*>(QStringLiteral("crDialpadDelete"))->isVisible());
+        digits->forceActiveFocus();
+        m_Fixture.recorder()->clear();
+        QTest::keyClick(m_Window.data(), Qt::Key_J);
+        QTest::keyClick(m_Window.data(), Qt::Key_Return);
+        const auto fieldTones = m_Fixture.recorder()->requests(QStringLiteral("tones sent"));
+        QCOMPARE(fieldTones.size(), 2);
+        QCOMPARE(fieldTones.at(0).details.value("tones").toString(), QStringLiteral("5"));
+        QCOMPARE(fieldTones.at(1).details.value("tones").toString(), QStringLiteral("#"));
+        QCOMPARE(digits->property("text").toString(), QStringLiteral("5"));
+
         // A close request during the call ends the call and keeps the console and its analytics.
         Zelcor::Utils::GoogleAnalyticsHelper::getInstance().start();
         QCloseEvent close;

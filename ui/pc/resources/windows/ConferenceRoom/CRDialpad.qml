@@ -58,7 +58,12 @@ Column {
                 if (event.isAutoRepeat || event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
                     return
                 var character = event.text
-                if (/^[0-9*#]$/.test(character)) {
+                // In a call, Enter is the "#" key: the tone goes, nothing is typed.
+                if (dialpad.toneMode && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+                    event.accepted = true
+                    if (dialpad.call && dialpad.call.state !== Call.NotInACall)
+                        dialpad.call.sendDTMF(11)
+                } else if (/^[0-9*#]$/.test(character)) {
                     event.accepted = true
                     dialpad.press(character)
                 } else if (event.key >= Qt.Key_A && event.key <= Qt.Key_Z) {
