@@ -1766,6 +1766,10 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <translation>Annehmen</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
