@@ -133,14 +133,9 @@ private slots:
     // A session's tab dropped back into the main window answers to the main window again.
     void sessionTabDetachesAndComesBack()
     {
-        TestSupport::CreatedSessions created(m_App->currentSession()->commsSessionController());
-        QVERIFY(Zelcor::Simulation::Driver::instance()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi")));
-        QTRY_VERIFY(!created.isEmpty());
-        auto* session = created.first();
-        manager()->showCommsUi(session, false);
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        Utils::CommunicationSessionUiData* uiData = chatShownInTab();
         QVERIFY(uiData);
-        QCOMPARE(uiData->getUiShowMode(), CommsUIDefs::ShownInTab);
+        CommunicationSession* session = uiData->getSession();
         QCOMPARE(uiData->getWindow(), m_App->mainWindow());
 
         emit uiData->detachTab();
@@ -156,14 +151,8 @@ private slots:
     // A chat shown as a tab offers Send File as it does in a window of its own; it asks for the file.
     void sendFileInADockedChat()
     {
-        TestSupport::CreatedSessions created(m_App->currentSession()->commsSessionController());
-        QVERIFY(Zelcor::Simulation::Driver::instance()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi")));
-        QTRY_VERIFY(!created.isEmpty());
-        CommunicationSession* session = created.first();
-        manager()->showCommsUi(session, false);
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        Utils::CommunicationSessionUiData* uiData = chatShownInTab();
         QVERIFY(uiData);
-        QCOMPARE(uiData->getUiShowMode(), CommsUIDefs::ShownInTab);
         QSignalSpy asked(uiData, &Utils::CommunicationSessionUiData::openFileSelectionDialog);
         QQuickItem* sendFile = nullptr;
         QTRY_VERIFY([&] {
@@ -236,6 +225,19 @@ private:
 
     Zelcor::Simulation::Driver* driver() const { return Zelcor::Simulation::Driver::instance(); }
     Zelcor::Configuration::Config* config() const { return m_App->currentSession()->config(); }
+
+    // The UI data of a chat that Alice starts, shown as a tab of the main window; null when it
+    // does not come so.
+    Utils::CommunicationSessionUiData* chatShownInTab()
+    {
+        TestSupport::CreatedSessions created(m_App->currentSession()->commsSessionController());
+        if (!Zelcor::Simulation::Driver::instance()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi"))
+            || !QTest::qWaitFor([&created] { return !created.isEmpty(); }))
+            return nullptr;
+        manager()->showCommsUi(created.first(), false);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(created.first());
+        return uiData && uiData->getUiShowMode() == CommsUIDefs::ShownInTab ? uiData : nullptr;
+    }
     Utils::CommunicationsWindowManager* manager() const { return m_App->commsWindowManager(); }
 
     void acceptConnector()

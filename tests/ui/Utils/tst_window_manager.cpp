@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -175,27 +176,25 @@ private slots:
     // Boxes centred while another shows at that point step aside, so none hides another.
     void centredWidgetsDoNotCoverEachOther()
     {
-        QWidget first;
-        first.resize(300, 120);
-        Utils::WindowManager::centerWindow(&first);
-        first.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&first));
-        QWidget second;
-        second.resize(300, 120);
-        Utils::WindowManager::centerWindow(&second);
-        QCOMPARE(second.pos(), first.pos() + QPoint(20, 20));
-        second.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&second));
-        QWidget third;
-        third.resize(300, 120);
-        Utils::WindowManager::centerWindow(&third);
-        QCOMPARE(third.pos(), first.pos() + QPoint(40, 40));
+        std::vector<std::unique_ptr<QWidget>> boxes;
+        auto centred = [&boxes]() {
+            boxes.push_back(std::make_unique<QWidget>());
+            boxes.back()->resize(300, 120);
+            Utils::WindowManager::centerWindow(boxes.back().get());
+            return boxes.back().get();
+        };
+        QWidget* first = centred();
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        for (const int step : { 20, 40 }) {
+            QWidget* next = centred();
+            QCOMPARE(next->pos(), first->pos() + QPoint(step, step));
+            next->show();
+            QVERIFY(QTest::qWaitForWindowExposed(next));
+        }
         // Once the first has gone its place is free again.
-        first.hide();
-        QWidget fourth;
-        fourth.resize(300, 120);
-        Utils::WindowManager::centerWindow(&fourth);
-        QCOMPARE(fourth.pos(), first.pos());
+        first->hide();
+        QCOMPARE(centred()->pos(), first->pos());
     }
 
     void keepWindowOnScreenLeavesHiddenAndMaximisedAlone()
