@@ -1,14 +1,20 @@
 // The history's rows act as a user expects: a double-click or Enter on a call entry calls the party
 // back; on a voicemail entry the message plays and is heard. A voicemail row shows its length and,
-// until heard, that it is new.
+// until heard, that it is new. A call that rings and stops unanswered is listed and counted on the
+// call history's button until the user has looked at the list.
 
 #include "session_fixture.h"
 
 #include "application_test.h"
+#include "created_sessions.h"
 #include "scene.h"
 
+#include "Utils/badge_handler.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
@@ -54,6 +60,25 @@ private:
         });
     }
 
+    // The shown row of the latest entry.
+    QQuickItem* newestRow() const
+    {
+        QQuickItem* newest = nullptr;
+        for (QQuickItem* row : rows()) {
+            if (!newest || row->property("time").toDateTime() > newest->property("time").toDateTime())
+                newest = row;
+        }
+        return newest;
+    }
+
+    // The count the call history's button shows; 0 while its badge is hidden.
+    int callHistoryBadge() const
+    {
+        QQuickItem* button = findItem(m_Window, QStringLiteral("leftPaneButton2_0"));
+        QQuickItem* badge = button ? findItem(button, QStringLiteral("leftPaneBadge")) : nullptr;
+        return badge && badge->isVisible() ? badge->property("count").toInt() : 0;
+    }
+
     void endAllCalls()
     {
         for (const Zelcor::MediaEngine::Call& call : m_App->currentSession()->callController()->getCalls())
@@ -97,6 +122,31 @@ private slots:
         }
         QTRY_COMPARE(recorder()->requests(QStringLiteral("call placed")).size(), placedBefore + 1);
         QCOMPARE(m_App->currentSession()->callController()->getCalls().size(), 1);
+    }
+
+    void missedCallIsCountedUntilSeen()
+    {
+        // Away from the call history, so nothing marks the call seen while it rings.
+        QVERIFY(click(findItem(m_Window, QStringLiteral("leftPaneButton0_0"))));
+        QTRY_VERIFY(m_Window->activeView() != QLatin1String("callHistoryView"));
+        const int before = callHistoryBadge();
+        Zelcor::Controllers::CommsSessionController* comms = m_App->currentSession()->commsSessionController();
+        CreatedSessions created(comms);
+        QVERIFY(Zelcor::Simulation::Driver::instance()->offerIncomingCall(QStringLiteral("bruno.keller")));
+        QTRY_COMPARE(created.count(), 1);
+        Zelcor::Controllers::CommunicationSession* session = created.first();
+        QVERIFY(session && session->getCall());
+        Zelcor::Simulation::Driver::instance()->hangUpCall(session->getCall()->getCallId());
+
+        QTRY_COMPARE(callHistoryBadge(), before + 1);
+        QVERIFY(showHistory(1));
+        // The newest row is the call, marked missed.
+        QTRY_VERIFY(newestRow() && newestRow()->property("name").toString() == QLatin1String("Bruno Keller"));
+        QVERIFY(newestRow()->property("missed").toBool());
+        // Leaving the list the user has seen clears the missed calls; unheard voicemail still counts.
+        QVERIFY(click(findItem(m_Window, QStringLiteral("leftPaneButton0_0"))));
+        QTRY_COMPARE(m_Window->badgeHandler()->missedCallCount(), 0);
+        QCOMPARE(callHistoryBadge(), m_Window->badgeHandler()->voicemailCount());
     }
 
     void voicemailEntryPlaysAndIsHeard()

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QQuickItem>
+#include <QScreen>
 #include <QtTest>
 
 using namespace SessionRoad;
@@ -119,6 +120,11 @@ private slots:
         QVERIFY(signOut(m_App));
         QTRY_VERIFY(m_App->loginWindow() && m_App->loginWindow()->isVisible());
         QVERIFY(!m_App->mainWindow());
+        // The sign-in window comes back in the middle of the screen.
+        const QRect area = m_App->loginWindow()->screen()->availableGeometry();
+        const QPoint offCentre = m_App->loginWindow()->geometry().center() - area.center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2 off centre").arg(offCentre.x()).arg(offCentre.y())));
         QVERIFY2(qmlWarnings->isEmpty(), qPrintable(qmlWarnings->join('\n')));
 
         QCOMPARE(quitThroughMenu(m_App), 0);

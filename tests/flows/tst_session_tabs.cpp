@@ -1,6 +1,7 @@
 // The tabs of the signed-in main window's communications area: a tab detached into a window of its
-// own at the pointer, a session's tab taken back, and the web tabs of add-in connectors, whose
-// addresses must be web pages and which go when their connector closes them.
+// own at the pointer, a session's tab taken back, a chat's Send File in its tab as in a window, and
+// the web tabs of add-in connectors, whose addresses must be web pages and which go when their
+// connector closes them.
 
 #include "created_sessions.h"
 #include "session_fixture.h"
@@ -8,6 +9,7 @@
 #include "application_test.h"
 #include "log_tail.h"
 #include "message_boxes.h"
+#include "scene.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
@@ -28,6 +30,7 @@
 #include "zelcor/simulation/driver.h"
 
 #include <QCursor>
+#include <QQuickItem>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -130,14 +133,9 @@ private slots:
     // A session's tab dropped back into the main window answers to the main window again.
     void sessionTabDetachesAndComesBack()
     {
-        TestSupport::CreatedSessions created(m_App->currentSession()->commsSessionController());
-        QVERIFY(Zelcor::Simulation::Driver::instance()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi")));
-        QTRY_VERIFY(!created.isEmpty());
-        auto* session = created.first();
-        manager()->showCommsUi(session, false);
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        Utils::CommunicationSessionUiData* uiData = chatShownInTab();
         QVERIFY(uiData);
-        QCOMPARE(uiData->getUiShowMode(), CommsUIDefs::ShownInTab);
+        CommunicationSession* session = uiData->getSession();
         QCOMPARE(uiData->getWindow(), m_App->mainWindow());
 
         emit uiData->detachTab();
@@ -148,6 +146,25 @@ private slots:
 
         emit manager()->getTabbedCommunicationsModel()->commsTabAttached(uiData);
         QCOMPARE(uiData->getWindow(), m_App->mainWindow());
+    }
+
+    // A chat shown as a tab offers Send File as it does in a window of its own; it asks for the file.
+    void sendFileInADockedChat()
+    {
+        Utils::CommunicationSessionUiData* uiData = chatShownInTab();
+        QVERIFY(uiData);
+        QSignalSpy asked(uiData, &Utils::CommunicationSessionUiData::openFileSelectionDialog);
+        QQuickItem* sendFile = nullptr;
+        QTRY_VERIFY([&] {
+            for (QQuickItem* page :
+                TestSupport::findVisibleItems(m_App->mainWindow()->rootObject(), QStringLiteral("communicationUi"))) {
+                if (page->property("uiData").value<QObject*>() == uiData)
+                    sendFile = TestSupport::findItem(page, QStringLiteral("sendFileButton"));
+            }
+            return sendFile && sendFile->isVisible();
+        }());
+        QVERIFY(TestSupport::click(sendFile));
+        QTRY_COMPARE(asked.count(), 1);
     }
 
     // A tab the connector closes is gone; closing it again is logged and changes nothing.
@@ -208,6 +225,19 @@ private:
 
     Zelcor::Simulation::Driver* driver() const { return Zelcor::Simulation::Driver::instance(); }
     Zelcor::Configuration::Config* config() const { return m_App->currentSession()->config(); }
+
+    // The UI data of a chat that Alice starts, shown as a tab of the main window; null when it
+    // does not come so.
+    Utils::CommunicationSessionUiData* chatShownInTab()
+    {
+        TestSupport::CreatedSessions created(m_App->currentSession()->commsSessionController());
+        if (!Zelcor::Simulation::Driver::instance()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi"))
+            || !QTest::qWaitFor([&created] { return !created.isEmpty(); }))
+            return nullptr;
+        manager()->showCommsUi(created.first(), false);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(created.first());
+        return uiData && uiData->getUiShowMode() == CommsUIDefs::ShownInTab ? uiData : nullptr;
+    }
     Utils::CommunicationsWindowManager* manager() const { return m_App->commsWindowManager(); }
 
     void acceptConnector()

@@ -6,6 +6,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/preferences_watcher.h"
+#include "Utils/windowmanager.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
@@ -102,6 +103,9 @@ QML::LoginWindow* KELOApplication::createLoginWindow()
         m_SettingsModel->createPages(Utils::Settings::SettingsConfig(), false);
     auto* window = new QML::LoginWindow(m_Client->getLoginHandler(), m_SettingsModel, m_LoginUiHelper, nullptr);
     window->loadView();
+    // In the middle of the screen the main window was on, at start and after every sign-out alike.
+    const QRect area = Utils::WindowManager::mainWindowAvailableGeometry();
+    window->setPosition(area.center() - QPoint(window->width() / 2, window->height() / 2));
     // The start-up benchmark reads this record: the first frame of the process's first window.
     static bool firstWindow = true;
     if (firstWindow) {

@@ -1,5 +1,6 @@
 // The left-pane buttons: which exist and where from the configuration, icons and tooltips, the
-// last view across sign-ins, and the sorted view that hides the switched-off Ostrel button.
+// last view across sign-ins, and the sorted view that hides the switched-off Ostrel button and web
+// buttons without an address.
 
 #include "configured_session.h"
 
@@ -150,6 +151,21 @@ private slots:
         filter.invalidate();
         QCOMPARE(buttonsOf(filter), QStringList({ "0@1", "2@2", "4@3" }));
         QCOMPARE(model.rowCount(), 4);
+    }
+
+    void filterHidesWebButtonsWithoutAnAddress()
+    {
+        ConfiguredSession session(
+            { { Ids::WebLink1Enabled, true }, { Ids::WebLink2Enabled, true }, { Ids::WebLink3Enabled, true },
+                { Ids::WebLink2Url, "https://intranet.velmora.test/" }, { Ids::WebLink3Url, "   " } });
+        LeftPaneButtonsModel model(&session);
+        Models::LeftPaneButtonFilter filter(session.config());
+        filter.setSourceModel(&model);
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(buttonsOf(model), QStringList({ "0@1", "2@2", "4@3", "6@4", "6@5", "6@6" }));
+        // Only the second web button has an address; a blank one counts as none.
+        QCOMPARE(buttonsOf(filter), QStringList({ "0@1", "2@2", "4@3", "6@5" }));
+        QCOMPARE(filter.index(3, 0).data(LeftPaneButtonsModel::ButtonIndexRole).toInt(), 1);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -136,6 +137,64 @@ private slots:
         window.setPosition(area.left() - 300, area.top() - 300);
         Utils::WindowManager::keepWindowOnScreen(&window, window.width(), window.height());
         QTRY_COMPARE(window.frameGeometry().topLeft(), area.topLeft());
+    }
+
+    // A window asked for beyond the screen's corner, or taller than the screen, lies whole on it,
+    // also before it is shown; with room enough its corner is at the point.
+    void placeOnScreenAtKeepsTheWindowOnScreen_data()
+    {
+        QTest::addColumn<QPoint>("offset"); // from the area's top-left corner
+        QTest::addColumn<int>("extraHeight"); // over half the area's height
+        QTest::addColumn<bool>("atPoint");
+        QTest::newRow("room enough") << QPoint(30, 20) << 0 << true;
+        QTest::newRow("past the bottom right") << QPoint(100000, 100000) << 0 << false;
+        QTest::newRow("taller than the screen") << QPoint(30, 20) << 100000 << false;
+        QTest::newRow("left of and above it") << QPoint(-5000, -5000) << 0 << false;
+    }
+    void placeOnScreenAtKeepsTheWindowOnScreen()
+    {
+        QFETCH(QPoint, offset);
+        QFETCH(int, extraHeight);
+        QFETCH(bool, atPoint);
+        const QRect area = availableArea();
+        const QSize wanted(400, area.height() / 2 + extraHeight);
+        const QPoint point = area.topLeft() + offset;
+        QWindow window;
+        Utils::WindowManager::placeOnScreenAt(&window, point, wanted);
+        const QRect frame = window.geometry().marginsAdded(window.frameMargins());
+        QVERIFY(area.contains(frame));
+        QCOMPARE(window.width(), 400);
+        const QMargins margins = window.frameMargins();
+        QCOMPARE(window.height(), qMin(wanted.height(), area.height() - margins.top() - margins.bottom()));
+        QCOMPARE(window.position() == point, atPoint);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The frame the window system tells on showing is taken in.
+        QTRY_VERIFY(area.contains(window.frameGeometry()));
+    }
+
+    // Boxes centred while another shows at that point step aside, so none hides another.
+    void centredWidgetsDoNotCoverEachOther()
+    {
+        std::vector<std::unique_ptr<QWidget>> boxes;
+        auto centred = [&boxes]() {
+            boxes.push_back(std::make_unique<QWidget>());
+            boxes.back()->resize(300, 120);
+            Utils::WindowManager::centerWindow(boxes.back().get());
+            return boxes.back().get();
+        };
+        QWidget* first = centred();
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        for (const int step : { 20, 40 }) {
+            QWidget* next = centred();
+            QCOMPARE(next->pos(), first->pos() + QPoint(step, step));
+            next->show();
+            QVERIFY(QTest::qWaitForWindowExposed(next));
+        }
+        // Once the first has gone its place is free again.
+        first->hide();
+        QCOMPARE(centred()->pos(), first->pos());
     }
 
     void keepWindowOnScreenLeavesHiddenAndMaximisedAlone()

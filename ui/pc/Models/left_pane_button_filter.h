@@ -1,7 +1,7 @@
 #pragma once
 // The left-pane buttons as QML shows them: sorted by position, the Ostrel button hidden while the
-// user has switched the Ostrel view off (application setting 68). The main window invalidates the
-// filter when that choice changes.
+// user has switched the Ostrel view off (application setting 68), a web button hidden while its
+// address is not configured. The main window invalidates the filter when the Ostrel choice changes.
 
 #include <QPointer>
 #include <QSortFilterProxyModel>

@@ -36,9 +36,12 @@ ContactSearchModels ContactSearchModels::build(
     models.sortProxy = new Zelcor::Models::ContactGroupSortProxy(sessionManager, owner);
     models.sortProxy->setSourceModel(models.groups);
     models.sortProxy->sort(0, Qt::AscendingOrder);
-    if (withDirectories && sessionManager)
+    if (withDirectories && sessionManager) {
         models.searchManager
             = new Search::SearchManager(sessionManager, models.groups, sessionManager->searchController(), owner);
+        // "My Contacts" lists them already.
+        models.searchManager->setStoredContactsListed(true);
+    }
     models.contactModel = new Zelcor::Models::SelectionHandler(models.sortProxy, ContactItemType, owner);
     auto* selection = new QItemSelectionModel(models.contactModel, owner);
     models.selectionHandler = new ContactSelectionHandler(models.contactModel, selection, contacts, owner);

@@ -36,6 +36,9 @@ public:
     static void restoreWindowGeometry(QWindow* window, const QRect& saved);
     // Shifts a visible, not maximised window about to get this client size back onto its screen.
     static void keepWindowOnScreen(QWindow* window, int width, int height);
+    // Gives the window `size` (smaller where the screen is smaller) and puts its top-left corner
+    // at `point`, or as near to it as its whole frame fits on the screen at `point`; shown or not.
+    static void placeOnScreenAt(QWindow* window, const QPoint& point, const QSize& size);
     static void centerWindow(QWindow* window);
     static void centerWindow(QWidget* window);
     // Puts this one window in the foreground.

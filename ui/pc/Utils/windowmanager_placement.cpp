@@ -8,10 +8,14 @@
 #include "winapi/system_metrics.h"
 #include "winapi/window.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Utils {
 namespace {
@@ -33,6 +37,53 @@ QSize frameMarginsOf(const QWindow* window)
 {
     return window->frameGeometry().size() - window->geometry().size();
 }
+
+// The window of `size` (smaller where the screen is) with its top-left corner at `point`, or
+// as near to it as its frame, as far as known, fits on the screen at `point`.
+void fitOnScreen(QWindow* window, const QPoint& point, const QSize& size)
+{
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QMargins frame = window->frameMargins();
+    const int width = qMax(1, qMin(size.width(), area.width() - frame.left() - frame.right()));
+    const int height = qMax(1, qMin(size.height(), area.height() - frame.top() - frame.bottom()));
+    const QSize frameSize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
+    const int x = qBound(area.left(), point.x() - frame.left(), area.left() + area.width() - frameSize.width());
+    const int y = qBound(area.top(), point.y() - frame.top(), area.top() + area.height() - frameSize.height());
+    window->resize(width, height);
+    window->setPosition(x + frame.left(), y + frame.top());
+}
+
+// Fits a window once more when it is first exposed, then goes.
+class FitOnFirstExpose : public QObject
+{
+public:
+    FitOnFirstExpose(QWindow* window, const QPoint& point, const QSize& size)
+        : QObject(window)
+        , m_Window(window)
+        , m_Point(point)
+        , m_Size(size)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_Window && event->type() == QEvent::Expose && m_Window->isExposed()) {
+            m_Window->removeEventFilter(this);
+            fitOnScreen(m_Window, m_Point, m_Size);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWindow* m_Window;
+    QPoint m_Point;
+    QSize m_Size;
+};
 
 } // namespace
 
@@ -216,6 +267,17 @@ void WindowManager::keepWindowOnScreen(QWindow* window, int width, int height)
         window->setFramePosition(QPoint(x, y));
 }
 
+void WindowManager::placeOnScreenAt(QWindow* window, const QPoint& point, const QSize& size)
+{
+    if (!window)
+        return;
+    fitOnScreen(window, point, size);
+    if (window->isExposed())
+        return;
+    // The window system tells the frame only once the window shows: fit it again then.
+    new FitOnFirstExpose(window, point, size);
+}
+
 void WindowManager::centerWindow(QWindow* window)
 {
     if (!window)
@@ -230,8 +292,20 @@ void WindowManager::centerWindow(QWidget* window)
     if (!window)
         return;
     QSize defaultSize;
-    window->move(
-        defaultWindowPosition(mainWindowAvailableGeometry(), window->frameGeometry().size(), QRect(), defaultSize));
+    QPoint position
+        = defaultWindowPosition(mainWindowAvailableGeometry(), window->frameGeometry().size(), QRect(), defaultSize);
+    // Two boxes that open together (a server notice and an offer) must not hide one another:
+    // each steps down and right past a shown window already at that point.
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    for (int step = 0; step < shown.size(); ++step) {
+        const bool taken = std::any_of(shown.begin(), shown.end(), [window, position](const QWidget* other) {
+            return other != window && other->isVisible() && other->pos() == position;
+        });
+        if (!taken)
+            break;
+        position += QPoint(cascadeStep, cascadeStep);
+    }
+    window->move(position);
 }
 
 void WindowManager::forceRaiseAllWindowsInFront(QWindow* window)

@@ -1780,6 +1780,10 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <translation>Annehmen</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -6151,6 +6155,25 @@ Versuchen Sie es später erneut.</translation>
     <message>
         <source>Vacation</source>
         <translation>Urlaub</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::RoomInvitationNotice</name>
+    <message>
+        <source>%1 invites you to the chat room &quot;%2&quot;.</source>
+        <translation>%1 lädt Sie in den Chatraum „%2“ ein.</translation>
+    </message>
+    <message>
+        <source>Chat Room Invitation</source>
+        <translation>Einladung in einen Chatraum</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
     </message>
 </context>
 <context>

@@ -148,8 +148,19 @@ Data::FTAdapter* FtController::sendFile(const QString& jid, const QString& path)
     auto* transfer = new Data::FTAdapter(
         id, Data::FTAdapter::Outgoing, Utils::bareJid(jid), file.fileName(), file.size(), file.absoluteFilePath());
     getCreateFTModel(jid)->addTransfer(transfer);
-    if (!client->sendPacket(offer))
+    if (!client->sendPacket(offer)) {
         transfer->setState(Data::FTAdapter::Failed);
+        return transfer;
+    }
+    // The peer learns that the offer is withdrawn, so it cannot take the file any more.
+    connect(transfer, &Data::FTAdapter::cancelled, this, [this, transfer] {
+        QXmppClient* current = m_Session ? m_Session->getXmppClient() : nullptr;
+        if (!current || !current->isConnected())
+            return;
+        QXmppMessage cancellation = Services::Xmpp::FileOffer::makeCancellation(transfer->getId());
+        cancellation.setTo(transfer->getRemoteAddress());
+        current->sendPacket(cancellation);
+    });
     return transfer;
 }
 

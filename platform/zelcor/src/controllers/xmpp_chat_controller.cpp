@@ -97,8 +97,12 @@ XmppChatController::XmppChatController(Sessions::XmppSession* session, Databases
             });
     }
     connect(m_Muc, &QXmppMucManager::invitationReceived, this, &XmppChatController::onInvitation);
-    if (auto* roster = xmpp->findExtension<QXmppRosterManager>())
+    if (auto* roster = xmpp->findExtension<QXmppRosterManager>()) {
         connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppChatController::handleHeldMessages);
+        connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppChatController::handleHeldInvitations);
+    }
+    if (m_Session)
+        connect(m_Session, &Sessions::XmppSession::mucServerChanged, this, &XmppChatController::handleHeldInvitations);
 }
 
 XmppChatController::~XmppChatController() = default;
@@ -289,8 +293,27 @@ void XmppChatController::onPresence(const QXmppPresence& presence)
         chat->handleRoomPresence(presence, ownNick());
 }
 
+void XmppChatController::handleHeldInvitations()
+{
+    if (isRosterPending() || roomDomain().isEmpty())
+        return;
+    const QList<HeldInvitation> held = std::exchange(m_HeldInvitations, {});
+    for (const HeldInvitation& invitation : held)
+        onInvitation(invitation.roomJid, invitation.inviter, invitation.reason);
+}
+
 void XmppChatController::onInvitation(const QString& roomJid, const QString& inviter, const QString& reason)
 {
+    QXmppClient* xmpp = client();
+    // Right after signing in the roster or the room service may not be known yet: the
+    // invitation waits for them instead of being taken for a stranger's.
+    if (xmpp && xmpp->isConnected() && (isRosterPending() || roomDomain().isEmpty())) {
+        if (m_HeldInvitations.size() < MaxHeldMessages)
+            m_HeldInvitations.append({ roomJid, inviter, reason });
+        else
+            ZELCOR_LOG_WARNING << "Room invitation to " << roomJid << " dropped: too many before the roster";
+        return;
+    }
     const QString from = Utils::bareJid(inviter);
     if (!isKnownPeer(from) || !isRoomAddress(Utils::bareJid(roomJid))) {
         ZELCOR_LOG_WARNING << "Room invitation from " << from << " to " << roomJid << " ignored";

@@ -44,6 +44,32 @@ void FTAdapter::accept()
         emit acceptRequested();
 }
 
+bool FTAdapter::isCancellable() const
+{
+    if (m_Direction != Outgoing)
+        return false;
+    switch (m_State) {
+    case Initializing:
+    case Offering:
+    case Connecting:
+    case Transferring:
+    case Paused:
+    case Pending:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FTAdapter::cancel()
+{
+    if (!isCancellable())
+        return;
+    ZELCOR_LOG_INFO << "Transfer " << m_Id << " cancelled by the user";
+    setState(Cancelled);
+    emit cancelled();
+}
+
 void FTAdapter::reject(RejectReason reason)
 {
     ZELCOR_LOG_INFO << "Transfer " << m_Id << " rejected: " << int(reason);

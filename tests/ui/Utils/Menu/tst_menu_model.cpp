@@ -288,6 +288,25 @@ private slots:
         QVERIFY(!MenuModel::createModelFromQMenu(nullptr, nullptr));
     }
 
+    // A ticked entry of a menu made from widget actions: each choice turns the tick over, and the
+    // next menu made from the same actions shows it as the user left it.
+    void tickOutlivesItsMenu()
+    {
+        QMenu menu;
+        QAction* onTop = menu.addAction(QStringLiteral("Always on Top"));
+        onTop->setCheckable(true);
+        QSignalSpy triggered(onTop, &QAction::triggered);
+        for (const bool expected : { true, false, true }) {
+            std::unique_ptr<MenuModel> model(MenuModel::createModelFromQMenu(&menu, nullptr));
+            MenuItem* item = model->getItemAt(0);
+            QCOMPARE(item->isChecked(), !expected);
+            item->trigger();
+            QCOMPARE(triggered.last().at(0).toBool(), expected);
+            QCOMPARE(onTop->isChecked(), expected);
+        }
+        QCOMPARE(triggered.count(), 3);
+    }
+
     void adapterBuildsANativeMenu()
     {
         MenuModel model(nullptr, -1);

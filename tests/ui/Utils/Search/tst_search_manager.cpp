@@ -1,6 +1,6 @@
 // Directory searches of a view: one text for every source, the corporate directory's results as
-// contacts of its own group, how results read as contact properties, and searches that are
-// stopped, replaced or given an absurd text.
+// contacts of its own group (without the people the user's contacts hold already), how results
+// read as contact properties, and searches that are stopped, replaced or given an absurd text.
 
 #include "kelo_build_paths.h"
 #include "settle.h"
@@ -9,6 +9,7 @@
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Search/search_result_properties.h"
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/contacts_impl.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/properties.h"
@@ -85,11 +86,18 @@ private:
         return m_Simulated->session()->searchController();
     }
 
-    bool started()
+    // `stored` are the account's contacts, by directory id.
+    bool started(const QStringList& stored = {})
     {
-        m_Simulated.reset(new SimulatedSession(
-            SimulatedSession::readData(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/Utils/Search/directory_service.json")),
-            QStringLiteral("ann")));
+        Zelcor::Simulation::ServiceData data = SimulatedSession::readData(
+            QStringLiteral(KELO_SOURCE_DIR "/tests/ui/Utils/Search/directory_service.json"));
+        for (const QString& directoryId : stored) {
+            Zelcor::Simulation::Contact contact;
+            contact.id = data.accountData[QStringLiteral("ann")].contacts.size() + 1;
+            contact.directoryId = directoryId;
+            data.accountData[QStringLiteral("ann")].contacts.append(contact);
+        }
+        m_Simulated.reset(new SimulatedSession(data, QStringLiteral("ann")));
         if (!m_Simulated->start())
             return false;
         m_Groups.reset(new SearchGroups(controller()->config()));
@@ -160,6 +168,26 @@ private slots:
         QVERIFY(SearchManager::searchText().isEmpty());
         QCOMPARE(ldap->getContactsModel()->count(), 0);
         QVERIFY(shownGroup(*m_Groups, QStringLiteral("Corporate Directory")));
+    }
+
+    // Where the user's contacts show beside the results, a person among them is listed there only,
+    // not again as a directory result.
+    void storedContactsAreNotListedAgain()
+    {
+        QVERIFY(started({ QStringLiteral("anna.berg") }));
+        QTRY_VERIFY(m_Simulated->session()->contactsManager()->getContactByJid(QStringLiteral("anna.berg@test.org")));
+        Search* ldap = source(Ldap);
+        // A view without the contacts beside the results (the directory's own) lists everyone.
+        m_Manager->setSearchText(QStringLiteral("ann"));
+        QTRY_VERIFY(!ldap->isSearching());
+        QCOMPARE(
+            jids(ldap), (QStringList { QStringLiteral("ann.lee@test.org"), QStringLiteral("anna.berg@test.org") }));
+
+        m_Manager->setStoredContactsListed(true);
+        m_Manager->setSearchText(QStringLiteral("anna"));
+        m_Manager->setSearchText(QStringLiteral("ann"));
+        QTRY_VERIFY(!ldap->isSearching());
+        QCOMPARE(jids(ldap), QStringList { QStringLiteral("ann.lee@test.org") });
     }
 
     void resultCountOpensOrClosesTheGroup_data()

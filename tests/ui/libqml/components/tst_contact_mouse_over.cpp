@@ -192,7 +192,7 @@ private slots:
     }
 
     // A contact of the main window's list that the pointer rests on gets the card; leaving the
-    // row hides it.
+    // row hides it, unless the pointer moves on to the card.
     void theMainWindowShowsTheContactUnderThePointer()
     {
         QML::MainWindow window(nullptr, m_Factory.get(), nullptr, nullptr, nullptr, false, nullptr);
@@ -216,6 +216,20 @@ private slots:
 
         QTest::mouseMove(&window, QPoint(-5, -5));
         QTRY_VERIFY(!card->isVisible());
+
+        // Off the row and onto the card: the pointer reaches the card a moment after it left the
+        // row, and the card stays while the pointer is on it.
+        QTest::mouseMove(&window, onRow);
+        QTRY_VERIFY(card->isVisible());
+        QCursor::setPos(QPoint(-5, -5));
+        QTest::mouseMove(&window, QPoint(-5, -5));
+        QVERIFY(card->isVisible());
+        QCursor::setPos(card->geometry().center());
+        QTest::qWait(ContactMouseOver::LeaveGraceMs * 2);
+        QVERIFY(card->isVisible());
+        QCursor::setPos(QPoint(-5, -5));
+        card->hideMouseOver();
+        QVERIFY(!card->isVisible());
     }
 
 private:

@@ -1,5 +1,5 @@
 // The QML window base over real documents on the shared engine: context properties, shortcuts,
-// full screen, size limits, close refusal and popup menus.
+// full screen, size limits, close refusal and popup menus (a closed one goes before the next opens).
 
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
@@ -9,6 +9,7 @@
 #include "qml_warning_guard.h"
 #include "scene.h"
 #include "settle.h"
+#include "stderr_capture.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -34,7 +35,11 @@ class TestQmlWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>(); }
+    void initTestCase()
+    {
+        TestSupport::StderrCapture::mirrorLogToStderr();
+        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
+    }
     void cleanupTestCase() { m_Engine.reset(); }
 
     void contextPropertiesLoadWithoutWarning()
@@ -233,6 +238,41 @@ private slots:
         QCOMPARE(model->getItemAt(0)->text(), QStringLiteral("Call"));
         model->getItemAt(0)->trigger();
         QCOMPARE(triggered.count(), 1);
+    }
+
+    // Each opening of a menu made for one showing: the one closed before is gone by then, so
+    // nothing complains of a previous menu still there.
+    void closedMenuGoesBeforeTheNext()
+    {
+        QmlTestWindow window;
+        QVERIFY(window.loadDocument(document("MenuWindow.qml")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickItem* root = window.rootObject();
+        TestSupport::StderrCapture log;
+        for (int opening = 0; opening < 3; ++opening) {
+            QPointer<QMenu> menu = new QMenu;
+            menu->addAction(QStringLiteral("About"));
+            window.openMenu(menu, QPoint(10, 10), true, nullptr);
+            QPointer<QObject> popup;
+            QTRY_VERIFY((popup = root->property("popupMenu").value<QObject*>()) != nullptr);
+            QTRY_VERIFY(popup->property("__popupVisible").toBool());
+            QVERIFY(QMetaObject::invokeMethod(popup, "__dismissMenu"));
+            QTRY_VERIFY(!menu);
+            QVERIFY(!window.menuModel());
+        }
+        const QStringList errors = log.records(QStringLiteral("AppLogger")).filter(QStringLiteral("previous menu"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+
+        // A model the caller gives stays the caller's when its menu closes.
+        QMenu given;
+        given.addAction(QStringLiteral("Help"));
+        Utils::Menu::MenuModel* model = Utils::Menu::MenuModel::createModelFromQMenu(&given, nullptr);
+        window.openMenu(nullptr, QPoint(10, 10), false, model);
+        window.releaseClosedMenu(model);
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(window.menuModel(), model);
+        delete model;
     }
 
 private:

@@ -112,10 +112,8 @@ void CommunicationsWindowManager::onDetachTab()
     const int height = settings.value(Zelcor::Setting::Keys::CommunicationsWindowHeight, main->height()).toInt();
     QML::Window* window = createAndShowCommsWindow(uiData, creationUiData, false);
     ASSERT_RETURN(window);
-    // The window opens where the tab was dropped.
-    window->setPosition(QCursor::pos());
-    window->resize(width, height);
-    WindowManager::keepWindowOnScreen(window, window->width(), window->height());
+    // The window opens where the tab was dropped, whole on that screen.
+    WindowManager::placeOnScreenAt(window, QCursor::pos(), QSize(width, height));
 }
 
 } // namespace Utils

@@ -49,8 +49,13 @@ void MenuItemAdapter::bind(QAction* action)
 {
     m_TakeShortcut = m_MenuItem->shortcut().isEmpty();
     CHECKED_CONNECT(action, &QAction::changed, this, &MenuItemAdapter::onQActionChanged);
-    // Signal to signal: the action's receivers run, the action itself does not toggle.
-    CHECKED_CONNECT(m_MenuItem, &MenuItem::triggered, action, &QAction::triggered);
+    // The entry has toggled already: the action takes its state (so the next menu made from it
+    // shows the tick) and its receivers run, without the action toggling once more.
+    CHECKED_CONNECT(m_MenuItem, &MenuItem::triggered, action, [action](bool checked) {
+        if (action->isCheckable())
+            action->setChecked(checked);
+        emit action->triggered(checked);
+    });
     updateMenuItem(action);
 }
 

@@ -5,6 +5,7 @@
 #include "Utils/Search/search_result_properties.h"
 #include "Utils/app_logging.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/contacts_impl.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/search/contact_search_result2.h"
@@ -30,6 +31,7 @@ Search::Search(Zelcor::Sessions::SessionManagerBase* sessionManager,
     Zelcor::Controllers::Search::SearchController* controller, const Zelcor::Configuration::Config* config,
     QObject* searchGroups, bool firstTime, QObject* parent)
     : QObject(parent)
+    , m_Session(sessionManager)
     , m_SearchController(controller)
     , m_Config(config)
     , m_Contacts(new Zelcor::Contacts::ContactsImpl(config, sessionManager))
@@ -193,8 +195,20 @@ void Search::takeResults(const ResultList& results)
     resetResults();
     if (m_Group)
         m_Group->setOpen(results.size() <= MostResultsShownOpen);
-    for (const ContactSearchResult& result : results)
-        createContact(result);
+    for (const ContactSearchResult& result : results) {
+        if (!m_SkipStoredContacts || !isStoredContact(result))
+            createContact(result);
+    }
+}
+
+bool Search::isStoredContact(const ContactSearchResult& result) const
+{
+    const auto stored
+        = m_Session ? m_Session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    if (!result || !stored || result->jid().isEmpty())
+        return false;
+    const Zelcor::Contacts::ContactPtr contact = stored->getContactByJid(result->jid().toLower());
+    return contact && !contact->isTemporary() && !contact->isSearchResult();
 }
 
 void Search::resetResults()

@@ -77,6 +77,9 @@ public:
     int minimumSearchLength() const { return m_MinimumSearchLength; }
     void setMinimumSearchLength(int length) { m_MinimumSearchLength = length; }
     Zelcor::Contacts::ContactsImpl* getContactsModel() const { return m_Contacts; }
+    // Where the user's contacts are listed beside the results, a person they hold already is
+    // left out of the results, so nobody shows twice.
+    void setSkipStoredContacts(bool skip) { m_SkipStoredContacts = skip; }
     bool isGroupShown() const;
     bool isFirstTime() const { return m_FirstTime; }
     void updateGroupName();
@@ -93,12 +96,15 @@ protected:
     virtual void resetResults();
     virtual Zelcor::Contacts::IContact* createContact(const Zelcor::Controllers::Search::ContactSearchResult& result);
     void takeResults(const ResultList& results);
+    // Whether the result is a person the user's contacts hold already (by chat address).
+    bool isStoredContact(const Zelcor::Controllers::Search::ContactSearchResult& result) const;
     bool isCurrentAnswer() const;
     // A setting read as a number; 0 without a configuration.
     int configValue(int id) const;
     Zelcor::Controllers::Search::SearchController* controller() const { return m_SearchController; }
 
 private:
+    QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
     Zelcor::Controllers::Search::SearchController* m_SearchController;
     const Zelcor::Configuration::Config* m_Config;
     QPointer<Zelcor::Controllers::Search::ContactSearchResult2> m_Result;
@@ -108,6 +114,7 @@ private:
     int m_MinimumSearchLength = 1;
     bool m_FirstTime;
     bool m_Searching = false;
+    bool m_SkipStoredContacts = false;
 };
 
 } // namespace Search

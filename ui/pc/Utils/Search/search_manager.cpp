@@ -153,12 +153,22 @@ void SearchManager::refreshActiveSearches()
     }
 }
 
+void SearchManager::setStoredContactsListed(bool listed)
+{
+    m_StoredContactsListed = listed;
+    for (Search* search : qAsConst(m_Searches)) {
+        if (search)
+            search->setSkipStoredContacts(listed);
+    }
+}
+
 void SearchManager::firstTimeCheck(int searchType)
 {
     if (!m_Searches.value(searchType)) {
         Search* search = makeSearch(searchType);
         if (!search)
             return;
+        search->setSkipStoredContacts(m_StoredContactsListed);
         m_Searches.insert(searchType, search);
     }
     m_Searches.value(searchType)->firstTimeCheck();

@@ -56,6 +56,8 @@ public:
     void cancelAllSearches();
     // Group names follow the current language.
     void refreshActiveSearches();
+    // The view lists the user's contacts beside the results: the sources leave them out.
+    void setStoredContactsListed(bool listed);
 
 signals:
     void enterpriseSearching(bool searching);
@@ -68,6 +70,7 @@ private:
 
     QMap<int, Search*> m_Searches;
     Search* m_QviEnterprise = nullptr;
+    bool m_StoredContactsListed = false;
     QObject* m_SearchGroups;
     Zelcor::Controllers::Search::SearchController* m_SearchController;
     Zelcor::Sessions::SessionManagerBase* m_SessionManager;

@@ -85,6 +85,12 @@ void ContactMouseOver::showMouseOver(QObject* object, bool isParticipant)
     m_HideTimer->start(m_HideDelayMs);
 }
 
+void ContactMouseOver::hideMouseOverSoon()
+{
+    if (isVisible())
+        m_HideTimer->start(qMin(LeaveGraceMs, m_HideDelayMs));
+}
+
 void ContactMouseOver::hideMouseOver()
 {
     if (frameGeometry().contains(QCursor::pos()))

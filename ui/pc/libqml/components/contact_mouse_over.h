@@ -30,6 +30,8 @@ class ContactMouseOver : public Window
     Q_PROPERTY(bool isExtended READ isExtended NOTIFY extendedChanged)
 public:
     static constexpr int DefaultHideDelayMs = 5000;
+    // How long a pointer that left the row has to reach the card.
+    static constexpr int LeaveGraceMs = 300;
 
     ContactMouseOver(Providers::Factory* factory, QWindow* parent = nullptr);
     ~ContactMouseOver() override;
@@ -63,6 +65,9 @@ signals:
 public slots:
     // Hides the card unless the pointer is on it.
     void hideMouseOver();
+    // The pointer left what the card is about: the card goes shortly, unless the pointer has
+    // moved onto it by then (it then stays until the pointer leaves it).
+    void hideMouseOverSoon();
 
 protected:
     bool canClose() override { return false; }

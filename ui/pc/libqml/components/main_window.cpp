@@ -21,6 +21,7 @@
 #include "Utils/chat_room_actions.h"
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
+#include "Utils/room_invitation_notice.h"
 #include "Utils/web_button_ui_helper.h"
 #include "libqml/components/MainWindow/active_comms_lists.h"
 #include "libqml/components/MainWindow/address_dialer.h"
@@ -144,6 +145,8 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
         // The chat-room popup actions live as long as the window.
         chatRoomActions = new Utils::ChatRoomActions(
             session()->commsSessionController(), chats, m_CommsWindowManager->getChatHelper(), this);
+        // Invitations to a chat room show as a notice whose Join opens the room.
+        new Utils::RoomInvitationNotice(session(), chatRoomActions, alwaysOnTop, this);
     }
     createMenuHandler(menuActionProvider, chatRoomActions, alwaysOnTop);
     createMenuBar();

@@ -73,8 +73,9 @@ void MainWindow::showContactMouseOver(const QVariant& item)
 
 void MainWindow::hideContactMouseOver()
 {
+    // The pointer leaving a row may be on its way to the card.
     if (m_ContactMouseOver)
-        m_ContactMouseOver->hideMouseOver();
+        m_ContactMouseOver->hideMouseOverSoon();
 }
 
 void MainWindow::clearSearchField()

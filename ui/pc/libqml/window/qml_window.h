@@ -98,6 +98,9 @@ public:
 
     // The mouse pointer in the window's coordinates (a refused tab drag slides back from there).
     Q_INVOKABLE QPointF pointerPosition() const;
+    // The window's QML popup menu of `menuModel` closed: that model goes when the window made it,
+    // and with it a menu given for deletion, so the next menu opens after the previous one is gone.
+    Q_INVOKABLE void releaseClosedMenu(QObject* menuModel);
     Q_INVOKABLE void notifyAccessibility(QObject* obj);
     Q_INVOKABLE QSize boundSizeToLimit(QSize original, QSize limit);
     Q_INVOKABLE QString elideToFitWithOtherText(const QString& textToElide, const QFont& font, int elideMode,

@@ -66,6 +66,15 @@ void Window::openMenu(QMenu* menu, QPoint pos, bool deleteOnClose, Utils::Menu::
     connectMenuClosingSignals();
 }
 
+void Window::releaseClosedMenu(QObject* menuModel)
+{
+    // Only the model shown now, made here from a menu; a model the caller gave stays the caller's.
+    if (!m_MenuModel || m_MenuModel != menuModel || m_MenuModel->parent() != this)
+        return;
+    // Later: the closing menu may still trigger the chosen entry in this turn of the event loop.
+    m_MenuModel->deleteLater();
+}
+
 void Window::aboutToOpenMenu()
 {
     if (s_LastMenu && s_LastMenu->property(deleteOnCloseProperty).toBool())

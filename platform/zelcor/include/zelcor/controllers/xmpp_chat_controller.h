@@ -121,6 +121,8 @@ private:
     void rejoinDroppedRooms();
     void forgetDroppedRooms();
     void onInvitation(const QString& roomJid, const QString& inviter, const QString& reason);
+    // Invitations that came before the roster or the room service was known are told now.
+    void handleHeldInvitations();
     void checkMyRoomInvitation(const QString& roomJid, const QString& inviterJid);
     // Tells a refused configuration request (forbidden to a non-owner, or failed); false for a result.
     bool configurationRefused(const QString& roomJid, const QDomElement& reply);
@@ -139,6 +141,14 @@ private:
     // Messages of peers that came before the roster, at most MaxHeldMessages.
     static const int MaxHeldMessages = 500;
     QList<QXmppMessage> m_HeldMessages;
+    struct HeldInvitation
+    {
+        QString roomJid;
+        QString inviter;
+        QString reason;
+    };
+    // Invitations that came before the roster or the room service, at most MaxHeldMessages.
+    QList<HeldInvitation> m_HeldInvitations;
     QHash<QString, QString> m_MyRoomInvitations; // room by inviter's bare JID, lower case
 };
 

@@ -20,6 +20,7 @@ class FTAdapter : public QObject
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
     Q_PROPERTY(int direction READ getDirection CONSTANT)
     Q_PROPERTY(QString localFilePath READ getLocalFilePath NOTIFY stateChanged)
+    Q_PROPERTY(bool cancellable READ isCancellable NOTIFY stateChanged)
 public:
     enum State {
         None = 0,
@@ -76,6 +77,10 @@ public:
     void setLocalFilePath(const QString& path) { m_LocalPath = path; }
     // The user takes an offered file; the controller that made the transfer receives it.
     Q_INVOKABLE void accept();
+    // The user withdraws a file they offer, while it is not yet received; it ends Cancelled.
+    Q_INVOKABLE void cancel();
+    // Whether cancel() would withdraw it now.
+    bool isCancellable() const;
     void reject(RejectReason reason);
     void reportPartial(PartialReason reason);
 
@@ -84,6 +89,7 @@ signals:
     void transferRejected(Zelcor::Data::FTAdapter::RejectReason reason);
     void transferPartial(Zelcor::Data::FTAdapter::PartialReason reason);
     void acceptRequested();
+    void cancelled();
 
 private:
     QString m_Id;

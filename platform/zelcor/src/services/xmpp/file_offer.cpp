@@ -68,6 +68,18 @@ bool readAcceptance(const QXmppMessage& message, QString* id)
     *id = acceptance.isNull() ? QString() : acceptance.attribute(QStringLiteral("id"));
     return !id->isEmpty();
 }
+
+QXmppMessage makeCancellation(const QString& id)
+{
+    return messageWith(QStringLiteral("file-cancelled"), id, {});
+}
+
+bool readCancellation(const QXmppMessage& message, QString* id)
+{
+    const QXmppElement cancellation = elementOf(message, QStringLiteral("file-cancelled"));
+    *id = cancellation.isNull() ? QString() : cancellation.attribute(QStringLiteral("id"));
+    return !id->isEmpty();
+}
 } // namespace FileOffer
 
 } // namespace Xmpp

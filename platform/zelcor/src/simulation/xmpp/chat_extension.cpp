@@ -50,6 +50,10 @@ void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
         recorder()->record(QStringLiteral("file accepted"), { { "to", to }, { "id", fileId } });
         return;
     }
+    if (Services::Xmpp::FileOffer::readCancellation(message, &fileId)) {
+        recorder()->record(QStringLiteral("file offer cancelled"), { { "to", to }, { "id", fileId } });
+        return;
+    }
     if (Services::Xmpp::FileOffer::read(message, &fileId, &fileName, &size)) {
         recorder()->record(QStringLiteral("file offered"), { { "to", to }, { "name", fileName }, { "size", size } });
         return;

@@ -23,6 +23,8 @@ FocusScope {
     // A guest of a moderated room sees the approval dialog, not the session, until let in.
     readonly property bool approved: uiData === null || uiData.roomApprovalState === RoomApprovalState.Connected
     readonly property bool showsParticipants: session !== null && session.isGroup
+    // A chat, in a tab as in a window, offers to send a file.
+    readonly property bool canSendFile: session !== null && session.chat !== null
     readonly property QtObject contactCardData: uiData !== null ? uiData.contactCardData : null
     readonly property bool contactCardShown: uiData !== null && uiData.infoPaneVisible && contactCardData !== null
                                              && contactCardData.mode !== ContactCardModes.None
@@ -166,7 +168,8 @@ FocusScope {
             id: sessionButtons
             anchors { right: callBar.right; top: sharerLine.bottom; margins: 6 }
             spacing: 12
-            visible: shareButton.visible || sendFileButton.visible
+            // From the buttons' own conditions: a child of a hidden row reads as hidden itself.
+            visible: page.call !== null || page.canSendFile
             height: visible ? implicitHeight : 0
 
             // Shares the user's screen or an application with the party of the call.
@@ -195,7 +198,7 @@ FocusScope {
             TextButton {
                 id: sendFileButton
                 objectName: "sendFileButton"
-                visible: page.session !== null && page.session.chat !== null
+                visible: page.canSendFile
                 text: qsTr("Send File")
                 onClicked: page.uiData.sendFile()
             }

@@ -1,6 +1,7 @@
 // The chat view of a session in a test window over the demo account: what peers write shows as
 // written and never as markup, info lines keep their escaping, the typing line, a reply typed
-// and sent reaches the server in a legible bubble, and a file offer is taken from its row.
+// and sent reaches the server in a legible bubble, a file offer is taken from its row, and a file the
+// user offers is withdrawn from its row.
 
 #include "color_contrast.h"
 #include "qml_test_window.h"
@@ -187,6 +188,44 @@ private slots:
         QCOMPARE(QFileInfo(ft->getLocalFilePath()).absolutePath(), QDir(m_Downloads.path()).absolutePath());
         QCOMPARE(QFileInfo(ft->getLocalFilePath()).size(), 64);
         QVERIFY(!accept->isVisible());
+    }
+
+    // Until the peer takes it, the user's offer can be withdrawn: the peer is told, the row says so.
+    void withdrawingAnOfferFromItsRow()
+    {
+        XmppChat* chat = chatWithAlice();
+        QVERIFY(chat);
+        Zelcor::Models::FTModel* transfers = session()->ftController()->getCreateFTModel(Alice);
+        show(chat->getChatModel(), transfers, chat);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("plan.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("plan");
+        file.close();
+        Zelcor::Data::FTAdapter* ft = chat->transferFile(file.fileName());
+        QVERIFY(ft);
+        QCOMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Pending));
+
+        QQuickItem* cancel = nullptr;
+        QTRY_VERIFY([&] {
+            for (QQuickItem* item : itemsNamed(m_Window->rootObject(), QStringLiteral("cancelTransferButton")))
+                if (item->isVisible())
+                    cancel = item;
+            return cancel != nullptr;
+        }());
+        QVERIFY(TestSupport::click(cancel));
+        QCOMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Cancelled));
+        QTRY_COMPARE(recorder()->requests(QStringLiteral("file offer cancelled")).size(), 1);
+        QCOMPARE(recorder()->requests(QStringLiteral("file offer cancelled")).first().details.value("id").toString(),
+            ft->getId());
+        QTRY_VERIFY(!cancel->isVisible());
+        // Ended: a second cancel changes nothing.
+        ft->cancel();
+        QCOMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Cancelled));
+        // An offer received is declined by its peer's rules, never withdrawn by the user.
+        QVERIFY(m_Fixture.driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("in.txt"), 8));
+        QTRY_VERIFY(transfers->getLastFt() != ft);
+        QVERIFY(!transfers->getLastFt()->isCancellable());
     }
 
 private:

@@ -3,14 +3,15 @@ import Quorvel 2.0
 import Quorvel.Controls 2.0
 
 // One file transfer: the file, who sends it and how far it got, with the user's choices: take an
-// offered file, open or show a received one.
+// offered file, withdraw one the user offers, open or show a received one.
 Item {
     id: delegate
     objectName: "fileTransferDelegate"
 
     property string senderName
     property var timestamp
-    // The transfer (fileName, size, state, direction, accept()); null while none is given.
+    // The transfer (fileName, size, state, direction, cancellable, accept(), cancel()); null while
+    // none is given.
     property QtObject transfer: null
     property bool isFirstMessage: true
 
@@ -89,6 +90,12 @@ Item {
                 visible: delegate.incoming && delegate.transferState === FileTransfer.Pending
                 text: qsTr("Accept")
                 onClicked: delegate.transfer.accept()
+            }
+            TextButton {
+                objectName: "cancelTransferButton"
+                visible: !!delegate.transfer && delegate.transfer.cancellable
+                text: qsTr("Cancel")
+                onClicked: delegate.transfer.cancel()
             }
             TextButton {
                 objectName: "openButton"

@@ -146,6 +146,9 @@ FocusScope {
         popupMenu = popupMenuComponent.createObject(root, { "menuModel": rootWindow.menuModel })
         if (!popupMenu)
             return
+        // A closed menu is done with: its model and a menu shown once go.
+        var shown = popupMenu
+        shown.aboutToHide.connect(function() { rootWindow.releaseClosedMenu(shown.menuModel) })
         if (pos.x > 0 || pos.y > 0)
             popupMenu.__popup(Qt.rect(pos.x, pos.y + (Qt.platform.os === "osx" ? 4 : 0), 0, 0), -1)
         else
