@@ -10,6 +10,7 @@
 #include "zelcor/webcollab/webcollab_controller_new.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -159,6 +160,22 @@ private slots:
         webcollab->stop();
         QVERIFY(TestSupport::settle());
         QCOMPARE(m_Fixture->recorder()->kinds(), QStringList());
+    }
+
+    // Once the room has closed even its owner has nobody to kick there.
+    void kickAfterTheRoomClosedIsRefused()
+    {
+        WebcollabNew* webcollab = viewedShare(true);
+        QVERIFY(webcollab);
+        QPointer<WebcollabNew> guard(webcollab);
+        m_Fixture->driver()->closeShareRoom(ShareId, 0, true);
+        QVERIFY(guard);
+        QVERIFY(!webcollab->hasRoom());
+        QSignalSpy refused(webcollab, &WebcollabNew::requestRefused);
+        webcollab->kickParticipant(AliceJid);
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(refused.count(), 1);
+        QVERIFY(m_Fixture->recorder()->requests(QStringLiteral("share participant kicked")).isEmpty());
     }
 
     void applicationShownInTheShare()

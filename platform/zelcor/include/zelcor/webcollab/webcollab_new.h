@@ -89,8 +89,8 @@ public:
     // Someone else in the session is sharing now.
     bool isOtherShareOngoing() const { return !m_CurrentSharer.isEmpty() && !isOwnShareOngoing(); }
     bool isAeroEnabled() const { return m_Aero; }
-    // Whether the user is in the share room (joined, sharing or viewing).
-    bool hasRoom() const { return m_State != None && m_State != Error; }
+    // Whether the user is in the share room (a failed capture leaves the user in it).
+    bool hasRoom() const { return m_State != None; }
     // The share goes through the meeting service's media server rather than the capture library.
     bool getUseMss() const { return m_UseMss; }
     void setUseMss(bool useMss);
