@@ -447,6 +447,21 @@ void CommunicationSession::acceptExternalWebcollabInvitation()
         m_ExternalWebcollab->join();
 }
 
+void CommunicationSession::startWebCollab()
+{
+    // An invitation to another system's share is taken up there; otherwise the session's own
+    // share room opens and the user chooses what to share.
+    if (m_ExternalWebcollab && m_ExternalWebcollab->getReadyToJoin()) {
+        m_ExternalWebcollab->join();
+        return;
+    }
+    if (!m_Webcollab && !(m_Controller && m_Controller->startWebcollab(this))) {
+        ZELCOR_LOG_WARNING << "Session " << m_Id << ": no share room to start";
+        return;
+    }
+    emit openOrskShareSelector();
+}
+
 void CommunicationSession::closeWebcollab()
 {
     if (m_Webcollab && m_Webcollab->isOwnShareOngoing())

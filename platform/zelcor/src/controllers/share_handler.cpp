@@ -14,7 +14,14 @@ ShareHandler::ShareHandler(Webcollab::WebcollabNew* webcollab, QObject* parent)
     if (webcollab) {
         connect(webcollab, &Webcollab::WebcollabNew::preparingShareChanged, this, &ShareHandler::preparingChanged);
         connect(webcollab, &Webcollab::WebcollabNew::isFloorHolderChanged, this, &ShareHandler::presenterChanged);
+        connect(webcollab, &Webcollab::WebcollabNew::participantShareEnabledChanged, this,
+            &ShareHandler::participantShareEnabledChanged);
     }
+}
+
+Webcollab::WebcollabNew* ShareHandler::webcollab() const
+{
+    return m_Webcollab.data();
 }
 
 QString ShareHandler::enumToString(Error error)

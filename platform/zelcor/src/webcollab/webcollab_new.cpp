@@ -2,7 +2,7 @@
 
 #include "orsk/scraping_object_manager.h"
 #include "orsk/window_information_object.h"
-#include "zelcor/controllers/share_handler.h"
+#include "zelcor/controllers/orsk_handler.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/webcollab/sub_session.h"
@@ -24,7 +24,7 @@ WebcollabNew::WebcollabNew(const QString& shareId, QObject* parent, bool owner)
     , m_ShareId(shareId)
     , m_Owner(owner)
     , m_OrskSession(new SubSession(this))
-    , m_ShareHandler(new Controllers::ShareHandler(this, this))
+    , m_ShareHandler(new Controllers::OrskHandler(this, this))
 {
     qRegisterMetaType<OrskClient::ErrorType>();
     connect(m_OrskSession, &SubSession::stateChanged, this, &WebcollabNew::canStartChanged);
@@ -72,10 +72,13 @@ void WebcollabNew::setRecorder(Simulation::Recorder* recorder)
     m_Recorder = recorder;
 }
 
-void WebcollabNew::record(const QString& kind)
+void WebcollabNew::record(const QString& kind, const QVariantMap& details)
 {
-    if (m_Recorder)
-        m_Recorder->record(kind, { { QStringLiteral("share"), m_ShareId } });
+    if (!m_Recorder)
+        return;
+    QVariantMap entry = details;
+    entry.insert(QStringLiteral("share"), m_ShareId);
+    m_Recorder->record(kind, entry);
 }
 
 void WebcollabNew::setJoined()
@@ -279,6 +282,8 @@ void WebcollabNew::peerShareStarted(const QString& sharerJid)
     if (m_Preparing)
         emit joinedShareWhilePreparing();
     setFloorHolder(false);
+    if (sharerJid != m_CurrentSharer)
+        applyScale(s_100PercentScale, true);
     setCurrentSharer(sharerJid);
     setState(ViewingShare);
 }

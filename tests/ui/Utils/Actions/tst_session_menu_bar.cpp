@@ -121,7 +121,7 @@ private slots:
         // A number without a contact has no contact entries.
         QTRY_COMPARE(named(subMenu(bar, "&Communication")),
             QStringList({ "&Hold Call", "&Transfer To>", "Co&nference With>", "&Park Call", "Call Sec&urity>",
-                "Call &Recording>", "-", "Delete Chat History" }));
+                "Call &Recording>", "-", "Delete Chat History", "-", "&Sharing>" }));
         MenuModel* recording = subMenu(subMenu(bar, "&Communication"), "Call &Recording");
         QCOMPARE(shownEntries(recording), QStringList({ "&Start Recording", "Stop &Recording" }));
         // Stopping waits for a recording.

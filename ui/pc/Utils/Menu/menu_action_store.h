@@ -125,6 +125,8 @@ public:
     Zelcor::Actions::Provider* getActionsProvider() const;
     MenuHandler* getMenuHandler() const;
     QObject* getWindow() const { return m_Window; }
+    // The session's web collaboration; null without one (logged without a session).
+    Zelcor::Webcollab::WebcollabNew* getWebCollab() const;
 
 signals:
     void changeVisibilityOfCheckForUpdatesMenu(bool visible);
@@ -202,6 +204,11 @@ private:
     void connectCommunicationMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     void connectContactCardMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     void connectSendFile(Menu::MenuItem* menuItem);
+    // The Sharing menu (menu_action_store_share_items.cpp); its targets are found when chosen.
+    void connectShareMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void startShare();
+    void resumeShare();
+    void stopShare();
 
     // Every entry that takes its text from the tables (an id may stand in several menus), read
     // again on a language change.

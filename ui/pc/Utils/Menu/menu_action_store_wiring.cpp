@@ -188,6 +188,21 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
     case ActionId::ESendFile:
         connectCommunicationMenuItem(menuItem, id);
         break;
+    case ActionId::EStartShare:
+    case ActionId::EPauseShare:
+    case ActionId::EResumeShare:
+    case ActionId::EFitToScreenShare:
+    case ActionId::E50PercentShare:
+    case ActionId::E100PercentShare:
+    case ActionId::E200PercentShare:
+    case ActionId::EZoomInShare:
+    case ActionId::EZoomOutShare:
+    case ActionId::EStopShare:
+    case ActionId::EStopParticipantShare:
+    case ActionId::EShowAppWhenSharing:
+    case ActionId::EAllowParticipantShare:
+        connectShareMenuItem(menuItem, id);
+        break;
     default:
         // The QML documents of the window complete these (the sign-in document's Edit Server
         // Address, for one); the rest act once their family's receivers are wired here.

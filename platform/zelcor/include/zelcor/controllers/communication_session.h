@@ -178,6 +178,9 @@ public:
     void setRoomActive(bool active);
     // Stops the user's own share and leaves the web collaboration.
     void closeWebcollab();
+    // The user starts sharing: an invited outside share is joined, else the session's share room
+    // is opened and openOrskShareSelector asks for what to share.
+    Q_INVOKABLE void startWebCollab();
     // A session in a personal meeting room (set by the meeting-room side).
     bool isMyRoomSession() const { return m_MyRoom; }
     void setMyRoomSession(bool myRoom);

@@ -17,7 +17,7 @@ class ShareHandler : public QObject
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
     Q_PROPERTY(bool sessionOwner READ isSessionOwner CONSTANT)
     Q_PROPERTY(bool isOwner READ isSessionOwner CONSTANT)
-    Q_PROPERTY(bool participantShareEnabled READ isParticipantShareEnabled CONSTANT)
+    Q_PROPERTY(bool participantShareEnabled READ isParticipantShareEnabled NOTIFY participantShareEnabledChanged)
     Q_PROPERTY(bool preparing READ isPreparing NOTIFY preparingChanged)
     Q_PROPERTY(bool isPresenter READ isPresenter NOTIFY presenterChanged)
 public:
@@ -50,7 +50,11 @@ signals:
     void activeChanged();
     void preparingChanged();
     void presenterChanged();
+    void participantShareEnabledChanged();
     void stoppedOnError(Zelcor::Controllers::ShareHandler::Error error);
+
+protected:
+    Webcollab::WebcollabNew* webcollab() const;
 
 private:
     QPointer<Webcollab::WebcollabNew> m_Webcollab;

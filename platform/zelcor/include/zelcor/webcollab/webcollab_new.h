@@ -5,6 +5,11 @@
 // States: 0 none (not in the share room), 4 joined (in the room, nobody shares), 5 the user
 // shares, 6 the user's share is paused, 7 another participant shares and the user views it,
 // 8 reconnecting, 10 error. Requests return at once; their answers change the state later.
+//
+// A share viewed from another participant is shown fitted to the view or at a scale between
+// minScalePercentage and maxScalePercentage; each new share viewed starts fitted at 100 percent.
+// Stopping another participant's share, kicking a participant from the share room and allowing
+// participants to share are the owner's: the service refuses them from anybody else.
 
 #include "orsk/error_type.h"
 
@@ -40,11 +45,25 @@ class WebcollabNew : public QObject
     Q_PROPERTY(QStringList displays READ displays NOTIFY displaysChanged)
     Q_PROPERTY(QVariantList applications READ applications NOTIFY applicationsChanged)
     Q_PROPERTY(QStringList windowsForScraping READ windowsForScraping NOTIFY windowsForScrapingChanged)
-    Q_PROPERTY(bool isParticipantShareEnabled READ isParticipantShareEnabled CONSTANT)
+    Q_PROPERTY(bool isParticipantShareEnabled READ isParticipantShareEnabled NOTIFY participantShareEnabledChanged)
+    Q_PROPERTY(int scalePercentage READ scalePercentage NOTIFY scaleChanged)
+    Q_PROPERTY(int minScalePercentage READ minScalePercentage CONSTANT)
+    Q_PROPERTY(int maxScalePercentage READ maxScalePercentage CONSTANT)
+    Q_PROPERTY(bool fitToScreen READ isFitToScreen NOTIFY scaleChanged)
+    Q_PROPERTY(bool shareMeridel READ getShareMeridel WRITE setShareMeridel NOTIFY shareMeridelChanged)
+    Q_PROPERTY(bool useMss READ getUseMss NOTIFY useMssChanged)
     Q_PROPERTY(QObject* shareHandler READ shareHandlerObject CONSTANT)
 public:
     enum State { None = 0, Joined = 4, Sharing = 5, SharePaused = 6, ViewingShare = 7, Reconnecting = 8, Error = 10 };
     Q_ENUM(State)
+
+    // The fixed scales of a viewed share, in percent, and the limits and step of zooming.
+    static constexpr int s_50PercentScale = 50;
+    static constexpr int s_100PercentScale = 100;
+    static constexpr int s_200PercentScale = 200;
+    static constexpr int s_MinScalePercentage = 25;
+    static constexpr int s_MaxScalePercentage = 400;
+    static constexpr int s_ScaleStep = 25;
 
     // `owner`: the user owns the session the share belongs to.
     explicit WebcollabNew(const QString& shareId, QObject* parent = nullptr, bool owner = false);
@@ -70,6 +89,19 @@ public:
     // Someone else in the session is sharing now.
     bool isOtherShareOngoing() const { return !m_CurrentSharer.isEmpty() && !isOwnShareOngoing(); }
     bool isAeroEnabled() const { return m_Aero; }
+    // Whether the user is in the share room (a failed capture leaves the user in it).
+    bool hasRoom() const { return m_State != None; }
+    // The share goes through the meeting service's media server rather than the capture library.
+    bool getUseMss() const { return m_UseMss; }
+    void setUseMss(bool useMss);
+
+    // ---- the viewed share's scale
+    int scalePercentage() const { return m_ScalePercentage; }
+    int minScalePercentage() const { return s_MinScalePercentage; }
+    int maxScalePercentage() const { return s_MaxScalePercentage; }
+    bool isFitToScreen() const { return m_FitToScreen; }
+    // Whether the application's own windows show in the user's share.
+    bool getShareMeridel() const { return m_ShareMeridel; }
 
     // The source to share: "display:<n>" (a screen, by its place in the screen list) or
     // "windows" (the windows chosen with setWindowsForScraping).
@@ -89,7 +121,7 @@ public:
     // ---- set up by the controller
     void setOwnJid(const QString& jid) { m_OwnJid = jid; }
     void setRecorder(Simulation::Recorder* recorder);
-    void setParticipantShareEnabled(bool enabled) { m_ParticipantShareEnabled = enabled; }
+    void setParticipantShareEnabled(bool enabled);
     // The room is joined (the server's answer to the join).
     void setJoined();
 
@@ -105,6 +137,18 @@ public:
     Q_INVOKABLE void rollBackWindowSelection();
     // The chosen application or screen is gone: a running share cannot go on.
     Q_INVOKABLE void handleSelectedScraperDestroyed();
+    // Shows the viewed share at `percent` (kept within the limits); nothing while no share is viewed.
+    Q_INVOKABLE void scale(int percent);
+    Q_INVOKABLE void incrementScaleStep();
+    Q_INVOKABLE void decrementScaleStep();
+    Q_INVOKABLE void setFitToScreenMode();
+    Q_INVOKABLE void setShareMeridel(bool shown);
+    // The owner ends the share of the participant who holds the floor.
+    Q_INVOKABLE void stop();
+    // The owner removes a participant (by chat or IM address) from the share room.
+    Q_INVOKABLE void kickParticipant(const QString& address);
+    // The owner allows or forbids the participants to share.
+    void requestParticipantShareEnabled(bool enabled);
 
     // ---- what the server pushes
     void peerShareStarted(const QString& sharerJid);
@@ -133,6 +177,12 @@ signals:
     void roomClosed();
     void stoppedForContentDestroyed();
     void currentSharerChanged(const QString& oldSharer, const QString& newSharer);
+    void participantShareEnabledChanged();
+    void scaleChanged();
+    void shareMeridelChanged();
+    void useMssChanged();
+    // The service refused a request only the room's owner may make (the request's name).
+    void requestRefused(const QString& request);
 
 private:
     static QVariantList shareableApplications();
@@ -140,7 +190,10 @@ private:
     void setFloorHolder(bool floorHolder);
     void setCurrentSharer(const QString& sharer);
     void endOwnShare();
-    void record(const QString& kind);
+    void record(const QString& kind, const QVariantMap& details = QVariantMap());
+    void applyScale(int percent, bool fitToScreen);
+    // False, with the refusal told, when the user does not own the room.
+    bool ownerMay(const QString& request);
 
     QString m_ShareId;
     bool m_Owner;
@@ -151,6 +204,10 @@ private:
     bool m_Preparing = false;
     bool m_Aero = true;
     bool m_ParticipantShareEnabled = true;
+    bool m_UseMss = false;
+    bool m_ShareMeridel = false;
+    bool m_FitToScreen = true;
+    int m_ScalePercentage = s_100PercentScale;
     QString m_CurrentSharer;
     QString m_CurrentSource;
     QStringList m_Displays;

@@ -4,8 +4,8 @@ import "shareHelper.js" as ShareHelper
 
 // Votes the menu items of one communications area: which are visible and enabled, two texts,
 // and what some items do when triggered. It reads the area's context property
-// commsSessionUiData; each vote has the item's id name as objectName. The share's zoom items get
-// their votes with the shared screen's scale, which the web collaboration does not offer yet.
+// commsSessionUiData; each vote has the item's id name as objectName. The zoom items of a viewed
+// share follow the web collaboration's scale and its limits.
 Item {
     id: actionsEnabler
 
@@ -50,6 +50,7 @@ Item {
     readonly property bool ostrelVisible: !!uiData && !!uiData.ostrelVisible
     readonly property bool previewing: !!uiData && !!uiData.previewing
     readonly property bool shareFitted: viewingShare && !!webcollab && !!webcollab.fitToScreen
+    readonly property int shareScale: viewingShare ? webcollab.scalePercentage : 0
 
     readonly property alias shareEnabler: shareEnabler
 
@@ -136,6 +137,36 @@ Item {
             store: actionsEnabler.store
             itemId: MenuBarActionId.EFitToScreenShare
             votedEnabled: actionsEnabler.viewingShare && !actionsEnabler.shareFitted
+        },
+        MenuVote {
+            objectName: "E50PercentShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.E50PercentShare
+            votedEnabled: actionsEnabler.viewingShare && actionsEnabler.shareScale !== 50
+        },
+        MenuVote {
+            objectName: "E100PercentShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.E100PercentShare
+            votedEnabled: actionsEnabler.viewingShare && actionsEnabler.shareScale !== 100
+        },
+        MenuVote {
+            objectName: "E200PercentShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.E200PercentShare
+            votedEnabled: actionsEnabler.viewingShare && actionsEnabler.shareScale !== 200
+        },
+        MenuVote {
+            objectName: "EZoomInShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EZoomInShare
+            votedEnabled: actionsEnabler.viewingShare && actionsEnabler.shareScale < actionsEnabler.webcollab.maxScalePercentage
+        },
+        MenuVote {
+            objectName: "EZoomOutShare"
+            store: actionsEnabler.store
+            itemId: MenuBarActionId.EZoomOutShare
+            votedEnabled: actionsEnabler.viewingShare && actionsEnabler.shareScale > actionsEnabler.webcollab.minScalePercentage
         },
         MenuVote {
             objectName: "ELockAudioConference"

@@ -269,6 +269,49 @@ TestCase {
         compare(store.getMenuItem(9003).text, "&End Ann's Share");
     }
 
+    Component {
+        id: viewedShareComponent
+        QtObject {
+            property int state: WebcollabNew.ViewingShare
+            property int scalePercentage: 100
+            property int minScalePercentage: 25
+            property int maxScalePercentage: 400
+            property bool fitToScreen: false
+        }
+    }
+
+    function test_scaleItemsFollowTheViewedShare_data() {
+        var names = ["E50PercentShare", "E100PercentShare", "E200PercentShare", "EZoomInShare", "EZoomOutShare",
+                     "EFitToScreenShare"];
+        function row(tag, share, enabled) {
+            var expected = {};
+            for (var i = 0; i < names.length; ++i)
+                expected[names[i]] = enabled[i];
+            return { tag: tag, share: share, expected: expected };
+        }
+        return [
+            row("viewed at 100", {}, [true, false, true, true, true, true]),
+            row("viewed at 50", { "scalePercentage": 50 }, [false, true, true, true, true, true]),
+            row("viewed at 200", { "scalePercentage": 200 }, [true, true, false, true, true, true]),
+            row("at the maximum", { "scalePercentage": 400 }, [true, true, true, false, true, true]),
+            row("at the minimum", { "scalePercentage": 25 }, [true, true, true, true, false, true]),
+            row("fitted", { "fitToScreen": true }, [true, false, true, true, true, false]),
+            row("nothing viewed", { "state": WebcollabNew.Sharing }, [false, false, false, false, false, false])
+        ];
+    }
+
+    function test_scaleItemsFollowTheViewedShare(data) {
+        makeEnabler({ "webcollab": viewedShareComponent.createObject(testCase, data.share) });
+        for (var name in data.expected)
+            compare(enabler.vote(name).votedEnabled, data.expected[name], name);
+    }
+
+    function test_scaleItemsWithoutAShare() {
+        makeEnabler({});
+        compare(enabler.vote("E100PercentShare").votedEnabled, false);
+        compare(enabler.vote("EZoomInShare").votedEnabled, false);
+    }
+
     function test_liveMeetingOwnerEndsMeeting() {
         makeEnabler({ "isLiveMeeting": true, "ownParticipant": { "isOwner": true } },
                     { "title": "Weekly meeting" });
