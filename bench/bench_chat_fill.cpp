@@ -1,7 +1,8 @@
 // A chat of many messages in the chat view: the time to insert them through the joined and
-// sorted models while the view shows them, the time to scroll to the end, and the resident
-// memory before and after.
-// Usage: bench_chat_fill [messages]   (prints figures; asserts nothing)
+// sorted models while the view shows them and to draw them, the time to scroll to the end,
+// and the resident memory before and after. The long chat is measured against a chat of a
+// tenth of its length in the same run: the cost per message should not grow with the chat.
+// Usage: bench_chat_fill [messages [reference messages]]   (prints figures; asserts nothing)
 
 #include "process_tree.h"
 #include "qml_test_window.h"
@@ -35,18 +36,19 @@ void settle(QQuickWindow* window)
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+struct Fill
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The software scene graph, as the program draws by default.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QApplication application(argc, argv);
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    int rows = 0;
+    qint64 insertMs = 0;
+    qint64 drawnMs = 0;
+    qint64 scrollMs = 0;
+    qint64 residentBefore = 0;
+    qint64 residentAfter = 0;
+};
 
-    TestSupport::SharedQmlEngineScope engine;
+// Three writers take turns, a few messages each, over the last days.
+bool fillChat(int count, Fill& fill)
+{
     Zelcor::Models::ChatModel chat(nullptr, nullptr, 1, false);
     Models::Chat::MessageModel model(&chat, nullptr, nullptr, {});
     Models::Chat::SortedMessageModel sorted;
@@ -56,7 +58,7 @@ int main(int argc, char** argv)
     TestSupport::QmlTestWindow window;
     if (!window.loadDocument(QStringLiteral("qrc:/windows/CommunicationsWindow/Chat/ChatView.qml"))) {
         std::fprintf(stderr, "the chat view does not load\n");
-        return 1;
+        return false;
     }
     window.rootObject()->setProperty("messageModel", QVariant::fromValue<QObject*>(&sorted));
     window.resize(500, 700);
@@ -64,9 +66,8 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&window))
         std::fprintf(stderr, "the chat view was not exposed; the figures are those of a hidden view\n");
     settle(&window);
-    const qint64 before = residentMiB();
+    fill.residentBefore = residentMiB();
 
-    // Three writers take turns, a few messages each, over the last days.
     const QStringList senders = { "alice.martin@velmora.test", "bruno.keller@velmora.test", "demo@velmora.test" };
     const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-qint64(count) * 10);
     QElapsedTimer timer;
@@ -78,9 +79,9 @@ int main(int argc, char** argv)
             QStringLiteral("Message %1: the quick brown fox jumps over the lazy dog.").arg(i), senders.at(writer),
             start.addSecs(qint64(i) * 10)));
     }
-    const qint64 insertMs = timer.elapsed();
+    fill.insertMs = timer.elapsed();
     settle(&window);
-    const qint64 insertAndDrawMs = timer.elapsed();
+    fill.drawnMs = timer.elapsed();
 
     QQuickItem* list = window.rootObject()->findChild<QQuickItem*>(QStringLiteral("messageList"));
     list->setProperty("contentY", 0);
@@ -88,10 +89,40 @@ int main(int argc, char** argv)
     timer.restart();
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     settle(&window);
-    const qint64 scrollMs = timer.elapsed();
+    fill.scrollMs = timer.elapsed();
+    fill.rows = sorted.rowCount();
+    fill.residentAfter = residentMiB();
+    return true;
+}
 
+void print(int count, const Fill& fill)
+{
     std::printf("chat of %d messages (%d rows shown): inserted in %lld ms, drawn after %lld ms; scrolled to the end "
                 "in %lld ms; resident memory %lld MiB before, %lld MiB after\n",
-        count, sorted.rowCount(), insertMs, insertAndDrawMs, scrollMs, before, residentMiB());
+        count, fill.rows, fill.insertMs, fill.drawnMs, fill.scrollMs, fill.residentBefore, fill.residentAfter);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The software scene graph, as the program draws by default.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QApplication application(argc, argv);
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    const int reference = argc > 2 ? std::max(1, atoi(argv[2])) : std::max(1, count / 10);
+
+    TestSupport::SharedQmlEngineScope engine;
+    Fill small;
+    Fill large;
+    if (!fillChat(reference, small) || !fillChat(count, large))
+        return 1;
+    print(reference, small);
+    print(count, large);
+    std::printf("%d messages drawn in %.1fx the time of %d (%.1fx the messages)\n", count,
+        double(large.drawnMs) / double(std::max<qint64>(1, small.drawnMs)), reference,
+        double(count) / double(reference));
     return 0;
 }

@@ -77,6 +77,11 @@ int main(int argc, char** argv)
     session.start();
     while (session.getQviSession() && session.getQviSession()->getState() != Zelcor::Sessions::SubSession::Connected)
         QCoreApplication::processEvents();
+    // The rest of the sign-in (the directory's connection and its presence) is not the search's.
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     std::printf("directory of %d users\n", server.directory().size());
     measure(session.searchController(), 2, ContactSearchData(), "enterprise load (type 2)");
     measure(session.searchController(), 1, ContactSearchData(QStringLiteral("a*"), 0xFFFFFFFF), "text \"a*\" (type 1)");

@@ -133,6 +133,21 @@ private slots:
         QTEST(party.callAddress, "callAddress");
     }
 
+    // A lookup by address takes the first user holding it: a SIP address with or without its
+    // scheme and in any case, and a number two users share goes to the first of them.
+    void directoryLookUpByAddress()
+    {
+        Zelcor::Simulation::ServiceData data = Fixture::minimalServiceData();
+        data.directory[1].sipUri = QStringLiteral("sip:Bob.Sip@Test.local");
+        data.directory[2].mobilePhone = QStringLiteral("+100");
+        Server server(data, QString());
+        QCOMPARE(server.directory().find(QStringLiteral("sip:bob.sip@test.local")).id, QStringLiteral("bob"));
+        QCOMPARE(server.directory().find(QStringLiteral("BOB.SIP@test.local")).id, QStringLiteral("bob"));
+        QCOMPARE(server.directory().find(QStringLiteral("+100")).id, QStringLiteral("ann"));
+        QCOMPARE(server.directory().find(QStringLiteral("300")).id, QStringLiteral("cy"));
+        QVERIFY(server.directory().find(QStringLiteral("sip:")).id.isEmpty());
+    }
+
     void directory()
     {
         Server server(Fixture::minimalServiceData(), QString());

@@ -28,6 +28,7 @@
 #include "zelcor/simulation/server.h"
 
 #include <QAbstractItemModelTester>
+#include <QAbstractProxyModel>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
@@ -308,7 +309,7 @@ private:
     // The chat messages the preview shows once the history of today is chosen.
     static QStringList shownTexts(CreationUiData* tab)
     {
-        auto* sorted = qobject_cast<QSortFilterProxyModel*>(tab->messageModel());
+        auto* sorted = qobject_cast<QAbstractProxyModel*>(tab->messageModel());
         auto* messages = sorted ? qobject_cast<Models::Chat::MessageModel*>(sorted->sourceModel()) : nullptr;
         if (!messages)
             return QStringList();

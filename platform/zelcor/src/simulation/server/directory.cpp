@@ -2,6 +2,8 @@
 
 #include "zelcor/simulation/server/server_store.h"
 
+#include <algorithm>
+
 namespace Zelcor {
 namespace Simulation {
 
@@ -13,6 +15,18 @@ int initialBusyLamp(const DirectoryUser& user)
     if (user.busyLamp > 0)
         return user.busyLamp;
     return user.presence == 2 ? 1 : 2;
+}
+
+const QChar FieldSeparator(0x1F);
+
+// The fields a search looks in, as one case-folded text.
+QString searchTextOf(const DirectoryUser& user)
+{
+    QStringList fields;
+    for (const QString* field : { &user.displayName, &user.firstName, &user.lastName, &user.id, &user.jid, &user.sipUri,
+             &user.workPhone, &user.mobilePhone, &user.extension, &user.email })
+        fields.append(*field);
+    return fields.join(FieldSeparator).toCaseFolded();
 }
 
 QString withoutSipScheme(const QString& address)
@@ -32,6 +46,13 @@ Directory::Directory(const ServerStore& store, QObject* parent)
         m_Index.insert(user.id, i);
         m_Presence.insert(user.id, Presence { user.presence, user.statusText });
         m_BusyLamps.insert(user.id, initialBusyLamp(user));
+        m_SearchTexts.append(searchTextOf(user));
+        for (const QString& address : { user.jid, withoutSipScheme(user.sipUri) })
+            if (!address.isEmpty() && !m_ByAddress.contains(address.toCaseFolded()))
+                m_ByAddress.insert(address.toCaseFolded(), i);
+        for (const QString* number : { &user.workPhone, &user.mobilePhone, &user.homePhone, &user.extension })
+            if (!number->isEmpty() && !m_ByNumber.contains(*number))
+                m_ByNumber.insert(*number, i);
     }
 }
 
@@ -58,32 +79,23 @@ DirectoryUser Directory::find(const QString& address) const
     if (m_Index.contains(address))
         return user(address);
     const QString bare = withoutSipScheme(address);
-    for (const DirectoryUser& user : m_Store.data().directory) {
-        const QString sip = withoutSipScheme(user.sipUri);
-        if ((!user.jid.isEmpty() && user.jid.compare(bare, Qt::CaseInsensitive) == 0)
-            || (!sip.isEmpty() && sip.compare(bare, Qt::CaseInsensitive) == 0) || bare == user.workPhone
-            || bare == user.mobilePhone || bare == user.homePhone || bare == user.extension)
-            return user;
-    }
-    return DirectoryUser();
+    // The first user in directory order that holds the address in any of its fields.
+    const int byAddress = m_ByAddress.value(bare.toCaseFolded(), -1);
+    const int byNumber = m_ByNumber.value(bare, -1);
+    const int first = byAddress < 0 ? byNumber : byNumber < 0 ? byAddress : std::min(byAddress, byNumber);
+    return first < 0 ? DirectoryUser() : m_Store.data().directory.at(first);
 }
 
 QList<DirectoryUser> Directory::search(const QString& text, int limit) const
 {
     QList<DirectoryUser> result;
-    const QString needle = text.trimmed();
-    if (needle.isEmpty())
+    const QString needle = text.trimmed().toCaseFolded();
+    if (needle.isEmpty() || needle.contains(FieldSeparator))
         return result;
-    for (const DirectoryUser& user : m_Store.data().directory) {
-        if (limit >= 0 && result.size() >= limit)
-            break;
-        for (const QString* field : { &user.displayName, &user.firstName, &user.lastName, &user.id, &user.jid,
-                 &user.sipUri, &user.workPhone, &user.mobilePhone, &user.extension, &user.email }) {
-            if (field->contains(needle, Qt::CaseInsensitive)) {
-                result.append(user);
-                break;
-            }
-        }
+    const QList<DirectoryUser>& users = m_Store.data().directory;
+    for (int i = 0; i < users.size() && (limit < 0 || result.size() < limit); ++i) {
+        if (m_SearchTexts.at(i).contains(needle))
+            result.append(users.at(i));
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QVector>
 
 namespace Zelcor {
 namespace Simulation {
@@ -55,6 +56,13 @@ signals:
 private:
     const ServerStore& m_Store;
     QHash<QString, int> m_Index; // id -> position in the directory
+    // Case-folded chat and SIP addresses, and numbers as written, -> the first position holding
+    // them, so a lookup by address does not walk the directory.
+    QHash<QString, int> m_ByAddress;
+    QHash<QString, int> m_ByNumber;
+    // Each user's searched fields, case-folded and joined by a separator no text holds, so a
+    // search compares one folded text per user.
+    QVector<QString> m_SearchTexts;
     QHash<QString, Presence> m_Presence;
     QHash<QString, int> m_BusyLamps;
     QHash<QString, QString> m_BusyLampCallers;
