@@ -112,7 +112,7 @@ private slots:
 
         QVERIFY(playScript(m_App, command(R"("command": "myRoom", "with": "hugo.silva")")));
         QTRY_COMPARE(recorder()->requests(QStringLiteral("my room invitation sent")).size(), 1);
-        QTRY_VERIFY(roomSession(QStringLiteral("my-room-demo@conference.velmora.test")));
+        QTRY_VERIFY(sessionOfChat(m_App, QStringLiteral("my-room-demo@conference.velmora.test")));
 
         QVERIFY(playScript(m_App, command(R"("command": "communicationControls", "on": false)")));
         QTRY_VERIFY(!comms->apiCommunicationControls());
@@ -163,16 +163,6 @@ private:
         return m_App->currentSession()->commsSessionController();
     }
     Zelcor::Simulation::Recorder* recorder() const { return m_App->currentSession()->server()->recorder(); }
-    CommunicationSession* roomSession(const QString& roomId) const
-    {
-        for (CommunicationSession* session : controller()->commsList()) {
-            auto* chat = qobject_cast<Zelcor::Controllers::XmppChat*>(session->getChat());
-            if (chat && chat->getJid() == roomId)
-                return session;
-        }
-        return nullptr;
-    }
-
     SessionRoadApplication* m_App;
     QStringList* m_QmlWarnings = nullptr;
 };

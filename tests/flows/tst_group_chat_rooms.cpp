@@ -135,15 +135,7 @@ private:
         Zelcor::Contacts::ContactPtr found = m_App->currentSession()->contactsManager()->getContactByJid(jid);
         return found.data();
     }
-    CommunicationSession* sessionOfRoom(const QString& roomId) const
-    {
-        for (CommunicationSession* session : m_App->currentSession()->commsSessionController()->commsList()) {
-            auto* chat = qobject_cast<XmppChat*>(session->getChat());
-            if (chat && chat->getJid() == roomId)
-                return session;
-        }
-        return nullptr;
-    }
+    CommunicationSession* sessionOfRoom(const QString& roomId) const { return sessionOfChat(m_App, roomId); }
 
     SessionRoadApplication* m_App;
     QStringList* m_QmlWarnings = nullptr;

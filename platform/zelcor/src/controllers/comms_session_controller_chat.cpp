@@ -1,4 +1,5 @@
-// CommsSessionController: chats and invitations the user starts for picked contacts.
+// CommsSessionController: chats and invitations the user starts for picked contacts, and the
+// communications add-in connectors ask for.
 
 #include "zelcor/controllers/comms_session_controller.h"
 
