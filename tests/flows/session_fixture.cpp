@@ -7,6 +7,9 @@
 #include "service_data_file.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
@@ -87,6 +90,17 @@ bool useServiceDataWithAddIns(const QTemporaryDir& folder)
         configuration.insert(QString::number(Zelcor::Configuration::Ids::ApiEnabled), true);
         data.insert(QStringLiteral("configuration"), configuration);
     });
+}
+
+Zelcor::Controllers::CommunicationSession* sessionOfChat(SessionRoadApplication* application, const QString& chatJid)
+{
+    for (Zelcor::Controllers::CommunicationSession* session :
+        application->currentSession()->commsSessionController()->commsList()) {
+        auto* chat = qobject_cast<Zelcor::Controllers::XmppChat*>(session->getChat());
+        if (chat && chat->getJid() == chatJid)
+            return session;
+    }
+    return nullptr;
 }
 
 bool playScript(SessionRoadApplication* application, const QByteArray& script)

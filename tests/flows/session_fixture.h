@@ -14,7 +14,10 @@
 
 namespace Zelcor {
 class LoginHandler;
+namespace Controllers {
+class CommunicationSession;
 }
+} // namespace Zelcor
 
 class SessionRoadApplication : public KELOApplication
 {
@@ -58,6 +61,8 @@ bool useServiceDataWithAddIns(const QTemporaryDir& folder);
 // Plays a simulation script over the signed-in session's driver to its end; false when the script
 // is refused or does not end within 5 seconds.
 bool playScript(SessionRoadApplication* application, const QByteArray& script);
+// The open communication session whose chat has that address (a room's, a peer's); null when none.
+Zelcor::Controllers::CommunicationSession* sessionOfChat(SessionRoadApplication* application, const QString& chatJid);
 // Triggers the Sign out action; true once the sign-in window is back in state 5.
 bool signOut(SessionRoadApplication* application);
 void triggerAction(SessionRoadApplication* application, int actionId);

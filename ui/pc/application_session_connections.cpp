@@ -106,9 +106,23 @@ void Application::connectInitializedApiProvider(SessionManagerBase& session)
         m_MenuActionProvider->getAction(Providers::MenuActionId::ActionOpenApplication), &QAction::trigger);
     CHECKED_CONNECT(
         m_ApiProviderController, &Controller::communicationAttempt, this, &Application::showAndActivateWindow);
-    if (Zelcor::Controllers::CommsSessionController* comms = session.commsSessionController())
-        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::callStarting, this,
-            qOverload<int>(&Application::ensureCommunicationControlsAreVisible));
+    if (Zelcor::Controllers::CommsSessionController* comms = session.commsSessionController()) {
+        using Comms = Zelcor::Controllers::CommsSessionController;
+        CHECKED_CONNECT(
+            comms, &Comms::callStarting, this, qOverload<int>(&Application::ensureCommunicationControlsAreVisible));
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::createCall, comms, &Comms::createCall);
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::createChat, comms, &Comms::createChat);
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::createMyRoomSession, comms,
+            qOverload<const Zelcor::Contacts::ContactPtr&, const QString&>(&Comms::createMyRoomSession));
+        CHECKED_CONNECT(
+            m_ApiProviderController, &Controller::createWebCollabSession, comms, &Comms::createWebCollabSession);
+        CHECKED_CONNECT(
+            m_ApiProviderController, &Controller::activateSession, comms, &Comms::handleActivateSessionOfCall);
+        CHECKED_CONNECT(
+            m_ApiProviderController, &Controller::setCommunicationControls, comms, &Comms::setApiCommunicationControls);
+        CHECKED_CONNECT(m_ApiProviderController, &Controller::initiatingCommunication, comms,
+            &Comms::setApiInitiatingCommunication);
+    }
     CHECKED_CONNECT(m_ApiProviderController, &Controller::requestGuestJoinLink, m_MainWindow.data(),
         &QML::MainWindow::getInvitation);
     CHECKED_CONNECT(&session, &SessionManagerBase::guestJoinLinkReceived, m_ApiProviderController,

@@ -19,6 +19,7 @@
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/media_engine/call_controller.h"
+#include "zelcor/media_engine/device_watcher.h"
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/services/call_settings_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -57,6 +58,9 @@ Factory::Factory(SessionManagerBase* session, Zelcor::Utils::SharedPointer<Zelco
     const bool audio = configFlag(Ids::AudioCallsEnabled) || configFlag(Ids::VideoCallsEnabled);
     if (Zelcor::MediaEngine::IMediaHandlerAudio* handler = audio && calls ? calls->GetMediaHandlerAudio() : nullptr)
         m_MediaAudioHelper = new MediaAudioHelper(handler, this);
+    if (calls)
+        m_DeviceWatcher = new Zelcor::MediaEngine::DeviceWatcher(
+            calls->GetMediaHandlerAudio(), calls->GetMediaHandlerVideo(), this);
 
     if (Zelcor::Services::CallSettingsHandler* callSettings = session ? session->getCallSettingsHandler() : nullptr)
         CHECKED_CONNECT(callSettings, &Zelcor::Services::CallSettingsHandler::servicesReady, this,

@@ -24,6 +24,9 @@ class PresenceHelper;
 class SessionStateWatcherEnabler;
 } // namespace Utils
 namespace Zelcor {
+namespace MediaEngine {
+class DeviceWatcher;
+}
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -55,6 +58,8 @@ public:
     ProfilePictureHelper* profilePictureHelper() const { return m_ProfilePictureHelper; }
     // Null unless the session has audio.
     MediaAudioHelper* getMediaAudioHelper() const { return m_MediaAudioHelper; }
+    // The sound devices and cameras of the session's media engine; null without a call controller.
+    Zelcor::MediaEngine::DeviceWatcher* getDeviceWatcher() const { return m_DeviceWatcher; }
     // Null unless the session has presence.
     Utils::PresenceHelper* getPresenceHelper() const { return m_PresenceHelper; }
     Utils::CommunicationSessionUiHelper* getCommunicationSessionUiHelper() const
@@ -139,6 +144,7 @@ private:
     ConfigXML* m_ConfigXml = nullptr;
     ProfilePictureHelper* m_ProfilePictureHelper = nullptr;
     MediaAudioHelper* m_MediaAudioHelper = nullptr;
+    Zelcor::MediaEngine::DeviceWatcher* m_DeviceWatcher = nullptr;
     Utils::AggregationEnabler* m_CallSettingsEnabler = nullptr;
     // Created from the own presence data when configuration value 10 is set (createPresenceObjects).
     Utils::PresenceHelper* m_PresenceHelper = nullptr;

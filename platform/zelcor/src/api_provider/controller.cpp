@@ -29,8 +29,8 @@ void Controller::InitializeController()
     ZELCOR_LOG_INFO << "Local connector server started";
 }
 
-bool Controller::Initialize(const Utils::SharedPointer<Contacts::Contacts>&, Sessions::SessionManagerBase* session,
-    Configuration::Config* config)
+bool Controller::Initialize(const Utils::SharedPointer<Contacts::Contacts>& contacts,
+    Sessions::SessionManagerBase* session, Configuration::Config* config)
 {
     if (!session) {
         ZELCOR_LOG_WARNING << "No session to bind connectors to";
@@ -42,6 +42,7 @@ bool Controller::Initialize(const Utils::SharedPointer<Contacts::Contacts>&, Ses
         return false;
     }
     m_Session = session;
+    m_Contacts = contacts;
     session->setApiProviderController(this);
     m_Initialized = true;
     return true;
@@ -52,6 +53,7 @@ void Controller::Uninitialize()
     if (m_Session && m_Session->apiProviderController() == this)
         m_Session->setApiProviderController(nullptr);
     m_Session.clear();
+    m_Contacts = Utils::SharedPointer<Contacts::Contacts>();
     m_Initialized = false;
     m_HasOstrelToken = false;
     m_Tabs.clear();

@@ -529,7 +529,10 @@ void CommunicationSession::updateState()
     const uint old = m_State;
     m_State = state;
     emit stateChanged();
-    emit sessionStateChanged(this, old, state, m_Incoming);
+    // A call that ended as transferred took its flag away with this change.
+    const bool transferred = (old & CallState) && !(state & CallState) && m_CallObject
+        && m_CallObject->endReason() == MediaEngine::CallBasePtr::Transferred;
+    emit sessionStateChanged(this, old, state, m_Incoming, transferred);
     if ((state & Share) && !(old & Share))
         emit handleShareActivation();
     if (state == None)

@@ -14,6 +14,8 @@
 #include <QXmppMucManager.h>
 #include <QXmppUtils.h>
 
+#include <utility>
+
 namespace Zelcor {
 namespace Controllers {
 
@@ -101,6 +103,11 @@ bool XmppChat::sendMessage(const QString& text)
     QXmppClient* client = m_Controller ? m_Controller->client() : nullptr;
     if (text.trimmed().isEmpty())
         return false;
+    // A room the user is coming into takes the message once the user is in.
+    if (m_Room && (m_State == Joining || m_State == CreateMode) && client && client->isConnected()) {
+        m_WaitingForJoin.append(text);
+        return true;
+    }
     if (!client || !client->isConnected() || (m_Room && !m_Room->isJoined())) {
         ZELCOR_LOG_WARNING << "Message to " << m_Jid << " not sent: not connected";
         emit messageSendingFailed();
@@ -278,6 +285,18 @@ void XmppChat::setState(State state)
         return;
     m_State = state;
     emit stateChanged(state);
+    if (state == Joined) {
+        // The room hears the user's presence before the room object counts itself joined.
+        for (const QString& text : std::exchange(m_WaitingForJoin, {})) {
+            if (m_Room)
+                m_Room->sendMessage(text);
+        }
+    } else if (state != Joining && state != CreateMode && !m_WaitingForJoin.isEmpty()) {
+        ZELCOR_LOG_WARNING << m_WaitingForJoin.size() << " message(s) to " << m_Jid
+                           << " not sent: the room was not joined";
+        m_WaitingForJoin.clear();
+        emit messageSendingFailed();
+    }
 }
 
 void XmppChat::setTypers(const QStringList& typers)

@@ -403,6 +403,20 @@ bool CallController::remoteHangUp(int callId)
     return true;
 }
 
+bool CallController::remoteTransfer(int callId, const QString& target)
+{
+    if (!knownCall(callId, "remote transfer"))
+        return false;
+    Call call = getCall(callId);
+    if (!(call->isActive() || call->isOnHold())) {
+        ZELCOR_LOG_WARNING << "Ignored remote transfer: call " << callId << " is not connected";
+        return false;
+    }
+    call->applyTransfer(target);
+    call->applyState(CallBasePtr::Disconnected, CallBasePtr::Transferred);
+    return true;
+}
+
 bool CallController::remoteHold(int callId, bool hold)
 {
     if (!knownCall(callId, "remote hold"))

@@ -126,6 +126,46 @@ void IMediaHandlerAudio::setSystemDeviceList(const DeviceList& outputs, const De
     applyDevices(outputs, inputs);
 }
 
+namespace {
+int indexOfDevice(const IMediaHandlerAudio::DeviceList& devices, const QByteArray& identifier)
+{
+    for (int i = 0; i < devices.size(); ++i) {
+        if (devices.at(i).second == identifier)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+bool IMediaHandlerAudio::plugInDevice(bool output, const Device& device)
+{
+    if (!m_Updated)
+        updateDevices();
+    DeviceList outputs = m_OutputDevices;
+    DeviceList inputs = m_InputDevices;
+    DeviceList& devices = output ? outputs : inputs;
+    if (indexOfDevice(devices, device.second) >= 0)
+        return false;
+    devices.append(device);
+    setSystemDeviceList(outputs, inputs);
+    return true;
+}
+
+bool IMediaHandlerAudio::unplugDevice(bool output, const QByteArray& identifier)
+{
+    if (!m_Updated)
+        updateDevices();
+    DeviceList outputs = m_OutputDevices;
+    DeviceList inputs = m_InputDevices;
+    DeviceList& devices = output ? outputs : inputs;
+    const int index = indexOfDevice(devices, identifier);
+    if (index < 0)
+        return false;
+    devices.removeAt(index);
+    setSystemDeviceList(outputs, inputs);
+    return true;
+}
+
 bool IMediaHandlerAudio::getOutputDeviceList(DeviceList& devices)
 {
     if (!m_Updated)

@@ -2,6 +2,7 @@
 
 #include "zelcor/sessions/session_manager_base.h"
 
+#include "controllers/comms_session_pushes.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -10,6 +11,7 @@
 #include "zelcor/controllers/qvi_call_controller.h"
 #include "zelcor/controllers/security_classification_controller.h"
 #include "zelcor/media_engine/call_controller.h"
+#include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/media_engine/imedia_handler_video.h"
 #include "zelcor/services/calendar_manager.h"
 #include "zelcor/setting/settings.h"
@@ -49,6 +51,39 @@ void reportMediaFailure(MediaEngine::CallController* calls, int failure)
         break;
     }
 }
+
+// A device of the machine plugged in or unplugged (Simulation::Driver::MediaDevice); one that
+// is there already, or not there, changes nothing and is logged as not run.
+void plugInDevice(MediaEngine::CallController* calls, int kind, const QString& name, const QByteArray& identifier)
+{
+    using Kind = Simulation::Driver::MediaDevice;
+    bool done = false;
+    if (Kind(kind) == Kind::Camera) {
+        MediaEngine::IMediaHandlerVideo* video = calls->GetMediaHandlerVideo();
+        if (video && video->getCameraByName(identifier).isNull()) {
+            video->addCamera(identifier, name);
+            done = true;
+        }
+    } else if (MediaEngine::IMediaHandlerAudio* audio = calls->GetMediaHandlerAudio()) {
+        done = audio->plugInDevice(Kind(kind) == Kind::Output, { name, identifier });
+    }
+    if (!done)
+        ZELCOR_LOG_WARNING << "Not run: device '" << identifier << "' of kind " << kind << " is plugged in already";
+}
+
+void unplugDevice(MediaEngine::CallController* calls, int kind, const QByteArray& identifier)
+{
+    using Kind = Simulation::Driver::MediaDevice;
+    bool done = false;
+    if (Kind(kind) == Kind::Camera) {
+        if (MediaEngine::IMediaHandlerVideo* video = calls->GetMediaHandlerVideo())
+            done = video->removeCamera(video->getCameraByName(identifier));
+    } else if (MediaEngine::IMediaHandlerAudio* audio = calls->GetMediaHandlerAudio()) {
+        done = audio->unplugDevice(Kind(kind) == Kind::Output, identifier);
+    }
+    if (!done)
+        ZELCOR_LOG_WARNING << "Not run: no device '" << identifier << "' of kind " << kind << " is plugged in";
+}
 } // namespace
 
 void SessionManagerBase::createCallsObjects()
@@ -84,6 +119,7 @@ void SessionManagerBase::createCallsObjects()
     if (!driver)
         return;
     MediaEngine::CallController* calls = m_CallController;
+    Controllers::followSessionPushes(driver, server, m_CommsSessionController, calls);
     const QString callee = m_Account;
     connect(
         driver, &Simulation::Driver::incomingCall, calls, [calls, server, callee](const QString& fromId, bool video) {
@@ -123,6 +159,12 @@ void SessionManagerBase::createCallsObjects()
         connect(driver, &Simulation::Driver::microphoneLevelChanged, audio,
             &MediaEngine::IMediaHandlerAudio::setInputLevel);
     }
+    connect(driver, &Simulation::Driver::devicePluggedIn, calls,
+        [calls](int kind, const QString& name, const QByteArray& identifier) {
+            plugInDevice(calls, kind, name, identifier);
+        });
+    connect(driver, &Simulation::Driver::deviceUnplugged, calls,
+        [calls](int kind, const QByteArray& identifier) { unplugDevice(calls, kind, identifier); });
     connect(
         driver, &Simulation::Driver::mediaFailed, calls, [calls](int failure) { reportMediaFailure(calls, failure); });
     connect(driver, &Simulation::Driver::mediaDebugMessage, calls, [calls](const QString& text, bool video) {

@@ -190,6 +190,23 @@ void SessionManagerBase::connectApiProviderDriver(Driver* driver)
         if (ApiProvider::Controller* controller = bound())
             controller->onConnectorCommand(clientId, command);
     });
+    // The connector names its party by an address of its own kind: the call address of a call,
+    // the chat address otherwise, the id of the newest call with the user for its session.
+    connect(driver, &Driver::connectorCommunicationCommand, this,
+        [bound, driver](int clientId, const QString& command, const QString& argument) {
+            ApiProvider::Controller* controller = bound();
+            const Simulation::Server* server = driver->server();
+            if (!controller || !server)
+                return;
+            QString address = argument;
+            if (command == QLatin1String("call"))
+                address = server->resolveParty(argument).callAddress;
+            else if (command == QLatin1String("activateSession"))
+                address = QString::number(driver->callWith(argument));
+            else if (command != QLatin1String("communicationControls"))
+                address = server->resolveParty(argument).jid;
+            controller->onCommunicationCommand(clientId, command, address);
+        });
     connect(driver, &Driver::connectorPresenceCommand, this, [bound](int clientId, int state) {
         if (ApiProvider::Controller* controller = bound())
             controller->onSetPresenceCommand(clientId, state);

@@ -55,6 +55,16 @@ void Driver::changeAudioDevices(const AudioDeviceList& outputs, const AudioDevic
     emit audioDevicesChanged(outputs, inputs);
 }
 
+void Driver::plugInDevice(MediaDevice kind, const QString& name, const QByteArray& identifier)
+{
+    emit devicePluggedIn(int(kind), name, identifier.isEmpty() ? name.toUtf8() : identifier);
+}
+
+void Driver::unplugDevice(MediaDevice kind, const QByteArray& identifier)
+{
+    emit deviceUnplugged(int(kind), identifier);
+}
+
 void Driver::changeMicrophoneLevel(int level)
 {
     emit microphoneLevelChanged(level);

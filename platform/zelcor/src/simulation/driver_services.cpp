@@ -140,6 +140,24 @@ void Driver::sendConnectorCommand(int clientId, const QString& command)
     emit connectorCommand(clientId, command);
 }
 
+bool Driver::sendCommunicationCommand(int clientId, const QString& command, const QString& withId, bool on)
+{
+    if (command == QLatin1String("communicationControls")) {
+        emit connectorCommunicationCommand(clientId, command, on ? QStringLiteral("on") : QStringLiteral("off"));
+        return true;
+    }
+    static const QStringList withUser = { QStringLiteral("call"), QStringLiteral("chat"), QStringLiteral("myRoom"),
+        QStringLiteral("webCollaboration"), QStringLiteral("activateSession") };
+    if (!withUser.contains(command)) {
+        SIMULATION_LOG_WARNING << "Not sent: no connector command '" << command << "'";
+        return false;
+    }
+    if (!knownUser(withId, "Driver::sendCommunicationCommand"))
+        return false;
+    emit connectorCommunicationCommand(clientId, command, withId);
+    return true;
+}
+
 void Driver::sendSetPresence(int clientId, int state)
 {
     emit connectorPresenceCommand(clientId, state);

@@ -146,14 +146,17 @@ private slots:
         TestSupport::closeMessageWindows();
     }
 
+    // People the service does not know get no room to chat in.
     void chatThatCannotStartIsLogged()
     {
+        const QString ann = QStringLiteral("ann@elsewhere.test");
+        const QString ben = QStringLiteral("ben@elsewhere.test");
         CreationUiData* tab = m_Manager->createUiDataForCreationUi(CreationUiModes::NewChat);
-        tab->contactSelectionModel()->appendContact(contact(Alice));
-        tab->contactSelectionModel()->appendContact(contact(Bruno));
+        QVERIFY(tab->contactSelectionModel()->appendContactWithName(ann, QStringLiteral("Ann")));
+        QVERIFY(tab->contactSelectionModel()->appendContactWithName(ben, QStringLiteral("Ben")));
         tab->startChatAndCloseUi(QStringLiteral("Hello both"));
         QVERIFY(m_Log->contains(
-            QStringLiteral("Failed to create chat with contacts: ") + Alice + QStringLiteral(", ") + Bruno));
+            QStringLiteral("Failed to create chat with contacts: ") + ann + QStringLiteral(", ") + ben));
         QVERIFY(recorder()->requests(QStringLiteral("message sent")).isEmpty());
     }
 

@@ -25,6 +25,7 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/device_watcher.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -257,6 +258,12 @@ QObject* CommunicationSessionUiData::spellCheckerHighlighterObject() const
 QObject* CommunicationSessionUiData::commsSessionUiHelper() const
 {
     return m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
+}
+
+QObject* CommunicationSessionUiData::deviceWatcher() const
+{
+    ASSERT_RETURN_VALUE(m_ProvidersFactory, nullptr);
+    return m_ProvidersFactory->getDeviceWatcher();
 }
 
 QObject* CommunicationSessionUiData::ostrelUrlLoaderObject() const

@@ -149,6 +149,8 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QString contactCardName READ contactCardName CONSTANT)
     // Call panes and call menu.
     Q_PROPERTY(QString sovraMeError READ sovraMeError NOTIFY sovraMeErrorChanged)
+    // The sound devices and cameras of the media engine.
+    Q_PROPERTY(QObject* deviceWatcher READ deviceWatcher CONSTANT)
     // Why the user's share failed or is about to end; empty while nothing is wrong.
     Q_PROPERTY(QString orskError READ orskError NOTIFY orskErrorChanged)
     // The menu bar of the window that shows the session.
@@ -539,6 +541,7 @@ private:
     QObject* textSelectionHelperObject() const;
     QObject* spellCheckerHighlighterObject() const;
     QObject* commsSessionUiHelper() const;
+    QObject* deviceWatcher() const;
     QObject* ostrelUrlLoaderObject() const;
     QObject* contactCardDataObject() const;
 

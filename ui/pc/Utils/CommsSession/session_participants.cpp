@@ -94,8 +94,12 @@ void SessionParticipants::setParticipants(CommsSessionParticipants* participants
             || (m_SessionManager && m_SessionManager->config()
                 && m_SessionManager->config()->value(Zelcor::Configuration::Ids::RoomsUseVindel).toBool()
                 && m_Session->isSessionOwner()));
-    if (ownsConference)
+    if (ownsConference) {
+        // The owner's conference controls that fail show as the call area's error line.
+        CHECKED_CONNECT(participants, &CommsSessionParticipants::errorReceived, m_UiData,
+            &CommunicationSessionUiData::onSovraMeErrorReceived);
         m_ParticipantActions->setCallActionsHandler(participants->getCallActionsHandler());
+    }
     CHECKED_CONNECT(participants, &CommsSessionParticipants::callActionsHandlerChanged, this,
         [this, participants] { m_ParticipantActions->setCallActionsHandler(participants->getCallActionsHandler()); });
     CHECKED_CONNECT(m_ParticipantActions, &Actions::ParticipantMenuActions::showParticipantProfile, m_UiData,

@@ -67,6 +67,8 @@ bool CommunicationsWindowManager::Initialize(Zelcor::Sessions::SessionManagerBas
         });
         CHECKED_CONNECT(controller, &CommsSessionController::failedToAddContacts, m_ChatHelper,
             &WindowManagerChatHelper::failedToAddContacts);
+        CHECKED_CONNECT(controller, &CommsSessionController::changeOstrelVisibility, this,
+            &CommunicationsWindowManager::onChangeOstrelVisibility);
     }
     // The main window is made after this manager, so it is looked up when a room is made.
     CHECKED_CONNECT(m_ChatHelper, &WindowManagerChatHelper::projectRoomCreated, this, [] {

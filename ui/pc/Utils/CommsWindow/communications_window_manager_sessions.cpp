@@ -44,8 +44,8 @@ void CommunicationsWindowManager::sessionCreated(
     LOG_DEBUG << "sessionCreated";
     ASSERT_RETURN(session);
     CHECKED_CONNECT(session, &CommunicationSession::sessionStateChanged, this,
-        [this](CommunicationSession* changed, uint oldState, uint newState, bool isIncoming) {
-            sessionStateChanged(changed, oldState, newState, isIncoming);
+        [this](CommunicationSession* changed, uint oldState, uint newState, bool isIncoming, bool transferred) {
+            sessionStateChanged(changed, oldState, newState, isIncoming, transferred);
         });
     if (!configFlag(Zelcor::Configuration::Ids::ShowAudioOnlyCalls))
         CHECKED_CONNECT(session, &CommunicationSession::hasAssociatedFirstCallChanged, this,

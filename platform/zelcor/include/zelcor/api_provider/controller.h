@@ -5,6 +5,7 @@
 // connectors' commands are carried out, and web tabs open web addresses (http, https) only.
 
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QDateTime>
@@ -65,6 +66,13 @@ public:
     void onCloseWebTabCommand(int clientId, const QUuid& tabId);
     // "callVoicemail", "requestGuestJoinLink" or "showClientWindow".
     void onConnectorCommand(int clientId, const QString& command);
+    // A connector starts a communication with the party at `address`: "call", "chat", "myRoom"
+    // (an invitation to the user's meeting room) or "webCollaboration"; brings the session of
+    // the call whose id `address` holds forward ("activateSession"); or turns the program's
+    // communication controls for its communications on or off ("communicationControls",
+    // `address` "on" or "off"). A kind of communication the session's configuration does not
+    // offer, and an unknown command, are logged as not run (controller_communications.cpp).
+    void onCommunicationCommand(int clientId, const QString& command, const QString& address);
     // A presence state outside the known ones is logged and ignored.
     void onSetPresenceCommand(int clientId, int state);
     void onSetFreeTextCommand(int clientId, const QString& text);
@@ -95,11 +103,24 @@ signals:
     void setPresence(
         int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert);
     void setFreeText(const QString& text);
+    // A connector's communications, around which initiatingCommunication tells that the
+    // local interface starts them.
+    void createCall(const QString& address, int callActionType);
+    void createChat(const QList<Zelcor::Contacts::IContact*>& contacts);
+    void createMyRoomSession(const Zelcor::Contacts::ContactPtr& contact, const QString& text);
+    void createWebCollabSession(const QStringList& addresses);
+    void activateSession(int callId);
+    void setCommunicationControls(bool on);
+    void initiatingCommunication(bool initiating);
 
 private:
     bool acceptsCommandsOf(int clientId) const;
     bool ownsTab(int clientId, const QUuid& tabId) const;
     void record(const QString& kind, const QVariantMap& details) const;
+    // Whether the session's configuration offers the communication; logged as not run if not.
+    bool offers(int configurationId, const QString& command) const;
+    // The contact of a chat address, made for it when the store has none.
+    Contacts::ContactPtr contactOf(const QString& address) const;
 
     bool m_ServerStarted = false;
     bool m_Initialized = false;
@@ -108,6 +129,7 @@ private:
     ConnectorsModel* m_Connectors;
     CommandHandler* m_Commands;
     QPointer<Sessions::SessionManagerBase> m_Session;
+    Utils::SharedPointer<Contacts::Contacts> m_Contacts;
     QHash<QUuid, int> m_Tabs; // tab -> client that opened it
 };
 

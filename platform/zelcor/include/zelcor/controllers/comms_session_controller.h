@@ -57,6 +57,7 @@ public:
     // The last number or address called; empty before the first call.
     QString getLastDialedNumber() const { return m_LastDialed; }
     bool isApiInitiatingCommunication() const { return m_ApiInitiating; }
+    bool apiCommunicationControls() const { return m_ApiCommunicationControls; }
 
     // ---- sessions
     QList<CommunicationSession*> commsList() const;
@@ -72,13 +73,14 @@ public:
     void updateSession(CommunicationSession* session);
     // The chat session with the picked contacts (comms_session_controller_chat.cpp): the one-to-one
     // chat's session for one contact, made when missing; `activate` brings it forward. Recorded as
-    // "chat started". Chats with several people are recorded only: null for them, as for an empty
-    // list or contacts without a chat address.
+    // "chat started". Several people chat in a new room the server holds with them as members.
+    // Null for an empty list or contacts without a chat address.
     CommunicationSession* createChatSession(const QList<Contacts::IContact*>& contacts, bool activate);
     // A new chat: with nobody picked, a room the user sets up next (recorded as "chat room
     // requested"); otherwise the chat session with the contacts, brought forward.
     void createChat(const QList<Contacts::IContact*>& contacts);
-    // Invites the contacts to the user's meeting room; false without a room or anyone to invite.
+    // Invites the contacts to the user's meeting room, whose chat the server holds with them as
+    // its members, and brings the user into that chat; false without a room or anyone to invite.
     bool inviteToMyRoom(const QList<Contacts::IContact*>& contacts);
     // Takes every chat the chat side makes into a session: the open one with the same peer (so a
     // chat with someone already in a call joins that call's session), else a new one.
@@ -133,6 +135,15 @@ public slots:
     // other kinds are not simulated.
     void createGroupChat(const QString& roomJid, Zelcor::Controllers::ChatType::Value type);
     void setApiInitiatingCommunication(bool initiating) { m_ApiInitiating = initiating; }
+    // ---- what add-in connectors ask (comms_session_controller_chat.cpp)
+    // Invites the contact to the user's meeting room (the room's chat follows).
+    void createMyRoomSession(const Zelcor::Contacts::ContactPtr& contact, const QString& text);
+    // A share in the session with the first address (a new outgoing one when there is none).
+    void createWebCollabSession(const QStringList& addresses);
+    // Brings the session of that call forward; an unknown call is logged as not run.
+    void handleActivateSessionOfCall(int callId);
+    // Whether a connector's communications show the program's communication controls.
+    void setApiCommunicationControls(bool on);
     // Closes the newest session that holds a chat and nothing else.
     void closeLastSessionWithChatOnly();
     void preferencesChanged();
@@ -153,6 +164,8 @@ signals:
     void emergencyCallNotification();
     void errorJoiningRoom(const Zelcor::Contacts::IContact* contact);
     void failedToAddContacts(QStringList addresses);
+    // The server asks the session's Ostrel pane shown (or hidden).
+    void changeOstrelVisibility(Zelcor::Controllers::CommunicationSession* session, bool visible);
     void groupCommunicationError(int max, bool existing);
     void addingSessionsToConferenceChanged();
     void chatChanged(QString jid);
@@ -181,6 +194,13 @@ private:
     // The session with `wanted` (trimmed) or with another address of the same party; none for an
     // empty address.
     CommunicationSession* sessionWith(const QString& wanted, const Simulation::Party& party) const;
+    // The session that holds `chat` (brought forward when `activate`); null when none does.
+    CommunicationSession* sessionOfChat(const XmppChat* chat, bool activate) const;
+    // The room the server holds for the people of `jids` (comms_session_controller_chat.cpp):
+    // `roomId` when the account has it (those not yet members become members), else a new room
+    // with them as members, at `roomId` (or an address made from its name) named `name` (or by
+    // the people). Empty, logged, when the server refuses.
+    QString holdRoom(const QStringList& jids, const QString& roomId, const QString& name);
     void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
     void record(const QString& kind, const QVariantMap& details) const;
     void mergeIntoConference(CommunicationSession* session, CommunicationSession* other);
@@ -204,6 +224,7 @@ private:
     int m_NextSessionId = 1;
     QString m_LastDialed;
     bool m_ApiInitiating = false;
+    bool m_ApiCommunicationControls = true;
     QObject* const m_GuestHelper = new QObject(this);
 };
 

@@ -226,8 +226,9 @@ public slots:
     void transferToExecutive();
 
 signals:
-    void sessionStateChanged(
-        Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState, bool incoming);
+    // `transferred`: the change came from handing the session's call on to another party.
+    void sessionStateChanged(Zelcor::Controllers::CommunicationSession* session, uint oldState, uint newState,
+        bool incoming, bool transferred = false);
     void stateChanged();
     void opened();
     void closed();

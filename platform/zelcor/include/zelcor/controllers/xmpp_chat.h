@@ -122,6 +122,8 @@ private:
     // The stream dropped while the user was in the room; the room is joined again when it is back.
     bool m_DroppedFromRoom = false;
     QStringList m_Typers;
+    // Messages the user sent while coming into the room, sent once in.
+    QStringList m_WaitingForJoin;
 };
 
 } // namespace Controllers

@@ -66,6 +66,9 @@ public:
     bool remoteHangUp(int callId);
     bool remoteHold(int callId, bool hold);
     bool remoteStateChange(int callId, int state);
+    // The server hands the call on to `target`: it ends here as transferred. False, logged, for a
+    // call that is not connected or held.
+    bool remoteTransfer(int callId, const QString& target);
 
 signals:
     void addingParticipantCallToConferenceFailed(int code, QString user);

@@ -61,6 +61,10 @@ public:
     // devices given by name only are identified by their name.
     void setSystemDevices(const QStringList& outputs, const QStringList& inputs);
     void setSystemDeviceList(const DeviceList& outputs, const DeviceList& inputs);
+    // One output (or input) device is plugged in or unplugged, the others staying as they are.
+    // False, with nothing changed, for a device already plugged in or one that is not.
+    bool plugInDevice(bool output, const Device& device);
+    bool unplugDevice(bool output, const QByteArray& identifier);
     // The devices with their identifiers, in the system's order; the same list serves the
     // devices that ring. Reads the system's devices first when they were never read. True when
     // the list was filled.

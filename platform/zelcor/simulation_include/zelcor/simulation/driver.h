@@ -97,10 +97,32 @@ public:
     // SIP address, a number); 0 when there is none.
     int callWith(const QString& userId) const;
 
+    // The server hands a call on to directory user `toId` (an operator's transfer): the call ends
+    // here as transferred.
+    bool transferCallAway(int callId, const QString& toId);
+
+    // ---- communication sessions, named by the directory user they are with; a user without an
+    // open session is logged as not run by the session's controller
+    // The server asks the session's Ostrel pane shown or hidden.
+    bool requestOstrelVisibility(const QString& withId, bool visible);
+    // A conference control the user asked of the session's call failed: 0 dismiss, 1 lock,
+    // 2 unlock, 3 mute, 4 unmute (MyRoom::SovraMeErrorType).
+    bool failConferenceControl(const QString& withId, int error);
+    // The user is dismissed from the session's chat (1), share (4) or meeting (15), by directory
+    // user `byId` when given.
+    enum DismissedFrom : uint { DismissedFromChat = 1, DismissedFromShare = 4, DismissedFromMeeting = 15 };
+    bool dismissFromSession(const QString& withId, uint where, const QString& byId = QString());
+
     // ---- the machine's media devices, as the session's media engine sees them
     // Sound devices as (display name, identifier): plugged in or unplugged at once.
     using AudioDeviceList = QList<QPair<QString, QByteArray>>;
     void changeAudioDevices(const AudioDeviceList& outputs, const AudioDeviceList& inputs);
+    // One device of the machine is plugged in, or unplugged, by its identifier (its name when
+    // none is given). Plugging in one already there, or unplugging one that is not, is logged by
+    // the session's media engine as not run.
+    enum class MediaDevice { Output, Input, Camera };
+    void plugInDevice(MediaDevice kind, const QString& name, const QByteArray& identifier = QByteArray());
+    void unplugDevice(MediaDevice kind, const QByteArray& identifier);
     // What the microphone picks up from now on (0 to 32768).
     void changeMicrophoneLevel(int level);
     // The media engine fails: the camera as video starts, the sound devices (none works, no
@@ -169,6 +191,11 @@ public:
     void sendCloseWebTab(int clientId, const QUuid& tabId);
     // "callVoicemail", "requestGuestJoinLink" or "showClientWindow".
     void sendConnectorCommand(int clientId, const QString& command);
+    // A connector starts a communication with directory user `withId` ("call", "chat", "myRoom",
+    // "webCollaboration"), brings the session of the newest call with `withId` forward
+    // ("activateSession"), or turns communication controls on or off ("communicationControls",
+    // `on`). False, logged, for an unknown user or command.
+    bool sendCommunicationCommand(int clientId, const QString& command, const QString& withId, bool on = true);
     // A connector sets the user's availability (a presence state) or status text.
     void sendSetPresence(int clientId, int state);
     void sendSetFreeText(int clientId, const QString& text);
@@ -234,9 +261,16 @@ signals:
     void remoteCallHeld(int callId, bool hold);
     void callStateChangeRequested(int callId, int state);
     void callDismissed(int callId, const QString& byId);
+    void callTransferRequested(int callId, const QString& toId);
+    void ostrelVisibilityRequested(const QString& withId, bool visible);
+    void conferenceControlFailed(const QString& withId, int error);
+    void dismissalRequested(const QString& withId, uint where, const QString& byId);
 
     void audioDevicesChanged(const AudioDeviceList& outputs, const AudioDeviceList& inputs);
     void microphoneLevelChanged(int level);
+    // A MediaDevice number.
+    void devicePluggedIn(int kind, const QString& name, const QByteArray& identifier);
+    void deviceUnplugged(int kind, const QByteArray& identifier);
     // A MediaFailure number.
     void mediaFailed(int failure);
     void mediaDebugMessage(const QString& text, bool video);
@@ -261,6 +295,8 @@ signals:
     void webTabUpdateRequested(int clientId, const QUuid& tabId, const QString& url, const QString& name);
     void webTabCloseRequested(int clientId, const QUuid& tabId);
     void connectorCommand(int clientId, const QString& command);
+    // `argument`: the user's id, "on" or "off" for communication controls.
+    void connectorCommunicationCommand(int clientId, const QString& command, const QString& argument);
     void connectorPresenceCommand(int clientId, int state);
     void connectorFreeTextCommand(int clientId, const QString& text);
     void desktopVisibilityChanged(bool visible);

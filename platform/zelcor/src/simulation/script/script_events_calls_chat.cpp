@@ -16,6 +16,11 @@ const QStringList chatStates = { QStringLiteral("active"), QStringLiteral("inact
 // What a media failure names, in the order of Driver::MediaFailure.
 const QStringList mediaFailures = { QStringLiteral("camera"), QStringLiteral("audioDevices"),
     QStringLiteral("outputDevice"), QStringLiteral("inputDevice"), QStringLiteral("sampleRate") };
+// Where a user is dismissed from, with the driver's numbers.
+const QStringList dismissalPlaces = { QStringLiteral("chat"), QStringLiteral("share"), QStringLiteral("meeting") };
+const uint dismissalNumbers[] = { Driver::DismissedFromChat, Driver::DismissedFromShare, Driver::DismissedFromMeeting };
+// The kinds of device a script plugs in, in the order of Driver::MediaDevice.
+const QStringList deviceKinds = { QStringLiteral("output"), QStringLiteral("input"), QStringLiteral("camera") };
 
 // Plays `act` on the call the "call" field names, once every field is sound; a call that is not
 // open (any more) is a problem of the event.
@@ -65,6 +70,49 @@ QList<ScriptEventKind> callAndChatScriptEvents()
                 const int failure = f.choice("kind", mediaFailures);
                 if (f.runs(driver))
                     driver->failMedia(Driver::MediaFailure(failure));
+            } },
+        { "callTransferred",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString with = f.user("call");
+                const QString to = f.user("to");
+                onCall(f, driver, with, [&](int call) { driver->transferCallAway(call, to); });
+            } },
+        { "ostrelPane",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString with = f.user("with");
+                const bool visible = f.flag("visible", true);
+                if (f.runs(driver))
+                    driver->requestOstrelVisibility(with, visible);
+            } },
+        { "conferenceControlError",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString with = f.user("with");
+                const int error = f.number("error", 0, 4);
+                if (f.runs(driver))
+                    driver->failConferenceControl(with, error);
+            } },
+        { "dismissed",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString with = f.user("with");
+                const int from = f.choice("from", dismissalPlaces);
+                const QString by = f.optionalUser("by");
+                if (f.runs(driver))
+                    driver->dismissFromSession(with, dismissalNumbers[from], by);
+            } },
+        { "deviceAdded",
+            [](ScriptEventFields& f, Driver* driver) {
+                const int kind = f.choice("kind", deviceKinds);
+                const QString name = f.text("name", true);
+                const QString identifier = f.text("id");
+                if (f.runs(driver))
+                    driver->plugInDevice(Driver::MediaDevice(kind), name, identifier.toUtf8());
+            } },
+        { "deviceRemoved",
+            [](ScriptEventFields& f, Driver* driver) {
+                const int kind = f.choice("kind", deviceKinds);
+                const QString identifier = f.text("id", true);
+                if (f.runs(driver))
+                    driver->unplugDevice(Driver::MediaDevice(kind), identifier.toUtf8());
             } },
         { "mediaDebugMessage",
             [](ScriptEventFields& f, Driver* driver) {

@@ -17,6 +17,9 @@ namespace {
 const QStringList shareErrorTypes = { QStringLiteral("start"), QStringLiteral("connect"), QStringLiteral("initiate") };
 const QStringList connectorCommands
     = { QStringLiteral("callVoicemail"), QStringLiteral("requestGuestJoinLink"), QStringLiteral("showClientWindow") };
+// The connector's communication commands: all but the last name the user they are with.
+const QStringList communicationCommands = { QStringLiteral("call"), QStringLiteral("chat"), QStringLiteral("myRoom"),
+    QStringLiteral("webCollaboration"), QStringLiteral("activateSession"), QStringLiteral("communicationControls") };
 
 // The tab the program gave a connector's web tab; a null id (with a problem noted) for a field
 // that is not one.
@@ -129,9 +132,19 @@ QList<ScriptEventKind> serviceScriptEvents()
         { "connectorCommand",
             [](ScriptEventFields& f, Driver* driver) {
                 const int client = f.number("client", 0, INT_MAX);
-                const int command = f.choice("command", connectorCommands);
+                const QString name = f.text("command", true);
+                const int communication = communicationCommands.indexOf(name);
+                if (communication < 0) {
+                    const int command = f.choice("command", connectorCommands + communicationCommands);
+                    if (f.runs(driver))
+                        driver->sendConnectorCommand(client, connectorCommands.at(command));
+                    return;
+                }
+                const bool controls = name == communicationCommands.last();
+                const QString with = controls ? QString() : f.user("with");
+                const bool on = f.flag("on", true);
                 if (f.runs(driver))
-                    driver->sendConnectorCommand(client, connectorCommands.at(command));
+                    driver->sendCommunicationCommand(client, name, with, on);
             } },
         flagEvent("desktopVisible", "visible", &Driver::changeDesktopVisible),
         { "shortcutDial",

@@ -1,0 +1,149 @@
+// Chats with several people and invitations to the user's meeting room, in the signed-in
+// program: each leads to a chat room the service holds, with those picked as its members, which
+// the user is in and whose chat lists them.
+
+#include "application_test.h"
+#include "session_fixture.h"
+#include "settle.h"
+
+#include "Models/Chat/chat_info_model.h"
+#include "Models/Chat/message_model.h"
+#include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/CommsWindow/creation_ui_data.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/xmpp_chat.h"
+#include "zelcor/models/contact_selection_model.h"
+#include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/server.h"
+#include "zelcor/simulation/server/rooms.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace SessionRoad;
+using Zelcor::Controllers::CommunicationSession;
+using Zelcor::Controllers::XmppChat;
+
+namespace {
+const QString myRoom = QStringLiteral("my-room-demo@conference.velmora.test");
+
+QStringList lines(const QAbstractItemModel* model)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data(Models::Chat::MessageModel::TextRole).toString();
+    return texts;
+}
+} // namespace
+
+class TestGroupChatRooms : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestGroupChatRooms(SessionRoadApplication* application)
+        : m_App(application)
+    { }
+
+private slots:
+    void initTestCase()
+    {
+        m_QmlWarnings = watchQmlWarnings();
+        QVERIFY(startAndSignInWithChat(m_App));
+    }
+
+    void cleanup() { QVERIFY2(m_QmlWarnings->isEmpty(), qPrintable(m_QmlWarnings->join('\n'))); }
+
+    // The "New..." tab's chat with two people: a room the service holds for them, its first
+    // message sent once the user is in.
+    void aChatWithSeveralPeopleIsARoomOfTheService()
+    {
+        const QList<Zelcor::Simulation::Room> before = rooms();
+        QPointer<Utils::CreationUiData> tab
+            = m_App->commsWindowManager()->createUiDataForCreationUi(Models::CreationUiModes::NewChat);
+        QVERIFY(tab->contactSelectionModel()->appendContactWithName(
+            QStringLiteral("alice.martin@velmora.test"), QStringLiteral("Alice Martin")));
+        QVERIFY(tab->contactSelectionModel()->appendContactWithName(
+            QStringLiteral("bruno.keller@velmora.test"), QStringLiteral("Bruno Keller")));
+        tab->startChatAndCloseUi(QStringLiteral("Kick-off at ten?"));
+        QTRY_VERIFY(tab.isNull());
+
+        QTRY_COMPARE(rooms().size(), before.size() + 1);
+        const Zelcor::Simulation::Room room = rooms().last();
+        QCOMPARE(room.memberIds, QStringList({ "alice.martin", "bruno.keller" }));
+        QCOMPARE(room.name, QStringLiteral("Alice Martin, Bruno Keller"));
+        CommunicationSession* session = sessionOfRoom(room.id);
+        QVERIFY(session);
+        auto* chat = qobject_cast<XmppChat*>(session->getChat());
+        QTRY_COMPARE(chat->getState(), XmppChat::Joined);
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QTRY_VERIFY(
+            (uiData = m_App->commsWindowManager()->getCommsUiDataForSession(session)) && uiData->getMessageModel());
+        const Models::Chat::ChatInfoModel* info = uiData->getMessageModel()->infoModel();
+        QTRY_VERIFY2(
+            !lines(info).filter(QRegularExpression(QStringLiteral("^In chat: .*Alice Martin.*Bruno Keller"))).isEmpty(),
+            qPrintable(lines(info).join('\n')));
+        QTRY_VERIFY2(lines(uiData->getMessageModel()).contains(QStringLiteral("Kick-off at ten?")),
+            qPrintable(lines(uiData->getMessageModel()).join('\n')));
+
+        // The same people again: another room.
+        QVERIFY(m_App->currentSession()->commsSessionController()->createChatSession(
+            { contact(QStringLiteral("alice.martin@velmora.test")),
+                contact(QStringLiteral("bruno.keller@velmora.test")) },
+            true));
+        QCOMPARE(rooms().size(), before.size() + 2);
+        QCOMPARE(rooms().last().name, QStringLiteral("Alice Martin, Bruno Keller (2)"));
+    }
+
+    // Inviting people to the meeting room brings the user into the room's chat, which the service
+    // holds with those invited as its members; a later invitation adds to them.
+    void aMyRoomInvitationLeadsToTheRoomsChat()
+    {
+        Zelcor::Controllers::CommsSessionController* controller = m_App->currentSession()->commsSessionController();
+        QVERIFY(controller->inviteToMyRoom({ contact(QStringLiteral("chloe.dubois@velmora.test")) }));
+        QCOMPARE(room(myRoom).memberIds, QStringList({ "chloe.dubois" }));
+        CommunicationSession* session = sessionOfRoom(myRoom);
+        QVERIFY(session);
+        QTRY_COMPARE(qobject_cast<XmppChat*>(session->getChat())->getState(), XmppChat::Joined);
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QTRY_VERIFY(
+            (uiData = m_App->commsWindowManager()->getCommsUiDataForSession(session)) && uiData->getMessageModel());
+        QTRY_VERIFY(!lines(uiData->getMessageModel()->infoModel())
+                         .filter(QRegularExpression(QStringLiteral("^In chat: .*Chloe Dubois")))
+                         .isEmpty());
+
+        QVERIFY(controller->inviteToMyRoom({ contact(QStringLiteral("alice.martin@velmora.test")) }));
+        QCOMPARE(room(myRoom).memberIds, QStringList({ "chloe.dubois", "alice.martin" }));
+        QCOMPARE(sessionOfRoom(myRoom), session);
+    }
+
+private:
+    QList<Zelcor::Simulation::Room> rooms() const
+    {
+        return m_App->currentSession()->server()->rooms().rooms(QStringLiteral("demo"));
+    }
+    Zelcor::Simulation::Room room(const QString& id) const
+    {
+        return m_App->currentSession()->server()->rooms().room(QStringLiteral("demo"), id);
+    }
+    Zelcor::Contacts::IContact* contact(const QString& jid) const
+    {
+        Zelcor::Contacts::ContactPtr found = m_App->currentSession()->contactsManager()->getContactByJid(jid);
+        return found.data();
+    }
+    CommunicationSession* sessionOfRoom(const QString& roomId) const { return sessionOfChat(m_App, roomId); }
+
+    SessionRoadApplication* m_App;
+    QStringList* m_QmlWarnings = nullptr;
+};
+
+int main(int argc, char** argv)
+{
+    return TestSupport::runApplicationTest<TestGroupChatRooms, SessionRoadApplication>(argc, argv);
+}
+
+#include "tst_group_chat_rooms.moc"
