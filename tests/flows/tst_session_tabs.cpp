@@ -1,6 +1,7 @@
 // The tabs of the signed-in main window's communications area: a tab detached into a window of its
 // own at the pointer, a session's tab taken back, and the web tabs of add-in connectors, whose
-// addresses must be web pages and which go when their connector closes them.
+// addresses must be web pages and which go when their connector closes them, and the calls and
+// chats such a connector starts.
 
 #include "created_sessions.h"
 #include "session_fixture.h"
@@ -8,6 +9,7 @@
 #include "application_test.h"
 #include "log_tail.h"
 #include "message_boxes.h"
+#include "settle.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
@@ -22,6 +24,7 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -201,6 +204,44 @@ private slots:
         QVERIFY(log.records().filter(QStringLiteral("crm.example.test")).isEmpty());
         manager()->onCloseWebTab(id);
         QCOMPARE(tabs->rowCount(), 0);
+    }
+
+    // An accepted connector's call and chat open their sessions, with the session controller told
+    // that an add-in starts them while each request runs; it brings a call's session forward by
+    // the call's id. A request without a usable address, for no known contact or for no call opens
+    // and activates nothing.
+    void connectorStartsCallsAndChats()
+    {
+        acceptConnector();
+        Zelcor::Controllers::CommsSessionController* comms = m_App->currentSession()->commsSessionController();
+        TestSupport::CreatedSessions created(comms);
+        QList<bool> initiating;
+        const QMetaObject::Connection watch = connect(comms, &Zelcor::Controllers::CommsSessionController::callStarting,
+            this, [&initiating, comms] { initiating << comms->isApiInitiatingCommunication(); });
+
+        driver()->sendConnectorCommand(connectorId, QStringLiteral("createCall 5550142"));
+        QTRY_COMPARE(created.count(), 1);
+        disconnect(watch);
+        QCOMPARE(initiating, QList<bool> { true });
+        QVERIFY(!comms->isApiInitiatingCommunication());
+        CommunicationSession* call = created.first();
+        QVERIFY(call && call->getCall());
+        QSignalSpy activated(call, &CommunicationSession::activated);
+        driver()->sendConnectorCommand(
+            connectorId, QStringLiteral("activateSession %1").arg(call->getCall()->getCallId()));
+        QCOMPARE(activated.count(), 1);
+
+        driver()->sendConnectorCommand(connectorId, QStringLiteral("createChat alice.martin@velmora.test"));
+        QTRY_COMPARE(created.count(), 2);
+        QVERIFY(created.at(1)->getChat());
+
+        for (const QString& command : { QStringLiteral("createCall \u0007"), QStringLiteral("createCall  "),
+                 QStringLiteral("createChat nobody@velmora.test"), QStringLiteral("activateSession 987654"),
+                 QStringLiteral("activateSession first") })
+            driver()->sendConnectorCommand(connectorId, command);
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(created.count(), 2);
+        QCOMPARE(activated.count(), 1);
     }
 
 private:

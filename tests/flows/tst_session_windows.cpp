@@ -18,6 +18,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/Menu/aggregation_enabler.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
@@ -32,6 +33,7 @@
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
+#include "zelcor/utils/google_analytics_helper.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -107,6 +109,7 @@ private slots:
     {
         QPointer<QML::LoginWindow> signInWindow = m_App->loginWindow();
         QVERIFY(signInWindow);
+        const int featuresBefore = Zelcor::Utils::GoogleAnalyticsHelper::getInstance().communicationFeatures().size();
         QVERIFY(signIn(m_App));
 
         QVERIFY(signInWindow.isNull());
@@ -126,6 +129,20 @@ private slots:
         QVERIFY(m_App->getDefaultCallActionProvider());
         QVERIFY(m_App->presenceRequestDialog());
         QVERIFY(!m_App->presenceRequestDialog()->isVisible());
+
+        // The usage statistics hear which kinds of communication the account offers: chat, call,
+        // video call and call from the user's phone.
+        QCOMPARE(Zelcor::Utils::GoogleAnalyticsHelper::getInstance().communicationFeatures().mid(featuresBefore),
+            (QList<int> { 1, 2, 3, 4 }));
+
+        // The call-settings entries follow the votes of the availability menu's enabler.
+        QAction* incomingCalls
+            = m_App->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionSettingsIncomingCalls);
+        QVERIFY(incomingCalls);
+        QObject voter;
+        m_App->providersFactory()->getAvailabilityMenuEnabler()->setEnabledBySender(false, &voter);
+        QVERIFY(!incomingCalls->isEnabled());
+        m_App->providersFactory()->getAvailabilityMenuEnabler()->withdraw(&voter);
 
         // An error of another session than the open one shows nothing.
         SessionManagerBase other;

@@ -61,6 +61,9 @@ class Controller;
 namespace Configuration {
 class Config;
 }
+namespace Controllers {
+class CommsSessionController;
+}
 namespace Services {
 class ShortcutDialController;
 }
@@ -221,9 +224,11 @@ private:
     void createDefaultCallProvider();
     void connectPreferencesWatcher(Zelcor::Sessions::SessionManagerBase& session);
     void connectAlwaysOnTopAction();
+    void connectAvailabilityMenuEnabler();
     // The add-in interface starts on the session; once it has, its requests reach the windows.
     void connectApiProvider(Zelcor::Sessions::SessionManagerBase& session);
     void connectInitializedApiProvider(Zelcor::Sessions::SessionManagerBase& session);
+    void connectApiProviderToCommsSessions(Zelcor::Controllers::CommsSessionController* comms);
     // The Outlook and default-calling-application questions of a first run.
     void showFirstRunQuestions(Zelcor::Sessions::SessionManagerBase& session);
     // The session-bound helpers that both a session close and the teardown delete, in this order:

@@ -85,6 +85,19 @@ void Application::connectApiProvider(SessionManagerBase& session)
         connectInitializedApiProvider(session);
 }
 
+void Application::connectApiProviderToCommsSessions(Zelcor::Controllers::CommsSessionController* comms)
+{
+    using Zelcor::Controllers::CommsSessionController;
+    CHECKED_CONNECT(m_ApiProviderController, &Controller::createCall, comms, &CommsSessionController::createCall);
+    CHECKED_CONNECT(comms, &CommsSessionController::callStarting, this,
+        qOverload<int>(&Application::ensureCommunicationControlsAreVisible));
+    CHECKED_CONNECT(m_ApiProviderController, &Controller::createChat, comms, &CommsSessionController::createChat);
+    CHECKED_CONNECT(m_ApiProviderController, &Controller::activateSession, comms,
+        &CommsSessionController::handleActivateSessionOfCall);
+    CHECKED_CONNECT(m_ApiProviderController, &Controller::initiatingCommunication, comms,
+        &CommsSessionController::setApiInitiatingCommunication);
+}
+
 void Application::connectInitializedApiProvider(SessionManagerBase& session)
 {
     QAbstractItemModel* addIns = m_ApiProviderController->getModel(Controller::AddInsModel);
@@ -107,8 +120,9 @@ void Application::connectInitializedApiProvider(SessionManagerBase& session)
     CHECKED_CONNECT(
         m_ApiProviderController, &Controller::communicationAttempt, this, &Application::showAndActivateWindow);
     if (Zelcor::Controllers::CommsSessionController* comms = session.commsSessionController())
-        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::callStarting, this,
-            qOverload<int>(&Application::ensureCommunicationControlsAreVisible));
+        connectApiProviderToCommsSessions(comms);
+    CHECKED_CONNECT(
+        m_ApiProviderController, &Controller::createMyRoomSession, &session, &SessionManagerBase::createMyRoomSession);
     CHECKED_CONNECT(m_ApiProviderController, &Controller::requestGuestJoinLink, m_MainWindow.data(),
         &QML::MainWindow::getInvitation);
     CHECKED_CONNECT(&session, &SessionManagerBase::guestJoinLinkReceived, m_ApiProviderController,

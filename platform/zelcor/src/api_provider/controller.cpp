@@ -1,6 +1,7 @@
 #include "zelcor/api_provider/controller.h"
 
 #include "utils/web_address.h"
+#include "zelcor/actions/action.h"
 #include "zelcor/api_provider/command_handler.h"
 #include "zelcor/api_provider/connector_data.h"
 #include "zelcor/api_provider/connectors_model.h"
@@ -9,6 +10,8 @@
 #include "zelcor/presence/presence_state.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor_logging.h"
+
+#include <algorithm>
 
 namespace Zelcor {
 namespace ApiProvider {
@@ -29,8 +32,8 @@ void Controller::InitializeController()
     ZELCOR_LOG_INFO << "Local connector server started";
 }
 
-bool Controller::Initialize(const Utils::SharedPointer<Contacts::Contacts>&, Sessions::SessionManagerBase* session,
-    Configuration::Config* config)
+bool Controller::Initialize(const Utils::SharedPointer<Contacts::Contacts>& contacts,
+    Sessions::SessionManagerBase* session, Configuration::Config* config)
 {
     if (!session) {
         ZELCOR_LOG_WARNING << "No session to bind connectors to";
@@ -42,6 +45,7 @@ bool Controller::Initialize(const Utils::SharedPointer<Contacts::Contacts>&, Ses
         return false;
     }
     m_Session = session;
+    m_Contacts = contacts;
     session->setApiProviderController(this);
     m_Initialized = true;
     return true;
@@ -52,6 +56,7 @@ void Controller::Uninitialize()
     if (m_Session && m_Session->apiProviderController() == this)
         m_Session->setApiProviderController(nullptr);
     m_Session.clear();
+    m_Contacts = Utils::SharedPointer<Contacts::Contacts>();
     m_Initialized = false;
     m_HasOstrelToken = false;
     m_Tabs.clear();
@@ -196,8 +201,51 @@ void Controller::onConnectorCommand(int clientId, const QString& command)
         emit requestGuestJoinLink();
     else if (command == QLatin1String("showClientWindow"))
         emit showClientWindowCommand();
+    else if (command.contains(QLatin1Char(' ')))
+        onCommandWithArgument(
+            clientId, command.section(QLatin1Char(' '), 0, 0), command.section(QLatin1Char(' '), 1).trimmed());
     else
         ZELCOR_LOG_WARNING << "Unknown command of connector " << clientId << " ignored";
+}
+
+void Controller::onCommandWithArgument(int clientId, const QString& name, const QString& argument)
+{
+    // What a connector names is kept out of the log; a control character has no place in it.
+    const bool printable = !argument.isEmpty() && std::none_of(argument.cbegin(), argument.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    });
+    if (!printable) {
+        ZELCOR_LOG_WARNING << "Command of connector " << clientId << " without a usable argument ignored";
+        return;
+    }
+    if (name == QLatin1String("createCall")) {
+        emit initiatingCommunication(true);
+        emit createCall(argument, Actions::Action::Call);
+        emit initiatingCommunication(false);
+    } else if (name == QLatin1String("createChat")) {
+        const Contacts::ContactPtr contact
+            = m_Contacts ? m_Contacts->getContactByJid(argument) : Contacts::ContactPtr();
+        if (!contact) {
+            ZELCOR_LOG_WARNING << "Chat of connector " << clientId << " with no known contact ignored";
+            return;
+        }
+        emit initiatingCommunication(true);
+        emit createChat({ contact.data() });
+        emit initiatingCommunication(false);
+    } else if (name == QLatin1String("createMyRoomSession")) {
+        emit initiatingCommunication(true);
+        emit createMyRoomSession(argument);
+        emit initiatingCommunication(false);
+    } else if (name == QLatin1String("activateSession")) {
+        bool valid = false;
+        const int callId = argument.toInt(&valid);
+        if (valid)
+            emit activateSession(callId);
+        else
+            ZELCOR_LOG_WARNING << "Session of connector " << clientId << " named by no call id ignored";
+    } else {
+        ZELCOR_LOG_WARNING << "Unknown command of connector " << clientId << " ignored";
+    }
 }
 
 void Controller::onSetPresenceCommand(int clientId, int state)

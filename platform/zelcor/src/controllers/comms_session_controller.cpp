@@ -8,6 +8,7 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/simulation/clock.h"
@@ -504,6 +505,18 @@ void CommsSessionController::closeLastSessionWithChatOnly()
         }
     }
     ZELCOR_LOG_DEBUG << "No session with a chat only is open";
+}
+
+void CommsSessionController::handleActivateSessionOfCall(int callId)
+{
+    for (CommunicationSession* session : commsList()) {
+        const MediaEngine::CallBasePtr* call = session->getCall();
+        if (call && call->getCallId() == callId) {
+            session->activate();
+            return;
+        }
+    }
+    ZELCOR_LOG_DEBUG << "No session holds call " << callId;
 }
 
 void CommsSessionController::preferencesChanged()

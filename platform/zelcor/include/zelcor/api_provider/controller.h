@@ -63,7 +63,9 @@ public:
     void onOpenWebTabCommand(int clientId, const QString& url, const QString& name);
     void onUpdateWebTabCommand(int clientId, const QUuid& tabId, const QString& url, const QString& name);
     void onCloseWebTabCommand(int clientId, const QUuid& tabId);
-    // "callVoicemail", "requestGuestJoinLink" or "showClientWindow".
+    // "callVoicemail", "requestGuestJoinLink" or "showClientWindow"; or a command with one
+    // argument after a blank: "createCall <number or address>", "createChat <chat address of a
+    // contact>", "createMyRoomSession <chat address of a meeting room>", "activateSession <call id>".
     void onConnectorCommand(int clientId, const QString& command);
     // A presence state outside the known ones is logged and ignored.
     void onSetPresenceCommand(int clientId, int state);
@@ -96,8 +98,18 @@ signals:
         int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert);
     void setFreeText(const QString& text);
 
+    // A connector starts a communication; initiatingCommunication(true) comes before the request
+    // and initiatingCommunication(false) after it.
+    void createCall(const QString& address, int callActionType);
+    void createChat(const QList<Zelcor::Contacts::IContact*>& contacts);
+    void createMyRoomSession(const QString& chat);
+    void initiatingCommunication(bool initiating);
+    // A connector brings the session of a call forward.
+    void activateSession(int callId);
+
 private:
     bool acceptsCommandsOf(int clientId) const;
+    void onCommandWithArgument(int clientId, const QString& name, const QString& argument);
     bool ownsTab(int clientId, const QUuid& tabId) const;
     void record(const QString& kind, const QVariantMap& details) const;
 
@@ -108,6 +120,7 @@ private:
     ConnectorsModel* m_Connectors;
     CommandHandler* m_Commands;
     QPointer<Sessions::SessionManagerBase> m_Session;
+    Utils::SharedPointer<Contacts::Contacts> m_Contacts;
     QHash<QUuid, int> m_Tabs; // tab -> client that opened it
 };
 

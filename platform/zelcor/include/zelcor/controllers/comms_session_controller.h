@@ -133,6 +133,8 @@ public slots:
     // other kinds are not simulated.
     void createGroupChat(const QString& roomJid, Zelcor::Controllers::ChatType::Value type);
     void setApiInitiatingCommunication(bool initiating) { m_ApiInitiating = initiating; }
+    // Brings the session of the call with that id forward; nothing for an unknown call.
+    void handleActivateSessionOfCall(int callId);
     // Closes the newest session that holds a chat and nothing else.
     void closeLastSessionWithChatOnly();
     void preferencesChanged();
