@@ -25,6 +25,7 @@
 #include "libqml/components/sessiondebugwindow.h"
 #include "libqml/components/xmpp_debug_console.h"
 #include "tray.h"
+#include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -149,6 +150,20 @@ private slots:
         m_App->cbSessionError(&other, SessionManagerBase::Connected, SessionManagerBase::ConnectionError);
         QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
+    }
+
+    // Past the limit of open communications, the newest session that holds only a chat closes.
+    void tooManyCommunicationsCloseTheLastChatOnlySession()
+    {
+        Zelcor::Controllers::CommsSessionController* comms = m_App->currentSession()->commsSessionController();
+        // The chat connection may come well after the sign-in on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(comms->isXmppConnected(), 30000);
+        TestSupport::CreatedSessions created(comms);
+        QVERIFY(Zelcor::Simulation::Driver::instance()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi")));
+        QTRY_COMPARE(created.count(), 1);
+        QPointer<Zelcor::Controllers::CommunicationSession> chat = created.first();
+        emit m_App->providersFactory()->getCommsSessionWatcherEnabler()->commsSessionsLimitExceeded();
+        QTRY_VERIFY(chat.isNull() || !comms->commsList().contains(chat.data()));
     }
 
     void closedWindowComesBackWithItsView_data()
