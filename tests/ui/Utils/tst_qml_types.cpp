@@ -171,6 +171,7 @@ private slots:
         uncreatable("ConnectorData");
         uncreatable("Contact");
         uncreatable("SubSession");
+        uncreatable("ContactProperties");
         uncreatable("WebGroupsModel");
         uncreatable("WebButtonLink");
         uncreatable("PresenceRulesHandler");
@@ -233,6 +234,7 @@ private slots:
             "    property int oneHour: PresenceDuration.D1Hour\n"
             "    property int voiceMail: TimelineFilter.VoiceMail\n"
             "    property int playing: TimelineEntryVoiceMail.MediaPlaying\n"
+            "    property int displayName: ContactProperties.DisplayName\n"
             "    property int lastWeek: HistoryLinkItems.LastWeek\n"
             "    property int inTab: WebButtonLink.CommunicationsTab\n"
             "    property int moderator: CommsSessionParticipant.Moderator\n"
@@ -253,6 +255,7 @@ private slots:
         QCOMPARE(object->property("oneHour").toInt(), int(Zelcor::Presence::PresenceDuration::D1Hour));
         QCOMPARE(object->property("voiceMail").toInt(), int(Zelcor::Models::TimelineFilter::VoiceMail));
         QCOMPARE(object->property("playing").toInt(), int(Zelcor::Models::TimelineEntryVoiceMail::MediaPlaying));
+        QCOMPARE(object->property("displayName").toInt(), int(Zelcor::Contacts::Properties::DisplayName));
         QCOMPARE(object->property("lastWeek").toInt(), int(Zelcor::Controllers::HistoryLinkItems::LastWeek));
         QCOMPARE(object->property("inTab").toInt(), int(Zelcor::Services::WebButtonLink::CommunicationsTab));
         QCOMPARE(object->property("moderator").toInt(), int(Zelcor::Data::CommsSessionParticipant::Moderator));

@@ -158,6 +158,8 @@ void registerUncreatableTypes()
     registerUncreatable<Zelcor::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
     // The history view's tabs name their filters (TimelineFilter.Call, TimelineFilter.VoiceMail).
     registerUncreatable<Zelcor::Models::TimelineFilter>("TimelineFilter");
+    qmlRegisterUncreatableMetaObject(Zelcor::Contacts::Properties::staticMetaObject, uri, majorVersion, minorVersion,
+        "ContactProperties", QStringLiteral("ContactProperties cannot be created from QML"));
     registerUncreatable<Zelcor::Models::WebButtonGroups>("WebGroupsModel");
     registerUncreatable<Zelcor::Services::WebButtonLink>("WebButtonLink");
     registerUncreatable<Zelcor::Services::PresenceRulesHandler>("PresenceRulesHandler");
