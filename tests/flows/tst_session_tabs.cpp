@@ -10,6 +10,7 @@
 #include "log_tail.h"
 #include "message_boxes.h"
 #include "scene.h"
+#include "settle.h"
 
 #include "Models/tabbed_communications_model.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
@@ -24,6 +25,7 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"

@@ -18,12 +18,14 @@
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
+#include "Utils/Menu/aggregation_enabler.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
 #include "libqml/components/sessiondebugwindow.h"
 #include "libqml/components/xmpp_debug_console.h"
 #include "tray.h"
+#include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -32,6 +34,7 @@
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
+#include "zelcor/utils/google_analytics_helper.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -107,6 +110,7 @@ private slots:
     {
         QPointer<QML::LoginWindow> signInWindow = m_App->loginWindow();
         QVERIFY(signInWindow);
+        const int featuresBefore = Zelcor::Utils::GoogleAnalyticsHelper::getInstance().communicationFeatures().size();
         QVERIFY(signIn(m_App));
 
         QVERIFY(signInWindow.isNull());
@@ -127,11 +131,39 @@ private slots:
         QVERIFY(m_App->presenceRequestDialog());
         QVERIFY(!m_App->presenceRequestDialog()->isVisible());
 
+        // The usage statistics hear which kinds of communication the account offers: chat, call,
+        // video call and call from the user's phone.
+        QCOMPARE(Zelcor::Utils::GoogleAnalyticsHelper::getInstance().communicationFeatures().mid(featuresBefore),
+            (QList<int> { 1, 2, 3, 4 }));
+
+        // The call-settings entries follow the votes of the availability menu's enabler.
+        QAction* incomingCalls
+            = m_App->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionSettingsIncomingCalls);
+        QVERIFY(incomingCalls);
+        QObject voter;
+        m_App->providersFactory()->getAvailabilityMenuEnabler()->setEnabledBySender(false, &voter);
+        QVERIFY(!incomingCalls->isEnabled());
+        m_App->providersFactory()->getAvailabilityMenuEnabler()->withdraw(&voter);
+
         // An error of another session than the open one shows nothing.
         SessionManagerBase other;
         m_App->cbSessionError(&other, SessionManagerBase::Connected, SessionManagerBase::ConnectionError);
         QVERIFY(TestSupport::settle());
         QVERIFY(messageWindows().isEmpty());
+    }
+
+    // Past the limit of open communications, the newest session that holds only a chat closes.
+    void tooManyCommunicationsCloseTheLastChatOnlySession()
+    {
+        Zelcor::Controllers::CommsSessionController* comms = m_App->currentSession()->commsSessionController();
+        // The chat connection may come well after the sign-in on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(comms->isXmppConnected(), 30000);
+        TestSupport::CreatedSessions created(comms);
+        QVERIFY(Zelcor::Simulation::Driver::instance()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Hi")));
+        QTRY_COMPARE(created.count(), 1);
+        QPointer<Zelcor::Controllers::CommunicationSession> chat = created.first();
+        emit m_App->providersFactory()->getCommsSessionWatcherEnabler()->commsSessionsLimitExceeded();
+        QTRY_VERIFY(chat.isNull() || !comms->commsList().contains(chat.data()));
     }
 
     void closedWindowComesBackWithItsView_data()

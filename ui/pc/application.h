@@ -61,6 +61,9 @@ class Controller;
 namespace Configuration {
 class Config;
 }
+namespace Controllers {
+class CommsSessionController;
+}
 namespace Services {
 class ShortcutDialController;
 }
@@ -221,6 +224,7 @@ private:
     void createDefaultCallProvider();
     void connectPreferencesWatcher(Zelcor::Sessions::SessionManagerBase& session);
     void connectAlwaysOnTopAction();
+    void connectAvailabilityMenuEnabler();
     // The add-in interface starts on the session; once it has, its requests reach the windows.
     void connectApiProvider(Zelcor::Sessions::SessionManagerBase& session);
     void connectInitializedApiProvider(Zelcor::Sessions::SessionManagerBase& session);

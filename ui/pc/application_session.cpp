@@ -76,6 +76,7 @@ void Application::cbSessionOpened(SessionManagerBase& session)
     createSessionWindows();
     connectPreferencesWatcher(session);
     connectAlwaysOnTopAction();
+    connectAvailabilityMenuEnabler();
     connectApiProvider(session);
     connectSessionPresence(session, presenceHelper());
     if (m_KeloUrlHandler)
@@ -139,11 +140,19 @@ void Application::createSessionHelpers(SessionManagerBase& session)
         delete m_ProvidersFactory;
     }
     m_ProvidersFactory = new Providers::Factory(&session, session.contactsManager(), m_CommWindowManager, &session);
+}
+
+void Application::connectAvailabilityMenuEnabler()
+{
     // The call-settings actions are enabled only while the factory's voters agree.
+    Utils::AggregationEnabler* enabler
+        = m_ProvidersFactory ? m_ProvidersFactory->getAvailabilityMenuEnabler() : nullptr;
+    if (!enabler)
+        return;
     for (Providers::MenuActionId id : { Providers::MenuActionId::ActionSettingsIncomingCalls,
              Providers::MenuActionId::ActionSettingsOutgoingCalls }) {
         if (QAction* action = m_MenuActionProvider->getAction(id))
-            m_ProvidersFactory->getCallSettingsEnabler()->aggregate(action);
+            enabler->aggregate(action);
     }
 }
 

@@ -37,9 +37,15 @@ void Application::cbSessionClosed(SessionManagerBase&)
         if (m_SettingsModel)
             disconnect(
                 m_SettingsModel, &Utils::Settings::SettingsModel::itemsCollected, m_ApiProviderController, nullptr);
-        if (m_CurrentSession)
+        if (m_CurrentSession) {
             disconnect(m_CurrentSession.data(), &SessionManagerBase::guestJoinLinkReceived, m_ApiProviderController,
                 &Zelcor::ApiProvider::Controller::guestJoinLinkReceived);
+            // The add-in interface outlives the session: its requests must not reach a session
+            // that signs in again twice.
+            disconnect(m_ApiProviderController, nullptr, m_CurrentSession.data(), nullptr);
+            if (Zelcor::Controllers::CommsSessionController* comms = m_CurrentSession->commsSessionController())
+                disconnect(m_ApiProviderController, nullptr, comms, nullptr);
+        }
         if (m_LoginWindow) {
             // The sign-in window may have made this connection already when it was built.
             UNIQUE_CONNECT(m_ApiProviderController, &Zelcor::ApiProvider::Controller::showClientWindowCommand,

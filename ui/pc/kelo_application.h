@@ -67,6 +67,8 @@ protected:
     void setupDefaultCallAction(Zelcor::Sessions::SessionManagerBase& session) override;
 
     void createAndShowMainWindow();
+    // Tells the usage statistics which kinds of communication the configuration offers.
+    void reportCommunicationFeatures();
     // False while a communication session would stop without the user agreeing.
     bool canLogoutWithoutConfirmation() const;
     void showActiveCommsDialog(bool isQuitting);

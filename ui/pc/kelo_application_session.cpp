@@ -17,7 +17,9 @@
 #include "libqml/components/presence_request_dialog.h"
 #include "notificationmanager.h"
 #include "tray.h"
+#include "zelcor/actions/action.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
+#include "zelcor/actions/helper.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
 #include "zelcor/communications/tel_and_callto_uri_scheme_handler.h"
@@ -31,6 +33,7 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sip/utils/blf_holder.h"
 #include "zelcor/sessions/sip/utils/mwi_holder.h"
+#include "zelcor/utils/google_analytics_helper.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -92,6 +95,22 @@ void KELOApplication::createSessionWindows()
     QAbstractItemModel* requests
         = contacts ? contacts->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel) : nullptr;
     m_PresenceRequestDialog = new QML::PresenceRequestDialog(m_CurrentSession.data(), requests, isAlwaysOnTop());
+    reportCommunicationFeatures();
+}
+
+void KELOApplication::reportCommunicationFeatures()
+{
+    const Zelcor::Configuration::Config* config = getConfig();
+    if (!config)
+        return;
+    const Zelcor::Actions::Helper actions(config);
+    int feature = 1;
+    for (int id : { Zelcor::Actions::Action::Chat, Zelcor::Actions::Action::Call, Zelcor::Actions::Action::VideoCall,
+             Zelcor::Actions::Action::QviCall }) {
+        if (actions.isActionAvailable(id))
+            Zelcor::Utils::GoogleAnalyticsHelper::getInstance().communicationFeatureFound(feature);
+        ++feature;
+    }
 }
 
 void KELOApplication::createAndShowMainWindow()

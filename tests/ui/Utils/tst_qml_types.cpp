@@ -6,7 +6,15 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "zelcor/actions/action.h"
+#include "zelcor/contacts/properties.h"
+#include "zelcor/controllers/history_link_items.h"
+#include "zelcor/data/comms_session_participant.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/models/timeline_entry_voice_mail.h"
+#include "zelcor/models/timeline_filter.h"
+#include "zelcor/models/web_button_groups.h"
+#include "zelcor/presence/presence_state.h"
+#include "zelcor/services/web_button_link.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
 #include <QPointer>
@@ -88,33 +96,114 @@ private slots:
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // Every creatable type of the module, made inside an item as the documents make them.
     void creatableTypesAreCreated_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("ToolTip") << QByteArray("ToolTip {}");
-        QTest::newRow("FutureImage") << QByteArray("FutureImage {}");
-        QTest::newRow("SpaceRemoverRegExpValidator") << QByteArray("SpaceRemoverRegExpValidator {}");
-        QTest::newRow("QmlClipboardAdapter") << QByteArray("QmlClipboardAdapter {}");
+        const auto creatable = [](const char* name) { QTest::newRow(name) << QByteArray("Item { ") + name + " {} }"; };
+        creatable("ToolTip");
+        creatable("DragArea");
+        creatable("CenteredFlow");
+        creatable("QmlClipboardAdapter");
+        creatable("Video");
+        creatable("ViewShareOrsk");
+        creatable("Location");
+        creatable("FullScreenVideo");
+        creatable("FutureImage");
+        creatable("TextSelectionFocusItem");
+        creatable("OutsideItemPressArea");
+        creatable("SpaceRemoverRegExpValidator");
+        creatable("QmlWindow");
     }
 
     void creatableTypesAreCreated()
     {
         QFETCH(QByteArray, body);
         TestSupport::SharedQmlEngineScope scope;
+        TestSupport::QmlWarningGuard guard;
         QString errors;
         QVERIFY2(create(scope.engine(), body, &errors), qPrintable(errors));
+        QVERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // Every uncreatable type of the module is known by its name and refuses creation with its text:
+    // its name and " cannot be created from QML" unless it has a text of its own. ("windowInformation"
+    // is no valid type name; QML knows those objects only as values.)
     void uncreatableTypesGiveTheirRefusal_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("by the rule") << QByteArray("Item { ConfigXML {} }")
-                                     << QStringLiteral("ConfigXML cannot be created from QML");
-        QTest::newRow("menu ids") << QByteArray("Item { MenuBarMenuId {} }")
-                                  << QStringLiteral("MenuId helper object cannot be created from QML");
-        QTest::newRow("popup") << QByteArray("Item { CommsNotification {} }")
-                               << QStringLiteral("CommunicationNotification cannot be created from QML");
+        const auto uncreatable = [](const char* name, const char* text = nullptr) {
+            QTest::newRow(name) << QByteArray("Item { ") + name + " {} }"
+                                << (text ? QString::fromLatin1(text)
+                                         : QString::fromLatin1(name) + QStringLiteral(" cannot be created from QML"));
+        };
+        uncreatable("QXmppLogger");
+        uncreatable("CommsNotification", "CommunicationNotification cannot be created from QML");
+        uncreatable("CommunicationsWindowMenuActions");
+        uncreatable("Call");
+        uncreatable("ChatModel");
+        uncreatable("ConfigXML");
+        uncreatable("QAbstractItemModel");
+        uncreatable("QMenu");
+        uncreatable("FileTransfer");
+        uncreatable("Message");
+        uncreatable("QmlHelper");
+        uncreatable("Action");
+        uncreatable("Presence");
+        uncreatable("PresenceDuration");
+        uncreatable("IMPState");
+        uncreatable("GroupsModel");
+        uncreatable("WebcollabNew");
+        uncreatable("SecurityClassificationController");
+        uncreatable("CommunicationSession");
+        uncreatable("LoginHandler");
+        uncreatable("ChatRoomsModel");
+        uncreatable("CommsSessionParticipant");
+        uncreatable("MessageModel");
+        uncreatable("CreationUiModes");
+        uncreatable("LeftPaneButtonsModel");
+        uncreatable("TimelineEntry");
+        uncreatable("TimelineEntryVoiceMail");
+        uncreatable("TimelineFilter");
+        uncreatable("IdPListModel");
+        uncreatable("FieldData");
+        uncreatable("ConnectorData");
+        uncreatable("Contact");
+        uncreatable("SubSession");
+        uncreatable("ContactProperties");
+        uncreatable("WebGroupsModel");
+        uncreatable("WebButtonLink");
+        uncreatable("PresenceRulesHandler");
+        uncreatable("ScrapingObject");
+        uncreatable("SizeHelper", "ConferenceRoomSizeHelper cannot be created from QML");
+        uncreatable("ConferenceRoomHelper");
+        uncreatable("ContactCardModes");
+        uncreatable("SettingsValueBool");
+        uncreatable("CommsUIDefs");
+        uncreatable("TabbedCommunicationsModel");
+        uncreatable("RoomApprovalState");
+        uncreatable("HistoryLinkItems");
+        uncreatable("UrlLoader", "UrlLoader object cannot be created from QML");
+        uncreatable("MenuBarHandler", "MenuBarHandler object cannot be created from QML");
+        uncreatable("WindowContext");
+        uncreatable("MenuBarMenuId", "MenuId helper object cannot be created from QML");
+        uncreatable("MenuBarActionId", "ActionId helper object cannot be created from QML");
+        uncreatable("MenuBarTextId", "TextId helper object cannot be created from QML");
+        uncreatable("MenuItem");
+        uncreatable("MenuModel");
+        uncreatable("ItemType");
+        uncreatable("MenuActionId");
+        uncreatable("SettingsPageType");
+        uncreatable("SettingsSectionType");
+        uncreatable("SettingsItemType");
+        uncreatable("SettingsItemTextId");
+        uncreatable("SettingsItem");
+        uncreatable("SettingsSection");
+        uncreatable("ConferenceRoomAdminUi");
+        uncreatable("LogsUploaderDialog");
+        uncreatable("LiveMeeting");
+        uncreatable("LiveMeetingSession");
     }
 
     void uncreatableTypesGiveTheirRefusal()
@@ -141,6 +230,15 @@ private slots:
             "    property int activeCall: Call.InACall\n"
             "    property int viewingShare: WebcollabNew.ViewingShare\n"
             "    property int newInvitation: CreationUiModes.NewMyRoomInvitation\n"
+            "    property int available: IMPState.Available\n"
+            "    property int oneHour: PresenceDuration.D1Hour\n"
+            "    property int voiceMail: TimelineFilter.VoiceMail\n"
+            "    property int playing: TimelineEntryVoiceMail.MediaPlaying\n"
+            "    property int displayName: ContactProperties.DisplayName\n"
+            "    property int lastWeek: HistoryLinkItems.LastWeek\n"
+            "    property int inTab: WebButtonLink.CommunicationsTab\n"
+            "    property int moderator: CommsSessionParticipant.Moderator\n"
+            "    property int linksRole: WebGroupsModel.LinksRole\n"
             "    property bool appInfo: AppInfo !== null\n"
             "    property bool logger: Logger !== null\n"
             "}");
@@ -153,6 +251,15 @@ private slots:
         QCOMPARE(object->property("activeCall").toInt(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
         QCOMPARE(object->property("viewingShare").toInt(), int(Zelcor::Webcollab::WebcollabNew::ViewingShare));
         QCOMPARE(object->property("newInvitation").toInt(), 3);
+        QCOMPARE(object->property("available").toInt(), int(Zelcor::Presence::PresenceState::Available));
+        QCOMPARE(object->property("oneHour").toInt(), int(Zelcor::Presence::PresenceDuration::D1Hour));
+        QCOMPARE(object->property("voiceMail").toInt(), int(Zelcor::Models::TimelineFilter::VoiceMail));
+        QCOMPARE(object->property("playing").toInt(), int(Zelcor::Models::TimelineEntryVoiceMail::MediaPlaying));
+        QCOMPARE(object->property("displayName").toInt(), int(Zelcor::Contacts::Properties::DisplayName));
+        QCOMPARE(object->property("lastWeek").toInt(), int(Zelcor::Controllers::HistoryLinkItems::LastWeek));
+        QCOMPARE(object->property("inTab").toInt(), int(Zelcor::Services::WebButtonLink::CommunicationsTab));
+        QCOMPARE(object->property("moderator").toInt(), int(Zelcor::Data::CommsSessionParticipant::Moderator));
+        QCOMPARE(object->property("linksRole").toInt(), int(Zelcor::Models::WebButtonGroups::LinksRole));
         QVERIFY(object->property("appInfo").toBool());
         QVERIFY(object->property("logger").toBool());
         QVERIFY_NO_QML_WARNINGS(guard);

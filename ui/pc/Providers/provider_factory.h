@@ -68,6 +68,9 @@ public:
     }
     // The "Incoming Calls" and "Outgoing Calls" actions follow it.
     Utils::AggregationEnabler* getCallSettingsEnabler() const { return m_CallSettingsEnabler; }
+    // The same enabler under the name the application uses for the entries of the availability
+    // menu that open the call settings (Incoming Calls, Outgoing Calls).
+    Utils::AggregationEnabler* getAvailabilityMenuEnabler() const { return m_CallSettingsEnabler; }
     // Null once the manager is gone.
     Utils::CommunicationsWindowManager* getCommunicationsWindowManager() const;
     // What the availability menu was last told: enabled while the chat line is connected and the

@@ -46,16 +46,30 @@
 #include "zelcor/actions/action.h"
 #include "zelcor/api_provider/connector_data.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/contacts/properties.h"
 #include "zelcor/controllers/chat_types.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/history_link_items.h"
+#include "zelcor/controllers/morv_location.h"
+#include "zelcor/controllers/security_classification_controller.h"
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/data/ft_adapter.h"
+#include "zelcor/data/message_interface.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/models/chat_model.h"
+#include "zelcor/models/chat_rooms_model.h"
+#include "zelcor/models/groups.h"
 #include "zelcor/models/idp_list_model.h"
 #include "zelcor/models/timeline_entry.h"
+#include "zelcor/models/timeline_entry_voice_mail.h"
+#include "zelcor/models/timeline_filter.h"
+#include "zelcor/models/web_button_groups.h"
 #include "zelcor/presence/presence_data.h"
+#include "zelcor/presence/presence_state.h"
 #include "zelcor/qv_smart_card.h"
+#include "zelcor/services/presence_rules_handler.h"
+#include "zelcor/services/web_button_link.h"
 #include "zelcor/sessions/live_meeting.h"
 #include "zelcor/sessions/live_meeting_participant.h"
 #include "zelcor/sessions/live_meeting_session.h"
@@ -100,6 +114,8 @@ void registerCreatableTypes()
     qmlRegisterType<QmlClipboardAdapter>(uri, majorVersion, minorVersion, "QmlClipboardAdapter");
     qmlRegisterType<QML::VideoItem>(uri, majorVersion, minorVersion, "Video");
     qmlRegisterType<QML::ViewShareOrsk>(uri, majorVersion, minorVersion, "ViewShareOrsk");
+    // A location of the anywhere service that belongs to no list yet.
+    qmlRegisterType<Zelcor::Controllers::MorvLocation>(uri, majorVersion, minorVersion, "Location");
     qmlRegisterType<QML::FullScreenVideo>(uri, majorVersion, minorVersion, "FullScreenVideo");
     qmlRegisterType<FutureImage>(uri, majorVersion, minorVersion, "FutureImage");
     qmlRegisterType<TextSelectionFocusItem>(uri, majorVersion, minorVersion, "TextSelectionFocusItem");
@@ -113,7 +129,7 @@ void registerUncreatableTypes()
     registerUncreatable<QXmppLogger>("QXmppLogger");
     registerUncreatable<Zelcor::MediaEngine::CallBasePtr>("Call");
     registerUncreatable<QML::ConfigXML>("ConfigXML");
-    registerUncreatable<Utils::UrlLoader>("UrlLoader");
+    registerUncreatable<Utils::UrlLoader>("UrlLoader", QStringLiteral("UrlLoader object cannot be created from QML"));
     registerUncreatable<Models::LeftPaneButtonsModel>("LeftPaneButtonsModel");
     registerUncreatable<QAbstractItemModel>("QAbstractItemModel");
     registerUncreatable<QMenu>("QMenu");
@@ -131,6 +147,26 @@ void registerUncreatableTypes()
     registerUncreatable<Models::Chat::MessageModel>("MessageModel");
     registerUncreatable<Zelcor::Data::FTAdapter>("FileTransfer");
     registerUncreatable<Zelcor::Sessions::SubSession>("SubSession");
+    registerUncreatable<Zelcor::Models::ChatModel>("ChatModel");
+    registerUncreatable<Zelcor::Data::Message::Interface>("Message");
+    // Presence states and durations are compared by name (IMPState.Available).
+    registerUncreatable<Zelcor::Presence::PresenceDuration>("PresenceDuration");
+    registerUncreatable<Zelcor::Presence::PresenceState>("IMPState");
+    registerUncreatable<Zelcor::Models::Groups>("GroupsModel");
+    registerUncreatable<Zelcor::Controllers::SecurityClassificationController>("SecurityClassificationController");
+    registerUncreatable<Zelcor::Models::ChatRoomsModel>("ChatRoomsModel");
+    registerUncreatable<Zelcor::Data::CommsSessionParticipant>("CommsSessionParticipant");
+    registerUncreatable<Zelcor::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
+    // The history view's tabs name their filters (TimelineFilter.Call, TimelineFilter.VoiceMail).
+    registerUncreatable<Zelcor::Models::TimelineFilter>("TimelineFilter");
+    qmlRegisterUncreatableMetaObject(Zelcor::Contacts::Properties::staticMetaObject, uri, majorVersion, minorVersion,
+        "ContactProperties", QStringLiteral("ContactProperties cannot be created from QML"));
+    registerUncreatable<Zelcor::Models::WebButtonGroups>("WebGroupsModel");
+    registerUncreatable<Zelcor::Services::WebButtonLink>("WebButtonLink");
+    registerUncreatable<Zelcor::Services::PresenceRulesHandler>("PresenceRulesHandler");
+    // A chat's history links are named by their age (HistoryLinkItems.LastWeek).
+    qmlRegisterUncreatableMetaObject(Zelcor::Controllers::HistoryLinkItems::staticMetaObject, uri, majorVersion,
+        minorVersion, "HistoryLinkItems", QStringLiteral("HistoryLinkItems cannot be created from QML"));
     // The meeting guest's windows compare close codes, error codes and participant types by name.
     qmlRegisterUncreatableMetaObject(Zelcor::Sessions::LiveMeeting::staticMetaObject, uri, majorVersion, minorVersion,
         "LiveMeeting", QStringLiteral("LiveMeeting cannot be created from QML"));

@@ -8,6 +8,7 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/simulation/clock.h"

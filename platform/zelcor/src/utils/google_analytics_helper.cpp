@@ -24,8 +24,10 @@ void GoogleAnalyticsHelper::setApplicationLanguage(const QString& language)
     m_Language = language;
 }
 
-void GoogleAnalyticsHelper::communicationFeatureFound(int)
-{ }
+void GoogleAnalyticsHelper::communicationFeatureFound(int feature)
+{
+    m_CommunicationFeatures.append(feature);
+}
 
 void GoogleAnalyticsHelper::screenviewHit(const QString& screenName)
 {

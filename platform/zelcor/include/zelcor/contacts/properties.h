@@ -1,9 +1,12 @@
 #pragma once
 // The numbers of a contact's properties. A contact keeps its details as values by these keys.
 
+#include <QObject>
+
 namespace Zelcor {
 namespace Contacts {
 namespace Properties {
+Q_NAMESPACE
 
 enum Key : int {
     DisplayName = 1,
@@ -42,6 +45,7 @@ enum Key : int {
     RoomPin = 55, // what a caller keys in after the room id (its security PIN)
     MyRoomChat = 57 // the chat address of the user's meeting room
 };
+Q_ENUM_NS(Key)
 
 } // namespace Properties
 } // namespace Contacts

@@ -22,7 +22,10 @@ public:
     int getNumberOfPostRemainingToFinish() const { return 0; }
     void setApplicationLanguage(const QString& language);
     QString applicationLanguage() const { return m_Language; }
+    // A kind of communication the configuration offers (1 chat, 2 call, 3 video call, 4 call from
+    // the user's phone); the features are kept in the order found.
     void communicationFeatureFound(int feature);
+    QList<int> communicationFeatures() const { return m_CommunicationFeatures; }
     // A view the user opened, by its configuration name; the names are kept in order.
     void screenviewHit(const QString& screenName);
     QStringList screenViews() const { return m_ScreenViews; }
@@ -44,6 +47,7 @@ private:
     QString m_Language;
     bool m_Running = false;
     QStringList m_ScreenViews;
+    QList<int> m_CommunicationFeatures;
     bool m_Enabled = false;
     bool m_On = false;
 };

@@ -240,6 +240,7 @@ FocusScope {
             chat: page.session !== null ? page.session.chat : null
             historyLinksModel: page.uiData !== null ? page.uiData.historyLinksModel : null
             spellCheckerHighlighter: page.uiData !== null ? page.uiData.spellCheckerHighlighter : null
+            textSelectionHelper: page.uiData !== null ? page.uiData.textSelectionHelper : null
         }
 
         FileDropArea {

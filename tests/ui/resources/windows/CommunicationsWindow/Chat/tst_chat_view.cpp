@@ -1,7 +1,7 @@
 // The chat view of a session in a test window over the demo account: what peers write shows as
 // written and never as markup, info lines keep their escaping, the typing line, a reply typed
-// and sent reaches the server in a legible bubble, a file offer is taken from its row, and a file the
-// user offers is withdrawn from its row.
+// and sent reaches the server in a legible bubble, a file offer is taken from its row, a file the
+// user offers is withdrawn from its row, and Select All and Copy take every message of the chat.
 
 #include "color_contrast.h"
 #include "qml_test_window.h"
@@ -12,6 +12,8 @@
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
+#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Selection/text_selection_helper.h"
 #include "zelcor/controllers/ft_controller.h"
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
@@ -23,7 +25,9 @@
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -228,6 +232,72 @@ private slots:
         QVERIFY(!transfers->getLastFt()->isCancellable());
     }
 
+    // Select All among the messages, by key or by the window's Edit menu, selects every message
+    // (the history links row aside) and marks them; Copy puts them on the clipboard, each headed by
+    // its sender; a click among the messages drops the selection.
+    void selectAllAndCopyTakeEveryMessage()
+    {
+        using Zelcor::Data::Message::Data;
+        Zelcor::Models::ChatModel chat(nullptr, nullptr, 1, false);
+        const QDateTime noon(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
+        chat.appendMessage(Data(Zelcor::Data::Message::Incoming, QStringLiteral("First <b>line</b>"), Alice, noon));
+        chat.appendMessage(
+            Data(Zelcor::Data::Message::Incoming, QStringLiteral("Second line"), Alice, noon.addSecs(60)));
+        Utils::TextSelectionHelper helper;
+        show(&chat, nullptr, nullptr);
+        m_Window->rootObject()->setProperty("textSelectionHelper", QVariant::fromValue<QObject*>(&helper));
+        QTRY_COMPARE(itemsNamed(m_Window->rootObject(), QStringLiteral("chatMessageDelegate")).size(), 2);
+
+        QQuickItem* focus = findItem(m_Window.get(), QStringLiteral("messageSelectionFocus"));
+        QVERIFY(focus);
+        m_Window->requestActivate();
+        focus->forceActiveFocus();
+        QTRY_VERIFY(focus->hasActiveFocus());
+        QTest::keyClick(m_Window.get(), Qt::Key_A, Qt::ControlModifier);
+
+        const QString selected = helper.getFullSelection();
+        QStringList lines = selected.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).endsWith(QStringLiteral(": First <b>line</b>")), qPrintable(selected));
+        QVERIFY2(lines.at(1).endsWith(QStringLiteral(": Second line")), qPrintable(selected));
+        for (const QString& line : lines)
+            QVERIFY2(line.contains(Alice) || line.contains(QStringLiteral("Alice")), qPrintable(line));
+        for (QQuickItem* row : itemsNamed(m_Window->rootObject(), QStringLiteral("selectionBackground")))
+            QVERIFY(row->isVisible());
+        QCOMPARE(focus->property("selectedText").toString(), selected);
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(m_Window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+
+        // The window's Edit menu acts on the messages while they have the focus.
+        auto* actions = qobject_cast<Utils::TextFieldActionsHandler*>(m_Window->textFieldActionsHandler());
+        QVERIFY(actions);
+        QVERIFY(actions->checkContext(&helper));
+        QCOMPARE(actions->selectedText(), selected);
+        QVERIFY(actions->isCopyEnabled());
+        QVERIFY(TestSupport::click(findItem(m_Window.get(), QStringLiteral("messageList"))));
+        QTRY_COMPARE(helper.getFullSelection(), QString());
+        QVERIFY(!actions->isCopyEnabled());
+        for (QQuickItem* row : itemsNamed(m_Window->rootObject(), QStringLiteral("selectionBackground")))
+            QVERIFY(!row->isVisible());
+        actions->selectAll();
+        QCOMPARE(helper.getFullSelection(), selected);
+    }
+
+    // A chat with nothing but its history links selects nothing.
+    void selectAllOfAnEmptyChatSelectsNothing()
+    {
+        Zelcor::Models::ChatModel chat(nullptr, nullptr, 1, false);
+        Utils::TextSelectionHelper helper;
+        show(&chat, nullptr, nullptr);
+        m_Window->rootObject()->setProperty("textSelectionHelper", QVariant::fromValue<QObject*>(&helper));
+        QSignalSpy changed(&helper, &Utils::TextSelectionHelper::selectedTextChanged);
+        helper.selectAll();
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(helper.getFullSelection(), QString());
+    }
+
 private:
     using XmppChat = Zelcor::Controllers::XmppChat;
 
@@ -252,6 +322,8 @@ private:
         m_Sorted->setSourceModel(m_Model.get());
         m_Sorted->sort(0, Qt::AscendingOrder);
         m_Window = std::make_unique<TestSupport::QmlTestWindow>();
+        // The window's own Cut, Copy, Paste and Select All handler, as a program window has.
+        m_Window->setTextFieldActionsHandler(nullptr);
         QVERIFY(m_Window->loadDocument(Document));
         QQuickItem* root = m_Window->rootObject();
         QVERIFY(root);

@@ -12,11 +12,20 @@ Item {
     property bool outgoing: false
     property bool isFirstMessage: true
     property bool isLastMessage: true
+    // Part of the chat view's selection: the row is drawn in the selection colour.
+    property bool selected: false
     // Laying out a huge message would hold the window up for many seconds: the bubble shows its
     // beginning; the whole text stays in the model for copying.
     readonly property int longestShown: 10000
 
     implicitHeight: column.implicitHeight + (isLastMessage ? 8 : 2)
+
+    Rectangle {
+        objectName: "selectionBackground"
+        anchors.fill: parent
+        visible: delegate.selected
+        color: newKeloStyle.getColor("CellSelectedBackground")
+    }
 
     Column {
         id: column

@@ -4,7 +4,9 @@ import Quorvel.Controls 2.0
 
 // The chat of one session: its messages, info lines and file transfers in time order under the
 // history links, who is typing, and the field to write a reply (Enter sends). Its owner gives it
-// the session's sorted message model and its chat.
+// the session's sorted message model and its chat. Select All (Ctrl+A or the Edit menu while the
+// messages have the focus) selects every message and Copy puts them on the clipboard, each headed
+// by its sender and time.
 FocusScope {
     id: chatView
     objectName: "chatView"
@@ -19,9 +21,30 @@ FocusScope {
     property QtObject spellCheckerHighlighter: null
     // False where the owner has a reply field of its own (the preview of a chat not begun yet).
     property bool replyVisible: true
+    // Utils::TextSelectionHelper of the session; null: messages cannot be selected.
+    property QtObject textSelectionHelper: null
 
     readonly property QtObject sourceModel: messageModel ? messageModel.sourceModel : null
     property bool __typing: false
+    // Counts the helper's changes, so that the delegates read their selection again.
+    property int __selectionRevision: 0
+    readonly property QtObject __actionsHandler: typeof rootWindow !== "undefined" && rootWindow
+        ? rootWindow.textFieldActionsHandler : null
+
+    // Every message, info line and transfer of the list, as the message model builds it.
+    function selectAllMessages() {
+        if (!textSelectionHelper || !messageModel)
+            return
+        textSelectionHelper.clearSelection()
+        textSelectionHelper.setSelections(messageModel.getWholeSelection())
+    }
+
+    function isRowSelected(row) {
+        if (!textSelectionHelper || __selectionRevision < 0)
+            return false
+        // The helper keeps a selection only for a row that takes part.
+        return !!textSelectionHelper.getSelection(row)
+    }
 
     function send() {
         var text = input.text
@@ -40,6 +63,40 @@ FocusScope {
 
     implicitWidth: 400
     implicitHeight: 500
+
+    Connections {
+        target: chatView.textSelectionHelper
+        function onSelectAllClicked() { chatView.selectAllMessages() }
+        function onSelectedTextChanged() {
+            chatView.__selectionRevision++
+            var handler = chatView.__actionsHandler
+            if (handler && handler.checkContext(chatView.textSelectionHelper))
+                handler.selectedText = chatView.textSelectionHelper.selectedText
+        }
+    }
+
+    // Holds the keyboard focus while the messages are being read, so that the window's Copy and
+    // Select All act on the messages' selection.
+    TextSelectionFocusItem {
+        id: selectionFocus
+        objectName: "messageSelectionFocus"
+        selectedText: chatView.textSelectionHelper ? chatView.textSelectionHelper.selectedText : ""
+        onActiveFocusChanged: {
+            if (chatView.__actionsHandler && chatView.textSelectionHelper)
+                chatView.__actionsHandler.setEnabled(activeFocus, chatView.textSelectionHelper)
+        }
+        Keys.onPressed: {
+            if (!chatView.textSelectionHelper)
+                return
+            if (event.matches(StandardKey.SelectAll)) {
+                chatView.textSelectionHelper.selectAll()
+                event.accepted = true
+            } else if (event.matches(StandardKey.Copy)) {
+                chatView.textSelectionHelper.copy()
+                event.accepted = true
+            }
+        }
+    }
 
     ListView {
         id: messages
@@ -66,6 +123,20 @@ FocusScope {
         onMovementEnded: __atEnd = atYEnd
         onCountChanged: if (__atEnd) Qt.callLater(chatView.__showEnd)
 
+        // A click among the messages that no row takes gives them the focus and drops the
+        // selection. It lies behind the rows and stays in place while they scroll.
+        MouseArea {
+            objectName: "messageListBackground"
+            parent: messages
+            anchors.fill: parent
+            z: -1
+            onClicked: {
+                selectionFocus.forceActiveFocus()
+                if (chatView.textSelectionHelper)
+                    chatView.textSelectionHelper.clearSelection()
+            }
+        }
+
         delegate: Loader {
             width: messages.width
             sourceComponent: {
@@ -87,6 +158,7 @@ FocusScope {
                     outgoing: direction === 0
                     isFirstMessage: model.isFirstMessage
                     isLastMessage: model.isLastMessage
+                    selected: chatView.isRowSelected(index)
                 }
             }
             Component {

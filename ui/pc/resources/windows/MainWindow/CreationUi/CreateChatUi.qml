@@ -61,6 +61,7 @@ FocusScope {
             replyVisible: false
             messageModel: page.messageModel
             historyLinksModel: creationUiData ? creationUiData.historyLinksModel : null
+            textSelectionHelper: creationUiData ? creationUiData.textSelectionHelper : null
         }
 
         ChatInput {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Quorvel 2.0
 import Quorvel.Controls 2.0 as QControls
 
 // Call, voicemail and chat history. The call history has a tab per kind the session offers; the
@@ -11,13 +12,13 @@ FocusScope {
     property bool chat: false
     // Set while the view is the one shown.
     property bool active: false
-    // The call-side filter shown last (1 calls, 2 voicemail).
-    property int callSideFilter: 1
+    // The call-side filter shown last (calls or voicemail).
+    property int callSideFilter: TimelineFilter.Call
 
     // Voicemail messages waiting, shown on the voicemail tab.
     property int voiceMailCount: 0
 
-    readonly property int chatFilter: 0
+    readonly property int chatFilter: TimelineFilter.Chat
     readonly property int shownFilter: rootWindow.timelinefilterflag
     readonly property alias list: list
 
@@ -40,7 +41,7 @@ FocusScope {
             applyFilter()
     }
     onShownFilterChanged: {
-        if (shownFilter === 1 || shownFilter === 2)
+        if (shownFilter === TimelineFilter.Call || shownFilter === TimelineFilter.VoiceMail)
             callSideFilter = shownFilter
     }
 
@@ -70,7 +71,7 @@ FocusScope {
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: historyView.tabText(model.filterType) + (model.filterType === 2 && historyView.voiceMailCount > 0
+                    text: historyView.tabText(model.filterType) + (model.filterType === TimelineFilter.VoiceMail && historyView.voiceMailCount > 0
                                            ? " (" + historyView.voiceMailCount + ")" : "")
                     color: newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
@@ -170,7 +171,7 @@ FocusScope {
             }
         }
         Keys.onReleased: {
-            if (event.key === Qt.Key_Delete && historyView.shownFilter === 2) {
+            if (event.key === Qt.Key_Delete && historyView.shownFilter === TimelineFilter.VoiceMail) {
                 rootWindow.handleVoicemailDeleteKeyAction(event.key)
                 event.accepted = true
             }
