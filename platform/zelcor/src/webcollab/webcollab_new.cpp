@@ -78,6 +78,22 @@ void WebcollabNew::record(const QString& kind)
         m_Recorder->record(kind, { { QStringLiteral("share"), m_ShareId } });
 }
 
+bool WebcollabNew::hasRoom() const
+{
+    return m_State != None && m_State != Error;
+}
+
+void WebcollabNew::kickParticipant(const QString& address)
+{
+    if (!m_Owner || !hasRoom() || address.isEmpty()) {
+        ZELCOR_LOG_WARNING << "Share " << m_ShareId << ": participant not removed, the user does not own the share";
+        return;
+    }
+    if (m_Recorder)
+        m_Recorder->record(QStringLiteral("share participant removed"),
+            { { QStringLiteral("share"), m_ShareId }, { QStringLiteral("participant"), address } });
+}
+
 void WebcollabNew::setJoined()
 {
     if (m_State == None)

@@ -105,6 +105,10 @@ public:
     Q_INVOKABLE void rollBackWindowSelection();
     // The chosen application or screen is gone: a running share cannot go on.
     Q_INVOKABLE void handleSelectedScraperDestroyed();
+    // Whether the share has a room of participants (joined, or the user's own share running).
+    bool hasRoom() const;
+    // Takes a participant (by IM address) out of the share room; only the share's owner may.
+    void kickParticipant(const QString& address);
 
     // ---- what the server pushes
     void peerShareStarted(const QString& sharerJid);
