@@ -202,6 +202,11 @@ private:
     void connectCommunicationMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     void connectContactCardMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     void connectSendFile(Menu::MenuItem* menuItem);
+    // Conference-wide and per-participant entries (menu_action_store_participant_items.cpp).
+    void connectParticipantMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectDismissAll(Menu::MenuItem* menuItem);
+    void connectParticipantMute(Menu::MenuItem* menuItem, bool unmute);
+    void connectParticipantModeration(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
 
     // Every entry that takes its text from the tables (an id may stand in several menus), read
     // again on a language change.
