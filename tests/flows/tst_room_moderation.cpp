@@ -161,7 +161,8 @@ private slots:
         QTRY_VERIFY(!menu);
         QCOMPARE(left.count(), 1);
         QCOMPARE(left.first().at(0).toString(), QStringLiteral("Chloe Dubois"));
-        QCOMPARE(left.first().at(2).value<CommsSessionParticipant::ParticipantLeaveReason>(), CommsSessionParticipant::Kicked);
+        QCOMPARE(left.first().at(2).value<CommsSessionParticipant::ParticipantLeaveReason>(),
+            CommsSessionParticipant::Kicked);
         QVERIFY(participant(room, QStringLiteral("Alice Martin")));
     }
 

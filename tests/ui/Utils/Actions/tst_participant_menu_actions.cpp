@@ -147,7 +147,8 @@ private slots:
         QVERIFY(!alice->getCallMuted());
         QVERIFY(bruno->getCallMuted());
 
-        QVERIFY(QMetaObject::invokeMethod(actions(), "muteParticipant", Q_ARG(QVariant, QVariant::fromValue<QObject*>(bruno))));
+        QVERIFY(QMetaObject::invokeMethod(
+            actions(), "muteParticipant", Q_ARG(QVariant, QVariant::fromValue<QObject*>(bruno))));
         QVERIFY(!bruno->getCallMuted());
         // Anything but a participant is ignored.
         QVERIFY(QMetaObject::invokeMethod(actions(), "muteParticipant", Q_ARG(QVariant, QVariant(42))));
@@ -270,18 +271,17 @@ private slots:
                                        << QStringList { "Demote from Moderator" };
         QTest::newRow("owner, guest") << 7 << 4 << QStringList { "Promote to Moderator" }
                                       << QStringList { "View Profile", "Edit Profile" };
-        QTest::newRow("owner, moderator")
-            << 7 << 6 << QStringList { "Dismiss from Chat", "Demote from Moderator" }
-            << QStringList { "Promote to Moderator" };
-        QTest::newRow("owner, outcast") << 7 << 2 << QStringList() << (moderation + QStringList { "Dismiss from Chat" });
+        QTest::newRow("owner, moderator") << 7 << 6 << QStringList { "Dismiss from Chat", "Demote from Moderator" }
+                                          << QStringList { "Promote to Moderator" };
+        QTest::newRow("owner, outcast") << 7 << 2 << QStringList()
+                                        << (moderation + QStringList { "Dismiss from Chat" });
         QTest::newRow("owner, protected party")
             << 7 << 3 << QStringList { "View Profile" } << (moderation + QStringList { "Dismiss from Chat" });
-        QTest::newRow("moderator, member")
-            << 6 << 5 << QStringList { "Dismiss from Chat" } << moderation;
+        QTest::newRow("moderator, member") << 6 << 5 << QStringList { "Dismiss from Chat" } << moderation;
         QTest::newRow("moderator, moderator")
             << 6 << 6 << QStringList { "View Profile" } << (moderation + QStringList { "Dismiss from Chat" });
-        QTest::newRow("member, member")
-            << 5 << 5 << QStringList { "View Profile" } << (moderation + QStringList { "Dismiss from Chat" });
+        QTest::newRow("member, member") << 5 << 5 << QStringList { "View Profile" }
+                                        << (moderation + QStringList { "Dismiss from Chat" });
     }
 
     // One participant in a chat room: dismissal, promotion and demotion by the own and the

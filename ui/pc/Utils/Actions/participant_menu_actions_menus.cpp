@@ -95,8 +95,8 @@ QMenu* ParticipantMenuActions::createParticipantMenu(
     if (participants.size() == 1) {
         CommsSessionParticipant* participant = participants.first();
         const int affiliation = participant->getChatAffiliation();
-        const bool protectedParty = affiliation == CommsSessionParticipant::Outcast
-            || affiliation == CommsSessionParticipant::ServiceParty;
+        const bool protectedParty
+            = affiliation == CommsSessionParticipant::Outcast || affiliation == CommsSessionParticipant::ServiceParty;
         if (own >= ModeratingAffiliation && affiliation < own) {
             if (!protectedParty
                 && (participant->inChat() || (participant->inCall() && m_CallActionsHandler)
@@ -254,8 +254,8 @@ void ParticipantMenuActions::addDismissAction(CommunicationSession* session, QMe
 {
     if (!session->isGroup())
         return;
-    const bool ownConference = isVindelSession(session) || session->isLiveMeetingSession()
-        || session->isMyRoomSession() || isUCaaSGroupCall(session);
+    const bool ownConference = isVindelSession(session) || session->isLiveMeetingSession() || session->isMyRoomSession()
+        || isUCaaSGroupCall(session);
     QString text;
     if (ownConference)
         text = dismissAll ? tr("Dismiss All Participants") : tr("Dismiss");
@@ -290,7 +290,8 @@ void ParticipantMenuActions::addProviderAction(int id, QMenu* menu, const QStrin
         return;
     if (separatorBefore)
         menu->addSeparator();
-    QAction* action = menu->addAction(text.isEmpty() ? ActionsHelper::getActionText(id, m_ActionsProvider, false) : text);
+    QAction* action
+        = menu->addAction(text.isEmpty() ? ActionsHelper::getActionText(id, m_ActionsProvider, false) : text);
     const QPointer<Zelcor::Actions::Action> guarded(core);
     CHECKED_CONNECT(action, &QAction::triggered, this, [guarded] {
         if (guarded)
@@ -330,7 +331,8 @@ void ParticipantMenuActions::addPendingParticipantsAction(CommunicationSession* 
     addSeparatorWhenNeeded(menu);
     if (QAction* accept = menuActions->getAction(Providers::MenuActionId::ActionAcceptAllPendingParticipants)) {
         menu->addAction(accept);
-        UNIQUE_CONNECT(accept, &QAction::triggered, this, &ParticipantMenuActions::acceptAllPendingParticipantsTriggered);
+        UNIQUE_CONNECT(
+            accept, &QAction::triggered, this, &ParticipantMenuActions::acceptAllPendingParticipantsTriggered);
         UNIQUE_CONNECT(this, &ParticipantMenuActions::acceptAllPendingParticipants, session,
             &CommunicationSession::handleAllPendingRequestsAccepted);
     }

@@ -203,8 +203,8 @@ void CommsParticipantsHandler::setTextAndVisibility(Menu::MenuItem* menuItem, Co
     ASSERT_RETURN(m_Session);
     auto* isGroup = new Zelcor::Utils::PropertyNotifier(m_Session, "isGroup", QMetaType::Bool, menuItem);
     AggregationEnabler* aggregator = menuItem->getAggregator();
-    CHECKED_CONNECT(isGroup, static_cast<void (Zelcor::Utils::PropertyNotifier::*)(bool)>(
-                                 &Zelcor::Utils::PropertyNotifier::changed),
+    CHECKED_CONNECT(isGroup,
+        static_cast<void (Zelcor::Utils::PropertyNotifier::*)(bool)>(&Zelcor::Utils::PropertyNotifier::changed),
         aggregator, &AggregationEnabler::setVisible);
     aggregator->setVisibleBySender(isGroup->getAsBool(), isGroup);
 }

@@ -203,7 +203,8 @@ void MenuActionStore::connectParticipantModeration(Menu::MenuItem* menuItem, Men
     auto* chat = new PropertyNotifier(m_Session, "chat", QMetaType::QObjectStar, menuItem);
     auto* chatId = new PropertyNotifier(chat, "chatId", QMetaType::QString);
     chatId->setParent(menuItem);
-    auto* roomJid = new Zelcor::Utils::PropertySetter(menuItem, ParticipantMenuActions::RoomJidProperty, QVariant(QString()));
+    auto* roomJid
+        = new Zelcor::Utils::PropertySetter(menuItem, ParticipantMenuActions::RoomJidProperty, QVariant(QString()));
     roomJid->setParent(menuItem);
     roomJid->setNotifier(chatId);
     auto* ownAffiliation = new PropertyNotifier11(chat, "ownAffiliation", QMetaType::Int);
@@ -214,7 +215,8 @@ void MenuActionStore::connectParticipantModeration(Menu::MenuItem* menuItem, Men
                        : own == ParticipantMenuActions::OwnerAffiliation;
     });
     if (dismiss && m_Session)
-        menuItem->setProperty(ParticipantMenuActions::WebcollabProperty, QVariant::fromValue(m_Session->getWebCollab()));
+        menuItem->setProperty(
+            ParticipantMenuActions::WebcollabProperty, QVariant::fromValue(m_Session->getWebCollab()));
     voteVisible(menuItem, ownAffiliation);
 
     Application* application = Application::current();
