@@ -26,8 +26,8 @@ bool CallActionsHandler::allowed()
 
 bool CallActionsHandler::belongs(const Data::CommsSessionParticipant* participant) const
 {
-    return participant && m_Participants && m_Participants->getParticipants().contains(
-               const_cast<Data::CommsSessionParticipant*>(participant));
+    return participant && m_Participants
+        && m_Participants->getParticipants().contains(const_cast<Data::CommsSessionParticipant*>(participant));
 }
 
 void CallActionsHandler::muteParticipants(const QList<Data::CommsSessionParticipant*>& participants, bool unmute)
