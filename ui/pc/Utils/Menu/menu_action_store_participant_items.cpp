@@ -128,6 +128,21 @@ void MenuActionStore::connectDismissAll(Menu::MenuItem* menuItem)
     CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, functor, &Functor::exec);
 }
 
+CommsSessionParticipant* MenuActionStore::markedParticipant(Menu::MenuItem* menuItem) const
+{
+    if (!m_ParticipantMenuActions) {
+        LOG_ERROR << "m_ParticipantMenuActions failed. break with failed assertion";
+        return nullptr;
+    }
+    CommsSessionParticipant* participant = getParticipant();
+    if (!participant) {
+        LOG_ERROR << "participant failed. break with failed assertion";
+        return nullptr;
+    }
+    ParticipantMenuActions::setParticipantIdsProperty(menuItem, { participant });
+    return participant;
+}
+
 void MenuActionStore::connectParticipantMute(Menu::MenuItem* menuItem, bool unmute)
 {
     if (!m_Session) {
@@ -139,16 +154,9 @@ void MenuActionStore::connectParticipantMute(Menu::MenuItem* menuItem, bool unmu
         aggregator->setVisibleBySender(false, this);
         return;
     }
-    if (!m_ParticipantMenuActions) {
-        LOG_ERROR << "m_ParticipantMenuActions failed. break with failed assertion";
+    CommsSessionParticipant* participant = markedParticipant(menuItem);
+    if (!participant)
         return;
-    }
-    CommsSessionParticipant* participant = getParticipant();
-    if (!participant) {
-        LOG_ERROR << "participant failed. break with failed assertion";
-        return;
-    }
-    ParticipantMenuActions::setParticipantIdsProperty(menuItem, { participant });
     voteVisible(menuItem, new PropertyNotifier(participant, "inCall", QMetaType::Bool, menuItem));
     voteVisible(menuItem, new PropertyNotifier(m_Session, "isSessionOwner", QMetaType::Bool, menuItem));
     // Mute shows while the participant is not muted, Unmute while it is.
@@ -169,16 +177,9 @@ void MenuActionStore::connectParticipantModeration(Menu::MenuItem* menuItem, Men
         aggregator->setVisibleBySender(false, this);
         return;
     }
-    if (!m_ParticipantMenuActions) {
-        LOG_ERROR << "m_ParticipantMenuActions failed. break with failed assertion";
+    CommsSessionParticipant* participant = markedParticipant(menuItem);
+    if (!participant)
         return;
-    }
-    CommsSessionParticipant* participant = getParticipant();
-    if (!participant) {
-        LOG_ERROR << "participant failed. break with failed assertion";
-        return;
-    }
-    ParticipantMenuActions::setParticipantIdsProperty(menuItem, { participant });
     void (ParticipantMenuActions::*slot)() = dismiss ? &ParticipantMenuActions::dismissTriggered
         : id == ActionId::EPromoteToModerator        ? &ParticipantMenuActions::promoteTriggered
                                                      : &ParticipantMenuActions::demoteTriggered;

@@ -42,8 +42,8 @@ void PresenceDialogs::addPresenceRulesEntry()
     if (!m_Presence)
         return;
     m_Presence->createConfigureAction();
-    UNIQUE_CONNECT(
-        m_Presence.data(), &Utils::PresenceHelper::configureActionTriggered, this, &PresenceDialogs::presenceRulesAsked);
+    UNIQUE_CONNECT(m_Presence.data(), &Utils::PresenceHelper::configureActionTriggered, this,
+        &PresenceDialogs::presenceRulesAsked);
 }
 
 } // namespace QML
