@@ -48,7 +48,8 @@ private slots:
         m_Factory = std::make_unique<Providers::Factory>(session(), contacts(), nullptr);
         m_Session = std::make_unique<Zelcor::Controllers::CommunicationSession>();
         for (const QString& jid : { Alice, Bruno, Chloe })
-            m_Session->getParticipants()->addParticipant(jid, QString(), contacts()->getContactByJid(jid).data(), false);
+            m_Session->getParticipants()->addParticipant(
+                jid, QString(), contacts()->getContactByJid(jid).data(), false);
         m_Sort = std::make_unique<NameSort>();
         m_Sort->setSourceModel(m_Session->getParticipants());
         m_Sort->sort(0, Qt::AscendingOrder);
@@ -74,7 +75,8 @@ private slots:
         QCOMPARE(titles(), (QStringList { "Participants", "Alice Martin", "Bruno Keller", "Chloe Dubois" }));
         for (int row = 1; row < m_Menu->rowCount(); ++row)
             QVERIFY(m_Menu->getItemAt(row)->getMenuModel());
-        const QList<Utils::MenuActionStore*> before { m_Handler->storeAt(0), m_Handler->storeAt(1), m_Handler->storeAt(2) };
+        const QList<Utils::MenuActionStore*> before { m_Handler->storeAt(0), m_Handler->storeAt(1),
+            m_Handler->storeAt(2) };
         QVERIFY(m_Handler->storeAt(0)->getParticipant());
         QCOMPARE(m_Handler->storeAt(0)->getParticipant()->getContact()->jid(), Alice);
 
