@@ -4401,12 +4401,119 @@ Zulassen? </translation>
         <translation>Privater Gruppenchat</translation>
     </message>
     <message>
-        <source>Accept All Pending Participants</source>
-        <translation>Alle wartenden Teilnehmer annehmen</translation>
+        <source>Mute</source>
+        <translation>Stummschalten</translation>
     </message>
     <message>
-        <source>Decline All Pending Participants</source>
-        <translation>Alle wartenden Teilnehmer ablehnen</translation>
+        <source>Unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>Mute All</source>
+        <translation>Alle stummschalten</translation>
+    </message>
+    <message>
+        <source>Unmute All</source>
+        <translation>Stummschaltung für alle aufheben</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Entlassen</translation>
+    </message>
+    <message>
+        <source>Dismiss All Participants</source>
+        <translation>Alle Teilnehmer entlassen</translation>
+    </message>
+    <message>
+        <source>Dismiss from Chat and Share</source>
+        <translation>Aus Chat und Freigabe entlassen</translation>
+    </message>
+    <message>
+        <source>Dismiss All from Chat and Share</source>
+        <translation>Alle aus Chat und Freigabe entlassen</translation>
+    </message>
+    <message>
+        <source>Dismiss from Chat</source>
+        <translation>Aus dem Chat entlassen</translation>
+    </message>
+    <message>
+        <source>Dismiss All from Chat</source>
+        <translation>Alle aus dem Chat entlassen</translation>
+    </message>
+    <message>
+        <source>Promote to Moderator</source>
+        <translation>Zum Moderator ernennen</translation>
+    </message>
+    <message>
+        <source>Demote from Moderator</source>
+        <translation>Moderatorrolle entziehen</translation>
+    </message>
+    <message>
+        <source>Private Chat</source>
+        <translation>Privater Chat</translation>
+    </message>
+    <message>
+        <source>Add to Contacts</source>
+        <translation>Zu Kontakten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Lock Audio Conference</source>
+        <translation>Audiokonferenz sperren</translation>
+    </message>
+    <message>
+        <source>Unlock Audio Conference</source>
+        <translation>Audiokonferenz entsperren</translation>
+    </message>
+    <message>
+        <source>Configure My Room</source>
+        <translation>Meinen Raum konfigurieren</translation>
+    </message>
+    <message>
+        <source>Copy Recent Attendee List</source>
+        <translation>Liste der letzten Teilnehmer kopieren</translation>
+    </message>
+    <message>
+        <source>Confirm Acceptance</source>
+        <translation>Annahme bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm Declining</source>
+        <translation>Ablehnung bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to accept all pending participants?</source>
+        <translation>Möchten Sie wirklich alle wartenden Teilnehmer annehmen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to decline all pending participants?</source>
+        <translation>Möchten Sie wirklich alle wartenden Teilnehmer ablehnen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>The server did not allow this: you do not moderate this conversation.</source>
+        <translation>Der Server hat dies nicht erlaubt: Sie moderieren diese Unterhaltung nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::CommsParticipantsHandler</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>

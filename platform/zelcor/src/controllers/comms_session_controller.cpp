@@ -4,6 +4,7 @@
 
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/xmpp_chat.h"
@@ -272,13 +273,14 @@ void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
     if (session && session->getChat())
         session = nullptr;
     QPointer<XmppChat> guard(chat);
-    openSession(session, jid, peer, incoming, [guard, jid](CommunicationSession* taker) {
+    const QPointer<Contacts::Contacts> contacts(m_Contacts.data());
+    openSession(session, jid, peer, incoming, [guard, jid, contacts](CommunicationSession* taker) {
         if (taker->jid().isEmpty())
             taker->setJid(jid);
         taker->setChat(guard.data(), guard.data());
         // A room's session follows who comes and goes in the room.
         if (guard->isMultiUserRoom())
-            new RoomOccupants(guard.data(), taker->getParticipants(), taker);
+            new RoomOccupants(guard.data(), taker->getParticipants(), contacts, taker);
         // A chat the session lets go (closed, ignored) ends on the chat side too, so the peer's
         // next message starts a new one.
         connect(taker, &CommunicationSession::chatChanged, guard.data(), [taker, guard] {

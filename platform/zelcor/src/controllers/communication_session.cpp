@@ -364,6 +364,22 @@ void CommunicationSession::handleNewGuestRequestRejected(const QString& guestJid
         m_Controller->recordGuestAnswer(this, guestJid, false);
 }
 
+void CommunicationSession::handleAllPendingRequestsAccepted()
+{
+    for (const Data::CommsSessionParticipant* participant : m_Participants->getParticipants()) {
+        if (participant->isPending())
+            handleNewGuestRequestAccepted(participant->address());
+    }
+}
+
+void CommunicationSession::handleAllPendingRequestsRejected()
+{
+    for (const Data::CommsSessionParticipant* participant : m_Participants->getParticipants()) {
+        if (participant->isPending())
+            handleNewGuestRequestRejected(participant->address());
+    }
+}
+
 void CommunicationSession::acceptChat()
 {
     setChatActive(true);

@@ -1,5 +1,8 @@
 #include "controllers/room_occupants.h"
 
+#include "controllers/room_affiliation.h"
+
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/comms_session_participants.h"
@@ -13,34 +16,22 @@ namespace Controllers {
 
 namespace {
 using Participant = Data::CommsSessionParticipant;
-
-Participant::ChatAffiliation affiliationOf(QXmppMucItem::Affiliation affiliation)
-{
-    switch (affiliation) {
-    case QXmppMucItem::OwnerAffiliation:
-    case QXmppMucItem::AdminAffiliation:
-        return Participant::Admin;
-    case QXmppMucItem::MemberAffiliation:
-        return Participant::Member;
-    case QXmppMucItem::OutcastAffiliation:
-        return Participant::Outcast;
-    default:
-        return Participant::NoAffiliation;
-    }
-}
 } // namespace
 
-RoomOccupants::RoomOccupants(XmppChat* chat, Models::CommsSessionParticipants* participants, QObject* parent)
+RoomOccupants::RoomOccupants(
+    XmppChat* chat, Models::CommsSessionParticipants* participants, Contacts::Contacts* contacts, QObject* parent)
     : QObject(parent)
     , m_Chat(chat)
     , m_Room(chat ? chat->getRoom() : nullptr)
     , m_Participants(participants)
+    , m_Contacts(contacts)
 {
     if (!m_Room || !participants)
         return;
     m_In = chat->getState() == XmppChat::Joined || chat->getState() == XmppChat::CreateMode;
     connect(m_Room, &QXmppMucRoom::participantAdded, this, &RoomOccupants::onAdded);
     connect(m_Room, &QXmppMucRoom::participantRemoved, this, &RoomOccupants::onRemoved);
+    connect(m_Room, &QXmppMucRoom::participantChanged, this, &RoomOccupants::onChanged);
     connect(chat, &XmppChat::stateChanged, this, &RoomOccupants::onChatStateChanged);
     // Those the room told of before this follower began.
     for (const QString& roomJid : m_Room->participants())
@@ -59,9 +50,18 @@ void RoomOccupants::onAdded(const QString& roomJid)
     const QString nick = QXmppUtils::jidToResource(roomJid);
     const QXmppMucItem item = m_Room->participantPresence(roomJid).mucItem();
     const QString realJid = Utils::bareJid(item.jid());
-    const Occupant occupant { realJid.isEmpty() ? roomJid : realJid, affiliationOf(item.affiliation()) };
+    const Occupant occupant { realJid.isEmpty() ? roomJid : realJid, chatAffiliationOf(item.affiliation()) };
     m_Occupants.insert(roomJid, occupant);
-    m_Participants->addParticipant(occupant.address, nick, nullptr, false);
+    Contacts::IContact* contact
+        = m_Contacts && !realJid.isEmpty() ? m_Contacts->getContactByJid(realJid).data() : nullptr;
+    Participant* participant = m_Participants->addParticipant(occupant.address, nick, contact, false);
+    if (participant) {
+        // A room member is in the chat, not in a call.
+        participant->setInCall(false);
+        participant->setInChat(true);
+        participant->setChatUserId(realJid);
+        participant->setChatAffiliation(occupant.affiliation);
+    }
     if (m_In)
         emit m_Participants->participantsJoinedChat({ nick }, false);
     else
@@ -73,9 +73,26 @@ void RoomOccupants::onRemoved(const QString& roomJid)
     if (!m_Participants || !m_Occupants.contains(roomJid))
         return;
     const Occupant occupant = m_Occupants.take(roomJid);
+    const int row = m_Participants->indexOf(occupant.address);
+    // The room's own word, or the user's dismissal of that participant.
+    bool kicked = m_Chat && m_Chat->takeKicked(roomJid);
+    kicked = kicked
+        || (row >= 0 && m_Participants->getParticipants().at(row)->getParticipantLeaveReason() == Participant::Kicked);
     m_Participants->removeParticipant(occupant.address);
     emit m_Participants->participantLeftChat(QXmppUtils::jidToResource(roomJid),
-        Participant::ChatAffiliation(occupant.affiliation), Participant::LeftByThemselves);
+        Participant::ChatAffiliation(occupant.affiliation),
+        kicked ? Participant::Kicked : Participant::LeftByThemselves);
+}
+
+void RoomOccupants::onChanged(const QString& roomJid)
+{
+    if (!m_Room || !m_Participants || !m_Occupants.contains(roomJid))
+        return;
+    Occupant& occupant = m_Occupants[roomJid];
+    occupant.affiliation = chatAffiliationOf(m_Room->participantPresence(roomJid).mucItem().affiliation());
+    const int row = m_Participants->indexOf(occupant.address);
+    if (row >= 0)
+        m_Participants->getParticipants().at(row)->setChatAffiliation(occupant.affiliation);
 }
 
 void RoomOccupants::onChatStateChanged(int state)

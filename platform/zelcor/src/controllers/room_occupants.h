@@ -11,6 +11,9 @@
 class QXmppMucRoom;
 
 namespace Zelcor {
+namespace Contacts {
+class Contacts;
+}
 namespace Models {
 class CommsSessionParticipants;
 }
@@ -23,7 +26,9 @@ class RoomOccupants : public QObject
     Q_OBJECT
 public:
     // Follows `chat`'s room while both it and `participants` live; `parent` owns the follower.
-    RoomOccupants(XmppChat* chat, Models::CommsSessionParticipants* participants, QObject* parent);
+    // An occupant whose real address is one of `contacts` is that contact's participant.
+    RoomOccupants(
+        XmppChat* chat, Models::CommsSessionParticipants* participants, Contacts::Contacts* contacts, QObject* parent);
 
 private:
     struct Occupant
@@ -34,12 +39,15 @@ private:
 
     void onAdded(const QString& roomJid);
     void onRemoved(const QString& roomJid);
+    // The room tells a new standing of the occupant (promoted or demoted).
+    void onChanged(const QString& roomJid);
     void onChatStateChanged(int state);
     bool isOwn(const QString& roomJid) const;
 
     QPointer<XmppChat> m_Chat;
     QPointer<QXmppMucRoom> m_Room;
     QPointer<Models::CommsSessionParticipants> m_Participants;
+    QPointer<Contacts::Contacts> m_Contacts;
     // By the occupant's address in the room (room@server/nick).
     QHash<QString, Occupant> m_Occupants;
     // Names of those in the room before the user's own presence, told once the user is in.

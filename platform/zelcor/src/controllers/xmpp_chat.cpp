@@ -1,5 +1,7 @@
 #include "zelcor/controllers/xmpp_chat.h"
 
+#include "controllers/room_affiliation.h"
+
 #include "zelcor/controllers/ft_controller.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/data/message.h"
@@ -263,6 +265,11 @@ void XmppChat::handleRoomPresence(const QXmppPresence& presence, const QString& 
     if (owner != m_Owner) {
         m_Owner = owner;
         emit roomOwnerChanged();
+    }
+    const int affiliation = chatAffiliationOf(presence.mucItem().affiliation());
+    if (affiliation != m_OwnAffiliation) {
+        m_OwnAffiliation = affiliation;
+        emit ownAffiliationChanged(affiliation);
     }
     // A room this join made waits for its configuration.
     setState(presence.mucStatusCodes().contains(201) ? CreateMode : Joined);

@@ -285,8 +285,14 @@ void XmppChatController::onPresence(const QXmppPresence& presence)
     if (!isRoomAddress(bare))
         return;
     XmppChat* chat = getChat(bare);
-    if (!chat || QXmppUtils::jidToResource(presence.from()) != ownNick())
+    if (!chat)
         return;
+    if (QXmppUtils::jidToResource(presence.from()) != ownNick()) {
+        // The room's status of a removal by a moderator, read before the room forgets the occupant.
+        if (presence.type() == QXmppPresence::Unavailable && presence.mucStatusCodes().contains(KickedStatus))
+            chat->noteKicked(presence.from());
+        return;
+    }
     if (presence.type() == QXmppPresence::Error)
         chat->handleJoinError(int(presence.error().condition()));
     else
@@ -467,6 +473,52 @@ void XmppChatController::removeParticipantsFromChat(const QString& roomJid, cons
         const QString error = Services::Xmpp::IqRequests::errorCondition(reply);
         if (!error.isEmpty())
             ZELCOR_LOG_WARNING << "Members of " << roomJid << " not removed: " << error;
+    });
+}
+
+void XmppChatController::kickParticipant(const QString& roomJid, const QString& userJid)
+{
+    QXmppMucItem item;
+    item.setJid(Utils::bareJid(userJid));
+    item.setRole(QXmppMucItem::NoRole);
+    sendModeration(roomJid, userJid, item, KickRequest);
+}
+
+void XmppChatController::promoteParticipant(const QString& roomJid, const QString& userJid)
+{
+    QXmppMucItem item;
+    item.setJid(Utils::bareJid(userJid));
+    item.setAffiliation(QXmppMucItem::AdminAffiliation);
+    sendModeration(roomJid, userJid, item, PromoteRequest);
+}
+
+void XmppChatController::demoteParticipant(const QString& roomJid, const QString& userJid)
+{
+    QXmppMucItem item;
+    item.setJid(Utils::bareJid(userJid));
+    item.setAffiliation(QXmppMucItem::MemberAffiliation);
+    sendModeration(roomJid, userJid, item, DemoteRequest);
+}
+
+void XmppChatController::sendModeration(
+    const QString& roomJid, const QString& userJid, const QXmppMucItem& item, ModerationRequest kind)
+{
+    if (roomJid.isEmpty() || item.jid().isEmpty()) {
+        ZELCOR_LOG_WARNING << "Room moderation without a room or a member not sent";
+        return;
+    }
+    QXmppMucAdminIq request;
+    request.setType(QXmppIq::Set);
+    request.setTo(Utils::bareJid(roomJid));
+    request.setItems({ item });
+    const QString room = Utils::bareJid(roomJid);
+    const QString user = Utils::bareJid(userJid);
+    m_Requests->send(request, [this, room, user, kind](const QDomElement& reply) {
+        const QString error = Services::Xmpp::IqRequests::errorCondition(reply);
+        if (error.isEmpty())
+            return;
+        ZELCOR_LOG_WARNING << "Room " << room << " refused moderation " << int(kind) << ": " << error;
+        emit moderationRefused(room, user, int(kind), error == QLatin1String("forbidden"));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "zelcor/models/comms_session_participants.h"
 
+#include "zelcor/communications/call_actions_handler.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/data/comms_session_participant.h"
 
@@ -40,6 +41,7 @@ QVariant CommsSessionParticipants::data(const QModelIndex& index, int role) cons
     case NameRole:
         return participant->name();
     case ParticipantRole:
+    case ParticipantObjectRole:
         return QVariant::fromValue<QObject*>(participant);
     case AddressRole:
         return participant->address();
@@ -60,6 +62,47 @@ QHash<int, QByteArray> CommsSessionParticipants::roleNames() const
 {
     return { { ParticipantRole, "participant" }, { NameRole, "name" }, { AddressRole, "address" }, { OwnRole, "own" },
         { PendingRole, "pending" }, { ContactRole, "contact" }, { CallRoleRole, "callRole" } };
+}
+
+QList<Data::CommsSessionParticipant*> CommsSessionParticipants::getParticipants(const QList<int>& ids) const
+{
+    QList<Data::CommsSessionParticipant*> chosen;
+    for (const int id : ids) {
+        for (Data::CommsSessionParticipant* participant : m_Participants) {
+            if (participant->getId() == id) {
+                chosen << participant;
+                break;
+            }
+        }
+    }
+    return chosen;
+}
+
+QList<Data::CommsSessionParticipant*> CommsSessionParticipants::getParticipantsExcludeSelf() const
+{
+    QList<Data::CommsSessionParticipant*> others;
+    for (Data::CommsSessionParticipant* participant : m_Participants) {
+        if (!participant->isOwnParticipant())
+            others << participant;
+    }
+    return others;
+}
+
+Data::CommsSessionParticipant* CommsSessionParticipants::getOwnParticipant() const
+{
+    for (Data::CommsSessionParticipant* participant : m_Participants) {
+        if (participant->isOwnParticipant())
+            return participant;
+    }
+    return nullptr;
+}
+
+void CommsSessionParticipants::setCallActionsHandler(Communications::CallActionsHandler* handler)
+{
+    if (m_CallActionsHandler == handler)
+        return;
+    m_CallActionsHandler = handler;
+    emit callActionsHandlerChanged();
 }
 
 bool CommsSessionParticipants::hasOwner() const

@@ -66,5 +66,12 @@ bool Driver::changeRoomPresence(const QString& account, const QString& roomId, c
     return true;
 }
 
+bool Driver::moderateRoomMember(const QString& account, const QString& roomId, const QString& memberId, int change)
+{
+    if (!knownUser(memberId, "Driver::moderateRoomMember") || !knownRoom(account, roomId, "Driver::moderateRoomMember"))
+        return false;
+    return XmppHost::of(m_Server)->moderateRoomMember(account, roomId, memberId, change);
+}
+
 } // namespace Simulation
 } // namespace Zelcor

@@ -387,12 +387,14 @@ private slots:
     {
         QTest::addColumn<bool>("pending");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("with pending participants")
-            << true << QStringList { "Accept All Pending Participants", "Decline All Pending Participants" };
-        QTest::newRow("none pending") << false << QStringList();
+        // The answers to pending participants are the application's actions, which this test
+        // program does not have: both menus hold the session-wide entries only.
+        const QStringList sessionWide { "Mute All", "Unmute All", "Dismiss All from Chat" };
+        QTest::newRow("with pending participants") << true << sessionWide;
+        QTest::newRow("none pending") << false << sessionWide;
     }
 
-    // The own participant's menu answers pending participants only while there are some.
+    // The own participant's menu of a group with others in the call.
     void ownParticipantMenu()
     {
         QFETCH(bool, pending);
@@ -419,6 +421,8 @@ private slots:
     void participantMenuOfASelection()
     {
         CommunicationSession group;
+        RoomChat chat(false, false);
+        group.setChat(&chat, &chat);
         group.setRoomActive(true);
         addRemoteParticipants(&group, { Alice, Bruno });
         CommunicationSessionUiData uiData(&group, nullptr, session());
@@ -430,7 +434,7 @@ private slots:
         uiData.showParticipantPopupMenu({ group.getParticipants()->getParticipants().first(), &stranger });
         QCOMPARE(menus.size(), 1);
         std::unique_ptr<QMenu> owned(menus.first());
-        QCOMPARE(menuTexts(menus.first()), QStringList { "Edit Profile" });
+        QCOMPARE(menuTexts(menus.first()), (QStringList { "View Profile", "Edit Profile" }));
 
         QSignalSpy shown(&uiData, qOverload<bool>(&CommunicationSessionUiData::showAndActivateWindow));
         menus.first()->actions().first()->trigger();

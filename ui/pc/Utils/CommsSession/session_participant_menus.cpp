@@ -51,7 +51,9 @@ void SessionParticipantMenus::showParticipantPopupMenu(const QList<QObject*>& pa
         if (auto* participant = qobject_cast<CommsSessionParticipant*>(object))
             selected.append(participant);
     }
-    emit openMenu(m_Participants->actions()->createParticipantMenu(m_Session, selected), pos, true, nullptr);
+    // A session whose participants offer nothing opens no menu.
+    if (QMenu* menu = m_Participants->actions()->createParticipantMenu(m_Session, selected))
+        emit openMenu(menu, pos, true, nullptr);
 }
 
 void SessionParticipantMenus::showParticipantMouseOver(const QVariant& participant)

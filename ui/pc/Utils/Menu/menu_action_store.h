@@ -209,6 +209,14 @@ private:
     void startShare();
     void resumeShare();
     void stopShare();
+    // Conference-wide and per-participant entries (menu_action_store_participant_items.cpp).
+    void connectParticipantMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    void connectDismissAll(Menu::MenuItem* menuItem);
+    void connectParticipantMute(Menu::MenuItem* menuItem, bool unmute);
+    void connectParticipantModeration(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
+    // The store's participant, named on the item for the receiving slot; null (logged) without
+    // it or without the participant commands.
+    Zelcor::Data::CommsSessionParticipant* markedParticipant(Menu::MenuItem* menuItem) const;
 
     // Every entry that takes its text from the tables (an id may stand in several menus), read
     // again on a language change.

@@ -11,6 +11,7 @@
 #include "Utils/Menu/call_security_handler.h"
 #include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/Menu/comms_actions_handler.h"
+#include "Utils/Menu/comms_participants_handler.h"
 #include "Utils/Menu/contact_actions_handler.h"
 #include "Utils/Menu/current_communications_handler.h"
 #include "Utils/Menu/executive_handler.h"
@@ -169,10 +170,21 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
     case ActionGroupId::ECurrentCommunications:
         populateCurrentCommunications(menu);
         break;
-    case ActionGroupId::ECommsParticipants:
-        // Filled at run time by the handler of its live data; the group stays empty until then.
-        LOG_DEBUG << "no handler for " << MenuBar::enumToString(layoutItem.getId());
+    case ActionGroupId::ECommsParticipants: {
+        // One entry per participant, kept in step with the session's sorted participants.
+        CommunicationSessionUiData* uiData = getCommsUiData();
+        if (!m_SessionMgr) {
+            LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
+            break;
+        }
+        if (!uiData) {
+            LOG_ERROR << "uiData failed. break with failed assertion";
+            break;
+        }
+        new CommsParticipantsHandler(menu, uiData->participantsSortedNoGroup(), getContactsManager(),
+            m_ProvidersFactory, m_ParticipantMenuActions, m_Session, menu);
         break;
+    }
     default:
         LOG_ERROR << "invalid id: " << MenuBar::enumToString(layoutItem.getId());
         LOG_ERROR << "false failed";

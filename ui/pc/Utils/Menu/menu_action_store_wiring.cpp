@@ -203,6 +203,20 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
     case ActionId::EAllowParticipantShare:
         connectShareMenuItem(menuItem, id);
         break;
+    case ActionId::ELockAudioConference:
+    case ActionId::EUnlockAudioConference:
+    case ActionId::EDismissAllParticipants:
+    case ActionId::EMuteAllParticipants:
+    case ActionId::EUnmuteAllParticipants:
+    case ActionId::EMuteParticipant:
+    case ActionId::EUnmuteParticipant:
+    case ActionId::EPrivateChat:
+    case ActionId::EDismissParticipant:
+    case ActionId::EPromoteToModerator:
+    case ActionId::EDemoteFromModerator:
+    case ActionId::ECopyMyRoomAttendees:
+        connectParticipantMenuItem(menuItem, id);
+        break;
     default:
         // The QML documents of the window complete these (the sign-in document's Edit Server
         // Address, for one); the rest act once their family's receivers are wired here.

@@ -45,6 +45,7 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(QObject* shareHandler READ getShareHandler NOTIFY webCollabChanged)
     Q_PROPERTY(QObject* participants READ participantsObject CONSTANT)
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY participantUpdated)
+    Q_PROPERTY(bool isSessionOwner READ isSessionOwner CONSTANT)
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
     Q_PROPERTY(bool isMyRoomSession READ isMyRoomSession NOTIFY myRoomSessionChanged)
     // Whether the chat server is reached, which shares need (read again on state changes).
@@ -216,6 +217,9 @@ public:
     // The user's answer to a guest asking to join the session's room.
     Q_INVOKABLE void handleNewGuestRequestAccepted(const QString& guestJid);
     Q_INVOKABLE void handleNewGuestRequestRejected(const QString& guestJid);
+    // Answers every participant still waiting to join.
+    Q_INVOKABLE void handleAllPendingRequestsAccepted();
+    Q_INVOKABLE void handleAllPendingRequestsRejected();
     // Announces aboutToBeDestroyed and deletes the session on the next turn (its controller, once
     // the session closed).
     void destroyLater();

@@ -6,6 +6,7 @@
 #include "zelcor/controllers/chat_interface.h"
 
 #include <QPointer>
+#include <QSet>
 
 class QXmppMessage;
 class QXmppMucRoom;
@@ -28,6 +29,11 @@ class XmppChat : public ChatInterface
     Q_PROPERTY(qint64 contextId READ getContextId CONSTANT)
     Q_PROPERTY(QString jid READ getJid CONSTANT)
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
+    // The room's address (the peer's for a one-to-one chat).
+    Q_PROPERTY(QString chatId READ getJid CONSTANT)
+    // The user's own chat affiliation in the room (CommsSessionParticipant::ChatAffiliation); 0
+    // outside a room.
+    Q_PROPERTY(int ownAffiliation READ getOwnAffiliation NOTIFY ownAffiliationChanged)
     // The chat's messages, for views that show a message the way the chat does.
     Q_PROPERTY(QObject* messageModel READ messageModelObject CONSTANT)
 public:
@@ -45,6 +51,10 @@ public:
     QObject* messageModelObject() const;
     State getState() const { return m_State; }
     QXmppMucRoom* getRoom() const;
+    int getOwnAffiliation() const { return m_OwnAffiliation; }
+    // The room removed this occupant (room@server/nick) by a moderator's request; told once.
+    void noteKicked(const QString& occupantJid) { m_Kicked.insert(occupantJid); }
+    bool takeKicked(const QString& occupantJid) { return m_Kicked.remove(occupantJid); }
 
     // ---- ChatInterface
     ChatType::Value getChatType() const override;
@@ -100,6 +110,7 @@ signals:
     void messageSendingFailed();
     void roomApprovalAnswered(Zelcor::Controllers::RoomApprovalState::State state, bool approved);
     void stateChanged(int state);
+    void ownAffiliationChanged(int affiliation);
 
 private:
     void setState(State state);
@@ -124,6 +135,8 @@ private:
     QStringList m_Typers;
     // Messages the user sent while coming into the room, sent once in.
     QStringList m_WaitingForJoin;
+    int m_OwnAffiliation = 0;
+    QSet<QString> m_Kicked;
 };
 
 } // namespace Controllers

@@ -18,6 +18,7 @@
 class QDomElement;
 class QXmppClient;
 class QXmppMessage;
+class QXmppMucItem;
 class QXmppMucManager;
 class QXmppPresence;
 
@@ -51,6 +52,11 @@ class XmppChatController : public QObject
 {
     Q_OBJECT
 public:
+    enum ModerationRequest { KickRequest = 1, PromoteRequest = 2, DemoteRequest = 3 };
+    Q_ENUM(ModerationRequest)
+    // The room's status code of a removal by a moderator.
+    static const int KickedStatus = 307;
+
     XmppChatController(Sessions::XmppSession* session, Databases::Comms* database, FtController* transfers,
         Contacts::Contacts* contacts, QObject* parent = nullptr);
     ~XmppChatController() override;
@@ -87,6 +93,11 @@ public slots:
     void destroyRoom(const QString& roomJid);
     void removeParticipantsFromChat(const QString& roomJid, const QStringList& memberJids);
     void requestRoomConfiguration(const QString& roomJid);
+    // Moderation of a room member, named by its real address; the room decides and tells every
+    // occupant, or refuses (moderationRefused).
+    void kickParticipant(const QString& roomJid, const QString& userJid);
+    void promoteParticipant(const QString& roomJid, const QString& userJid);
+    void demoteParticipant(const QString& roomJid, const QString& userJid);
 
 signals:
     // A chat was made, by the user or (`incoming`) by a peer's first message; the communication
@@ -99,6 +110,8 @@ signals:
     void roomDestructionFailed();
     void roomDestroyed(const QString& roomJid);
     void memberListReceived(const QString& roomJid, const QStringList& members);
+    // `forbidden`: the user may not moderate the room that way.
+    void moderationRefused(const QString& roomJid, const QString& userJid, int request, bool forbidden);
     void roomInvitationReceived(const QString& roomJid, const QString& inviterJid, const QString& reason);
     void incomingUCaaSMyRoomInvitation(Zelcor::Utils::SharedPointer<Zelcor::Contacts::IContact> contact);
 
@@ -124,6 +137,8 @@ private:
     // Invitations that came before the roster or the room service was known are told now.
     void handleHeldInvitations();
     void checkMyRoomInvitation(const QString& roomJid, const QString& inviterJid);
+    void sendModeration(
+        const QString& roomJid, const QString& userJid, const QXmppMucItem& item, ModerationRequest kind);
     // Tells a refused configuration request (forbidden to a non-owner, or failed); false for a result.
     bool configurationRefused(const QString& roomJid, const QDomElement& reply);
 

@@ -2,10 +2,12 @@
 // The participants of a communication session, one row each: the user first, then the parties
 // in the order they came. Rows are inserted and removed one by one.
 
+#include "zelcor/communications/call_actions_handler.h"
 #include "zelcor/data/comms_session_participant.h"
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 namespace Zelcor {
@@ -32,6 +34,8 @@ public:
         PendingRole,
         ContactRole,
         CallRoleRole,
+        // The participant object again, where menus read it.
+        ParticipantObjectRole = Qt::UserRole + 70,
     };
     Q_ENUM(Role)
 
@@ -46,8 +50,14 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     QList<Data::CommsSessionParticipant*> getParticipants() const { return m_Participants; }
-    // Call actions on participants are not offered by this service.
-    QObject* getCallActionsHandler() const { return nullptr; }
+    // The participants with these ids, in the order of the ids; unknown ids are left out.
+    QList<Data::CommsSessionParticipant*> getParticipants(const QList<int>& ids) const;
+    QList<Data::CommsSessionParticipant*> getParticipantsExcludeSelf() const;
+    // Null before the user's own row is added.
+    Data::CommsSessionParticipant* getOwnParticipant() const;
+    // The controls of the session's server conference; null while it has none.
+    Communications::CallActionsHandler* getCallActionsHandler() const { return m_CallActionsHandler.data(); }
+    void setCallActionsHandler(Communications::CallActionsHandler* handler);
     bool hasOwner() const;
     // Participants other than the user.
     int remoteCount() const;
@@ -83,6 +93,7 @@ private:
     void rowChanged(Data::CommsSessionParticipant* participant);
 
     QList<Data::CommsSessionParticipant*> m_Participants;
+    QPointer<Communications::CallActionsHandler> m_CallActionsHandler;
 };
 
 } // namespace Models

@@ -141,6 +141,9 @@ public:
     bool sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
     // A directory user comes into a room the account's client is in, or leaves it (`left`).
     bool changeRoomPresence(const QString& account, const QString& roomId, const QString& fromId, bool left);
+    // The room's owner changes a member's standing while the account's client is in the room:
+    // `change` 0 kicks it out, 1 promotes it to moderator, 2 demotes it.
+    bool moderateRoomMember(const QString& account, const QString& roomId, const QString& memberId, int change);
     // The XMPP server closes the stream of every client signed in to chat, as a lost connection.
     void dropChatConnections();
 

@@ -191,6 +191,8 @@ struct Room
     QString subject;
     QString ownerId; // directory id of the owner
     QStringList memberIds;
+    // Members the owner made moderators of the room (a subset of memberIds).
+    QStringList moderatorIds;
     bool persistent = true;
     bool membersOnly = false;
     bool publicRoom = true;

@@ -65,6 +65,9 @@ public:
     bool sendRoomMessage(const QString& account, const QString& roomId, const QString& fromId, const QString& text);
     // A directory user's presence in a room (unavailable when `left`), to the account's clients in it.
     bool sendRoomPresence(const QString& account, const QString& roomId, const QString& fromId, bool left);
+    // The room's owner changes a member's standing: 0 kick, 1 promote to moderator, 2 demote; the
+    // account's clients in the room are told.
+    bool moderateRoomMember(const QString& account, const QString& roomId, const QString& memberId, int change);
     bool inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason);
     // Closes the stream of every connected client, as a lost connection does.
     void dropClients();

@@ -130,6 +130,7 @@ const Table<Room>& roomTable()
             text("subject", &Room::subject),
             userId("owner", &Room::ownerId, Required),
             userIds("members", &Room::memberIds),
+            userIds("moderators", &Room::moderatorIds),
             flag("persistent", &Room::persistent),
             flag("membersOnly", &Room::membersOnly),
             flag("public", &Room::publicRoom),

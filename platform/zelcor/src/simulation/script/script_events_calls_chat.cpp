@@ -172,6 +172,16 @@ QList<ScriptEventKind> callAndChatScriptEvents()
                 if (f.runs(driver))
                     driver->changeRoomPresence(account, room, from, left);
             } },
+        { "roomModeration",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString account = f.account();
+                const QString room = f.room(account);
+                const QString member = f.user("member");
+                const int change = f.choice(
+                    "change", { QStringLiteral("kick"), QStringLiteral("promote"), QStringLiteral("demote") });
+                if (f.runs(driver))
+                    driver->moderateRoomMember(account, room, member, change);
+            } },
     };
 }
 

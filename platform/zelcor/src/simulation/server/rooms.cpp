@@ -159,8 +159,25 @@ ChangeResult Rooms::removeRoomMembers(const QString& account, const QString& roo
     if (!result.accepted)
         return result;
     return changeRoom(account, roomId, [&memberIds](Room& stored) {
-        for (const QString& member : memberIds)
+        for (const QString& member : memberIds) {
             stored.memberIds.removeAll(member);
+            stored.moderatorIds.removeAll(member);
+        }
+    });
+}
+
+ChangeResult Rooms::setRoomModerator(
+    const QString& account, const QString& roomId, const QString& memberId, bool moderator, bool ownerOnly)
+{
+    const ChangeResult result = ownerCheck(account, roomId);
+    if (!result.accepted && (ownerOnly || !m_Rooms.find(account, roomId)))
+        return result;
+    if (!m_Rooms.find(account, roomId)->memberIds.contains(memberId))
+        return refused(ServerError::NotFound, QStringLiteral("Not a member of the room."));
+    return changeRoom(account, roomId, [&memberId, moderator](Room& stored) {
+        stored.moderatorIds.removeAll(memberId);
+        if (moderator)
+            stored.moderatorIds << memberId;
     });
 }
 

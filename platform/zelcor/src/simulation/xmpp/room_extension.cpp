@@ -26,6 +26,8 @@ const QString ConfigFormType = QStringLiteral("http://jabber.org/protocol/muc#ro
 // Status codes of a join: the presence is the user's own; the room was made by this join.
 const int OwnPresence = 110;
 const int RoomCreated = 201;
+// Status of an occupant a moderator took out.
+const int KickedStatus = 307;
 
 QXmppDataForm::Field field(
     QXmppDataForm::Field::Type type, const QString& key, const QString& label, const QVariant& value)
@@ -141,25 +143,20 @@ void RoomExtension::join(const QXmppPresence& presence, const QString& account)
         others.prepend(room.ownerId);
     for (const QString& memberId : qAsConst(others)) {
         const DirectoryUser user = world()->directory().user(memberId);
-        if (user.id.isEmpty() || user.id == ownId || world()->directory().presence(user.id).state == 2)
+        if (user.id.isEmpty() || user.id == ownId || world()->directory().presence(user.id).state == 2
+            || m_Kicked.value(roomId).contains(user.id))
             continue;
-        QXmppPresence member;
-        member.setFrom(roomId + QLatin1Char('/') + user.displayName);
-        member.setTo(presence.from());
-        QXmppMucItem item;
-        item.setJid(user.jid);
-        item.setAffiliation(user.id == room.ownerId ? QXmppMucItem::OwnerAffiliation : QXmppMucItem::MemberAffiliation);
-        item.setRole(user.id == room.ownerId ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
-        member.setMucItem(item);
-        sendEncodable(server(), member);
+        sendEncodable(server(), memberPresence(room, user, presence.from()));
     }
+    m_Kicked[roomId].remove(ownId);
     QXmppPresence own;
     own.setFrom(presence.to());
     own.setTo(presence.from());
     QXmppMucItem item;
     item.setJid(presence.from());
-    item.setAffiliation(owner ? QXmppMucItem::OwnerAffiliation : QXmppMucItem::MemberAffiliation);
-    item.setRole(owner ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
+    item.setAffiliation(affiliationOf(room, ownId));
+    item.setRole(item.affiliation() == QXmppMucItem::MemberAffiliation ? QXmppMucItem::ParticipantRole
+                                                                       : QXmppMucItem::ModeratorRole);
     own.setMucItem(item);
     own.setMucStatusCodes(codes);
     sendEncodable(server(), own);
@@ -373,6 +370,8 @@ void RoomExtension::handleAdmin(const QDomElement& stanza, const QString& accoun
     }
     if (request.type() != QXmppIq::Set)
         return;
+    if (request.items().size() == 1 && handleModeration(stanza, account, room, request.items().first()))
+        return;
     QStringList removed;
     for (const QXmppMucItem& item : request.items()) {
         const QString id = host()->directoryIdOf(item.jid());
@@ -434,20 +433,146 @@ bool RoomExtension::sendMemberPresence(const QString& account, const QString& ro
     for (auto it = occupants.cbegin(); it != occupants.cend(); ++it) {
         if (host()->accountOf(it.key()) != account)
             continue;
-        QXmppPresence presence(left ? QXmppPresence::Unavailable : QXmppPresence::Available);
-        presence.setFrom(roomId + QLatin1Char('/') + user.displayName);
-        presence.setTo(it.key());
-        QXmppMucItem item;
-        item.setJid(user.jid);
-        const bool owner = user.id == room.ownerId;
-        item.setAffiliation(owner                  ? QXmppMucItem::OwnerAffiliation
-                : room.memberIds.contains(user.id) ? QXmppMucItem::MemberAffiliation
-                                                   : QXmppMucItem::NoAffiliation);
-        item.setRole(left ? QXmppMucItem::NoRole : owner ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
-        presence.setMucItem(item);
+        QXmppPresence presence = memberPresence(room, user, it.key());
+        if (left) {
+            presence.setType(QXmppPresence::Unavailable);
+            QXmppMucItem item = presence.mucItem();
+            item.setRole(QXmppMucItem::NoRole);
+            presence.setMucItem(item);
+        }
         sent = sendEncodable(server(), presence) || sent;
     }
+    // Coming in again ends a kick.
+    if (!left)
+        m_Kicked[roomId].remove(fromId);
     return sent;
+}
+
+QXmppMucItem::Affiliation RoomExtension::affiliationOf(const Room& room, const QString& userId) const
+{
+    if (userId == room.ownerId)
+        return QXmppMucItem::OwnerAffiliation;
+    if (room.moderatorIds.contains(userId))
+        return QXmppMucItem::AdminAffiliation;
+    return room.memberIds.contains(userId) ? QXmppMucItem::MemberAffiliation : QXmppMucItem::NoAffiliation;
+}
+
+QXmppPresence RoomExtension::memberPresence(const Room& room, const DirectoryUser& user, const QString& to) const
+{
+    QXmppPresence presence;
+    presence.setFrom(room.id + QLatin1Char('/') + user.displayName);
+    presence.setTo(to);
+    QXmppMucItem item;
+    item.setJid(user.jid);
+    item.setAffiliation(affiliationOf(room, user.id));
+    const bool moderating
+        = item.affiliation() == QXmppMucItem::OwnerAffiliation || item.affiliation() == QXmppMucItem::AdminAffiliation;
+    item.setRole(moderating ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
+    presence.setMucItem(item);
+    return presence;
+}
+
+bool RoomExtension::handleModeration(
+    const QDomElement& stanza, const QString& account, const Room& room, const QXmppMucItem& item)
+{
+    Moderation change;
+    if (item.role() == QXmppMucItem::NoRole)
+        change = Kick;
+    else if (item.affiliation() == QXmppMucItem::AdminAffiliation)
+        change = Promote;
+    else if (item.affiliation() == QXmppMucItem::MemberAffiliation)
+        change = Demote;
+    else
+        return false;
+    const QString ownId = world()->accounts().account(account).directoryId;
+    const QString targetId = host()->directoryIdOf(item.jid());
+    const QXmppMucItem::Affiliation own = affiliationOf(room, ownId);
+    const QXmppMucItem::Affiliation target = affiliationOf(room, targetId);
+    const QStringList names { QStringLiteral("kick"), QStringLiteral("promote"), QStringLiteral("demote") };
+    recorder()->record(QStringLiteral("room moderation requested"),
+        { { "room", room.id }, { "member", targetId }, { "change", names.at(change) } });
+    // The rank the room gives each standing: only a higher rank moderates a lower one.
+    const auto rank = [](QXmppMucItem::Affiliation affiliation) {
+        return affiliation == QXmppMucItem::OwnerAffiliation ? 3
+            : affiliation == QXmppMucItem::AdminAffiliation  ? 2
+                                                             : 1;
+    };
+    const bool allowed
+        = change == Kick ? rank(own) >= 2 && rank(own) > rank(target) : own == QXmppMucItem::OwnerAffiliation;
+    if (!allowed) {
+        SIMULATION_LOG_WARNING << "Room " << room.id << ": " << names.at(change) << " of '" << targetId
+                               << "' refused, the user does not moderate it";
+        replyError(stanza, QXmppStanza::Error::Auth, QXmppStanza::Error::Forbidden);
+        return true;
+    }
+    if (targetId.isEmpty() || target == QXmppMucItem::OwnerAffiliation
+        || (change != Kick && !room.memberIds.contains(targetId))) {
+        replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound);
+        return true;
+    }
+    if (change != Kick) {
+        const ChangeResult result = world()->rooms().setRoomModerator(account, room.id, targetId, change == Promote);
+        if (!result.accepted) {
+            replyError(stanza, QXmppStanza::Error::Auth, QXmppStanza::Error::Forbidden);
+            return true;
+        }
+    }
+    applyModeration(world()->rooms().room(account, room.id), targetId, change);
+    QXmppMucAdminIq done;
+    QXmppMucAdminIq request;
+    request.parse(stanza);
+    replyResult(request, done);
+    return true;
+}
+
+bool RoomExtension::moderateMember(
+    const QString& account, const QString& roomId, const QString& memberId, Moderation change)
+{
+    const Room room = world()->rooms().room(account, roomId);
+    if (room.id.isEmpty() || !room.memberIds.contains(memberId) || m_Occupants.value(roomId).isEmpty())
+        return false;
+    // A scripted change carries the owner's authority, whoever the account is.
+    if (change != Kick
+        && !world()->rooms().setRoomModerator(account, roomId, memberId, change == Promote, false).accepted)
+        return false;
+    applyModeration(world()->rooms().room(account, roomId), memberId, change);
+    return true;
+}
+
+void RoomExtension::applyModeration(const Room& room, const QString& memberId, Moderation change)
+{
+    const DirectoryUser user = world()->directory().user(memberId);
+    const QStringList names { QStringLiteral("kicked"), QStringLiteral("promoted"), QStringLiteral("demoted") };
+    recorder()->record(
+        QStringLiteral("room member ") + names.at(change), { { "room", room.id }, { "member", memberId } });
+    QMap<QString, QString>& occupants = m_Occupants[room.id];
+    if (change == Kick) {
+        m_Kicked[room.id].insert(memberId);
+        // A client of the member itself leaves the room.
+        for (auto it = occupants.begin(); it != occupants.end();) {
+            if (world()->accounts().account(host()->accountOf(it.key())).directoryId != memberId) {
+                ++it;
+                continue;
+            }
+            QXmppPresence gone(QXmppPresence::Unavailable);
+            gone.setFrom(room.id + QLatin1Char('/') + it.value());
+            gone.setTo(it.key());
+            gone.setMucStatusCodes({ OwnPresence, KickedStatus });
+            sendEncodable(server(), gone);
+            it = occupants.erase(it);
+        }
+    }
+    for (auto it = occupants.cbegin(); it != occupants.cend(); ++it) {
+        QXmppPresence presence = memberPresence(room, user, it.key());
+        if (change == Kick) {
+            presence.setType(QXmppPresence::Unavailable);
+            QXmppMucItem item = presence.mucItem();
+            item.setRole(QXmppMucItem::NoRole);
+            presence.setMucItem(item);
+            presence.setMucStatusCodes({ KickedStatus });
+        }
+        sendEncodable(server(), presence);
+    }
 }
 
 void RoomExtension::leaveAll(const QString& roomId)

@@ -9,14 +9,17 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
+#include <QXmppMucIq.h>
+#include <QXmppPresence.h>
 
 class QXmppDataForm;
 class QXmppMessage;
-class QXmppPresence;
 
 namespace Zelcor {
 namespace Simulation {
 
+struct DirectoryUser;
 struct Room;
 
 class RoomExtension : public WorldExtension
@@ -34,6 +37,12 @@ public:
     // clients in it tells them; false when none is in.
     bool sendMemberPresence(const QString& account, const QString& roomId, const QString& fromId, bool left);
 
+    enum Moderation { Kick, Promote, Demote };
+    // The room's owner changes a member's standing (a kick takes it out of the room until it
+    // comes in again) and every client in the room is told; false when it is no member or no
+    // client of the account is in the room.
+    bool moderateMember(const QString& account, const QString& roomId, const QString& memberId, Moderation change);
+
     static QXmppDataForm configurationForm(const Room& room);
     // The stream of `fullJid` ended: it is in no room any more.
     void removeOccupant(const QString& fullJid);
@@ -48,9 +57,18 @@ private:
     void refusePresence(const QXmppPresence& presence, QXmppStanza::Error::Condition condition);
     bool applyForm(const QString& account, Room room, const QXmppDataForm& form, QString* error);
     void leaveAll(const QString& roomId);
+    // A moderation request of a client: kick (role none), promote (admin) or demote (member).
+    // Only the owner promotes and demotes; the owner and moderators kick those below them.
+    bool handleModeration(
+        const QDomElement& stanza, const QString& account, const Room& room, const QXmppMucItem& item);
+    void applyModeration(const Room& room, const QString& memberId, Moderation change);
+    QXmppMucItem::Affiliation affiliationOf(const Room& room, const QString& userId) const;
+    QXmppPresence memberPresence(const Room& room, const DirectoryUser& user, const QString& to) const;
 
     // room -> client full JID -> nick
     QHash<QString, QMap<QString, QString>> m_Occupants;
+    // room -> directory ids a moderator took out, until they come in again
+    QHash<QString, QSet<QString>> m_Kicked;
 };
 
 } // namespace Simulation

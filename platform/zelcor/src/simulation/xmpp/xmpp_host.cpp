@@ -251,6 +251,17 @@ bool XmppHost::sendRoomPresence(const QString& account, const QString& roomId, c
     return true;
 }
 
+bool XmppHost::moderateRoomMember(const QString& account, const QString& roomId, const QString& memberId, int change)
+{
+    if (change < RoomExtension::Kick || change > RoomExtension::Demote
+        || !m_Rooms->moderateMember(account, roomId, memberId, RoomExtension::Moderation(change))) {
+        SIMULATION_LOG_WARNING << "Not changed: '" << memberId << "' is no member of room " << roomId
+                               << " or no client of '" << account << "' is in it";
+        return false;
+    }
+    return true;
+}
+
 bool XmppHost::inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason)
 {
     const QString from = jidOfDirectoryUser(fromId);

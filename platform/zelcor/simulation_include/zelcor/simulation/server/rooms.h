@@ -34,6 +34,10 @@ public:
     ChangeResult deleteRoom(const QString& account, const QString& roomId);
     ChangeResult addRoomMembers(const QString& account, const QString& roomId, const QStringList& memberIds);
     ChangeResult removeRoomMembers(const QString& account, const QString& roomId, const QStringList& memberIds);
+    // The owner makes a member a moderator of the room, or takes that away; `ownerOnly` false:
+    // the service does it on the owner's behalf (a scripted change).
+    ChangeResult setRoomModerator(
+        const QString& account, const QString& roomId, const QString& memberId, bool moderator, bool ownerOnly = true);
 
 signals:
     void roomAdded(const QString& account, const QString& roomId);
