@@ -55,7 +55,7 @@ public:
     enum ModerationRequest { KickRequest = 1, PromoteRequest = 2, DemoteRequest = 3 };
     Q_ENUM(ModerationRequest)
     // The room's status code of a removal by a moderator.
-    static const int KickedStatus = 307;
+    static constexpr int KickedStatus = 307;
 
     XmppChatController(Sessions::XmppSession* session, Databases::Comms* database, FtController* transfers,
         Contacts::Contacts* contacts, QObject* parent = nullptr);
