@@ -74,6 +74,8 @@ private slots:
             qPrintable(lines(info).join('\n')));
         const int before = lines(info).size();
         const int inRoom = participants->rowCount();
+        // The room itself is none of the people in it.
+        QCOMPARE(participants->indexOf(teamRoom), -1);
 
         QVERIFY(playScript(m_App, R"({ "version": 1, "events": [
             { "at": 0, "event": "roomPresence", "account": "demo", "room": "team-room@conference.velmora.test",

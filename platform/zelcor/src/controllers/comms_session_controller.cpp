@@ -278,9 +278,12 @@ void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
         if (taker->jid().isEmpty())
             taker->setJid(jid);
         taker->setChat(guard.data(), guard.data());
-        // A room's session follows who comes and goes in the room.
-        if (guard->isMultiUserRoom())
+        // A room's session follows who comes and goes in the room; the room itself is none of
+        // them.
+        if (guard->isMultiUserRoom()) {
+            taker->getParticipants()->setRemoteParty(nullptr, QString());
             new RoomOccupants(guard.data(), taker->getParticipants(), contacts, taker);
+        }
         // A chat the session lets go (closed, ignored) ends on the chat side too, so the peer's
         // next message starts a new one.
         connect(taker, &CommunicationSession::chatChanged, guard.data(), [taker, guard] {
