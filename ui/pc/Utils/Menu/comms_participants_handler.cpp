@@ -243,11 +243,12 @@ void CommsParticipantsHandler::onStoreDestroyed(QObject* storeObject)
         return;
     }
     // A store ends with its participant before the row goes: its slot stays empty until then,
-    // and its entry leaves the menu at once.
+    // and its entry leaves the menu at once. The store is only a QObject by now, so it is found
+    // by address and never cast back.
     for (int position = 0; position < m_Stores.size(); ++position) {
-        if (m_Stores.at(position) != gone)
+        MenuActionStore* store = m_Stores.at(position);
+        if (!store || store != gone)
             continue;
-        auto* store = static_cast<MenuActionStore*>(gone);
         m_Stores[position] = nullptr;
         Menu::MenuItem* entry = m_StoreToMenu.take(store);
         m_Handlers.remove(store);
