@@ -82,13 +82,28 @@ private slots:
         m_Engine.reset();
     }
 
+    // Items alone make no view; the first tooltip shown makes it, with its content.
+    void theViewWaitsForTheFirstTooltip()
+    {
+        const auto views = [] {
+            int count = 0;
+            for (QWindow* window : QGuiApplication::allWindows())
+                count += qobject_cast<ToolTipView*>(window) ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(views(), 0);
+        m_First->showToolTip(QStringLiteral("first"), 0);
+        QCOMPARE(views(), 1);
+        QVERIFY(ToolTipView::instance()->rootObject());
+        QTRY_VERIFY(ToolTipView::instance()->isVisible());
+    }
+
     void oneViewServesEveryItemWithoutReloading()
     {
         ToolTipView* view = ToolTipView::instance();
+        m_First->showToolTip(QStringLiteral("first"), 0);
         QQuickItem* content = view->rootObject();
         QVERIFY(content);
-
-        m_First->showToolTip(QStringLiteral("first"), 0);
         QTRY_VERIFY(view->isVisible());
         QCOMPARE(shownText(view), QStringLiteral("first"));
         m_Second->showToolTip(QStringLiteral("second one"), 0);

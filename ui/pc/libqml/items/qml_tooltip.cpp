@@ -28,7 +28,6 @@ const int parkedCoordinate = -10000;
 
 QmlToolTip::QmlToolTip(QQuickItem* parent)
     : QQuickItem(parent)
-    , m_View(ToolTipView::instance())
     , m_ShowTimer(new QTimer(this))
     , m_HideTimer(new QTimer(this))
 {
@@ -38,8 +37,8 @@ QmlToolTip::QmlToolTip(QQuickItem* parent)
     m_HideTimer->setSingleShot(true);
     CHECKED_CONNECT(m_ShowTimer, &QTimer::timeout, this, &QmlToolTip::showTimerTimeout);
     CHECKED_CONNECT(m_HideTimer, &QTimer::timeout, this, &QmlToolTip::hideTimerTimeout);
-    if (m_View)
-        m_View->loadContent();
+    // The shared view is made with the first tooltip shown: a window that shows none (the
+    // sign-in window at start-up) does not wait for it.
     // Read from the user settings group itself: before sign-in it holds the last user's choice.
     m_TooltipsEnabled = new Zelcor::Utils::SettingsValueBool(Zelcor::Setting::Keys::ShowTooltips, true, this);
 }
@@ -127,8 +126,9 @@ void QmlToolTip::hideToolTip()
 {
     m_ShowTimer->stop();
     m_HideTimer->stop();
+    // The view is shared: another item's tooltip on it goes too.
     if (!m_View)
-        return;
+        m_View = ToolTipView::instance();
     m_View->hide();
     m_View->setPosition(parkedCoordinate, parkedCoordinate);
 }
