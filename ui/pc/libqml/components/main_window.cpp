@@ -124,6 +124,11 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     connectWindowSignals();
     createActiveCommsModels();
     createContactModels();
+    m_ContactOrder = new ContactOrder(
+        session(), { m_ContactSearch, m_Executives, m_BlfWindowHolder, m_ContactSelectionHandler }, this);
+    CHECKED_CONNECT(m_ContactOrder, &ContactOrder::primarySortFieldChanged, this, &MainWindow::primarySortFieldChanged);
+    CHECKED_CONNECT(
+        m_ContactOrder, &ContactOrder::showOfflineContactsChanged, this, &MainWindow::showOfflineContactsChanged);
     m_AddressDialer = new AddressDialer(session(), m_ProvidersFactory, clientConfig(), this);
     createActionSources();
     createSearchManager();

@@ -12,6 +12,7 @@
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/chat_state.h"
 #include "libqml/components/MainWindow/contact_operations.h"
+#include "libqml/components/MainWindow/contact_order.h"
 #include "libqml/components/MainWindow/contact_search.h"
 #include "libqml/components/MainWindow/executive_calls.h"
 #include "libqml/components/MainWindow/history_section.h"
@@ -192,7 +193,7 @@ public:
     bool hasXmppError() const { return m_Chat->hasError(); }
     bool isRosterReceived() const { return m_Chat->isRosterReceived(); }
     bool isOfflineMode() const { return m_Chat->isOfflineMode(); }
-    bool showOfflineContacts() const { return m_ShowOfflineContacts; }
+    bool showOfflineContacts() const { return m_ContactOrder->showsOfflineContacts(); }
     bool hasGroups() const { return m_Chat->hasGroups(); }
     // The number the dial pad offers on Enter in an empty input.
     QString lastDialedNumber() const { return m_AddressDialer->lastDialedNumber(); }
@@ -341,9 +342,10 @@ public slots:
     void setAlwaysOnTop() { setAlwaysOnTop(true); }
     void setTimelineFilter(int type);
     void setOstrelEnabled(bool enabled) { m_Ostrel->setEnabled(enabled); }
-    void showOfflineContactsTriggered(bool checked);
-    void contactSortByFirstNameTriggered();
-    void contactSortByLastNameTriggered();
+    // The contact lists' order and offline filter (kept by ContactOrder).
+    void showOfflineContactsTriggered(bool checked) { m_ContactOrder->setShowOfflineContacts(checked); }
+    void contactSortByFirstNameTriggered() { m_ContactOrder->setPrimarySortField(false, m_ActiveView); }
+    void contactSortByLastNameTriggered() { m_ContactOrder->setPrimarySortField(true, m_ActiveView); }
     void clearSearchField();
 
     void cbSessionClosed();
@@ -359,7 +361,7 @@ public slots:
 
     // Called by the application.
     void preferencesChanged();
-    void onFuriganaSelectedChanged();
+    void onFuriganaSelectedChanged() { m_ContactOrder->furiganaSelectedChanged(); }
     // A dialling shortcut of another program: calls the address, after the user's confirmation
     // when the core library asks for one. The window takes every address, also one it then
     // refuses as not callable: the core library hands it to no one else.
@@ -481,7 +483,6 @@ private:
     void addDebugShortcuts();
 
     void setActiveView(const QString& view, int index);
-    void setPrimarySortField(bool lastName);
     // Writes the scene's view and records the left-pane button that shows it.
     void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
@@ -500,7 +501,6 @@ private:
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
     SearchField* m_SearchField = nullptr;
     bool m_MyRoomReady = false;
-    bool m_ShowOfflineContacts = false;
     // The active communications and the meetings, each with its selection.
     ActiveCommsLists* m_ActiveComms = nullptr;
     // The timeline, its tabs, filter, list and selection.
@@ -524,6 +524,7 @@ private:
     MyRoomEntries* m_MyRoomEntries = nullptr;
     ContactSearch* m_ContactSearch = nullptr;
     ContactOperations* m_ContactOperations = nullptr;
+    ContactOrder* m_ContactOrder = nullptr;
     // The team telephony window comes when busy lamps do; until then it is null and every user checks.
     BlfWindowHolder* m_BlfWindowHolder = nullptr;
     AddressDialer* m_AddressDialer = nullptr;

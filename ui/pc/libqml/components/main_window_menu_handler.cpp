@@ -28,6 +28,7 @@ void MainWindow::createMenuHandler(
         m_Selections->activeCommsSources(), m_Selections->contactSources(), chatRoomActions,
         m_CommsWindowManager.data(), this);
     m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionAlwaysOnTop), alwaysOnTop);
+    m_ContactOrder->setMenuHandler(m_MenuHandler);
     connectMenuHandler();
     // Cut, Copy and Paste of the popups and of the window's menu bar act on the same field.
     setTextFieldActionsHandler(m_MenuHandler->getTextFieldActionsHandler());
