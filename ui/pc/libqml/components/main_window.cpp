@@ -94,6 +94,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     , m_MenuActionProvider(menuActionProvider)
 {
     setObjectName(QStringLiteral("mainWindow"));
+    m_Views = new ViewSwitcher([this]() { return rootObject(); }, this);
     // Without a client (a window built over a session alone) the factory's session is the one.
     m_Session = client ? client->currentSession() : (factory ? factory->getSessionManager() : nullptr);
     const bool chatPresence = configFlag(Ids::XmppEnabled);
@@ -358,6 +359,7 @@ void MainWindow::createLeftPane()
 {
     m_LeftPane = new LeftPane(
         session(), m_ProvidersFactory ? m_ProvidersFactory->getCommsSessionWatcherEnabler() : nullptr, this);
+    m_Views->setButtons(m_LeftPane->buttons());
     CHECKED_CONNECT(
         m_LeftPane->errors(), &Models::ErrorInfoModel::settingsActivated, this, &MainWindow::openSettingsPage);
     // Without a directory the directory view shows an empty list.

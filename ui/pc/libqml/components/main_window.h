@@ -22,6 +22,7 @@
 #include "libqml/components/MainWindow/ostrel_section.h"
 #include "libqml/components/MainWindow/presence_dialogs.h"
 #include "libqml/components/MainWindow/search_field.h"
+#include "libqml/components/MainWindow/view_switcher.h"
 #include "libqml/components/MainWindow/web_buttons.h"
 #include "libqml/components/MainWindow/window_geometry.h"
 #include "libqml/window/qml_window.h"
@@ -230,8 +231,8 @@ public:
     QString displayName() const;
     BlfWindow* blfWindow() const { return m_BlfWindowHolder->window(); }
 
-    QString activeView() const { return m_ActiveView; }
-    QDateTime activeViewChangedTime() const { return m_ActiveViewChangedTime; }
+    QString activeView() const { return m_Views->activeView(); }
+    QDateTime activeViewChangedTime() const { return m_Views->changedTime(); }
     QString searchText() const { return m_SearchField->text(); }
     Utils::Search::SearchManager* searchManager() const { return m_ContactSearch->searchManager(); }
     const QTimer* searchTextChangedDelay() const { return m_SearchField->delay(); }
@@ -318,16 +319,16 @@ signals:
     void recentNumbersModelChanged();
 
 public slots:
-    // View switching: each writes the scene's view and records the left-pane button.
-    void showContactList();
-    void showRoomsList();
+    // View switching: each writes the scene's view and records the left-pane button (ViewSwitcher).
+    void showContactList() { m_Views->show(ViewSwitcher::Contacts); }
+    void showRoomsList() { m_Views->show(ViewSwitcher::Rooms); }
     void showCallHistory();
     void showChatHistory();
-    void showDialpad();
-    void showEnterpriseDirectory();
-    void showWebLinks(int index);
-    void showOstrel();
-    void showSettings();
+    void showDialpad() { m_Views->show(ViewSwitcher::Dialpad); }
+    void showEnterpriseDirectory() { m_Views->show(ViewSwitcher::Directory); }
+    void showWebLinks(int index) { m_Views->show(ViewSwitcher::WebButton, index); }
+    void showOstrel() { m_Views->show(ViewSwitcher::Ostrel); }
+    void showSettings() { m_Views->show(ViewSwitcher::Settings); }
     void showEmojiPicker() { }
 
     // The "New..." tab in one of its modes (main_window_creation.cpp); openNewTab starts a chat
@@ -344,8 +345,8 @@ public slots:
     void setOstrelEnabled(bool enabled) { m_Ostrel->setEnabled(enabled); }
     // The contact lists' order and offline filter (kept by ContactOrder).
     void showOfflineContactsTriggered(bool checked) { m_ContactOrder->setShowOfflineContacts(checked); }
-    void contactSortByFirstNameTriggered() { m_ContactOrder->setPrimarySortField(false, m_ActiveView); }
-    void contactSortByLastNameTriggered() { m_ContactOrder->setPrimarySortField(true, m_ActiveView); }
+    void contactSortByFirstNameTriggered() { m_ContactOrder->setPrimarySortField(false, activeView()); }
+    void contactSortByLastNameTriggered() { m_ContactOrder->setPrimarySortField(true, activeView()); }
     void clearSearchField();
 
     void cbSessionClosed();
@@ -482,17 +483,13 @@ private:
     void createOstrelLoader();
     void addDebugShortcuts();
 
-    void setActiveView(const QString& view, int index);
-    // Writes the scene's view and records the left-pane button that shows it.
-    void showView(const QString& view, int buttonType, int index = 0);
     bool invokeSceneFunction(const char* name);
     Zelcor::Sessions::SessionManagerBase* session() const;
     const Zelcor::Configuration::Config* clientConfig() const;
     bool configFlag(int id) const;
     bool sessionConfigFlag(int id) const;
 
-    QString m_ActiveView;
-    QDateTime m_ActiveViewChangedTime;
+    ViewSwitcher* m_Views = nullptr;
     Providers::Factory* m_ProvidersFactory = nullptr;
     QPointer<Utils::CommunicationsWindowManager> m_CommsWindowManager;
     Utils::ContactSelectionHandler* m_ContactSelectionHandler = nullptr;

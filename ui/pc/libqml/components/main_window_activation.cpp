@@ -45,10 +45,6 @@ namespace {
 
 namespace Ids = Zelcor::Configuration::Ids;
 namespace Keys = Zelcor::Setting::Keys;
-using ButtonType = Models::LeftPaneButtonsModel::LeftPaneButtonType;
-
-const char* const activeViewName = "activeView";
-
 QUrl& sceneUrlStore()
 {
     static QUrl url(QStringLiteral("qrc:/windows/MainWindow/MainWindow.qml"));
@@ -107,12 +103,8 @@ bool MainWindow::activate()
     const QRect saved = m_Geometry->restoredGeometry();
     const bool loaded = loadQML(sceneUrl(), false);
     bool bound = true;
-    if (QQuickItem* view = rootObject() ? rootObject()->findChild<QQuickItem*>(activeViewName) : nullptr) {
-        m_ActiveView = view->property("state").toString();
-        m_ActiveViewChangedTime = QDateTime::currentDateTimeUtc();
-        if (loaded)
-            bound = bool(CHECKED_CONNECT(view, &QQuickItem::stateChanged, this, &MainWindow::activeViewChanged));
-    }
+    if (QQuickItem* view = m_Views->readSceneView(); view && loaded)
+        bound = bool(CHECKED_CONNECT(view, &QQuickItem::stateChanged, this, &MainWindow::activeViewChanged));
     if (!loaded)
         LOG_ERROR << "The main window's scene " << sceneUrl().toString() << " did not load; its views stay unbound";
 
@@ -120,34 +112,9 @@ bool MainWindow::activate()
     return loaded && bound;
 }
 
-void MainWindow::setActiveView(const QString& view, int index)
-{
-    QQuickItem* item = rootObject() ? rootObject()->findChild<QQuickItem*>(activeViewName) : nullptr;
-    if (!item)
-        return;
-    item->setProperty("buttonIndex", index);
-    item->setProperty("state", view);
-}
-
-void MainWindow::showView(const QString& view, int buttonType, int index)
-{
-    setActiveView(view, index);
-    m_LeftPane->buttons()->setLastActiveView(buttonType, index);
-}
-
-void MainWindow::showContactList()
-{
-    showView(QStringLiteral("contactsView"), ButtonType::ContactsButton);
-}
-
-void MainWindow::showRoomsList()
-{
-    showView(QStringLiteral("roomsView"), ButtonType::RoomsButton);
-}
-
 void MainWindow::showCallHistory()
 {
-    showView(QStringLiteral("callHistoryView"), ButtonType::CallHistoryButton);
+    m_Views->show(ViewSwitcher::CallHistory);
     // A history tab that asked for the view names its filter.
     const QVariant filter = sender() ? sender()->property("timelineFilterType") : QVariant();
     if (filter.isValid())
@@ -156,43 +123,16 @@ void MainWindow::showCallHistory()
 
 void MainWindow::showChatHistory()
 {
-    showView(QStringLiteral("chatHistoryView"), ButtonType::ChatHistoryButton);
+    m_Views->show(ViewSwitcher::ChatHistory);
     setTimelineFilter(Zelcor::Models::TimelineFilter::Chat);
     invokeSceneFunction("moveFocusToHistoryContainerItem");
-}
-
-void MainWindow::showDialpad()
-{
-    showView(QStringLiteral("dialpadView"), ButtonType::DialpadButton);
-}
-
-void MainWindow::showEnterpriseDirectory()
-{
-    showView(QStringLiteral("directoryView"), ButtonType::DirectoryButton);
-}
-
-void MainWindow::showWebLinks(int index)
-{
-    showView(QStringLiteral("webButtonView"), ButtonType::WebButton, index);
-}
-
-void MainWindow::showOstrel()
-{
-    showView(QStringLiteral("ostrelView"), ButtonType::OstrelButton);
-}
-
-void MainWindow::showSettings()
-{
-    setActiveView(QStringLiteral("settingsView"), 0);
 }
 
 void MainWindow::activeViewChanged(const QString& view)
 {
     m_Selections->viewChanged();
 
-    const QString previous = m_ActiveView;
-    m_ActiveView = view;
-    m_ActiveViewChangedTime = QDateTime::currentDateTimeUtc();
+    const QString previous = m_Views->follow(view);
 
     if (!isHistoryView(view)) {
         m_ContactSearch->updatePrimarySortField(view);
@@ -211,8 +151,8 @@ QString MainWindow::getHelpContext()
 {
     const auto* settings = qobject_cast<const Utils::Settings::SettingsModel*>(m_SettingsModel.data());
     const QString context
-        = m_ActiveView == QLatin1String("settingsView") && settings ? settings->activePageHelpContext() : QString();
-    return context.isEmpty() ? m_ActiveView : context;
+        = m_Views->isActive(ViewSwitcher::Settings) && settings ? settings->activePageHelpContext() : QString();
+    return context.isEmpty() ? activeView() : context;
 }
 
 bool MainWindow::invokeSceneFunction(const char* name)

@@ -12,23 +12,14 @@
 
 namespace QML {
 
-namespace {
-
-bool isCallHistory(const QString& view)
-{
-    return view == QLatin1String("callHistoryView");
-}
-
-} // namespace
-
 void MainWindow::setTimelineFilter(int type)
 {
-    m_History->setFilter(type, isCallHistory(m_ActiveView));
+    m_History->setFilter(type, m_Views->isActive(ViewSwitcher::CallHistory));
 }
 
 void MainWindow::setFilterForTimelineTab(int index)
 {
-    m_History->setFilterOfTab(index, isCallHistory(m_ActiveView));
+    m_History->setFilterOfTab(index, m_Views->isActive(ViewSwitcher::CallHistory));
 }
 
 QAbstractItemModel* MainWindow::timelineTabsSorted() const
@@ -48,7 +39,7 @@ void MainWindow::deleteVoicemailsConfirmed()
 
 void MainWindow::clearAndFetchRooms()
 {
-    if (m_ActiveView == QLatin1String("roomsView") && m_ChatRoomsFilter)
+    if (m_Views->isActive(ViewSwitcher::Rooms) && m_ChatRoomsFilter)
         m_ChatRoomsFilter->clearAndFetchRooms();
 }
 

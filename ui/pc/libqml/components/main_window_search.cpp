@@ -30,7 +30,7 @@ void MainWindow::searchTextChanged(const QString& text, bool clearSelection)
 {
     m_SearchField->setText(text);
     hideContactMouseOver();
-    if (m_ActiveView == QLatin1String("roomsView")) {
+    if (m_Views->isActive(ViewSwitcher::Rooms)) {
         if (m_ChatRoomsFilter)
             m_ChatRoomsFilter->setFilterRegExp(QRegExp(QRegExp::escape(text), Qt::CaseInsensitive));
         return;
@@ -44,7 +44,7 @@ void MainWindow::searchTextChanged(const QString& text, bool clearSelection)
 void MainWindow::searchTextChangedDelayed()
 {
     m_AddressDialer->setSearchText(m_SearchField->text());
-    if (m_ContactSearch->show(m_SearchField->text(), m_ActiveView, m_SearchField->isPresenceSearch()))
+    if (m_ContactSearch->show(m_SearchField->text(), activeView(), m_SearchField->isPresenceSearch()))
         emit isSearchViewChanged();
 }
 
