@@ -32,6 +32,7 @@
 #include "libqml/components/MainWindow/history_section.h"
 #include "libqml/components/MainWindow/left_pane.h"
 #include "libqml/components/MainWindow/list_selections.h"
+#include "libqml/components/MainWindow/menu_connections.h"
 #include "libqml/components/MainWindow/ostrel_section.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
@@ -144,7 +145,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     Zelcor::Sessions::XmppSession* chat = session() ? session()->getXmppSession() : nullptr;
     if (chat && sessionConfigFlag(Ids::ProjectRoomsEnabled))
         CHECKED_CONNECT(chat, &Zelcor::Sessions::XmppSession::mucServerChanged, this, &MainWindow::clearAndFetchRooms);
-    connectMenuActions(menuActionProvider, chatPresence);
+    MenuConnections::connectActions(this, menuActionProvider, chatPresence);
     m_MenuActionProvider = menuActionProvider;
     Utils::ChatRoomActions* chatRoomActions = nullptr;
     if (chats && m_CommsWindowManager) {
@@ -365,41 +366,6 @@ void MainWindow::createLeftPane()
     // Without a directory the directory view shows an empty list.
     if (m_LeftPane->buttons()->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton)
         m_ContactSearch->showDirectory();
-}
-
-void MainWindow::connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence)
-{
-    if (!menuActions)
-        return;
-    using Providers::MenuActionId;
-    using Utils::Settings::SettingsPageType;
-    // The settings open after the menu has closed.
-    if (QAction* incoming = menuActions->getAction(MenuActionId::ActionSettingsIncomingCalls))
-        CHECKED_CONNECT(
-            incoming, &QAction::triggered, this, [this]() { emit openSettingsPage(SettingsPageType::IncomingCalls); },
-            Qt::QueuedConnection);
-    if (QAction* outgoing = menuActions->getAction(MenuActionId::ActionSettingsOutgoingCalls))
-        CHECKED_CONNECT(
-            outgoing, &QAction::triggered, this, [this]() { emit openSettingsPage(SettingsPageType::OutgoingCalls); },
-            Qt::QueuedConnection);
-
-    CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionAlwaysOnTop), &QAction::triggered, this,
-        qOverload<bool>(&MainWindow::setAlwaysOnTop));
-    CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactSortByFirstName), &QAction::triggered, this,
-        &MainWindow::contactSortByFirstNameTriggered);
-    CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactSortByLastName), &QAction::triggered, this,
-        &MainWindow::contactSortByLastNameTriggered);
-    if (chatPresence) {
-        CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactShowOfflineContacts), &QAction::triggered,
-            this, &MainWindow::showOfflineContactsTriggered);
-        CHECKED_CONNECT(menuActions->getAction(MenuActionId::ActionContactShowProfilePhotos), &QAction::triggered,
-            m_ProvidersFactory, &Providers::Factory::showProfilePhotosTriggered);
-    }
-    if (QAction* testCall = menuActions->getAction(MenuActionId::ActionTestCall))
-        CHECKED_CONNECT(testCall, &QAction::triggered, this, &MainWindow::testCallTriggered);
-    if (QAction* queues = menuActions->getAction(MenuActionId::ActionCallCenterQueues))
-        CHECKED_CONNECT(queues, &QAction::triggered, this, &MainWindow::openCallCenterQueuesSettings);
-    connectMyRoomMenuActions(menuActions);
 }
 
 void MainWindow::connectBackgroundActivation()

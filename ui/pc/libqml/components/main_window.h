@@ -107,6 +107,7 @@ namespace QML {
 class ActiveCommsLists;
 class BlfWindow;
 class ContactMouseOver;
+class MenuConnections;
 
 class MainWindow : public Window
 {
@@ -460,6 +461,9 @@ private slots:
     void settingVoicemailsReadStatusFailed() { m_History->showReadStateFailed(); }
 
 private:
+    // Connects the menus' requests to the window's slots.
+    friend class MenuConnections;
+
     // Construction, in the order the constructor runs it.
     void connectSessionSignals(bool chatPresence);
     void createCallSettingsToolbarHelper();
@@ -472,14 +476,11 @@ private:
     void createContactMouseOver();
     void createTimeline();
     void createLeftPane();
-    void connectMenuActions(Providers::MenuActionProvider* menuActions, bool chatPresence);
     void connectBackgroundActivation();
     // The popup menus and what their requests reach (main_window_menu_handler.cpp).
     void createMenuHandler(
         Providers::MenuActionProvider* menuActions, Utils::ChatRoomActions* chatRoomActions, bool alwaysOnTop);
-    void connectMenuHandler();
     void createMenuBar();
-    void connectMyRoomMenuActions(Providers::MenuActionProvider* menuActions);
     void createOstrelLoader();
     void addDebugShortcuts();
 

@@ -1,9 +1,10 @@
-// MainWindow: the popup-menu handler and what its requests reach: the window's own slots, the
-// scene (through changeAvatar) and the history model.
+// MainWindow: the popup-menu handler (its requests wired by MenuConnections) and the own photo's
+// reset it asks for.
 
 #include "libqml/components/main_window.h"
 
 #include "libqml/components/MainWindow/list_selections.h"
+#include "libqml/components/MainWindow/menu_connections.h"
 
 #include "Providers/menu_action_id.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
@@ -29,36 +30,9 @@ void MainWindow::createMenuHandler(
         m_CommsWindowManager.data(), this);
     m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionAlwaysOnTop), alwaysOnTop);
     m_ContactOrder->setMenuHandler(m_MenuHandler);
-    connectMenuHandler();
+    MenuConnections::connectHandler(this, m_MenuHandler, m_History->timeline());
     // Cut, Copy and Paste of the popups and of the window's menu bar act on the same field.
     setTextFieldActionsHandler(m_MenuHandler->getTextFieldActionsHandler());
-}
-
-void MainWindow::connectMenuHandler()
-{
-    using Utils::MenuHandler;
-    using Zelcor::Models::Timeline;
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::aboutToOpenMenu, this, &Window::aboutToOpenMenu);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::openMenu, this, &Window::openMenu);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::commActionTriggered, this, &MainWindow::commActionTriggered);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::startMyRoom, this, &MainWindow::emitStartMyRoom);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::changeAvatarTriggered, this, &MainWindow::changeAvatar);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearAvatarTriggered, this, &MainWindow::clearAvatar);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::newChatTriggered, this, &MainWindow::openNewTab);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::newContactTriggered, this, &MainWindow::onNewContactTriggered);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::addGroupTriggered, this, &MainWindow::onNewGroupTriggered);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::addContactsToGroup, this, &MainWindow::addContactsToGroupTriggered);
-    CHECKED_CONNECT(
-        m_MenuHandler, &MenuHandler::removeContactsFromGroup, this, &MainWindow::removeContactsFromGroupTriggered);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::removeContactsTriggered, this, &MainWindow::removeContactsTriggered);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearMissedCallsAndVoiceMails, m_History->timeline(),
-        &Timeline::clearMissedCallsAndVoiceMails);
-    CHECKED_CONNECT(
-        m_MenuHandler, &MenuHandler::clearMissedChats, m_History->timeline(), &Timeline::clearMissedChatItems);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::clearMissedCalls, m_History->timeline(), &Timeline::clearMissedCalls);
-    CHECKED_CONNECT(
-        m_MenuHandler, &MenuHandler::clearUnreadVoiceMails, m_History->timeline(), &Timeline::clearUnreadVoiceMails);
-    CHECKED_CONNECT(m_MenuHandler, &MenuHandler::deleteVoiceMails, this, &MainWindow::deleteVoiceMails);
 }
 
 void MainWindow::clearAvatar()

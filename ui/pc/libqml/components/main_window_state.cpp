@@ -1,5 +1,5 @@
-// What the scene reads of the session through the window (chat state, roster, history filter,
-// models, web buttons) and the slots the session and the application drive.
+// What the scene reads of the session through the window (the own contact and its room, chat
+// history, models, web buttons) and the slots the session and the application drive.
 
 #include "libqml/components/main_window.h"
 
@@ -49,6 +49,16 @@ QObject* MainWindow::ownContact() const
     const auto contacts
         = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     return contacts ? contacts->getContact(0).data() : nullptr;
+}
+
+QString MainWindow::getMyRoomToolTip()
+{
+    return m_MyRoomEntries->toolTip(qobject_cast<Zelcor::Contacts::IContact*>(ownContact()));
+}
+
+void MainWindow::showOwnContactCard()
+{
+    m_MyRoomEntries->showOwnContactCard(qobject_cast<Zelcor::Contacts::IContact*>(ownContact()));
 }
 
 QString MainWindow::displayName() const
