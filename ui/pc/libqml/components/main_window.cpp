@@ -34,6 +34,7 @@
 #include "libqml/components/MainWindow/list_selections.h"
 #include "libqml/components/MainWindow/menu_connections.h"
 #include "libqml/components/MainWindow/ostrel_section.h"
+#include "libqml/components/MainWindow/session_connections.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/active_comms_source_composite.h"
@@ -119,11 +120,10 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     CHECKED_CONNECT(m_Chat, &ChatState::connectStateChanged, this, &MainWindow::xmppConnectStateChanged);
     CHECKED_CONNECT(m_Chat, &ChatState::offlineModeChanged, this, &MainWindow::offlineModeChanged);
 
-    connectSessionSignals(chatPresence);
+    SessionConnections::connectState(this, chatPresence);
     setTitle(QCoreApplication::applicationName());
     createCallSettingsToolbarHelper();
     createWebButtons();
-    connectWindowSignals();
     createActiveCommsModels();
     createContactModels();
     m_ContactOrder = new ContactOrder(
@@ -142,9 +142,6 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     Zelcor::Controllers::XmppChatController* chats = session() ? session()->xmppChatController() : nullptr;
     if (chats)
         m_ChatRoomsFilter = chats->getChatRoomsFilter();
-    Zelcor::Sessions::XmppSession* chat = session() ? session()->getXmppSession() : nullptr;
-    if (chat && sessionConfigFlag(Ids::ProjectRoomsEnabled))
-        CHECKED_CONNECT(chat, &Zelcor::Sessions::XmppSession::mucServerChanged, this, &MainWindow::clearAndFetchRooms);
     MenuConnections::connectActions(this, menuActionProvider, chatPresence);
     m_MenuActionProvider = menuActionProvider;
     Utils::ChatRoomActions* chatRoomActions = nullptr;
@@ -160,7 +157,6 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_BlfWindowHolder->setHelpers(m_MenuHandler, m_ProvidersFactory, m_CommsWindowManager.data());
     m_AddressDialer->setSelectionsToClear({ m_ContactSelectionHandler, m_History->selectionHandler() });
 
-    connectBackgroundActivation();
     m_DialpadButtonsModel = new Models::DialpadButtonsModel(this);
     m_DialpadButtonsModel->setSourceModel(m_StatusBarActionsProvider);
     m_DialpadButtonsModel->sort(0, Qt::AscendingOrder);
@@ -168,19 +164,11 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_SearchField = new SearchField(this);
     CHECKED_CONNECT(m_SearchField->delay(), &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
     CHECKED_CONNECT(m_SearchField, &SearchField::presenceSearchChanged, this, &MainWindow::isPresenceSearchChanged);
-    if (Zelcor::Sessions::SessionManagerBase* current = session())
-        CHECKED_CONNECT(current, &Zelcor::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled, this,
-            &MainWindow::onPresenceOnDemandFeatureEnabled);
 
     createOstrelLoader();
     addDebugShortcuts();
     m_History->timeline()->setLastCallLogsVisitedTime(QDateTime::currentDateTime());
-    if (Zelcor::Communications::ImSyncHandler* sync = session() ? session()->imSyncHandler() : nullptr)
-        CHECKED_CONNECT(sync, &Zelcor::Communications::ImSyncHandler::fetchTimestampChanged, this,
-            &MainWindow::chatHistoryLastUpdatedChanged);
-    if (Utils::PresenceHelper* presence = m_ProvidersFactory ? m_ProvidersFactory->getPresenceHelper() : nullptr)
-        CHECKED_CONNECT(presence, &Utils::PresenceHelper::openAdvancedPresenceDialog, this,
-            &MainWindow::onOpenAdvancedPresenceDialog);
+    SessionConnections::connectRequests(this);
 }
 
 MainWindow::~MainWindow()
@@ -201,24 +189,6 @@ MainWindow::~MainWindow()
     m_ContactSearch->deleteLists();
 }
 
-void MainWindow::connectSessionSignals(bool chatPresence)
-{
-    Zelcor::Sessions::SessionManagerBase* current = session();
-    if (!current)
-        return;
-    if (Zelcor::Services::CallSettingsHandler* services = current->getCallSettingsHandler())
-        CHECKED_CONNECT(services, &Zelcor::Services::CallSettingsHandler::servicesReady, this,
-            &MainWindow::onCallSettingsServicesReady);
-    Zelcor::Sessions::XmppSession* chat = current->getXmppSession();
-    if (chatPresence && chat) {
-        CHECKED_CONNECT(
-            chat, &Zelcor::Sessions::SubSession::stateChanged, this, &MainWindow::onXmppConnectStateChanged);
-        if (configFlag(Ids::PresenceRulesEnabled))
-            CHECKED_CONNECT(
-                chat, &Zelcor::Sessions::XmppSession::presenceRulesEnabled, this, &MainWindow::presenceRulesEnabled);
-    }
-}
-
 void MainWindow::createCallSettingsToolbarHelper()
 {
     m_CallSettingsToolbarHelper = new Utils::CallSettingsToolbarHelper(
@@ -233,41 +203,6 @@ void MainWindow::createWebButtons()
     for (Utils::WebButtonUiHelper* helper : m_WebButtons->uiHelpers()) {
         CHECKED_CONNECT(helper, &Utils::WebButtonUiHelper::keloLinkClicked, this, &MainWindow::keloLinkClicked);
         CHECKED_CONNECT(helper, &Utils::WebButtonUiHelper::openLinkInTab, this, &MainWindow::onOpenLinkInTab);
-    }
-}
-
-void MainWindow::connectWindowSignals()
-{
-    if (Zelcor::Controllers::CommsSessionController* comms
-        = session() ? session()->commsSessionController() : nullptr) {
-        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::chatChanged, this,
-            &MainWindow::handleChatChangedActivityToDisableMinimize);
-        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::chatActivityChanged, this,
-            &MainWindow::disableAutoMinimize);
-    }
-    CHECKED_CONNECT(this, &Window::alwaysOnTopChanged, this, &MainWindow::windowAlwaysOnTopChanged);
-    CHECKED_CONNECT(this, &Window::isFullscreenChanged, this, &MainWindow::windowFullScreenChanged);
-    // Without a window manager both rows log their null receiver and reach no one.
-    Utils::CommunicationsWindowManager* commsWin = m_CommsWindowManager.data();
-    CHECKED_CONNECT(this, &MainWindow::checkVoiceMails, commsWin, &Utils::CommunicationsWindowManager::checkVoiceMails);
-    // Sessions' participant lists follow the contact list's order.
-    CHECKED_CONNECT(this, &MainWindow::primarySortFieldChanged, commsWin,
-        &Utils::CommunicationsWindowManager::primarySortFieldChanged);
-    const auto contacts
-        = session() ? session()->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
-    if (m_Client)
-        CHECKED_CONNECT(
-            m_Client, &Zelcor::Client::xmppRosterReceivedChanged, this, &MainWindow::xmppRosterReceivedChanged);
-    else if (contacts)
-        CHECKED_CONNECT(
-            contacts.data(), &Zelcor::Contacts::Contacts::rosterReceived, this, &MainWindow::xmppRosterReceivedChanged);
-    // The group headers come and go with the roster's groups.
-    if (contacts) {
-        CHECKED_CONNECT(
-            contacts.data(), &Zelcor::Contacts::Contacts::rosterReceived, this, &MainWindow::hasGroupsChanged);
-        CHECKED_CONNECT(contacts.data(), &Zelcor::Contacts::Contacts::groupAdded, this, &MainWindow::hasGroupsChanged);
-        CHECKED_CONNECT(
-            contacts.data(), &Zelcor::Contacts::Contacts::groupRemoved, this, &MainWindow::hasGroupsChanged);
     }
 }
 
@@ -366,20 +301,6 @@ void MainWindow::createLeftPane()
     // Without a directory the directory view shows an empty list.
     if (m_LeftPane->buttons()->lastActiveView() == Models::LeftPaneButtonsModel::DirectoryButton)
         m_ContactSearch->showDirectory();
-}
-
-void MainWindow::connectBackgroundActivation()
-{
-    Zelcor::Controllers::CommsSessionController* comms = session() ? session()->commsSessionController() : nullptr;
-    if (!configFlag(Ids::ShowAudioOnlyCalls)) {
-        LOG_OTHER << "Connect signaling for background activation.";
-        if (comms)
-            CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::handleBackgroundActivationChange, this,
-                &MainWindow::handleBackgroundActivation);
-    }
-    if (comms)
-        CHECKED_CONNECT(comms, &Zelcor::Controllers::CommsSessionController::droppedOnCommunication, this,
-            &MainWindow::clearSearchField);
 }
 
 void MainWindow::createMenuBar()

@@ -108,6 +108,7 @@ class ActiveCommsLists;
 class BlfWindow;
 class ContactMouseOver;
 class MenuConnections;
+class SessionConnections;
 
 class MainWindow : public Window
 {
@@ -461,14 +462,13 @@ private slots:
     void settingVoicemailsReadStatusFailed() { m_History->showReadStateFailed(); }
 
 private:
-    // Connects the menus' requests to the window's slots.
+    // Connect the menus' and the session's signals to the window's slots.
     friend class MenuConnections;
+    friend class SessionConnections;
 
     // Construction, in the order the constructor runs it.
-    void connectSessionSignals(bool chatPresence);
     void createCallSettingsToolbarHelper();
     void createWebButtons();
-    void connectWindowSignals();
     void createActiveCommsModels();
     void createContactModels();
     void createActionSources();
@@ -476,7 +476,6 @@ private:
     void createContactMouseOver();
     void createTimeline();
     void createLeftPane();
-    void connectBackgroundActivation();
     // The popup menus and what their requests reach (main_window_menu_handler.cpp).
     void createMenuHandler(
         Providers::MenuActionProvider* menuActions, Utils::ChatRoomActions* chatRoomActions, bool alwaysOnTop);
