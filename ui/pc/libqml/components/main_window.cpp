@@ -2,9 +2,7 @@
 
 #include "Models/dialpad_buttons_model.h"
 #include "Models/error_info_model.h"
-#include "Models/left_pane_button_filter.h"
 #include "Models/left_pane_buttons_model.h"
-#include "Providers/media_audio_helper.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
@@ -19,7 +17,6 @@
 #include "Utils/app_logging.h"
 #include "Utils/badge_handler.h"
 #include "Utils/chat_room_actions.h"
-#include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
 #include "Utils/room_invitation_notice.h"
 #include "Utils/web_button_ui_helper.h"
@@ -35,43 +32,24 @@
 #include "libqml/components/MainWindow/menu_connections.h"
 #include "libqml/components/MainWindow/ostrel_section.h"
 #include "libqml/components/MainWindow/session_connections.h"
-#include "libqml/components/blf_window.h"
-#include "libqml/components/contact_mouse_over.h"
-#include "zelcor/actions/active_comms_source_composite.h"
-#include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/client.h"
-#include "zelcor/communications/im_sync_handler.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
-#include "zelcor/contacts/igroup.h"
-#include "zelcor/controllers/comms_session_controller.h"
-#include "zelcor/controllers/search/signal_mediator.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/media_engine/call_controller.h"
-#include "zelcor/models/active_comms_filter.h"
 #include "zelcor/models/active_comms_model.h"
 #include "zelcor/models/chat_rooms_model.h"
-#include "zelcor/models/contact_group_sort_proxy.h"
-#include "zelcor/models/groups.h"
-#include "zelcor/models/search_filter.h"
-#include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
 #include "zelcor/models/timeline.h"
-#include "zelcor/presence/presence_on_demand_handler.h"
-#include "zelcor/services/call_settings_handler.h"
-#include "zelcor/services/web_button_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
-#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
-#include <QSortFilterProxyModel>
 
 namespace QML {
 
@@ -97,6 +75,7 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
 {
     setObjectName(QStringLiteral("mainWindow"));
     m_Views = new ViewSwitcher([this]() { return rootObject(); }, this);
+    m_HoverCard = new ContactHoverCard(m_ProvidersFactory, this, this);
     // Without a client (a window built over a session alone) the factory's session is the one.
     m_Session = client ? client->currentSession() : (factory ? factory->getSessionManager() : nullptr);
     const bool chatPresence = configFlag(Ids::XmppEnabled);
@@ -134,7 +113,6 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_AddressDialer = new AddressDialer(session(), m_ProvidersFactory, clientConfig(), this);
     createActionSources();
     createSearchManager();
-    createContactMouseOver();
     createTimeline();
     m_Selections->setLists({ m_ContactSelectionHandler, m_ActiveComms->communications().handler,
         m_ActiveComms->meetings().handler, m_History->selectionHandler() });
@@ -183,7 +161,7 @@ MainWindow::~MainWindow()
     // The contacts manager forgets its ad-hoc contacts when they go.
     delete m_AddressDialer;
     m_AddressDialer = nullptr;
-    delete m_ContactMouseOver.data();
+    m_HoverCard->deleteCard();
     // The team telephony window has no parent: it goes with this window.
     m_BlfWindowHolder->deleteWindow();
     m_ContactSearch->deleteLists();
@@ -331,16 +309,6 @@ void MainWindow::addDebugShortcuts()
 Zelcor::Sessions::SessionManagerBase* MainWindow::session() const
 {
     return m_Session.data();
-}
-
-void MainWindow::createContactMouseOver()
-{
-    // The card's actions come from the session's provider factory; without one there is no card.
-    if (!m_ProvidersFactory)
-        return;
-    m_ContactMouseOver = new ContactMouseOver(m_ProvidersFactory, nullptr);
-    m_ContactMouseOver->activate();
-    m_ContactMouseOver->hide();
 }
 
 const Zelcor::Configuration::Config* MainWindow::clientConfig() const

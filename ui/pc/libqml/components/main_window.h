@@ -11,6 +11,7 @@
 #include "libqml/components/MainWindow/auto_minimize.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/chat_state.h"
+#include "libqml/components/MainWindow/contact_hover_card.h"
 #include "libqml/components/MainWindow/contact_operations.h"
 #include "libqml/components/MainWindow/contact_order.h"
 #include "libqml/components/MainWindow/contact_search.h"
@@ -106,7 +107,6 @@ namespace QML {
 
 class ActiveCommsLists;
 class BlfWindow;
-class ContactMouseOver;
 class MenuConnections;
 class SessionConnections;
 
@@ -272,8 +272,9 @@ public:
         if (key == Qt::Key_Delete)
             removeContactsTriggered();
     }
-    Q_INVOKABLE void showContactMouseOver(const QVariant& item);
-    Q_INVOKABLE void hideContactMouseOver();
+    // The contact card over a hovered row (kept by ContactHoverCard).
+    Q_INVOKABLE void showContactMouseOver(const QVariant& item) { m_HoverCard->show(item); }
+    Q_INVOKABLE void hideContactMouseOver() { m_HoverCard->hideSoon(); }
     Q_INVOKABLE void setDialpadLastDialedNumber(const QString& number) { m_AddressDialer->setDialpadNumber(number); }
     // The size limits and the screen (kept by WindowGeometry).
     Q_INVOKABLE static int getImageWidth(const QString& imagePath) { return WindowGeometry::imageWidth(imagePath); }
@@ -473,7 +474,6 @@ private:
     void createContactModels();
     void createActionSources();
     void createSearchManager();
-    void createContactMouseOver();
     void createTimeline();
     void createLeftPane();
     // The popup menus and what their requests reach (main_window_menu_handler.cpp).
@@ -510,9 +510,8 @@ private:
     Utils::BadgeHandler* m_BadgeHandler = nullptr;
     QPointer<Zelcor::Models::ChatRoomsFilter> m_ChatRoomsFilter;
     Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;
-    // The contact hover card; null without a provider factory. Owned, without Qt parent; the
-    // application may close its windows before this one goes.
-    QPointer<ContactMouseOver> m_ContactMouseOver;
+    // The contact hover card; the application may close its windows before this one goes.
+    ContactHoverCard* m_HoverCard = nullptr;
     // How the lists' selections go together, and the action sources they feed.
     ListSelections* m_Selections = nullptr;
     Utils::CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;

@@ -5,13 +5,11 @@
 #include "Utils/Selection/contact_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
-#include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/action_data.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/models/chat_rooms_model.h"
 
-#include <QGuiApplication>
 #include <QRegExp>
 
 namespace QML {
@@ -60,22 +58,6 @@ void MainWindow::triggerDefaultAction(const QString& text, bool fromSearchField)
         m_Selections->selectSoleContact();
     if (m_StatusBarActionsProvider)
         m_StatusBarActionsProvider->triggerDefaultAction();
-}
-
-void MainWindow::showContactMouseOver(const QVariant& item)
-{
-    // Only over the window the user is working in.
-    if (!m_ContactMouseOver || QGuiApplication::focusWindow() != this)
-        return;
-    if (QObject* contact = item.value<QObject*>())
-        m_ContactMouseOver->setContact(contact, false);
-}
-
-void MainWindow::hideContactMouseOver()
-{
-    // The pointer leaving a row may be on its way to the card.
-    if (m_ContactMouseOver)
-        m_ContactMouseOver->hideMouseOverSoon();
 }
 
 void MainWindow::clearSearchField()
