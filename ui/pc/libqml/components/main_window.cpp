@@ -161,9 +161,14 @@ MainWindow::MainWindow(Zelcor::Client* client, Providers::Factory* factory,
     m_SearchField = new SearchField(this);
     CHECKED_CONNECT(m_SearchField->delay(), &QTimer::timeout, this, &MainWindow::searchTextChangedDelayed);
     CHECKED_CONNECT(m_SearchField, &SearchField::presenceSearchChanged, this, &MainWindow::isPresenceSearchChanged);
-    if (Zelcor::Sessions::SessionManagerBase* current = session())
+    if (Zelcor::Sessions::SessionManagerBase* current = session()) {
+        // The session may have its presence on demand before the window is made (the roster came
+        // during the sign-in): the results follow it at once then.
+        if (Zelcor::Presence::PresenceOnDemandHandler* handler = current->getPresenceOnDemandHandler())
+            onPresenceOnDemandFeatureEnabled(handler);
         CHECKED_CONNECT(current, &Zelcor::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled, this,
             &MainWindow::onPresenceOnDemandFeatureEnabled);
+    }
 
     createOstrelLoader();
     addDebugShortcuts();
