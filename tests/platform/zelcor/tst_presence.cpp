@@ -267,8 +267,33 @@ private slots:
         results.appendRow(found);
         QVERIFY(bobResult->getPresenceData());
         QCOMPARE(bobResult->getPresenceData()->internalPresence(), 12);
-        QCOMPARE(bobResult->getPresenceData()->getAvatar().toImage(),
-            signedIn.contacts()->getContact(2)->getPresenceData()->getAvatar().toImage());
+        const QImage bobsPicture = signedIn.contacts()->getContact(2)->getPresenceData()->getAvatar().toImage();
+        QCOMPARE(bobResult->getPresenceData()->getAvatar().toImage(), bobsPicture);
+        // The picture is asked for by the avatar id, which is no key of any stored contact.
+        const QString avatarId = bobResult->getPresenceData()->getAvatarId();
+        QVERIFY(!avatarId.isEmpty());
+        QCOMPARE(handler->getPresence(avatarId), bobResult->getPresenceData());
+
+        // A corporate-directory result has no user id: it is known by its chat address (any case)
+        // or, without one, by its SIP address (here its number). Someone the directory does not know gets nothing.
+        const QList<QPair<int, QString>> addresses { { Zelcor::Contacts::Properties::Jid, "Bob@Contacts.test" },
+            { Zelcor::Contacts::Properties::Uri, "sip:+15551002" },
+            { Zelcor::Contacts::Properties::Jid, "nobody@contacts.test" } };
+        for (const auto& address : addresses) {
+            Zelcor::Contacts::ContactPtr result = signedIn.contacts()->createContact(-1);
+            result->setProperties({ { address.first, address.second } }, {}, true);
+            auto* item = new QStandardItem("Result");
+            item->setData(QVariant::fromValue<QObject*>(result.data()), Roles::Contact);
+            results.appendRow(item);
+            const bool known = !address.second.startsWith("nobody");
+            QCOMPARE(bool(result->getPresenceData()), known);
+            if (!known)
+                continue;
+            QCOMPARE(result->getPresenceData()->internalPresence(), 12);
+            QCOMPARE(result->getPresenceData()->getAvatar().toImage(), bobsPicture);
+            QCOMPARE(handler->getPresence(result->getPresenceData()->getAvatarId()), result->getPresenceData());
+            QVERIFY(signedIn.session()->presenceController()->isFollowing(result.data()));
+        }
     }
 
     void avatarsAreDrawnOncePerPerson()

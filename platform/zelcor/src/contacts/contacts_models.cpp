@@ -29,11 +29,14 @@ QAbstractItemModel* Contacts::getModel(int type)
     case searchListModel:
         rule = stored;
         break;
-    case PresenceModel:
-        rule = [stored](const IContact* contact) {
-            return stored(contact) && contact->isPresenceSubscribed() && contact->getPresenceData();
+    case PresenceModel: {
+        // Search results get their presence data from presence on demand, which follows this model.
+        const bool results = inherits("Zelcor::Contacts::ContactsImpl");
+        rule = [stored, results](const IContact* contact) {
+            return stored(contact) && contact->isPresenceSubscribed() && (results || contact->getPresenceData());
         };
         break;
+    }
     case PresenceRequestsModel:
         rule = [this](const IContact* contact) { return m_Requests.contains(const_cast<IContact*>(contact)); };
         candidates = m_Requests;

@@ -77,12 +77,34 @@ void IPresenceController::onChatStateChanged()
     }
 }
 
+namespace {
+
+// The directory id of the user the contact stands for; empty when the directory has none. A
+// contact without a directory id (a corporate-directory result) is known by its chat or SIP address.
+QString directoryUserOf(const Simulation::Server* server, const Contacts::IContact* contact)
+{
+    if (!contact || !server)
+        return QString();
+    const Simulation::Directory& directory = server->directory();
+    const QString id = contact->directoryId();
+    if (!id.isEmpty())
+        return directory.contains(id) ? id : QString();
+    for (const QString& address : { contact->jid(), contact->getProperty(Contacts::Properties::Uri).toString() }) {
+        const QString found = address.isEmpty() ? QString() : directory.find(address).id;
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
+} // namespace
+
 void IPresenceController::addContactPresence(Contacts::IContact* contact)
 {
     if (!contact || !m_Server)
         return;
-    const QString id = contact->directoryId();
-    if (id.isEmpty() || !m_Server->directory().contains(id)) {
+    const QString id = directoryUserOf(m_Server, contact);
+    if (id.isEmpty()) {
         ZELCOR_LOG_INFO << "No presence to follow for " << contact->logText();
         return;
     }
@@ -100,13 +122,15 @@ void IPresenceController::addContactPresence(Contacts::IContact* contact)
 
 void IPresenceController::removeContactPresence(Contacts::IContact* contact)
 {
-    if (contact)
-        m_Followed.remove(contact->directoryId());
+    const QString id = directoryUserOf(m_Server, contact);
+    if (!id.isEmpty() && m_Followed.value(id) == contact)
+        m_Followed.remove(id);
 }
 
 bool IPresenceController::isFollowing(const Contacts::IContact* contact) const
 {
-    return contact && m_Followed.value(contact->directoryId()) == contact;
+    const QString id = directoryUserOf(m_Server, contact);
+    return !id.isEmpty() && m_Followed.value(id) == contact;
 }
 
 void IPresenceController::onPresenceChanged(const QString& directoryId)

@@ -46,14 +46,21 @@ void PresenceOnDemandHandler::followRows(QAbstractItemModel* model, const QModel
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = model->index(row, 0, parent);
         auto* contact = qobject_cast<Contacts::IContact*>(index.data(Models::Roles::Contact).value<QObject*>());
-        if (!contact || contact->directoryId().isEmpty())
+        // A corporate-directory result carries no directory id; the controller finds its user by
+        // the chat or SIP address.
+        if (!contact
+            || (contact->directoryId().isEmpty() && contact->jid().isEmpty()
+                && contact->getProperty(Contacts::Properties::Uri).toString().isEmpty()))
             continue;
         if (m_Controller && !contact->getPresenceData())
             m_Controller->addContactPresence(contact);
-        if (contact->getPresenceData()) {
-            if (!contact->jid().isEmpty())
-                setPresence(contact->jid(), contact->getPresenceData());
-            setPresence(contact->key(), contact->getPresenceData());
+        PresenceData* presence = contact->getPresenceData();
+        if (!presence)
+            continue;
+        // Pictures are asked for by the presence's avatar id, the other lookups by address or key.
+        for (const QString& address : { contact->jid(), contact->key(), presence->getAvatarId() }) {
+            if (!address.isEmpty())
+                setPresence(address, presence);
         }
     }
 }

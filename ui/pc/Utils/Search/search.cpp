@@ -108,6 +108,7 @@ void Search::search(const QString& text)
         stopSearch();
         return;
     }
+    m_SearchedText = text;
     QString pattern = text;
     if (!pattern.endsWith(QLatin1Char('*')))
         pattern.append(QLatin1Char('*'));
@@ -196,19 +197,21 @@ void Search::takeResults(const ResultList& results)
     if (m_Group)
         m_Group->setOpen(results.size() <= MostResultsShownOpen);
     for (const ContactSearchResult& result : results) {
-        if (!m_SkipStoredContacts || !isStoredContact(result))
+        if (!m_SkipStoredContacts || !isListedContact(result))
             createContact(result);
     }
 }
 
-bool Search::isStoredContact(const ContactSearchResult& result) const
+bool Search::isListedContact(const ContactSearchResult& result) const
 {
     const auto stored
         = m_Session ? m_Session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     if (!result || !stored || result->jid().isEmpty())
         return false;
     const Zelcor::Contacts::ContactPtr contact = stored->getContactByJid(result->jid().toLower());
-    return contact && !contact->isTemporary() && !contact->isSearchResult();
+    // The contacts beside the results are those whose name holds the text (as the views filter).
+    return contact && !contact->isTemporary() && !contact->isSearchResult()
+        && contact->displayName().contains(m_SearchedText, Qt::CaseInsensitive);
 }
 
 void Search::resetResults()
@@ -221,6 +224,8 @@ Zelcor::Contacts::IContact* Search::createContact(const ContactSearchResult& res
     Zelcor::Contacts::ContactPtr contact = m_Contacts->createContact(-1);
     if (!contact)
         return nullptr;
+    // Set before the contact is stored, so the store's presence model takes it in at once.
+    contact->setPresenceSubscribed(m_ResultsFollowPresence);
     if (contact->setProperties(propertiesOfResult(result, searchType()), {}, false)
         && m_Contacts->addContact(contact.data(), false, true)) {
         contact->setSearchResult(true);

@@ -77,8 +77,8 @@ public:
     int minimumSearchLength() const { return m_MinimumSearchLength; }
     void setMinimumSearchLength(int length) { m_MinimumSearchLength = length; }
     Zelcor::Contacts::ContactsImpl* getContactsModel() const { return m_Contacts; }
-    // Where the user's contacts are listed beside the results, a person they hold already is
-    // left out of the results, so nobody shows twice.
+    // Where the user's contacts are listed beside the results, a person they list already for the
+    // searched text is left out of the results, so nobody shows twice.
     void setSkipStoredContacts(bool skip) { m_SkipStoredContacts = skip; }
     bool isGroupShown() const;
     bool isFirstTime() const { return m_FirstTime; }
@@ -96,9 +96,14 @@ protected:
     virtual void resetResults();
     virtual Zelcor::Contacts::IContact* createContact(const Zelcor::Controllers::Search::ContactSearchResult& result);
     void takeResults(const ResultList& results);
-    // Whether the result is a person the user's contacts hold already (by chat address).
-    bool isStoredContact(const Zelcor::Controllers::Search::ContactSearchResult& result) const;
+    // Whether the result is a person the user's contacts hold already (by chat address) and list
+    // for the searched text, that is whose name holds it. A stored contact found by another field
+    // (a number, an address) is not listed there, so it stays among the results.
+    bool isListedContact(const Zelcor::Controllers::Search::ContactSearchResult& result) const;
     bool isCurrentAnswer() const;
+    // Whether the contacts made from now on want their presence followed (too many people to
+    // watch: not).
+    void setResultsFollowPresence(bool follow) { m_ResultsFollowPresence = follow; }
     // A setting read as a number; 0 without a configuration.
     int configValue(int id) const;
     Zelcor::Controllers::Search::SearchController* controller() const { return m_SearchController; }
@@ -115,6 +120,9 @@ private:
     bool m_FirstTime;
     bool m_Searching = false;
     bool m_SkipStoredContacts = false;
+    bool m_ResultsFollowPresence = true;
+    // The text of the last search started by `search`, as the user typed it.
+    QString m_SearchedText;
 };
 
 } // namespace Search

@@ -51,9 +51,10 @@ void SearchQviEnterprise::onSearchDone(const ResultList& results)
 Zelcor::Contacts::IContact* SearchQviEnterprise::createContact(
     const Zelcor::Controllers::Search::ContactSearchResult& result)
 {
-    Zelcor::Contacts::IContact* contact = SearchQvi::createContact(result);
     const bool large
         = m_ReportedCount > LargeDirectory && (m_ConfiguredLimit > LargeDirectory || m_ConfiguredLimit == 0);
+    setResultsFollowPresence(!large);
+    Zelcor::Contacts::IContact* contact = SearchQvi::createContact(result);
     if (contact && large)
         contact->setPresenceSubscribed(false);
     return contact;

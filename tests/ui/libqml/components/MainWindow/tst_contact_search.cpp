@@ -1,13 +1,23 @@
 // The main window's contact lists over the demo account: which list the contact list shows for a
 // search text in the contacts and the directory views, with and without a directory, a presence
-// search that leaves the contact list alone, and the directory made once and only with a session.
+// search that leaves the contact list alone, the directory made once and only with a session, a
+// person found in the contacts and the directory listed once, and directory results that come
+// with the directory's picture.
 
 #include "log_file.h"
 #include "simulated_session.h"
 
+#include "Providers/avatar_image_provider.h"
+#include "Utils/Search/search.h"
+#include "Utils/Search/search_manager.h"
 #include "libqml/components/MainWindow/contact_search.h"
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/models/contact_roles.h"
 #include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
+#include "zelcor/presence/presence_data.h"
+#include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <QSortFilterProxyModel>
@@ -30,6 +40,32 @@ QString shownKind(const QAbstractItemModel* list, bool searchView)
     if (proxy && qobject_cast<const Zelcor::Models::SearchGroups*>(proxy->sourceModel()))
         return QStringLiteral("contacts found");
     return QStringLiteral("contact groups");
+}
+
+// The chat addresses a grouped list shows, by group name, in the list's order.
+QMap<QString, QStringList> listedByGroup(const QAbstractItemModel* groups)
+{
+    QMap<QString, QStringList> listed;
+    for (int row = 0; row < groups->rowCount(); ++row) {
+        const QModelIndex group = groups->index(row, 0);
+        QStringList& jids = listed[group.data(Qt::DisplayRole).toString()];
+        for (int child = 0; child < groups->rowCount(group); ++child) {
+            const QVariant item = groups->index(child, 0, group).data(Zelcor::Models::Roles::Contact);
+            if (auto* contact = qobject_cast<Zelcor::Contacts::IContact*>(item.value<QObject*>()))
+                jids << contact->jid();
+        }
+    }
+    return listed;
+}
+
+// Whether a search source of the manager still searches.
+bool anySearching(const Utils::Search::SearchManager* manager)
+{
+    for (const Utils::Search::Search* source : manager->getSearches()) {
+        if (source && source->isSearching())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -114,6 +150,80 @@ private slots:
         withoutSession.clearSearch();
         withoutSession.furiganaSelectedChanged();
         withoutSession.primarySortFieldChanged(QStringLiteral("contactsView"));
+    }
+
+    // The main search lists "My Contacts" above the directory's results: a contact whose name
+    // holds the text is listed there only. A contact found by a number is not among "My Contacts"
+    // and stays a directory result; someone who is no contact is a directory result.
+    void eachPersonIsListedOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("jid");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("contact by name") << "Alice"
+                                         << "alice.martin@velmora.test"
+                                         << "My Contacts";
+        QTest::newRow("contact by name, lower case") << "alice m"
+                                                     << "alice.martin@velmora.test"
+                                                     << "My Contacts";
+        QTest::newRow("contact by number") << "155501002"
+                                           << "alice.martin@velmora.test"
+                                           << "Directory";
+        QTest::newRow("no contact") << "Greta"
+                                    << "greta.lind@velmora.test"
+                                    << "Directory";
+    }
+    void eachPersonIsListedOnce()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, jid);
+        QFETCH(QString, group);
+        ContactSearch search(m_Simulated->session(), m_Simulated->session()->config(), nullptr);
+        QVERIFY(search.createDirectory());
+        search.show(text, QStringLiteral("contactsView"), false);
+        QTRY_VERIFY(!anySearching(search.searchManager()));
+        const QMap<QString, QStringList> listed = listedByGroup(search.contactModel()->model());
+        QStringList groups;
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+            for (int n = it.value().count(jid); n > 0; --n)
+                groups << it.key();
+        }
+        QCOMPARE(groups, QStringList { group });
+        search.clearSearch();
+    }
+
+    // A directory result has the directory's picture and title: the list follows its presence,
+    // and the avatar id its row asks for gives the picture, not the default one.
+    void directoryResultsHaveTheirPictureAndTitle()
+    {
+        Zelcor::Presence::PresenceOnDemandHandler* handler = m_Simulated->session()->getPresenceOnDemandHandler();
+        QVERIFY(handler);
+        ContactSearch search(m_Simulated->session(), m_Simulated->session()->config(), nullptr);
+        QVERIFY(search.createDirectory());
+        search.addPresenceOnDemand(handler);
+        search.show(QStringLiteral("Greta"), QStringLiteral("contactsView"), false);
+        QTRY_VERIFY(!anySearching(search.searchManager()));
+        Zelcor::Contacts::IContact* greta = nullptr;
+        const QAbstractItemModel* groups = search.contactModel()->model();
+        for (int row = 0; row < groups->rowCount() && !greta; ++row) {
+            const QModelIndex group = groups->index(row, 0);
+            if (groups->rowCount(group) > 0)
+                greta = qobject_cast<Zelcor::Contacts::IContact*>(
+                    groups->index(0, 0, group).data(Zelcor::Models::Roles::Contact).value<QObject*>());
+        }
+        QVERIFY(greta);
+        QCOMPARE(greta->title(), QStringLiteral("Operations manager"));
+        QVERIFY(greta->getPresenceData());
+        const QString avatarId = greta->getPresenceData()->getAvatarId();
+        QVERIFY(!avatarId.isEmpty());
+
+        Providers::AvatarImageProvider avatars(m_Simulated->session()->contactsManager(), handler);
+        QSize size;
+        const QImage shown = avatars.requestPixmap(avatarId + QStringLiteral("/small"), &size, QSize(32, 32)).toImage();
+        const QImage fallback = avatars.requestPixmap(QStringLiteral("nobody/small"), &size, QSize(32, 32)).toImage();
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown != fallback);
+        search.clearSearch();
     }
 
 private:

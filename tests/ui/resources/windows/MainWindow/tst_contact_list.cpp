@@ -14,6 +14,7 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/contacts/properties.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/groups.h"
 #include "zelcor/models/selection_handler.h"
@@ -382,7 +383,8 @@ private slots:
         for (const char* name : { "contactName", "contactStatus" }) {
             QQuickItem* text = findItem(row, QLatin1String(name));
             QVERIFY(text && text->isVisible());
-            QCOMPARE(text->property("text").toString(), markup);
+            // The status text follows the job title, where the contact has one.
+            QVERIFY2(text->property("text").toString().endsWith(markup), name);
             const QFontMetricsF metrics(text->property("font").value<QFont>());
             QVERIFY2(text->property("contentWidth").toReal() >= metrics.horizontalAdvance(markup) * 0.9, name);
             QVERIFY2(text->property("contentHeight").toReal() < 100, name);
@@ -390,6 +392,56 @@ private slots:
         // Rendering would have asked for the picture by now; the port hears nothing.
         QVERIFY(!pictureHost.waitForNewConnection(300));
         QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Under the name: the directory's job title and the person's status text, either alone, or
+    // nothing.
+    void secondLineShowsTitleAndStatusText_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("both") << "Operations manager"
+                              << "At lunch" << QStringLiteral("Operations manager \u00b7 At lunch");
+        QTest::newRow("title only") << "Operations manager"
+                                    << ""
+                                    << "Operations manager";
+        QTest::newRow("status only") << ""
+                                     << "At lunch"
+                                     << "At lunch";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
+    }
+    void secondLineShowsTitleAndStatusText()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, status);
+        QFETCH(QString, shown);
+        TestSupport::QmlWarningGuard guard;
+        Zelcor::Contacts::ContactPtr contact = m_Contacts->createContact(-1);
+        contact->setProperties({ { Zelcor::Contacts::Properties::DisplayName, QStringLiteral("Greta Lind") },
+                                   { Zelcor::Contacts::Properties::Title, title } },
+            {}, true);
+        auto* presence = new Zelcor::Presence::PresenceData(contact.data());
+        presence->applyServerPresence(2, status);
+        contact->setPresenceData(presence);
+
+        TestSupport::QmlTestWindow window;
+        QVERIFY(window.loadDocument(QLatin1String(rowDocument), false));
+        QQuickItem* row = window.rootObject();
+        row->setWidth(400);
+        row->setProperty("name", contact->displayName());
+        row->setProperty("contact", QVariant::fromValue<QObject*>(contact.data()));
+        window.resize(400, 48);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickItem* line = findItem(row, QStringLiteral("contactStatus"));
+        QVERIFY(line);
+        QCOMPARE(line->isVisible(), !shown.isEmpty());
+        QCOMPARE(line->property("text").toString(), shown);
+        QVERIFY_NO_QML_WARNINGS(guard);
+        delete contact.data();
     }
 
     // A picture that cannot be read gives way to the default picture; a readable one stays.

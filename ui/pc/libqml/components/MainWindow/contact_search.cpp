@@ -75,6 +75,9 @@ bool ContactSearch::createDirectory()
     const Zelcor::Configuration::Config* config = m_Config;
     m_SearchManager
         = new Utils::Search::SearchManager(session, m_ContactSearchGroups, session->searchController(), this);
+    // The search lists "My Contacts" above the directories' results: a person found there is not
+    // listed again.
+    m_SearchManager->setStoredContactsListed(true);
     QAbstractItemModel* directory = m_SearchManager->createEnterpriseSearch();
     if (!directory)
         return false;

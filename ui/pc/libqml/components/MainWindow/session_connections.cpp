@@ -88,9 +88,14 @@ void SessionConnections::connectRequests(MainWindow* window)
     }
     if (comms)
         CHECKED_CONNECT(comms, &CommsSessionController::droppedOnCommunication, window, &MainWindow::clearSearchField);
-    if (current)
+    if (current) {
+        // The session may have its presence on demand before the window is made (the roster came
+        // during the sign-in): the results follow it at once then.
+        if (Zelcor::Presence::PresenceOnDemandHandler* handler = current->getPresenceOnDemandHandler())
+            window->onPresenceOnDemandFeatureEnabled(handler);
         CHECKED_CONNECT(current, &Zelcor::Sessions::SessionManagerBase::presenceOnDemandFeatureEnabled, window,
             &MainWindow::onPresenceOnDemandFeatureEnabled);
+    }
     if (Zelcor::Communications::ImSyncHandler* sync = current ? current->imSyncHandler() : nullptr)
         CHECKED_CONNECT(sync, &Zelcor::Communications::ImSyncHandler::fetchTimestampChanged, window,
             &MainWindow::chatHistoryLastUpdatedChanged);

@@ -3,7 +3,7 @@ import Quorvel 2.0
 import ".."
 import "presenceIcons.js" as PresenceIcons
 
-// One contact of the contact list: picture, presence, name and status text. Long and
+// One contact of the contact list: picture, presence, name and status text or job title. Long and
 // right-to-left names are elided within the row; a picture that cannot be shown gives way to the
 // default picture.
 Rectangle {
@@ -21,6 +21,11 @@ Rectangle {
 
     readonly property var presence: contact ? contact.presence : null
     readonly property string statusText: presence && presence.statusText ? String(presence.statusText) : ""
+    readonly property string jobTitle: contact && contact.title ? String(contact.title) : ""
+    // The second line: the job title the directory gives, then the person's own status text.
+    readonly property string detailText: [jobTitle, statusText].filter(function(part) {
+        return part !== ""
+    }).join(" \u00b7 ")
     readonly property string shownName: name !== "" ? name : qsTr("(no name)") + rootWindow.languageChangeProperty
     readonly property string presencePicture: PresenceIcons.pictureOf(presenceState)
 
@@ -94,9 +99,9 @@ Rectangle {
         Text {
             objectName: "contactStatus"
             width: parent.width
-            visible: row.statusText !== ""
+            visible: row.detailText !== ""
             textFormat: Text.PlainText
-            text: row.statusText
+            text: row.detailText
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
