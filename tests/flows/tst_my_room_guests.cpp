@@ -10,6 +10,8 @@
 #include "session_fixture.h"
 #include "settle.h"
 
+#include "Models/Chat/chat_info_model.h"
+#include "Models/Chat/message_model.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "libqml/components/communication_notification.h"
@@ -58,10 +60,7 @@ private slots:
         QTRY_VERIFY(m_App->currentSession()->myroomController()->isReady());
     }
 
-    void cleanup()
-    {
-        QVERIFY2(m_QmlWarnings->isEmpty(), qPrintable(m_QmlWarnings->join('\n')));
-    }
+    void cleanup() { QVERIFY2(m_QmlWarnings->isEmpty(), qPrintable(m_QmlWarnings->join('\n'))); }
 
     // A knock at a room that is not open reaches nobody.
     void aKnockWhileTheRoomIsClosedIsNotRun()
@@ -127,6 +126,9 @@ private slots:
         QPointer<CommunicationNotification> popup;
         QTRY_VERIFY((popup = guestPopup()));
         QCOMPARE(header(popup), QStringLiteral("Bruno Keller requests to join your room."));
+        // The room's chat tells of the guest by name.
+        QVERIFY2(!infoLines().filter(QStringLiteral("<b>Bruno Keller</b> is requesting to join your room.")).isEmpty(),
+            qPrintable(infoLines().join('\n')));
         const Zelcor::Data::CommsSessionParticipant* waiting = participant(bruno);
         QVERIFY(waiting);
         QVERIFY(waiting->isPending());
@@ -140,6 +142,7 @@ private slots:
         QTRY_VERIFY(participant(bruno) && participant(bruno)->inChat());
         QVERIFY(!participant(bruno)->isPending());
         QCOMPARE(TestSupport::changesAsked(*recorder()), QStringList { QStringLiteral("guest accepted") });
+        QTRY_VERIFY(!infoLines().filter(QStringLiteral("<b>Bruno Keller</b> joined your room.")).isEmpty());
     }
 
     // A guest through the guest link is announced as one; Decline sends the guest away and
@@ -239,6 +242,16 @@ private:
     CommunicationNotification* guestPopup() const
     {
         return room() ? popups()->findNotification(room(), CommunicationNotification::GuestNotification) : nullptr;
+    }
+    QStringList infoLines() const
+    {
+        Utils::CommunicationSessionUiData* uiData = m_App->commsWindowManager()->getCommsUiDataForSession(room());
+        const Models::Chat::ChatInfoModel* info
+            = uiData && uiData->getMessageModel() ? uiData->getMessageModel()->infoModel() : nullptr;
+        QStringList texts;
+        for (int row = 0; info && row < info->rowCount(); ++row)
+            texts << info->index(row).data(Models::Chat::MessageModel::TextRole).toString();
+        return texts;
     }
     static QString header(CommunicationNotification* popup)
     {

@@ -114,7 +114,8 @@ void CommsSessionController::followPersonalRoom(CommunicationSession* session, c
     // The room's session is named by the room's owner: the user's own contact in the user's room.
     if (m_Contacts) {
         const QString ownerId = m_Server->accounts().account(owner).directoryId;
-        session->setRoomOwnerContact(own ? m_Contacts->getContact(0).data() : m_Contacts->getContactByKey(ownerId).data());
+        session->setRoomOwnerContact(
+            own ? m_Contacts->getContact(0).data() : m_Contacts->getContactByKey(ownerId).data());
     }
     session->setRoomActive(true);
     // The room goes with its chat.

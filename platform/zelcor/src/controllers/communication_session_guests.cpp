@@ -29,7 +29,7 @@ bool CommunicationSession::addWaitingGuest(
     participant->setInCall(false);
     participant->setChatAffiliation(Data::CommsSessionParticipant::RoomGuest);
     m_WaitingGuests.insert(guestJid, contact);
-    emit m_Participants->participantGuestPending(guestJid);
+    emit m_Participants->participantGuestPending(participant->name());
     emit participantUpdated();
     emit showGuestNotification(this, contact, isGuest);
     return true;
@@ -58,7 +58,9 @@ void CommunicationSession::handleNewGuestRequestAccepted(const QString& guestJid
     Contacts::ContactPtr contact;
     if (!takeWaitingGuest(guestJid, "accepting", &contact))
         return;
-    emit m_Participants->guestParticipantAccepted(guestJid);
+    const int row = m_Participants->indexOf(guestJid);
+    if (row >= 0)
+        emit m_Participants->guestParticipantAccepted(m_Participants->getParticipants().at(row)->name());
     emit hideGuestNotification(this, contact);
     // The room lets the guest in and tells the session, which then lists the guest as in the chat.
     if (m_Controller)
