@@ -274,7 +274,7 @@ void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
         session = nullptr;
     QPointer<XmppChat> guard(chat);
     const QPointer<Contacts::Contacts> contacts(m_Contacts.data());
-    openSession(session, jid, peer, incoming, [guard, jid, contacts](CommunicationSession* taker) {
+    openSession(session, jid, peer, incoming, [this, guard, jid, contacts](CommunicationSession* taker) {
         if (taker->jid().isEmpty())
             taker->setJid(jid);
         taker->setChat(guard.data(), guard.data());
@@ -283,6 +283,7 @@ void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
         if (guard->isMultiUserRoom()) {
             taker->getParticipants()->setRemoteParty(nullptr, QString());
             new RoomOccupants(guard.data(), taker->getParticipants(), contacts, taker);
+            followPersonalRoom(taker, guard.data());
         }
         // A chat the session lets go (closed, ignored) ends on the chat side too, so the peer's
         // next message starts a new one.
@@ -471,12 +472,6 @@ void CommsSessionController::addToConference(CommunicationSession* session)
     record(
         QStringLiteral("session added to conference"), { { "session", session->getId() }, { "to", session->uri() } });
     m_BeingAdded.removeAll(session);
-}
-
-void CommsSessionController::createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab)
-{
-    ZELCOR_LOG_WARNING << "Room session (call " << call << ", chat " << chat << ", web collaboration " << webcollab
-                       << ") refused: meetings are not simulated yet";
 }
 
 void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::Value type)

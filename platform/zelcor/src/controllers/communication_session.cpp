@@ -344,40 +344,41 @@ QStringList CommunicationSession::getAttendeeNames(const QString& unknownName) c
     return names;
 }
 
-void CommunicationSession::setMyRoomSession(bool myRoom)
+void CommunicationSession::setMyRoomSession(bool myRoom, bool own)
 {
-    if (m_MyRoom == myRoom)
+    if (m_MyRoom == myRoom && m_OwnMyRoom == own)
         return;
     m_MyRoom = myRoom;
+    m_OwnMyRoom = own;
     emit myRoomSessionChanged();
 }
 
-void CommunicationSession::handleNewGuestRequestAccepted(const QString& guestJid)
+void CommunicationSession::setRoomOwnerContact(Contacts::IContact* owner)
 {
-    if (m_Controller)
-        m_Controller->recordGuestAnswer(this, guestJid, true);
-}
-
-void CommunicationSession::handleNewGuestRequestRejected(const QString& guestJid)
-{
-    if (m_Controller)
-        m_Controller->recordGuestAnswer(this, guestJid, false);
+    if (owner == m_Contact)
+        return;
+    m_Contact = owner;
+    emit contactChanged();
 }
 
 void CommunicationSession::handleAllPendingRequestsAccepted()
 {
     for (const Data::CommsSessionParticipant* participant : m_Participants->getParticipants()) {
-        if (participant->isPending())
+        if (participant->isPending() && isGuestWaiting(participant->address()))
             handleNewGuestRequestAccepted(participant->address());
     }
 }
 
 void CommunicationSession::handleAllPendingRequestsRejected()
 {
+    // Declining removes the row: the addresses are taken first.
+    QStringList waiting;
     for (const Data::CommsSessionParticipant* participant : m_Participants->getParticipants()) {
-        if (participant->isPending())
-            handleNewGuestRequestRejected(participant->address());
+        if (participant->isPending() && isGuestWaiting(participant->address()))
+            waiting << participant->address();
     }
+    for (const QString& address : qAsConst(waiting))
+        handleNewGuestRequestRejected(address);
 }
 
 void CommunicationSession::acceptChat()

@@ -55,6 +55,12 @@ void RoomOccupants::onAdded(const QString& roomJid)
     Contacts::IContact* contact
         = m_Contacts && !realJid.isEmpty() ? m_Contacts->getContactByJid(realJid).data() : nullptr;
     Participant* participant = m_Participants->addParticipant(occupant.address, nick, contact, false);
+    // A guest the owner let in is listed already, as waiting.
+    const int row = participant ? -1 : m_Participants->indexOf(occupant.address);
+    if (row >= 0 && m_Participants->getParticipants().at(row)->isPending()) {
+        participant = m_Participants->getParticipants().at(row);
+        participant->setPending(false);
+    }
     if (participant) {
         // A room member is in the chat, not in a call.
         participant->setInCall(false);

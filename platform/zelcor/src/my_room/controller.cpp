@@ -1,6 +1,7 @@
 #include "zelcor/my_room/controller.h"
 
 #include "utils/random_token.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
@@ -21,10 +22,12 @@ Controller::Controller(const QString& roomChat, Sessions::SubSession* xmpp, QObj
     followXmpp();
 }
 
-void Controller::connectServer(Simulation::Server* server, const QString& account)
+void Controller::connectServer(
+    Simulation::Server* server, const QString& account, Controllers::CommsSessionController* sessions)
 {
     m_Server = server;
     m_Account = account;
+    m_Sessions = sessions;
 }
 
 void Controller::followXmpp()
@@ -87,12 +90,23 @@ void Controller::onRoomReady()
 
 void Controller::startMyRoom(const QString& chat)
 {
-    // The server hears of the request (with the ids of the contacts to invite, when a session
-    // asks); the meeting itself is not simulated.
+    const QString text = chat.trimmed();
+    // The server hears of the request, with the ids of the contacts to invite when a session asks.
     if (m_Server)
-        m_Server->recorder()->record(QStringLiteral("my room started"), { { QStringLiteral("with"), chat } });
-    ZELCOR_LOG_WARNING << "Room " << (chat.isEmpty() ? m_RoomChat : chat)
-                       << " not started: meetings are not simulated yet";
+        m_Server->recorder()->record(QStringLiteral("my room started"), { { QStringLiteral("with"), text } });
+    if (!m_Sessions || !m_Ready) {
+        ZELCOR_LOG_WARNING << "Not run: room " << (text.isEmpty() ? m_RoomChat : text) << " is not ready";
+        return;
+    }
+    if (text.isEmpty() || isMyRoomChat(text)) {
+        m_Sessions->openMyRoom({});
+        return;
+    }
+    if (text.contains(QLatin1Char('@'))) {
+        m_Sessions->joinPersonalRoom(text);
+        return;
+    }
+    m_Sessions->openMyRoomWith(text.split(QLatin1Char(','), Qt::SkipEmptyParts));
 }
 
 void Controller::preferencesChanged()

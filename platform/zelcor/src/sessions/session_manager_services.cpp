@@ -51,7 +51,7 @@ void SessionManagerBase::createServicesObjects(Simulation::Server* server, const
     if (m_Blf)
         m_Blf->setController(new Contacts::BlfController(server, account, m_Contacts, m_Sip, m_Blf));
     if (m_MyRoom) {
-        m_MyRoom->connectServer(server, account);
+        m_MyRoom->connectServer(server, account, m_CommsSessionController);
         connect(m_MyRoom, &MyRoom::Controller::guestLinkReset, this, &SessionManagerBase::guestLinkReset);
     }
     if (server->offers(Feature::Executive)
@@ -123,6 +123,14 @@ void SessionManagerBase::connectServicesDriver(Simulation::Server* server, const
         else
             ZELCOR_LOG_WARNING << "The session has no personal room; ready ignored";
     });
+    connect(driver, &Driver::myRoomGuestKnocked, this,
+        [this, server, account](const QString& roomAccount, const QString& fromId, bool asGuest) {
+            if (roomAccount != account)
+                return;
+            const Simulation::Party guest = server->resolveParty(fromId);
+            if (m_CommsSessionController)
+                m_CommsSessionController->onGuestKnocked(guest.jid, guest.displayName, asGuest);
+        });
     connect(driver, &Driver::personalAssistantStatusChanged, this, [this, account](const QString& of, bool active) {
         if (of != account)
             return;

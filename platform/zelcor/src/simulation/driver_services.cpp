@@ -72,6 +72,19 @@ bool Driver::announceMyRoomReady(const QString& account)
     return true;
 }
 
+bool Driver::knockAtMyRoom(const QString& account, const QString& fromId, bool asGuest)
+{
+    if (!knownUser(fromId, "Driver::knockAtMyRoom"))
+        return false;
+    if (!m_Server->callServices().hasMyRoom(account) || m_Server->accounts().account(account).directoryId == fromId) {
+        SIMULATION_LOG_WARNING << "Not sent: account '" << account << "' has no personal room, or '" << fromId
+                               << "' owns it";
+        return false;
+    }
+    emit myRoomGuestKnocked(account, fromId, asGuest);
+    return true;
+}
+
 bool Driver::changeRoomApproval(const QString& account, const QString& roomId, int state)
 {
     if (!m_Server || !m_Server->accounts().contains(account)

@@ -47,6 +47,10 @@ void CommunicationsWindowManager::sessionCreated(
         [this](CommunicationSession* changed, uint oldState, uint newState, bool isIncoming, bool transferred) {
             sessionStateChanged(changed, oldState, newState, isIncoming, transferred);
         });
+    CHECKED_CONNECT(session, &CommunicationSession::showGuestNotification, this,
+        &CommunicationsWindowManager::displayGuestNotification);
+    CHECKED_CONNECT(session, &CommunicationSession::hideGuestNotification, this,
+        &CommunicationsWindowManager::destroyGuestNotification);
     if (!configFlag(Zelcor::Configuration::Ids::ShowAudioOnlyCalls))
         CHECKED_CONNECT(session, &CommunicationSession::hasAssociatedFirstCallChanged, this,
             &CommunicationsWindowManager::onAssociatedFirstCallChanged);
@@ -91,6 +95,10 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
         &Models::TabbedCommunicationsModel::onUiShowModeChanged);
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::uiShowModeChanged, this,
         &CommunicationsWindowManager::onUiShowModeChanged);
+    // The user's own room hears when its guest link is renewed.
+    if (session->isOwnMyRoomSession() && m_Session)
+        CHECKED_CONNECT(m_Session, &Zelcor::Sessions::SessionManagerBase::guestLinkReset, uiData,
+            &CommunicationSessionUiData::guestLinkReset);
     if (QML::MainWindow* main = mainWindow()) {
         // The user's own handling of a session ends the main window's automatic minimising.
         CHECKED_CONNECT(uiData, &TabData::detachTab, main, &QML::MainWindow::disableAutoMinimize);

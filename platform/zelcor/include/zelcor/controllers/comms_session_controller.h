@@ -82,6 +82,24 @@ public:
     // Invites the contacts to the user's meeting room, whose chat the server holds with them as
     // its members, and brings the user into that chat; false without a room or anyone to invite.
     bool inviteToMyRoom(const QList<Contacts::IContact*>& contacts);
+    // ---- personal meeting rooms (comms_session_controller_my_room.cpp)
+    // The user's own room, opened (its session brought forward when open already); with contacts,
+    // they are invited to it first. Null, logged, without a personal room or chat.
+    CommunicationSession* openMyRoom(const QList<Contacts::IContact*>& invited);
+    // The same with the contacts of these ids of the contacts store; unknown ids are logged and
+    // left out, and with none left nothing is opened.
+    CommunicationSession* openMyRoomWith(const QStringList& contactIds);
+    // Someone's personal room by its chat address (the user's own opens as openMyRoom); null,
+    // logged, for an address that is nobody's personal room.
+    CommunicationSession* joinPersonalRoom(const QString& roomJid);
+    // The open session of the user's own room; null when it is not open.
+    CommunicationSession* ownMyRoomSession() const;
+    // The server tells of a guest at the door of the user's room (`isGuest`: through the guest
+    // link): the room's session lists and announces the guest. Logged as not run while the room is
+    // not open.
+    void onGuestKnocked(const QString& guestJid, const QString& name, bool isGuest);
+    // The user let the guest in: the room tells its clients the guest came in.
+    void admitGuest(CommunicationSession* session, const QString& guestJid);
     // Takes every chat the chat side makes into a session: the open one with the same peer (so a
     // chat with someone already in a call joins that call's session), else a new one.
     void setChatController(XmppChatController* chats);
@@ -119,8 +137,8 @@ public:
     // Carries out a transfer (34), conference (33) or merge (40) between a session and another,
     // recorded as "action with id"; refused for a missing session or the same session twice.
     bool handleActionWithId(int id, CommunicationSession* session, CommunicationSession* other);
-    // What the main window's scene is given for the guests of the user's room. The simulated
-    // service lets no guest in on its own, so the helper has nothing to offer yet; it is always there.
+    // What the main window's scene is given for the guests of the user's room; the room's session
+    // answers its guests itself, so the helper offers nothing of its own; it is always there.
     QObject* guestHelper() const { return m_GuestHelper; }
 
     // ---- contact cards
@@ -129,7 +147,8 @@ public:
     void showContactCard(Contacts::IContact* contact, bool edit);
 
 public slots:
-    // Joins a meeting room by its call, chat and web-collaboration addresses.
+    // Joins a meeting room by its call, chat and web-collaboration addresses: a personal room by its
+    // chat address; anything else is logged as not run.
     void createMyRoomSession(const QString& call, const QString& chat, const QString& webcollab);
     // A group chat at a room address; JoinRoom joins the room (its session follows the chat), the
     // other kinds are not simulated.
@@ -202,6 +221,9 @@ private:
     // the people). Empty, logged, when the server refuses.
     QString holdRoom(const QStringList& jids, const QString& roomId, const QString& name);
     void onSessionStateChanged(CommunicationSession* session, uint oldState, uint newState);
+    QString ownMyRoomId() const;
+    // A room's session that is in someone's personal room becomes that room's session.
+    void followPersonalRoom(CommunicationSession* session, const XmppChat* chat);
     void record(const QString& kind, const QVariantMap& details) const;
     void mergeIntoConference(CommunicationSession* session, CommunicationSession* other);
     bool carryOutCustomAction(int code, CommunicationSession* origin, CommunicationSession* other);

@@ -10,6 +10,7 @@
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/utils/contact_card_modes.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -182,10 +183,14 @@ public:
     // The user starts sharing: an invited outside share is joined, else the session's share room
     // is opened and openOrskShareSelector asks for what to share.
     Q_INVOKABLE void startWebCollab();
-    // A session in a personal meeting room (set by the meeting-room side).
+    // A session in a personal meeting room (set by the meeting-room side); `own`: the user's own
+    // room, whose owner lets guests in.
     bool isMyRoomSession() const { return m_MyRoom; }
-    void setMyRoomSession(bool myRoom);
-    bool isOwnMyRoomSession() const { return false; }
+    void setMyRoomSession(bool myRoom, bool own = false);
+    bool isOwnMyRoomSession() const { return m_MyRoom && m_OwnMyRoom; }
+    // The room's owner as the session's contact (the user's own contact for the user's room);
+    // unlike setContact it adds nobody to the participants.
+    void setRoomOwnerContact(Contacts::IContact* owner);
     // The names of the other people in the session, `unknownName` for one without a name.
     QStringList getAttendeeNames(const QString& unknownName) const;
     bool isXmppConnected() const;
@@ -214,7 +219,15 @@ public:
     // The user dismissed part of the session without answering it (1 chat, 4 share, 15 all).
     void dismiss(uint where, const QString& reason);
     void activate() { emit activated(); }
-    // The user's answer to a guest asking to join the session's room.
+    // ---- guests of the user's own room (communication_session_guests.cpp)
+    // A guest asks to be let into the room: listed as a waiting participant and announced
+    // (showGuestNotification). False, logged, outside the user's own room, or for a guest who
+    // waits or is in already.
+    bool addWaitingGuest(
+        const QString& guestJid, const QString& name, const Contacts::ContactPtr& contact, bool isGuest);
+    bool isGuestWaiting(const QString& guestJid) const;
+    // The user's answer to a guest asking to join the session's room: an accepted guest comes in
+    // when the room says so, a declined one leaves the list. A guest who does not wait is logged.
     Q_INVOKABLE void handleNewGuestRequestAccepted(const QString& guestJid);
     Q_INVOKABLE void handleNewGuestRequestRejected(const QString& guestJid);
     // Answers every participant still waiting to join.
@@ -264,6 +277,12 @@ signals:
     // The user is to choose what to share (the share action of the session).
     void openOrskShareSelector();
     void myRoomSessionChanged();
+    // A guest waits to be let into the user's room (`isGuest`: through the guest link, without an
+    // account); hideGuestNotification when answered.
+    void showGuestNotification(
+        Zelcor::Controllers::CommunicationSession* session, const Zelcor::Contacts::ContactPtr& contact, bool isGuest);
+    void hideGuestNotification(
+        Zelcor::Controllers::CommunicationSession* session, const Zelcor::Contacts::ContactPtr& contact);
     void conferenceBridgeChanged();
     // The session's contact card is to show in that mode (0: closed).
     void contactCardModeChanged(Zelcor::Utils::ContactCardModes::Mode mode);
@@ -275,6 +294,9 @@ private:
     void followCall(MediaEngine::CallBasePtr* call);
     void onCallStateChanged();
     void updateState();
+    // Takes the guest out of the waiting list into `contact`; false, logged as the `answer` not
+    // run, when the guest does not wait.
+    bool takeWaitingGuest(const QString& guestJid, const char* answer, Contacts::ContactPtr* contact);
 
     QPointer<CommsSessionController> m_Controller;
     int m_Id = 0;
@@ -297,6 +319,9 @@ private:
     QPointer<Webcollab::WebcollabExternal> m_ExternalWebcollab;
     bool m_Room = false;
     bool m_MyRoom = false;
+    bool m_OwnMyRoom = false;
+    // Waiting guests by their chat address.
+    QHash<QString, Contacts::ContactPtr> m_WaitingGuests;
     bool m_LiveMeeting = false;
     QString m_BridgeDialInNumber;
     QString m_ConferenceId;

@@ -14,6 +14,9 @@ class SubSession;
 namespace Simulation {
 class Server;
 }
+namespace Controllers {
+class CommsSessionController;
+}
 namespace MyRoom {
 
 class Controller : public QObject
@@ -29,8 +32,10 @@ public:
     // The current guest link; empty without guest links or before the first invitation.
     QString guestLink() const { return m_GuestLink; }
 
-    // The server the room lives on and the account that owns it.
-    void connectServer(Simulation::Server* server, const QString& account);
+    // The server the room lives on and the account that owns it, and the sessions the room's
+    // session is opened among.
+    void connectServer(
+        Simulation::Server* server, const QString& account, Controllers::CommsSessionController* sessions = nullptr);
 
     // Asks the server for the room's invitation; invitationGenerated follows.
     void retrieveInvitation();
@@ -40,8 +45,9 @@ public:
     void onRoomReady();
 
 public slots:
-    // Opens the room for a chat address (the user's own room when empty), or the user's own room
-    // with the contacts whose ids `chat` lists, separated by ",".
+    // Opens the room for a chat address (the user's own room when empty; someone else's personal
+    // room is joined), or the user's own room with the contacts whose ids `chat` lists, separated
+    // by ",", invited to it. Logged as not run before the room is ready.
     void startMyRoom(const QString& chat);
     void preferencesChanged();
 
@@ -62,6 +68,7 @@ private:
     QString m_RoomChat;
     QPointer<Sessions::SubSession> m_Xmpp;
     QPointer<Simulation::Server> m_Server;
+    QPointer<Controllers::CommsSessionController> m_Sessions;
     QString m_Account;
     QString m_GuestLink;
     bool m_Ready = false;

@@ -175,6 +175,11 @@ public:
     bool changeBusyLampCall(const QString& userId, int state, const QString& callerName);
     // The account's personal room is (again) ready.
     bool announceMyRoomReady(const QString& account);
+    // Directory user `fromId` knocks at the account's personal room and waits in its lobby until
+    // the account's user lets them in (`asGuest`: through the guest link, known by name only).
+    // False, logged, for an unknown user or account, an account without a personal room, or the
+    // room's owner.
+    bool knockAtMyRoom(const QString& account, const QString& fromId, bool asGuest = false);
     // The moderated personal room `roomId` tells the account's guest its approval state
     // (Controllers::RoomApprovalState: 0-7).
     bool changeRoomApproval(const QString& account, const QString& roomId, int state);
@@ -287,6 +292,7 @@ signals:
     void busyLampCallerChanged(const QString& userId, const QString& callerName);
     void myRoomReady(const QString& account);
     void roomApprovalChanged(const QString& account, const QString& roomId, int state);
+    void myRoomGuestKnocked(const QString& account, const QString& fromId, bool asGuest);
     void personalAssistantStatusChanged(const QString& account, bool active);
     void tokenAnswersChanged(bool succeed);
     void pageReloadRequested(bool force);

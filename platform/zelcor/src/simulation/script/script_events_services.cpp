@@ -6,6 +6,7 @@
 
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/server/accounts.h"
 
 #include <QUuid>
 
@@ -79,6 +80,18 @@ QList<ScriptEventKind> serviceScriptEvents()
                     f.fail("account", QStringLiteral("account '%1' has no personal room").arg(account));
                 if (f.runs(driver))
                     driver->announceMyRoomReady(account);
+            } },
+        { "myRoomGuest",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString account = f.account();
+                const QString from = f.user("from");
+                const bool asGuest = f.flag("guest");
+                if (f.ok() && f.server() && !f.server()->callServices().hasMyRoom(account))
+                    f.fail("account", QStringLiteral("account '%1' has no personal room").arg(account));
+                if (f.ok() && f.server() && f.server()->accounts().account(account).directoryId == from)
+                    f.fail("from", QStringLiteral("'%1' owns the room").arg(from));
+                if (f.runs(driver))
+                    driver->knockAtMyRoom(account, from, asGuest);
             } },
         { "personalAssistant",
             [](ScriptEventFields& f, Driver* driver) {
