@@ -29,9 +29,11 @@
 #include "libqml/components/blf_window.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/models/timeline_filter.h"
+#include "zelcor/webcollab/webcollab_new.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -257,6 +259,47 @@ private slots:
         QVERIFY(!item(ActionId::EHideParticipants)->isVisible());
         for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
             call->close();
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
+    }
+
+    // In a call with one person the Sharing menu offers Start Sharing at once: the session has
+    // its share room from the start, and a room nobody has entered is no running share.
+    void sharingEntriesInACall()
+    {
+        Providers::Factory* factory = m_App->mainWindow()->getMenuHandler()->getProvidersFactory();
+        Utils::CommunicationsWindowManager* manager = factory ? factory->getCommunicationsWindowManager() : nullptr;
+        QVERIFY(manager);
+        QVERIFY(session()->commsSessionController()->createCall(QStringLiteral("alice.martin@velmora.test"), 4));
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 1);
+        Utils::CommunicationSessionUiData* uiData = manager->getCommsUiDatas().first();
+        Zelcor::Controllers::CommunicationSession* call = uiData->getSession();
+        QVERIFY(call && call->getWebCollab());
+        QVERIFY(!call->webCollabActive());
+        Utils::MenuBarHandler* handler = uiData->getMenuBarHandler();
+        QVERIFY(handler);
+        auto item = [handler](int id) { return qobject_cast<Utils::Menu::MenuItem*>(handler->getMenuItem(id)); };
+        QVERIFY(item(ActionId::EStartShare));
+        QTRY_VERIFY(item(ActionId::EStartShare)->isVisible());
+        QVERIFY(item(ActionId::EStartShare)->isEnabled());
+        for (int id : { ActionId::EPauseShare, ActionId::EResumeShare, ActionId::EStopShare,
+                 ActionId::EStopParticipantShare, ActionId::EAllowParticipantShare })
+            QVERIFY2(!item(id) || !item(id)->isVisible(), qPrintable(Utils::MenuBar::enumToString(id)));
+
+        // Start Sharing takes the user into the room to choose what to share; the share runs.
+        item(ActionId::EStartShare)->trigger();
+        auto* webcollab = qobject_cast<Zelcor::Webcollab::WebcollabNew*>(call->getWebCollab());
+        QTRY_COMPARE(webcollab->getState(), int(Zelcor::Webcollab::WebcollabNew::Joined));
+        QVERIFY(call->webCollabActive());
+        webcollab->startShare();
+        QTRY_VERIFY(item(ActionId::EPauseShare)->isVisible());
+        QVERIFY(item(ActionId::EStopShare)->isVisible());
+        QVERIFY(!item(ActionId::EStartShare)->isVisible());
+        item(ActionId::EStopShare)->trigger();
+        QTRY_VERIFY(item(ActionId::EStartShare)->isVisible());
+        uiData->closeOrskTargetSelector();
+
+        for (const Zelcor::MediaEngine::Call& placed : session()->callController()->getCalls())
+            placed->close();
         QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
     }
 

@@ -4473,6 +4473,10 @@ Zulassen? </translation>
         <translation>Liste der letzten Teilnehmer kopieren</translation>
     </message>
     <message>
+        <source>Allow Participant to Share</source>
+        <translation>Freigabe durch Teilnehmer erlauben</translation>
+    </message>
+    <message>
         <source>Confirm Acceptance</source>
         <translation>Annahme bestätigen</translation>
     </message>

@@ -233,11 +233,18 @@ bool CommsSessionController::startWebcollab(CommunicationSession* session)
         ZELCOR_LOG_WARNING << "No share started: " << (session ? "no web collaboration" : "no session");
         return false;
     }
-    if (!session->getWebCollab()) {
-        const QString shareId = QStringLiteral("%1-share-%2").arg(m_Account).arg(m_NextShare++);
-        session->setWebCollab(m_Webcollabs->getCreateWebcollab(shareId, true));
-    }
+    if (!session->getWebCollab())
+        giveShareRoom(session);
+    if (auto* webcollab = qobject_cast<Webcollab::WebcollabNew*>(session->getWebCollab()))
+        webcollab->joinRoom();
     return true;
+}
+
+void CommsSessionController::giveShareRoom(CommunicationSession* session)
+{
+    // The user owns the room of a session's own share; it dies with the session.
+    const QString shareId = QStringLiteral("%1-share-%2").arg(m_Account).arg(m_NextShare++);
+    session->setWebCollab(m_Webcollabs->createWebcollab(shareId, true, session));
 }
 
 CommunicationSession* CommsSessionController::joinShareOfPeer(const QString& sharerJid, const QString& shareId)
@@ -257,10 +264,16 @@ CommunicationSession* CommsSessionController::joinShareOfPeer(const QString& sha
     });
     const Simulation::Party sharer = partyOf(sharerJid);
     CommunicationSession* session = sessionWith(sharerJid.trimmed(), sharer);
-    if (session && session->getWebCollab())
+    // A session whose own room is in use gets a second session for the peer's share; an unused
+    // room gives way to the peer's.
+    if (session && session->webCollabActive())
         session = nullptr;
-    return openSession(
-        session, sharerJid, sharer, true, [webcollab](CommunicationSession* taker) { taker->setWebCollab(webcollab); });
+    return openSession(session, sharerJid, sharer, true, [webcollab](CommunicationSession* taker) {
+        QPointer<QObject> unused = taker->getWebCollab();
+        taker->setWebCollab(webcollab);
+        if (unused && unused != webcollab && unused->parent() == taker)
+            unused->deleteLater();
+    });
 }
 
 void CommsSessionController::onChatCreated(XmppChat* chat, bool incoming)
@@ -310,6 +323,8 @@ CommunicationSession* CommsSessionController::createSession(
     }
     identify(session, address, party);
     m_Sessions.append(session);
+    if (m_Webcollabs)
+        giveShareRoom(session);
     connect(session, &CommunicationSession::sessionStateChanged, this,
         [this](CommunicationSession* changed, uint oldState, uint newState) {
             onSessionStateChanged(changed, oldState, newState);

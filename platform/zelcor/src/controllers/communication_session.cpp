@@ -173,8 +173,9 @@ void CommunicationSession::onCallStateChanged()
         setCallActive(false);
     // A share room in which nobody shares any more goes with the call: left open, it would keep
     // the ended call's window up.
-    if (call->isEnded() && m_Webcollab && !m_Webcollab->isOwnShareOngoing() && !m_Webcollab->isOtherShareOngoing()
-        && !m_Webcollab->isPreparingShare() && !m_Webcollab->getShareHandler()->isActive())
+    if (call->isEnded() && m_Webcollab && m_Webcollab->isInUse() && !m_Webcollab->isOwnShareOngoing()
+        && !m_Webcollab->isOtherShareOngoing() && !m_Webcollab->isPreparingShare()
+        && !m_Webcollab->getShareHandler()->isActive())
         closeWebcollab();
     updateState();
 }
@@ -440,9 +441,19 @@ void CommunicationSession::setWebCollab(Webcollab::WebcollabNew* webcollab)
             emit webCollabChanged();
             setShareActive(false);
         });
+        // The share part is on while the user is in the room, not while the room merely exists.
+        connect(webcollab, &Webcollab::WebcollabNew::stateChanged, this, &CommunicationSession::followShareRoom);
+        connect(webcollab, &Webcollab::WebcollabNew::joiningRoomChanged, this, &CommunicationSession::followShareRoom);
     }
     emit webCollabChanged();
-    setShareActive(webcollab != nullptr);
+    followShareRoom();
+}
+
+void CommunicationSession::followShareRoom()
+{
+    const bool inUse = m_Webcollab && m_Webcollab->isInUse();
+    if (inUse != m_Share)
+        setShareActive(inUse);
 }
 
 QObject* CommunicationSession::getExternalWebCollab() const
@@ -472,7 +483,7 @@ void CommunicationSession::startWebCollab()
         m_ExternalWebcollab->join();
         return;
     }
-    if (!m_Webcollab && !(m_Controller && m_Controller->startWebcollab(this))) {
+    if (!(m_Webcollab && m_Webcollab->isInUse()) && !(m_Controller && m_Controller->startWebcollab(this))) {
         ZELCOR_LOG_WARNING << "Session " << m_Id << ": no share room to start";
         return;
     }

@@ -57,13 +57,19 @@ WebcollabNew* WebcollabControllerNew::getCreateWebcollab(const QString& shareId,
 {
     if (WebcollabNew* known = getWebcollab(shareId))
         return known;
-    auto* webcollab = new WebcollabNew(shareId, this, owner);
+    WebcollabNew* webcollab = createWebcollab(shareId, owner, this);
+    webcollab->joinRoom();
+    return webcollab;
+}
+
+WebcollabNew* WebcollabControllerNew::createWebcollab(const QString& shareId, bool owner, QObject* parent)
+{
+    if (WebcollabNew* known = getWebcollab(shareId))
+        return known;
+    auto* webcollab = new WebcollabNew(shareId, parent ? parent : this, owner);
     webcollab->setOwnJid(m_OwnJid);
     webcollab->setRecorder(m_Recorder);
     addWebcollab(webcollab);
-    if (m_Recorder)
-        m_Recorder->record(QStringLiteral("share joined"), { { QStringLiteral("share"), shareId } });
-    Simulation::Clock::later(webcollab, [webcollab] { webcollab->setJoined(); });
     return webcollab;
 }
 

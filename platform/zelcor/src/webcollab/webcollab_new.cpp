@@ -29,6 +29,8 @@ WebcollabNew::WebcollabNew(const QString& shareId, QObject* parent, bool owner)
     qRegisterMetaType<OrskClient::ErrorType>();
     connect(m_OrskSession, &SubSession::stateChanged, this, &WebcollabNew::canStartChanged);
     updateScrapers();
+    // Ready to share the first screen from the start, as the capture library offers it.
+    setDefaultScraper();
 }
 
 WebcollabNew::~WebcollabNew() = default;
@@ -40,7 +42,7 @@ QObject* WebcollabNew::shareHandlerObject() const
 
 bool WebcollabNew::canStart() const
 {
-    return m_OrskSession->getState() == SubSession::Connected && !m_CurrentSource.isEmpty();
+    return !m_CurrentSource.isEmpty();
 }
 
 void WebcollabNew::setCurrentSource(const QString& source)
@@ -81,10 +83,24 @@ void WebcollabNew::record(const QString& kind, const QVariantMap& details)
     m_Recorder->record(kind, entry);
 }
 
+void WebcollabNew::joinRoom()
+{
+    if (isInUse())
+        return;
+    m_JoiningRoom = true;
+    emit joiningRoomChanged();
+    record(QStringLiteral("share joined"));
+    Simulation::Clock::later(this, [this] { setJoined(); });
+}
+
 void WebcollabNew::setJoined()
 {
+    const bool wasJoining = m_JoiningRoom;
+    m_JoiningRoom = false;
     if (m_State == None)
         setState(Joined);
+    if (wasJoining)
+        emit joiningRoomChanged();
 }
 
 void WebcollabNew::setState(State state)
@@ -189,7 +205,8 @@ void WebcollabNew::setAero(bool enabled)
 
 void WebcollabNew::startShare()
 {
-    if (m_State == Sharing || m_State == None) {
+    // A start asked for on the way into the room is answered after the join.
+    if (m_State == Sharing || (m_State == None && !m_JoiningRoom)) {
         ZELCOR_LOG_WARNING << "Share " << m_ShareId << " not started in state " << m_State;
         return;
     }
@@ -324,7 +341,11 @@ void WebcollabNew::closeRoom(bool byOwner)
         endOwnShare();
     setCurrentSharer(QString());
     setFloorHolder(false);
+    const bool wasJoining = m_JoiningRoom;
+    m_JoiningRoom = false;
     setState(None);
+    if (wasJoining)
+        emit joiningRoomChanged();
     emit roomClosed();
 }
 

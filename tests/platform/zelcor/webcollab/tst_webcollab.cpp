@@ -3,6 +3,7 @@
 
 #include "../services_session.h"
 #include "created_sessions.h"
+#include "settle.h"
 #include "stderr_capture.h"
 
 #include "zelcor/controllers/comms_session_controller.h"
@@ -272,6 +273,49 @@ private slots:
         closed = own;
         own->closeWebcollab();
         QTRY_VERIFY(!closed);
+    }
+
+    // A session has its share room from the start, not entered: no share is on, and it can be
+    // started at once. A peer's share in a new room takes the place of the unused room in the
+    // session with that peer; a room in use keeps it and the peer's share gets a session of its own.
+    void sessionsHaveAnUnusedRoomFromTheStart()
+    {
+        CommsSessionController* comms = m_Fixture->session()->commsSessionController();
+        CommunicationSession* session = comms->getOrCreateSession(AliceJid, false);
+        QPointer<WebcollabNew> unused = qobject_cast<WebcollabNew*>(session->getWebCollab());
+        QVERIFY(unused);
+        QVERIFY(unused->isOwner());
+        QVERIFY(!unused->isInUse());
+        QVERIFY(unused->canStart());
+        QVERIFY(!session->webCollabActive());
+        QCOMPARE(session->getShareHandler(), unused->shareHandlerObject());
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(unused->getState(), int(WebcollabNew::None));
+        QVERIFY(m_Fixture->recorder()->requests(QStringLiteral("share joined")).isEmpty());
+
+        // Starting a share at once is answered after the join.
+        unused->setPreparingShare();
+        QVERIFY(comms->startWebcollab(session));
+        QVERIFY(unused->isJoiningRoom() && session->webCollabActive());
+        unused->startShare();
+        QVERIFY(reaches(unused, WebcollabNew::Sharing));
+        unused->stopShare();
+        QVERIFY(reaches(unused, WebcollabNew::Joined));
+        QVERIFY(session->webCollabActive());
+
+        // Bruno's session has an unused room: Bruno's share takes its place there.
+        const QString brunoJid = QStringLiteral("bruno.keller@velmora.test");
+        CommunicationSession* bruno = comms->getOrCreateSession(brunoJid, false);
+        QPointer<QObject> brunosUnused = bruno->getWebCollab();
+        TestSupport::CreatedSessions created(comms);
+        QCOMPARE(comms->joinShareOfPeer(brunoJid, ShareId), bruno);
+        QCOMPARE(created.count(), 0);
+        QCOMPARE(bruno->getWebCollab(), controller()->getWebcollab(ShareId));
+        QTRY_VERIFY(!brunosUnused);
+        // Alice's room is in use: her share comes in a session of its own.
+        QVERIFY(comms->joinShareOfPeer(AliceJid, QStringLiteral("share-2@conference.velmora.test")) != session);
+        QCOMPARE(created.count(), 1);
+        QCOMPARE(session->getWebCollab(), unused.data());
     }
 
     void endingTheCallEndsAnIdleShareRoom_data()

@@ -7,6 +7,7 @@
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
+#include "settle.h"
 #include "simulated_session.h"
 
 #include "Dialogs/message_window.h"
@@ -19,6 +20,7 @@
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/webcollab/webcollab_new.h"
 
 #include <QAction>
 #include <QMenu>
@@ -354,6 +356,39 @@ private slots:
         std::unique_ptr<QMenu> alone(new QMenu());
         actions()->addOwnParticipantMenuActions(alone.get(), m_Session.get(), false);
         QCOMPARE(texts(alone.get()), QStringList { "Unlock Audio Conference" });
+    }
+
+    void ownMenuAllowsParticipantShares_data()
+    {
+        QTest::addColumn<bool>("owner");
+        QTest::newRow("the room's owner") << true;
+        QTest::newRow("a participant of another's room") << false;
+    }
+    // The own menu offers Allow Participant to Share over a share room, ticked from the room's
+    // state; the owner's choice reaches the room, anybody else is refused by the service and told.
+    void ownMenuAllowsParticipantShares()
+    {
+        QFETCH(bool, owner);
+        Zelcor::Webcollab::WebcollabNew share(QStringLiteral("planning-share"), nullptr, owner);
+        share.setJoined();
+        m_Session->setWebCollab(&share);
+        std::unique_ptr<QMenu> menu(new QMenu());
+        actions()->addOwnParticipantMenuActions(menu.get(), m_Session.get(), false);
+        QCOMPARE(texts(menu.get()).constLast(), QStringLiteral("Allow Participant to Share"));
+        QAction* allow = entry(menu.get(), "Allow Participant to Share");
+        QVERIFY(allow->isCheckable() && allow->isChecked());
+
+        allow->trigger();
+        QVERIFY(allow->isChecked()); // the tick waits for the service's answer
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(share.isParticipantShareEnabled(), !owner);
+        QCOMPARE(allow->isChecked(), !owner);
+        QCOMPARE(TestSupport::messageWindows(QStringLiteral("Not Allowed")).size(), owner ? 0 : 1);
+        // A menu opened later shows the state the room has now.
+        std::unique_ptr<QMenu> again(new QMenu());
+        actions()->addOwnParticipantMenuActions(again.get(), m_Session.get(), false);
+        QCOMPARE(entry(again.get(), "Allow Participant to Share")->isChecked(), !owner);
+        m_Session->setWebCollab(nullptr);
     }
 
 private:

@@ -270,11 +270,14 @@ private slots:
 
         WebcollabNew webcollab(QStringLiteral("noticed"), nullptr, false);
         session.setWebCollab(&webcollab);
+        // A room the user has not entered is no share yet.
+        QCOMPARE(alerts.size(), 0);
+        webcollab.joinRoom();
         QCOMPARE(alerts.size(), 1);
+        webcollab.setJoined();
         if (shareEnds)
             session.setShareActive(false);
 
-        webcollab.setJoined();
         webcollab.peerShareStarted(QStringLiteral("bruno.keller@velmora.test"));
         QCOMPARE(messages->rowCount(), shareEnds ? linesBefore : linesBefore + 1);
     }

@@ -110,21 +110,26 @@ private slots:
     void startOpensTheSelector_data()
     {
         QTest::addColumn<ActionId::Value>("id");
-        QTest::addColumn<bool>("roomFirst");
-        QTest::newRow("start, no share room yet") << ActionId::EStartShare << false;
-        QTest::newRow("start in the session's room") << ActionId::EStartShare << true;
-        QTest::newRow("resume with no share room") << ActionId::EResumeShare << false;
+        QTest::addColumn<QString>("room");
+        QTest::newRow("start, the room not entered yet") << ActionId::EStartShare << "unused";
+        QTest::newRow("start in the entered room") << ActionId::EStartShare << "entered";
+        QTest::newRow("start after the room was let go") << ActionId::EStartShare << "none";
+        QTest::newRow("resume with no share room") << ActionId::EResumeShare << "none";
     }
-    // Start Sharing (and Resume with nothing to resume) open the session's room, one the user
-    // owns, and the selector of what to share; nothing is shared before the choice.
+    // Start Sharing (and Resume with nothing to resume) take the user into the session's room,
+    // one the user owns, and open the selector of what to share; nothing is shared before the
+    // choice.
     void startOpensTheSelector()
     {
         QFETCH(ActionId::Value, id);
-        QFETCH(bool, roomFirst);
+        QFETCH(QString, room);
         CommunicationSession* session = comms()->getOrCreateSession(AliceJid, false);
         CommunicationSessionUiData uiData(session, nullptr, m_Fixture.session());
-        if (roomFirst)
+        if (room == QLatin1String("entered"))
             QVERIFY(openRoom(session));
+        else if (room == QLatin1String("none"))
+            session->closeWebcollab();
+        QCOMPARE(!session->getWebCollab(), room == QLatin1String("none"));
         MenuItem* item = entry(uiData, id);
         QVERIFY(item);
         item->trigger();
@@ -133,6 +138,8 @@ private slots:
         WebcollabNew* webcollab = webcollabOf(session);
         QVERIFY(webcollab && webcollab->isOwner() && webcollab->isPreparingShare());
         QVERIFY(TestSupport::settle());
+        QCOMPARE(webcollab->getState(), int(WebcollabNew::Joined));
+        QVERIFY(session->webCollabActive());
         QVERIFY(m_Fixture.recorder()->requests(QStringLiteral("share started")).isEmpty());
     }
 
@@ -149,7 +156,9 @@ private slots:
         QVERIFY(TestSupport::settle());
         QCOMPARE(m_Fixture.recorder()->requests(QStringLiteral("external share joined")).size(), 1);
         QVERIFY(TestSupport::topLevels<QML::OrskShareSelector>().isEmpty());
-        QVERIFY(!session->getWebCollab());
+        // The session's own room is left as it was: not entered.
+        QVERIFY(webcollabOf(session) && !webcollabOf(session)->isInUse());
+        QVERIFY(!session->webCollabActive());
     }
 
     // The menu is built before any share room exists; pause, resume and stop reach the room of
@@ -252,6 +261,8 @@ private slots:
         Utils::MenuActionStore store(nullptr, nullptr, session, nullptr, nullptr);
         MenuItem* item = id == ActionId::EShowAppWhenSharing ? wire(&store, id) : entry(uiData, id);
         QVERIFY(item);
+        // The session lets its share room go.
+        session->closeWebcollab();
         m_Fixture.recorder()->clear();
         m_Log->mark();
         item->trigger();
@@ -273,11 +284,12 @@ private slots:
         MenuItem* allow = entry(uiData, ActionId::EAllowParticipantShare);
         QVERIFY(showApp && allow);
         QVERIFY(showApp->isCheckable() && allow->isCheckable());
-        QVERIFY(!showApp->isChecked() && !allow->isChecked());
+        // The session's room, not entered yet, lets participants share.
+        QVERIFY(!showApp->isChecked() && allow->isChecked());
 
         WebcollabNew* webcollab = openRoom(session);
         QVERIFY(webcollab);
-        QVERIFY(allow->isChecked()); // a new room lets participants share
+        QVERIFY(allow->isChecked());
         webcollab->setShareMeridel(true);
         QVERIFY(showApp->isChecked());
         showApp->trigger();

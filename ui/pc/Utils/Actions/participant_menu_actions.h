@@ -26,6 +26,7 @@ class Provider;
 }
 namespace Controllers {
 class CommunicationSession;
+class OrskHandler;
 class XmppChatController;
 } // namespace Controllers
 namespace Data {
@@ -116,6 +117,10 @@ protected slots:
     void privateGroupChatTriggered();
     void copyMyRoomInfoTriggered();
 
+private slots:
+    // The share room refused a request (its name): the one to allow participant shares is told.
+    void shareRequestRefused(const QString& request);
+
 private:
     QList<Zelcor::Data::CommsSessionParticipant*> chosenParticipants() const;
     QList<Zelcor::Data::CommsSessionParticipant*> everybodyElse() const;
@@ -141,6 +146,7 @@ private:
     void addProfileActions(QMenu* menu, Zelcor::Contacts::IContact* contact);
     void addPendingParticipantsAction(Zelcor::Controllers::CommunicationSession* session, QMenu* menu);
     void addProviderAction(int id, QMenu* menu, const QString& text, bool separatorBefore);
+    void addAllowParticipantShareAction(QMenu* menu, Zelcor::Controllers::OrskHandler* orsk);
     void addModeratorAction(QMenu* menu, Zelcor::Controllers::CommunicationSession* session,
         Zelcor::Data::CommsSessionParticipant* participant, int own);
     bool configFlag(int key) const;

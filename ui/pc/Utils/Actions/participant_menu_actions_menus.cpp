@@ -12,10 +12,12 @@
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/orsk_handler.h"
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/webcollab/webcollab_new.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,6 +36,10 @@ const int ModeratorPromotion = 86;
 const int ConfigureMyRoomOn = 111;
 const int ConfigureMyRoomOff = 92;
 const int ConfigureMyRoomAlso = 84;
+const int SharingOverXmpp = 364;
+const int ParticipantShareControl = 344;
+// The share room's name for a request to allow or forbid the participants' shares.
+const QLatin1String ParticipantShareRequest("participant share");
 // Core action ids.
 const int ChatAction = 3;
 const int AddToContactsAction = 20;
@@ -216,7 +222,36 @@ void ParticipantMenuActions::addOwnParticipantMenuActions(
         QAction* copy = menu->addAction(tr("Copy Recent Attendee List"));
         CHECKED_CONNECT(copy, &QAction::triggered, this, &ParticipantMenuActions::copyAttendeesTriggered);
     }
-    // "Allow Participant to Share" waits for a share handler that can switch the permission.
+    auto* orsk = qobject_cast<Zelcor::Controllers::OrskHandler*>(session->getShareHandler());
+    if (configFlag(SharingOverXmpp) && configFlag(ParticipantShareControl) && orsk)
+        addAllowParticipantShareAction(menu, orsk);
+}
+
+void ParticipantMenuActions::addAllowParticipantShareAction(QMenu* menu, Zelcor::Controllers::OrskHandler* orsk)
+{
+    addSeparatorWhenNeeded(menu);
+    QAction* allow = menu->addAction(tr("Allow Participant to Share"));
+    allow->setCheckable(true);
+    allow->setChecked(orsk->isEnabled());
+    // The tick shows what the service allows: its answer, or its refusal, while the menu is open.
+    CHECKED_CONNECT(orsk, &Zelcor::Controllers::ShareHandler::participantShareEnabledChanged, allow,
+        [allow, orsk] { allow->setChecked(orsk->isEnabled()); });
+    const QPointer<Zelcor::Controllers::OrskHandler> handler(orsk);
+    CHECKED_CONNECT(allow, &QAction::triggered, orsk, [this, allow, handler](bool checked) {
+        if (!handler)
+            return;
+        allow->setChecked(handler->isEnabled());
+        if (auto* webcollab = qobject_cast<Zelcor::Webcollab::WebcollabNew*>(handler->parent()))
+            UNIQUE_CONNECT(webcollab, &Zelcor::Webcollab::WebcollabNew::requestRefused, this,
+                &ParticipantMenuActions::shareRequestRefused);
+        handler->setEnabled(checked);
+    });
+}
+
+void ParticipantMenuActions::shareRequestRefused(const QString& request)
+{
+    if (request == ParticipantShareRequest)
+        showModerationRefused();
 }
 
 void ParticipantMenuActions::addCallSpecificActions(QMenu* menu, CommsSessionParticipant* participant)

@@ -340,7 +340,9 @@ void CommunicationSessionUiData::connectWebcollabSignals()
         if (auto* handler = qobject_cast<Zelcor::Controllers::ShareHandler*>(session->getShareHandler()))
             UNIQUE_CONNECT(handler, &Zelcor::Controllers::ShareHandler::stoppedOnError, m_ShareNotices,
                 &SessionShareNotices::onShareHandlerStoppedOnError);
-    } else if (auto* external = qobject_cast<WebcollabExternal*>(session->getExternalWebCollab())) {
+    }
+    // The session's own room, not entered, leaves room for an invitation to a share elsewhere.
+    if (auto* external = qobject_cast<WebcollabExternal*>(session->getExternalWebCollab())) {
         UNIQUE_CONNECT(external, &WebcollabExternal::invitationReceived, m_ShareNotices,
             &SessionShareNotices::handleExternalShareInvitation);
     }

@@ -59,7 +59,9 @@ void CommunicationSessionUiData::followSessionState(CommunicationSession* sessio
         activateChat();
     }
 
-    if (const Zelcor::Webcollab::WebcollabNew* webcollab = SessionShareWindows::webcollabOf(session)) {
+    // The session's room, not entered and not just left, is no share of the session.
+    const Zelcor::Webcollab::WebcollabNew* webcollab = SessionShareWindows::webcollabOf(session);
+    if (webcollab && (webcollab->isInUse() || (oldState & CommunicationSession::Share))) {
         const bool hadShare = oldState & CommunicationSession::Share;
         const bool hasShare = newState & CommunicationSession::Share;
         const bool idle = webcollab->getState() == Zelcor::Webcollab::WebcollabNew::None;

@@ -103,7 +103,10 @@ void SessionShareNotices::addShareNotifications()
     if (!session)
         return;
     Models::Chat::MessageModel* messageModel = m_UiData->getMessageModel();
-    if (WebcollabNew* webcollab = SessionShareWindows::webcollabOf(m_Session)) {
+    // The session's own room counts once the user is in it; until then an invitation to a share
+    // elsewhere is the session's share.
+    WebcollabNew* webcollab = SessionShareWindows::webcollabOf(m_Session);
+    if (webcollab && webcollab->isInUse()) {
         if (messageModel)
             messageModel->connectWebcollabSignals(
                 webcollab, session->getSessionKind() == CommunicationSession::LiveMeetingSession);

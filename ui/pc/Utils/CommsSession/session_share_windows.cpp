@@ -82,8 +82,10 @@ void SessionShareWindows::setShareDialogVisible(bool visible)
 void SessionShareWindows::openOrskTargetSelector()
 {
     FUNCTION_TRACE();
-    // The user's first share in the session opens a share room the user owns.
-    if (!webcollab() && m_Session && m_SessionManager && m_SessionManager->commsSessionController())
+    // Choosing what to share takes the user into the session's share room (a new one the user
+    // owns when the session has none).
+    if ((!webcollab() || !webcollab()->isInUse()) && m_Session && m_SessionManager
+        && m_SessionManager->commsSessionController())
         m_SessionManager->commsSessionController()->startWebcollab(m_Session);
     Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
     ASSERT_RETURN(webcollab);

@@ -115,7 +115,7 @@ int WindowManagerChatHelper::getChatNotificationType(const CommunicationSessionU
         return Notification::FiletransferNotification;
     const Zelcor::Controllers::CommunicationSession* session = uiData->getSession();
     const Zelcor::Controllers::ChatInterface* chat = chatOf(uiData);
-    if (session && (session->getWebCollab() || session->getExternalWebCollab()) && chat && !chat->isMultiUserRoom()
+    if (session && (session->webCollabActive() || session->getExternalWebCollab()) && chat && !chat->isMultiUserRoom()
         && chat->getLatestMessageText().isEmpty())
         return Notification::ShareNotification;
     return Notification::ChatNotification;
@@ -140,7 +140,7 @@ void WindowManagerChatHelper::showChatNotification(
     if (Zelcor::Webcollab::WebcollabControllerNew::containsShareTags(latest))
         return; // share invitations are not chat toasts
     const auto kind = Notification::NotificationType(getChatNotificationType(uiData));
-    const bool shares = session->getWebCollab() || session->getExternalWebCollab();
+    const bool shares = session->webCollabActive() || session->getExternalWebCollab();
     if (!chat->isMultiUserRoom() && latest.isEmpty() && kind != Notification::FiletransferNotification && !shares)
         return;
     if (isSuppressed(Zelcor::Configuration::Ids::HideNotifications)) {

@@ -108,8 +108,8 @@ public:
 
     // ---- shares (through the web-collaboration controller, when the server offers one)
     void setWebcollabController(Webcollab::WebcollabControllerNew* webcollabs);
-    // The user starts a share in the session: its own web collaboration (the one it has, else a
-    // new share room it owns); false without web collaboration.
+    // The user starts a share in the session: its web collaboration (the one it has, else a new
+    // share room it owns) joins its room; false without web collaboration.
     bool startWebcollab(CommunicationSession* session);
     // A participant started sharing with the user in a new room: the session with that
     // participant (a new incoming one when there is none) joins it and views the share.
@@ -207,6 +207,9 @@ private:
         const Simulation::Party& party, bool incoming, const std::function<void(CommunicationSession*)>& take);
     CommunicationSession* createSession(const QString& address, const Simulation::Party& party, bool incoming);
     void identify(CommunicationSession* session, const QString& address, const Simulation::Party& party) const;
+    // A session that can share has its share room from the start, outside it until the user
+    // shares, as the service gives it.
+    void giveShareRoom(CommunicationSession* session);
     // Who an address names: a directory user or, without a server or outside the directory,
     // that address only.
     Simulation::Party partyOf(const QString& address) const;

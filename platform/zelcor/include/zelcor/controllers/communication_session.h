@@ -157,7 +157,9 @@ public:
     bool transferFile(const QUrl& url);
 
     // ---- share and room (set by their controllers)
-    // The session's web collaboration (a Webcollab::WebcollabNew); null while it shares nothing.
+    // The session's web collaboration (a Webcollab::WebcollabNew); a session that can share has
+    // one from the start, outside its room until the user shares (webCollabActive tells whether
+    // the share part is on); null in a session that cannot share.
     QObject* getWebCollab() const;
     // The share on another meeting system that the session's party invited the user to (a
     // Webcollab::WebcollabExternal); null without an invitation.
@@ -172,8 +174,8 @@ public:
     // The share handler of the web collaboration; null without one.
     QObject* getShareHandler() const;
     bool webCollabActive() const { return m_State & Share; }
-    // Takes a web collaboration the controller made (not owned); the session shares until the
-    // room closes or the session lets it go.
+    // Takes a web collaboration the controller made (not owned); the share part is on while the
+    // user is in its room or joining it, until the room closes or the session lets it go.
     void setWebCollab(Webcollab::WebcollabNew* webcollab);
     // A share without a web collaboration (views, tests).
     void setShareActive(bool active);
@@ -297,6 +299,8 @@ private:
     // Takes the guest out of the waiting list into `contact`; false, logged as the `answer` not
     // run, when the guest does not wait.
     bool takeWaitingGuest(const QString& guestJid, const char* answer, Contacts::ContactPtr* contact);
+    // The share part follows the web collaboration's room.
+    void followShareRoom();
 
     QPointer<CommsSessionController> m_Controller;
     int m_Id = 0;

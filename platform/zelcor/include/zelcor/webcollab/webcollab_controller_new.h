@@ -38,6 +38,9 @@ public:
     void addWebcollab(WebcollabNew* webcollab);
     // The collaboration of a share id, joining its room when there is none yet (owned).
     WebcollabNew* getCreateWebcollab(const QString& shareId, bool owner);
+    // The collaboration of a share id, outside its room until asked to join it; `parent` owns a
+    // new one (the controller when null).
+    WebcollabNew* createWebcollab(const QString& shareId, bool owner, QObject* parent = nullptr);
     // The share another system invited the user to through `inviterJid`; null when none.
     WebcollabExternal* getExternalWebcollab(const QString& inviterJid) const;
 

@@ -5,6 +5,8 @@
 // States: 0 none (not in the share room), 4 joined (in the room, nobody shares), 5 the user
 // shares, 6 the user's share is paused, 7 another participant shares and the user views it,
 // 8 reconnecting, 10 error. Requests return at once; their answers change the state later.
+// A session that can share has its web collaboration from the start, outside the room (state
+// none) until the user opens it to share: its existence alone means no share.
 //
 // A share viewed from another participant is shown fitted to the view or at a scale between
 // minScalePercentage and maxScalePercentage; each new share viewed starts fitted at 100 percent.
@@ -80,6 +82,7 @@ public:
     // The chat address of the participant who shares; empty while nobody does.
     QString currentSharer() const { return m_CurrentSharer; }
     bool isParticipantShareEnabled() const { return m_ParticipantShareEnabled; }
+    // A source to share is chosen (the first screen from the start).
     bool canStart() const;
     SubSession* getOrskSession() const { return m_OrskSession; }
     Controllers::ShareHandler* getShareHandler() const { return m_ShareHandler; }
@@ -91,6 +94,10 @@ public:
     bool isAeroEnabled() const { return m_Aero; }
     // Whether the user is in the share room (a failed capture leaves the user in it).
     bool hasRoom() const { return m_State != None; }
+    // The room is asked for and not joined yet.
+    bool isJoiningRoom() const { return m_JoiningRoom; }
+    // In the room or on the way into it: the share part of the session is on.
+    bool isInUse() const { return hasRoom() || m_JoiningRoom; }
     // The share goes through the meeting service's media server rather than the capture library.
     bool getUseMss() const { return m_UseMss; }
     void setUseMss(bool useMss);
@@ -122,6 +129,8 @@ public:
     void setOwnJid(const QString& jid) { m_OwnJid = jid; }
     void setRecorder(Simulation::Recorder* recorder);
     void setParticipantShareEnabled(bool enabled);
+    // Asks the server for the room; nothing while in it or on the way.
+    void joinRoom();
     // The room is joined (the server's answer to the join).
     void setJoined();
 
@@ -181,6 +190,7 @@ signals:
     void scaleChanged();
     void shareMeridelChanged();
     void useMssChanged();
+    void joiningRoomChanged();
     // The service refused a request only the room's owner may make (the request's name).
     void requestRefused(const QString& request);
 
@@ -200,6 +210,7 @@ private:
     QString m_OwnJid;
     State m_State = None;
     bool m_FloorHolder = false;
+    bool m_JoiningRoom = false;
     bool m_StoppedByOwner = false;
     bool m_Preparing = false;
     bool m_Aero = true;
