@@ -5,6 +5,7 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/first_frame_gate.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/windowmanager.h"
 #include "libqml/components/connector_notification.h"
@@ -64,10 +65,12 @@ bool KELOApplication::createInitialWindow()
     if (m_ApiProviderController) {
         CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
             &Zelcor::ApiProvider::Controller::preferencesChanged);
-        if (QAbstractItemModel* addIns = m_ApiProviderController->getModel(1))
-            m_ConnectorNotification = new QML::ConnectorNotification(addIns, nullptr);
     }
 
+    // The proxy look-up starts first, so the sign-in window is made and drawn busy with it: its
+    // forms (and the controls under them) are made once the look-up is over, after the first
+    // frame. Application::initialize asks again; a running look-up is not started twice.
+    m_Client->createProxyInitializer();
     m_LoginWindow = createLoginWindow();
     if (!m_LoginWindow) {
         Dialogs::MessageWindow::execMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +
@@ -78,6 +81,13 @@ bool KELOApplication::createInitialWindow()
         LOG_FATAL << "Unable to initialize login window!";
         return false;
     }
+
+    // Shown at once, in the state the sign-in handler is in; the server discovery follows the
+    // proxy look-up (afterProxyInitialized) and the window's first frame.
+    m_LoginWindow->showAndActivate();
+    m_FirstFrameGate->watch(m_LoginWindow);
+    // The add-ins notice is a window of its own that shows only when connectors are waiting.
+    m_FirstFrameGate->whenOpen([this] { createConnectorNotification(); });
 
     m_NotificationManager = new NotificationManager;
     CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, m_NotificationManager,
@@ -94,6 +104,14 @@ bool KELOApplication::createInitialWindow()
     CHECKED_CONNECT(
         m_Client, &Zelcor::Client::credentialsUpdateNeeded, this, &KELOApplication::checkIfPasswordUpdateNeeded);
     return true;
+}
+
+void KELOApplication::createConnectorNotification()
+{
+    if (m_ConnectorNotification || !m_ApiProviderController)
+        return;
+    if (QAbstractItemModel* addIns = m_ApiProviderController->getModel(1))
+        m_ConnectorNotification = new QML::ConnectorNotification(addIns, nullptr);
 }
 
 QML::LoginWindow* KELOApplication::createLoginWindow()
