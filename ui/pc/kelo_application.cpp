@@ -67,10 +67,6 @@ bool KELOApplication::createInitialWindow()
             &Zelcor::ApiProvider::Controller::preferencesChanged);
     }
 
-    // The proxy look-up starts first, so the sign-in window is made and drawn busy with it: its
-    // forms (and the controls under them) are made once the look-up is over, after the first
-    // frame. Application::initialize asks again; a running look-up is not started twice.
-    m_Client->createProxyInitializer();
     m_LoginWindow = createLoginWindow();
     if (!m_LoginWindow) {
         Dialogs::MessageWindow::execMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +

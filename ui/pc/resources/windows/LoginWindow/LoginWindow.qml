@@ -32,16 +32,17 @@ QControls.Window {
     property string prevAccessCode: ""
     property bool showMenu: false
     property bool openingIdPUrl: false
-    // The sign-in forms and the login mode box are made the first time they are shown, not for a
-    // window that opens busy (the proxy look-up), and kept from then on.
-    readonly property bool formShown: signedOut || initializing
+    // The sign-in forms and the login mode box are made the first time they are shown once the
+    // window has drawn its first frame, and kept from then on: the first frame waits for neither.
+    readonly property bool formsWanted: (signedOut || initializing) && rootWindow.drawn
+    readonly property bool loginModeBoxWanted: showLoginModeBox && rootWindow.drawn
     property bool formsMade: false
     property bool loginModeBoxMade: false
-    onFormShownChanged: formsMade = formsMade || formShown
-    onShowLoginModeBoxChanged: loginModeBoxMade = loginModeBoxMade || showLoginModeBox
+    onFormsWantedChanged: formsMade = formsMade || formsWanted
+    onLoginModeBoxWantedChanged: loginModeBoxMade = loginModeBoxMade || loginModeBoxWanted
     Component.onCompleted: {
-        formsMade = formShown
-        loginModeBoxMade = showLoginModeBox
+        formsMade = formsWanted
+        loginModeBoxMade = loginModeBoxWanted
     }
 
     readonly property bool isUCaaS: AppInfo.isUCaaSVariant
