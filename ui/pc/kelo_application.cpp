@@ -78,8 +78,9 @@ bool KELOApplication::createInitialWindow()
         return false;
     }
 
-    // Shown at once, in the state the sign-in handler is in; the server discovery follows the
-    // proxy look-up (afterProxyInitialized) and the window's first frame.
+    // Shown at once, in the state the sign-in handler is in, with its settings link; the server
+    // discovery follows the proxy look-up (afterProxyInitialized) and the window's first frame.
+    setLoginWindowPreferencesAction();
     m_LoginWindow->showAndActivate();
     m_FirstFrameGate->watch(m_LoginWindow);
     // The add-ins notice is a window of its own that shows only when connectors are waiting.
