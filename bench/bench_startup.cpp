@@ -3,7 +3,9 @@
 // process start to the first frame of the first window, the resident memory of the process and
 // all its child processes a few seconds later, and the ratios of the medians. For the program,
 // the table of its start-up steps: each log line up to the first frame, by the median time since
-// process start at which it was written and the median time it took after the line before.
+// process start at which it was written, the median time it took after the line before, and the
+// fastest run's time. The fastest runs and the load average are printed too: other work on the
+// machine slows both programs, seldom alike.
 // Usage: bench_startup [--OPENGL] [--program <path>] [runs per program] [seconds before reading
 // the memory]
 // Software scene graph by default, as the program draws; --OPENGL starts both on OpenGL.
@@ -22,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -33,6 +36,9 @@ namespace {
 
 const QByteArray marker = "First frame of the first window shown";
 const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+const QRegularExpression threadNumber(QStringLiteral("\\[[0-9a-f]{6,}\\]"));
+// The source file and line of a record: the function's name follows and says enough.
+const QRegularExpression sourceLine(QStringLiteral("\\S+\\.(cpp|h):\\d+ "));
 
 // One log line of the program up to its first frame: when it came, and its text without the time.
 struct Step
@@ -67,7 +73,12 @@ QList<Step> stepsOf(const QByteArray& log, const QDateTime& started)
         const QDateTime at = QDateTime::fromString(QString::fromLatin1(line.left(23)), timeFormat);
         if (!at.isValid())
             continue;
-        steps.append({ started.msecsTo(at), QString::fromUtf8(line.mid(23)).simplified().left(100) });
+        // The thread's number differs from run to run, the source path from build to build; the same
+        // step has the same text without them.
+        QString text = QString::fromUtf8(line.mid(23)).simplified();
+        text.remove(threadNumber);
+        text.remove(sourceLine);
+        steps.append({ started.msecsTo(at), text.simplified().left(110) });
         if (line.contains(marker))
             break;
     }
@@ -80,8 +91,8 @@ void printSteps(const QList<Sample>& samples)
 {
     if (samples.isEmpty() || samples.first().steps.isEmpty())
         return;
-    std::printf("start-up steps of velmora (median ms since process start, ms after the step before; steps under 2 ms "
-                "left out):\n");
+    std::printf("start-up steps of velmora (median ms since process start, ms after the step before, fastest run's ms "
+                "since process start; steps under 2 ms left out):\n");
     qint64 previous = 0;
     for (int index = 0; index < samples.first().steps.size(); ++index) {
         const Step& step = samples.first().steps.at(index);
@@ -102,9 +113,27 @@ void printSteps(const QList<Sample>& samples)
         const qint64 at = TestSupport::median(times);
         if (at - previous < 2)
             continue;
-        std::printf("  %6lld ms  +%5lld  %s\n", at, at - previous, qPrintable(step.text));
+        const qint64 fastest = times.isEmpty() ? -1 : *std::min_element(times.cbegin(), times.cend());
+        std::printf("  %6lld ms  +%5lld  (%5lld)  %s\n", at, at - previous, fastest, qPrintable(step.text));
         previous = at;
     }
+}
+
+// The load average over the last minute, as the system reports it.
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0) : QByteArrayLiteral("?");
+}
+
+qint64 fastest(const QList<qint64>& values)
+{
+    qint64 best = -1;
+    for (qint64 value : values) {
+        if (value >= 0 && (best < 0 || value < best))
+            best = value;
+    }
+    return best;
 }
 
 QByteArray logsBelow(const QString& root)
@@ -181,10 +210,11 @@ int main(int argc, char** argv)
 
     std::unique_ptr<TestSupport::XvfbDisplay> xvfb;
     const QString display = TestSupport::benchmarkDisplay(xvfb);
-    std::printf("program: %s\ndisplay: %s; scene graph: %s; %d runs each, memory read %d s after the first frame\n",
+    std::printf("program: %s\ndisplay: %s; scene graph: %s; %d runs each, memory read %d s after the first frame; "
+                "load average %s\n",
         qPrintable(programPath),
         display.isEmpty() ? "offscreen platform" : qPrintable(display + QStringLiteral(" (xcb)")),
-        openGl ? "OpenGL" : "software", runs, settleSeconds);
+        openGl ? "OpenGL" : "software", runs, settleSeconds, loadAverage().constData());
 
     const QStringList sceneGraph = openGl ? QStringList { QStringLiteral("--opengl") } : QStringList();
     QList<qint64> programTimes, programMemory, minimalTimes, minimalMemory;
@@ -212,5 +242,10 @@ int main(int argc, char** argv)
             openGl ? "OpenGL" : "software", double(pt) / double(mt), double(pm) / double(mm));
     else
         std::printf("ratio velmora/minimal: not available (a program showed no frame)\n");
+    // On a busy machine the fastest runs show best what the programs cost themselves.
+    const qint64 pf = fastest(programTimes), mf = fastest(minimalTimes);
+    if (pf > 0 && mf > 0)
+        std::printf("fastest: velmora %lld ms | minimal %lld ms; ratio first frame %.2f; load average now %s\n", pf, mf,
+            double(pf) / double(mf), loadAverage().constData());
     return 0;
 }

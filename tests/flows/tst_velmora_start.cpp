@@ -93,6 +93,28 @@ private slots:
         QCOMPARE(run.log().count(telephoneLinkHandled), 1);
     }
 
+    // The sign-in window is drawn first; the steps it does not need follow its first frame, and the
+    // form still reaches the signed-out state.
+    void stepsTheSignInWindowDoesNotNeedFollowItsFirstFrame()
+    {
+        VelmoraFolders folders;
+        VelmoraRun run(folders.environment(), {});
+        QVERIFY2(run.waitForLog(QStringLiteral("Login state 3 -> 5")), qPrintable(run.log()));
+        const QString log = run.log();
+        const int frame = log.indexOf(QLatin1String("First frame of the first window shown"));
+        QVERIFY2(frame >= 0, qPrintable(log));
+        // The cipher list (the TLS library), the add-ins notice's window, and the server discovery
+        // after the proxy look-up.
+        for (const char* later :
+            { "Current system supports the following ciphers", "ConnectorNotification::", "Login state 1 -> 3" }) {
+            const int at = log.indexOf(QLatin1String(later));
+            QVERIFY2(at > frame, later);
+        }
+        // The proxy look-up itself was asked for before the window was drawn.
+        QVERIFY(log.indexOf(QLatin1String("Login state 1 -> 2")) < frame);
+        QVERIFY2(!log.contains(QLatin1String("drew no frame")), qPrintable(log));
+    }
+
     void secondStartLinkArgumentIsOneAction_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -98,11 +98,11 @@ private slots:
         const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
         QCOMPARE(settings.value(Zelcor::Setting::Keys::Language), QVariant(QStringLiteral("en")));
 
-        // The sign-in window is shown once the proxy initialiser has finished.
+        // The sign-in window is shown at once, while the proxy initialiser still runs.
         QML::LoginWindow* window = loginWindow();
         QVERIFY(window);
         QCOMPARE(window->status(), QQuickView::Ready);
-        QTRY_VERIFY(window->isVisible());
+        QVERIFY(window->isVisible());
         QCOMPARE(window->rootObject()->objectName(), QStringLiteral("loginRoot"));
         QVERIFY(window->showPreferencesLink());
         QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join('\n')));

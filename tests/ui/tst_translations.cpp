@@ -329,8 +329,9 @@ private slots:
                 warnings << warning.toString();
         });
 
+        // The tray is made once the sign-in window has drawn its first frame.
+        QTRY_VERIFY(m_Application->findChild<Tray*>());
         auto* tray = m_Application->findChild<Tray*>();
-        QVERIFY(tray);
         auto* icon = tray->findChild<QSystemTrayIcon*>();
         QVERIFY(icon);
         QML::Window window(false, false);

@@ -10,6 +10,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/VersionUpdate/version_update_ui_helper.h"
 #include "Utils/app_logging.h"
+#include "Utils/first_frame_gate.h"
 #include "Utils/image_provider_helper.h"
 #include "Utils/kelo_url_handler.h"
 #include "Utils/login_ui_helper.h"
@@ -47,6 +48,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSslCipher>
 #include <QSslConfiguration>
 #include <QTranslator>
@@ -73,6 +75,7 @@ Application::Application(int& argc, char** argv, bool forceLogging)
     : QtSingleApplication(instanceId(), argc, argv)
 {
     m_ImageProviderHelper = new Utils::ImageProviderHelper(this);
+    m_FirstFrameGate = new Utils::FirstFrameGate(this);
     m_StringHelper = new Utils::StringHelper;
     initApplicationIdentity();
     fillLyncMenuStrings();
@@ -223,7 +226,8 @@ bool Application::initialize()
     if (!m_InstanceMutex)
         LOG_ERROR << "Creating mutex failed: " << static_cast<qulonglong>(WinApi::GetLastError());
 
-    log_SSL_TLS_SupportedCiphers();
+    // Reading the cipher list loads the TLS library, which the sign-in window does not need.
+    m_FirstFrameGate->whenOpen([this] { log_SSL_TLS_SupportedCiphers(); });
 
     // Wired to the client with it (createClient).
     m_UpdateRequestDialogHelper = new Utils::VersionUpdateUIHelper(this);
@@ -254,17 +258,34 @@ bool Application::initialize()
     registerUrlHandlers(true);
 
     const bool result = createInitialWindow();
+    // The initial window is drawn before the steps it does not need (the run mode may have
+    // chosen its window already).
+    m_FirstFrameGate->watch(firstShownQuickWindow());
     if (result) {
-        m_Tray = new Tray(m_MenuActionProvider->getAction(Providers::MenuActionId::ActionSignOut),
-            m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit),
-            m_MenuActionProvider->getAction(Providers::MenuActionId::ActionAbout),
-            m_MenuActionProvider->getAction(Providers::MenuActionId::ActionOpenApplication), this);
+        m_FirstFrameGate->whenOpen([this] {
+            m_Tray = new Tray(m_MenuActionProvider->getAction(Providers::MenuActionId::ActionSignOut),
+                m_MenuActionProvider->getAction(Providers::MenuActionId::ActionQuit),
+                m_MenuActionProvider->getAction(Providers::MenuActionId::ActionAbout),
+                m_MenuActionProvider->getAction(Providers::MenuActionId::ActionOpenApplication), this);
+        });
+        // The look-up itself runs meanwhile; what follows its end waits for the first frame
+        // (onProxyInitializerFinished).
         m_Client->createProxyInitializer();
     }
 
     CHECKED_CONNECT(this, &QtSingleApplication::messageReceived, this, &Application::onMessageReceived);
     LOG_INFO << "Application initialization is complete. User agent is: " << Zelcor::Utils::userAgent();
     return result;
+}
+
+QQuickWindow* Application::firstShownQuickWindow()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (quick && quick->isVisible())
+            return quick;
+    }
+    return nullptr;
 }
 
 bool Application::isAlwaysOnTop()

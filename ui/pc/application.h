@@ -86,6 +86,7 @@ class XmppDebugConsole;
 namespace Utils {
 class CommunicationsWindowManager;
 class ExternalServiceVerification;
+class FirstFrameGate;
 class PresenceHelper;
 class ImageProviderHelper;
 class KeloUrlHandler;
@@ -114,6 +115,8 @@ class Watcher;
 namespace Dialogs {
 class MessageWindow;
 }
+
+class QQuickWindow;
 
 class Application : public QtSingleApplication
 {
@@ -176,6 +179,8 @@ protected:
     virtual Zelcor::Services::ShortcutDialController* createShortcutDialController();
     virtual Utils::Settings::SettingsModel* createSettingsModel();
     virtual bool createInitialWindow() = 0;
+    // The first visible Qt Quick top-level window, whose first frame the start-up waits for.
+    static QQuickWindow* firstShownQuickWindow();
 
 public:
     virtual void applicationActivated() = 0;
@@ -233,6 +238,8 @@ private:
     // The session-bound helpers that both a session close and the teardown delete, in this order:
     // communications window manager, provider factory, contact on-line player (each then null).
     void releaseSessionHelpers();
+    // The rest of onProxyInitializerFinished, once the first window has drawn.
+    void continueAfterProxyInitializer();
 
 public slots:
     virtual void cbSessionOpened(Zelcor::Sessions::SessionManagerBase& session);
@@ -326,6 +333,8 @@ public slots:
 
 protected:
     Tray* m_Tray = nullptr;
+    // Start-up steps that wait for the first window's first frame (child object).
+    Utils::FirstFrameGate* m_FirstFrameGate = nullptr;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_CurrentSession;
     QPointer<QML::LoginWindow> m_LoginWindow;
     QPointer<QML::MainWindow> m_MainWindow;

@@ -5,6 +5,7 @@
 
 #include "Dialogs/message_window.h"
 #include "Utils/app_logging.h"
+#include "Utils/first_frame_gate.h"
 #include "Utils/kelo_url_handler.h"
 #include "Utils/login_ui_helper.h"
 #include "argument_list_frame.h"
@@ -80,6 +81,13 @@ void Application::onMessageReceived(const QString& message)
 void Application::onProxyInitializerFinished()
 {
     disconnect(m_Client, &Zelcor::Client::proxyInitializerFinished, this, &Application::onProxyInitializerFinished);
+    // The sign-in steps that follow (links of the command line, the server discovery) wait for
+    // the first window's first frame.
+    m_FirstFrameGate->whenOpen([this] { continueAfterProxyInitializer(); });
+}
+
+void Application::continueAfterProxyInitializer()
+{
     Zelcor::NetworkProxy::ProxyInitializer* initializer = m_Client ? m_Client->getProxyInitializer() : nullptr;
     if (initializer && initializer->getSessionProxyFactory() && m_LoginUiHelper)
         m_LoginUiHelper->connectSessionProxyFactory(initializer->getSessionProxyFactory());

@@ -5,6 +5,7 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/first_frame_gate.h"
 #include "Utils/preferences_watcher.h"
 #include "Utils/windowmanager.h"
 #include "libqml/components/connector_notification.h"
@@ -64,8 +65,6 @@ bool KELOApplication::createInitialWindow()
     if (m_ApiProviderController) {
         CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, m_ApiProviderController,
             &Zelcor::ApiProvider::Controller::preferencesChanged);
-        if (QAbstractItemModel* addIns = m_ApiProviderController->getModel(1))
-            m_ConnectorNotification = new QML::ConnectorNotification(addIns, nullptr);
     }
 
     m_LoginWindow = createLoginWindow();
@@ -78,6 +77,14 @@ bool KELOApplication::createInitialWindow()
         LOG_FATAL << "Unable to initialize login window!";
         return false;
     }
+
+    // Shown at once, in the state the sign-in handler is in, with its settings link; the server
+    // discovery follows the proxy look-up (afterProxyInitialized) and the window's first frame.
+    setLoginWindowPreferencesAction();
+    m_LoginWindow->showAndActivate();
+    m_FirstFrameGate->watch(m_LoginWindow);
+    // The add-ins notice is a window of its own that shows only when connectors are waiting.
+    m_FirstFrameGate->whenOpen([this] { createConnectorNotification(); });
 
     m_NotificationManager = new NotificationManager;
     CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, m_NotificationManager,
@@ -94,6 +101,14 @@ bool KELOApplication::createInitialWindow()
     CHECKED_CONNECT(
         m_Client, &Zelcor::Client::credentialsUpdateNeeded, this, &KELOApplication::checkIfPasswordUpdateNeeded);
     return true;
+}
+
+void KELOApplication::createConnectorNotification()
+{
+    if (m_ConnectorNotification || !m_ApiProviderController)
+        return;
+    if (QAbstractItemModel* addIns = m_ApiProviderController->getModel(1))
+        m_ConnectorNotification = new QML::ConnectorNotification(addIns, nullptr);
 }
 
 QML::LoginWindow* KELOApplication::createLoginWindow()

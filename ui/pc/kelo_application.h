@@ -45,6 +45,9 @@ protected:
     void setLoginWindowPreferencesAction();
 
 private:
+    // The add-ins notice, once the sign-in window has drawn (or at sign-in, whichever is first).
+    void createConnectorNotification();
+
     // Sign-in side members.
     NotificationManager* m_NotificationManager = nullptr;
     QPointer<Dialogs::PasswordChangeNotification> m_PwdChangeDialog;

@@ -95,9 +95,17 @@ private slots:
         });
         QVERIFY(m_Application->initialize());
         m_Handler = m_Application->getClient()->getLoginHandler();
-        QTRY_VERIFY(loginWindow() && loginWindow()->isVisible());
+        // The window is shown at once, busy with the proxy look-up; the sign-in forms and their
+        // combo boxes are made after its first frame, when a form is first shown.
+        QVERIFY(loginWindow() && loginWindow()->isVisible());
+        QCOMPARE(m_Handler->getLoginState(), LoginHandler::DetectingProxy);
         m_Window = loginWindow();
         m_Scene.setWindow(m_Window);
+        QVERIFY(!m_Window->isDrawn());
+        QVERIFY(m_Scene.item(QStringLiteral("signInTypeLoader")));
+        QVERIFY(!m_Scene.item(QStringLiteral("serverField")));
+        QVERIFY(!m_Scene.item(QStringLiteral("loginModeBox")));
+        QTRY_VERIFY(m_Window->isDrawn());
         QVERIFY(QTest::qWaitForWindowExposed(m_Window));
         QCOMPARE(m_Window->rootObject()->objectName(), QStringLiteral("loginRoot"));
     }

@@ -53,6 +53,9 @@ LoginWindow::LoginWindow(Zelcor::LoginHandler* loginHandler, Utils::Settings::Se
         m_LoginHandler, &Zelcor::LoginHandler::loginDataUpdated, this, &LoginWindow::showAndInitLoginDialog);
     CHECKED_CONNECT(m_LoginHandler, &Zelcor::LoginHandler::signin, this, &LoginWindow::onSignin);
     CHECKED_CONNECT(this, &QQuickWindow::activeChanged, this, &Window::onActiveChanged);
+    // Queued: the threaded scene graph swaps on its render thread, and the forms are made after
+    // the frame, not inside it.
+    CHECKED_CONNECT(this, &QQuickWindow::frameSwapped, this, &LoginWindow::onFirstFrameSwapped, Qt::QueuedConnection);
 
     if (Zelcor::Setting::Settings::isUCaaSVariant()) {
         addShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sEditAccessCode),
@@ -61,6 +64,15 @@ LoginWindow::LoginWindow(Zelcor::LoginHandler* loginHandler, Utils::Settings::Se
 }
 
 LoginWindow::~LoginWindow() = default;
+
+void LoginWindow::onFirstFrameSwapped()
+{
+    if (m_Drawn)
+        return;
+    m_Drawn = true;
+    disconnect(this, &QQuickWindow::frameSwapped, this, &LoginWindow::onFirstFrameSwapped);
+    emit drawnChanged();
+}
 
 bool LoginWindow::loadView()
 {

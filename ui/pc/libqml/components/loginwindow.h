@@ -31,6 +31,9 @@ class LoginWindow : public Window
     Q_PROPERTY(bool showPwHelpLink READ showPwHelpLink CONSTANT)
     Q_PROPERTY(bool settingsVisible READ settingsVisible WRITE setSettingsVisible NOTIFY settingsVisibleChanged)
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
+    // True once the window has drawn a frame: the sign-in forms wait for it, so that the first
+    // frame does not wait for them.
+    Q_PROPERTY(bool drawn READ isDrawn NOTIFY drawnChanged)
 public:
     LoginWindow(Zelcor::LoginHandler* loginHandler, Utils::Settings::SettingsModel* settingsModel,
         Utils::LoginUiHelper* loginUiHelper, QWindow* parent);
@@ -48,6 +51,7 @@ public:
     bool settingsVisible() const { return m_SettingsVisible; }
     void setSettingsVisible(bool visible);
     QObject* settingsModel() const;
+    bool isDrawn() const { return m_Drawn; }
 
     QString getHelpContext() override;
 
@@ -59,6 +63,7 @@ signals:
     void showHelpClicked();
     void settingsVisibleChanged(bool settingsVisible);
     void editAccessCode();
+    void drawnChanged();
 
 public slots:
     void showPwHelp();
@@ -84,11 +89,14 @@ protected:
     QSize maximumWindowSize() override;
 
 private:
+    void onFirstFrameSwapped();
+
     Zelcor::LoginHandler* m_LoginHandler;
     QPointer<Utils::Settings::SettingsModel> m_SettingsModel;
     Utils::LoginUiHelper* m_LoginUiHelper;
     QPointer<QAction> m_PreferencesAction;
     bool m_SettingsVisible = false;
+    bool m_Drawn = false;
     Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
 };
 

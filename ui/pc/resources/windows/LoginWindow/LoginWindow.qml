@@ -32,6 +32,18 @@ QControls.Window {
     property string prevAccessCode: ""
     property bool showMenu: false
     property bool openingIdPUrl: false
+    // The sign-in forms and the login mode box are made the first time they are shown once the
+    // window has drawn its first frame, and kept from then on: the first frame waits for neither.
+    readonly property bool formsWanted: (signedOut || initializing) && rootWindow.drawn
+    readonly property bool loginModeBoxWanted: showLoginModeBox && rootWindow.drawn
+    property bool formsMade: false
+    property bool loginModeBoxMade: false
+    onFormsWantedChanged: formsMade = formsMade || formsWanted
+    onLoginModeBoxWantedChanged: loginModeBoxMade = loginModeBoxMade || loginModeBoxWanted
+    Component.onCompleted: {
+        formsMade = formsWanted
+        loginModeBoxMade = loginModeBoxWanted
+    }
 
     readonly property bool isUCaaS: AppInfo.isUCaaSVariant
     readonly property bool initializing: loginState === LoginHandler.Initializing
@@ -312,7 +324,7 @@ QControls.Window {
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
-                height: visible ? loginModeLabel.implicitHeight + 4 + loginModeBox.height + 10 : 0
+                height: visible ? loginModeLabel.implicitHeight + 4 + loginModeLoader.height + 10 : 0
                 visible: loginRoot.showLoginModeBox
 
                 Column {
@@ -335,15 +347,21 @@ QControls.Window {
                         renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
                     }
 
-                    LoginModeComboBox {
-                        id: loginModeBox
-                        objectName: "loginModeBox"
+                    // Made when first shown, from its own document, so that neither the combo
+                    // box nor the controls module under it is loaded for the first frame.
+                    Loader {
+                        id: loginModeLoader
                         width: parent.width
-                        idpList: loginRoot.idpList
-                        onLoginModeChosen: {
-                            loginRoot.openingIdPUrl = false
-                            if (loginRoot.handler)
-                                loginRoot.handler.handleLoginModeSelection(index)
+                        active: loginRoot.loginModeBoxMade
+                        source: "LoginModeComboBox.qml"
+                        onLoaded: {
+                            item.objectName = "loginModeBox"
+                            item.idpList = Qt.binding(function() { return loginRoot.idpList })
+                            item.loginModeChosen.connect(function(index) {
+                                loginRoot.openingIdPUrl = false
+                                if (loginRoot.handler)
+                                    loginRoot.handler.handleLoginModeSelection(index)
+                            })
                         }
                     }
                 }
@@ -361,6 +379,9 @@ QControls.Window {
                     id: signInTypeLoader
                     objectName: "signInTypeLoader"
                     readonly property bool pivLoginSize: loginRoot.pivEnabled && loginRoot.cardIn
+                    // Each form comes from its own document, so a window that opens busy draws
+                    // its first frame without the forms and the controls module they use.
+                    active: loginRoot.formsMade
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.top: parent.top
@@ -368,36 +389,28 @@ QControls.Window {
                     anchors.leftMargin: 20
                     anchors.rightMargin: 20
                     height: pivLoginSize && loginRoot.hasCertificates ? 275 : 80
-                    sourceComponent: loginRoot.pivEnabled ? (loginRoot.cardIn ? smartCardLogin : usernameLogin)
-                                   : (!loginRoot.ssoOnlyLogin ? usernameLogin
-                                      : (loginRoot.signedOut ? ssoOnlyLoginNotice : usernameLogin))
+                    source: loginRoot.pivEnabled ? (loginRoot.cardIn ? "SmartCardLogin.qml" : "UsernameLogin.qml")
+                          : (!loginRoot.ssoOnlyLogin ? "UsernameLogin.qml"
+                             : (loginRoot.signedOut ? "SSOOnlyLogin.qml" : "UsernameLogin.qml"))
 
                     onPivLoginSizeChanged: rootWindow.resizeLoginWindow(pivLoginSize)
-                    onLoaded: Qt.callLater(loginRoot.focusSignInType, "first")
-
                     // The forms take the handler once they are complete, so that what a form
                     // sets up while it is made (an empty user name) never reaches the handler.
-                    Component {
-                        id: usernameLogin
-                        UsernameLogin {
-                            isUCaaS: loginRoot.isUCaaS
-                            showAccessCodeField: loginRoot.showAccessCodeField
-                            showPwHelpLink: rootWindow.showPwHelpLink
-                            Component.onCompleted: handler = Qt.binding(function() { return loginRoot.handler })
+                    onLoaded: {
+                        if (item.showPwHelpLink !== undefined) {
+                            item.isUCaaS = Qt.binding(function() { return loginRoot.isUCaaS })
+                            item.showAccessCodeField = Qt.binding(function() { return loginRoot.showAccessCodeField })
+                            item.showPwHelpLink = Qt.binding(function() { return rootWindow.showPwHelpLink })
                         }
-                    }
-                    Component {
-                        id: smartCardLogin
-                        SmartCardLogin {
-                            Component.onCompleted: handler = Qt.binding(function() { return loginRoot.handler })
+                        if (item.providerName !== undefined) {
+                            item.providerName = Qt.binding(function() {
+                                return loginRoot.translatedName(loginRoot.idpList
+                                                                ? loginRoot.idpList.selectedLoginMode : 0)
+                            })
                         }
-                    }
-                    Component {
-                        id: ssoOnlyLoginNotice
-                        SSOOnlyLogin {
-                            providerName: loginRoot.translatedName(loginRoot.idpList
-                                                                   ? loginRoot.idpList.selectedLoginMode : 0)
-                        }
+                        if (item.handler !== undefined)
+                            item.handler = Qt.binding(function() { return loginRoot.handler })
+                        Qt.callLater(loginRoot.focusSignInType, "first")
                     }
 
                     Connections {

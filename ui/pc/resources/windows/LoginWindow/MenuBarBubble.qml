@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtGraphicalEffects 1.0
 import Quorvel 2.0
 
 // The frame of a menu that opens above its button: a rounded box with a drop shadow (none with
@@ -11,15 +10,12 @@ Item {
     readonly property int pointerSize: 8
     default property alias content: contentArea.data
 
-    DropShadow {
+    Loader {
+        objectName: "shadow"
         anchors.fill: frame
-        visible: !AppInfo.is2dRendererEnabled
-        source: frame
-        horizontalOffset: 0
-        verticalOffset: 2
-        radius: 8
-        samples: 17
-        color: "#40000000"
+        active: !AppInfo.is2dRendererEnabled
+        source: "MenuBarShadow.qml"
+        onLoaded: item.source = frame
     }
 
     Item {
