@@ -37,7 +37,10 @@ Search::Search(Zelcor::Sessions::SessionManagerBase* sessionManager,
     , m_Contacts(new Zelcor::Contacts::ContactsImpl(config, sessionManager))
     , m_SearchGroups(qobject_cast<Zelcor::Models::SearchGroups*>(searchGroups))
     , m_FirstTime(firstTime)
-{ }
+    , m_Waiting([this](const ContactSearchResult& result) { takeResult(result); })
+{
+    CHECKED_CONNECT(&m_Waiting, &ResultBatches::drained, this, &Search::onResultsTaken);
+}
 
 Search::~Search()
 {
@@ -83,6 +86,7 @@ void Search::hideGroup()
         return;
     if (m_Result)
         disconnect(m_Result, nullptr, this, nullptr);
+    dropWaitingResults();
     m_SearchGroups->removeGroup(m_Group);
 }
 
@@ -118,6 +122,7 @@ void Search::startSearch(const ContactSearchData& data)
 {
     if (!isEnabled())
         return;
+    dropWaitingResults();
     m_Result = m_SearchController->startSearch(searchType(), data);
     if (!m_Result)
         return;
@@ -137,6 +142,7 @@ void Search::cancelSearch()
 {
     if (m_SearchController && m_Result)
         m_SearchController->cancel(m_Result);
+    dropWaitingResults();
     setSearching(false);
 }
 
@@ -177,8 +183,8 @@ void Search::onSearchDone(const ResultList& results)
 {
     if (!isCurrentAnswer())
         return;
-    setSearching(false);
     takeResults(results);
+    endWhenTaken();
 }
 
 void Search::onSearchError(int code, const QString& error)
@@ -195,10 +201,35 @@ void Search::takeResults(const ResultList& results)
     resetResults();
     if (m_Group)
         m_Group->setOpen(results.size() <= MostResultsShownOpen);
-    for (const ContactSearchResult& result : results) {
-        if (!m_SkipStoredContacts || !isStoredContact(result))
-            createContact(result);
-    }
+    m_Waiting.add(results);
+}
+
+void Search::endWhenTaken()
+{
+    if (m_Waiting.isEmpty())
+        setSearching(false);
+    else
+        m_EndWhenTaken = true;
+}
+
+void Search::takeResult(const ContactSearchResult& result)
+{
+    if (!m_SkipStoredContacts || !isStoredContact(result))
+        createContact(result);
+}
+
+void Search::dropWaitingResults()
+{
+    m_Waiting.clear();
+    m_EndWhenTaken = false;
+}
+
+void Search::onResultsTaken()
+{
+    if (!m_EndWhenTaken)
+        return;
+    m_EndWhenTaken = false;
+    setSearching(false);
 }
 
 bool Search::isStoredContact(const ContactSearchResult& result) const
@@ -213,6 +244,7 @@ bool Search::isStoredContact(const ContactSearchResult& result) const
 
 void Search::resetResults()
 {
+    dropWaitingResults();
     m_Contacts->reset();
 }
 
