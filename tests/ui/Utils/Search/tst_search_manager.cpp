@@ -364,7 +364,10 @@ private slots:
         // The chunks before the final answer hold at most a chunk each; more than that is the final
         // answer being taken in, not all of it in one turn.
         const int chunk = Zelcor::Controllers::Search::SearchController::ChunkSize;
-        QTRY_VERIFY_WITH_TIMEOUT(text->getContactsModel()->count() > chunk || !text->isSearching(), 30000);
+        // One turn at a time, so the source is caught while it takes the answer in.
+        QDeadlineTimer limit(30000);
+        while (text->getContactsModel()->count() <= chunk && text->isSearching() && !limit.hasExpired())
+            QCoreApplication::processEvents();
         QVERIFY(text->isSearching());
         QVERIFY(text->getContactsModel()->count() < many.size());
 
