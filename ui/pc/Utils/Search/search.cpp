@@ -86,7 +86,11 @@ void Search::hideGroup()
         return;
     if (m_Result)
         disconnect(m_Result, nullptr, this, nullptr);
+    // A search answered in full was over already for those watching; only its contacts were due.
+    const bool answered = m_EndWhenTaken;
     dropWaitingResults();
+    if (answered)
+        setSearching(false);
     m_SearchGroups->removeGroup(m_Group);
 }
 
