@@ -1,9 +1,14 @@
 // Time from a session's start to its roster being in, and of look-ups by id and chat address,
-// for a generated roster, and the resident memory with it loaded.
+// for a generated roster, and the resident memory with it loaded; then the heap in use after each
+// step (data read, server made, roster in, the enterprise directory's contacts in) per contact.
 // Usage: bench_roster_load [contacts]   (prints figures; asserts nothing)
 
+#include "Utils/Search/search.h"
+#include "Utils/Search/search_manager.h"
 #include "process_tree.h"
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/models/search_groups.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/data_loader.h"
@@ -14,8 +19,19 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
+
+namespace {
+
+qint64 heapInUse()
+{
+    return qint64(mallinfo2().uordblks);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,7 +53,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the data file: %s\n", qPrintable(error));
         return 1;
     }
-    Zelcor::Simulation::Server server(Zelcor::Simulation::DataLoader::loadFile(path), QString());
+    const qint64 heapAtStart = heapInUse();
+    QList<QPair<const char*, qint64>> steps;
+    Zelcor::Simulation::ServiceData data = Zelcor::Simulation::DataLoader::loadFile(path);
+    steps.append({ "data read", heapInUse() });
+    Zelcor::Simulation::Server server(data, QString());
+    data = Zelcor::Simulation::ServiceData();
+    steps.append({ "server made (data read let go)", heapInUse() });
     const QString account = server.accounts().names().value(0);
 
     Zelcor::Sessions::SessionManagerBase session(&server, account, nullptr, nullptr);
@@ -48,6 +70,7 @@ int main(int argc, char** argv)
     while (!manager->isRosterReceived())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const qint64 loadMs = timer.elapsed();
+    steps.append({ "roster in", heapInUse() });
 
     timer.restart();
     int found = 0;
@@ -60,5 +83,20 @@ int main(int argc, char** argv)
                 "resident memory %lld MiB\n",
         manager->count(), int(manager->groupList(false).size()), loadMs, found, lookUpMs,
         TestSupport::residentKb(QCoreApplication::applicationPid()) / 1024);
+
+    Zelcor::Models::SearchGroups groups(session.searchController()->config());
+    Utils::Search::SearchManager searches(&session, &groups, session.searchController());
+    searches.createEnterpriseSearch();
+    while (searches.isSearching(Zelcor::Controllers::Search::SearchController::QviEnterprise))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int turn = 0; turn < 100; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    steps.append({ "enterprise directory's contacts in", heapInUse() });
+    qint64 before = heapAtStart;
+    for (const auto& step : steps) {
+        std::printf("heap in use after %s: %lld KiB (+%.2f KiB per contact)\n", step.first, step.second / 1024,
+            double(step.second - before) / 1024.0 / contacts);
+        before = step.second;
+    }
     return 0;
 }

@@ -1,7 +1,9 @@
 // Sign-in at size: the time from the sign-in click to the first frame of the main window, and to
 // the first frame that shows the roster in its contact list, with the built-in service data and
 // with a generated data file of 10,000 contacts (and as many directory users), each in a process
-// of its own started alternately, and the ratio of the medians.
+// of its own started alternately, and the ratio of the medians; then the main window's resident
+// memory and heap in use once the roster and the enterprise directory are in, and what each
+// generated contact adds to them.
 // Usage: bench_signin_scale [runs per data file] [contacts]
 // Uses $DISPLAY when set, else an Xvfb of its own, else the offscreen platform; the simulation's
 // default answer delay. Prints figures; asserts nothing.
@@ -10,6 +12,7 @@
 #include "bench_support.h"
 #include "kelo_application.h"
 #include "libqml/components/main_window.h"
+#include "process_tree.h"
 #include "startup.h"
 #include "zelcor/client.h"
 #include "zelcor/login_handler.h"
@@ -24,6 +27,8 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +58,8 @@ int contactRows(const QML::MainWindow* window)
 }
 
 // One sign-in, started as the program starts; prints the milliseconds to the main window's first
-// frame and to its first frame with the roster in the contact list.
+// frame and to its first frame with the roster in the contact list, then, once the enterprise
+// directory is loaded too and things are quiet, the resident memory and the heap in use in KiB.
 int signInOnce()
 {
     TestSupport::ApplicationArguments arguments({ QByteArrayLiteral("--disable-breakpad") });
@@ -86,7 +92,13 @@ int signInOnce()
     window->update();
     if (!QTest::qWaitFor([&drawn] { return drawn; }, 60000))
         return 7;
-    std::printf("%lld %lld\n", firstFrame, clock.elapsed());
+    const qint64 rosterShown = clock.elapsed();
+    if (!QTest::qWaitFor([window] { return !window->property("enterpriseSearching").toBool(); }, 120000))
+        return 8;
+    QTest::qWait(2000);
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("%lld %lld %lld %lld\n", firstFrame, rosterShown,
+        TestSupport::residentKb(QCoreApplication::applicationPid()), qint64(heap.uordblks / 1024));
     return 0;
 }
 
@@ -94,6 +106,8 @@ struct Times
 {
     qint64 firstFrame = -1;
     qint64 rosterShown = -1;
+    qint64 residentKb = -1;
+    qint64 heapKb = -1;
 };
 
 Times runChild(const QString& dataFile, const QString& display)
@@ -112,11 +126,13 @@ Times runChild(const QString& dataFile, const QString& display)
     if (!child.waitForFinished(300000) || child.exitCode() != 0)
         return {};
     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-    bool firstOk = false, rosterOk = false;
+    bool ok[4] = {};
     Times times;
-    times.firstFrame = figures.value(0).toLongLong(&firstOk);
-    times.rosterShown = figures.value(1).toLongLong(&rosterOk);
-    return firstOk && rosterOk ? times : Times();
+    times.firstFrame = figures.value(0).toLongLong(&ok[0]);
+    times.rosterShown = figures.value(1).toLongLong(&ok[1]);
+    times.residentKb = figures.value(2).toLongLong(&ok[2]);
+    times.heapKb = figures.value(3).toLongLong(&ok[3]);
+    return ok[0] && ok[1] && ok[2] && ok[3] ? times : Times();
 }
 
 } // namespace
@@ -145,7 +161,8 @@ int main(int argc, char** argv)
         display.isEmpty() ? "offscreen platform" : qPrintable(display), runs, options.contacts, options.directoryUsers,
         QFileInfo(dataFile).size());
 
-    QList<qint64> builtIn, generated, builtInRoster, generatedRoster;
+    QList<qint64> builtIn, generated, builtInRoster, generatedRoster, builtInResident, generatedResident, builtInHeap,
+        generatedHeap;
     for (int i = 0; i < runs; ++i) {
         const Times b = runChild(QString(), display);
         const Times g = runChild(dataFile, display);
@@ -153,9 +170,15 @@ int main(int argc, char** argv)
         generated << g.firstFrame;
         builtInRoster << b.rosterShown;
         generatedRoster << g.rosterShown;
+        builtInResident << b.residentKb;
+        generatedResident << g.residentKb;
+        builtInHeap << b.heapKb;
+        generatedHeap << g.heapKb;
         std::printf("run %d: sign-in to the main window's first frame: built-in data %lld ms | generated %lld ms; "
-                    "to the roster shown: built-in %lld ms | generated %lld ms\n",
-            i + 1, b.firstFrame, g.firstFrame, b.rosterShown, g.rosterShown);
+                    "to the roster shown: built-in %lld ms | generated %lld ms; main window resident: built-in "
+                    "%lld KiB | generated %lld KiB, heap in use: built-in %lld KiB | generated %lld KiB\n",
+            i + 1, b.firstFrame, g.firstFrame, b.rosterShown, g.rosterShown, b.residentKb, g.residentKb, b.heapKb,
+            g.heapKb);
         std::fflush(stdout);
     }
     auto report = [](const char* what, const QList<qint64>& builtInTimes, const QList<qint64>& generatedTimes) {
@@ -166,5 +189,14 @@ int main(int argc, char** argv)
     };
     report("to the first frame", builtIn, generated);
     report("to the roster shown", builtInRoster, generatedRoster);
+    // Each generated contact comes with a directory user of its own; the figure is per contact.
+    auto perContact = [&options](const char* what, const QList<qint64>& builtInKb, const QList<qint64>& generatedKb) {
+        const qint64 b = TestSupport::median(builtInKb), g = TestSupport::median(generatedKb);
+        std::printf("median main window %s: built-in %lld KiB | generated %lld KiB; per generated contact %.2f KiB "
+                    "(target 4 KiB)\n",
+            what, b, g, b > 0 && g > 0 ? double(g - b) / options.contacts : -1.0);
+    };
+    perContact("resident memory", builtInResident, generatedResident);
+    perContact("heap in use", builtInHeap, generatedHeap);
     return 0;
 }

@@ -23,6 +23,10 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Zelcor {
 
 Client::Client(QAction* signOutAction, QAction* quitAction, QObject* parent)
@@ -94,7 +98,15 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
         reading->deleteLater();
         startServer(reading->result());
     });
-    reading->setFuture(QtConcurrent::run([] { return Simulation::DataLoader::load(); }));
+    reading->setFuture(QtConcurrent::run([] {
+        Simulation::ServiceData data = Simulation::DataLoader::load();
+#ifdef __GLIBC__
+        // The parse of a large data file is freed by now but stays with this thread's allocator,
+        // tens of megabytes of it; hand it back.
+        malloc_trim(0);
+#endif
+        return data;
+    }));
     return true;
 }
 

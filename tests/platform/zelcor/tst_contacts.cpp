@@ -5,6 +5,7 @@
 #include "recorded_changes.h"
 #include "settle.h"
 
+#include "zelcor/actions/source.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/group_impl.h"
 #include "zelcor/contacts/igroup.h"
@@ -93,6 +94,34 @@ private slots:
         QVERIFY(contacts->isNoSubEnabled("carol@contacts.test"));
         QVERIFY(!contacts->isNoSubEnabled("stranger@elsewhere.test"));
         QCOMPARE(Zelcor::Simulation::Driver::instance()->server()->recorder()->requests("roster requested").size(), 1);
+    }
+
+    // A contact's details: merged or replaced, read back by key and as a map, unchanged details
+    // telling nobody; its offer of actions changes with them for whoever watches it.
+    void detailsMergeReplaceAndChangeTheOffer()
+    {
+        IContact contact;
+        QSignalSpy offer(&contact, &Zelcor::Actions::Source::actionsChanged);
+        QSignalSpy modified(&contact, &IContact::modified);
+        const QMap<int, QVariant> first { { Properties::LastName, QStringLiteral("Lee") },
+            { Properties::FirstName, QStringLiteral("Ann") }, { Properties::WorkPhone, QStringLiteral("100") } };
+        QVERIFY(contact.setProperties(first, {}, false));
+        QVERIFY(!contact.setProperties(first, {}, false));
+        QCOMPARE(contact.getProperties(), first);
+        QCOMPARE(contact.callAddress(), QStringLiteral("100"));
+
+        QVERIFY(contact.setProperties({ { Properties::Email, QStringLiteral("ann@x") } }, {}, false));
+        QCOMPARE(contact.getProperties().size(), 4);
+        QCOMPARE(contact.getProperty(Properties::FirstName).toString(), QStringLiteral("Ann"));
+        QVERIFY(contact.setProperties({ { Properties::Email, QStringLiteral("ann@y") } }, {}, true));
+        QCOMPARE(contact.getProperties(), (QMap<int, QVariant> { { Properties::Email, QStringLiteral("ann@y") } }));
+        QVERIFY(!contact.getProperty(Properties::FirstName).isValid());
+
+        contact.setProperty(Properties::Title, QStringLiteral("Lead"));
+        contact.setProperty(Properties::Title, QStringLiteral("Lead"));
+        QCOMPARE(contact.title(), QStringLiteral("Lead"));
+        QCOMPARE(modified.count(), 4);
+        QCOMPARE(offer.count(), modified.count());
     }
 
     void temporaryContactsForAddresses()

@@ -5,6 +5,7 @@
 #include "zelcor/setting/settings.h"
 
 #include <QAtomicInt>
+#include <QMetaMethod>
 
 namespace Zelcor {
 namespace Contacts {
@@ -21,8 +22,17 @@ bool languageWantsFurigana(const QString& language)
 
 IContact::IContact(QObject* parent)
     : Actions::Source(parent)
+{ }
+
+void IContact::connectNotify(const QMetaMethod& signal)
 {
-    connect(this, &IContact::modified, this, &Source::actionsChanged);
+    // Of thousands of contacts few are ever watched for their offer; only those pay for a
+    // connection that turns every change into a changed offer.
+    if (!m_OfferFollowsChanges && signal == QMetaMethod::fromSignal(&Actions::Source::actionsChanged)) {
+        m_OfferFollowsChanges = true;
+        connect(this, &IContact::modified, this, &Source::actionsChanged);
+    }
+    Actions::Source::connectNotify(signal);
 }
 
 QList<Actions::ActionData> IContact::getActions()

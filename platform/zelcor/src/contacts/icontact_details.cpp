@@ -64,13 +64,16 @@ void IContact::setProperty(Properties::Key key, const QVariant& value)
 
 bool IContact::setProperties(const QMap<int, QVariant>& properties, const QMap<int, QVariant>&, bool replaceAll)
 {
-    QMap<int, QVariant> fields = replaceAll ? QMap<int, QVariant>() : m_Fields;
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-        fields.insert(it.key(), it.value());
+    ContactFields fields = replaceAll ? ContactFields(properties) : m_Fields;
+    if (!replaceAll) {
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            fields.insert(it.key(), it.value());
+    }
     if (fields == m_Fields)
         return false;
     const QString before = displayName();
-    m_Fields = fields;
+    fields.squeeze();
+    m_Fields = std::move(fields);
     m_SortKeys.reset();
     if (displayName() != before)
         emit nameChanged();

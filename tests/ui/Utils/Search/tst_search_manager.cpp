@@ -1,6 +1,7 @@
 // Directory searches of a view: one text for every source, the corporate directory's results as
 // contacts of its own group (without the people the user's contacts hold already), how results
-// read as contact properties, and searches that are stopped, replaced or given an absurd text.
+// read as contact properties, searches that are stopped, replaced or given an absurd text, and
+// answers of thousands taken in whole, in order, over several turns.
 
 #include "kelo_build_paths.h"
 #include "settle.h"
@@ -9,6 +10,7 @@
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Search/search_result_properties.h"
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/contacts_impl.h"
 #include "zelcor/contacts/icontact.h"
@@ -16,8 +18,11 @@
 #include "zelcor/controllers/search/search_controller.h"
 #include "zelcor/models/search_groups.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/data_loader.h"
+#include "zelcor/simulation/generator.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/server/directory.h"
 
 #include <QtTest>
 
@@ -60,6 +65,23 @@ QStringList jids(const Search* search)
     return found;
 }
 
+// In the order the store took them in.
+QStringList jidsInOrder(const Search* search)
+{
+    QStringList found;
+    for (const IContact* contact : search->getContactsModel()->contactList())
+        found.append(contact->jid());
+    return found;
+}
+
+QStringList jidsOf(const QList<Zelcor::Simulation::DirectoryUser>& users)
+{
+    QStringList found;
+    for (const Zelcor::Simulation::DirectoryUser& user : users)
+        found.append(user.jid.toLower());
+    return found;
+}
+
 ContactSearchResult resultWith(const QString& displayName, const QMap<QString, QVariant>& data)
 {
     ContactSearchResultPtr::Fields fields;
@@ -98,6 +120,30 @@ private:
             data.accountData[QStringLiteral("ann")].contacts.append(contact);
         }
         m_Simulated.reset(new SimulatedSession(data, QStringLiteral("ann")));
+        if (!m_Simulated->start())
+            return false;
+        m_Groups.reset(new SearchGroups(controller()->config()));
+        m_Manager.reset(new SearchManager(m_Simulated->session(), m_Groups.data(), controller()));
+        return true;
+    }
+
+    // A generated directory of `users` whose text searches are not limited.
+    bool startedLarge(int users)
+    {
+        Zelcor::Simulation::GeneratorOptions options;
+        options.directoryUsers = users;
+        options.contacts = 10;
+        Zelcor::Simulation::ServiceData data;
+        QString error;
+        if (!Zelcor::Simulation::DataLoader::parse(Zelcor::Simulation::generateServiceData(options), &data, &error)) {
+            qWarning() << error;
+            return false;
+        }
+        namespace Ids = Zelcor::Configuration::Ids;
+        data.configuration.insert(Ids::DirectoryEnabled, true);
+        data.configuration.insert(Ids::DirectorySearchEnabled, true);
+        data.configuration.insert(Ids::DirectorySearchLimit, 0);
+        m_Simulated.reset(new SimulatedSession(data, data.accounts.first().userName));
         if (!m_Simulated->start())
             return false;
         m_Groups.reset(new SearchGroups(controller()->config()));
@@ -291,6 +337,51 @@ private slots:
         m_Manager->setSearchText(QStringLiteral("ann"));
         QTRY_VERIFY(!source(Ldap)->isSearching());
         QCOMPARE(enterprise->getContactsModel()->count(), controller()->count(2));
+    }
+
+    // Thousands of results become contacts over several turns: the source searches until the last
+    // of them is in, each arrives once and in the directory's order, and a new text drops the rest
+    // of the answer still coming in.
+    void largeAnswersArriveWholeInOrderAndANewTextDropsTheRest()
+    {
+        QVERIFY(startedLarge(3000));
+        const Zelcor::Simulation::Directory& directory = m_Simulated->server()->directory();
+        QVERIFY(m_Manager->createEnterpriseSearch());
+        Search* enterprise = m_Manager->getEnterpriseSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(!enterprise->isSearching(), 30000);
+        QCOMPARE(jidsInOrder(enterprise), jidsOf(directory.users()));
+
+        Search* text = source(1);
+        QVERIFY(text);
+        // Every generated user's address has the domain.
+        const QString domain = directory.users().last().jid.section(QLatin1Char('@'), 1);
+        const QList<Zelcor::Simulation::DirectoryUser> many = directory.search(domain);
+        const QList<Zelcor::Simulation::DirectoryUser> few = directory.search(QStringLiteral("ada."));
+        QVERIFY(many.size() > 1000);
+        QVERIFY(!few.isEmpty());
+        m_Manager->setSearchText(domain);
+        QVERIFY(text->isSearching());
+        // The chunks before the final answer hold at most a chunk each; more than that is the final
+        // answer being taken in, not all of it in one turn.
+        const int chunk = Zelcor::Controllers::Search::SearchController::ChunkSize;
+        // One turn at a time, so the source is caught while it takes the answer in.
+        QDeadlineTimer limit(30000);
+        while (text->getContactsModel()->count() <= chunk && text->isSearching() && !limit.hasExpired())
+            QCoreApplication::processEvents();
+        QVERIFY(text->isSearching());
+        QVERIFY(text->getContactsModel()->count() < many.size());
+
+        m_Manager->setSearchText(QStringLiteral("ada."));
+        QTRY_VERIFY_WITH_TIMEOUT(!text->isSearching(), 30000);
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(jidsInOrder(text), jidsOf(few));
+
+        // The text again, this time to its end: every match, in order.
+        m_Manager->setSearchText(domain);
+        QTRY_VERIFY_WITH_TIMEOUT(!text->isSearching(), 30000);
+        QCOMPARE(jidsInOrder(text), jidsOf(many));
+        // The enterprise directory kept its own through all of it.
+        QCOMPARE(enterprise->getContactsModel()->count(), directory.size());
     }
 
     void resultsReadAsContactProperties_data()

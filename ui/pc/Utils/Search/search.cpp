@@ -37,7 +37,10 @@ Search::Search(Zelcor::Sessions::SessionManagerBase* sessionManager,
     , m_Contacts(new Zelcor::Contacts::ContactsImpl(config, sessionManager))
     , m_SearchGroups(qobject_cast<Zelcor::Models::SearchGroups*>(searchGroups))
     , m_FirstTime(firstTime)
-{ }
+    , m_Waiting([this](const ContactSearchResult& result) { takeResult(result); })
+{
+    CHECKED_CONNECT(&m_Waiting, &ResultBatches::drained, this, &Search::onResultsTaken);
+}
 
 Search::~Search()
 {
@@ -83,6 +86,11 @@ void Search::hideGroup()
         return;
     if (m_Result)
         disconnect(m_Result, nullptr, this, nullptr);
+    // A search answered in full was over already for those watching; only its contacts were due.
+    const bool answered = m_EndWhenTaken;
+    dropWaitingResults();
+    if (answered)
+        setSearching(false);
     m_SearchGroups->removeGroup(m_Group);
 }
 
@@ -119,6 +127,7 @@ void Search::startSearch(const ContactSearchData& data)
 {
     if (!isEnabled())
         return;
+    dropWaitingResults();
     m_Result = m_SearchController->startSearch(searchType(), data);
     if (!m_Result)
         return;
@@ -138,6 +147,7 @@ void Search::cancelSearch()
 {
     if (m_SearchController && m_Result)
         m_SearchController->cancel(m_Result);
+    dropWaitingResults();
     setSearching(false);
 }
 
@@ -178,8 +188,8 @@ void Search::onSearchDone(const ResultList& results)
 {
     if (!isCurrentAnswer())
         return;
-    setSearching(false);
     takeResults(results);
+    endWhenTaken();
 }
 
 void Search::onSearchError(int code, const QString& error)
@@ -196,10 +206,35 @@ void Search::takeResults(const ResultList& results)
     resetResults();
     if (m_Group)
         m_Group->setOpen(results.size() <= MostResultsShownOpen);
-    for (const ContactSearchResult& result : results) {
-        if (!m_SkipStoredContacts || !isListedContact(result))
-            createContact(result);
-    }
+    m_Waiting.add(results);
+}
+
+void Search::endWhenTaken()
+{
+    if (m_Waiting.isEmpty())
+        setSearching(false);
+    else
+        m_EndWhenTaken = true;
+}
+
+void Search::takeResult(const ContactSearchResult& result)
+{
+    if (!m_SkipStoredContacts || !isListedContact(result))
+        createContact(result);
+}
+
+void Search::dropWaitingResults()
+{
+    m_Waiting.clear();
+    m_EndWhenTaken = false;
+}
+
+void Search::onResultsTaken()
+{
+    if (!m_EndWhenTaken)
+        return;
+    m_EndWhenTaken = false;
+    setSearching(false);
 }
 
 bool Search::isListedContact(const ContactSearchResult& result) const
@@ -216,6 +251,7 @@ bool Search::isListedContact(const ContactSearchResult& result) const
 
 void Search::resetResults()
 {
+    dropWaitingResults();
     m_Contacts->reset();
 }
 

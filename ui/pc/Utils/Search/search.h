@@ -2,8 +2,10 @@
 // One directory search source: starts and cancels searches of one type through the session's
 // search controller, turns each result into a contact of its own store and shows that store as
 // one group of a shared search-groups model. Subclasses add their type, name and small
-// differences.
+// differences. A large answer becomes contacts over several turns of the event loop; the source
+// stays searching until the last of them is in, and a new search drops what the old one left.
 
+#include "Utils/Search/result_batches.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/controllers/search/contact_search_data.h"
 #include "zelcor/controllers/search/contact_search_result.h"
@@ -95,7 +97,10 @@ public slots:
 protected:
     virtual void resetResults();
     virtual Zelcor::Contacts::IContact* createContact(const Zelcor::Controllers::Search::ContactSearchResult& result);
+    // Queues `results` to become contacts (after resetResults); the first of them at once.
     void takeResults(const ResultList& results);
+    // The search answered in full: searching ends once every result taken is a contact.
+    void endWhenTaken();
     // Whether the result is a person the user's contacts hold already (by chat address) and list
     // for the searched text, that is whose name holds it. A stored contact found by another field
     // (a number, an address) is not listed there, so it stays among the results.
@@ -109,6 +114,10 @@ protected:
     Zelcor::Controllers::Search::SearchController* controller() const { return m_SearchController; }
 
 private:
+    void takeResult(const Zelcor::Controllers::Search::ContactSearchResult& result);
+    void dropWaitingResults();
+    void onResultsTaken();
+
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
     Zelcor::Controllers::Search::SearchController* m_SearchController;
     const Zelcor::Configuration::Config* m_Config;
@@ -123,6 +132,8 @@ private:
     bool m_ResultsFollowPresence = true;
     // The text of the last search started by `search`, as the user typed it.
     QString m_SearchedText;
+    ResultBatches m_Waiting; // results not yet contacts
+    bool m_EndWhenTaken = false;
 };
 
 } // namespace Search

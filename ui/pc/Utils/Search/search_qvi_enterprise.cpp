@@ -42,10 +42,10 @@ void SearchQviEnterprise::onSearchDone(const ResultList& results)
     refreshReportedCount();
     if (!isCurrentAnswer())
         return;
-    setSearching(false);
     // The final answer repeats every result; the chunks before it were kept already.
     takeResults(results.mid(m_Received));
     m_Received = results.size();
+    endWhenTaken();
 }
 
 Zelcor::Contacts::IContact* SearchQviEnterprise::createContact(

@@ -6,6 +6,7 @@
 // whether names sort by their reading aid (furigana).
 
 #include "zelcor/actions/source.h"
+#include "zelcor/contacts/contact_fields.h"
 #include "zelcor/contacts/contact_sort_keys.h"
 #include "zelcor/contacts/properties.h"
 #include "zelcor/presence/presence_data.h"
@@ -98,7 +99,7 @@ public:
     void setWorkPhone(const QString& number) { setProperty(Properties::WorkPhone, number); }
     QString conferenceNumber() const { return getProperty(Properties::ConfNumber).toString(); }
     QString myRoomChatId() const { return getProperty(Properties::MyRoomChat).toString(); }
-    QMap<int, QVariant> getProperties() const { return m_Fields; }
+    QMap<int, QVariant> getProperties() const { return m_Fields.toMap(); }
     // Replaces the properties named in `properties` (all of them when `replaceAll`); true when
     // something changed. `attributes` are kept as they are (none is known here).
     bool setProperties(const QMap<int, QVariant>& properties, const QMap<int, QVariant>& attributes, bool replaceAll);
@@ -204,6 +205,9 @@ public:
     // The number a call goes to, else the chat address.
     QString getAddress() const override;
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 signals:
     void nameChanged();
     void callDisplayNameChanged();
@@ -212,7 +216,7 @@ signals:
 
 private:
     QString m_Key;
-    QMap<int, QVariant> m_Fields;
+    ContactFields m_Fields;
     int m_NumberType = 0;
     QPointer<Presence::PresenceData> m_PresenceData;
     QPointer<QObject> m_Manager; // a Contacts
@@ -227,6 +231,7 @@ private:
     bool m_AddressOnly = false;
     bool m_Subscribed = false;
     bool m_Favourite = false;
+    bool m_OfferFollowsChanges = false; // `modified` also emits actionsChanged
     QList<int> m_GroupIds;
     BlfState m_BlfState = BlfUnknown;
     mutable std::unique_ptr<const ContactSortKeys> m_SortKeys; // made on first use

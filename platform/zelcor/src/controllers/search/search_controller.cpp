@@ -216,10 +216,20 @@ void SearchController::deliver(QPointer<ContactSearchResult2> result, std::share
     if (to >= answer->total) {
         if (result)
             result->finish(answer->results);
+        release(answer);
         return;
     }
     // The next chunk waits for the next turn of the event loop, so the program stays responsive.
     Clock::later(result, 0, [this, result, answer] { deliver(result, answer); });
+}
+
+void SearchController::release(std::shared_ptr<Answer> answer)
+{
+    // Ten thousand results freed at once would hold up one turn; they go a chunk per turn.
+    const int keep = qMax(0, answer->results.size() - ChunkSize);
+    answer->results.erase(answer->results.begin() + keep, answer->results.end());
+    if (!answer->results.isEmpty())
+        Clock::later(this, 0, [this, answer] { release(answer); });
 }
 
 std::shared_ptr<SearchController::Answer> SearchController::find(int type, const QString& text) const

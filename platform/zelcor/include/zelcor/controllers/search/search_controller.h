@@ -88,6 +88,8 @@ private:
     // Hands over the next chunk, made from the server's records only now, so no turn of the
     // event loop converts more than one chunk.
     void deliver(QPointer<ContactSearchResult2> result, std::shared_ptr<Answer> answer);
+    // Drops the results of an answer that is over, a chunk per turn.
+    void release(std::shared_ptr<Answer> answer);
     std::shared_ptr<Answer> find(int type, const QString& text) const;
     void answerSync(QPointer<ContactSyncResult> result, const QMap<int, QString>& wanted);
 
