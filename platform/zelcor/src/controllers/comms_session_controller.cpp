@@ -1,6 +1,7 @@
 #include "zelcor/controllers/comms_session_controller.h"
 
 #include "controllers/room_occupants.h"
+#include "controllers/session_conference.h"
 
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -308,6 +309,7 @@ CommunicationSession* CommsSessionController::createSession(
         session->getParticipants()->setOwnParticipant(m_Account, account.displayName);
     }
     identify(session, address, party);
+    new SessionConference(session, m_Server);
     m_Sessions.append(session);
     connect(session, &CommunicationSession::sessionStateChanged, this,
         [this](CommunicationSession* changed, uint oldState, uint newState) {
