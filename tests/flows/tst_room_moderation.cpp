@@ -18,6 +18,9 @@
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/comms_session_participants.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 
 #include <QAction>
 #include <QApplication>
@@ -182,6 +185,58 @@ private slots:
               "member": "bruno.keller", "change": "kick" } ] })"));
         QTRY_COMPARE(alice->getChatAffiliation(), int(CommsSessionParticipant::RoomModerator));
         QTRY_VERIFY(!participant(room, QStringLiteral("Bruno Keller")));
+    }
+
+    // Bad moderation affects nobody else: a kick of a participant without a chat id goes to its
+    // IM address and takes that participant only; an entry whose participant has left sends
+    // nothing; the room's owner cannot be kicked or demoted, even when asked straight.
+    void badModerationTakesNobodyElse()
+    {
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        CommunicationSession* room = joined(teamRoom, &uiData);
+        QVERIFY(room);
+        QVERIFY(playScript(m_App, R"({ "version": 1, "events": [
+            { "at": 0, "event": "roomPresence", "account": "demo", "room": "team-room@conference.velmora.test",
+              "from": "chloe.dubois" } ] })"));
+        CommsSessionParticipant* chloe = nullptr;
+        QTRY_VERIFY((chloe = participant(room, QStringLiteral("Chloe Dubois"))));
+        CommsSessionParticipant* alice = participant(room, QStringLiteral("Alice Martin"));
+        QVERIFY(alice && chloe->getContact());
+        Zelcor::Simulation::Recorder* recorder = Zelcor::Simulation::Driver::instance()->server()->recorder();
+        const auto requests = [recorder] { return recorder->requests(QStringLiteral("room moderation requested")); };
+
+        // Without a chat id the kick names the contact's IM address.
+        chloe->setChatUserId(QString());
+        const int before = requests().size();
+        QAction dismiss;
+        dismiss.setProperty("roomJid", teamRoom);
+        Utils::Actions::ParticipantMenuActions::setParticipantIdsProperty(&dismiss, { chloe });
+        connect(&dismiss, &QAction::triggered, uiData->getParticipantActions(),
+            &Utils::Actions::ParticipantMenuActions::dismissTriggered);
+        const QPointer<CommsSessionParticipant> guarded(chloe);
+        dismiss.trigger();
+        QTRY_VERIFY(!guarded);
+        QCOMPARE(requests().size(), before + 1);
+        QCOMPARE(requests().last().details.value("member").toString(), QStringLiteral("chloe.dubois"));
+        QCOMPARE(participant(room, QStringLiteral("Alice Martin")), alice);
+
+        // The same entry again: its participant has left, nothing is sent.
+        dismiss.trigger();
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(requests().size(), before + 1);
+        QCOMPARE(participant(room, QStringLiteral("Alice Martin")), alice);
+
+        // The owner, asked straight: the room refuses, and the owner stays in.
+        Zelcor::Controllers::XmppChatController* chats = m_App->currentSession()->xmppChatController();
+        const QString ownJid = QStringLiteral("demo.user@velmora.test");
+        const int members = room->getParticipants()->rowCount();
+        chats->kickParticipant(teamRoom, ownJid);
+        chats->demoteParticipant(teamRoom, ownJid);
+        QTRY_COMPARE(requests().size(), before + 3);
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(room->getParticipants()->rowCount(), members);
+        QCOMPARE(room->getChat()->property("ownAffiliation").toInt(), int(CommsSessionParticipant::RoomOwner));
+        QCOMPARE(room->getChat()->property("state").toInt(), int(XmppChat::Joined));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "Providers/menu_action_provider.h"
 
+#include "Dialogs/message_window.h"
 #include "Providers/accepted_actions.h"
 #include "Providers/menu_action_provider_win.h"
 #include "Providers/provider_factory.h"
@@ -235,9 +236,12 @@ void MenuActionProvider::updateSessionActions(Zelcor::Sessions::SessionManagerBa
         enableGuestActions(false);
     }
     if (Zelcor::Services::Xmpp::XmppModeratedMyRoomHandler* moderatedRoomHandler
-        = session ? session->myRoomHandler() : nullptr)
+        = session ? session->myRoomHandler() : nullptr) {
         UNIQUE_CONNECT(moderatedRoomHandler, &Zelcor::Services::Xmpp::XmppModeratedMyRoomHandler::serverSettingsReady,
             this, &MenuActionProvider::moderatedMyRoomSettingReady);
+        UNIQUE_CONNECT(moderatedRoomHandler, &Zelcor::Services::Xmpp::XmppModeratedMyRoomHandler::settingsChangeRefused,
+            this, &MenuActionProvider::moderatedMyRoomChangeRefused);
+    }
     // The retrieve texts depend on the visibility just set.
     updateActionTexts();
 }
@@ -359,6 +363,13 @@ void MenuActionProvider::moderatedMyRoomSettingReady(bool allLocked, bool guestL
         setActionEnabled(id, true);
         setActionChecked(id, id == current);
     }
+}
+
+void MenuActionProvider::moderatedMyRoomChangeRefused()
+{
+    Dialogs::MessageWindow::showMessage(tr("Not Allowed"),
+        tr("The server did not allow this: only the room's owner or a moderator may change who must ask to join."),
+        false, QDialogButtonBox::Ok);
 }
 
 void MenuActionProvider::addActionIfPresent(QMenu* menu, MenuActionId id) const

@@ -81,6 +81,8 @@ public slots:
     void enableGuestActions(bool enabled);
     void showCallCenterAction(bool assigned);
     void moderatedMyRoomSettingReady(bool allLocked, bool guestLocked);
+    // The server refused a change of who must ask to join the user's room: the user is told.
+    void moderatedMyRoomChangeRefused();
 
 protected:
     void addActionIfPresent(QMenu* menu, MenuActionId id) const;

@@ -2866,6 +2866,14 @@ Zulassen? </translation>
 <context>
     <name>Providers::MenuActionProvider</name>
     <message>
+        <source>Not Allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>The server did not allow this: only the room&apos;s owner or a moderator may change who must ask to join.</source>
+        <translation>Der Server hat dies nicht erlaubt: Nur der Besitzer oder ein Moderator des Raums darf ändern, wer um Zutritt bitten muss.</translation>
+    </message>
+    <message>
         <source>&amp;About %1</source>
         <extracomment>In File/ and application_name/ menus, %1 is the application name</extracomment>
         <translation>&amp;Über %1</translation>

@@ -1,6 +1,7 @@
 #include "zelcor/controllers/comms_session_controller.h"
 
 #include "controllers/room_occupants.h"
+#include "controllers/session_conference.h"
 
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -322,6 +323,7 @@ CommunicationSession* CommsSessionController::createSession(
         session->getParticipants()->setOwnParticipant(m_Account, account.displayName);
     }
     identify(session, address, party);
+    new SessionConference(session, m_Server);
     m_Sessions.append(session);
     if (m_Webcollabs)
         giveShareRoom(session);

@@ -3,8 +3,12 @@
 
 #include "zelcor/controllers/comms_session_controller.h"
 
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/models/comms_session_participants.h"
 #include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
 
 #include <QAction>
@@ -93,6 +97,30 @@ void CommsSessionController::mergeIntoConference(CommunicationSession* session, 
             guard->getCall()->close(0);
         emit addingSessionsToConferenceChanged();
     });
+}
+
+bool CommsSessionController::joinHostedConference(CommunicationSession* session, const QStringList& memberIds)
+{
+    MediaEngine::CallBasePtr* call = session ? session->getCall() : nullptr;
+    if (!call || call->isEnded() || !m_Server) {
+        ZELCOR_LOG_WARNING << "Not run: hosted conference: the session has no running call";
+        return false;
+    }
+    const Simulation::Party host = m_Server->resolveParty(session->uri());
+    record(QStringLiteral("hosted conference joined"),
+        { { "session", session->getId() }, { "host", host.directoryId }, { "members", memberIds } });
+    Models::CommsSessionParticipants* participants = session->getParticipants();
+    for (const QString& memberId : memberIds) {
+        const Simulation::Party member = m_Server->resolveParty(memberId);
+        Contacts::IContact* contact = m_Contacts ? m_Contacts->getContactByKey(member.directoryId).data() : nullptr;
+        participants->addParticipant(member.callAddress, member.displayName, contact, false);
+    }
+    call->applyConference(QStringLiteral("sip:conference-%1@%2")
+                              .arg(host.directoryId.isEmpty() ? QString::number(call->getCallId()) : host.directoryId,
+                                  m_Server->domain()),
+        false);
+    emit session->participantUpdated();
+    return true;
 }
 
 bool CommsSessionController::pushCallToExecutive(CommunicationSession* session)

@@ -35,6 +35,11 @@ void followSessionPushes(Simulation::Driver* driver, const Simulation::Server* s
         if (CommunicationSession* session = sessionFor(sessions, withId, "conference control error"))
             emit session->getParticipants()->errorReceived(error);
     });
+    QObject::connect(driver, &Driver::hostedConferenceJoined, sessions,
+        [sessions](const QString& withId, const QStringList& memberIds) {
+            if (CommunicationSession* session = sessionFor(sessions, withId, "hosted conference"))
+                sessions->joinHostedConference(session, memberIds);
+        });
     QObject::connect(driver, &Driver::dismissalRequested, sessions,
         [sessions, server](const QString& withId, uint where, const QString& byId) {
             if (CommunicationSession* session = sessionFor(sessions, withId, "dismissal"))

@@ -1,6 +1,7 @@
 #include "zelcor/controllers/communication_session.h"
 
 #include "actions/party_actions.h"
+#include "zelcor/communications/call_actions_handler.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/chat_interface.h"
@@ -37,6 +38,15 @@ CommunicationSession::CommunicationSession(
     connect(this, &CommunicationSession::stateChanged, this, &Source::actionsChanged);
     connect(this, &CommunicationSession::contactChanged, this, &Source::actionsChanged);
     connect(this, &CommunicationSession::callStateChanged, this, &Source::actionsChanged);
+    connect(m_Participants, &Models::CommsSessionParticipants::participantsCountChanged, this,
+        &CommunicationSession::participantsCountChanged);
+    // The conference's controls come and go with it; its lock is told through them.
+    connect(m_Participants, &Models::CommsSessionParticipants::callActionsHandlerChanged, this, [this] {
+        if (Communications::CallActionsHandler* handler = m_Participants->getCallActionsHandler())
+            connect(handler, &Communications::CallActionsHandler::lockedChanged, this,
+                &CommunicationSession::meetMeConferenceChanged, Qt::UniqueConnection);
+        emit meetMeConferenceChanged();
+    });
 }
 
 QList<Actions::ActionData> CommunicationSession::getActions()
@@ -110,6 +120,30 @@ bool CommunicationSession::isGroup() const
 {
     const ChatInterface* chat = getChatInterface();
     return m_Participants->remoteCount() > 1 || (chat && chat->isGroupChat()) || !m_BridgeDialInNumber.isEmpty();
+}
+
+bool CommunicationSession::hasParticipants() const
+{
+    return m_Participants->remoteCount() > 0;
+}
+
+bool CommunicationSession::getMeetMeConferenceStarted() const
+{
+    return m_Participants->getCallActionsHandler() != nullptr;
+}
+
+bool CommunicationSession::getMeetMeConferenceLocked() const
+{
+    const Communications::CallActionsHandler* handler = m_Participants->getCallActionsHandler();
+    return handler && handler->isLocked();
+}
+
+bool CommunicationSession::isSessionOwner() const
+{
+    // A conference the server made of the call names its host; any other call is the placer's.
+    if (m_CallObject && !m_CallObject->getConferenceUri().isEmpty() && !m_CallObject->isEnded())
+        return m_CallObject->isConferenceHost();
+    return !m_Incoming;
 }
 
 void CommunicationSession::setConferenceBridge(const QString& dialInNumber, const QString& conferenceId)

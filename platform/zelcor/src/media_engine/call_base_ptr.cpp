@@ -342,9 +342,11 @@ void CallBasePtr::applyVideoAnswer(bool withVideo)
     applyState(InACall);
 }
 
-void CallBasePtr::applyConference(const QString& conferenceUri)
+void CallBasePtr::applyConference(const QString& conferenceUri, bool hostedByUser)
 {
+    const bool hostChanged = m_ConferenceHost != hostedByUser;
     m_ConferenceUri = conferenceUri;
+    m_ConferenceHost = hostedByUser;
     const int before = m_Type;
     if (m_Type == Audio)
         m_Type = AudioConference;
@@ -352,10 +354,10 @@ void CallBasePtr::applyConference(const QString& conferenceUri)
         m_Type = VideoConference;
     else if (m_Type == Qvi)
         m_Type = QviConference;
-    if (m_Type != before) {
+    if (m_Type != before)
         updateRemoteVideoFeed();
+    if (m_Type != before || hostChanged)
         emit callTypeChanged();
-    }
 }
 
 } // namespace MediaEngine

@@ -36,6 +36,18 @@ bool Driver::failConferenceControl(const QString& withId, int error)
     return true;
 }
 
+bool Driver::joinHostedConference(const QString& withId, const QStringList& memberIds)
+{
+    if (!knownUser(withId, "Driver::joinHostedConference"))
+        return false;
+    for (const QString& member : memberIds) {
+        if (!knownUser(member, "Driver::joinHostedConference"))
+            return false;
+    }
+    emit hostedConferenceJoined(withId, memberIds);
+    return true;
+}
+
 bool Driver::dismissFromSession(const QString& withId, uint where, const QString& byId)
 {
     if (!knownUser(withId, "Driver::dismissFromSession")

@@ -101,6 +101,14 @@ QList<BadScript> badScripts()
             R"({ "version": 1, "events": [
                 { "at": 0, "event": "conferenceControlError", "with": "bob", "error": 5 } ] })",
             "events[0].error: expected" },
+        { "hosted conference members not a list",
+            R"({ "version": 1, "events": [
+                { "at": 0, "event": "hostedConference", "with": "bob", "members": "ann" } ] })",
+            "events[0].members: expected a list of directory users" },
+        { "hosted conference with an unknown member",
+            R"({ "version": 1, "events": [
+                { "at": 0, "event": "hostedConference", "with": "bob", "members": [ "ann", "nobody" ] } ] })",
+            "events[0].members: no directory user 'nobody'" },
         { "unknown dismissal place",
             R"({ "version": 1, "events": [ { "at": 0, "event": "dismissed", "with": "bob", "from": "call" } ] })",
             "events[0].from: expected one of \"chat\"" },

@@ -5,6 +5,8 @@
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/server.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <QTemporaryDir>
@@ -234,6 +236,56 @@ private slots:
         QVERIFY(server.rooms().checkRoomPassword(ann, annRoom, QString())); // not protected
         QVERIFY(server.rooms().deleteRoom(ann, id).accepted);
         QVERIFY(server.rooms().room(ann, id).id.isEmpty());
+    }
+
+    // Who must ask to join a personal room is changed by its owner or a moderator of the room
+    // only; anyone else, and an account without a personal room, is refused and nothing changes.
+    void personalRoomAccess_data()
+    {
+        QTest::addColumn<bool>("bobHasTheRoom");
+        QTest::addColumn<bool>("bobModerates");
+        QTest::addColumn<int>("bobsAnswer");
+        QTest::newRow("no personal room") << false << false << 404;
+        QTest::newRow("someone else's room") << true << false << 403;
+        QTest::newRow("a moderator of the room") << true << true << 0;
+    }
+
+    void personalRoomAccess()
+    {
+        QFETCH(bool, bobHasTheRoom);
+        QFETCH(bool, bobModerates);
+        QFETCH(int, bobsAnswer);
+        const QString bob = QStringLiteral("bob");
+        const QString annMe = QStringLiteral("ann-me@conference.test.local");
+        QJsonObject data = Fixture::minimalData();
+        QJsonObject accounts = data.value("accountData").toObject();
+        QJsonObject annData = accounts.value(ann).toObject();
+        annData.insert("myRoom", QJsonObject { { "roomId", annMe } });
+        accounts.insert(ann, annData);
+        QJsonObject bobData;
+        if (bobHasTheRoom)
+            bobData.insert("myRoom", QJsonObject { { "roomId", annMe } });
+        if (bobModerates)
+            bobData.insert("rooms",
+                QJsonArray { QJsonObject { { "id", annMe }, { "name", "Ann's meeting room" }, { "owner", ann },
+                    { "members", QJsonArray { bob } }, { "moderators", QJsonArray { bob } } } });
+        accounts.insert(bob, bobData);
+        data.insert("accountData", accounts);
+        ServiceData parsed;
+        QString error;
+        QVERIFY2(DataLoader::parse(Fixture::toJson(data), &parsed, &error), qPrintable(error));
+        Server server(parsed, QString());
+        QSignalSpy changed(&server.callServices(), &CallServices::myRoomAccessChanged);
+
+        QVERIFY(server.callServices().changeMyRoomAccess(ann, true, false).accepted);
+        QVERIFY(server.callServices().myRoom(ann).everyoneRequestsAccess);
+        QCOMPARE(changed.count(), 1);
+
+        const ChangeResult result = server.callServices().changeMyRoomAccess(bob, false, true);
+        QCOMPARE(result.accepted, bobsAnswer == 0);
+        QCOMPARE(result.code, bobsAnswer);
+        QCOMPARE(server.callServices().myRoom(bob).guestsRequestAccess, bobsAnswer == 0);
+        QCOMPARE(changed.count(), bobsAnswer == 0 ? 2 : 1);
     }
 
     void serviceChanges()

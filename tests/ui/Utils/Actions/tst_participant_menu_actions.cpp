@@ -221,6 +221,10 @@ private slots:
         QCOMPARE(refused.count(), 0);
         QVERIFY(!guest->getParticipants()->getParticipantsExcludeSelf().first()->getCallMuted());
         QVERIFY(!conference.isLocked());
+        // The user is told at once, without the conference being asked.
+        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Not Allowed")).size(), 2);
+        TestSupport::closeMessageWindows();
+        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Not Allowed")).size(), 0);
 
         // The owner's session over a conference that does not take the user as moderator.
         m_Handler->setModerator(false);

@@ -128,6 +128,8 @@ bool ParticipantMenuActions::mayModerate(const char* what) const
     if (current && (ownAffiliation(current) >= ModeratingAffiliation || current->isSessionOwner()))
         return true;
     LOG_WARNING << what << " not sent: the user does not moderate the session";
+    // An entry the menus show to everybody (the conference lock) must not do nothing silently.
+    showModerationRefused();
     return false;
 }
 
@@ -376,7 +378,7 @@ void ParticipantMenuActions::confirmPendingParticipants(bool accept)
             &ParticipantMenuActions::dismissAllPendingParticipants);
 }
 
-void ParticipantMenuActions::showModerationRefused()
+void ParticipantMenuActions::showModerationRefused() const
 {
     Dialogs::MessageWindow::showMessage(tr("Not Allowed"),
         tr("The server did not allow this: you do not moderate this conversation."), false, QDialogButtonBox::Ok);

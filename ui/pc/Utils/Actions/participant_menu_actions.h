@@ -20,6 +20,10 @@
 
 class QMenu;
 
+namespace Providers {
+class MenuActionProvider;
+}
+
 namespace Zelcor {
 namespace Actions {
 class Provider;
@@ -135,7 +139,7 @@ private:
     void promoteOrDemote(bool promote);
     void confirmPendingParticipants(bool accept);
     // The service refused a moderation request: the user is told.
-    void showModerationRefused();
+    void showModerationRefused() const;
 
     // ---- building blocks of the popup menus
     void addCallSpecificActions(QMenu* menu, Zelcor::Data::CommsSessionParticipant* participant);
@@ -145,6 +149,8 @@ private:
     void addPrivateChatAction(QMenu* menu, Zelcor::Contacts::IContact* contact, bool isMyRoom);
     void addProfileActions(QMenu* menu, Zelcor::Contacts::IContact* contact);
     void addPendingParticipantsAction(Zelcor::Controllers::CommunicationSession* session, QMenu* menu);
+    // Who must ask to join the user's moderated room: the application's three checkable choices.
+    void addModeratedRoomActions(QMenu* menu, Providers::MenuActionProvider* menuActions);
     void addProviderAction(int id, QMenu* menu, const QString& text, bool separatorBefore);
     void addAllowParticipantShareAction(QMenu* menu, Zelcor::Controllers::OrskHandler* orsk);
     void addModeratorAction(QMenu* menu, Zelcor::Controllers::CommunicationSession* session,

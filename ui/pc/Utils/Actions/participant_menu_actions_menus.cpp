@@ -15,6 +15,7 @@
 #include "zelcor/controllers/orsk_handler.h"
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/comms_session_participants.h"
+#include "zelcor/services/xmpp/xmpp_moderated_my_room_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/webcollab/webcollab_new.h"
@@ -170,9 +171,8 @@ void ParticipantMenuActions::addOwnParticipantMenuActions(
     ASSERT_RETURN(session);
     ASSERT_RETURN(menu);
     const bool callControls = configFlag(ParticipantCallControls);
-    // The conference has started while its controls are there.
-    if (callControls && m_CallActionsHandler) {
-        if (m_CallActionsHandler->isLocked()) {
+    if (callControls && session->getMeetMeConferenceStarted()) {
+        if (session->getMeetMeConferenceLocked()) {
             QAction* unlock = menu->addAction(tr("Unlock Audio Conference"));
             CHECKED_CONNECT(unlock, &QAction::triggered, this, &ParticipantMenuActions::unlockConferenceTriggered);
         } else {
@@ -185,6 +185,7 @@ void ParticipantMenuActions::addOwnParticipantMenuActions(
     Providers::MenuActionProvider* menuActions = application ? application->getMenuActionProvider() : nullptr;
     if (session->isMyRoomSession()) {
         if (menuActions) {
+            addModeratedRoomActions(menu, menuActions);
             if (hasPendingParticipants)
                 addPendingParticipantsAction(session, menu);
             if (Zelcor::Setting::Settings::isDesktopCollaborateMode() && configFlag(ConfigureMyRoomOn)
@@ -252,6 +253,33 @@ void ParticipantMenuActions::shareRequestRefused(const QString& request)
 {
     if (request == ParticipantShareRequest)
         showModerationRefused();
+}
+
+void ParticipantMenuActions::addModeratedRoomActions(QMenu* menu, Providers::MenuActionProvider* menuActions)
+{
+    using Providers::MenuActionId;
+    using Zelcor::Services::Xmpp::XmppModeratedMyRoomHandler;
+    XmppModeratedMyRoomHandler* handler = m_SessionManager ? m_SessionManager->myRoomHandler() : nullptr;
+    if (!handler || !handler->isModeratedRoomFeatureEnabled())
+        return;
+    // The server checks the right to lock the room and answers with the room's settings, which
+    // check the entry that holds.
+    const struct
+    {
+        MenuActionId id;
+        void (XmppModeratedMyRoomHandler::*setter)(bool);
+    } choices[]
+        = { { MenuActionId::ActionModeratedRoomLockedForGuest, &XmppModeratedMyRoomHandler::setGuestJoinLocked },
+              { MenuActionId::ActionModeratedRoomLockedForAll, &XmppModeratedMyRoomHandler::setAllJoinLocked },
+              { MenuActionId::ActionModeratedRoomNotLocked, &XmppModeratedMyRoomHandler::setNoOneJoinLocked } };
+    for (const auto& choice : choices) {
+        QAction* action = menuActions->getAction(choice.id);
+        if (!action)
+            continue;
+        action->setCheckable(true);
+        menu->addAction(action);
+        UNIQUE_CONNECT(action, &QAction::triggered, handler, choice.setter);
+    }
 }
 
 void ParticipantMenuActions::addCallSpecificActions(QMenu* menu, CommsSessionParticipant* participant)

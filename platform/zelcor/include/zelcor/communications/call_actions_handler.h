@@ -2,11 +2,14 @@
 // The participant controls of a server conference: mute or unmute participants, lock the
 // conference against new callers, and dismiss participants from it. The conference decides:
 // a request from a user who does not moderate it is refused with requestRefused, and nothing
-// changes.
+// changes. Over the simulated server a request is recorded there and answered later, as the
+// server answers; without one (views, tests) it is answered at once.
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 namespace Zelcor {
 namespace Data {
@@ -14,6 +17,9 @@ class CommsSessionParticipant;
 }
 namespace Models {
 class CommsSessionParticipants;
+}
+namespace Simulation {
+class Server;
 }
 namespace Communications {
 
@@ -31,6 +37,8 @@ public:
     bool isModerator() const { return m_Moderator; }
     void setModerator(bool moderator) { m_Moderator = moderator; }
     bool isLocked() const { return m_Locked; }
+    // The server that hosts the conference (not owned).
+    void setServer(Simulation::Server* server);
 
     // `unmute` true unmutes. Participants that are not in the conference's call are left alone.
     void muteParticipants(const QList<Data::CommsSessionParticipant*>& participants, bool unmute);
@@ -42,10 +50,13 @@ signals:
     void requestRefused(int error);
 
 private:
-    bool allowed();
+    // Sends the request named `kind` to the conference and runs `apply` with its acceptance.
+    void send(const QString& kind, const QList<Data::CommsSessionParticipant*>& participants,
+        const std::function<void(const QList<Data::CommsSessionParticipant*>&)>& apply);
     bool belongs(const Data::CommsSessionParticipant* participant) const;
 
     QPointer<Models::CommsSessionParticipants> m_Participants;
+    QPointer<Simulation::Server> m_Server;
     bool m_Moderator;
     bool m_Locked = false;
 };

@@ -137,6 +137,10 @@ public:
     // Carries out a transfer (34), conference (33) or merge (40) between a session and another,
     // recorded as "action with id"; refused for a missing session or the same session twice.
     bool handleActionWithId(int id, CommunicationSession* session, CommunicationSession* other);
+    // The session's far end merges the session's running call into a conference it hosts, which
+    // the directory users `memberIds` are in: the user takes part without moderating it. False,
+    // logged, without a running call.
+    bool joinHostedConference(CommunicationSession* session, const QStringList& memberIds);
     // What the main window's scene is given for the guests of the user's room; the room's session
     // answers its guests itself, so the helper offers nothing of its own; it is always there.
     QObject* guestHelper() const { return m_GuestHelper; }

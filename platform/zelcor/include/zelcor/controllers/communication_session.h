@@ -46,7 +46,13 @@ class CommunicationSession : public Actions::Source
     Q_PROPERTY(QObject* shareHandler READ getShareHandler NOTIFY webCollabChanged)
     Q_PROPERTY(QObject* participants READ participantsObject CONSTANT)
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY participantUpdated)
-    Q_PROPERTY(bool isSessionOwner READ isSessionOwner CONSTANT)
+    Q_PROPERTY(bool isSessionOwner READ isSessionOwner NOTIFY callTypeChanged)
+    Q_PROPERTY(bool isOwner READ isSessionOwner NOTIFY callTypeChanged)
+    // Somebody besides the user takes part.
+    Q_PROPERTY(bool hasParticipants READ hasParticipants NOTIFY participantsCountChanged)
+    // The session's server conference and whether it is locked against new callers.
+    Q_PROPERTY(bool dialInConferenceStarted READ getMeetMeConferenceStarted NOTIFY meetMeConferenceChanged)
+    Q_PROPERTY(bool dialInConferenceLocked READ getMeetMeConferenceLocked NOTIFY meetMeConferenceChanged)
     Q_PROPERTY(int state READ getState NOTIFY stateChanged)
     Q_PROPERTY(bool isMyRoomSession READ isMyRoomSession NOTIFY myRoomSessionChanged)
     // Whether the chat server is reached, which shares need (read again on state changes).
@@ -93,6 +99,10 @@ public:
     void setUri(const QString& uri) { m_Uri = uri; }
     Models::CommsSessionParticipants* getParticipants() const { return m_Participants; }
     bool isGroup() const;
+    bool hasParticipants() const;
+    // While the session's call is a server conference its participants have its controls.
+    bool getMeetMeConferenceStarted() const;
+    bool getMeetMeConferenceLocked() const;
     QString bridgeDialInNumber() const { return m_BridgeDialInNumber; }
     QString conferenceId() const { return m_ConferenceId; }
     // The session joined a conference on its bridge: it is a group session from now on.
@@ -200,7 +210,8 @@ public:
     bool isLiveMeetingSession() const { return m_LiveMeeting; }
     void setLiveMeetingSession(bool liveMeeting) { m_LiveMeeting = liveMeeting; }
     bool isOwnContactSession() const { return false; }
-    bool isSessionOwner() const { return !m_Incoming; }
+    // The user placed the session's call, or, once the call is a conference, hosts it.
+    bool isSessionOwner() const;
     bool isAllowedToInvite() const { return true; }
     // Chat rooms may be started from the session (chat and group messaging configured).
     bool isGroupChatEnabled() const;
@@ -286,6 +297,8 @@ signals:
     void hideGuestNotification(
         Zelcor::Controllers::CommunicationSession* session, const Zelcor::Contacts::ContactPtr& contact);
     void conferenceBridgeChanged();
+    void meetMeConferenceChanged();
+    void participantsCountChanged();
     // The session's contact card is to show in that mode (0: closed).
     void contactCardModeChanged(Zelcor::Utils::ContactCardModes::Mode mode);
 

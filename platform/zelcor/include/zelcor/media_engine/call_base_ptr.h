@@ -120,6 +120,9 @@ public:
     void setDiversion(const QString& address, bool executive);
     QString diversionText() const { return QString(); }
     QString getConferenceUri() const { return m_ConferenceUri; }
+    // The user made the call a conference (and so moderates it), rather than joining one that
+    // another party hosts.
+    bool isConferenceHost() const { return m_ConferenceHost; }
     // Further addresses the caller is known by (from the call's headers); the simulated server
     // sends none.
     QStringList getCallerUris() const { return QStringList(); }
@@ -204,7 +207,7 @@ public:
     // ---- applied by the controller when the server answers
     void applyState(int state, EndReason reason = NotEnded);
     void applyTransfer(const QString& target);
-    void applyConference(const QString& conferenceUri);
+    void applyConference(const QString& conferenceUri, bool hostedByUser = true);
     // The far end's video request is answered: with video the call becomes a video call.
     void applyVideoAnswer(bool withVideo);
 
@@ -236,6 +239,7 @@ private:
     Qor::Sip::UriPtr m_DiversionUri;
     bool m_Executive = false;
     QString m_ConferenceUri;
+    bool m_ConferenceHost = false;
     QString m_CallerName;
     int m_AnswerAfter = -1;
     int m_Alerting = 1;

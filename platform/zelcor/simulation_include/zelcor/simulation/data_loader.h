@@ -32,7 +32,8 @@
 //                 callCentre {status, unavailableCode, unavailableCodes, codesRequired,
 //                 defaultUnavailableCode, basicAgent, queues [...]}, voicemailSettings {name: value},
 //                 presenceRules [{state 12|7|19|2 (required, unique), action 0-2, forwardTo}],
-//                 myRoom {roomId, bridgeId, dialInNumber, conferenceId, moderatorPin, securityPin}}
+//                 myRoom {roomId, bridgeId, dialInNumber, conferenceId, moderatorPin, securityPin,
+//                 guestsRequestAccess, everyoneRequestsAccess}}
 //   configuration configuration id (as text) -> true/false, number, text, list of texts or list of
 //                 text pairs
 //   subSessions   list of "SIP", "QVI", "XMPP"

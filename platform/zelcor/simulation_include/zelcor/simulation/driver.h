@@ -108,6 +108,9 @@ public:
     // A conference control the user asked of the session's call failed: 0 dismiss, 1 lock,
     // 2 unlock, 3 mute, 4 unmute (MyRoom::SovraMeErrorType).
     bool failConferenceControl(const QString& withId, int error);
+    // The user's call with `withId` is merged into a conference that `withId` hosts, with the
+    // directory users `memberIds` in it: the user takes part and does not moderate it.
+    bool joinHostedConference(const QString& withId, const QStringList& memberIds);
     // The user is dismissed from the session's chat (1), share (4) or meeting (15), by directory
     // user `byId` when given.
     enum DismissedFrom : uint { DismissedFromChat = 1, DismissedFromShare = 4, DismissedFromMeeting = 15 };
@@ -272,6 +275,7 @@ signals:
     void callTransferRequested(int callId, const QString& toId);
     void ostrelVisibilityRequested(const QString& withId, bool visible);
     void conferenceControlFailed(const QString& withId, int error);
+    void hostedConferenceJoined(const QString& withId, const QStringList& memberIds);
     void dismissalRequested(const QString& withId, uint where, const QString& byId);
 
     void audioDevicesChanged(const AudioDeviceList& outputs, const AudioDeviceList& inputs);

@@ -264,6 +264,9 @@ struct MyRoom
     QString conferenceId;
     QString moderatorPin;
     QString securityPin;
+    // Who must ask to be let in: guests only, or everyone (which wins).
+    bool guestsRequestAccess = false;
+    bool everyoneRequestsAccess = false;
 };
 
 // Everything one account owns on the server.

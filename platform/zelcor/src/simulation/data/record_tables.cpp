@@ -245,6 +245,8 @@ const Table<MyRoom>& myRoomTable()
         text("conferenceId", &MyRoom::conferenceId),
         text("moderatorPin", &MyRoom::moderatorPin),
         text("securityPin", &MyRoom::securityPin),
+        flag("guestsRequestAccess", &MyRoom::guestsRequestAccess),
+        flag("everyoneRequestsAccess", &MyRoom::everyoneRequestsAccess),
     } };
     return table;
 }

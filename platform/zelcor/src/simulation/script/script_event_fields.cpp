@@ -3,6 +3,8 @@
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
 
+#include <QJsonArray>
+
 namespace Zelcor {
 namespace Simulation {
 
@@ -33,6 +35,30 @@ QString ScriptEventFields::user(const char* key)
 QString ScriptEventFields::optionalUser(const char* key)
 {
     return m_Fields.contains(QLatin1String(key)) ? user(key) : QString();
+}
+
+QStringList ScriptEventFields::users(const char* key)
+{
+    const QJsonValue field = value(key);
+    if (field.isUndefined())
+        return {};
+    if (!field.isArray()) {
+        fail(key, QStringLiteral("expected a list of directory users"));
+        return {};
+    }
+    QStringList ids;
+    for (const QJsonValue& entry : field.toArray()) {
+        if (!entry.isString() || entry.toString().isEmpty()) {
+            fail(key, QStringLiteral("expected a list of directory users"));
+            return {};
+        }
+        if (m_Server && !m_Server->directory().contains(entry.toString())) {
+            fail(key, QStringLiteral("no directory user '%1'").arg(entry.toString()));
+            return {};
+        }
+        ids << entry.toString();
+    }
+    return ids;
 }
 
 QString ScriptEventFields::account()

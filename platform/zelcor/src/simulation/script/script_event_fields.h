@@ -29,6 +29,8 @@ public:
     int contact(const QString& account);
     // A user the event may leave out (empty then), checked when given.
     QString optionalUser(const char* key);
+    // A list of directory ids, every one known; an empty list when the field is left out.
+    QStringList users(const char* key);
 
     QString text(const char* key, bool required = false);
     bool flag(const char* key, bool fallback = false);

@@ -91,6 +91,13 @@ QList<ScriptEventKind> callAndChatScriptEvents()
                 if (f.runs(driver))
                     driver->failConferenceControl(with, error);
             } },
+        { "hostedConference",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString with = f.user("with");
+                const QStringList members = f.users("members");
+                if (f.runs(driver))
+                    driver->joinHostedConference(with, members);
+            } },
         { "dismissed",
             [](ScriptEventFields& f, Driver* driver) {
                 const QString with = f.user("with");

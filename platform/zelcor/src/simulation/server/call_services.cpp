@@ -255,5 +255,30 @@ QString CallServices::personalRoomOwner(const QString& roomId) const
     return QString();
 }
 
+ChangeResult CallServices::changeMyRoomAccess(
+    const QString& account, bool everyoneRequestsAccess, bool guestsRequestAccess)
+{
+    AccountData* data = m_Store.account(account);
+    if (!data || !data->hasMyRoom)
+        return refused(ServerError::NotFound, QStringLiteral("The user has no personal room."));
+    QString directoryId;
+    for (const Account& known : m_Store.data().accounts) {
+        if (known.userName == account)
+            directoryId = known.directoryId;
+    }
+    const QString roomId = data->myRoom.roomId;
+    const bool owner = personalRoomOwner(roomId) == account;
+    const bool moderator = std::any_of(data->rooms.cbegin(), data->rooms.cend(), [&](const Room& room) {
+        return room.id.compare(roomId, Qt::CaseInsensitive) == 0 && room.moderatorIds.contains(directoryId);
+    });
+    if (!owner && !moderator)
+        return refused(ServerError::Forbidden, QStringLiteral("Only the room's owner or a moderator may lock it."));
+    data->myRoom.everyoneRequestsAccess = everyoneRequestsAccess;
+    data->myRoom.guestsRequestAccess = guestsRequestAccess;
+    m_Store.changed();
+    emit myRoomAccessChanged(account);
+    return accepted();
+}
+
 } // namespace Simulation
 } // namespace Zelcor

@@ -1,6 +1,9 @@
 #pragma once
 // The server's settings of the user's moderated meeting room, which its owner reads before
-// letting guests in. Made only when the server offers meeting rooms and the user has one.
+// letting guests in, and the owner's choice of who must ask to be let in. Made only when the
+// server offers meeting rooms and the user has one. The server decides: a change from a user who
+// neither owns nor moderates the room is refused with settingsChangeRefused, and every change,
+// made or refused, is answered with the room's settings as they then are.
 
 #include <QObject>
 #include <QPointer>
@@ -24,12 +27,22 @@ public:
 public slots:
     // Asks the server; serverSettingsReady brings the answer.
     void readModeratedMyRoomServerSettings();
+    // The three choices of who must ask to be let in: guests only, everyone, or no one. Each
+    // acts when `locked` is true (its entry was checked); false changes nothing and brings the
+    // settings back, so a choice taken away again shows what holds.
+    void setGuestJoinLocked(bool locked);
+    void setAllJoinLocked(bool locked);
+    void setNoOneJoinLocked(bool locked);
 
 signals:
-    // `allLocked`: only members get in; `guestLocked`: guests need the room's password.
+    // `allLocked`: everyone must ask to be let in; `guestLocked`: guests must.
     void serverSettingsReady(bool allLocked, bool guestLocked);
+    // The server refused a change with its error code and text.
+    void settingsChangeRefused(int code, const QString& text);
 
 private:
+    void changeAccess(bool locked, bool everyone, bool guests);
+
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
 };

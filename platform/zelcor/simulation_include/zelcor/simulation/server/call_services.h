@@ -63,6 +63,9 @@ public:
     // The account whose personal room `roomId` is (any letter case); empty when it is nobody's.
     // Personal rooms are moderated: their owner lets guests in.
     QString personalRoomOwner(const QString& roomId) const;
+    // Who must ask to be let into the account's personal room. Only the room's owner, or a
+    // moderator of the room, may change it.
+    ChangeResult changeMyRoomAccess(const QString& account, bool everyoneRequestsAccess, bool guestsRequestAccess);
 
 signals:
     void callServiceChanged(const QString& account, int type);
@@ -70,6 +73,7 @@ signals:
     void callCentreChanged(const QString& account);
     void voicemailSettingsChanged(const QString& account);
     void presenceRulesChanged(const QString& account);
+    void myRoomAccessChanged(const QString& account);
 
 private:
     // The refusal due for a change of `service`, or an acceptance.
