@@ -11,8 +11,7 @@ SessionIndex::SessionIndex(std::function<QString(const QString&)> directoryIdOf)
     : m_DirectoryIdOf(std::move(directoryIdOf))
 { }
 
-void SessionIndex::addTo(
-    QHash<QString, Bucket>& index, const QString& key, CommunicationSession* session, int order)
+void SessionIndex::addTo(QHash<QString, Bucket>& index, const QString& key, CommunicationSession* session, int order)
 {
     if (!key.isEmpty())
         index[key].insert(session, order);

@@ -40,8 +40,8 @@ private:
 
     static void addTo(QHash<QString, Bucket>& index, const QString& key, CommunicationSession* session, int order);
     static void removeFrom(QHash<QString, Bucket>& index, const QString& key, CommunicationSession* session);
-    static void takeEarliest(const QHash<QString, Bucket>& index, const QString& key,
-        CommunicationSession** best, int* bestOrder);
+    static void takeEarliest(
+        const QHash<QString, Bucket>& index, const QString& key, CommunicationSession** best, int* bestOrder);
 
     std::function<QString(const QString&)> m_DirectoryIdOf;
     QHash<CommunicationSession*, Entry> m_Entries;

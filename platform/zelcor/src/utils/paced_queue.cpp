@@ -27,7 +27,8 @@ bool PacedQueue::turnHasTime()
         m_TurnOpen = true;
         m_TurnClock.start();
         // Queued calls posted now run when the event loop comes round again, which ends this turn.
-        QMetaObject::invokeMethod(this, [this] { m_TurnOpen = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_TurnOpen = false; }, Qt::QueuedConnection);
         return true;
     }
     return m_TurnClock.nsecsElapsed() < qint64(m_BudgetMs) * 1000000;
