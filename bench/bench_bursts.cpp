@@ -21,18 +21,29 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 struct Turns
 {
     qint64 longestNs = 0;
+    qint64 longestCpuNs = 0; // the longest turn's own work, without the waits of a busy machine
     qint64 over16 = 0;
     qint64 untilQuietMs = 0;
 };
 
-// Runs the event loop until no turn has taken more than a fifth of a millisecond for `quietMs`
-// (the session's periodic timers cost less than that).
+// CPU time of the GUI thread: on a busy machine a turn that does nothing can still take long on
+// the clock while the thread waits for a processor.
+qint64 threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Runs the event loop until no turn has spent more than a fifth of a millisecond of CPU for
+// `quietMs` (the session's periodic timers cost less than that).
 Turns runUntilQuiet(int quietMs)
 {
     Turns turns;
@@ -44,10 +55,13 @@ Turns runUntilQuiet(int quietMs)
     while (sinceWork.elapsed() < quietMs) {
         QElapsedTimer turn;
         turn.start();
+        const qint64 cpuBefore = threadCpuNs();
         QCoreApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents);
         const qint64 ns = turn.nsecsElapsed();
         turns.longestNs = std::max(turns.longestNs, ns);
-        if (ns > 200000) {
+        const qint64 cpuNs = threadCpuNs() - cpuBefore;
+        turns.longestCpuNs = std::max(turns.longestCpuNs, cpuNs);
+        if (cpuNs > 200000) {
             turns.over16 += ns > 16000000 ? 1 : 0;
             lastWorkMs = total.elapsed();
             sinceWork.restart();
@@ -59,8 +73,10 @@ Turns runUntilQuiet(int quietMs)
 
 void print(const char* what, int count, const Turns& turns)
 {
-    std::printf("%s (%d): longest turn %.1f ms (%.2fx a 16 ms frame), %lld turns over 16 ms, taken in after %lld ms\n",
-        what, count, turns.longestNs / 1e6, turns.longestNs / 16e6, turns.over16, turns.untilQuietMs);
+    std::printf("%s (%d): longest turn %.1f ms (%.2fx a 16 ms frame; longest CPU of a turn %.1f ms), %lld turns "
+                "over 16 ms, taken in after %lld ms\n",
+        what, count, turns.longestNs / 1e6, turns.longestNs / 16e6, turns.longestCpuNs / 1e6, turns.over16,
+        turns.untilQuietMs);
 }
 
 } // namespace

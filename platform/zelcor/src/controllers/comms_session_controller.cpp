@@ -2,6 +2,7 @@
 
 #include "controllers/room_occupants.h"
 #include "controllers/session_conference.h"
+#include "controllers/session_index.h"
 
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -53,6 +54,7 @@ const int JidField = 34;
 
 CommsSessionController::CommsSessionController(QObject* parent)
     : QObject(parent)
+    , m_Index(new SessionIndex(nullptr))
 { }
 
 CommsSessionController::CommsSessionController(Simulation::Server* server, const QString& account,
@@ -64,6 +66,8 @@ CommsSessionController::CommsSessionController(Simulation::Server* server, const
     , m_Config(config)
     , m_Calls(calls)
     , m_Contacts(contacts)
+    , m_Index(new SessionIndex(
+          [this](const QString& address) { return m_Server ? m_Server->directory().find(address).id : QString(); }))
 {
     qRegisterMetaType<CommunicationSession*>();
     qRegisterMetaType<Utils::ContactCardModes::Mode>();
@@ -150,14 +154,7 @@ CommunicationSession* CommsSessionController::sessionWith(const QString& wanted,
 {
     if (wanted.isEmpty())
         return nullptr;
-    for (CommunicationSession* session : commsList()) {
-        if (session->jid().compare(wanted, Qt::CaseInsensitive) == 0
-            || session->uri().compare(wanted, Qt::CaseInsensitive) == 0)
-            return session;
-        if (party.inDirectory() && m_Server && m_Server->directory().find(session->uri()).id == party.directoryId)
-            return session;
-    }
-    return nullptr;
+    return m_Index->find(wanted, party.inDirectory() && m_Server ? party.directoryId : QString());
 }
 
 Simulation::Party CommsSessionController::partyOf(const QString& address) const
@@ -325,6 +322,13 @@ CommunicationSession* CommsSessionController::createSession(
     identify(session, address, party);
     new SessionConference(session, m_Server);
     m_Sessions.append(session);
+    m_Index->put(session, session->getId());
+    connect(session, &CommunicationSession::addressChanged, this, [this, session] {
+        if (m_Index->contains(session))
+            m_Index->put(session, session->getId());
+    });
+    // The pointer is only a key here: nothing of the session is read while it is destroyed.
+    connect(session, &QObject::destroyed, this, [this, session] { m_Index->remove(session); });
     if (m_Webcollabs)
         giveShareRoom(session);
     connect(session, &CommunicationSession::sessionStateChanged, this,
@@ -377,6 +381,7 @@ void CommsSessionController::onSessionStateChanged(CommunicationSession* session
     if (newState != CommunicationSession::None)
         return;
     m_Sessions.removeAll(session);
+    m_Index->remove(session);
     emit sessionDestroyed(session);
     session->destroyLater();
 }

@@ -116,6 +116,22 @@ void CommunicationSession::setContact(Contacts::IContact* contact)
     emit contactChanged();
 }
 
+void CommunicationSession::setJid(const QString& jid)
+{
+    if (jid == m_Jid)
+        return;
+    m_Jid = jid;
+    emit addressChanged();
+}
+
+void CommunicationSession::setUri(const QString& uri)
+{
+    if (uri == m_Uri)
+        return;
+    m_Uri = uri;
+    emit addressChanged();
+}
+
 bool CommunicationSession::isGroup() const
 {
     const ChatInterface* chat = getChatInterface();

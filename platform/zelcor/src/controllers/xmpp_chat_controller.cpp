@@ -13,6 +13,7 @@
 #include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/utils/bare_jid.h"
+#include "zelcor/utils/paced_queue.h"
 #include "zelcor_logging.h"
 
 #include <QXmlStreamWriter>
@@ -35,6 +36,8 @@ namespace Controllers {
 namespace {
 // The contact field that holds a chat address.
 const int JidField = 34;
+// How long one turn of the event loop may spend taking in messages; a frame is 16 ms.
+const int IncomingTurnBudgetMs = 5;
 
 // Asks a room's owner service to destroy the room.
 class DestroyRoomIq : public QXmppIq
@@ -76,6 +79,7 @@ XmppChatController::XmppChatController(Sessions::XmppSession* session, Databases
     , m_Smileys(new Models::SmileysModel(this))
     , m_Rooms(new Models::ChatRoomsModel(this))
     , m_RoomsFilter(new Models::ChatRoomsFilter(m_Rooms, this))
+    , m_Incoming(new Utils::PacedQueue(IncomingTurnBudgetMs, this))
 {
     qRegisterMetaType<QXmppDataForm>();
     qRegisterMetaType<XmppChat*>();
@@ -148,7 +152,8 @@ bool XmppChatController::isKnownPeer(const QString& bareJid) const
 {
     QXmppClient* xmpp = client();
     auto* roster = xmpp ? xmpp->findExtension<QXmppRosterManager>() : nullptr;
-    return roster && roster->getRosterBareJids().contains(bareJid);
+    // One look-up: the list of every bare JID would be made for each message.
+    return roster && !bareJid.isEmpty() && !roster->getRosterEntry(bareJid).bareJid().isEmpty();
 }
 
 bool XmppChatController::isRosterPending() const
@@ -160,9 +165,11 @@ bool XmppChatController::isRosterPending() const
 
 void XmppChatController::handleHeldMessages()
 {
-    const QList<QXmppMessage> held = std::exchange(m_HeldMessages, {});
-    for (const QXmppMessage& message : held)
-        onMessage(message);
+    // They came before anything still waiting, so they are taken in first.
+    std::deque<Utils::PacedQueue::Work> held;
+    for (const QXmppMessage& message : std::exchange(m_HeldMessages, {}))
+        held.push_back([this, message] { takeMessage(message); });
+    m_Incoming->postAhead(std::move(held));
 }
 
 bool XmppChatController::isRoomAddress(const QString& bareJid) const
@@ -234,6 +241,11 @@ XmppChat* XmppChatController::makeChat(
 }
 
 void XmppChatController::onMessage(const QXmppMessage& message)
+{
+    m_Incoming->post([this, message] { takeMessage(message); });
+}
+
+void XmppChatController::takeMessage(const QXmppMessage& message)
 {
     const QString bare = Utils::bareJid(message.from());
     if (message.type() == QXmppMessage::Error) {

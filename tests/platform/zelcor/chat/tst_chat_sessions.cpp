@@ -129,6 +129,31 @@ private slots:
         QVERIFY(created.incoming(1));
     }
 
+    void aSessionIsFoundByTheAddressesItHasNow()
+    {
+        TestSupport::CreatedSessions created(comms());
+        QVERIFY(m_Chat->chats()->getCreateChat(Alice));
+        QCOMPARE(created.count(), 1);
+        CommunicationSession* session = created.at(0);
+        QCOMPARE(comms()->getSession(Alice.toUpper()), session); // without regard to case
+        QCOMPARE(comms()->getSession(QStringLiteral("  ") + Alice), session);
+
+        const QString elsewhere = QStringLiteral("someone.else@elsewhere.test");
+        session->setJid(elsewhere);
+        session->setUri(elsewhere);
+        QCOMPARE(comms()->getSession(Alice), nullptr);
+        QCOMPARE(comms()->getSession(elsewhere.toUpper()), session);
+
+        // A closed session is found no more, and the next chat with the address opens a new one.
+        QPointer<CommunicationSession> closed(session);
+        session->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!closed, Timeout);
+        QCOMPARE(comms()->getSession(elsewhere), nullptr);
+        QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("Back again")));
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 2, Timeout);
+        QCOMPARE(comms()->getSession(Alice), created.at(1));
+    }
+
     void aRoomIsAGroupSessionOfItsOwn()
     {
         TestSupport::CreatedSessions created(comms());

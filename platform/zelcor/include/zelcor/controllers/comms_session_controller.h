@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace Zelcor {
 namespace Configuration {
@@ -36,6 +37,7 @@ class WebcollabControllerNew;
 namespace Controllers {
 
 class CommunicationSession;
+class SessionIndex;
 class XmppChat;
 class XmppChatController;
 
@@ -249,6 +251,8 @@ private:
     int m_NextShare = 1;
     Utils::SharedPointer<Contacts::Contacts> m_Contacts;
     QList<QPointer<CommunicationSession>> m_Sessions;
+    // The sessions of m_Sessions by whom they are with.
+    const std::unique_ptr<SessionIndex> m_Index;
     QList<QPointer<CommunicationSession>> m_BeingAdded;
     int m_NextSessionId = 1;
     QString m_LastDialed;

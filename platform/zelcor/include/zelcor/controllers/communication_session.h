@@ -93,10 +93,10 @@ public:
     Contacts::IContact* getContact() const { return m_Contact.data(); }
     void setContact(Contacts::IContact* contact);
     QString jid() const { return m_Jid; }
-    void setJid(const QString& jid) { m_Jid = jid; }
+    void setJid(const QString& jid);
     // The remote address (SIP address or number) of the session.
     QString uri() const { return m_Uri; }
-    void setUri(const QString& uri) { m_Uri = uri; }
+    void setUri(const QString& uri);
     Models::CommsSessionParticipants* getParticipants() const { return m_Participants; }
     bool isGroup() const;
     bool hasParticipants() const;
@@ -277,6 +277,8 @@ signals:
     void chatChanged();
     void chatActiveChanged();
     void contactChanged();
+    // The chat address or the remote address changed.
+    void addressChanged();
     void participantUpdated();
     void hasAssociatedFirstCallChanged();
     void allowedToInviteChanged();

@@ -4,7 +4,8 @@
 // destruction) and room invitations. Everything goes through the session's XMPP client.
 //
 // A stanza from an address that is neither in the roster nor a room of the server is logged and
-// ignored.
+// ignored. Messages are taken in a few milliseconds per turn of the event loop: a burst of them
+// (hundreds of people writing at once) waits in arrival order, so the GUI thread keeps drawing.
 
 #include "zelcor/utils/shared_pointer.h"
 
@@ -42,6 +43,9 @@ class IqRequests;
 } // namespace Services
 namespace Sessions {
 class XmppSession;
+}
+namespace Utils {
+class PacedQueue;
 }
 namespace Controllers {
 
@@ -83,6 +87,8 @@ public:
     Models::ChatRoomsFilter* getChatRoomsFilter() const { return m_RoomsFilter; }
     // Asks the room service for the user's rooms (the rooms filter follows).
     void requestRoomList();
+    // The messages of peers that wait to be taken in, in the order they came.
+    Utils::PacedQueue* incomingQueue() const { return m_Incoming; }
 
 public slots:
     void passwordEnterCanceled(const QString& roomJid);
@@ -124,6 +130,8 @@ private:
     bool isRoomAddress(const QString& bareJid) const;
     QString ownNick() const;
     void onMessage(const QXmppMessage& message);
+    // Takes in a message of a peer once its turn has come.
+    void takeMessage(const QXmppMessage& message);
     // Whether the client is signed in and still waits for its roster.
     bool isRosterPending() const;
     // The roster arrived: the messages that came before it are handled now.
@@ -152,6 +160,7 @@ private:
     Models::SmileysModel* m_Smileys;
     Models::ChatRoomsModel* m_Rooms;
     Models::ChatRoomsFilter* m_RoomsFilter;
+    Utils::PacedQueue* m_Incoming;
     QHash<QString, XmppChat*> m_Chats; // by bare JID
     // Messages of peers that came before the roster, at most MaxHeldMessages.
     static const int MaxHeldMessages = 500;
