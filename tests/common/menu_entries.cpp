@@ -17,6 +17,18 @@ QStringList menuEntries(const QMenu* menu)
     return entries;
 }
 
+QStringList menuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    if (!menu)
+        return texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    return texts;
+}
+
 QAction* menuEntry(const QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions()) {

@@ -8,6 +8,8 @@ class QMenu;
 
 // A submenu as "menu:" and its title, a separator as "-", an action as its text.
 QStringList menuEntries(const QMenu* menu);
+// The texts of the menu's entries, separators left out (none without a menu).
+QStringList menuTexts(const QMenu* menu);
 // The menu's entry of that text (a sub-menu's entry by its title); null when there is none.
 QAction* menuEntry(const QMenu* menu, const QString& text);
 // The entry of that text in the sub-menu of that title; null when either is missing.

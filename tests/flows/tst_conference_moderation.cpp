@@ -5,6 +5,7 @@
 // are refused by the service, which the user is shown, and nobody changes.
 
 #include "application_test.h"
+#include "menu_entries.h"
 #include "message_boxes.h"
 #include "session_fixture.h"
 #include "settle.h"
@@ -48,35 +49,6 @@ const QString brunoAddress = QStringLiteral("sip:bruno.keller@velmora.test");
 const QString chloeAddress = QStringLiteral("sip:chloe.dubois@velmora.test");
 const QString ninaAddress = QStringLiteral("sip:nina.sorensen@velmora.test");
 
-QStringList texts(const QMenu* menu)
-{
-    QStringList result;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            result << action->text();
-    }
-    return result;
-}
-
-QAction* entry(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-int refusalBoxes()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible() && box->windowTitle() == QLatin1String("Not Allowed"))
-            ++count;
-    }
-    return count;
-}
 } // namespace
 
 class TestConferenceModeration : public QObject
@@ -123,9 +95,9 @@ private slots:
         // The user's own menu offers the conference's controls.
         std::unique_ptr<QMenu> own(new QMenu());
         uiData->getParticipantActions()->addOwnParticipantMenuActions(own.get(), session, false);
-        QVERIFY2(
-            entry(own.get(), "Lock Audio Conference") && entry(own.get(), "Mute All") && entry(own.get(), "Unmute All"),
-            qPrintable(texts(own.get()).join(", ")));
+        QVERIFY2(menuEntry(own.get(), "Lock Audio Conference") && menuEntry(own.get(), "Mute All")
+                && menuEntry(own.get(), "Unmute All"),
+            qPrintable(menuTexts(own.get()).join(", ")));
 
         item(menuBar, ActionId::EMuteAllParticipants)->trigger();
         for (CommsSessionParticipant* other : others)
@@ -154,7 +126,7 @@ private slots:
         QVERIFY(!lock->isVisible());
         std::unique_ptr<QMenu> locked(new QMenu());
         uiData->getParticipantActions()->addOwnParticipantMenuActions(locked.get(), session, false);
-        QVERIFY(entry(locked.get(), "Unlock Audio Conference"));
+        QVERIFY(menuEntry(locked.get(), "Unlock Audio Conference"));
         unlock->trigger();
         QTRY_VERIFY(!session->getMeetMeConferenceLocked());
 
@@ -224,19 +196,19 @@ private slots:
         QTRY_VERIFY(!mute->isVisible());
 
         // The lock entry shows to every participant; chosen, the user is told at once.
-        const int shown = refusalBoxes();
+        const int shown = TestSupport::messageWindows(QStringLiteral("Not Allowed")).size();
         item(menuBar, ActionId::ELockAudioConference)->trigger();
-        QTRY_COMPARE(refusalBoxes(), shown + 1);
+        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Not Allowed")).size(), shown + 1);
         QVERIFY(!session->getMeetMeConferenceLocked());
 
-        const int boxes = refusalBoxes();
+        const int boxes = TestSupport::messageWindows(QStringLiteral("Not Allowed")).size();
         Zelcor::Communications::CallActionsHandler* conference = session->getParticipants()->getCallActionsHandler();
         QVERIFY(conference);
         QSignalSpy refused(conference, &Zelcor::Communications::CallActionsHandler::requestRefused);
         conference->muteParticipants({ bruno }, false);
         conference->lockConference(true);
         QTRY_COMPARE(refused.count(), 2);
-        QTRY_VERIFY(refusalBoxes() > boxes);
+        QTRY_VERIFY(TestSupport::messageWindows(QStringLiteral("Not Allowed")).size() > boxes);
         QVERIFY(TestSupport::settle());
         QVERIFY(!bruno->getCallMuted());
         QVERIFY(!session->getMeetMeConferenceLocked());
@@ -268,10 +240,10 @@ private slots:
         std::unique_ptr<QMenu> again(new QMenu());
         actions.addOwnParticipantMenuActions(again.get(), &room, false);
         for (QAction* choice : { guests, everyone, open }) {
-            QVERIFY2(menu->actions().contains(choice), qPrintable(texts(menu.get()).join(", ")));
+            QVERIFY2(menu->actions().contains(choice), qPrintable(menuTexts(menu.get()).join(", ")));
             QVERIFY(choice->isCheckable());
         }
-        QVERIFY(entry(menu.get(), "Copy Recent Attendee List"));
+        QVERIFY(menuEntry(menu.get(), "Copy Recent Attendee List"));
 
         const Zelcor::Simulation::Server* server = Zelcor::Simulation::Driver::instance()->server();
         const auto access = [server] {
@@ -304,9 +276,9 @@ private slots:
         QCOMPARE(access(), qMakePair(false, false));
         QCOMPARE(checks(), (QList<bool> { false, false, true }));
 
-        const int boxes = refusalBoxes();
+        const int boxes = TestSupport::messageWindows(QStringLiteral("Not Allowed")).size();
         emit handler->settingsChangeRefused(403, QStringLiteral("Only the room's owner or a moderator may lock it."));
-        QTRY_COMPARE(refusalBoxes(), boxes + 1);
+        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Not Allowed")).size(), boxes + 1);
     }
 
 private:

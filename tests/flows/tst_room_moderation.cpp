@@ -4,6 +4,8 @@
 // and kicks members, and the kicked one leaves the participants.
 
 #include "application_test.h"
+#include "menu_entries.h"
+#include "message_boxes.h"
 #include "session_fixture.h"
 #include "settle.h"
 
@@ -38,35 +40,6 @@ namespace {
 const QString teamRoom = QStringLiteral("team-room@conference.velmora.test");
 const QString salesRoom = QStringLiteral("sales-weekly@conference.velmora.test");
 
-QAction* entry(QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-QStringList texts(QMenu* menu)
-{
-    QStringList result;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            result << action->text();
-    }
-    return result;
-}
-
-int refusalBoxes()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<Dialogs::MessageWindow*>(widget);
-        if (box && box->isVisible() && box->windowTitle() == QLatin1String("Not Allowed"))
-            ++count;
-    }
-    return count;
-}
 } // namespace
 
 class TestRoomModeration : public QObject
@@ -102,10 +75,10 @@ private slots:
 
         std::unique_ptr<QMenu> menu(uiData->getParticipantActions()->createParticipantMenu(room, { alice }));
         QVERIFY(menu);
-        QVERIFY2(!entry(menu.get(), "Demote from Moderator"), qPrintable(texts(menu.get()).join(", ")));
-        QAction* promote = entry(menu.get(), "Promote to Moderator");
-        QVERIFY2(promote && promote->isEnabled(), qPrintable(texts(menu.get()).join(", ")));
-        QVERIFY(entry(menu.get(), "Dismiss from Chat"));
+        QVERIFY2(!menuEntry(menu.get(), "Demote from Moderator"), qPrintable(menuTexts(menu.get()).join(", ")));
+        QAction* promote = menuEntry(menu.get(), "Promote to Moderator");
+        QVERIFY2(promote && promote->isEnabled(), qPrintable(menuTexts(menu.get()).join(", ")));
+        QVERIFY(menuEntry(menu.get(), "Dismiss from Chat"));
         const QPointer<CommsSessionParticipant> guarded(alice);
         promote->trigger();
         QTRY_COMPARE(alice->getChatAffiliation(), int(CommsSessionParticipant::RoomModerator));
@@ -113,9 +86,9 @@ private slots:
         QVERIFY(guarded);
 
         std::unique_ptr<QMenu> again(uiData->getParticipantActions()->createParticipantMenu(room, { alice }));
-        QVERIFY(entry(again.get(), "Demote from Moderator"));
-        QVERIFY(!entry(again.get(), "Promote to Moderator"));
-        entry(again.get(), "Demote from Moderator")->trigger();
+        QVERIFY(menuEntry(again.get(), "Demote from Moderator"));
+        QVERIFY(!menuEntry(again.get(), "Promote to Moderator"));
+        menuEntry(again.get(), "Demote from Moderator")->trigger();
         QTRY_COMPARE(alice->getChatAffiliation(), int(CommsSessionParticipant::Member));
     }
 
@@ -131,12 +104,12 @@ private slots:
         QTRY_VERIFY((hugo = participant(room, QStringLiteral("Hugo Silva"))));
         std::unique_ptr<QMenu> menu(uiData->getParticipantActions()->createParticipantMenu(room, { hugo }));
         QVERIFY(menu);
-        QVERIFY(!entry(menu.get(), "Promote to Moderator"));
-        QVERIFY(!entry(menu.get(), "Dismiss from Chat"));
+        QVERIFY(!menuEntry(menu.get(), "Promote to Moderator"));
+        QVERIFY(!menuEntry(menu.get(), "Dismiss from Chat"));
 
-        const int boxes = refusalBoxes();
+        const int boxes = TestSupport::messageWindows(QStringLiteral("Not Allowed")).size();
         m_App->currentSession()->xmppChatController()->promoteParticipant(salesRoom, hugo->getChatUserId());
-        QTRY_COMPARE(refusalBoxes(), boxes + 1);
+        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Not Allowed")).size(), boxes + 1);
         QVERIFY(TestSupport::settle());
         QCOMPARE(hugo->getChatAffiliation(), int(CommsSessionParticipant::Member));
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -156,8 +129,8 @@ private slots:
         QSignalSpy left(room->getParticipants(), &Zelcor::Models::CommsSessionParticipants::participantLeftChat);
         // The menu goes with the participant it names.
         const QPointer<QMenu> menu(uiData->getParticipantActions()->createParticipantMenu(room, { chloe }));
-        QAction* dismiss = entry(menu, "Dismiss from Chat");
-        QVERIFY2(dismiss, qPrintable(texts(menu).join(", ")));
+        QAction* dismiss = menuEntry(menu, "Dismiss from Chat");
+        QVERIFY2(dismiss, qPrintable(menuTexts(menu).join(", ")));
         const QPointer<CommsSessionParticipant> guarded(chloe);
         dismiss->trigger();
         QTRY_VERIFY(!guarded);

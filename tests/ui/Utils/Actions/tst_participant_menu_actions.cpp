@@ -3,6 +3,7 @@
 // a user who does not moderate, the pending-participants confirmation, and the participant
 // menus with their moderation matrix.
 
+#include "menu_entries.h"
 #include "message_boxes.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -66,25 +67,6 @@ public:
     QStringList getParticipantJids() const override { return {}; }
     void requestRoomConfiguration() override { }
 };
-
-QStringList texts(const QMenu* menu)
-{
-    QStringList result;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            result << action->text();
-    }
-    return result;
-}
-
-QAction* entry(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -306,11 +288,12 @@ private slots:
         std::unique_ptr<QMenu> menu(actions()->createParticipantMenu(m_Session.get(), { alice }));
         QVERIFY(menu);
         for (const QString& text : present)
-            QVERIFY2(entry(menu.get(), text), qPrintable(text + " missing from " + texts(menu.get()).join(", ")));
+            QVERIFY2(
+                menuEntry(menu.get(), text), qPrintable(text + " missing from " + menuTexts(menu.get()).join(", ")));
         for (const QString& text : absent)
-            QVERIFY2(!entry(menu.get(), text), qPrintable(text + " in " + texts(menu.get()).join(", ")));
+            QVERIFY2(!menuEntry(menu.get(), text), qPrintable(text + " in " + menuTexts(menu.get()).join(", ")));
         // A room keeps call controls out of its menus.
-        QVERIFY(!entry(menu.get(), "Mute") && !entry(menu.get(), "Unmute"));
+        QVERIFY(!menuEntry(menu.get(), "Mute") && !menuEntry(menu.get(), "Unmute"));
         for (const QAction* action : menu->actions()) {
             if (action->isSeparator())
                 continue;
@@ -333,9 +316,9 @@ private slots:
 
         std::unique_ptr<QMenu> several(
             actions()->createParticipantMenu(m_Session.get(), { participant(Alice), participant(Chloe) }));
-        QCOMPARE(texts(several.get()), QStringList { "Private Group Chat" });
+        QCOMPARE(menuTexts(several.get()), QStringList { "Private Group Chat" });
         std::unique_ptr<QMenu> none(actions()->createParticipantMenu(m_Session.get(), {}));
-        QCOMPARE(texts(none.get()), QStringList { "Private Group Chat" });
+        QCOMPARE(menuTexts(none.get()), QStringList { "Private Group Chat" });
         QVERIFY(!actions()->createParticipantMenu(nullptr, {}));
         m_Session->setChat(nullptr, nullptr);
     }
@@ -346,20 +329,20 @@ private slots:
     {
         std::unique_ptr<QMenu> menu(new QMenu());
         actions()->addOwnParticipantMenuActions(menu.get(), m_Session.get(), false);
-        QCOMPARE(texts(menu.get()),
+        QCOMPARE(menuTexts(menu.get()),
             (QStringList { "Lock Audio Conference", "Mute All", "Unmute All", "Dismiss All from Chat" }));
-        entry(menu.get(), "Lock Audio Conference")->trigger();
+        menuEntry(menu.get(), "Lock Audio Conference")->trigger();
         QVERIFY(m_Handler->isLocked());
         std::unique_ptr<QMenu> again(new QMenu());
         actions()->addOwnParticipantMenuActions(again.get(), m_Session.get(), false);
-        QVERIFY(entry(again.get(), "Unlock Audio Conference"));
+        QVERIFY(menuEntry(again.get(), "Unlock Audio Conference"));
 
         // Nobody else: no mute-all or dismiss-all.
         for (const QString& jid : { Alice, Bruno, Chloe })
             m_Session->getParticipants()->removeParticipant(jid);
         std::unique_ptr<QMenu> alone(new QMenu());
         actions()->addOwnParticipantMenuActions(alone.get(), m_Session.get(), false);
-        QCOMPARE(texts(alone.get()), QStringList { "Unlock Audio Conference" });
+        QCOMPARE(menuTexts(alone.get()), QStringList { "Unlock Audio Conference" });
     }
 
     void ownMenuAllowsParticipantShares_data()
@@ -378,8 +361,8 @@ private slots:
         m_Session->setWebCollab(&share);
         std::unique_ptr<QMenu> menu(new QMenu());
         actions()->addOwnParticipantMenuActions(menu.get(), m_Session.get(), false);
-        QCOMPARE(texts(menu.get()).constLast(), QStringLiteral("Allow Participant to Share"));
-        QAction* allow = entry(menu.get(), "Allow Participant to Share");
+        QCOMPARE(menuTexts(menu.get()).constLast(), QStringLiteral("Allow Participant to Share"));
+        QAction* allow = menuEntry(menu.get(), "Allow Participant to Share");
         QVERIFY(allow->isCheckable() && allow->isChecked());
 
         allow->trigger();
@@ -391,7 +374,7 @@ private slots:
         // A menu opened later shows the state the room has now.
         std::unique_ptr<QMenu> again(new QMenu());
         actions()->addOwnParticipantMenuActions(again.get(), m_Session.get(), false);
-        QCOMPARE(entry(again.get(), "Allow Participant to Share")->isChecked(), !owner);
+        QCOMPARE(menuEntry(again.get(), "Allow Participant to Share")->isChecked(), !owner);
         m_Session->setWebCollab(nullptr);
     }
 

@@ -2,6 +2,7 @@
 // the approval of a moderated room's guest, its participants (order, menus, invitation,
 // self-unmute) and its contact search.
 
+#include "menu_entries.h"
 #include "message_boxes.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -97,18 +98,6 @@ private:
     bool m_Moderator;
     QStringList m_Participants;
 };
-
-QStringList menuTexts(const QMenu* menu)
-{
-    QStringList texts;
-    if (!menu)
-        return texts;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            texts.append(action->text());
-    }
-    return texts;
-}
 
 QStringList addresses(const QAbstractItemModel* model)
 {
