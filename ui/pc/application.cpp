@@ -227,7 +227,7 @@ bool Application::initialize()
         LOG_ERROR << "Creating mutex failed: " << static_cast<qulonglong>(WinApi::GetLastError());
 
     // Reading the cipher list loads the TLS library, which the sign-in window does not need.
-    m_FirstFrameGate->whenOpen([this] { log_SSL_TLS_SupportedCiphers(); });
+    m_FirstFrameGate->whenOpen([] { log_SSL_TLS_SupportedCiphers(); });
 
     // Wired to the client with it (createClient).
     m_UpdateRequestDialogHelper = new Utils::VersionUpdateUIHelper(this);
