@@ -50,6 +50,7 @@
 using TestSupport::SimulatedSession;
 using Utils::CommunicationSessionUiData;
 using Zelcor::Controllers::CommunicationSession;
+using Zelcor::Data::CommsSessionParticipant;
 using Zelcor::Models::CommsSessionParticipants;
 namespace RoomApprovalState = Zelcor::Controllers::RoomApprovalState;
 
@@ -429,6 +430,19 @@ private slots:
         menus.first()->actions().first()->trigger();
         QVERIFY(uiData.infoPaneVisible());
         QCOMPARE(shown.count(), 1);
+
+        // An outcast waiting to come in offers a member nothing: no menu opens.
+        const QList<CommsSessionParticipant*> before = group.getParticipants()->getParticipants();
+        group.getParticipants()->addParticipant(Chloe, QString(), contact(Chloe), true);
+        CommsSessionParticipant* waiting = nullptr;
+        for (CommsSessionParticipant* participant : group.getParticipants()->getParticipants()) {
+            if (!before.contains(participant))
+                waiting = participant;
+        }
+        QVERIFY(waiting);
+        waiting->setChatAffiliation(CommsSessionParticipant::Outcast);
+        uiData.showParticipantPopupMenu({ waiting });
+        QCOMPARE(menus.size(), 1);
     }
 
     // The chat's participants that are contacts are invited by their ids; strangers are not.

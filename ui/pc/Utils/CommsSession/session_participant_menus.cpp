@@ -51,8 +51,11 @@ void SessionParticipantMenus::showParticipantPopupMenu(const QList<QObject*>& pa
         if (auto* participant = qobject_cast<CommsSessionParticipant*>(object))
             selected.append(participant);
     }
-    // A session whose participants offer nothing opens no menu.
-    if (QMenu* menu = m_Participants->actions()->createParticipantMenu(m_Session, selected))
+    // A session, or a selection, whose participants offer nothing opens no menu.
+    QMenu* menu = m_Participants->actions()->createParticipantMenu(m_Session, selected);
+    if (menu && menu->isEmpty())
+        delete menu;
+    else if (menu)
         emit openMenu(menu, pos, true, nullptr);
 }
 
