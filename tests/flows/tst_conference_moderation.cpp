@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -167,10 +168,13 @@ private slots:
         QVERIFY(session->getParticipants()->removeParticipant(brunoAddress));
         QTRY_VERIFY(alice->getCallMuted());
 
-        // The conference ends with the call: its controls go.
+        // The conference ends with the call: its controls go, and the session may go with it.
+        QPointer<CommunicationSession> held(session);
+        QPointer<Zelcor::Communications::CallActionsHandler> controls(conference);
         session->getCall()->close();
-        QTRY_VERIFY(!session->getMeetMeConferenceStarted());
-        QVERIFY(!session->getParticipants()->getCallActionsHandler());
+        QTRY_VERIFY(!controls);
+        QVERIFY(!held || !held->getMeetMeConferenceStarted());
+        QVERIFY(!held || !held->getParticipants()->getCallActionsHandler());
     }
 
     // The far end hosts the conference the user's call is merged into: the user does not moderate
@@ -212,8 +216,9 @@ private slots:
         QVERIFY(TestSupport::settle());
         QVERIFY(!bruno->getCallMuted());
         QVERIFY(!session->getMeetMeConferenceLocked());
+        QPointer<CommunicationSession> held(session);
         session->getCall()->close();
-        QTRY_VERIFY(!session->getMeetMeConferenceStarted());
+        QTRY_VERIFY(!held || !held->getMeetMeConferenceStarted());
     }
 
     // The own menu of a personal room offers the three choices of who must ask to join; each is
