@@ -52,7 +52,7 @@ void FirstFrameGate::open()
     m_Fallback.stop();
     if (m_Window)
         disconnect(m_Window, nullptr, this, nullptr);
-    // A step may add further steps: those run at once, after the ones already waiting.
+    // The gate is open now, so a step that adds a further step runs that one at once.
     const QList<std::function<void()>> steps = std::move(m_Steps);
     m_Steps.clear();
     for (const std::function<void()>& step : steps)

@@ -3,7 +3,7 @@ import Quorvel 2.0
 import ".."
 import "presenceIcons.js" as PresenceIcons
 
-// One contact of the contact list: picture, presence, name and status text or job title. Long and
+// One contact of the contact list: picture, presence, name, then job title and status text. Long and
 // right-to-left names are elided within the row; a picture that cannot be shown gives way to the
 // default picture.
 Rectangle {
