@@ -85,8 +85,9 @@ signals:
     void participantsJoinedChat(QStringList names, bool initialList);
     void participantLeftChat(QString name, Zelcor::Data::CommsSessionParticipant::ChatAffiliation affiliation,
         Zelcor::Data::CommsSessionParticipant::ParticipantLeaveReason reason);
-    void participantGuestPending(QString address);
-    void guestParticipantAccepted(QString address);
+    // The name of a guest who waits to be let into the user's room, and of one let in.
+    void participantGuestPending(QString name);
+    void guestParticipantAccepted(QString name);
 
 private:
     void insert(int row, Data::CommsSessionParticipant* participant);
