@@ -240,7 +240,9 @@ bool Application::initialize()
     m_LoginUiHelper = new Utils::LoginUiHelper(m_Client->getLoginHandler(), this);
     CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionClosed, m_LoginUiHelper, &Utils::LoginUiHelper::sessionClosed);
 
-    setApplicationIcon();
+    // Windows without an icon of their own follow the application's, so it can come after the
+    // first frame; decoding it costs more than the sign-in window's first frame can spare.
+    m_FirstFrameGate->whenOpen([this] { setApplicationIcon(); });
     registerQmlTypes();
     I18N::loadLanguages();
 
@@ -255,7 +257,9 @@ bool Application::initialize()
     m_ApiProviderController->InitializeController();
 
     m_SettingsModel = createSettingsModel();
-    registerUrlHandlers(true);
+    // Registering the link scheme with the desktop writes the registry; the sign-in window does
+    // not need it to draw.
+    m_FirstFrameGate->whenOpen([this] { registerUrlHandlers(true); });
 
     const bool result = createInitialWindow();
     // The initial window is drawn before the steps it does not need (the run mode may have
