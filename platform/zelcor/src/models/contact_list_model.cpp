@@ -26,22 +26,26 @@ QVariant ContactListModel::contactData(const IContact* contact, int role)
 {
     if (!contact)
         return QVariant();
-    const Presence::PresenceData* presence = contact->getPresenceData();
     switch (role) {
     case Roles::Name:
         return contact->displayName();
     case Roles::ContactId:
         return contact->id();
-    case Roles::Online:
+    case Roles::Online: {
+        // Only this role and Presence read the presence: sorting asks for a row's contact many times.
+        const Presence::PresenceData* presence = contact->getPresenceData();
         return presence && presence->online();
+    }
     case Roles::ItemType:
         return ItemTypes::Contact;
     case Roles::Contact:
         return QVariant::fromValue<QObject*>(const_cast<IContact*>(contact));
     case Roles::Jid:
         return contact->jid();
-    case Roles::Presence:
+    case Roles::Presence: {
+        const Presence::PresenceData* presence = contact->getPresenceData();
         return presence ? presence->internalPresence() : int(Presence::PresenceState::Unknown);
+    }
     case Roles::Favourite:
         return contact->isFavourite();
     case Roles::BlfState:
@@ -61,6 +65,11 @@ QHash<int, QByteArray> ContactListModel::contactRoleNames()
     return { { Roles::Name, "name" }, { Roles::ContactId, "id" }, { Roles::Online, "online" },
         { Roles::ItemType, "itemType" }, { Roles::Contact, "contact" }, { Roles::Jid, "jid" },
         { Roles::Presence, "presenceState" }, { Roles::Favourite, "favourite" }, { Roles::BlfState, "blfState" } };
+}
+
+const IContact* ContactListModel::contactOfRow(const QModelIndex& index) const
+{
+    return contactAt(index.row());
 }
 
 IContact* ContactListModel::contactAt(int row) const

@@ -5,6 +5,7 @@
 #include "zelcor/models/blf_contacts_sort.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/contact_roles.h"
+#include "zelcor/models/contact_source.h"
 #include "zelcor/models/executive_contacts.h"
 #include "zelcor/models/helper.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -14,16 +15,12 @@ namespace Models {
 
 namespace {
 
-const Contacts::IContact* contactOf(const QModelIndex& index)
+// Contacts by name; rows without a contact (groups) keep their order. `source` is the rows' model
+// as a contact source, if it is one.
+bool rowLessThan(const QModelIndex& left, const QModelIndex& right, const QString& field, const ContactSource* source)
 {
-    return qobject_cast<Contacts::IContact*>(index.data(Roles::Contact).value<QObject*>());
-}
-
-// Contacts by name; rows without a contact (groups) keep their order.
-bool rowLessThan(const QModelIndex& left, const QModelIndex& right, const QString& field)
-{
-    const Contacts::IContact* a = contactOf(left);
-    const Contacts::IContact* b = contactOf(right);
+    const Contacts::IContact* a = ContactSource::contactOf(left, source);
+    const Contacts::IContact* b = ContactSource::contactOf(right, source);
     if (!a || !b)
         return left.row() < right.row();
     return Helper::contactLessThan(a, b, field);
@@ -51,9 +48,15 @@ void ContactGroupSortProxy::updatePrimarySortField()
     invalidate();
 }
 
+void ContactGroupSortProxy::setSourceModel(QAbstractItemModel* model)
+{
+    m_Source = ContactSource::of(model);
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
 bool ContactGroupSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return rowLessThan(left, right, m_PrimarySortField);
+    return rowLessThan(left, right, m_PrimarySortField, m_Source);
 }
 
 BlfContactsSort::BlfContactsSort(const QString& primarySortField, QObject* parent)
@@ -71,9 +74,15 @@ void BlfContactsSort::changePrimarySortField(const QString& field)
     invalidate();
 }
 
+void BlfContactsSort::setSourceModel(QAbstractItemModel* model)
+{
+    m_Source = ContactSource::of(model);
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
 bool BlfContactsSort::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return rowLessThan(left, right, m_PrimarySortField);
+    return rowLessThan(left, right, m_PrimarySortField, m_Source);
 }
 
 ExecutiveContacts::ExecutiveContacts(Contacts::Contacts* contacts, QObject* parent)
@@ -87,7 +96,8 @@ ExecutiveContacts::ExecutiveContacts(Contacts::Contacts* contacts, QObject* pare
 
 bool ExecutiveContacts::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return rowLessThan(left, right, QString::fromLatin1(Helper::firstName()));
+    // An assistant has a few executives: the source is looked up at each comparison.
+    return rowLessThan(left, right, QString::fromLatin1(Helper::firstName()), ContactSource::of(sourceModel()));
 }
 
 } // namespace Models

@@ -81,6 +81,12 @@ QVariant Groups::data(const QModelIndex& index, int role) const
     }
 }
 
+const IContact* Groups::contactOfRow(const QModelIndex& index) const
+{
+    const auto* node = index.isValid() ? static_cast<const Node*>(index.internalPointer()) : nullptr;
+    return node ? node->members.value(index.row()) : nullptr;
+}
+
 QHash<int, QByteArray> Groups::roleNames() const
 {
     QHash<int, QByteArray> names = ContactListModel::contactRoleNames();

@@ -12,5 +12,16 @@ SearchFilter::SearchFilter(QAbstractItemModel* model, bool caseInsensitive, QObj
     setSourceModel(model);
 }
 
+void SearchFilter::setSourceModel(QAbstractItemModel* model)
+{
+    m_Source = ContactSource::of(model);
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
+const Contacts::IContact* SearchFilter::contactOfRow(const QModelIndex& index) const
+{
+    return ContactSource::contactOf(mapToSource(index), m_Source);
+}
+
 } // namespace Models
 } // namespace Zelcor

@@ -12,6 +12,8 @@ struct SearchGroups::Entry
 {
     std::unique_ptr<Contacts::IGroup> group;
     QPointer<QAbstractItemModel> model;
+    // The model as a contact source, looked up once.
+    const ContactSource* source = nullptr;
     // Our persistent child indexes and their source rows across a layout change of the model.
     QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> layoutIndexes;
     bool inLayoutChange = false;
@@ -195,6 +197,14 @@ QVariant SearchGroups::data(const QModelIndex& index, int role) const
     return entry->model->index(index.row(), index.column()).data(role);
 }
 
+const Contacts::IContact* SearchGroups::contactOfRow(const QModelIndex& index) const
+{
+    const auto* entry = index.isValid() ? static_cast<const Entry*>(index.internalPointer()) : nullptr;
+    if (!entry || !entry->model)
+        return nullptr;
+    return ContactSource::contactOf(entry->model->index(index.row(), index.column()), entry->source);
+}
+
 QHash<int, QByteArray> SearchGroups::roleNames() const
 {
     QHash<int, QByteArray> names = QAbstractItemModel::roleNames();
@@ -210,6 +220,7 @@ QHash<int, QByteArray> SearchGroups::roleNames() const
 void SearchGroups::connectModel(Entry* entry)
 {
     QAbstractItemModel* model = entry->model;
+    entry->source = ContactSource::of(model);
     // Only the top level of a group's model is shown.
     auto shown = [this, entry](const QModelIndex& parent) { return !parent.isValid() && shownRow(entry) >= 0; };
     connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,

@@ -6,6 +6,8 @@
 namespace Zelcor {
 namespace Models {
 
+class ContactSource;
+
 class BlfContactsSort : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -15,10 +17,14 @@ public:
     QString primarySortField() const { return m_PrimarySortField; }
     void changePrimarySortField(const QString& field);
 
+    void setSourceModel(QAbstractItemModel* model) override;
+
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // The source model as a contact source, looked up once.
+    const ContactSource* m_Source = nullptr;
     QString m_PrimarySortField;
 };
 

@@ -11,6 +11,8 @@ class SessionManagerBase;
 }
 namespace Models {
 
+class ContactSource;
+
 class ContactGroupSortProxy : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -21,10 +23,14 @@ public:
     // Reads the user's choice again and sorts by it.
     void updatePrimarySortField();
 
+    void setSourceModel(QAbstractItemModel* model) override;
+
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // The source model as a contact source, looked up once.
+    const ContactSource* m_Source = nullptr;
     QPointer<Sessions::SessionManagerBase> m_Session;
     QString m_PrimarySortField;
 };

@@ -4,6 +4,7 @@
 // belongs. Rows change one at a time (insert, remove, data changed).
 
 #include "zelcor/models/contact_roles.h"
+#include "zelcor/models/contact_source.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -17,7 +18,7 @@ class IContact;
 }
 namespace Models {
 
-class ContactListModel : public QAbstractListModel
+class ContactListModel : public QAbstractListModel, public ContactSource
 {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    const Contacts::IContact* contactOfRow(const QModelIndex& index) const override;
 
     // What a contact row of any contact model answers for `role`.
     static QVariant contactData(const Contacts::IContact* contact, int role);

@@ -4,6 +4,7 @@
 // contacts manager keeps it current one row at a time; the filter can hide offline contacts.
 
 #include "zelcor/models/contact_roles.h"
+#include "zelcor/models/contact_source.h"
 
 #include <QAbstractItemModel>
 #include <QList>
@@ -17,7 +18,7 @@ class IGroup;
 } // namespace Contacts
 namespace Models {
 
-class Groups : public QAbstractItemModel
+class Groups : public QAbstractItemModel, public ContactSource
 {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    const Contacts::IContact* contactOfRow(const QModelIndex& index) const override;
 
     int filter() const { return m_Filter; }
     // 0 shows every contact, 16 hides offline ones.

@@ -5,6 +5,7 @@
 // Changes of a group's model reach the tree as the same insertions, removals and data changes.
 
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/models/contact_source.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QAbstractItemModel>
@@ -21,7 +22,7 @@ class Config;
 }
 namespace Models {
 
-class SearchGroups : public QAbstractItemModel
+class SearchGroups : public QAbstractItemModel, public ContactSource
 {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
+    const Contacts::IContact* contactOfRow(const QModelIndex& index) const override;
 
 private:
     struct Entry;
