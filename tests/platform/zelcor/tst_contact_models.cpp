@@ -9,9 +9,12 @@
 #include "zelcor/models/blf_contacts_sort.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/contact_selection_model.h"
+#include "zelcor/models/contact_source.h"
 #include "zelcor/models/executive_contacts.h"
 #include "zelcor/models/groups.h"
 #include "zelcor/models/helper.h"
+#include "zelcor/models/search_filter.h"
+#include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
@@ -56,6 +59,25 @@ QStringList flattened(const QAbstractItemModel* model)
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, 0).data().toString() << column(model, model->index(row, 0));
     return names;
+}
+
+// Rows of `model` under `parent` (and their children) whose directly read contact differs from
+// the one their data gives, as "row: direct / data" texts.
+QStringList contactMismatches(
+    const QAbstractItemModel* model, const Models::ContactSource* source, const QModelIndex& parent = QModelIndex())
+{
+    QStringList mismatches;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const IContact* direct = Models::ContactSource::contactOf(index, source);
+        const IContact* byData = qobject_cast<IContact*>(index.data(Roles::Contact).value<QObject*>());
+        if (direct != byData)
+            mismatches << QStringLiteral("%1: %2 / %3")
+                              .arg(index.data().toString(), direct ? direct->displayName() : QStringLiteral("none"),
+                                  byData ? byData->displayName() : QStringLiteral("none"));
+        mismatches << contactMismatches(model, source, index);
+    }
+    return mismatches;
 }
 
 } // namespace
@@ -133,6 +155,35 @@ private slots:
         QTRY_VERIFY(contacts->isRosterReceived());
         QCOMPARE(column(models.at(0)), QStringList({ "Bob Baker", "Pizza Palace", "Dave Dale" }));
         qDeleteAll(testers);
+    }
+
+    // Sorting reads a row's contact straight from the contact models: every row, group rows and
+    // rows nested in search groups included, gives the contact its data gives.
+    void contactModelsHandOutTheContactOfTheirRows()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        Contacts* contacts = signedIn.contacts();
+        Models::SearchFilter filter(contacts->getModel(Contacts::SearchModel), true);
+        Models::SearchGroups search(nullptr);
+        QVERIFY(search.addSearchModel(&filter));
+        QList<QAbstractItemModel*> models { contacts->getGroupsModel(), &filter, &search };
+        for (int type : { Contacts::ContactListModel, Contacts::SearchModel, Contacts::PresenceRequestsModel,
+                 Contacts::BlfModel, Contacts::ExecutivesModel, Contacts::PresenceModel })
+            models << contacts->getModel(type);
+        QVERIFY(signedIn.driver()->requestPresence("demo", "carol"));
+        for (const QAbstractItemModel* model : qAsConst(models)) {
+            const Models::ContactSource* source = Models::ContactSource::of(model);
+            QVERIFY2(source, model->metaObject()->className());
+            QCOMPARE(contactMismatches(model, source), QStringList());
+        }
+        QCOMPARE(search.rowCount(search.index(0, 0)), filter.rowCount());
+        QVERIFY(filter.rowCount() > 0);
+        // A model that is no contact source gives its rows' contacts by their data.
+        Models::ContactGroupSortProxy sorted(signedIn.session());
+        sorted.setSourceModel(contacts->getGroupsModel());
+        QVERIFY(!Models::ContactSource::of(&sorted));
+        QCOMPARE(contactMismatches(&sorted, nullptr), QStringList());
     }
 
     // The flat list folds a group away and back; changes inside a folded group show only in its
