@@ -12,6 +12,7 @@
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/data/comms_session_participant.h"
+#include "zelcor/media_engine/audio_backend.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/media_engine/media_handler_base.h"
@@ -27,7 +28,6 @@
 #include "zelcor/simulation/recorder.h"
 
 #include <QAbstractItemModelTester>
-#include <QAudioDeviceInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -351,7 +351,10 @@ private slots:
         QCOMPARE(engine->audio(), calls()->GetMediaHandlerAudio());
         std::unique_ptr<Zelcor::MediaEngine::Sound> sound(engine->audio()->createSound(wav));
         std::unique_ptr<Zelcor::MediaEngine::Sound> missing(engine->audio()->createSound(folder.filePath("none.wav")));
-        const bool hasOutput = !QAudioDeviceInfo::defaultOutputDevice().isNull();
+        // The system's audio is a module loaded on first use; the build puts it beside the library.
+        const Zelcor::MediaEngine::AudioBackend* audio = Zelcor::MediaEngine::AudioBackend::system();
+        QVERIFY(audio);
+        const bool hasOutput = audio->hasOutputDevice();
         QCOMPARE(sound->play(true), hasOutput);
         QVERIFY(!missing->play(false));
         sound->stop();

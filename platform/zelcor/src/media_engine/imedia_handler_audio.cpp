@@ -1,9 +1,9 @@
 #include "zelcor/media_engine/imedia_handler_audio.h"
 
+#include "zelcor/media_engine/audio_backend.h"
 #include "zelcor/media_engine/sound.h"
 #include "zelcor/simulation/server.h"
 
-#include <QAudioDeviceInfo>
 #include <QtGlobal>
 
 namespace Zelcor {
@@ -11,11 +11,12 @@ namespace MediaEngine {
 
 namespace {
 // The system names each device uniquely, so its name is its identifier too.
-IMediaHandlerAudio::DeviceList systemDevices(QAudio::Mode mode)
+IMediaHandlerAudio::DeviceList systemDevices(bool output)
 {
     IMediaHandlerAudio::DeviceList devices;
-    for (const QAudioDeviceInfo& device : QAudioDeviceInfo::availableDevices(mode)) {
-        const IMediaHandlerAudio::Device entry { device.deviceName(), device.deviceName().toUtf8() };
+    const AudioBackend* audio = AudioBackend::system();
+    for (const QString& name : audio ? audio->deviceNames(output) : QStringList()) {
+        const IMediaHandlerAudio::Device entry { name, name.toUtf8() };
         if (!devices.contains(entry))
             devices.append(entry);
     }
@@ -110,7 +111,7 @@ void IMediaHandlerAudio::updateDevices()
     if (m_Scripted)
         applyDevices(m_ScriptedOutputs, m_ScriptedInputs);
     else
-        applyDevices(systemDevices(QAudio::AudioOutput), systemDevices(QAudio::AudioInput));
+        applyDevices(systemDevices(true), systemDevices(false));
 }
 
 void IMediaHandlerAudio::setSystemDevices(const QStringList& outputs, const QStringList& inputs)

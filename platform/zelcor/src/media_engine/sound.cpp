@@ -1,12 +1,11 @@
 #include "zelcor/media_engine/sound.h"
 
+#include "zelcor/media_engine/audio_backend.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
 
-#include <QAudioDeviceInfo>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QUrl>
 
 namespace Zelcor {
@@ -34,19 +33,19 @@ Sound::~Sound()
 
 bool Sound::prepare()
 {
-    if (m_Effect)
+    if (m_Player)
         return true;
     if (!QFileInfo(m_File).isFile()) {
         ZELCOR_LOG_WARNING << "No sound file " << m_File;
         return false;
     }
     // Without an output device the effect would wait for one forever; say so at once instead.
-    if (QAudioDeviceInfo::defaultOutputDevice().isNull()) {
+    const AudioBackend* audio = AudioBackend::system();
+    if (!audio || !audio->hasOutputDevice()) {
         ZELCOR_LOG_INFO << "No audio output device to play " << m_File;
         return false;
     }
-    m_Effect = new QSoundEffect(this);
-    m_Effect->setSource(sourceOf(m_File));
+    m_Player = audio->createPlayer(sourceOf(m_File));
     return true;
 }
 
@@ -57,20 +56,19 @@ bool Sound::play(bool repeat)
     m_PlayAsked = true;
     if (!prepare())
         return false;
-    if (m_Effect->status() == QSoundEffect::Error) {
+    if (m_Player->state() == SoundPlayer::State::Error) {
         ZELCOR_LOG_WARNING << "Not a sound the engine can play: " << m_File;
         return false;
     }
     m_Requested = true;
-    m_Effect->setLoopCount(repeat ? QSoundEffect::Infinite : 1);
-    m_Effect->play();
+    m_Player->play(repeat);
     return true;
 }
 
 bool Sound::isPlaying() const
 {
     // A sound still loading counts as playing: it starts as soon as it is loaded.
-    return m_Effect && (m_Effect->isPlaying() || (m_Effect->status() == QSoundEffect::Loading && m_Requested));
+    return m_Player && (m_Player->isPlaying() || (m_Player->state() == SoundPlayer::State::Loading && m_Requested));
 }
 
 void Sound::stop()
@@ -80,8 +78,8 @@ void Sound::stop()
         m_Server->recorder()->record(QStringLiteral("sound stopped"), { { "file", m_File } });
     m_PlayAsked = false;
     m_Requested = false;
-    if (m_Effect)
-        m_Effect->stop();
+    if (m_Player)
+        m_Player->stop();
 }
 
 } // namespace MediaEngine

@@ -7,13 +7,15 @@
 #include <QPointer>
 #include <QString>
 
-class QSoundEffect;
+#include <memory>
 
 namespace Zelcor {
 namespace Simulation {
 class Server;
 }
 namespace MediaEngine {
+
+class SoundPlayer;
 
 class Sound : public QObject
 {
@@ -34,7 +36,7 @@ private:
 
     QString m_File;
     QPointer<Simulation::Server> m_Server;
-    QSoundEffect* m_Effect = nullptr;
+    std::unique_ptr<SoundPlayer> m_Player;
     bool m_Requested = false;
     bool m_PlayAsked = false; // play was asked and no stop since, whether or not a device plays it
 };
