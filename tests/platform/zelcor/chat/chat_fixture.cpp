@@ -19,7 +19,11 @@ const QString SalesRoom = QStringLiteral("sales-weekly@conference.velmora.test")
 using Zelcor::Sessions::SubSession;
 
 ChatFixture::ChatFixture()
-    : m_Server(new Zelcor::Simulation::Server(Zelcor::Simulation::DataLoader::builtIn(), QString()))
+    : ChatFixture(Zelcor::Simulation::DataLoader::builtIn())
+{ }
+
+ChatFixture::ChatFixture(const Zelcor::Simulation::ServiceData& data)
+    : m_Server(new Zelcor::Simulation::Server(data, QString()))
     , m_Driver(new Zelcor::Simulation::Driver(m_Server.data()))
     , m_Session(new Zelcor::Sessions::SessionManagerBase(m_Server.data(), QStringLiteral("demo"), nullptr, nullptr))
 { }

@@ -2,6 +2,7 @@
 // A signed-in session of the built-in service data ("demo") whose chat sub-session talks real
 // XMPP over loopback to the simulated server, with the driver of that server.
 
+#include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
@@ -24,8 +25,9 @@ namespace Fixture {
 class ChatFixture
 {
 public:
-    // Loads the built-in data; `start` signs the chat sub-session in.
+    // Loads the built-in data, or `data`; `connect` signs the chat sub-session in.
     ChatFixture();
+    explicit ChatFixture(const Zelcor::Simulation::ServiceData& data);
     ~ChatFixture();
 
     // Starts the session and waits (bounded) until chat is connected and the roster is in.

@@ -10,8 +10,12 @@
 #include "zelcor/services/xmpp/xmpp_moderated_my_room_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/simulation/generator.h"
+#include "zelcor/simulation/server/directory.h"
+#include "zelcor/utils/bare_jid.h"
 
 #include <QAbstractItemModelTester>
+#include <QSet>
 #include <QSignalSpy>
 #include <QXmppClient.h>
 #include <QXmppMessage.h>
@@ -65,6 +69,43 @@ private slots:
             [&names](const QXmppVCardIq& card) { names << card.fullName(); });
         cards->requestVCard(Alice);
         QTRY_COMPARE_WITH_TIMEOUT(names, QStringList { QStringLiteral("Alice Martin") }, Timeout);
+    }
+
+    // A large directory's presence reaches the client over several turns, whole: every user not
+    // offline, each with the state it has when it goes out.
+    void aLargeDirectorysPresenceArrivesWhole()
+    {
+        Zelcor::Simulation::GeneratorOptions options;
+        options.directoryUsers = 3000;
+        options.contacts = 100;
+        Zelcor::Simulation::ServiceData data;
+        QString error;
+        QVERIFY2(Zelcor::Simulation::DataLoader::parse(Zelcor::Simulation::generateServiceData(options), &data, &error),
+            qPrintable(error));
+        m_Chat.reset(new ChatFixture(data));
+        QVERIFY(m_Chat->connect());
+        const Zelcor::Simulation::Directory& directory = m_Chat->server()->directory();
+        const QString own = m_Chat->session()->getXmppSession()->getOwnJid();
+        QSet<QString> expected;
+        for (const Zelcor::Simulation::DirectoryUser& user : directory.users()) {
+            if (!user.jid.isEmpty() && directory.presence(user.id).state != 2
+                && Zelcor::Utils::bareJid(user.jid) != Zelcor::Utils::bareJid(own))
+                expected.insert(Zelcor::Utils::bareJid(user.jid));
+        }
+        QVERIFY(expected.size() > 1000);
+        auto* roster = client()->findExtension<QXmppRosterManager>();
+        const auto arrived = [roster, &expected] {
+            int count = 0;
+            for (const QString& jid : expected)
+                count += roster->getAllPresencesForBareJid(jid).contains(QStringLiteral("world"));
+            return count;
+        };
+        // A change made right after connecting, likely while the presence still goes out, is
+        // what the client ends with.
+        QVERIFY(m_Chat->driver()->changePresence(QStringLiteral("alice.martin"), 19, QStringLiteral("Late change")));
+        QTRY_COMPARE_WITH_TIMEOUT(arrived(), expected.size(), 30000);
+        const QXmppPresence alice = roster->getAllPresencesForBareJid(Alice).value(QStringLiteral("world"));
+        QCOMPARE(alice.statusText(), QStringLiteral("Late change"));
     }
 
     // Each sign-in says that the server keeps presence rules; the room server is told when it

@@ -18,10 +18,13 @@ namespace Simulation {
 namespace {
 // The resource the directory users' presence comes from.
 const QString WorldResource = QStringLiteral("world");
+// How long one turn of the event loop may spend sending initial presence.
+const int InitialPresenceBudgetMs = 4;
 } // namespace
 
 DirectoryExtension::DirectoryExtension(XmppHost* host)
     : WorldExtension(host)
+    , m_InitialPresence(InitialPresenceBudgetMs)
 {
     connect(&host->server()->directory(), &Directory::presenceChanged, this, &DirectoryExtension::pushPresence);
 }
@@ -110,19 +113,29 @@ void DirectoryExtension::answerVCard(const QDomElement& stanza)
     replyResult(request, card);
 }
 
+// Thousands of users' presence at once would hold the event loop (and the program's frames) for
+// a long turn: each user's presence is a piece of paced work, in the directory's order.
 void DirectoryExtension::sendAllPresence(const QString& to)
 {
     const QString own = world()->accounts().account(host()->accountOf(to)).directoryId;
     for (const DirectoryUser& user : world()->directory().users()) {
-        const Presence state = world()->directory().presence(user.id);
-        if (user.id == own || user.jid.isEmpty() || state.state == 2)
-            continue;
-        QXmppPresence presence;
-        presence.setFrom(Zelcor::Utils::bareJid(user.jid) + QLatin1Char('/') + WorldResource);
-        presence.setTo(to);
-        PresenceMapping::apply(state.state, state.statusText, presence);
-        sendEncodable(server(), presence);
+        if (user.id != own && !user.jid.isEmpty())
+            m_InitialPresence.post([this, id = user.id, jid = user.jid, to] { sendPresence(id, jid, to); });
     }
+}
+
+// The state is read when the presence goes out, so a change pushed meanwhile is not undone by an
+// older one; a user offline by then, or gone from the directory, is left out.
+void DirectoryExtension::sendPresence(const QString& directoryId, const QString& jid, const QString& to)
+{
+    const Presence state = world()->directory().presence(directoryId);
+    if (!world()->directory().contains(directoryId) || state.state == 2)
+        return;
+    QXmppPresence presence;
+    presence.setFrom(Zelcor::Utils::bareJid(jid) + QLatin1Char('/') + WorldResource);
+    presence.setTo(to);
+    PresenceMapping::apply(state.state, state.statusText, presence);
+    sendEncodable(server(), presence);
 }
 
 void DirectoryExtension::pushPresence(const QString& directoryId)

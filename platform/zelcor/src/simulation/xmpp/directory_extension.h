@@ -4,6 +4,7 @@
 // pushed, and a vCard request for a directory user is answered from the directory.
 
 #include "simulation/xmpp/world_extension.h"
+#include "zelcor/utils/paced_queue.h"
 
 namespace Zelcor {
 namespace Simulation {
@@ -21,7 +22,11 @@ private:
     void answerRoster(const QDomElement& stanza);
     void answerVCard(const QDomElement& stanza);
     void sendAllPresence(const QString& to);
+    void sendPresence(const QString& directoryId, const QString& jid, const QString& to);
     void pushPresence(const QString& directoryId);
+
+    // The initial presence of a large directory goes out a few milliseconds a turn.
+    Utils::PacedQueue m_InitialPresence;
 };
 
 } // namespace Simulation
