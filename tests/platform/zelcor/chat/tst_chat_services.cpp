@@ -53,12 +53,11 @@ private slots:
         auto* roster = client()->findExtension<QXmppRosterManager>();
         QVERIFY(roster->getRosterBareJids().contains(Alice));
         QVERIFY(!roster->getRosterBareJids().contains(m_Chat->session()->getXmppSession()->getOwnJid()));
-        QSignalSpy changed(roster, &QXmppRosterManager::presenceChanged);
+        // The directory's initial presence may still be arriving: wait for Alice's new state.
+        const auto alice = [roster] { return roster->getAllPresencesForBareJid(Alice).value(QStringLiteral("world")); };
         QVERIFY(m_Chat->driver()->changePresence(QStringLiteral("alice.martin"), 19, QStringLiteral("In a meeting")));
-        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty() && changed.last().at(0).toString() == Alice, Timeout);
-        const QXmppPresence presence = roster->getAllPresencesForBareJid(Alice).value(QStringLiteral("world"));
-        QCOMPARE(presence.availableStatusType(), QXmppPresence::DND);
-        QCOMPARE(presence.statusText(), QStringLiteral("In a meeting"));
+        QTRY_COMPARE_WITH_TIMEOUT(alice().statusText(), QStringLiteral("In a meeting"), Timeout);
+        QCOMPARE(alice().availableStatusType(), QXmppPresence::DND);
         QVERIFY(m_Chat->driver()->changePresence(QStringLiteral("alice.martin"), 2));
         QTRY_VERIFY_WITH_TIMEOUT(roster->getAllPresencesForBareJid(Alice).isEmpty(), Timeout);
 
