@@ -175,6 +175,8 @@ QControls.Window {
 
     menuModel: menuStore ? menuStore.menuModel : null
     windowContext: menuStore ? menuStore.windowContext : -1
+    // The menus' titles are in the first frame, their entries follow it.
+    menuEntriesHeld: !rootWindow.drawn
     width: 285
     height: 445
     focus: true
@@ -612,11 +614,8 @@ QControls.Window {
             anchors.bottom: bottomLogo.top
             active: loginRoot.settingsVisible
             visible: active
-            sourceComponent: QControls.SettingsContainer {
-                objectName: "settingsContainer"
-                focus: true
-                model: rootWindow.settingsModel
-            }
+            focus: active
+            source: "SettingsPages.qml"
         }
 
         Connections {
