@@ -5,12 +5,24 @@
 
 namespace QML {
 
-bool MenuBarMenus::append(QObject* menuBar, QObject* menu) const
+int MenuBarMenus::append(QObject* menuBar, const QVariantList& menus) const
 {
-    if (!menuBar || !menu)
-        return false;
-    QQmlListReference menus(menuBar, "menus", qmlEngine(menuBar));
-    return menus.canAppend() && menus.append(menu);
+    if (!menuBar)
+        return 0;
+    QQmlListReference list(menuBar, "menus", qmlEngine(menuBar));
+    if (!list.canAppend())
+        return 0;
+    int appended = 0;
+    const bool wasBlocked = menuBar->blockSignals(true);
+    for (const QVariant& value : menus) {
+        QObject* menu = value.value<QObject*>();
+        if (menu && list.append(menu))
+            ++appended;
+    }
+    menuBar->blockSignals(wasBlocked);
+    if (appended > 0 && !wasBlocked)
+        QMetaObject::invokeMethod(menuBar, "menusChanged");
+    return appended;
 }
 
 } // namespace QML

@@ -37,27 +37,26 @@ FocusScope {
         if (!bar)
             return
         var count = menuModel ? Math.min(maxMenus, menuModel.count) : 0
-        var wanted = menuEntriesHeld ? count : maxMenus
-        while (bar.menus.length < wanted) {
-            if (!addMenu(bar))
-                break
-        }
+        addMenus(bar, menuEntriesHeld ? count : maxMenus)
         count = Math.min(count, bar.menus.length)
         for (var i = 0; i < bar.menus.length; ++i)
             bar.menus[i].bindMenuItem(i < count ? menuModel.getItemAt(i) : null, !menuEntriesHeld)
     }
 
-    function addMenu(bar) {
-        var menu = menuComponent.createObject(bar)
-        if (!menu)
-            return false
-        if (!MenuBarMenus.append(bar, menu)) {
-            menu.destroy()
-            return false
+    // Makes menus up to wanted; the bar takes them in one go, as it makes its whole row of
+    // titles again for each change of its menu list.
+    function addMenus(bar, wanted) {
+        var made = []
+        for (var i = bar.menus.length; i < wanted; ++i) {
+            var menu = menuComponent.createObject(bar)
+            if (!menu)
+                break
+            menu.windowContext = Qt.binding(function() { return root.windowContext })
+            menu.menuItemSelected.connect(bar.menuItemSelected)
+            made.push(menu)
         }
-        menu.windowContext = Qt.binding(function() { return root.windowContext })
-        menu.menuItemSelected.connect(bar.menuItemSelected)
-        return true
+        if (made.length > 0 && MenuBarMenus.append(bar, made) !== made.length)
+            console.error("The menu bar took not all of its " + made.length + " new menus")
     }
 
     onMenuModelChanged: fillMenus()
