@@ -613,7 +613,6 @@ QControls.Window {
             anchors.bottom: bottomLogo.top
             active: loginRoot.settingsVisible
             visible: active
-            focus: active
             source: "SettingsPages.qml"
         }
 
