@@ -29,6 +29,7 @@
 #include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/items/futureimage.h"
+#include "libqml/items/menu_bar_menus.h"
 #include "libqml/items/outside_item_pressarea.h"
 #include "libqml/items/qml_application_adapter.h"
 #include "libqml/items/qml_clipboard_adapter.h"
@@ -233,6 +234,11 @@ QObject* createLoggerSingleton(QQmlEngine*, QJSEngine*)
     return new QML::Logger;
 }
 
+QObject* createMenuBarMenusSingleton(QQmlEngine*, QJSEngine*)
+{
+    return new QML::MenuBarMenus;
+}
+
 QObject* createAppInfoSingleton(QQmlEngine*, QJSEngine*)
 {
     return new QML::ApplicationAdapter;
@@ -248,4 +254,6 @@ void registerQmlTypes()
     qmlRegisterSingletonType<QML::ApplicationAdapter>(
         uri, majorVersion, minorVersion, "AppInfo", createAppInfoSingleton);
     qmlRegisterSingletonType<QML::Logger>(uri, majorVersion, minorVersion, "Logger", createLoggerSingleton);
+    qmlRegisterSingletonType<QML::MenuBarMenus>(
+        uri, majorVersion, minorVersion, "MenuBarMenus", createMenuBarMenusSingleton);
 }

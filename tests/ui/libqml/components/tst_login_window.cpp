@@ -29,6 +29,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,6 +53,16 @@ QVariant storedSetting(const Zelcor::Setting::SettingKey& key)
 
 // The built-in service, reached by typing its address, with one identity provider besides the
 // user name.
+// The number of entries in each menu of the document's menu bar, in bar order.
+QList<int> menuEntryCounts(const QObject* root)
+{
+    QList<int> counts;
+    const QQmlListReference menus(root ? root->property("menuBar").value<QObject*>() : nullptr, "menus");
+    for (int i = 0; i < menus.count(); ++i)
+        counts << QQmlListReference(menus.at(i), "items").count();
+    return counts;
+}
+
 void addIdentityProvider(QJsonObject& data)
 {
     QJsonObject signIn = data.value(QStringLiteral("signIn")).toObject();
@@ -105,7 +116,15 @@ private slots:
         QVERIFY(m_Scene.item(QStringLiteral("signInTypeLoader")));
         QVERIFY(!m_Scene.item(QStringLiteral("serverField")));
         QVERIFY(!m_Scene.item(QStringLiteral("loginModeBox")));
+        // Nor the settings menu, made when first opened, nor the entries of the menu bar: the
+        // first frame has the titles of the sign-in menus only.
+        QVERIFY(!m_Scene.item(QStringLiteral("settingsMenu")));
+        QCOMPARE(menuEntryCounts(m_Window->rootObject()), QList<int>({ 0, 0, 0, 0 }));
         QTRY_VERIFY(m_Window->isDrawn());
+        const QList<int> entries = menuEntryCounts(m_Window->rootObject());
+        QCOMPARE(entries.size(), 20);
+        QVERIFY(!entries.mid(0, 4).contains(0));
+        QCOMPARE(entries.mid(4).count(0), 16);
         QVERIFY(QTest::qWaitForWindowExposed(m_Window));
         QCOMPARE(m_Window->rootObject()->objectName(), QStringLiteral("loginRoot"));
     }

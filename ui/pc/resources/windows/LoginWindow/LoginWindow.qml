@@ -1,11 +1,7 @@
 import QtQuick 2.3
-import QtQuick.Layouts 1.1
-import QtQuick.Controls 1.3
-import QtQuick.Controls.Styles 1.3
 import QtQuick.Templates 2.15 as T
 import Quorvel 2.0
 import Quorvel.Controls 2.0 as QControls
-import Quorvel.Styles 2.0
 import Quorvel.Utils 2.0
 
 // The sign-in window's scene. The login handler's state decides what the form shows: the server
@@ -31,6 +27,9 @@ QControls.Window {
     property string prevServerUrl: ""
     property string prevAccessCode: ""
     property bool showMenu: false
+    // The settings menu is made when first opened and kept from then on.
+    property bool settingsMenuMade: false
+    onShowMenuChanged: settingsMenuMade = settingsMenuMade || showMenu
     property bool openingIdPUrl: false
     // The sign-in forms and the login mode box are made the first time they are shown once the
     // window has drawn its first frame, and kept from then on: the first frame waits for neither.
@@ -169,12 +168,14 @@ QControls.Window {
 
     function openSettingsMenu(open) {
         showMenu = open
-        if (open)
-            settingsMenu.forceActiveFocus()
+        if (open && settingsMenuLoader.item)
+            settingsMenuLoader.item.forceActiveFocus()
     }
 
     menuModel: menuStore ? menuStore.menuModel : null
     windowContext: menuStore ? menuStore.windowContext : -1
+    // The menus' titles are in the first frame, their entries follow it.
+    menuEntriesHeld: !rootWindow.drawn
     width: 285
     height: 445
     focus: true
@@ -612,11 +613,7 @@ QControls.Window {
             anchors.bottom: bottomLogo.top
             active: loginRoot.settingsVisible
             visible: active
-            sourceComponent: QControls.SettingsContainer {
-                objectName: "settingsContainer"
-                focus: true
-                model: rootWindow.settingsModel
-            }
+            source: "SettingsPages.qml"
         }
 
         Connections {
@@ -695,32 +692,36 @@ QControls.Window {
             visible: loginRoot.showMenu
             onPressed: {
                 mouse.accepted = false
-                if (!settingsMenu.contains(mapToItem(settingsMenu, mouse.x, mouse.y)))
+                var menu = settingsMenuLoader.item
+                if (!menu || !menu.contains(mapToItem(menu, mouse.x, mouse.y)))
                     menuCloseTimer.restart()
             }
         }
 
-        SettingsMenu {
-            id: settingsMenu
-            objectName: "settingsMenu"
+        Loader {
+            id: settingsMenuLoader
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.bottom: bottomBar.top
             anchors.bottomMargin: -4
-            pointerX: width - (parent.width - settingsButton.x - settingsButton.width / 2) + 4
-            visible: loginRoot.showMenu
-            showPreferences: rootWindow.showPreferencesLink && !loginRoot.settingsVisible
-            showLogin: loginRoot.settingsVisible
-            showEditLoginInfo: loginRoot.showEditServerMenuItem
-            showHelp: rootWindow.showHelpLink
-            onCloseRequested: loginRoot.showMenu = false
-            onPreferencesChosen: rootWindow.triggerPreferencesAction()
-            onLoginChosen: {
-                rootWindow.hideSettings()
-                Qt.callLater(loginRoot.focusSignInType, "first")
+            active: loginRoot.settingsMenuMade
+            sourceComponent: SettingsMenu {
+                objectName: "settingsMenu"
+                pointerX: width - (scene.width - settingsButton.x - settingsButton.width / 2) + 4
+                visible: loginRoot.showMenu
+                showPreferences: rootWindow.showPreferencesLink && !loginRoot.settingsVisible
+                showLogin: loginRoot.settingsVisible
+                showEditLoginInfo: loginRoot.showEditServerMenuItem
+                showHelp: rootWindow.showHelpLink
+                onCloseRequested: loginRoot.showMenu = false
+                onPreferencesChosen: rootWindow.triggerPreferencesAction()
+                onLoginChosen: {
+                    rootWindow.hideSettings()
+                    Qt.callLater(loginRoot.focusSignInType, "first")
+                }
+                onEditLoginInfoChosen: loginRoot.editServer()
+                onHelpChosen: rootWindow.showHelpClicked()
             }
-            onEditLoginInfoChosen: loginRoot.editServer()
-            onHelpChosen: rootWindow.showHelpClicked()
         }
 
         Timer {

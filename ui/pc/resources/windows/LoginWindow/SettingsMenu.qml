@@ -59,7 +59,14 @@ FocusScope {
 
     width: 220
     height: shownEntries.length * itemHeight + 8 + bubble.pointerSize
-    onVisibleChanged: highlightedIndex = -1
+    // The entries are placed at once when the menu shows, not at the next frame: the menu is made
+    // when first opened, and a click may follow at once.
+    onVisibleChanged: {
+        highlightedIndex = -1
+        if (visible)
+            column.forceLayout()
+    }
+    Component.onCompleted: column.forceLayout()
 
     Keys.onUpPressed: move(-1)
     Keys.onDownPressed: move(1)

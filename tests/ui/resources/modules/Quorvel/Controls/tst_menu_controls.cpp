@@ -132,6 +132,45 @@ private slots:
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // A window that holds its entries back (until its first frame) shows the titles of the
+    // model's menus only; once it lets them come, the bar has its twenty menus, each with a title
+    // in the bar's row, and the entries of the model.
+    void heldEntriesComeWithTheOtherMenusWhenReleased()
+    {
+        TestSupport::QmlWarningGuard guard;
+        auto model = makeBarModel(3);
+        TestSupport::QmlTestWindow window;
+        window.setContextProperty(QStringLiteral("testMenuModel"), model.get());
+        QVERIFY(window.loadDocument(documents + QStringLiteral("HeldMenuBarWindow.qml")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QObject* bar = objectProperty(window.rootObject(), "menuBar");
+        QVERIFY(bar);
+        QCOMPARE(ControlsTest::listCount(bar, "menus"), 3);
+        for (int i = 0; i < 3; ++i) {
+            QObject* menu = ControlsTest::listAt(bar, "menus", i);
+            QCOMPARE(menu->property("title").toString(), QStringLiteral("Menu %1").arg(i));
+            QVERIFY(menu->property("visible").toBool());
+            QCOMPARE(entryCount(menu), 0);
+        }
+        QVERIFY(window.rootObject()->property("menubarHeight").toInt() > 0);
+
+        window.rootObject()->setProperty("menuEntriesHeld", false);
+        QCOMPARE(ControlsTest::listCount(bar, "menus"), 20);
+        for (int i = 0; i < 20; ++i) {
+            QObject* menu = ControlsTest::listAt(bar, "menus", i);
+            QVERIFY2(objectProperty(menu, "__visualItem"), qPrintable(QStringLiteral("menu %1 has no title").arg(i)));
+            QCOMPARE(menu->property("visible").toBool(), i < 3);
+            QCOMPARE(entryTexts(menu),
+                i < 3 ? QStringList({ QStringLiteral("Entry 0"), QStringLiteral("Entry 1") }) : QStringList());
+        }
+        QSignalSpy triggered(model->getItemAt(0)->menuModel()->getItemAt(0), &MenuItem::triggered);
+        QVERIFY(QMetaObject::invokeMethod(entryAt(ControlsTest::listAt(bar, "menus", 0), 0), "trigger"));
+        QTRY_COMPARE(triggered.count(), 1);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
     void entryShowsOnlyInItsWindowContexts_data()
     {
         QTest::addColumn<int>("windowContext");

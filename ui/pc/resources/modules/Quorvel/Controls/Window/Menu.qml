@@ -32,10 +32,14 @@ QC1.Menu {
             menuItemSelected(entry)
     }
 
-    // Shows another model entry in place of the former one's entries.
-    function bindMenuItem(item) {
+    // Shows another model entry in place of the former one's entries; with withEntries false
+    // only its title and state, the entries waiting for a later refill().
+    function bindMenuItem(item, withEntries) {
         menuItem = item
-        refill()
+        if (withEntries === false)
+            MenuFiller.removeAll(menu)
+        else
+            refill()
     }
 
     function refill() {

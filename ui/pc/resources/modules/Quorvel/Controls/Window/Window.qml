@@ -16,6 +16,11 @@ FocusScope {
 
     readonly property var menuBar: menuBarLoader.item
     property var popupMenu: null
+    // The bar shows at most this many menus of the model.
+    readonly property int maxMenus: 20
+    // While true the menus show their titles but hold back their entries: a window sets it until
+    // its first frame is drawn, which then waits for none of the entries.
+    property bool menuEntriesHeld: false
 
     width: 640
     height: 480
@@ -25,17 +30,40 @@ FocusScope {
     Keys.forwardTo: menuBar ? [menuBar.__contentItem, contentArea] : [contentArea]
 
     // Fills the menus of the bar from the first items of the model, in order; menus without an
-    // item stay hidden.
+    // item stay hidden. The bar has maxMenus menus, made in advance for a longer model; while the
+    // entries are held back, only those the model fills are made yet.
     function fillMenus() {
         var bar = menuBar
         if (!bar)
             return
-        var count = menuModel ? Math.min(bar.menus.length, menuModel.count) : 0
+        var count = menuModel ? Math.min(maxMenus, menuModel.count) : 0
+        addMenus(bar, menuEntriesHeld ? count : maxMenus)
+        count = Math.min(count, bar.menus.length)
         for (var i = 0; i < bar.menus.length; ++i)
-            bar.menus[i].bindMenuItem(i < count ? menuModel.getItemAt(i) : null)
+            bar.menus[i].bindMenuItem(i < count ? menuModel.getItemAt(i) : null, !menuEntriesHeld)
+    }
+
+    // Makes menus up to wanted; the bar takes them in one go, as it makes its whole row of
+    // titles again for each change of its menu list.
+    function addMenus(bar, wanted) {
+        var made = []
+        for (var i = bar.menus.length; i < wanted; ++i) {
+            var menu = menuComponent.createObject(bar)
+            if (!menu)
+                break
+            menu.windowContext = Qt.binding(function() { return root.windowContext })
+            menu.menuItemSelected.connect(bar.menuItemSelected)
+            made.push(menu)
+        }
+        if (made.length > 0 && MenuBarMenus.append(bar, made) !== made.length)
+            console.error("The menu bar took not all of its " + made.length + " new menus")
     }
 
     onMenuModelChanged: fillMenus()
+    onMenuEntriesHeldChanged: {
+        if (!menuEntriesHeld)
+            fillMenus()
+    }
 
     Item {
         id: menuBarArea
@@ -86,35 +114,12 @@ FocusScope {
             }
 
             onMenuItemSelected: rootWindow.notifyAccessibility(item && item.__visualItem ? item.__visualItem : item)
-
-            Component.onCompleted: {
-                for (var i = 0; i < menus.length; ++i) {
-                    menus[i].windowContext = Qt.binding(function() { return root.windowContext })
-                    menus[i].menuItemSelected.connect(bar.menuItemSelected)
-                }
-            }
-
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
-            Menu { }
         }
+    }
+
+    Component {
+        id: menuComponent
+        Menu { }
     }
 
     Connections {
