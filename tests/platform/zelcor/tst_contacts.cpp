@@ -122,6 +122,22 @@ private slots:
         QCOMPARE(contact.title(), QStringLiteral("Lead"));
         QCOMPARE(modified.count(), 4);
         QCOMPARE(offer.count(), modified.count());
+
+        // A value that is not a text is kept as it was given, beside the texts, and a key holds
+        // one value whichever kind it had before.
+        const QMap<int, QVariant> mixed { { Properties::Title, 7 }, { Properties::FirstName, QStringLiteral("Bo") },
+            { Properties::Email, QVariant() }, { Properties::LastName, QString() } };
+        QVERIFY(contact.setProperties(mixed, {}, true));
+        QCOMPARE(contact.getProperties(), mixed);
+        QCOMPARE(contact.getProperty(Properties::Title).userType(), int(QMetaType::Int));
+        QVERIFY(contact.getProperty(Properties::LastName).isValid());
+        QVERIFY(!contact.getProperty(Properties::Email).isValid());
+        contact.setProperty(Properties::Title, QStringLiteral("Chief"));
+        contact.setFieldValue(Properties::FirstName, true);
+        QCOMPARE(contact.getProperties().size(), 4);
+        QCOMPARE(contact.getProperty(Properties::Title), QVariant(QStringLiteral("Chief")));
+        QCOMPARE(contact.getProperty(Properties::FirstName), QVariant(true));
+        QVERIFY(!contact.setProperties({ { Properties::Title, QStringLiteral("Chief") } }, {}, false));
     }
 
     void temporaryContactsForAddresses()

@@ -8,8 +8,6 @@
 #include "zelcor/models/groups.h"
 #include "zelcor/utils/bare_jid.h"
 
-#include <iterator>
-
 namespace Zelcor {
 namespace Contacts {
 
@@ -48,7 +46,6 @@ void Contacts::storeContact(IContact* contact)
     index(contact);
     m_Roster.append(contact);
     m_Stored.insert(contact);
-    forgetWhenDestroyed(contact);
     if (standIn && standIn != contact) {
         for (Models::ContactListModel* model : qAsConst(m_Models))
             model->remove(standIn);
@@ -65,8 +62,6 @@ void Contacts::dropContact(IContact* contact)
     m_Roster.removeOne(contact);
     m_Stored.remove(contact);
     unindex(contact);
-    // Forgotten already: its destruction has nothing left to clean up.
-    disconnect(contact, &QObject::destroyed, this, nullptr);
     emit contactRemoved(*contact);
     contact->deleteLater();
 }
@@ -113,31 +108,26 @@ IContact* Contacts::makeTemporary()
     contact->setId(m_NextTemporaryId++);
     contact->setManager(this);
     m_ById.insert(contact->id(), contact);
-    forgetWhenDestroyed(contact);
     return contact;
 }
 
-void Contacts::forgetWhenDestroyed(IContact* contact)
+void Contacts::forget(IContact* contact)
 {
-    // Only the address is used: when this runs the contact is already gone.
-    connect(contact, &QObject::destroyed, this, [this, contact] {
-        auto forget = [contact](auto& container) {
-            for (auto it = container.begin(); it != container.end();)
-                it = it.value() == contact ? container.erase(it) : std::next(it);
-        };
-        forget(m_ById);
-        forget(m_ByKey);
-        forget(m_ByJid);
-        forget(m_ByDirectoryId);
-        forget(m_Temporary);
-        m_Roster.removeAll(contact);
-        m_Stored.remove(contact);
-        m_Requests.removeAll(contact);
-        for (Models::ContactListModel* model : qAsConst(m_Models))
-            model->remove(contact);
-        if (m_GroupsModel)
-            m_GroupsModel->removeContact(contact);
-    });
+    // The contact is still whole here: each place that may hold it is looked up by its own keys,
+    // so clearing thousands of contacts stays linear.
+    unindex(contact);
+    const auto temporary = m_Temporary.find(contact->key());
+    if (temporary != m_Temporary.end() && temporary.value() == contact)
+        m_Temporary.erase(temporary);
+    if (m_Stored.remove(contact))
+        m_Roster.removeOne(contact);
+    m_Requests.removeAll(contact);
+    if (m_Adopting == contact)
+        m_Adopting = nullptr;
+    for (Models::ContactListModel* model : qAsConst(m_Models))
+        model->remove(contact);
+    if (m_GroupsModel)
+        m_GroupsModel->removeContact(contact);
 }
 
 } // namespace Contacts

@@ -20,6 +20,13 @@ Contacts* IContact::manager() const
     return static_cast<Contacts*>(m_Manager.data());
 }
 
+IContact::~IContact()
+{
+    // Null once the manager's own destruction has begun: it drops its contacts whole then.
+    if (Contacts* contacts = manager())
+        contacts->forget(this);
+}
+
 void IContact::setManager(Contacts* manager)
 {
     m_Manager = manager;

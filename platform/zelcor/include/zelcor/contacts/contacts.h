@@ -134,6 +134,9 @@ public:
     // The user changed the name sorting or the language.
     void updatePrimarySortField();
     void updateFuriganaSelected();
+    // A contact of this manager is being deleted (by anyone): nothing here may point at it after.
+    // IContact's destructor calls it, so no contact needs a connection of its own for that.
+    void forget(IContact* contact);
 
 signals:
     void rosterReceived();
@@ -186,8 +189,6 @@ private:
     bool changeMembership(IContact* contact, int groupId, bool member);
     // Makes a temporary contact kept by the manager.
     IContact* makeTemporary();
-    // Someone else may delete a contact the manager holds; nothing here may point at it then.
-    void forgetWhenDestroyed(IContact* contact);
     void record(const QString& kind, const QVariantMap& details) const;
     bool canChange(const char* what) const;
 

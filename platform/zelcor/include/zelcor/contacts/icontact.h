@@ -55,6 +55,8 @@ public:
     static const int TemporaryIdBase = 0x40000000;
 
     explicit IContact(QObject* parent = nullptr);
+    // Tells the manager that keeps the contact, which forgets it.
+    ~IContact() override;
 
     // Sets the furigana choice from the UI language code (on only for Japanese).
     static void initializeFuriganaSelected(const QVariant& language);
