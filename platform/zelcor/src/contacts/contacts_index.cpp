@@ -45,7 +45,7 @@ void Contacts::storeContact(IContact* contact)
     IContact* standIn = m_Temporary.take(contact->key());
     index(contact);
     m_Roster.append(contact);
-    m_Stored.insert(contact);
+    contact->m_Stored = true;
     if (standIn && standIn != contact) {
         for (Models::ContactListModel* model : qAsConst(m_Models))
             model->remove(standIn);
@@ -60,7 +60,7 @@ void Contacts::dropContact(IContact* contact)
         m_GroupsModel->removeContact(contact);
     m_Requests.removeAll(contact);
     m_Roster.removeOne(contact);
-    m_Stored.remove(contact);
+    contact->m_Stored = false;
     unindex(contact);
     emit contactRemoved(*contact);
     contact->deleteLater();
@@ -119,8 +119,10 @@ void Contacts::forget(IContact* contact)
     const auto temporary = m_Temporary.find(contact->key());
     if (temporary != m_Temporary.end() && temporary.value() == contact)
         m_Temporary.erase(temporary);
-    if (m_Stored.remove(contact))
+    if (isStored(contact)) {
+        contact->m_Stored = false;
         m_Roster.removeOne(contact);
+    }
     m_Requests.removeAll(contact);
     if (m_Adopting == contact)
         m_Adopting = nullptr;

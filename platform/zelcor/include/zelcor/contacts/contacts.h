@@ -175,7 +175,7 @@ private:
     void index(IContact* contact);
     void unindex(IContact* contact);
     IContact* find(int id) const { return m_ById.value(id); }
-    bool isStored(const IContact* contact) const { return m_Stored.contains(contact); }
+    bool isStored(const IContact* contact) const { return contact && contact->m_Stored && contact->manager() == this; }
     IContact* findByDirectoryId(const QString& id) const { return m_ByDirectoryId.value(id); }
     void storeContact(IContact* contact);
     void dropContact(IContact* contact);
@@ -201,7 +201,6 @@ private:
     int m_NextTemporaryId = IContact::TemporaryIdBase;
     IContact* m_Own = nullptr;
     QList<IContact*> m_Roster;
-    QSet<const IContact*> m_Stored; // the roster, for a constant-time "is it stored"
     QHash<int, IContact*> m_ById;
     QHash<QString, IContact*> m_ByKey;
     QHash<QString, IContact*> m_ByJid; // bare address, lower case
