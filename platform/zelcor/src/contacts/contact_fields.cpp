@@ -12,6 +12,13 @@ bool isText(const QVariant& value)
     return value.userType() == QMetaType::QString;
 }
 
+// An empty text reads as no value at all (an empty text either way), so none is kept: a
+// directory user leaves a third of the details empty.
+bool isEmptyText(const QVariant& value)
+{
+    return isText(value) && value.toString().isEmpty();
+}
+
 template <typename Entries> auto findIn(Entries& entries, int key)
 {
     const auto found = std::lower_bound(entries.begin(), entries.end(), key,
@@ -42,6 +49,8 @@ template <typename Entries> void drop(Entries& entries, int key)
 ContactFields::ContactFields(const QMap<int, QVariant>& map)
 {
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (isEmptyText(it.value()))
+            continue;
         if (isText(it.value()))
             m_Texts.emplace_back(it.key(), it.value().toString());
         else
@@ -65,7 +74,10 @@ bool ContactFields::contains(int key) const
 
 void ContactFields::insert(int key, const QVariant& value)
 {
-    if (isText(value)) {
+    if (isEmptyText(value)) {
+        drop(m_Texts, key);
+        drop(m_Others, key);
+    } else if (isText(value)) {
         drop(m_Others, key);
         put(m_Texts, key, value.toString());
     } else {

@@ -1,9 +1,9 @@
 #pragma once
 // A contact's property values by key, kept as arrays sorted by key: a roster of thousands holds
 // some twenty values per contact, and arrays of them take a third of the memory of a map's nodes.
-// Nearly every value is a text, so texts are held as texts (half the size of a variant each);
-// the rare other value is held as a variant beside them. Look-ups are binary searches over those
-// few entries.
+// Texts are held as texts (half the size of a variant), the rare other value as a variant beside
+// them; an empty text is not kept, as it reads the same as none. Look-ups are binary searches over
+// those few entries.
 
 #include <QMap>
 #include <QString>
