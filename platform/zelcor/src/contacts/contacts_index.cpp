@@ -113,8 +113,8 @@ IContact* Contacts::makeTemporary()
 
 void Contacts::forget(IContact* contact)
 {
-    // The contact is still whole here: each place that may hold it is looked up by its own keys,
-    // so clearing thousands of contacts stays linear.
+    // The contact is still whole here, so each index is looked up by the contact's own keys
+    // instead of being walked entry by entry for every contact that goes.
     unindex(contact);
     const auto temporary = m_Temporary.find(contact->key());
     if (temporary != m_Temporary.end() && temporary.value() == contact)
