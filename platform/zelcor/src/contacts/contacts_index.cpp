@@ -14,7 +14,8 @@ namespace Contacts {
 void Contacts::index(IContact* contact)
 {
     m_ById.insert(contact->id(), contact);
-    if (!contact->key().isEmpty())
+    // Most keys are the directory id: those contacts are found by key through that index.
+    if (!contact->key().isEmpty() && contact->key() != contact->directoryId())
         m_ByKey.insert(contact->key(), contact);
     if (!contact->jid().isEmpty())
         m_ByJid.insert(Utils::bareJid(contact->jid()), contact);
