@@ -354,6 +354,63 @@ private slots:
         QCOMPARE(picked.rowCount(), 0);
     }
 
+    // Anyone may delete a contact the manager holds, a temporary one or a stored one: the manager
+    // then finds it by no key, lists it nowhere and every model drops its row; the next look-up
+    // makes a new one. A manager that goes deletes its contacts without looking back.
+    void aDeletedContactIsForgotten()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        Contacts* contacts = signedIn.contacts();
+        QAbstractItemModel* list = contacts->getModel(Contacts::ContactListModel);
+        QAbstractItemModel* executives = contacts->getModel(Contacts::ExecutivesModel);
+        Models::Groups* groups = contacts->getGroupsModel();
+        QList<QAbstractItemModelTester*> testers;
+        for (QAbstractItemModel* model : { list, executives, static_cast<QAbstractItemModel*>(groups) })
+            testers << new QAbstractItemModelTester(
+                model, QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+
+        // The executive is a temporary contact made from the directory.
+        auto* carol = executives->index(0, 0).data(Roles::Contact).value<IContact*>();
+        QVERIFY(carol && carol->isTemporary());
+        const int carolId = carol->id();
+        delete carol;
+        QCOMPARE(executives->rowCount(), 0);
+        QVERIFY(!contacts->getContact(carolId));
+        QVERIFY(!contacts->getCreateContact("carol", false, false));
+        const Zelcor::Contacts::ContactPtr again = contacts->getCreateContact("carol", true, true);
+        QVERIFY(again && again->id() != carolId);
+        QCOMPARE(again->displayName(), QStringLiteral("Carol Cook"));
+
+        const Zelcor::Contacts::ContactPtr alice = contacts->getContactByJid("alice@contacts.test");
+        QVERIFY(alice && !alice->isTemporary());
+        const int aliceId = alice->id();
+        delete alice.data();
+        QVERIFY(!contacts->getContact(aliceId));
+        QVERIFY(!contacts->getContactByJid("alice@contacts.test"));
+        QVERIFY(!contacts->getContactByKey("alice"));
+        QVERIFY(!contacts->getContact(Zelcor::Contacts::Properties::Uid, "alice"));
+        QCOMPARE(contacts->count(), 2);
+        QCOMPARE(column(list), QStringList({ "Bob Baker", "Pizza Place" }));
+        QCOMPARE(column(groups, groupRow(groups, "Team")), QStringList({ "Bob Baker" }));
+        QCOMPARE(column(groups, groupRow(groups, "Favorites")), QStringList());
+        // A server push about the deleted contact finds nothing to change.
+        QVERIFY(signedIn.server()->directory().setPresence("alice", 12, QString()));
+        QVERIFY(signedIn.server()->contacts().removeContact("demo", aliceId));
+        QCOMPARE(contacts->count(), 2);
+        qDeleteAll(testers);
+
+        // A store deleted whole, with its contacts.
+        auto* results = new Zelcor::Contacts::ContactsImpl(nullptr, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            Zelcor::Contacts::ContactPtr found = results->createContact(-1);
+            found->setDisplayName(QStringLiteral("Found %1").arg(i));
+            QVERIFY(results->addContact(found.data(), false, true));
+        }
+        QCOMPARE(results->getModel(Contacts::SearchModel)->rowCount(), 3);
+        delete results;
+    }
+
     void aStoreOfItsOwnForSearchResults()
     {
         Zelcor::Contacts::ContactsImpl results(nullptr, nullptr);

@@ -122,6 +122,31 @@ private slots:
         QCOMPARE(contact.title(), QStringLiteral("Lead"));
         QCOMPARE(modified.count(), 4);
         QCOMPARE(offer.count(), modified.count());
+
+        // A value that is not a text is kept as it was given, beside the texts, and a key holds
+        // one value whichever kind it had before. An empty text reads as no value.
+        QMap<int, QVariant> mixed { { Properties::Title, 7 }, { Properties::FirstName, QStringLiteral("Bo") },
+            { Properties::Email, QVariant() }, { Properties::LastName, QString() } };
+        QVERIFY(contact.setProperties(mixed, {}, true));
+        mixed.remove(Properties::LastName);
+        QCOMPARE(contact.getProperties(), mixed);
+        QCOMPARE(contact.getProperty(Properties::Title).userType(), int(QMetaType::Int));
+        QCOMPARE(contact.lastName(), QString());
+        QVERIFY(!contact.getProperty(Properties::Email).isValid());
+        contact.setProperty(Properties::Title, QStringLiteral("Chief"));
+        contact.setFieldValue(Properties::FirstName, true);
+        QCOMPARE(contact.getProperties().size(), 3);
+        QCOMPARE(contact.getProperty(Properties::Title), QVariant(QStringLiteral("Chief")));
+        QCOMPARE(contact.getProperty(Properties::FirstName), QVariant(true));
+        QVERIFY(!contact.setProperties({ { Properties::Title, QStringLiteral("Chief") } }, {}, false));
+        // Emptying a text takes the value away; an empty text where there is none changes nothing.
+        const int changes = modified.count();
+        contact.setProperty(Properties::Title, QString());
+        QCOMPARE(contact.getProperties().size(), 2);
+        QCOMPARE(modified.count(), changes + 1);
+        contact.setProperty(Properties::Department, QString());
+        QVERIFY(!contact.setProperties({ { Properties::Title, QString() } }, {}, false));
+        QCOMPARE(modified.count(), changes + 1);
     }
 
     void temporaryContactsForAddresses()

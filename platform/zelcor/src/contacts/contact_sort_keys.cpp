@@ -3,6 +3,7 @@
 #include "zelcor/contacts/icontact.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 
 namespace Zelcor {
@@ -15,6 +16,22 @@ const QCollator& collator()
 {
     thread_local const QCollator systemCollator(QLocale::system());
     return systemCollator;
+}
+
+// Most names recur: first and last names across a roster, a person's whole name in the roster and
+// in the directory. Each text's key is made once and shared by every contact that sorts by it (a
+// key is implicitly shared). The cache is bounded: past its size it starts over, and the keys
+// handed out stay valid.
+QCollatorSortKey sharedKey(const QString& text)
+{
+    constexpr int MostKeys = 65536;
+    thread_local QHash<QString, QCollatorSortKey> keys;
+    const auto known = keys.constFind(text);
+    if (known != keys.constEnd())
+        return known.value();
+    if (keys.size() >= MostKeys)
+        keys.clear();
+    return keys.insert(text, collator().sortKey(text)).value();
 }
 
 QString sortName(const IContact& contact, Properties::Key name, Properties::Key reading, bool furigana)
@@ -32,10 +49,9 @@ QString sortName(const IContact& contact, Properties::Key name, Properties::Key 
 ContactSortKeys ContactSortKeys::of(const IContact& contact)
 {
     const bool furigana = IContact::furiganaSelected();
-    const QCollator& by = collator();
-    return { by.sortKey(sortName(contact, Properties::FirstName, Properties::HiraganaFirstName, furigana)),
-        by.sortKey(sortName(contact, Properties::LastName, Properties::HiraganaLastName, furigana)),
-        by.sortKey(contact.sortText()), furigana };
+    return { sharedKey(sortName(contact, Properties::FirstName, Properties::HiraganaFirstName, furigana)),
+        sharedKey(sortName(contact, Properties::LastName, Properties::HiraganaLastName, furigana)),
+        sharedKey(contact.sortText()), furigana };
 }
 
 } // namespace Contacts

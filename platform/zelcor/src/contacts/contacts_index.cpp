@@ -8,15 +8,14 @@
 #include "zelcor/models/groups.h"
 #include "zelcor/utils/bare_jid.h"
 
-#include <iterator>
-
 namespace Zelcor {
 namespace Contacts {
 
 void Contacts::index(IContact* contact)
 {
     m_ById.insert(contact->id(), contact);
-    if (!contact->key().isEmpty())
+    // Most keys are the directory id: those contacts are found by key through that index.
+    if (!contact->key().isEmpty() && contact->key() != contact->directoryId())
         m_ByKey.insert(contact->key(), contact);
     if (!contact->jid().isEmpty())
         m_ByJid.insert(Utils::bareJid(contact->jid()), contact);
@@ -47,8 +46,7 @@ void Contacts::storeContact(IContact* contact)
     IContact* standIn = m_Temporary.take(contact->key());
     index(contact);
     m_Roster.append(contact);
-    m_Stored.insert(contact);
-    forgetWhenDestroyed(contact);
+    contact->m_Stored = true;
     if (standIn && standIn != contact) {
         for (Models::ContactListModel* model : qAsConst(m_Models))
             model->remove(standIn);
@@ -63,10 +61,8 @@ void Contacts::dropContact(IContact* contact)
         m_GroupsModel->removeContact(contact);
     m_Requests.removeAll(contact);
     m_Roster.removeOne(contact);
-    m_Stored.remove(contact);
+    contact->m_Stored = false;
     unindex(contact);
-    // Forgotten already: its destruction has nothing left to clean up.
-    disconnect(contact, &QObject::destroyed, this, nullptr);
     emit contactRemoved(*contact);
     contact->deleteLater();
 }
@@ -113,31 +109,28 @@ IContact* Contacts::makeTemporary()
     contact->setId(m_NextTemporaryId++);
     contact->setManager(this);
     m_ById.insert(contact->id(), contact);
-    forgetWhenDestroyed(contact);
     return contact;
 }
 
-void Contacts::forgetWhenDestroyed(IContact* contact)
+void Contacts::forget(IContact* contact)
 {
-    // Only the address is used: when this runs the contact is already gone.
-    connect(contact, &QObject::destroyed, this, [this, contact] {
-        auto forget = [contact](auto& container) {
-            for (auto it = container.begin(); it != container.end();)
-                it = it.value() == contact ? container.erase(it) : std::next(it);
-        };
-        forget(m_ById);
-        forget(m_ByKey);
-        forget(m_ByJid);
-        forget(m_ByDirectoryId);
-        forget(m_Temporary);
-        m_Roster.removeAll(contact);
-        m_Stored.remove(contact);
-        m_Requests.removeAll(contact);
-        for (Models::ContactListModel* model : qAsConst(m_Models))
-            model->remove(contact);
-        if (m_GroupsModel)
-            m_GroupsModel->removeContact(contact);
-    });
+    // The contact is still whole here, so each index is looked up by the contact's own keys
+    // instead of being walked entry by entry for every contact that goes.
+    unindex(contact);
+    const auto temporary = m_Temporary.find(contact->key());
+    if (temporary != m_Temporary.end() && temporary.value() == contact)
+        m_Temporary.erase(temporary);
+    if (isStored(contact)) {
+        contact->m_Stored = false;
+        m_Roster.removeOne(contact);
+    }
+    m_Requests.removeAll(contact);
+    if (m_Adopting == contact)
+        m_Adopting = nullptr;
+    for (Models::ContactListModel* model : qAsConst(m_Models))
+        model->remove(contact);
+    if (m_GroupsModel)
+        m_GroupsModel->removeContact(contact);
 }
 
 } // namespace Contacts

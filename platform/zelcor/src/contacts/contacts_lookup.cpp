@@ -36,6 +36,17 @@ bool sameNumber(const IContact* contact, const QString& number)
     return false;
 }
 
+// The contact stored under `key`: most keys are the directory id, and those contacts are held by
+// that index only (see Contacts::index).
+IContact* keyed(
+    const QHash<QString, IContact*>& byKey, const QHash<QString, IContact*>& byDirectoryId, const QString& key)
+{
+    if (IContact* stored = byKey.value(key))
+        return stored;
+    IContact* byDirectory = byDirectoryId.value(key);
+    return byDirectory && byDirectory->key() == key ? byDirectory : nullptr;
+}
+
 } // namespace
 
 ContactPtr Contacts::getContact(int id) const
@@ -61,7 +72,7 @@ ContactPtr Contacts::getContactByJid(const QString& jid) const
 
 ContactPtr Contacts::getContactByKey(const QString& key) const
 {
-    if (IContact* stored = m_ByKey.value(key))
+    if (IContact* stored = keyed(m_ByKey, m_ByDirectoryId, key))
         return ContactPtr(stored);
     return ContactPtr(m_Temporary.value(key));
 }
@@ -80,7 +91,7 @@ ContactPtr Contacts::cloneSearchContact(const IContact* contact) const
 {
     if (!contact || contact->key().isEmpty())
         return ContactPtr();
-    return ContactPtr(m_ByKey.value(contact->key()));
+    return ContactPtr(keyed(m_ByKey, m_ByDirectoryId, contact->key()));
 }
 
 ContactPtr Contacts::getCreateContact(const QString& jidOrUserPart, bool create, bool fromDirectory)

@@ -18,6 +18,10 @@ constexpr int searchListModel = 192;
 
 QAbstractItemModel* Contacts::getModel(int type)
 {
+    // The list of stored contacts, the search model and the plain search list hold the same rows
+    // by the same rule: one model serves all three, so no contact is listed in three indexes.
+    if (type == SearchModel || type == searchListModel)
+        type = ContactListModel;
     if (Models::ContactListModel* made = m_Models.value(type))
         return made;
     auto stored = [this](const IContact* contact) { return contact != m_Own && isStored(contact); };
@@ -25,8 +29,6 @@ QAbstractItemModel* Contacts::getModel(int type)
     QList<IContact*> candidates = m_Roster;
     switch (type) {
     case ContactListModel:
-    case SearchModel:
-    case searchListModel:
         rule = stored;
         break;
     case PresenceModel: {

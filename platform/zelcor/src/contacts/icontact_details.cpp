@@ -20,6 +20,13 @@ Contacts* IContact::manager() const
     return static_cast<Contacts*>(m_Manager.data());
 }
 
+IContact::~IContact()
+{
+    // Null once the manager's own destruction has begun: it drops its contacts whole then.
+    if (Contacts* contacts = manager())
+        contacts->forget(this);
+}
+
 void IContact::setManager(Contacts* manager)
 {
     m_Manager = manager;
@@ -52,7 +59,9 @@ QString IContact::directoryId() const
 
 void IContact::setProperty(Properties::Key key, const QVariant& value)
 {
-    if (m_Fields.value(key) == value && m_Fields.contains(key))
+    // An empty text is kept as no value: setting one where there is none changes nothing.
+    const bool emptyText = value.userType() == QMetaType::QString && value.toString().isEmpty();
+    if (m_Fields.contains(key) ? m_Fields.value(key) == value : emptyText)
         return;
     const bool naming = key == Properties::DisplayName || key == Properties::FirstName || key == Properties::LastName;
     m_Fields.insert(key, value);

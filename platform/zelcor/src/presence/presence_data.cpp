@@ -16,6 +16,13 @@ void PresenceData::setController(Controllers::IPresenceController* controller)
     m_Controller = controller;
 }
 
+PresenceData::Extras& PresenceData::extras()
+{
+    if (!m_Extras)
+        m_Extras = std::make_unique<Extras>();
+    return *m_Extras;
+}
+
 void PresenceData::publishInternalPresence(
     int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert)
 {
@@ -32,9 +39,9 @@ void PresenceData::publishInternalPresence(
 
 void PresenceData::setExpirationTime(const QDateTime& expiration)
 {
-    if (expiration == m_Expiration)
+    if (expiration == expirationTime())
         return;
-    m_Expiration = expiration;
+    extras().expiration = expiration;
     emit expirationTimeChanged();
 }
 
@@ -45,9 +52,10 @@ void PresenceData::deleteCustomPresenceDetails()
         return;
     }
     setExpirationTime(QDateTime());
-    if (m_TransferNumber.isEmpty() && !m_SilentAlert && !m_Manual)
+    if (transferNumber().isEmpty() && !m_SilentAlert && !m_Manual)
         return;
-    m_TransferNumber.clear();
+    if (m_Extras)
+        m_Extras->transferNumber.clear();
     m_SilentAlert = false;
     m_Manual = false;
     emit internalPresenceChanged(m_State);
@@ -83,10 +91,13 @@ void PresenceData::setLocation(const Utils::Location::Info& info)
 
 QString PresenceData::location() const
 {
-    if (!m_Location.manualLocation.isEmpty())
-        return m_Location.manualLocation;
+    if (!m_Extras)
+        return QString();
+    const Utils::Location::Info& held = m_Extras->location;
+    if (!held.manualLocation.isEmpty())
+        return held.manualLocation;
     QStringList parts;
-    for (const QString& part : { m_Location.city, m_Location.country }) {
+    for (const QString& part : { held.city, held.country }) {
         if (!part.isEmpty())
             parts << part;
     }
@@ -95,8 +106,8 @@ QString PresenceData::location() const
 
 QPixmap PresenceData::getAvatar() const
 {
-    if (!m_Avatar.isNull())
-        return m_Avatar;
+    if (m_Extras && !m_Extras->avatar.isNull())
+        return m_Extras->avatar;
     const QPixmap picture = AvatarPainter::picture(m_AvatarPicture);
     if (!picture.isNull() || m_AvatarId.isEmpty())
         return picture;
@@ -105,7 +116,8 @@ QPixmap PresenceData::getAvatar() const
 
 void PresenceData::setAvatar(const QPixmap& avatar)
 {
-    m_Avatar = avatar;
+    if (m_Extras || !avatar.isNull())
+        extras().avatar = avatar;
     emit avatarChanged();
 }
 
@@ -142,7 +154,7 @@ void PresenceData::setAvatarPicture(const QString& path)
     if (path == m_AvatarPicture)
         return;
     m_AvatarPicture = path;
-    if (m_Avatar.isNull())
+    if (!m_Extras || m_Extras->avatar.isNull())
         emit avatarChanged();
 }
 
@@ -152,7 +164,7 @@ void PresenceData::setAvatarSource(const QString& id, const QString& name)
         return;
     m_AvatarId = id;
     m_AvatarName = name;
-    if (m_Avatar.isNull())
+    if (!m_Extras || m_Extras->avatar.isNull())
         emit avatarChanged();
 }
 
@@ -177,11 +189,12 @@ bool PresenceData::applyServerPresence(int state, const QString& statusText)
 void PresenceData::applyPublication(
     int state, bool manual, const QDateTime& expiration, const QString& transferNumber, bool silentAlert)
 {
-    const bool changed
-        = state != m_State || manual != m_Manual || transferNumber != m_TransferNumber || silentAlert != m_SilentAlert;
+    const bool changed = state != m_State || manual != m_Manual || transferNumber != this->transferNumber()
+        || silentAlert != m_SilentAlert;
     m_State = state;
     m_Manual = manual;
-    m_TransferNumber = transferNumber;
+    if (m_Extras || !transferNumber.isEmpty())
+        extras().transferNumber = transferNumber;
     m_SilentAlert = silentAlert;
     m_Date = QDateTime::currentDateTimeUtc();
     setExpirationTime(expiration);
@@ -192,8 +205,9 @@ void PresenceData::applyPublication(
 
 void PresenceData::applyLocation(const Utils::Location::Info& info)
 {
-    const bool changed = info != m_Location || info.address != m_Location.address;
-    m_Location = info;
+    const Utils::Location::Info held = getLocationInfo();
+    const bool changed = info != held || info.address != held.address;
+    extras().location = info;
     if (changed)
         emit locationChanged();
 }

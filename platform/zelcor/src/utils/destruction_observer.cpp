@@ -1,5 +1,7 @@
 #include "zelcor/utils/destruction_observer.h"
 
+#include <QMetaMethod>
+
 namespace Zelcor {
 namespace Utils {
 
@@ -29,11 +31,26 @@ DestructionObserver::~DestructionObserver()
 void DestructionObserver::observe(QObject* object)
 {
     disconnect(m_Connection);
+    m_Connection = QMetaObject::Connection();
     m_Object = object;
-    if (object) {
-        // Direct: the handle must read null at once, even when the object dies on another thread.
-        m_Connection
-            = connect(object, &QObject::destroyed, this, &DestructionObserver::observedDestroyed, Qt::DirectConnection);
+    if (isSignalConnected(QMetaMethod::fromSignal(&DestructionObserver::observedDestroyed)))
+        follow();
+}
+
+void DestructionObserver::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == QMetaMethod::fromSignal(&DestructionObserver::observedDestroyed))
+        follow();
+    QObject::connectNotify(signal);
+}
+
+void DestructionObserver::follow()
+{
+    // The handle reads null through its guarded pointer; the signal is all the connection is for.
+    // Direct: it is emitted at once, even when the object dies on another thread.
+    if (!m_Connection && m_Object) {
+        m_Connection = connect(
+            m_Object.data(), &QObject::destroyed, this, &DestructionObserver::observedDestroyed, Qt::DirectConnection);
     }
 }
 

@@ -150,6 +150,50 @@ private slots:
         QVERIFY(server.directory().find(QStringLiteral("sip:")).id.isEmpty());
     }
 
+    // A search finds a user by a part of any searched field, in any case, but never by text that
+    // runs from one field into the next.
+    void directorySearchLooksInEachField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("first name, within the whole name") << "zoË" << true;
+        QTest::newRow("last name in other case") << "ÄRNSTRÖM" << true;
+        QTest::newRow("id") << "zed" << true;
+        QTest::newRow("chat address") << "zed@test" << true;
+        QTest::newRow("SIP address") << "sip:zed.voice" << true;
+        QTest::newRow("work number") << "+4940111" << true;
+        QTest::newRow("mobile number") << "17222" << true;
+        QTest::newRow("extension") << "7333" << true;
+        QTest::newRow("e-mail") << "mail@other" << true;
+        QTest::newRow("across two fields") << "ström+49" << false;
+        QTest::newRow("across the whole name") << "Zoë Ärnström Zoë" << false;
+        QTest::newRow("a field not searched") << "Harbour" << false;
+    }
+
+    void directorySearchLooksInEachField()
+    {
+        QFETCH(QString, text);
+        Zelcor::Simulation::ServiceData data = Fixture::minimalServiceData();
+        Zelcor::Simulation::DirectoryUser zed;
+        zed.id = QStringLiteral("zed");
+        zed.displayName = QStringLiteral("Zoë Ärnström");
+        zed.firstName = QStringLiteral("Zoë");
+        zed.lastName = QStringLiteral("Ärnström");
+        zed.jid = QStringLiteral("zed@test.local");
+        zed.sipUri = QStringLiteral("sip:zed.voice@test.local");
+        zed.workPhone = QStringLiteral("+4940111");
+        zed.mobilePhone = QStringLiteral("+4917222");
+        zed.extension = QStringLiteral("7333");
+        zed.email = QStringLiteral("zoe.mail@other.example");
+        zed.street = QStringLiteral("Harbour Lane 1");
+        data.directory.append(zed);
+        Server server(data, QString());
+        QStringList ids;
+        for (const Zelcor::Simulation::DirectoryUser& user : server.directory().search(text))
+            ids << user.id;
+        QTEST(ids.contains(QStringLiteral("zed")), "found");
+    }
+
     void directory()
     {
         Server server(Fixture::minimalServiceData(), QString());

@@ -1,9 +1,12 @@
 #pragma once
-// A contact's property values by key, kept as one array sorted by key: a roster of thousands
-// holds some twenty values per contact, and one array of them takes a third of the memory of a
-// map's nodes. Look-ups are binary searches over those few entries.
+// A contact's property values by key, kept as arrays sorted by key: a roster of thousands holds
+// some twenty values per contact, and arrays of them take a third of the memory of a map's nodes.
+// Texts are held as texts (half the size of a variant), the rare other value as a variant beside
+// them; an empty text is not kept, as it reads the same as none. Look-ups are binary searches over
+// those few entries.
 
 #include <QMap>
+#include <QString>
 #include <QVariant>
 
 #include <utility>
@@ -22,19 +25,24 @@ public:
     QVariant value(int key) const;
     bool contains(int key) const;
     void insert(int key, const QVariant& value);
-    int size() const { return int(m_Entries.size()); }
+    int size() const { return int(m_Texts.size() + m_Others.size()); }
     // Gives back what the inserts left over.
-    void squeeze() { m_Entries.shrink_to_fit(); }
+    void squeeze()
+    {
+        m_Texts.shrink_to_fit();
+        m_Others.shrink_to_fit();
+    }
     QMap<int, QVariant> toMap() const;
 
-    bool operator==(const ContactFields& other) const { return m_Entries == other.m_Entries; }
+    bool operator==(const ContactFields& other) const { return m_Texts == other.m_Texts && m_Others == other.m_Others; }
     bool operator!=(const ContactFields& other) const { return !(*this == other); }
 
 private:
-    using Entry = std::pair<int, QVariant>;
-    std::vector<Entry>::const_iterator find(int key) const;
+    using Text = std::pair<int, QString>;
+    using Other = std::pair<int, QVariant>;
 
-    std::vector<Entry> m_Entries; // by ascending key
+    std::vector<Text> m_Texts; // by ascending key
+    std::vector<Other> m_Others; // by ascending key, none of them a key of m_Texts
 };
 
 } // namespace Contacts

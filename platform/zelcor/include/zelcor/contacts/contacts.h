@@ -134,6 +134,9 @@ public:
     // The user changed the name sorting or the language.
     void updatePrimarySortField();
     void updateFuriganaSelected();
+    // A contact of this manager is being deleted (by anyone): nothing here may point at it after.
+    // IContact's destructor calls it, so no contact needs a connection of its own for that.
+    void forget(IContact* contact);
 
 signals:
     void rosterReceived();
@@ -172,7 +175,7 @@ private:
     void index(IContact* contact);
     void unindex(IContact* contact);
     IContact* find(int id) const { return m_ById.value(id); }
-    bool isStored(const IContact* contact) const { return m_Stored.contains(contact); }
+    bool isStored(const IContact* contact) const { return contact && contact->m_Stored && contact->manager() == this; }
     IContact* findByDirectoryId(const QString& id) const { return m_ByDirectoryId.value(id); }
     void storeContact(IContact* contact);
     void dropContact(IContact* contact);
@@ -186,8 +189,6 @@ private:
     bool changeMembership(IContact* contact, int groupId, bool member);
     // Makes a temporary contact kept by the manager.
     IContact* makeTemporary();
-    // Someone else may delete a contact the manager holds; nothing here may point at it then.
-    void forgetWhenDestroyed(IContact* contact);
     void record(const QString& kind, const QVariantMap& details) const;
     bool canChange(const char* what) const;
 
@@ -200,7 +201,6 @@ private:
     int m_NextTemporaryId = IContact::TemporaryIdBase;
     IContact* m_Own = nullptr;
     QList<IContact*> m_Roster;
-    QSet<const IContact*> m_Stored; // the roster, for a constant-time "is it stored"
     QHash<int, IContact*> m_ById;
     QHash<QString, IContact*> m_ByKey;
     QHash<QString, IContact*> m_ByJid; // bare address, lower case

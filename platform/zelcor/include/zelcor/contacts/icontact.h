@@ -29,6 +29,7 @@ class Contacts;
 class IContact : public Actions::Source
 {
     Q_OBJECT
+    friend class Contacts;
     Q_PROPERTY(int id READ id NOTIFY modified)
     Q_PROPERTY(QString name READ name NOTIFY nameChanged)
     Q_PROPERTY(QString displayName READ displayName NOTIFY nameChanged)
@@ -55,6 +56,8 @@ public:
     static const int TemporaryIdBase = 0x40000000;
 
     explicit IContact(QObject* parent = nullptr);
+    // Tells the manager that keeps the contact, which forgets it.
+    ~IContact() override;
 
     // Sets the furigana choice from the UI language code (on only for Japanese).
     static void initializeFuriganaSelected(const QVariant& language);
@@ -232,6 +235,7 @@ private:
     bool m_Subscribed = false;
     bool m_Favourite = false;
     bool m_OfferFollowsChanges = false; // `modified` also emits actionsChanged
+    bool m_Stored = false; // in its manager's roster (the manager's constant-time "is it stored")
     QList<int> m_GroupIds;
     BlfState m_BlfState = BlfUnknown;
     mutable std::unique_ptr<const ContactSortKeys> m_SortKeys; // made on first use

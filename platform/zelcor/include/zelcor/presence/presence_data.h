@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 namespace Zelcor {
 namespace Controllers {
 class IPresenceController;
@@ -44,10 +46,10 @@ public:
     bool online() const { return PresenceState::isOnline(m_State); }
     bool isManual() const { return m_Manual; }
     QDateTime date() const { return m_Date; }
-    QString transferNumber() const { return m_TransferNumber; }
+    QString transferNumber() const { return m_Extras ? m_Extras->transferNumber : QString(); }
     bool silentAlert() const { return m_SilentAlert; }
-    QStringList getResourceCaps() const { return m_Resources; }
-    QDateTime expirationTime() const { return m_Expiration; }
+    QStringList getResourceCaps() const { return m_Extras ? m_Extras->resources : QStringList(); }
+    QDateTime expirationTime() const { return m_Extras ? m_Extras->expiration : QDateTime(); }
     QString statusText() const { return m_StatusText; }
     bool initialPresenceReceived() const { return m_InitialReceived; }
 
@@ -64,7 +66,7 @@ public:
     void setInternalPresence(int state);
 
     // ---- location
-    Utils::Location::Info getLocationInfo() const { return m_Location; }
+    Utils::Location::Info getLocationInfo() const { return m_Extras ? m_Extras->location : Utils::Location::Info(); }
     // The user's own location: published through the controller.
     void setLocation(const Utils::Location::Info& info);
     // The line lists show: own description or city and country.
@@ -103,23 +105,31 @@ signals:
     void initialPresenceReceivedChanged(bool received);
 
 private:
+    // What only the user's own presence and a few others ever have, made when first set: a roster
+    // of thousands holds one presence per contact.
+    struct Extras
+    {
+        QDateTime expiration;
+        QString transferNumber;
+        QStringList resources;
+        Utils::Location::Info location;
+        QPixmap avatar;
+    };
+
     void markInitialReceived();
+    Extras& extras();
 
     int m_State = PresenceState::Offline;
     bool m_Manual = false;
-    QDateTime m_Date;
-    QDateTime m_Expiration;
-    QString m_TransferNumber;
     bool m_SilentAlert = false;
-    QString m_StatusText;
-    QStringList m_Resources;
     bool m_InitialReceived = false;
-    Utils::Location::Info m_Location;
-    QPixmap m_Avatar;
+    bool m_ApplyCallAvatar = false;
+    QDateTime m_Date;
+    QString m_StatusText;
     QString m_AvatarId;
     QString m_AvatarName;
     QString m_AvatarPicture;
-    bool m_ApplyCallAvatar = false;
+    std::unique_ptr<Extras> m_Extras;
     QPointer<Controllers::IPresenceController> m_Controller;
 };
 

@@ -71,9 +71,18 @@ QString JsonReader::string(
         problem(join(path, key), QStringLiteral("expected a string"), required);
         return fallback;
     }
-    if (required && value.toString().isEmpty())
+    const QString text = value.toString();
+    if (required && text.isEmpty())
         reject(join(path, key), QStringLiteral("must not be empty"));
-    return value.toString();
+    return shared(text);
+}
+
+QString JsonReader::shared(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const auto known = m_Texts.constFind(text);
+    return known != m_Texts.constEnd() ? *known : *m_Texts.insert(text);
 }
 
 bool JsonReader::boolean(const QJsonObject& object, const QString& key, const QString& path, bool fallback)
@@ -142,7 +151,7 @@ QStringList JsonReader::stringList(const QJsonObject& object, const QString& key
     const QJsonArray list = array(object, key, path);
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i).isString())
-            result << list.at(i).toString();
+            result << shared(list.at(i).toString());
         else
             fail(index(join(path, key), i), QStringLiteral("expected a string"));
     }

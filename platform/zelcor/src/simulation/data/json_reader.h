@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -57,7 +58,12 @@ public:
 private:
     void problem(const QString& path, const QString& what, bool required);
 
+    // Every text read so far, so that a text that recurs (a department, a city, a directory id that
+    // contacts name) is kept once however many records hold it.
+    QString shared(const QString& text);
+
     QStringList m_Problems;
+    QSet<QString> m_Texts;
     bool m_Rejected = false;
     QDateTime m_Now = QDateTime::currentDateTimeUtc();
 };

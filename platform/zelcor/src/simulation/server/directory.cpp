@@ -19,14 +19,27 @@ int initialBusyLamp(const DirectoryUser& user)
 
 const QChar FieldSeparator(0x1F);
 
-// The fields a search looks in, as one case-folded text.
-QString searchTextOf(const DirectoryUser& user)
+// The fields a search looks in, as one case-folded text. A text holds no separator, so a match
+// lies within one field; a field that a longer kept one holds finds nobody else and is left out
+// (the first name within the whole name, the chat address within the SIP address).
+QByteArray searchTextOf(const DirectoryUser& user)
 {
     QStringList fields;
     for (const QString* field : { &user.displayName, &user.firstName, &user.lastName, &user.id, &user.jid, &user.sipUri,
-             &user.workPhone, &user.mobilePhone, &user.extension, &user.email })
-        fields.append(*field);
-    return fields.join(FieldSeparator).toCaseFolded();
+             &user.workPhone, &user.mobilePhone, &user.extension, &user.email }) {
+        if (!field->isEmpty())
+            fields.append(field->toCaseFolded());
+    }
+    std::stable_sort(
+        fields.begin(), fields.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QStringList kept;
+    for (const QString& field : qAsConst(fields)) {
+        const bool held = std::any_of(
+            kept.cbegin(), kept.cend(), [&field](const QString& longer) { return longer.contains(field); });
+        if (!held)
+            kept.append(field);
+    }
+    return kept.join(FieldSeparator).toUtf8();
 }
 
 QString withoutSipScheme(const QString& address)
@@ -41,11 +54,14 @@ Directory::Directory(const ServerStore& store, QObject* parent)
     , m_Store(store)
 {
     const QList<DirectoryUser>& users = store.data().directory;
+    m_Presence.reserve(users.size());
+    m_BusyLamps.reserve(users.size());
+    m_SearchTexts.reserve(users.size());
     for (int i = 0; i < users.size(); ++i) {
         const DirectoryUser& user = users.at(i);
         m_Index.insert(user.id, i);
-        m_Presence.insert(user.id, Presence { user.presence, user.statusText });
-        m_BusyLamps.insert(user.id, initialBusyLamp(user));
+        m_Presence.append(Presence { user.presence, user.statusText });
+        m_BusyLamps.append(qint8(initialBusyLamp(user)));
         m_SearchTexts.append(searchTextOf(user));
         for (const QString& address : { user.jid, withoutSipScheme(user.sipUri) })
             if (!address.isEmpty() && !m_ByAddress.contains(address.toCaseFolded()))
@@ -89,9 +105,10 @@ DirectoryUser Directory::find(const QString& address) const
 QList<DirectoryUser> Directory::search(const QString& text, int limit) const
 {
     QList<DirectoryUser> result;
-    const QString needle = text.trimmed().toCaseFolded();
-    if (needle.isEmpty() || needle.contains(FieldSeparator))
+    const QString folded = text.trimmed().toCaseFolded();
+    if (folded.isEmpty() || folded.contains(FieldSeparator))
         return result;
+    const QByteArray needle = folded.toUtf8();
     const QList<DirectoryUser>& users = m_Store.data().directory;
     for (int i = 0; i < users.size() && (limit < 0 || result.size() < limit); ++i) {
         if (m_SearchTexts.at(i).contains(needle))
@@ -102,14 +119,16 @@ QList<DirectoryUser> Directory::search(const QString& text, int limit) const
 
 Presence Directory::presence(const QString& id) const
 {
-    return m_Presence.value(id, Presence());
+    const int index = m_Index.value(id, -1);
+    return index < 0 ? Presence() : m_Presence.at(index);
 }
 
 bool Directory::setPresence(const QString& id, int state, const QString& statusText)
 {
-    if (!m_Presence.contains(id) || state < 0 || state > 30)
+    const int index = m_Index.value(id, -1);
+    if (index < 0 || state < 0 || state > 30)
         return false;
-    Presence& current = m_Presence[id];
+    Presence& current = m_Presence[index];
     if (current.state == state && current.statusText == statusText)
         return true;
     current.state = state;
@@ -120,18 +139,20 @@ bool Directory::setPresence(const QString& id, int state, const QString& statusT
 
 int Directory::busyLampState(const QString& id) const
 {
-    return m_BusyLamps.value(id, 0);
+    const int index = m_Index.value(id, -1);
+    return index < 0 ? 0 : m_BusyLamps.at(index);
 }
 
 bool Directory::setBusyLampState(const QString& id, int state)
 {
-    if (!m_BusyLamps.contains(id) || state < 1 || state > 5)
+    const int index = m_Index.value(id, -1);
+    if (index < 0 || state < 1 || state > 5)
         return false;
     // A line that stops ringing has no caller waiting on it any more.
     if (state != 3)
         m_BusyLampCallers.remove(id);
-    if (m_BusyLamps.value(id) != state) {
-        m_BusyLamps.insert(id, state);
+    if (m_BusyLamps.at(index) != state) {
+        m_BusyLamps[index] = qint8(state);
         emit busyLampStateChanged(id, state);
     }
     return true;
@@ -141,7 +162,7 @@ void Directory::setBusyLampCaller(const QString& id, const QString& callerName)
 {
     if (callerName.isEmpty())
         m_BusyLampCallers.remove(id);
-    else if (m_BusyLamps.contains(id))
+    else if (m_Index.contains(id))
         m_BusyLampCallers.insert(id, callerName);
 }
 

@@ -4,6 +4,7 @@
 
 #include "zelcor/simulation/service_data.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QPair>
@@ -60,11 +61,12 @@ private:
     // them, so a lookup by address does not walk the directory.
     QHash<QString, int> m_ByAddress;
     QHash<QString, int> m_ByNumber;
-    // Each user's searched fields, case-folded and joined by a separator no text holds, so a
-    // search compares one folded text per user.
-    QVector<QString> m_SearchTexts;
-    QHash<QString, Presence> m_Presence;
-    QHash<QString, int> m_BusyLamps;
+    // By position in the directory: each user's searched fields, case-folded, as UTF-8 and joined
+    // by a separator no text holds, so a search compares one folded text per user; a field that
+    // another of them holds whole is left out, as it cannot find anyone the other does not.
+    QVector<QByteArray> m_SearchTexts;
+    QVector<Presence> m_Presence;
+    QVector<qint8> m_BusyLamps;
     QHash<QString, QString> m_BusyLampCallers;
     QHash<int, QPair<int, QString>> m_SearchFailures; // by search source type
 };
