@@ -13,6 +13,7 @@
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/conference_room_helper.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
+#include "zelcor/utils/freed_memory.h"
 #include "zelcor/utils/native_event_observer.h"
 #include "zelcor/version_update_control/version_update_handler.h"
 #include "zelcor_logging.h"
@@ -22,10 +23,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QtConcurrent>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace Zelcor {
 
@@ -100,11 +97,8 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
     });
     reading->setFuture(QtConcurrent::run([] {
         Simulation::ServiceData data = Simulation::DataLoader::load();
-#ifdef __GLIBC__
-        // The parse of a large data file is freed by now but stays with this thread's allocator,
-        // tens of megabytes of it; hand it back.
-        malloc_trim(0);
-#endif
+        // The parse of a large data file is freed by now.
+        Utils::returnFreedMemory();
         return data;
     }));
     return true;

@@ -25,7 +25,7 @@ QString moduleFolder()
 const AudioBackend* loadSystemAudio()
 {
     QLibrary module(QDir(moduleFolder()).filePath(QStringLiteral("zelcor_audio")));
-    const auto entry = reinterpret_cast<ZelcorAudioBackendFunction>(module.resolve("zelcorAudioBackend"));
+    const auto entry = reinterpret_cast<AudioBackendEntry>(module.resolve("zelcorAudioBackend"));
     if (!entry) {
         ZELCOR_LOG_ERROR << "No system audio: " << module.errorString();
         return nullptr;

@@ -3,12 +3,9 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/utils/freed_memory.h"
 
 #include <QThreadPool>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace Utils {
 namespace Search {
@@ -25,15 +22,12 @@ SearchQviEnterprise::SearchQviEnterprise(Zelcor::Sessions::SessionManagerBase* s
     , m_ConfiguredLimit(configValue(Zelcor::Configuration::Ids::DirectorySearchLimit))
 {
     setMinimumSearchLength(0);
-#ifdef __GLIBC__
     // Loading thousands of users frees as much as it keeps (the answers, the batches, the chat
-    // roster's parse that came meanwhile): once the load is in, that goes back to the system, on a
-    // worker, as handing back a large heap takes a good part of a frame.
+    // roster's parse that came meanwhile): once the load is in, that goes back to the system.
     connect(this, &Search::searching, this, [this](bool on) {
         if (!on && m_Received > 0)
-            QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+            QThreadPool::globalInstance()->start(&Zelcor::Utils::returnFreedMemory);
     });
-#endif
 }
 
 void SearchQviEnterprise::firstTimeCheck()

@@ -38,10 +38,8 @@ public:
     static const AudioBackend* system();
 };
 
+// The module's one entry point, exported as "zelcorAudioBackend".
+using AudioBackendEntry = const AudioBackend* (*)();
+
 } // namespace MediaEngine
 } // namespace Zelcor
-
-// The module's one entry point.
-extern "C" {
-using ZelcorAudioBackendFunction = const Zelcor::MediaEngine::AudioBackend* (*)();
-}

@@ -128,8 +128,10 @@ void DirectoryExtension::sendAllPresence(const QString& to)
 // older one; a user offline by then, or gone from the directory, is left out.
 void DirectoryExtension::sendPresence(const QString& directoryId, const QString& jid, const QString& to)
 {
+    if (!world()->directory().contains(directoryId))
+        return;
     const Presence state = world()->directory().presence(directoryId);
-    if (!world()->directory().contains(directoryId) || state.state == 2)
+    if (state.state == 2)
         return;
     QXmppPresence presence;
     presence.setFrom(Zelcor::Utils::bareJid(jid) + QLatin1Char('/') + WorldResource);
