@@ -1,5 +1,5 @@
 // Sign-in at size: the time from the sign-in click to the first frame of the main window, and to
-// the first frame that shows the roster in its contact list, with the built-in service data and
+// the first frame that shows the roster's contacts in its contact list, with the built-in service data and
 // with a generated data file of 10,000 contacts (and as many directory users), each in a process
 // of its own started alternately, and the ratio of the medians; then the main window's resident
 // memory and heap in use once the roster and the enterprise directory are in, and what each
@@ -15,7 +15,9 @@
 #include "process_tree.h"
 #include "startup.h"
 #include "zelcor/client.h"
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/login_handler.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/generator.h"
 
 #include <QCoreApplication>
@@ -43,6 +45,7 @@ class BenchApplication : public KELOApplication
 {
 public:
     using KELOApplication::KELOApplication;
+    Zelcor::Client* client() const { return m_Client; }
     Zelcor::LoginHandler* loginHandler() const { return m_Client ? m_Client->getLoginHandler() : nullptr; }
     QML::MainWindow* mainWindow() const { return m_MainWindow.data(); }
 };
@@ -71,29 +74,37 @@ int signInOnce()
     if (!application.initialize())
         return 2;
     Zelcor::LoginHandler* handler = application.loginHandler();
-    if (!QTest::qWaitFor([handler] { return handler->getLoginState() == Zelcor::LoginHandler::SignedOut; }, 60000))
+    if (!TestSupport::runEventsUntil(
+            [handler] { return handler->getLoginState() == Zelcor::LoginHandler::SignedOut; }, 60000))
         return 3;
     handler->setUsername(QStringLiteral("demo"));
     handler->setPassword(QStringLiteral("demo"));
     QElapsedTimer clock;
     clock.start();
     handler->beginSignin();
-    if (!QTest::qWaitFor([&application] { return application.mainWindow() != nullptr; }, 60000))
+    if (!TestSupport::runEventsUntil([&application] { return application.mainWindow() != nullptr; }, 60000))
         return 4;
     QML::MainWindow* window = application.mainWindow();
     bool drawn = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
-    if (!QTest::qWaitFor([&drawn] { return drawn; }, 60000))
+    if (!TestSupport::runEventsUntil([&drawn] { return drawn; }, 60000))
         return 5;
     const qint64 firstFrame = clock.elapsed();
-    if (!QTest::qWaitFor([window] { return window->isRosterReceived() && contactRows(window) > 0; }, 120000))
+    // The list draws its rows as soon as its model has them; the chat connection, which may come
+    // later, changes only the text an empty list shows.
+    const Zelcor::Sessions::SessionManagerBase* session = application.client()->currentSession();
+    if (!session)
+        return 6;
+    const auto contacts = session->contactsManager();
+    if (!TestSupport::runEventsUntil(
+            [window, contacts] { return contacts->isRosterReceived() && contactRows(window) > 0; }, 120000))
         return 6;
     drawn = false;
     window->update();
-    if (!QTest::qWaitFor([&drawn] { return drawn; }, 60000))
+    if (!TestSupport::runEventsUntil([&drawn] { return drawn; }, 60000))
         return 7;
     const qint64 rosterShown = clock.elapsed();
-    if (!QTest::qWaitFor([window] { return !window->property("enterpriseSearching").toBool(); }, 120000))
+    if (!TestSupport::runEventsUntil([window] { return !window->property("enterpriseSearching").toBool(); }, 120000))
         return 8;
     QTest::qWait(2000);
     const struct mallinfo2 heap = mallinfo2();

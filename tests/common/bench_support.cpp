@@ -1,7 +1,10 @@
 #include "bench_support.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -36,6 +39,23 @@ QString benchmarkDisplay(std::unique_ptr<XvfbDisplay>& xvfb)
         return display;
     xvfb = std::make_unique<XvfbDisplay>();
     return xvfb->name();
+}
+
+bool runEventsUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    // The timer's event ends the last wait at the deadline.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    timeout.start(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // What the program's loop deletes when control comes back to it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 qint64 median(QList<qint64> values)

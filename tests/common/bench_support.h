@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace TestSupport {
@@ -17,6 +18,10 @@ namespace TestSupport {
 QProcessEnvironment isolatedEnvironment(const QString& root, const QString& display);
 // $DISPLAY when set, else an Xvfb of its own kept in `xvfb`; empty when there is neither.
 QString benchmarkDisplay(std::unique_ptr<XvfbDisplay>& xvfb);
+// Runs the thread's events until `done` holds, sleeping only while no event is due, as the
+// program's own event loop does; false when `timeoutMs` passed first. (QTest::qWaitFor sleeps
+// 10 ms between rounds, which delays every round trip the program makes meanwhile.)
+bool runEventsUntil(const std::function<bool()>& done, int timeoutMs);
 // The median of the values, -1 (a failed run) left out; -1 when nothing is left.
 qint64 median(QList<qint64> values);
 

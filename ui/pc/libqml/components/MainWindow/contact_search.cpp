@@ -35,8 +35,8 @@ ContactSearch::ContactSearch(
 {
     const auto contacts
         = session ? session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
-    m_ContactSearchFilter = new Zelcor::Models::SearchFilter(
-        contacts ? contacts->getModel(Zelcor::Contacts::Contacts::SearchModel) : nullptr, true, this);
+    // Its source is set at the first typed search (followRoster).
+    m_ContactSearchFilter = new Zelcor::Models::SearchFilter(nullptr, true, this);
     m_ContactSearchFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_ContactSearchGroups = new Zelcor::Models::SearchGroups(clientConfig, this);
     m_MyContactsGroup = m_ContactSearchGroups->addSearchModel(m_ContactSearchFilter);
@@ -107,8 +107,18 @@ bool ContactSearch::createDirectory()
     return true;
 }
 
+void ContactSearch::followRoster()
+{
+    const auto contacts
+        = m_Session ? m_Session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
+    if (contacts && !m_ContactSearchFilter->sourceModel())
+        m_ContactSearchFilter->setSourceModel(contacts->getModel(Zelcor::Contacts::Contacts::SearchModel));
+}
+
 bool ContactSearch::show(const QString& text, const QString& view, bool presenceSearch)
 {
+    if (!text.isEmpty())
+        followRoster();
     m_ContactSearchFilter->setFilterRegExp(QRegExp(text, Qt::CaseInsensitive, QRegExp::FixedString));
     if (m_SearchManager)
         m_SearchManager->setSearchText(text);

@@ -76,6 +76,10 @@ public:
     void deleteLists();
 
 private:
+    // Keeping a sorted copy of ten thousand contacts for searching costs the roster's first frame
+    // a good part of its time; the copy is made at the first search typed.
+    void followRoster();
+
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
     const Zelcor::Configuration::Config* m_Config = nullptr;
     Zelcor::Models::SearchFilter* m_ContactSearchFilter = nullptr;
