@@ -78,12 +78,22 @@ void ContactFields::insert(int key, const QVariant& value)
         drop(m_Texts, key);
         drop(m_Others, key);
     } else if (isText(value)) {
-        drop(m_Others, key);
-        put(m_Texts, key, value.toString());
+        insert(key, value.toString());
     } else {
         drop(m_Texts, key);
         put(m_Others, key, value);
     }
+}
+
+void ContactFields::insert(int key, const QString& text)
+{
+    if (text.isEmpty()) {
+        drop(m_Texts, key);
+        drop(m_Others, key);
+        return;
+    }
+    drop(m_Others, key);
+    put(m_Texts, key, text);
 }
 
 QMap<int, QVariant> ContactFields::toMap() const

@@ -48,17 +48,17 @@ void Contacts::fillFromServer(IContact* contact, const Simulation::Contact& stor
     contact->setKey(keyOf(stored));
     contact->setReadOnly(false);
     // The contact's own details win over the directory's.
-    QMap<int, QVariant> properties = directoryProperties(user);
-    const QList<QPair<Properties::Key, QString>> own { { Properties::DisplayName, stored.displayName },
+    ContactFields fields = directoryFields(user);
+    const std::pair<Properties::Key, const QString&> own[] = { { Properties::DisplayName, stored.displayName },
         { Properties::FirstName, stored.firstName }, { Properties::LastName, stored.lastName },
         { Properties::Jid, stored.jid }, { Properties::WorkPhone, stored.workPhone },
         { Properties::MobilePhone, stored.mobilePhone }, { Properties::Email, stored.email } };
     for (const auto& detail : own) {
         if (!detail.second.isEmpty())
-            properties.insert(detail.first, detail.second);
+            fields.insert(detail.first, detail.second);
     }
-    properties.insert(Properties::Uid, stored.directoryId);
-    contact->setProperties(properties, {}, true);
+    fields.insert(Properties::Uid, stored.directoryId);
+    contact->setFields(std::move(fields));
     contact->setFavourite(stored.favourite);
     contact->setGroupIds(stored.groupIds);
 }

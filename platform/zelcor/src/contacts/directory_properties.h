@@ -1,28 +1,40 @@
 #pragma once
 // A directory user's details as contact properties.
 
+#include "zelcor/contacts/contact_fields.h"
 #include "zelcor/contacts/properties.h"
 #include "zelcor/simulation/service_data.h"
 
 #include <QMap>
 #include <QVariant>
 
+#include <utility>
+
 namespace Zelcor {
 namespace Contacts {
 
-inline QMap<int, QVariant> directoryProperties(const Simulation::DirectoryUser& user)
+inline ContactFields directoryFields(const Simulation::DirectoryUser& user)
 {
-    return { { Properties::DisplayName, user.displayName }, { Properties::FirstName, user.firstName },
-        { Properties::LastName, user.lastName }, { Properties::Jid, user.jid }, { Properties::Uri, user.sipUri },
-        { Properties::WorkPhone, user.workPhone }, { Properties::MobilePhone, user.mobilePhone },
-        { Properties::HomePhone, user.homePhone }, { Properties::Extension, user.extension },
-        { Properties::Email, user.email }, { Properties::Title, user.title },
+    ContactFields fields;
+    const std::pair<Properties::Key, const QString&> details[] = { { Properties::DisplayName, user.displayName },
+        { Properties::FirstName, user.firstName }, { Properties::LastName, user.lastName },
+        { Properties::Jid, user.jid }, { Properties::Uri, user.sipUri }, { Properties::WorkPhone, user.workPhone },
+        { Properties::MobilePhone, user.mobilePhone }, { Properties::HomePhone, user.homePhone },
+        { Properties::Extension, user.extension }, { Properties::Email, user.email }, { Properties::Title, user.title },
         { Properties::Department, user.department }, { Properties::Location, user.location },
         { Properties::Street, user.street }, { Properties::PostalCode, user.postalCode },
         { Properties::City, user.city }, { Properties::Country, user.country }, { Properties::Pager, user.pager },
         { Properties::Web, user.web }, { Properties::ConfNumber, user.conferenceNumber },
         { Properties::ConfId, user.conferenceId }, { Properties::Uid, user.id },
         { Properties::BlfAddress, user.extension.isEmpty() ? user.sipUri : user.extension } };
+    for (const auto& detail : details)
+        fields.insert(detail.first, detail.second);
+    return fields;
+}
+
+inline QMap<int, QVariant> directoryProperties(const Simulation::DirectoryUser& user)
+{
+    return directoryFields(user).toMap();
 }
 
 // The user's own meeting room, on the own contact: how to dial in and the room's chat.

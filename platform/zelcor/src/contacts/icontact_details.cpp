@@ -73,11 +73,16 @@ void IContact::setProperty(Properties::Key key, const QVariant& value)
 
 bool IContact::setProperties(const QMap<int, QVariant>& properties, const QMap<int, QVariant>&, bool replaceAll)
 {
-    ContactFields fields = replaceAll ? ContactFields(properties) : m_Fields;
-    if (!replaceAll) {
-        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-            fields.insert(it.key(), it.value());
-    }
+    if (replaceAll)
+        return setFields(ContactFields(properties));
+    ContactFields fields = m_Fields;
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        fields.insert(it.key(), it.value());
+    return setFields(std::move(fields));
+}
+
+bool IContact::setFields(ContactFields fields)
+{
     if (fields == m_Fields)
         return false;
     const QString before = displayName();

@@ -25,6 +25,8 @@ public:
     QVariant value(int key) const;
     bool contains(int key) const;
     void insert(int key, const QVariant& value);
+    // The same for a text, without making a variant of it.
+    void insert(int key, const QString& text);
     int size() const { return int(m_Texts.size() + m_Others.size()); }
     // Gives back what the inserts left over.
     void squeeze()

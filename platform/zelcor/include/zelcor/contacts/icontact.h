@@ -106,6 +106,8 @@ public:
     // Replaces the properties named in `properties` (all of them when `replaceAll`); true when
     // something changed. `attributes` are kept as they are (none is known here).
     bool setProperties(const QMap<int, QVariant>& properties, const QMap<int, QVariant>& attributes, bool replaceAll);
+    // Replaces every property; true when something changed.
+    bool setFields(ContactFields fields);
     QVariant fieldValue(int field) const { return m_Fields.value(field); }
     void setFieldValue(int field, const QVariant& value);
     // The kind of the contact's number (20 work, 21 mobile, 22 home, 23 extension, 24 pager,
