@@ -1,5 +1,8 @@
 #include "zelcor/utils/freed_memory.h"
 
+// Any header of the C library tells which one it is; without one, __GLIBC__ is not defined yet.
+#include <cstdlib>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
