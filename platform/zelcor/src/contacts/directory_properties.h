@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QVariant>
 
+#include <iterator>
 #include <utility>
 
 namespace Zelcor {
@@ -27,6 +28,8 @@ inline ContactFields directoryFields(const Simulation::DirectoryUser& user)
         { Properties::Web, user.web }, { Properties::ConfNumber, user.conferenceNumber },
         { Properties::ConfId, user.conferenceId }, { Properties::Uid, user.id },
         { Properties::BlfAddress, user.extension.isEmpty() ? user.sipUri : user.extension } };
+    // And the few a stored contact adds.
+    fields.reserveTexts(int(std::size(details)) + 2);
     for (const auto& detail : details)
         fields.insert(detail.first, detail.second);
     return fields;

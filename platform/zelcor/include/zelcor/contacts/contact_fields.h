@@ -28,6 +28,8 @@ public:
     // The same for a text, without making a variant of it.
     void insert(int key, const QString& text);
     int size() const { return int(m_Texts.size() + m_Others.size()); }
+    // Room for `texts` texts, so that filling a contact's details allocates once.
+    void reserveTexts(int texts) { m_Texts.reserve(size_t(texts)); }
     // Gives back what the inserts left over.
     void squeeze()
     {
