@@ -64,12 +64,12 @@ Directory::Directory(const ServerStore& store, QObject* parent)
         m_BusyLamps.append(qint8(initialBusyLamp(user)));
         m_SearchTexts.append(searchTextOf(user));
         for (const QString& address : { user.jid, withoutSipScheme(user.sipUri) })
-            if (!address.isEmpty() && !m_ByAddress.contains(address.toCaseFolded()))
-                m_ByAddress.insert(address.toCaseFolded(), i);
+            m_ByAddress.add(address.toCaseFolded(), i);
         for (const QString* number : { &user.workPhone, &user.mobilePhone, &user.homePhone, &user.extension })
-            if (!number->isEmpty() && !m_ByNumber.contains(*number))
-                m_ByNumber.insert(*number, i);
+            m_ByNumber.add(*number, i);
     }
+    m_ByAddress.seal();
+    m_ByNumber.seal();
 }
 
 QList<DirectoryUser> Directory::users() const
@@ -96,8 +96,8 @@ DirectoryUser Directory::find(const QString& address) const
         return user(address);
     const QString bare = withoutSipScheme(address);
     // The first user in directory order that holds the address in any of its fields.
-    const int byAddress = m_ByAddress.value(bare.toCaseFolded(), -1);
-    const int byNumber = m_ByNumber.value(bare, -1);
+    const int byAddress = m_ByAddress.find(bare.toCaseFolded());
+    const int byNumber = m_ByNumber.find(bare);
     const int first = byAddress < 0 ? byNumber : byNumber < 0 ? byAddress : std::min(byAddress, byNumber);
     return first < 0 ? DirectoryUser() : m_Store.data().directory.at(first);
 }

@@ -2,6 +2,7 @@
 // The server's directory: its users, found by id or any address, searched by text, with the
 // presence and busy-lamp state of each, and the one-shot search errors a test asks for.
 
+#include "zelcor/simulation/server/first_position_index.h"
 #include "zelcor/simulation/service_data.h"
 
 #include <QByteArray>
@@ -59,8 +60,8 @@ private:
     QHash<QString, int> m_Index; // id -> position in the directory
     // Case-folded chat and SIP addresses, and numbers as written, -> the first position holding
     // them, so a lookup by address does not walk the directory.
-    QHash<QString, int> m_ByAddress;
-    QHash<QString, int> m_ByNumber;
+    FirstPositionIndex m_ByAddress;
+    FirstPositionIndex m_ByNumber;
     // By position in the directory: each user's searched fields, case-folded, as UTF-8 and joined
     // by a separator no text holds, so a search compares one folded text per user; a field that
     // another of them holds whole is left out, as it cannot find anyone the other does not.
