@@ -72,6 +72,21 @@ private slots:
         QVERIFY(!m_Chat->chats()->getCreateChat(NewPeer));
     }
 
+    // A name XML cannot carry comes replaced, and the stream and the rest of the roster stay.
+    void anUnencodableNameArrivesReplaced()
+    {
+        Zelcor::Simulation::ServiceData data = Zelcor::Simulation::DataLoader::builtIn();
+        const auto alice = std::find_if(data.directory.begin(), data.directory.end(),
+            [](const Zelcor::Simulation::DirectoryUser& user) { return Zelcor::Utils::bareJid(user.jid) == Alice; });
+        QVERIFY(alice != data.directory.end());
+        alice->displayName = QStringLiteral("Alice ") + QChar(0xD800);
+        m_Chat.reset(new ChatFixture(data));
+        QVERIFY(m_Chat->connect());
+        QCOMPARE(roster()->name(Alice), QStringLiteral("Alice ") + QChar(QChar::ReplacementCharacter));
+        QVERIFY(roster()->bareJids().size() > 2);
+        QCOMPARE(xmpp()->getState(), SubSession::Connected);
+    }
+
     void pushesFromTheOwnServerOnly_data()
     {
         // In `stanza`, %1 is the user's bare address; `reply` is the type of what the client sends
