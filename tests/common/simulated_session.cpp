@@ -4,6 +4,7 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/services/xmpp/chat_roster.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/sessions/xmpp_session.h"
@@ -13,8 +14,6 @@
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QXmppClient.h>
-#include <QXmppRosterManager.h>
 #include <QtTest>
 
 namespace TestSupport {
@@ -71,7 +70,7 @@ bool SimulatedSession::startWithRosters()
     if (!start())
         return false;
     const Zelcor::Sessions::XmppSession* xmpp = m_Session->getXmppSession();
-    const QXmppRosterManager* chatRoster = xmpp ? xmpp->getXmppClient()->findExtension<QXmppRosterManager>() : nullptr;
+    const Zelcor::Services::Xmpp::ChatRoster* chatRoster = xmpp ? xmpp->getChatRoster() : nullptr;
     return QTest::qWaitFor([this, chatRoster] {
         return m_Session->contactsManager()->isRosterReceived() && (!chatRoster || chatRoster->isRosterReceived());
     });

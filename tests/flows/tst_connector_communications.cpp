@@ -19,15 +19,15 @@
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/media_engine/call_controller.h"
+#include "zelcor/services/xmpp/chat_roster.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QXmppClient.h>
-#include <QXmppRosterManager.h>
 #include <QtTest>
 
 using namespace SessionRoad;
@@ -57,8 +57,7 @@ private slots:
         m_QmlWarnings = watchQmlWarnings();
         QVERIFY(startAndSignInWithChat(m_App));
         // A chat goes to a peer of the chat roster.
-        QXmppClient* chatClient = m_App->currentSession()->xmppChatController()->client();
-        QTRY_VERIFY(chatClient->findExtension<QXmppRosterManager>()->isRosterReceived());
+        QTRY_VERIFY(m_App->currentSession()->getXmppSession()->getChatRoster()->isRosterReceived());
         auto* connectors = qobject_cast<Zelcor::ApiProvider::ConnectorsModel*>(
             m_App->currentSession()->apiProviderController()->getModel(Zelcor::ApiProvider::Controller::AddInsModel));
         QVERIFY(connectors);

@@ -19,6 +19,7 @@
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/my_room/controller.h"
+#include "zelcor/services/xmpp/chat_roster.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/setting/settings.h"
@@ -35,8 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QXmppClient.h>
-#include <QXmppRosterManager.h>
 #include <QtTest>
 
 #include <memory>
@@ -96,8 +95,7 @@ private slots:
     {
         qRegisterMetaType<Zelcor::Controllers::ChatType::Value>();
         QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
-        auto* roster = session()->getXmppSession()->getXmppClient()->findExtension<QXmppRosterManager>();
-        QTRY_VERIFY(roster->isRosterReceived());
+        QTRY_VERIFY(session()->getXmppSession()->getChatRoster()->isRosterReceived());
     }
 
     void init()

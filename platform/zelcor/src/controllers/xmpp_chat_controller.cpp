@@ -10,6 +10,7 @@
 #include "zelcor/models/chat_model.h"
 #include "zelcor/models/chat_rooms_model.h"
 #include "zelcor/models/smileys_model.h"
+#include "zelcor/services/xmpp/chat_roster.h"
 #include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/utils/bare_jid.h"
@@ -23,7 +24,6 @@
 #include <QXmppMucIq.h>
 #include <QXmppMucManager.h>
 #include <QXmppPresence.h>
-#include <QXmppRosterManager.h>
 #include <QXmppUtils.h>
 #include <QXmppVCardIq.h>
 
@@ -101,9 +101,9 @@ XmppChatController::XmppChatController(Sessions::XmppSession* session, Databases
             });
     }
     connect(m_Muc, &QXmppMucManager::invitationReceived, this, &XmppChatController::onInvitation);
-    if (auto* roster = xmpp->findExtension<QXmppRosterManager>()) {
-        connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppChatController::handleHeldMessages);
-        connect(roster, &QXmppRosterManager::rosterReceived, this, &XmppChatController::handleHeldInvitations);
+    if (Services::Xmpp::ChatRoster* roster = chatRoster()) {
+        connect(roster, &Services::Xmpp::ChatRoster::rosterReceived, this, &XmppChatController::handleHeldMessages);
+        connect(roster, &Services::Xmpp::ChatRoster::rosterReceived, this, &XmppChatController::handleHeldInvitations);
     }
     if (m_Session)
         connect(m_Session, &Sessions::XmppSession::mucServerChanged, this, &XmppChatController::handleHeldInvitations);
@@ -128,6 +128,11 @@ QXmppClient* XmppChatController::client() const
     return m_Session ? m_Session->getXmppClient() : nullptr;
 }
 
+Services::Xmpp::ChatRoster* XmppChatController::chatRoster() const
+{
+    return m_Session ? m_Session->getChatRoster() : nullptr;
+}
+
 QString XmppChatController::getOwnJid() const
 {
     return m_Session ? m_Session->getOwnJid() : QString();
@@ -150,16 +155,14 @@ XmppChat* XmppChatController::getChat(const QString& jid) const
 
 bool XmppChatController::isKnownPeer(const QString& bareJid) const
 {
-    QXmppClient* xmpp = client();
-    auto* roster = xmpp ? xmpp->findExtension<QXmppRosterManager>() : nullptr;
-    // One look-up: the list of every bare JID would be made for each message.
-    return roster && !bareJid.isEmpty() && !roster->getRosterEntry(bareJid).bareJid().isEmpty();
+    const Services::Xmpp::ChatRoster* roster = chatRoster();
+    return roster && !bareJid.isEmpty() && roster->contains(bareJid);
 }
 
 bool XmppChatController::isRosterPending() const
 {
     QXmppClient* xmpp = client();
-    auto* roster = xmpp ? xmpp->findExtension<QXmppRosterManager>() : nullptr;
+    const Services::Xmpp::ChatRoster* roster = chatRoster();
     return roster && xmpp->isConnected() && !roster->isRosterReceived();
 }
 
@@ -191,8 +194,7 @@ XmppChat* XmppChatController::createPeerChat(const QString& jid, bool incoming, 
         ZELCOR_LOG_WARNING << "No chat with " << bare << ": not a peer of this server";
         return nullptr;
     }
-    auto* roster = client()->findExtension<QXmppRosterManager>();
-    return makeChat(bare, roster->getRosterEntry(bare).name(), false, incoming, first);
+    return makeChat(bare, chatRoster()->name(bare), false, incoming, first);
 }
 
 XmppChat* XmppChatController::joinRoom(const QString& roomJid, const QString& password)

@@ -1,6 +1,7 @@
 #include "zelcor/sessions/xmpp_session.h"
 
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/services/xmpp/chat_roster.h"
 #include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 #include "zelcor/services/xmpp/xmpp_debug_console_stream.h"
 #include "zelcor/simulation/clock.h"
@@ -11,6 +12,7 @@
 #include <QHostAddress>
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
+#include <QXmppRosterManager.h>
 #include <QXmppUtils.h>
 
 namespace Zelcor {
@@ -36,7 +38,12 @@ XmppSession::XmppSession(
     , m_Account(account)
     , m_Client(new QXmppClient(this))
     , m_ContactDataService(new Services::Xmpp::XmppContactDataService(server, this))
+    , m_Roster(new Services::Xmpp::ChatRoster)
 {
+    // The client's own roster keeps every peer's entry and presences, a kilobyte or more each with
+    // thousands of peers; ours keeps the addresses and names only. Removing it deletes it.
+    m_Client->removeExtension(m_Client->findExtension<QXmppRosterManager>());
+    m_Client->addExtension(m_Roster);
     new Services::Xmpp::XmppDebugConsoleStream(m_Client);
     connect(
         m_Client, &QXmppClient::stateChanged, this, [this](QXmppClient::State state) { onClientStateChanged(state); });

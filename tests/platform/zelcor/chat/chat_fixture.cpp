@@ -1,12 +1,11 @@
 #include "chat_fixture.h"
 
 #include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/services/xmpp/chat_roster.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/data_loader.h"
 
-#include <QXmppClient.h>
-#include <QXmppRosterManager.h>
 #include <QtTest>
 
 namespace Fixture {
@@ -39,7 +38,7 @@ bool ChatFixture::connect()
 {
     m_Session->start();
     Zelcor::Sessions::XmppSession* xmpp = m_Session->getXmppSession();
-    auto* roster = xmpp->getXmppClient()->findExtension<QXmppRosterManager>();
+    const Zelcor::Services::Xmpp::ChatRoster* roster = xmpp->getChatRoster();
     return QTest::qWaitFor(
         [xmpp, roster] { return xmpp->getState() == SubSession::Connected && roster->isRosterReceived(); }, 10000);
 }

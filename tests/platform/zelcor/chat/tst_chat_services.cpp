@@ -5,6 +5,7 @@
 
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/models/smileys_model.h"
+#include "zelcor/services/xmpp/chat_roster.h"
 #include "zelcor/services/xmpp/xmpp_debug_console_stream.h"
 #include "zelcor/services/xmpp/xmpp_guest_handler.h"
 #include "zelcor/services/xmpp/xmpp_moderated_my_room_handler.h"
@@ -15,11 +16,12 @@
 #include "zelcor/utils/bare_jid.h"
 
 #include <QAbstractItemModelTester>
+#include <QHash>
 #include <QSet>
 #include <QSignalSpy>
 #include <QXmppClient.h>
 #include <QXmppMessage.h>
-#include <QXmppRosterManager.h>
+#include <QXmppPresence.h>
 #include <QXmppVCardIq.h>
 #include <QXmppVCardManager.h>
 #include <QtTest>
@@ -30,6 +32,27 @@ using Zelcor::Services::Xmpp::XmppDebugConsoleStream;
 
 namespace {
 const int Timeout = 5000;
+const QString AliceWorld = QStringLiteral("alice.martin@velmora.test/world");
+
+// The presence stanzas a client receives: the last one of each address that is not unavailable.
+class ReceivedPresence : public QObject
+{
+public:
+    explicit ReceivedPresence(QXmppClient* client)
+    {
+        connect(client, &QXmppClient::presenceReceived, this, [this](const QXmppPresence& presence) {
+            if (presence.type() == QXmppPresence::Available)
+                m_Last.insert(presence.from(), presence);
+            else if (presence.type() == QXmppPresence::Unavailable)
+                m_Last.remove(presence.from());
+        });
+    }
+    bool contains(const QString& jid) const { return m_Last.contains(jid); }
+    QXmppPresence of(const QString& jid) const { return m_Last.value(jid); }
+
+private:
+    QHash<QString, QXmppPresence> m_Last;
+};
 } // namespace
 
 class TestChatServices : public QObject
@@ -50,16 +73,16 @@ private slots:
 
     void directoryPresenceAndCards()
     {
-        auto* roster = client()->findExtension<QXmppRosterManager>();
-        QVERIFY(roster->getRosterBareJids().contains(Alice));
-        QVERIFY(!roster->getRosterBareJids().contains(m_Chat->session()->getXmppSession()->getOwnJid()));
+        const Zelcor::Services::Xmpp::ChatRoster* roster = m_Chat->session()->getXmppSession()->getChatRoster();
+        QVERIFY(roster->contains(Alice));
+        QVERIFY(!roster->contains(m_Chat->session()->getXmppSession()->getOwnJid()));
         // The directory's initial presence may still be arriving: wait for Alice's new state.
-        const auto alice = [roster] { return roster->getAllPresencesForBareJid(Alice).value(QStringLiteral("world")); };
+        const ReceivedPresence received(client());
         QVERIFY(m_Chat->driver()->changePresence(QStringLiteral("alice.martin"), 19, QStringLiteral("In a meeting")));
-        QTRY_COMPARE_WITH_TIMEOUT(alice().statusText(), QStringLiteral("In a meeting"), Timeout);
-        QCOMPARE(alice().availableStatusType(), QXmppPresence::DND);
+        QTRY_COMPARE_WITH_TIMEOUT(received.of(AliceWorld).statusText(), QStringLiteral("In a meeting"), Timeout);
+        QCOMPARE(received.of(AliceWorld).availableStatusType(), QXmppPresence::DND);
         QVERIFY(m_Chat->driver()->changePresence(QStringLiteral("alice.martin"), 2));
-        QTRY_VERIFY_WITH_TIMEOUT(roster->getAllPresencesForBareJid(Alice).isEmpty(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!received.contains(AliceWorld), Timeout);
 
         auto* cards = client()->findExtension<QXmppVCardManager>();
         QStringList names;
@@ -82,6 +105,7 @@ private slots:
         QVERIFY2(Zelcor::Simulation::DataLoader::parse(Zelcor::Simulation::generateServiceData(options), &data, &error),
             qPrintable(error));
         m_Chat.reset(new ChatFixture(data));
+        const ReceivedPresence received(client());
         QVERIFY(m_Chat->connect());
         const Zelcor::Simulation::Directory& directory = m_Chat->server()->directory();
         const QString own = m_Chat->session()->getXmppSession()->getOwnJid();
@@ -92,19 +116,17 @@ private slots:
                 expected.insert(Zelcor::Utils::bareJid(user.jid));
         }
         QVERIFY(expected.size() > 1000);
-        auto* roster = client()->findExtension<QXmppRosterManager>();
-        const auto arrived = [roster, &expected] {
+        const auto arrived = [&received, &expected] {
             int count = 0;
             for (const QString& jid : expected)
-                count += roster->getAllPresencesForBareJid(jid).contains(QStringLiteral("world"));
+                count += received.contains(jid + QStringLiteral("/world"));
             return count;
         };
         // A change made right after connecting, likely while the presence still goes out, is
         // what the client ends with.
         QVERIFY(m_Chat->driver()->changePresence(QStringLiteral("alice.martin"), 19, QStringLiteral("Late change")));
         QTRY_COMPARE_WITH_TIMEOUT(arrived(), expected.size(), 30000);
-        const QXmppPresence alice = roster->getAllPresencesForBareJid(Alice).value(QStringLiteral("world"));
-        QCOMPARE(alice.statusText(), QStringLiteral("Late change"));
+        QCOMPARE(received.of(AliceWorld).statusText(), QStringLiteral("Late change"));
     }
 
     // Each sign-in says that the server keeps presence rules; the room server is told when it

@@ -16,14 +16,13 @@
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/models/contact_selection_model.h"
+#include "zelcor/services/xmpp/chat_roster.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
 #include <QPointer>
-#include <QXmppClient.h>
-#include <QXmppRosterManager.h>
 #include <QtTest>
 
 #include <memory>
@@ -46,8 +45,7 @@ private slots:
         m_Log = std::make_unique<TestSupport::LogFile>();
         QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
         QTRY_VERIFY(session()->contactsManager()->isRosterReceived());
-        auto* roster = session()->getXmppSession()->getXmppClient()->findExtension<QXmppRosterManager>();
-        QTRY_VERIFY(roster->isRosterReceived());
+        QTRY_VERIFY(session()->getXmppSession()->getChatRoster()->isRosterReceived());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
     }
 

@@ -38,8 +38,9 @@ class SmileysModel;
 } // namespace Models
 namespace Services {
 namespace Xmpp {
+class ChatRoster;
 class IqRequests;
-}
+} // namespace Xmpp
 } // namespace Services
 namespace Sessions {
 class XmppSession;
@@ -126,6 +127,7 @@ private:
     XmppChat* createPeerChat(const QString& jid, bool incoming, const QXmppMessage* first = nullptr);
     XmppChat* makeChat(
         const QString& jid, const QString& title, bool room, bool incoming, const QXmppMessage* first = nullptr);
+    Services::Xmpp::ChatRoster* chatRoster() const;
     bool isKnownPeer(const QString& bareJid) const;
     bool isRoomAddress(const QString& bareJid) const;
     QString ownNick() const;

@@ -16,8 +16,9 @@ class XmppHost;
 } // namespace Simulation
 namespace Services {
 namespace Xmpp {
+class ChatRoster;
 class XmppContactDataService;
-}
+} // namespace Xmpp
 } // namespace Services
 namespace Sessions {
 
@@ -39,6 +40,8 @@ public:
     Services::Xmpp::XmppContactDataService* getXmppContactDataService() const;
     // The client; the XMPP console watches its stream (see XmppDebugConsoleStream).
     QXmppClient* getXmppClient() const { return m_Client; }
+    // The peers of the chat server, on the client (which owns it).
+    Services::Xmpp::ChatRoster* getChatRoster() const { return m_Roster; }
     // The account's bare JID ("user@domain"); empty without a server.
     QString getOwnJid() const;
     // The domain of the chat rooms ("conference.<domain>"); empty without a server.
@@ -63,6 +66,7 @@ private:
     QString m_Secret; // of this session's sign-in; in memory only
     QXmppClient* m_Client;
     Services::Xmpp::XmppContactDataService* m_ContactDataService;
+    Services::Xmpp::ChatRoster* m_Roster;
     bool m_Stopping = false;
     int m_ReconnectAttempts = 0;
     int m_ReconnectGeneration = 0; // a wait of an earlier start or stop signs nothing in

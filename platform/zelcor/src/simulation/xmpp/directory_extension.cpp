@@ -7,10 +7,13 @@
 #include "simulation/xmpp/encodable_stanza.h"
 
 #include <QDomElement>
+#include <QXmlStreamWriter>
 #include <QXmppPresence.h>
 #include <QXmppRosterIq.h>
 #include <QXmppServer.h>
 #include <QXmppVCardIq.h>
+
+#include <utility>
 
 namespace Zelcor {
 namespace Simulation {
@@ -20,6 +23,40 @@ namespace {
 const QString WorldResource = QStringLiteral("world");
 // How long one turn of the event loop may spend sending initial presence.
 const int InitialPresenceBudgetMs = 4;
+
+// The roster answer, written straight from the directory: every user with a chat address but the
+// account's own, each as an item of mutual subscription. Thousands of users need no item objects,
+// and as its text is made encodable here the answer is written once.
+class RosterAnswer : public QXmppIq
+{
+public:
+    RosterAnswer(QList<DirectoryUser> users, const QString& ownId)
+        : m_Users(std::move(users))
+        , m_OwnId(ownId)
+    { }
+
+protected:
+    void toXmlElementFromChild(QXmlStreamWriter* writer) const override
+    {
+        writer->writeStartElement(QStringLiteral("query"));
+        writer->writeDefaultNamespace(QStringLiteral("jabber:iq:roster"));
+        for (const DirectoryUser& user : m_Users) {
+            if (user.id == m_OwnId || user.jid.isEmpty())
+                continue;
+            writer->writeStartElement(QStringLiteral("item"));
+            writer->writeAttribute(QStringLiteral("jid"), encodableXmlText(Zelcor::Utils::bareJid(user.jid)));
+            if (!user.displayName.isEmpty())
+                writer->writeAttribute(QStringLiteral("name"), encodableXmlText(user.displayName));
+            writer->writeAttribute(QStringLiteral("subscription"), QStringLiteral("both"));
+            writer->writeEndElement();
+        }
+        writer->writeEndElement();
+    }
+
+private:
+    QList<DirectoryUser> m_Users;
+    QString m_OwnId;
+};
 } // namespace
 
 DirectoryExtension::DirectoryExtension(XmppHost* host)
@@ -65,18 +102,8 @@ void DirectoryExtension::answerRoster(const QDomElement& stanza)
         replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::NotAllowed);
         return;
     }
-    const QString own = world()->accounts().account(account).directoryId;
-    QXmppRosterIq roster;
-    for (const DirectoryUser& user : world()->directory().users()) {
-        if (user.id == own || user.jid.isEmpty())
-            continue;
-        QXmppRosterIq::Item item;
-        item.setBareJid(Zelcor::Utils::bareJid(user.jid));
-        item.setName(user.displayName);
-        item.setSubscriptionType(QXmppRosterIq::Item::Both);
-        roster.addItem(item);
-    }
-    replyResult(request, roster);
+    RosterAnswer roster(world()->directory().users(), world()->accounts().account(account).directoryId);
+    replyEncodableResult(request, roster);
 }
 
 void DirectoryExtension::answerVCard(const QDomElement& stanza)

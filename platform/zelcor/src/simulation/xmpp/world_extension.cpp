@@ -38,14 +38,25 @@ QString WorldExtension::senderAccount(const QDomElement& stanza) const
     return account;
 }
 
-void WorldExtension::replyResult(const QXmppIq& request, QXmppIq& reply)
+void WorldExtension::turnRound(const QXmppIq& request, QXmppIq& reply) const
 {
     reply.setType(QXmppIq::Result);
     reply.setId(request.id());
     // What the server itself answers for the account carries no sender, as the client expects.
     reply.setFrom(request.to() == server()->domain() ? QString() : request.to());
     reply.setTo(request.from());
+}
+
+void WorldExtension::replyResult(const QXmppIq& request, QXmppIq& reply)
+{
+    turnRound(request, reply);
     sendEncodable(server(), reply);
+}
+
+void WorldExtension::replyEncodableResult(const QXmppIq& request, QXmppIq& reply)
+{
+    turnRound(request, reply);
+    server()->sendPacket(reply);
 }
 
 void WorldExtension::replyError(

@@ -29,9 +29,14 @@ protected:
     QString senderAccount(const QDomElement& stanza) const;
     // `reply` gets the request's id and addresses turned round, and goes.
     void replyResult(const QXmppIq& request, QXmppIq& reply);
+    // The same for a reply that writes only encodable text itself (a large answer): it is written
+    // once, not first to check it.
+    void replyEncodableResult(const QXmppIq& request, QXmppIq& reply);
     void replyError(const QDomElement& request, QXmppStanza::Error::Type type, QXmppStanza::Error::Condition condition);
 
 private:
+    void turnRound(const QXmppIq& request, QXmppIq& reply) const;
+
     XmppHost* m_Host;
 };
 
