@@ -25,10 +25,9 @@ void FirstPositionIndex::seal()
     // Stable, so of equal keys the one added first (the lowest position) comes first and stays.
     std::stable_sort(m_Entries.begin(), m_Entries.end(),
         [](const std::pair<QString, int>& a, const std::pair<QString, int>& b) { return a.first < b.first; });
-    m_Entries.erase(std::unique(m_Entries.begin(), m_Entries.end(),
-                        [](const std::pair<QString, int>& a, const std::pair<QString, int>& b) {
-                            return a.first == b.first;
-                        }),
+    m_Entries.erase(
+        std::unique(m_Entries.begin(), m_Entries.end(),
+            [](const std::pair<QString, int>& a, const std::pair<QString, int>& b) { return a.first == b.first; }),
         m_Entries.end());
     m_Entries.shrink_to_fit();
 }
