@@ -120,9 +120,12 @@ private slots:
         QList<int> states;
         QObject::connect(xmpp(), &SubSession::stateChanged, this,
             [&states](const SubSession*, SubSession::State state) { states.append(int(state)); });
-        Zelcor::Simulation::XmppHost::of(m_Chat->server())->breakClientStreams();
+        Zelcor::Simulation::XmppHost* host = Zelcor::Simulation::XmppHost::of(m_Chat->server());
+        host->breakClientStreams();
         QTRY_VERIFY_WITH_TIMEOUT(states.contains(SubSession::Reconnecting), 45000);
         QTRY_COMPARE_WITH_TIMEOUT(xmpp()->getState(), SubSession::Connected, Timeout);
+        // Until the server has seen the broken stream's end, a message may still go to it.
+        QTRY_COMPARE_WITH_TIMEOUT(host->connectedClients().size(), 1, Timeout);
         QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("back")));
         QCOMPARE(lastOfAlice(1), QStringLiteral("back"));
     }
