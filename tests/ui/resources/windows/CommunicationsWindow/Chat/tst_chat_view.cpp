@@ -1,7 +1,8 @@
 // The chat view of a session in a test window over the demo account: what peers write shows as
 // written and never as markup, info lines keep their escaping, the typing line, a reply typed
 // and sent reaches the server in a legible bubble, a file offer is taken from its row, a file the
-// user offers is withdrawn from its row, and Select All and Copy take every message of the chat.
+// user offers is withdrawn from its row, Select All and Copy take every message of the chat, and
+// the newest message shows at the bottom.
 
 #include "color_contrast.h"
 #include "qml_test_window.h"
@@ -285,6 +286,49 @@ private slots:
         QCOMPARE(helper.getFullSelection(), selected);
     }
 
+    // A chat opened on a long conversation shows its newest message whole at the bottom, and
+    // while the end is in view each new message, alone or in a burst, is followed, and so is the
+    // end when the window gets another size.
+    void newestMessageShowsAtTheBottom_data()
+    {
+        QTest::addColumn<int>("messages");
+        QTest::newRow("a few") << 3;
+        QTest::newRow("a long chat") << 400;
+    }
+
+    void newestMessageShowsAtTheBottom()
+    {
+        QFETCH(int, messages);
+        using Zelcor::Data::Message::Data;
+        Zelcor::Models::ChatModel chat(nullptr, nullptr, 1, false);
+        const QDateTime noon(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
+        int written = 0;
+        auto write = [&](int count) {
+            for (int i = 0; i < count; ++i, ++written)
+                chat.appendMessage(Data(Zelcor::Data::Message::Incoming, QStringLiteral("Message %1").arg(written + 1),
+                    Alice, noon.addSecs(written)));
+        };
+        write(messages);
+        show(&chat, nullptr, nullptr);
+        QQuickItem* list = findItem(m_Window.get(), QStringLiteral("messageList"));
+        QVERIFY(list);
+        QTRY_VERIFY2(newestRowShowsAtTheBottom(list), qPrintable(describeEnd(list)));
+
+        write(1);
+        QTRY_VERIFY2(newestRowShowsAtTheBottom(list), qPrintable(describeEnd(list)));
+        write(25);
+        QTRY_VERIFY2(newestRowShowsAtTheBottom(list), qPrintable(describeEnd(list)));
+
+        // A narrower, lower window wraps a long newest message onto more lines.
+        chat.appendMessage(Data(Zelcor::Data::Message::Incoming,
+            QStringLiteral("the quick brown fox jumps over the lazy dog ").repeated(8), Alice, noon.addSecs(written)));
+        QTRY_VERIFY2(newestRowShowsAtTheBottom(list), qPrintable(describeEnd(list)));
+        const qreal height = list->height();
+        m_Window->resize(m_Window->width() * 2 / 3, m_Window->height() * 3 / 4);
+        QTRY_VERIFY(list->height() < height);
+        QTRY_VERIFY2(newestRowShowsAtTheBottom(list), qPrintable(describeEnd(list)));
+    }
+
     // A chat with nothing but its history links selects nothing.
     void selectAllOfAnEmptyChatSelectsNothing()
     {
@@ -303,6 +347,39 @@ private:
 
     Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
     Zelcor::Simulation::Recorder* recorder() const { return m_Fixture.recorder(); }
+
+    static QQuickItem* newestRow(QQuickItem* list)
+    {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(
+            list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, list->property("count").toInt() - 1));
+        return row;
+    }
+
+    // The list's last row is drawn whole, at the bottom when the chat fills the list.
+    static bool newestRowShowsAtTheBottom(QQuickItem* list)
+    {
+        QQuickItem* row = newestRow(list);
+        if (!row || !row->isVisible() || row->height() <= 0)
+            return false;
+        const qreal top = list->property("contentY").toReal();
+        const qreal bottom = top + list->height();
+        const qreal rowBottom = row->y() + row->height();
+        // A chat shorter than the list leaves room below its end.
+        const bool filled = list->property("contentHeight").toReal() > list->height();
+        return row->y() >= top && rowBottom <= bottom + 0.5 && (!filled || bottom - rowBottom < 0.5);
+    }
+
+    static QString describeEnd(QQuickItem* list)
+    {
+        QQuickItem* row = newestRow(list);
+        return QStringLiteral("count %1, contentY %2, height %3, contentHeight %4, newest row %5")
+            .arg(list->property("count").toInt())
+            .arg(list->property("contentY").toReal())
+            .arg(list->height())
+            .arg(list->property("contentHeight").toReal())
+            .arg(row ? QStringLiteral("at %1 of height %2").arg(row->y()).arg(row->height()) : QStringLiteral("none"));
+    }
 
     XmppChat* chatWithAlice()
     {

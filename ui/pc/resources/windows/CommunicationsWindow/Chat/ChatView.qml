@@ -56,6 +56,10 @@ FocusScope {
     }
 
     function __showEnd() {
+        // Where the list ends is an estimate from the rows laid out so far, and the first call
+        // stops at that estimate: a row short in a long chat. It lays out the last rows, so the
+        // second puts the newest one at the bottom.
+        messages.positionViewAtEnd()
         messages.positionViewAtEnd()
         if (sourceModel && visible)
             sourceModel.lastVisibleDateChanged(new Date())
@@ -118,10 +122,18 @@ FocusScope {
             color: newKeloStyle.getColor("DimmedText")
         }
 
-        // A new row at the end is followed while the end is in view.
+        // A new row at the end is followed while the end is in view, and so is the end itself
+        // when the rows there are laid out again or the list gets another height.
         property bool __atEnd: true
         onMovementEnded: __atEnd = atYEnd
         onCountChanged: if (__atEnd) Qt.callLater(chatView.__showEnd)
+        onContentHeightChanged: __keepEnd()
+        onHeightChanged: __keepEnd()
+        // The newest row has no item when the list shows rows far from it.
+        function __keepEnd() {
+            if (__atEnd && count > 0 && itemAtIndex(count - 1))
+                Qt.callLater(chatView.__showEnd)
+        }
 
         // A click among the messages that no row takes gives them the focus and drops the
         // selection. It lies behind the rows and stays in place while they scroll.
