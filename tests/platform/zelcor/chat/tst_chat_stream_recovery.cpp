@@ -113,6 +113,20 @@ private slots:
         }
     }
 
+    // A message that reaches the new stream before its roster does waits for the roster and is
+    // shown then.
+    void messageBeforeTheNewRosterIsShown()
+    {
+        QXmppClient* client = xmpp()->getXmppClient();
+        bool sent = false;
+        QObject::connect(client, &QXmppClient::connected, this, [this, &sent] {
+            sent = m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("early"));
+        });
+        m_Chat->driver()->dropChatConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(sent, Timeout);
+        QCOMPARE(lastOfAlice(1), QStringLiteral("early"));
+    }
+
     // A stream that stays open but can no longer be read is found by the pings and signed in
     // again, well before a minute is over.
     void brokenStreamIsNoticedAndSignedInAgain()
@@ -124,9 +138,14 @@ private slots:
         host->breakClientStreams();
         QTRY_VERIFY_WITH_TIMEOUT(states.contains(SubSession::Reconnecting), 45000);
         QTRY_COMPARE_WITH_TIMEOUT(xmpp()->getState(), SubSession::Connected, Timeout);
-        // Until the server has seen the broken stream's end, a message may still go to it.
         QTRY_COMPARE_WITH_TIMEOUT(host->connectedClients().size(), 1, Timeout);
-        QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("back")));
+        // Until the server has seen the broken stream's end, it may still route a message to it:
+        // the message goes again until one arrives.
+        bool arrived = false;
+        for (int attempt = 0; attempt < 10 && !arrived; ++attempt) {
+            QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("back")));
+            arrived = QTest::qWaitFor([this] { return messagesOf(Alice) && messagesOf(Alice)->rowCount() > 0; }, 2000);
+        }
         QCOMPARE(lastOfAlice(1), QStringLiteral("back"));
     }
 
