@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 using TestSupport::StderrCapture;
@@ -554,6 +555,12 @@ private slots:
         QVERIFY(sections.contacts.last().directoryId.isEmpty() && !sections.contacts.last().displayName.isEmpty());
         QCOMPARE(sections.history.size(), 500);
         QCOMPARE(data.configuration, DataLoader::builtIn().configuration);
+        // A text that recurs is kept once, however many records hold it.
+        const DirectoryUser& first = data.directory.first();
+        const auto colleague = std::find_if(data.directory.cbegin() + 1, data.directory.cend(),
+            [&first](const DirectoryUser& user) { return user.department == first.department; });
+        QVERIFY(colleague != data.directory.cend());
+        QCOMPARE(colleague->department.constData(), first.department.constData());
 
         Server server(data, QString());
         QCOMPARE(server.directory().search(QStringLiteral("Zora"), 10).size(), 10);

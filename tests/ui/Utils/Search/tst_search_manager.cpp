@@ -34,7 +34,6 @@ using Zelcor::Controllers::Search::ContactSearchResult;
 using Zelcor::Controllers::Search::ContactSearchResultPtr;
 using Zelcor::Models::SearchGroups;
 namespace Keys = Zelcor::Contacts::Properties;
-using Properties = QMap<int, QVariant>;
 
 namespace {
 
@@ -413,7 +412,8 @@ private slots:
         QFETCH(QString, displayName);
         QFETCH(QVariantMap, data);
         QFETCH(QVariantMap, expected);
-        const Properties properties = Utils::Search::propertiesOfResult(resultWith(displayName, data), type);
+        const Zelcor::Contacts::ContactFields properties
+            = Utils::Search::propertiesOfResult(resultWith(displayName, data), type);
         for (auto entry = expected.constBegin(); entry != expected.constEnd(); ++entry) {
             const int key = entry.key().toInt();
             if (entry.value().isNull())

@@ -262,7 +262,7 @@ Zelcor::Contacts::IContact* Search::createContact(const ContactSearchResult& res
         return nullptr;
     // Set before the contact is stored, so the store's presence model takes it in at once.
     contact->setPresenceSubscribed(m_ResultsFollowPresence);
-    if (contact->setProperties(propertiesOfResult(result, searchType()), {}, false)
+    if (contact->setFields(propertiesOfResult(result, searchType()))
         && m_Contacts->addContact(contact.data(), false, true)) {
         contact->setSearchResult(true);
         contact->setSearchText(SearchManager::searchText());

@@ -13,6 +13,7 @@ namespace Search {
 namespace {
 // Above this many users, a directory is too large to watch every user's presence.
 const int LargeDirectory = 100;
+const int FreedMemoryReturnDelayMs = 500;
 } // namespace
 
 SearchQviEnterprise::SearchQviEnterprise(Zelcor::Sessions::SessionManagerBase* sessionManager,
@@ -23,10 +24,17 @@ SearchQviEnterprise::SearchQviEnterprise(Zelcor::Sessions::SessionManagerBase* s
 {
     setMinimumSearchLength(0);
     // Loading thousands of users frees as much as it keeps (the answers, the batches, the chat
-    // roster's parse that came meanwhile): once the load is in, that goes back to the system.
+    // roster's parse that came meanwhile): once the load is in, that goes back to the system. A
+    // moment later, as the answer's senders and the deferred deletes free theirs after the end.
+    m_FreedMemoryReturn.setSingleShot(true);
+    m_FreedMemoryReturn.setInterval(FreedMemoryReturnDelayMs);
+    connect(&m_FreedMemoryReturn, &QTimer::timeout, this,
+        [] { QThreadPool::globalInstance()->start(&Zelcor::Utils::returnFreedMemory); });
     connect(this, &Search::searching, this, [this](bool on) {
-        if (!on && m_Received > 0)
-            QThreadPool::globalInstance()->start(&Zelcor::Utils::returnFreedMemory);
+        if (on)
+            m_FreedMemoryReturn.stop();
+        else if (m_Received > 0)
+            m_FreedMemoryReturn.start();
     });
 }
 

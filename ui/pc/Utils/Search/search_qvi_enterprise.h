@@ -4,6 +4,8 @@
 
 #include "Utils/Search/search_qvi.h"
 
+#include <QTimer>
+
 namespace Utils {
 namespace Search {
 
@@ -32,6 +34,7 @@ private:
     int m_ReportedCount = 0;
     int m_ConfiguredLimit = 0;
     int m_Received = 0; // results of the load taken so far
+    QTimer m_FreedMemoryReturn;
 };
 
 } // namespace Search

@@ -2,6 +2,7 @@
 
 #include "zelcor/contacts/properties.h"
 
+#include <iterator>
 #include <utility>
 
 namespace Utils {
@@ -42,11 +43,13 @@ const std::pair<const char*, int> AdditionalFields[] = {
 
 } // namespace
 
-QMap<int, QVariant> propertiesOfResult(const Zelcor::Controllers::Search::ContactSearchResult& result, int type)
+Zelcor::Contacts::ContactFields propertiesOfResult(
+    const Zelcor::Controllers::Search::ContactSearchResult& result, int type)
 {
-    QMap<int, QVariant> properties;
+    Zelcor::Contacts::ContactFields properties;
     if (!result)
         return properties;
+    properties.reserveTexts(int(std::size(AdditionalFields)) + 12);
     if (!result->uri().isEmpty())
         properties.insert(Keys::Uri, result->uri());
     const QString displayName = result->displayName();

@@ -8,6 +8,7 @@
 
 #include "simulation/data/enum_names.h"
 #include "simulation/data/json_reader.h"
+#include "simulation/data/text_set.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -101,7 +102,7 @@ template <typename Record>
 QList<Record> readList(const Table<Record>& table, Reading& reading, const QJsonArray& list, const QString& path)
 {
     QList<Record> records;
-    std::vector<QSet<QString>> seen(table.fields.size());
+    std::vector<TextSet> seen(table.fields.size());
     for (int i = 0; i < list.size(); ++i) {
         const QString at = JsonReader::index(path, i);
         if (!list.at(i).isObject()) {
@@ -115,7 +116,7 @@ QList<Record> readList(const Table<Record>& table, Reading& reading, const QJson
         for (std::size_t f = 0; f < table.fields.size() && !repeated; ++f) {
             const Field<Record>& field = table.fields[f];
             const QString value = field.duplicate.isEmpty() ? QString() : field.text(record);
-            repeated = !value.isEmpty() && seen[f].contains(value);
+            repeated = seen[f].contains(value);
             if (repeated)
                 reading.reader.fail(JsonReader::join(at, QLatin1String(field.key)), field.duplicate.arg(value));
         }

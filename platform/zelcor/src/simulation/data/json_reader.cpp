@@ -79,10 +79,7 @@ QString JsonReader::string(
 
 QString JsonReader::shared(const QString& text)
 {
-    if (text.isEmpty())
-        return text;
-    const auto known = m_Texts.constFind(text);
-    return known != m_Texts.constEnd() ? *known : *m_Texts.insert(text);
+    return m_Texts.intern(text);
 }
 
 bool JsonReader::boolean(const QJsonObject& object, const QString& key, const QString& path, bool fallback)

@@ -7,6 +7,8 @@
 // or one a reader reports with reject(), breaks the record being read: the list reader leaves that
 // record out (see field_table.h).
 
+#include "simulation/data/text_set.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -63,7 +65,7 @@ private:
     QString shared(const QString& text);
 
     QStringList m_Problems;
-    QSet<QString> m_Texts;
+    TextSet m_Texts;
     bool m_Rejected = false;
     QDateTime m_Now = QDateTime::currentDateTimeUtc();
 };
