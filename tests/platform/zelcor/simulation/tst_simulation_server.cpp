@@ -167,6 +167,7 @@ private slots:
         QTest::newRow("e-mail") << "mail@other" << true;
         QTest::newRow("across two fields") << "ström+49" << false;
         QTest::newRow("across the whole name") << "Zoë Ärnström Zoë" << false;
+        QTest::newRow("across two users") << "zedquill" << false;
         QTest::newRow("a field not searched") << "Harbour" << false;
     }
 
@@ -187,6 +188,10 @@ private slots:
         zed.email = QStringLiteral("zoe.mail@other.example");
         zed.street = QStringLiteral("Harbour Lane 1");
         data.directory.append(zed);
+        Zelcor::Simulation::DirectoryUser next;
+        next.id = QStringLiteral("amy");
+        next.displayName = QStringLiteral("Quill Zyx");
+        data.directory.append(next);
         Server server(data, QString());
         QStringList ids;
         for (const Zelcor::Simulation::DirectoryUser& user : server.directory().search(text))

@@ -2,6 +2,8 @@
 
 #include "zelcor/simulation/server/server_store.h"
 
+#include <QByteArrayMatcher>
+
 #include <algorithm>
 
 namespace Zelcor {
@@ -56,18 +58,21 @@ Directory::Directory(const ServerStore& store, QObject* parent)
     const QList<DirectoryUser>& users = store.data().directory;
     m_Presence.reserve(users.size());
     m_BusyLamps.reserve(users.size());
-    m_SearchTexts.reserve(users.size());
+    m_SearchTextEnds.reserve(users.size());
     for (int i = 0; i < users.size(); ++i) {
         const DirectoryUser& user = users.at(i);
         m_Index.insert(user.id, i);
         m_Presence.append(Presence { user.presence, user.statusText });
         m_BusyLamps.append(qint8(initialBusyLamp(user)));
-        m_SearchTexts.append(searchTextOf(user));
+        m_SearchText += searchTextOf(user);
+        m_SearchText += char(FieldSeparator.unicode());
+        m_SearchTextEnds.append(m_SearchText.size());
         for (const QString& address : { user.jid, withoutSipScheme(user.sipUri) })
             m_ByAddress.add(address.toCaseFolded(), i);
         for (const QString* number : { &user.workPhone, &user.mobilePhone, &user.homePhone, &user.extension })
             m_ByNumber.add(*number, i);
     }
+    m_SearchText.squeeze();
     m_ByAddress.seal();
     m_ByNumber.seal();
 }
@@ -108,11 +113,17 @@ QList<DirectoryUser> Directory::search(const QString& text, int limit) const
     const QString folded = text.trimmed().toCaseFolded();
     if (folded.isEmpty() || folded.contains(FieldSeparator))
         return result;
-    const QByteArray needle = folded.toUtf8();
+    const QByteArrayMatcher needle(folded.toUtf8());
     const QList<DirectoryUser>& users = m_Store.data().directory;
-    for (int i = 0; i < users.size() && (limit < 0 || result.size() < limit); ++i) {
-        if (m_SearchTexts.at(i).contains(needle))
-            result.append(users.at(i));
+    int from = 0;
+    while (limit < 0 || result.size() < limit) {
+        const int found = needle.indexIn(m_SearchText, from);
+        if (found < 0)
+            break;
+        // The needle holds no separator, so the match lies within the text of the user it starts in.
+        const auto end = std::upper_bound(m_SearchTextEnds.cbegin(), m_SearchTextEnds.cend(), found);
+        result.append(users.at(int(end - m_SearchTextEnds.cbegin())));
+        from = *end;
     }
     return result;
 }

@@ -62,10 +62,13 @@ private:
     // them, so a lookup by address does not walk the directory.
     FirstPositionIndex m_ByAddress;
     FirstPositionIndex m_ByNumber;
-    // By position in the directory: each user's searched fields, case-folded, as UTF-8 and joined
-    // by a separator no text holds, so a search compares one folded text per user; a field that
-    // another of them holds whole is left out, as it cannot find anyone the other does not.
-    QVector<QByteArray> m_SearchTexts;
+    // Each user's searched fields, case-folded, as UTF-8 and joined by a separator no text holds,
+    // so a search looks through one folded text; a field that another of them holds whole is left
+    // out, as it cannot find anyone the other does not. The users' texts follow one another in
+    // directory order in one block, each closed by the separator (a block per user would be an
+    // allocation per user); m_SearchTextEnds holds where each one ends.
+    QByteArray m_SearchText;
+    QVector<int> m_SearchTextEnds;
     QVector<Presence> m_Presence;
     QVector<qint8> m_BusyLamps;
     QHash<QString, QString> m_BusyLampCallers;
