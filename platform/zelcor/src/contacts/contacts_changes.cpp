@@ -80,7 +80,7 @@ bool Contacts::addContact(IContact* contact, bool, bool notify)
         if (!id)
             ZELCOR_LOG_WARNING << "The server refused the contact: " << error;
         else if (adopt)
-            m_Temporary.remove(stored.directoryId);
+            m_Temporary.take(stored.directoryId);
     });
     return true;
 }

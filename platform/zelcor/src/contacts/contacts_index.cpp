@@ -25,10 +25,9 @@ void Contacts::index(IContact* contact)
 
 void Contacts::unindex(IContact* contact)
 {
-    auto removeIfSame = [contact](QHash<QString, IContact*>& hash, const QString& key) {
-        auto found = hash.find(key);
-        if (found != hash.end() && found.value() == contact)
-            hash.erase(found);
+    auto removeIfSame = [contact](Utils::FlatHash<QString, IContact*>& index, const QString& key) {
+        if (index.value(key) == contact)
+            index.take(key);
     };
     if (m_ById.value(contact->id()) == contact)
         m_ById.remove(contact->id());
@@ -117,9 +116,8 @@ void Contacts::forget(IContact* contact)
     // The contact is still whole here, so each index is looked up by the contact's own keys
     // instead of being walked entry by entry for every contact that goes.
     unindex(contact);
-    const auto temporary = m_Temporary.find(contact->key());
-    if (temporary != m_Temporary.end() && temporary.value() == contact)
-        m_Temporary.erase(temporary);
+    if (m_Temporary.value(contact->key()) == contact)
+        m_Temporary.take(contact->key());
     if (isStored(contact)) {
         contact->m_Stored = false;
         m_Roster.removeOne(contact);

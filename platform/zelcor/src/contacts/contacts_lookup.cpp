@@ -38,8 +38,8 @@ bool sameNumber(const IContact* contact, const QString& number)
 
 // The contact stored under `key`: most keys are the directory id, and those contacts are held by
 // that index only (see Contacts::index).
-IContact* keyed(
-    const QHash<QString, IContact*>& byKey, const QHash<QString, IContact*>& byDirectoryId, const QString& key)
+IContact* keyed(const Utils::FlatHash<QString, IContact*>& byKey,
+    const Utils::FlatHash<QString, IContact*>& byDirectoryId, const QString& key)
 {
     if (IContact* stored = byKey.value(key))
         return stored;

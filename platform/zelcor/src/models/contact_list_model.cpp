@@ -115,7 +115,7 @@ void ContactListModel::remove(const IContact* contact)
         return;
     beginRemoveRows(QModelIndex(), row, row);
     m_Contacts.removeAt(row);
-    m_Rows.remove(contact);
+    m_Rows.take(contact);
     reindexFrom(row);
     endRemoveRows();
 }

@@ -8,6 +8,7 @@
 // (tests, an empty session) keeps what it is given, locally.
 
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/utils/flat_hash.h"
 #include "zelcor/utils/shared_pointer.h"
 
 #include <QHash>
@@ -202,10 +203,10 @@ private:
     IContact* m_Own = nullptr;
     QList<IContact*> m_Roster;
     QHash<int, IContact*> m_ById;
-    QHash<QString, IContact*> m_ByKey;
-    QHash<QString, IContact*> m_ByJid; // bare address, lower case
-    QHash<QString, IContact*> m_ByDirectoryId;
-    QHash<QString, IContact*> m_Temporary; // by key: directory id or address
+    Utils::FlatHash<QString, IContact*> m_ByKey;
+    Utils::FlatHash<QString, IContact*> m_ByJid; // bare address, lower case
+    Utils::FlatHash<QString, IContact*> m_ByDirectoryId;
+    Utils::FlatHash<QString, IContact*> m_Temporary; // by key: directory id or address
     QHash<int, IGroup*> m_Groups;
     QList<int> m_GroupOrder;
     QList<IContact*> m_Requests; // people waiting for an answer to their presence request

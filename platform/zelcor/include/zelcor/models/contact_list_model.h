@@ -5,6 +5,7 @@
 
 #include "zelcor/models/contact_roles.h"
 #include "zelcor/models/contact_source.h"
+#include "zelcor/utils/flat_hash.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -52,7 +53,7 @@ private:
 
     Rule m_Belongs;
     QList<Contacts::IContact*> m_Contacts;
-    QHash<const Contacts::IContact*, int> m_Rows;
+    Utils::FlatHash<const Contacts::IContact*, int> m_Rows;
 };
 
 } // namespace Models

@@ -8,7 +8,7 @@
 
 #include "simulation/data/enum_names.h"
 #include "simulation/data/json_reader.h"
-#include "simulation/data/text_set.h"
+#include "zelcor/utils/flat_hash.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -102,7 +102,8 @@ template <typename Record>
 QList<Record> readList(const Table<Record>& table, Reading& reading, const QJsonArray& list, const QString& path)
 {
     QList<Record> records;
-    std::vector<TextSet> seen(table.fields.size());
+    // One table each, not a node per value: see FlatHash.
+    std::vector<Utils::FlatHash<QString, bool>> seen(table.fields.size());
     for (int i = 0; i < list.size(); ++i) {
         const QString at = JsonReader::index(path, i);
         if (!list.at(i).isObject()) {
@@ -124,7 +125,7 @@ QList<Record> readList(const Table<Record>& table, Reading& reading, const QJson
             continue;
         for (std::size_t f = 0; f < table.fields.size(); ++f) {
             if (!table.fields[f].duplicate.isEmpty())
-                seen[f].insert(table.fields[f].text(record));
+                seen[f].insert(table.fields[f].text(record), true);
         }
         records.append(record);
     }

@@ -7,7 +7,7 @@
 // or one a reader reports with reject(), breaks the record being read: the list reader leaves that
 // record out (see field_table.h).
 
-#include "simulation/data/text_set.h"
+#include "zelcor/utils/flat_hash.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -65,7 +65,7 @@ private:
     QString shared(const QString& text);
 
     QStringList m_Problems;
-    TextSet m_Texts;
+    Utils::FlatHash<QString, bool> m_Texts;
     bool m_Rejected = false;
     QDateTime m_Now = QDateTime::currentDateTimeUtc();
 };
