@@ -47,6 +47,20 @@ private:
         ChatModel* messages = messagesOf(Alice);
         return messages->index(messages->rowCount() - 1).data(ChatModel::TextRole).toString();
     }
+    // Sends `text` from Alice until the chat holds `count` messages, and gives the last one's text.
+    // Until the server has seen a dropped or broken stream's end, it may still route a message to
+    // that stream: the message goes again until one arrives.
+    QString sendUntilShown(const QString& text, int count)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (!m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), text))
+                return QStringLiteral("<not sent>");
+            if (QTest::qWaitFor(
+                    [this, count] { return messagesOf(Alice) && messagesOf(Alice)->rowCount() >= count; }, 2000))
+                break;
+        }
+        return lastOfAlice(count);
+    }
 
 private slots:
     void init()
@@ -108,8 +122,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(host->connectedClients().size(), 1, Timeout);
             QVERIFY(!states.contains(SubSession::None));
             const QString text = QStringLiteral("after drop %1").arg(drop);
-            QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), text));
-            QCOMPARE(lastOfAlice(drop), text);
+            QCOMPARE(sendUntilShown(text, drop), text);
         }
     }
 
@@ -139,14 +152,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(states.contains(SubSession::Reconnecting), 45000);
         QTRY_COMPARE_WITH_TIMEOUT(xmpp()->getState(), SubSession::Connected, Timeout);
         QTRY_COMPARE_WITH_TIMEOUT(host->connectedClients().size(), 1, Timeout);
-        // Until the server has seen the broken stream's end, it may still route a message to it:
-        // the message goes again until one arrives.
-        bool arrived = false;
-        for (int attempt = 0; attempt < 10 && !arrived; ++attempt) {
-            QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("back")));
-            arrived = QTest::qWaitFor([this] { return messagesOf(Alice) && messagesOf(Alice)->rowCount() > 0; }, 2000);
-        }
-        QCOMPARE(lastOfAlice(1), QStringLiteral("back"));
+        QCOMPARE(sendUntilShown(QStringLiteral("back"), 1), QStringLiteral("back"));
     }
 
     // Signed out, a drop is not answered; stopping while the sign-in waits ends it too.
