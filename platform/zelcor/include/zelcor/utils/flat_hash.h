@@ -58,7 +58,16 @@ private:
     static bool isFree(const Key& key) { return key == Key(); }
 
     int mask() const { return int(m_Slots.size()) - 1; }
-    int home(const Key& key) const { return int(qHash(key)) & mask(); }
+    // The hash's bits mixed, so that keys differing in high bits only (pointers, which are aligned)
+    // still spread over the table's low bits.
+    int home(const Key& key) const
+    {
+        uint hash = qHash(key);
+        hash ^= hash >> 16;
+        hash *= 0x45d9f3bu;
+        hash ^= hash >> 16;
+        return int(hash) & mask();
+    }
     // The slot holding `key`, or the free slot where it would go.
     int probe(const Key& key) const
     {
