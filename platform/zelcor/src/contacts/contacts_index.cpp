@@ -11,6 +11,17 @@
 namespace Zelcor {
 namespace Contacts {
 
+namespace {
+
+// Removes `key` from `index` when it stands for `contact`: another contact may have taken it since.
+void removeIfHeld(Utils::FlatHash<QString, IContact*>& index, const QString& key, const IContact* contact)
+{
+    if (index.value(key) == contact)
+        index.take(key);
+}
+
+} // namespace
+
 void Contacts::index(IContact* contact)
 {
     m_ById.insert(contact->id(), contact);
@@ -25,15 +36,11 @@ void Contacts::index(IContact* contact)
 
 void Contacts::unindex(IContact* contact)
 {
-    auto removeIfSame = [contact](Utils::FlatHash<QString, IContact*>& index, const QString& key) {
-        if (index.value(key) == contact)
-            index.take(key);
-    };
     if (m_ById.value(contact->id()) == contact)
         m_ById.remove(contact->id());
-    removeIfSame(m_ByKey, contact->key());
-    removeIfSame(m_ByJid, Utils::bareJid(contact->jid()));
-    removeIfSame(m_ByDirectoryId, contact->directoryId());
+    removeIfHeld(m_ByKey, contact->key(), contact);
+    removeIfHeld(m_ByJid, Utils::bareJid(contact->jid()), contact);
+    removeIfHeld(m_ByDirectoryId, contact->directoryId(), contact);
 }
 
 void Contacts::storeContact(IContact* contact)
@@ -116,8 +123,7 @@ void Contacts::forget(IContact* contact)
     // The contact is still whole here, so each index is looked up by the contact's own keys
     // instead of being walked entry by entry for every contact that goes.
     unindex(contact);
-    if (m_Temporary.value(contact->key()) == contact)
-        m_Temporary.take(contact->key());
+    removeIfHeld(m_Temporary, contact->key(), contact);
     if (isStored(contact)) {
         contact->m_Stored = false;
         m_Roster.removeOne(contact);

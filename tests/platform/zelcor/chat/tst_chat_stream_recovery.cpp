@@ -38,11 +38,16 @@ private:
         Zelcor::Controllers::XmppChat* chat = m_Chat->chats()->getChat(jid);
         return chat ? chat->getChatModel() : nullptr;
     }
+    // Whether the chat with Alice holds `count` messages, after waiting up to `timeout` ms.
+    bool aliceHolds(int count, int timeout) const
+    {
+        return QTest::qWaitFor(
+            [this, count] { return messagesOf(Alice) && messagesOf(Alice)->rowCount() >= count; }, timeout);
+    }
     // Waits until the chat with Alice holds `count` messages; the last one's text.
     QString lastOfAlice(int count) const
     {
-        if (!QTest::qWaitFor(
-                [this, count] { return messagesOf(Alice) && messagesOf(Alice)->rowCount() >= count; }, Timeout))
+        if (!aliceHolds(count, Timeout))
             return QStringLiteral("<no message %1>").arg(count);
         ChatModel* messages = messagesOf(Alice);
         return messages->index(messages->rowCount() - 1).data(ChatModel::TextRole).toString();
@@ -55,8 +60,7 @@ private:
         for (int attempt = 0; attempt < 10; ++attempt) {
             if (!m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), text))
                 return QStringLiteral("<not sent>");
-            if (QTest::qWaitFor(
-                    [this, count] { return messagesOf(Alice) && messagesOf(Alice)->rowCount() >= count; }, 2000))
+            if (aliceHolds(count, 2000))
                 break;
         }
         return lastOfAlice(count);
