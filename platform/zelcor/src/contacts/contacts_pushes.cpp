@@ -42,8 +42,10 @@ void Contacts::connectServer()
 
 void Contacts::fillFromServer(IContact* contact, const Simulation::Contact& stored) const
 {
-    const Simulation::DirectoryUser user
-        = stored.directoryId.isEmpty() ? Simulation::DirectoryUser() : m_Server->directory().user(stored.directoryId);
+    static const Simulation::DirectoryUser nobody;
+    const Simulation::DirectoryUser* inDirectory
+        = stored.directoryId.isEmpty() ? nullptr : m_Server->directory().held(stored.directoryId);
+    const Simulation::DirectoryUser& user = inDirectory ? *inDirectory : nobody;
     contact->setId(stored.id);
     contact->setKey(keyOf(stored));
     contact->setReadOnly(false);
@@ -71,15 +73,18 @@ void Contacts::fillPresence(IContact* contact) const
         contact->setPresenceData(presence);
     }
     presence->setAvatarSource(contact->key(), contact->displayName());
-    if (contact->directoryId().isEmpty()) {
+    const QString directoryId = contact->directoryId();
+    if (directoryId.isEmpty()) {
         presence->setInternalPresence(Presence::PresenceState::Unknown);
         return;
     }
-    presence->setAvatarPicture(m_Server->directory().user(contact->directoryId()).picture);
-    const Simulation::Presence known = m_Server->directory().presence(contact->directoryId());
+    const Simulation::Directory& directory = m_Server->directory();
+    const Simulation::DirectoryUser* user = directory.held(directoryId);
+    presence->setAvatarPicture(user ? user->picture : QString());
+    const Simulation::Presence known = directory.presence(directoryId);
     presence->applyServerPresence(known.state, known.statusText);
     contact->setPresenceSubscribed(true);
-    const int lamp = m_Server->directory().busyLampState(contact->directoryId());
+    const int lamp = directory.busyLampState(directoryId);
     contact->setBlfState(IContact::BlfState(lamp));
 }
 

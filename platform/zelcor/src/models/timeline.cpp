@@ -11,6 +11,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
+
 namespace Zelcor {
 namespace Models {
 
@@ -147,6 +150,7 @@ void Timeline::synchronise()
         return;
     // One pass over the server's lists; the counts are told once at the end.
     m_Synchronising = true;
+    m_Filling = m_Entries.isEmpty();
     QSet<QString> present;
     const QList<Simulation::HistoryEntry> history = m_Server->records().history(m_Account);
     for (const Simulation::HistoryEntry& held : history) {
@@ -160,6 +164,15 @@ void Timeline::synchronise()
         for (const Simulation::Voicemail& held : voicemails) {
             present.insert(timelineId(held));
             apply(held);
+        }
+    }
+    if (m_Filling) {
+        m_Filling = false;
+        std::stable_sort(m_Arriving.begin(), m_Arriving.end(), before);
+        if (!m_Arriving.isEmpty()) {
+            beginInsertRows(QModelIndex(), 0, m_Arriving.size() - 1);
+            m_Entries = std::exchange(m_Arriving, {});
+            endInsertRows();
         }
     }
     const QList<TimelineEntry*> entries = m_Entries;
@@ -222,6 +235,13 @@ void Timeline::apply(const Simulation::Voicemail& held)
 
 void Timeline::place(TimelineEntry* entry)
 {
+    if (m_Filling) {
+        if (!m_ById.contains(entry->id())) {
+            adopt(entry);
+            m_Arriving.append(entry);
+        }
+        return;
+    }
     const int row = m_Entries.indexOf(entry);
     if (row >= 0) {
         const bool inOrder = (row == 0 || !before(entry, m_Entries.at(row - 1)))
@@ -236,13 +256,7 @@ void Timeline::place(TimelineEntry* entry)
         m_Entries.removeAt(row);
         endRemoveRows();
     } else {
-        m_ById.insert(entry->id(), entry);
-        entry->setParent(nullptr);
-        entry->setContacts(m_Contacts);
-        connect(entry, &TimelineEntry::seenRequested, this, [this, entry] {
-            if (entry->hasNewComms() && entry->type() != TimelineEntry::Voicemail)
-                setHistorySeen(entry->type(), { serverIdOf(entry->id()) });
-        });
+        adopt(entry);
     }
     const int target = insertRow(entry);
     beginInsertRows(QModelIndex(), target, target);
@@ -250,6 +264,17 @@ void Timeline::place(TimelineEntry* entry)
     endInsertRows();
     if (!m_Synchronising)
         updateCounts();
+}
+
+void Timeline::adopt(TimelineEntry* entry)
+{
+    m_ById.insert(entry->id(), entry);
+    entry->setParent(nullptr);
+    entry->setContacts(m_Contacts);
+    connect(entry, &TimelineEntry::seenRequested, this, [this, entry] {
+        if (entry->hasNewComms() && entry->type() != TimelineEntry::Voicemail)
+            setHistorySeen(entry->type(), { serverIdOf(entry->id()) });
+    });
 }
 
 int Timeline::insertRow(const TimelineEntry* entry) const

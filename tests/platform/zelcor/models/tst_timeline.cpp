@@ -65,6 +65,7 @@ private:
     QScopedPointer<Zelcor::Contacts::Contacts> m_Contacts;
     QScopedPointer<Timeline> m_Timeline;
     QScopedPointer<QAbstractItemModelTester> m_Tester;
+    QScopedPointer<QSignalSpy> m_Inserted; // the timeline's insertions since it was made
 
     Zelcor::Simulation::Server* server() const { return m_Simulated->server(); }
 
@@ -79,6 +80,7 @@ private:
             Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>(m_Contacts.data()), vvmType, chatEnabled));
         m_Tester.reset(
             new QAbstractItemModelTester(m_Timeline.data(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+        m_Inserted.reset(new QSignalSpy(m_Timeline.data(), &QAbstractItemModel::rowsInserted));
         if (m_Timeline->rowCount() != 0)
             return false; // the answer comes later
         return QTest::qWaitFor([this, rows] { return m_Timeline->rowCount() == rows; });
@@ -89,6 +91,7 @@ private:
 private slots:
     void cleanup()
     {
+        m_Inserted.reset();
         m_Tester.reset();
         m_Timeline.reset();
         m_Contacts.reset();
@@ -99,6 +102,8 @@ private slots:
     {
         QVERIFY(loaded());
         QCOMPARE(idsOf(*m_Timeline), AllIds);
+        // The first answer, in the server's order, becomes the sorted rows in one insertion.
+        QCOMPARE(m_Inserted->count(), 1);
         QCOMPARE(m_Timeline->newCallsCount(), 1);
         QCOMPARE(m_Timeline->newChatsCount(), 1);
         QCOMPARE(m_Timeline->unreadVoiceMailsCount(), 2);

@@ -105,6 +105,8 @@ private:
     void apply(const Simulation::Voicemail& held);
     void removeEntry(const QString& id);
     void place(TimelineEntry* entry);
+    // Takes in an entry new to the timeline: indexed, parented and connected, not yet a row.
+    void adopt(TimelineEntry* entry);
     int insertRow(const TimelineEntry* entry) const;
     void connectVoicemail(TimelineEntryVoiceMail* entry, int serverId);
     void setVoicemailsRead(const QList<int>& ids, bool read);
@@ -122,6 +124,10 @@ private:
     QList<TimelineEntry*> m_Entries; // newest first; owned
     QHash<QString, TimelineEntry*> m_ById; // the same entries by id
     bool m_Synchronising = false; // counts are told once after a whole pass
+    // While the first pass fills an empty timeline, its entries gather here unsorted and become
+    // rows in one insertion: an insertion per entry would have the views follow each one.
+    QList<TimelineEntry*> m_Arriving;
+    bool m_Filling = false;
     int m_NewChats = 0;
     int m_NewCalls = 0;
     int m_UnreadVoiceMails = 0;

@@ -77,7 +77,7 @@ Directory::Directory(const ServerStore& store, QObject* parent)
     m_ByNumber.seal();
 }
 
-QList<DirectoryUser> Directory::users() const
+const QList<DirectoryUser>& Directory::users() const
 {
     return m_Store.data().directory;
 }
@@ -89,8 +89,14 @@ int Directory::size() const
 
 DirectoryUser Directory::user(const QString& id) const
 {
+    const DirectoryUser* found = held(id);
+    return found ? *found : DirectoryUser();
+}
+
+const DirectoryUser* Directory::held(const QString& id) const
+{
     const auto index = m_Index.constFind(id);
-    return index == m_Index.constEnd() ? DirectoryUser() : m_Store.data().directory.at(index.value());
+    return index == m_Index.constEnd() ? nullptr : &m_Store.data().directory.at(index.value());
 }
 
 DirectoryUser Directory::find(const QString& address) const

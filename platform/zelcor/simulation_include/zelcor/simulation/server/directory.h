@@ -22,10 +22,14 @@ class Directory : public QObject
 public:
     explicit Directory(const ServerStore& store, QObject* parent = nullptr);
 
-    QList<DirectoryUser> users() const;
+    // A reference, so that a loop over the users does not copy them all.
+    const QList<DirectoryUser>& users() const;
     int size() const;
     bool contains(const QString& id) const { return m_Index.contains(id); }
     DirectoryUser user(const QString& id) const;
+    // The user as the directory holds it, or null: for reading a few fields without a copy, before
+    // the directory's data next changes.
+    const DirectoryUser* held(const QString& id) const;
     // The user whose id, chat address, SIP address or a number is `address`; empty id when none.
     DirectoryUser find(const QString& address) const;
     // Users whose names, id, addresses or numbers contain `text` (case-insensitive), at most
