@@ -96,6 +96,25 @@ private slots:
         QCOMPARE(Zelcor::Simulation::Driver::instance()->server()->recorder()->requests("roster requested").size(), 1);
     }
 
+    // The roster's fields are read while its answer is on its way; a contact the server changes
+    // meanwhile arrives as it is then.
+    void contactChangedWhileTheRosterIsOnItsWay()
+    {
+        Fixture::ClientFixture fixture(Fixture::contactsServiceData());
+        QVERIFY(fixture.initialize() && fixture.reachSignedOut());
+        auto* driver = Zelcor::Simulation::Driver::instance();
+        QObject::connect(
+            driver->server()->recorder(), &Zelcor::Simulation::Recorder::recorded, [driver](const QString& kind) {
+                if (kind == QLatin1String("roster requested"))
+                    QVERIFY(driver->renameContact("demo", 2, "Robert Baker"));
+            });
+        QVERIFY(fixture.signIn("demo", "demo"));
+        Contacts* contacts = fixture.client()->currentSession()->contactsManager().data();
+        QTRY_COMPARE(contacts->count(), 3);
+        QCOMPARE(contacts->getContact(2)->displayName(), QStringLiteral("Robert Baker"));
+        QCOMPARE(contacts->getContact(1)->displayName(), QStringLiteral("Alice Archer"));
+    }
+
     // A contact's details: merged or replaced, read back by key and as a map, unchanged details
     // telling nobody; its offer of actions changes with them for whoever watches it.
     void detailsMergeReplaceAndChangeTheOffer()

@@ -1,6 +1,7 @@
 #include "zelcor/contacts/contacts.h"
 
 #include "contacts/directory_properties.h"
+#include "contacts/roster_preparation.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/models/contact_list_model.h"
@@ -65,6 +66,8 @@ void Contacts::requestRoster()
         ZELCOR_LOG_WARNING << "No server to ask for the roster";
         return;
     }
+    m_RosterPreparation
+        = std::make_unique<RosterPreparation>(m_Server->contacts().contacts(m_Account), m_Server->directory().users());
     record(QStringLiteral("roster requested"), {});
     Simulation::Clock::later(this, [this] { loadRoster(); });
 }

@@ -4,13 +4,15 @@
 
 #include "zelcor/contacts/contacts.h"
 
-#include "contacts/directory_properties.h"
+#include "contacts/roster_preparation.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/groups.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
+
+#include <utility>
 
 namespace Zelcor {
 namespace Contacts {
@@ -42,24 +44,16 @@ void Contacts::connectServer()
 
 void Contacts::fillFromServer(IContact* contact, const Simulation::Contact& stored) const
 {
-    static const Simulation::DirectoryUser nobody;
-    const Simulation::DirectoryUser* inDirectory
+    const Simulation::DirectoryUser* user
         = stored.directoryId.isEmpty() ? nullptr : m_Server->directory().held(stored.directoryId);
-    const Simulation::DirectoryUser& user = inDirectory ? *inDirectory : nobody;
+    fillFromServer(contact, stored, storedContactFields(stored, user));
+}
+
+void Contacts::fillFromServer(IContact* contact, const Simulation::Contact& stored, ContactFields fields) const
+{
     contact->setId(stored.id);
     contact->setKey(keyOf(stored));
     contact->setReadOnly(false);
-    // The contact's own details win over the directory's.
-    ContactFields fields = directoryFields(user);
-    const std::pair<Properties::Key, const QString&> own[] = { { Properties::DisplayName, stored.displayName },
-        { Properties::FirstName, stored.firstName }, { Properties::LastName, stored.lastName },
-        { Properties::Jid, stored.jid }, { Properties::WorkPhone, stored.workPhone },
-        { Properties::MobilePhone, stored.mobilePhone }, { Properties::Email, stored.email } };
-    for (const auto& detail : own) {
-        if (!detail.second.isEmpty())
-            fields.insert(detail.first, detail.second);
-    }
-    fields.insert(Properties::Uid, stored.directoryId);
     contact->setFields(std::move(fields));
     contact->setFavourite(stored.favourite);
     contact->setGroupIds(stored.groupIds);
@@ -106,12 +100,20 @@ void Contacts::loadRoster()
             storeGroup(new IGroup(group.id, group.name, this));
     }
     const QList<Simulation::Contact> stored = m_Server->contacts().contacts(m_Account);
+    RosterPreparation::Fields prepared;
+    if (m_RosterPreparation)
+        prepared = std::exchange(m_RosterPreparation, nullptr)->takeFieldsOf(stored);
+    const bool isPrepared = prepared.size() == size_t(stored.size());
     m_Roster.reserve(stored.size());
-    for (const Simulation::Contact& record : stored) {
+    for (int i = 0; i < stored.size(); ++i) {
+        const Simulation::Contact& record = stored.at(i);
         if (m_ById.contains(record.id))
             continue;
         auto* contact = new IContact(this);
-        fillFromServer(contact, record);
+        if (isPrepared)
+            fillFromServer(contact, record, std::move(prepared[size_t(i)]));
+        else
+            fillFromServer(contact, record);
         fillPresence(contact);
         storeContact(contact);
     }

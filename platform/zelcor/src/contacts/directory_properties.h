@@ -14,9 +14,9 @@
 namespace Zelcor {
 namespace Contacts {
 
-inline ContactFields directoryFields(const Simulation::DirectoryUser& user)
+// Adds the user's details to `fields`.
+inline void addDirectoryFields(ContactFields& fields, const Simulation::DirectoryUser& user)
 {
-    ContactFields fields;
     const std::pair<Properties::Key, const QString&> details[] = { { Properties::DisplayName, user.displayName },
         { Properties::FirstName, user.firstName }, { Properties::LastName, user.lastName },
         { Properties::Jid, user.jid }, { Properties::Uri, user.sipUri }, { Properties::WorkPhone, user.workPhone },
@@ -29,9 +29,15 @@ inline ContactFields directoryFields(const Simulation::DirectoryUser& user)
         { Properties::ConfId, user.conferenceId }, { Properties::Uid, user.id },
         { Properties::BlfAddress, user.extension.isEmpty() ? user.sipUri : user.extension } };
     // And the few a stored contact adds.
-    fields.reserveTexts(int(std::size(details)) + 2);
+    fields.reserveTexts(fields.size() + int(std::size(details)) + 2);
     for (const auto& detail : details)
         fields.insert(detail.first, detail.second);
+}
+
+inline ContactFields directoryFields(const Simulation::DirectoryUser& user)
+{
+    ContactFields fields;
+    addDirectoryFields(fields, user);
     return fields;
 }
 

@@ -21,6 +21,7 @@
 
 using Fixture::Alice;
 using Fixture::ChatFixture;
+using Fixture::Echo;
 using Zelcor::Services::Xmpp::ChatRoster;
 using Zelcor::Sessions::SubSession;
 
@@ -72,17 +73,26 @@ private slots:
         QVERIFY(!m_Chat->chats()->getCreateChat(NewPeer));
     }
 
-    // A name XML cannot carry comes replaced, and the stream and the rest of the roster stay.
+    // A name XML cannot carry comes replaced, one with markup characters as it is, and the stream
+    // and the rest of the roster stay.
     void anUnencodableNameArrivesReplaced()
     {
         Zelcor::Simulation::ServiceData data = Zelcor::Simulation::DataLoader::builtIn();
-        const auto alice = std::find_if(data.directory.begin(), data.directory.end(),
-            [](const Zelcor::Simulation::DirectoryUser& user) { return Zelcor::Utils::bareJid(user.jid) == Alice; });
-        QVERIFY(alice != data.directory.end());
+        auto userOf = [&data](const QString& jid) {
+            return std::find_if(
+                data.directory.begin(), data.directory.end(), [&jid](const Zelcor::Simulation::DirectoryUser& user) {
+                    return Zelcor::Utils::bareJid(user.jid) == jid;
+                });
+        };
+        const auto alice = userOf(Alice);
+        const auto echo = userOf(Echo);
+        QVERIFY(alice != data.directory.end() && echo != data.directory.end());
         alice->displayName = QStringLiteral("Alice ") + QChar(0xD800);
+        echo->displayName = QStringLiteral("Echo & \"Sons\" <Ltd> 'n' Co");
         m_Chat.reset(new ChatFixture(data));
         QVERIFY(m_Chat->connect());
         QCOMPARE(roster()->name(Alice), QStringLiteral("Alice ") + QChar(QChar::ReplacementCharacter));
+        QCOMPARE(roster()->name(Echo), QStringLiteral("Echo & \"Sons\" <Ltd> 'n' Co"));
         QVERIFY(roster()->bareJids().size() > 2);
         QCOMPARE(xmpp()->getState(), SubSession::Connected);
     }

@@ -30,6 +30,12 @@ public:
     int size() const { return int(m_Texts.size() + m_Others.size()); }
     // Room for `texts` texts, so that filling a contact's details allocates once.
     void reserveTexts(int texts) { m_Texts.reserve(size_t(texts)); }
+    // Empties them, keeping the room: a scratch set filled again and again allocates once.
+    void clear()
+    {
+        m_Texts.clear();
+        m_Others.clear();
+    }
     // Gives back what the inserts left over.
     void squeeze()
     {

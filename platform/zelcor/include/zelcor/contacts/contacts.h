@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QVariant>
 
+#include <memory>
+
 class QAbstractItemModel;
 
 namespace Zelcor {
@@ -38,6 +40,7 @@ struct Contact;
 namespace Contacts {
 
 class IGroup;
+class RosterPreparation;
 
 class Contacts : public QObject
 {
@@ -169,7 +172,10 @@ private:
     // An answered request leaves the server's list.
     void forgetPresenceRequest(const IContact* contact);
     // Fills a contact from the server's record of it.
+    // The contact takes the stored record's id, key and groups, and its fields: those given, else
+    // the ones read from the record and its directory user.
     void fillFromServer(IContact* contact, const Simulation::Contact& stored) const;
+    void fillFromServer(IContact* contact, const Simulation::Contact& stored, ContactFields fields) const;
     void fillPresence(IContact* contact) const;
 
     // contacts_index.cpp
@@ -195,6 +201,8 @@ private:
 
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
+    // The fields of the roster asked for, read meanwhile in a worker.
+    std::unique_ptr<RosterPreparation> m_RosterPreparation;
     const Configuration::Config* m_Config = nullptr;
     QPointer<Controllers::IPresenceController> m_Presence;
     bool m_RosterReceived = false;

@@ -12,8 +12,7 @@
 #include <QXmppRosterIq.h>
 #include <QXmppServer.h>
 #include <QXmppVCardIq.h>
-
-#include <utility>
+#include <QtConcurrent>
 
 namespace Zelcor {
 namespace Simulation {
@@ -24,47 +23,17 @@ const QString WorldResource = QStringLiteral("world");
 // How long one turn of the event loop may spend sending initial presence.
 const int InitialPresenceBudgetMs = 4;
 
-// The roster answer, written straight from the directory: every user with a chat address but the
-// account's own, each as an item of mutual subscription. Thousands of users need no item objects,
-// and as its text is made encodable here the answer is written once.
-class RosterAnswer : public QXmppIq
-{
-public:
-    RosterAnswer(QList<DirectoryUser> users, const QString& ownId)
-        : m_Users(std::move(users))
-        , m_OwnId(ownId)
-    { }
-
-protected:
-    void toXmlElementFromChild(QXmlStreamWriter* writer) const override
-    {
-        writer->writeStartElement(QStringLiteral("query"));
-        writer->writeDefaultNamespace(QStringLiteral("jabber:iq:roster"));
-        for (const DirectoryUser& user : m_Users) {
-            if (user.id == m_OwnId || user.jid.isEmpty())
-                continue;
-            writer->writeStartElement(QStringLiteral("item"));
-            writer->writeAttribute(QStringLiteral("jid"), encodableXmlText(Zelcor::Utils::bareJid(user.jid)));
-            if (!user.displayName.isEmpty())
-                writer->writeAttribute(QStringLiteral("name"), encodableXmlText(user.displayName));
-            writer->writeAttribute(QStringLiteral("subscription"), QStringLiteral("both"));
-            writer->writeEndElement();
-        }
-        writer->writeEndElement();
-    }
-
-private:
-    QList<DirectoryUser> m_Users;
-    QString m_OwnId;
-};
 } // namespace
 
 DirectoryExtension::DirectoryExtension(XmppHost* host)
     : WorldExtension(host)
     , m_InitialPresence(InitialPresenceBudgetMs)
+    , m_PreparedItems(QtConcurrent::run([users = host->server()->directory().users()] { return RosterItems(users); }))
 {
     connect(&host->server()->directory(), &Directory::presenceChanged, this, &DirectoryExtension::pushPresence);
 }
+
+DirectoryExtension::~DirectoryExtension() = default;
 
 bool DirectoryExtension::handleStanza(const QDomElement& stanza)
 {
@@ -102,8 +71,35 @@ void DirectoryExtension::answerRoster(const QDomElement& stanza)
         replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::NotAllowed);
         return;
     }
-    RosterAnswer roster(world()->directory().users(), world()->accounts().account(account).directoryId);
-    replyEncodableResult(request, roster);
+    // The items written as the host started serve the first answer, waiting for the worker if it
+    // is not done yet; they are not kept, and a later answer writes its own.
+    RosterItems items;
+    if (!m_PreparedItems.isCanceled()) { // an empty future counts as cancelled
+        items = m_PreparedItems.result();
+        m_PreparedItems = QFuture<RosterItems>();
+    } else {
+        items = RosterItems(world()->directory().users());
+    }
+    const Directory& directory = world()->directory();
+    const QByteArray others = items.without(directory.positionOf(world()->accounts().account(account).directoryId));
+
+    // The answer's envelope, a reply turned round from the request, around the items.
+    QXmppIq envelope;
+    turnRound(request, envelope);
+    QByteArray answer;
+    QXmlStreamWriter writer(&answer);
+    writer.writeStartElement(QStringLiteral("iq"));
+    writer.writeAttribute(QStringLiteral("id"), envelope.id());
+    writer.writeAttribute(QStringLiteral("to"), envelope.to());
+    if (!envelope.from().isEmpty())
+        writer.writeAttribute(QStringLiteral("from"), envelope.from());
+    writer.writeAttribute(QStringLiteral("type"), QStringLiteral("result"));
+    writer.writeStartElement(QStringLiteral("query"));
+    writer.writeDefaultNamespace(QStringLiteral("jabber:iq:roster"));
+    writer.writeCharacters(QString()); // the start tag closed before the items
+    answer += others;
+    answer += QByteArrayLiteral("</query></iq>");
+    sendWritten(envelope.to(), answer);
 }
 
 void DirectoryExtension::answerVCard(const QDomElement& stanza)

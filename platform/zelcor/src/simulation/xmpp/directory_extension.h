@@ -3,8 +3,11 @@
 // is answered with the directory users' presence, later changes (Directory::presenceChanged) are
 // pushed, and a vCard request for a directory user is answered from the directory.
 
+#include "simulation/xmpp/roster_items.h"
 #include "simulation/xmpp/world_extension.h"
 #include "zelcor/utils/paced_queue.h"
+
+#include <QFuture>
 
 namespace Zelcor {
 namespace Simulation {
@@ -14,6 +17,7 @@ class DirectoryExtension : public WorldExtension
     Q_OBJECT
 public:
     explicit DirectoryExtension(XmppHost* host);
+    ~DirectoryExtension() override;
 
     QString extensionName() const override { return QStringLiteral("directory"); }
     bool handleStanza(const QDomElement& stanza) override;
@@ -27,6 +31,8 @@ private:
 
     // The initial presence of a large directory goes out a few milliseconds a turn.
     Utils::PacedQueue m_InitialPresence;
+    // The roster's items, written in a worker for the first answer.
+    QFuture<RosterItems> m_PreparedItems;
 };
 
 } // namespace Simulation

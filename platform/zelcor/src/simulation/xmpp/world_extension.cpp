@@ -2,12 +2,14 @@
 
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 
 #include "simulation/simulation_log.h"
 #include "simulation/xmpp/encodable_stanza.h"
 
 #include <QDomElement>
 #include <QXmppElement.h>
+#include <QXmppIncomingClient.h>
 #include <QXmppIq.h>
 #include <QXmppPresence.h>
 #include <QXmppServer.h>
@@ -53,10 +55,15 @@ void WorldExtension::replyResult(const QXmppIq& request, QXmppIq& reply)
     sendEncodable(server(), reply);
 }
 
-void WorldExtension::replyEncodableResult(const QXmppIq& request, QXmppIq& reply)
+bool WorldExtension::sendWritten(const QString& to, const QByteArray& xml)
 {
-    turnRound(request, reply);
-    server()->sendPacket(reply);
+    bool sent = false;
+    for (QXmppIncomingClient* stream : server()->findChildren<QXmppIncomingClient*>()) {
+        // A bare address reaches every stream of the account, as the server routes it.
+        if (stream->isConnected() && (stream->jid() == to || Zelcor::Utils::bareJid(stream->jid()) == to))
+            sent = stream->sendData(xml) || sent;
+    }
+    return sent;
 }
 
 void WorldExtension::replyError(

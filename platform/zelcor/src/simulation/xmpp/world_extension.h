@@ -27,16 +27,16 @@ protected:
     Recorder* recorder() const;
     // The account of the stanza's sender; empty (logged) when the sender is not signed in here.
     QString senderAccount(const QDomElement& stanza) const;
+    // `reply` gets the request's id and addresses turned round, as a result.
+    void turnRound(const QXmppIq& request, QXmppIq& reply) const;
     // `reply` gets the request's id and addresses turned round, and goes.
     void replyResult(const QXmppIq& request, QXmppIq& reply);
-    // The same for a reply that writes only encodable text itself (a large answer): it is written
-    // once, not first to check it.
-    void replyEncodableResult(const QXmppIq& request, QXmppIq& reply);
     void replyError(const QDomElement& request, QXmppStanza::Error::Type type, QXmppStanza::Error::Condition condition);
+    // A stanza written already (encodable, UTF-8), to the client stream of `to` (every stream of
+    // a bare address); false when none is connected.
+    bool sendWritten(const QString& to, const QByteArray& xml);
 
 private:
-    void turnRound(const QXmppIq& request, QXmppIq& reply) const;
-
     XmppHost* m_Host;
 };
 

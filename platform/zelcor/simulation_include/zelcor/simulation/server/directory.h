@@ -30,6 +30,8 @@ public:
     // The user as the directory holds it, or null: for reading a few fields without a copy, before
     // the directory's data next changes.
     const DirectoryUser* held(const QString& id) const;
+    // Where the user is in users(); -1 for an unknown id.
+    int positionOf(const QString& id) const { return m_Index.value(id, -1); }
     // The user whose id, chat address, SIP address or a number is `address`; empty id when none.
     DirectoryUser find(const QString& address) const;
     // Users whose names, id, addresses or numbers contain `text` (case-insensitive), at most
