@@ -2,6 +2,8 @@
 
 #include "zelcor/contacts/contacts.h"
 
+#include <QMetaMethod>
+
 namespace Zelcor {
 namespace Contacts {
 namespace {
@@ -41,7 +43,7 @@ void IContact::setFieldValue(int field, const QVariant& value)
 const ContactSortKeys& IContact::sortKeys() const
 {
     if (!m_SortKeys || m_SortKeys->furigana != furiganaSelected())
-        m_SortKeys = std::make_unique<const ContactSortKeys>(ContactSortKeys::of(*this));
+        m_SortKeys.emplace(ContactSortKeys::of(*this));
     return *m_SortKeys;
 }
 
@@ -85,11 +87,14 @@ bool IContact::setFields(ContactFields fields)
 {
     if (fields == m_Fields)
         return false;
-    const QString before = displayName();
+    // Only a contact someone watches is asked whether its name changed: not each of a roster's
+    // thousands as they are made.
+    const bool watched = isSignalConnected(QMetaMethod::fromSignal(&IContact::nameChanged));
+    const QString before = watched ? displayName() : QString();
     fields.squeeze();
     m_Fields = std::move(fields);
     m_SortKeys.reset();
-    if (displayName() != before)
+    if (watched && displayName() != before)
         emit nameChanged();
     emit modified();
     return true;

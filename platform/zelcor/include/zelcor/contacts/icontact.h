@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QVariant>
 
-#include <memory>
+#include <optional>
 
 namespace Zelcor {
 namespace Contacts {
@@ -240,7 +240,8 @@ private:
     bool m_Stored = false; // in its manager's roster (the manager's constant-time "is it stored")
     QList<int> m_GroupIds;
     BlfState m_BlfState = BlfUnknown;
-    mutable std::unique_ptr<const ContactSortKeys> m_SortKeys; // made on first use
+    // Made on first use; held here, as a sort reads them for every comparison.
+    mutable std::optional<ContactSortKeys> m_SortKeys;
 };
 
 using ContactPtr = Utils::SharedPointer<IContact>;
