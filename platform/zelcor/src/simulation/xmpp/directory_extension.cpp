@@ -87,16 +87,18 @@ void DirectoryExtension::answerRoster(const QDomElement& stanza)
     QXmppIq envelope;
     turnRound(request, envelope);
     QByteArray answer;
-    QXmlStreamWriter writer(&answer);
-    writer.writeStartElement(QStringLiteral("iq"));
-    writer.writeAttribute(QStringLiteral("id"), envelope.id());
-    writer.writeAttribute(QStringLiteral("to"), envelope.to());
-    if (!envelope.from().isEmpty())
-        writer.writeAttribute(QStringLiteral("from"), envelope.from());
-    writer.writeAttribute(QStringLiteral("type"), QStringLiteral("result"));
-    writer.writeStartElement(QStringLiteral("query"));
-    writer.writeDefaultNamespace(QStringLiteral("jabber:iq:roster"));
-    writer.writeCharacters(QString()); // the start tag closed before the items
+    {
+        QXmlStreamWriter writer(&answer);
+        writer.writeStartElement(QStringLiteral("iq"));
+        writer.writeAttribute(QStringLiteral("id"), envelope.id());
+        writer.writeAttribute(QStringLiteral("to"), envelope.to());
+        if (!envelope.from().isEmpty())
+            writer.writeAttribute(QStringLiteral("from"), envelope.from());
+        writer.writeAttribute(QStringLiteral("type"), QStringLiteral("result"));
+        writer.writeStartElement(QStringLiteral("query"));
+        writer.writeDefaultNamespace(QStringLiteral("jabber:iq:roster"));
+        writer.writeCharacters(QString()); // the start tag closed before the items
+    }
     answer += others;
     answer += QByteArrayLiteral("</query></iq>");
     sendWritten(envelope.to(), answer);
