@@ -171,9 +171,8 @@ private:
     void addPresenceRequest(IContact* asking);
     // An answered request leaves the server's list.
     void forgetPresenceRequest(const IContact* contact);
-    // Fills a contact from the server's record of it.
-    // The contact takes the stored record's id, key and groups, and its fields: those given, else
-    // the ones read from the record and its directory user.
+    // Fills a contact from the server's record of it: the record's id, key and groups, and the
+    // fields given, else the ones read from the record and its directory user.
     void fillFromServer(IContact* contact, const Simulation::Contact& stored) const;
     void fillFromServer(IContact* contact, const Simulation::Contact& stored, ContactFields fields) const;
     void fillPresence(IContact* contact) const;
