@@ -56,6 +56,8 @@ void LoginHandler::setLoginState(LoginState state)
     ZELCOR_LOG_INFO << "Login state " << int(m_State) << " -> " << int(state);
     m_State = state;
     emit loginStateChanged(state);
+    // The form shown ahead of the server follows the state too.
+    emit serverPendingChanged();
 }
 
 void LoginHandler::loadUserData()
@@ -63,8 +65,11 @@ void LoginHandler::loadUserData()
     Utils::Credentials::CredentialsManager* credentials = m_Client ? m_Client->getCredentialsManager() : nullptr;
     if (!credentials)
         return;
-    m_Username = credentials->lastUserName();
-    m_Password = m_RememberPassword ? credentials->rememberedPassword(m_Username) : QString();
+    // What the user typed while the data was read stays; otherwise the last user comes back.
+    if (m_Username.isEmpty()) {
+        m_Username = credentials->lastUserName();
+        m_Password = m_RememberPassword ? credentials->rememberedPassword(m_Username) : QString();
+    }
     m_QviAddress = credentials->serverAddress();
     m_AccessCode = Setting::Settings::getAccessCode();
     if (m_QviAddress.isEmpty() && hasDefaultDmUrl())
@@ -76,6 +81,7 @@ void LoginHandler::loadUserData()
 void LoginHandler::serverArrived()
 {
     loadUserData();
+    emit serverPendingChanged();
     // A window shown before the data came shows the remembered user now, whether or not it
     // has asked to be prepared yet.
     updateLoginData();
@@ -98,10 +104,14 @@ bool LoginHandler::initLoginUi(bool isStartup, bool showingOnSessionClosed)
     }
     if (m_State != Initializing && m_State != None)
         return true;
-    if (m_QviAddress.isEmpty() && !hasDefaultDmUrl())
+    if (m_QviAddress.isEmpty() && !hasDefaultDmUrl()) {
+        dropQueuedSignIn();
         return true; // the user gives the address first
-    if (!Utils::NetworkInterfaceMonitor::instance()->isNetworkAvailable())
+    }
+    if (!Utils::NetworkInterfaceMonitor::instance()->isNetworkAvailable()) {
+        dropQueuedSignIn();
         return true; // nothing can be fetched; the window shows the network notice
+    }
     m_AutoLoginPending = isStartup && !m_Quitting && isAutoLoginEnabled();
     discover(false);
     // The window waits for the branded pictures only when there are some to fetch.
@@ -328,6 +338,7 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
         ZELCOR_LOG_WARNING << (byAccessCode ? "Access code not accepted" : "No server at the address ")
                            << (byAccessCode ? QString() : m_QviAddress);
         m_AutoLoginPending = false;
+        dropQueuedSignIn();
         setLoginState(Initializing);
         emit velkDiscoverFailed(byAccessCode);
         return;
@@ -353,7 +364,13 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
 
     setLoginState(SignedOut);
     emit loginDataUpdated(m_ShowingOnSessionClosed);
-    if (m_AutoLoginPending) {
+    if (m_SignInQueued) {
+        m_SignInQueued = false;
+        m_AutoLoginPending = false;
+        emit serverPendingChanged();
+        ZELCOR_LOG_INFO << "Signing in as asked while the service's data was read";
+        beginSignin();
+    } else if (m_AutoLoginPending) {
         m_AutoLoginPending = false;
         if (isAutoLoginEnabled()) {
             ZELCOR_LOG_INFO << "Signing in automatically";
@@ -362,8 +379,27 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
     }
 }
 
+bool LoginHandler::isUserFormAhead() const
+{
+    return m_State == Initializing && m_Client && !m_Client->server() && !m_SignInQueued
+        && !Setting::Settings::isUCaaSVariant();
+}
+
+void LoginHandler::dropQueuedSignIn()
+{
+    if (!m_SignInQueued)
+        return;
+    m_SignInQueued = false;
+    ZELCOR_LOG_INFO << "The sign-in asked for before the server was known is given up";
+    emit serverPendingChanged();
+}
+
 void LoginHandler::cancelPreLoginDiscovery()
 {
+    if (m_SignInQueued) {
+        dropQueuedSignIn();
+        return;
+    }
     if (m_State == FetchingPreLoginInfo) {
         ++m_Attempt;
         m_AutoLoginPending = false;
@@ -379,6 +415,10 @@ void LoginHandler::signout()
 {
     if (!m_Client)
         return;
+    if (m_SignInQueued) {
+        dropQueuedSignIn();
+        return;
+    }
     if (m_Client->isSigningIn()) {
         m_Client->cancelSignIn();
         setLoginState(SignedOut);
@@ -393,6 +433,16 @@ void LoginHandler::beginSignin()
     // The room screen signs in by itself, without the sign-in window's discovery.
     const bool roomScreen = Setting::Settings::isConferenceRoomVariant()
         && (m_State == None || m_State == Initializing || m_State == DetectingProxy);
+    if (!roomScreen && isUserFormAhead()) {
+        if (m_Username.trimmed().isEmpty()) {
+            ZELCOR_LOG_WARNING << "No user name given";
+            return;
+        }
+        ZELCOR_LOG_INFO << "Sign-in asked for while the service's data is read; it starts once the server is known";
+        m_SignInQueued = true;
+        emit serverPendingChanged();
+        return;
+    }
     if ((m_State != SignedOut && !roomScreen) || !m_Client || !m_Client->server()) {
         ZELCOR_LOG_WARNING << "Cannot sign in in login state " << int(m_State);
         return;

@@ -107,6 +107,62 @@ private slots:
         QCOMPARE(names.last(), QStringLiteral("ann"));
         QVERIFY(fixture.signOut());
     }
+
+    // A large data file takes seconds to read: meanwhile the window shows the user name form, not
+    // the server address it cannot know yet is needed. What the user types there is kept over the
+    // remembered user, and the sign-in asked for starts once the server is known.
+    void signInAskedWhileTheDataIsReadStartsOnceItIsIn()
+    {
+        auto block = std::make_unique<WorkerBlock>();
+        ClientFixture fixture(Fixture::smallServiceData(), m_Folder.path());
+        QVERIFY(fixture.initialize(false));
+        Zelcor::Client* client = fixture.client();
+        LoginHandler* handler = client->getLoginHandler();
+        handler->setAutoLogin(false);
+        QVERIFY(fixture.startUp());
+        QTRY_COMPARE(handler->getLoginState(), LoginHandler::Initializing);
+        QVERIFY(!client->isServerReady());
+        QVERIFY(handler->isUserFormAhead());
+
+        handler->setUsername(QStringLiteral("bob"));
+        handler->setPassword(QStringLiteral("Bob-Secret-0815"));
+        QSignalSpy queued(handler, &LoginHandler::serverPendingChanged);
+        handler->beginSignin();
+        QVERIFY(handler->isSignInQueued());
+        QVERIFY(!handler->isUserFormAhead());
+        QVERIFY(!queued.isEmpty());
+
+        block->release();
+        QTRY_VERIFY_WITH_TIMEOUT(client->currentSession(), 10000);
+        QCOMPARE(client->currentSession()->userName(), QStringLiteral("bob"));
+        QVERIFY(!handler->isSignInQueued());
+        QVERIFY(fixture.signOut());
+    }
+
+    // Cancelled before the data is in, nothing signs in by itself afterwards.
+    void queuedSignInCanBeCancelled()
+    {
+        auto block = std::make_unique<WorkerBlock>();
+        ClientFixture fixture(Fixture::smallServiceData(), m_Folder.path());
+        QVERIFY(fixture.initialize(false));
+        Zelcor::Client* client = fixture.client();
+        LoginHandler* handler = client->getLoginHandler();
+        handler->setAutoLogin(false);
+        QVERIFY(fixture.startUp());
+        QTRY_VERIFY(handler->isUserFormAhead());
+        handler->setUsername(QStringLiteral("bob"));
+        handler->setPassword(QStringLiteral("Bob-Secret-0815"));
+        handler->beginSignin();
+        QVERIFY(handler->isSignInQueued());
+        handler->signout();
+        QVERIFY(!handler->isSignInQueued());
+        QVERIFY(handler->isUserFormAhead());
+        block->release();
+        QTRY_COMPARE_WITH_TIMEOUT(handler->getLoginState(), LoginHandler::SignedOut, 10000);
+        QTest::qWait(200);
+        QVERIFY(!client->currentSession());
+        QCOMPARE(handler->username(), QStringLiteral("bob"));
+    }
 };
 
 QTEST_MAIN(TestAutoSignInLateData)

@@ -51,6 +51,8 @@ class LoginHandler : public QObject
     Q_PROPERTY(QString certificateId READ certificateId WRITE setCertificateId NOTIFY certificateIdChanged)
     Q_PROPERTY(QAbstractItemModel* idPListModel READ idPListModelObject CONSTANT)
     Q_PROPERTY(bool authServiceAvailable READ getAuthServiceAvailable NOTIFY authServiceAvailableChanged)
+    Q_PROPERTY(bool userFormAhead READ isUserFormAhead NOTIFY serverPendingChanged)
+    Q_PROPERTY(bool signInQueued READ isSignInQueued NOTIFY serverPendingChanged)
 public:
     enum LoginState {
         None = 0,
@@ -124,6 +126,12 @@ public:
     Models::IdPListModel* getIdPListModel() const { return m_IdPList; }
     // Whether the server has an authentication service (identity providers besides the user name).
     bool getAuthServiceAvailable() const { return m_AuthServiceAvailable; }
+    // While the service's data is still read (a large file takes seconds) the window shows the
+    // user name and password form, not the server address it cannot know yet is needed: what is
+    // typed is kept, and a sign-in asked for meanwhile is queued and starts once the server's
+    // sign-in options are in. A server that turns out to need its address shows that form then.
+    bool isUserFormAhead() const;
+    bool isSignInQueued() const { return m_SignInQueued; }
 
     // ---- the window's requests
     // UCaaS: finds the server by the access code; an unknown code ends in velkDiscoverFailed(true).
@@ -159,6 +167,7 @@ signals:
     void smartCardStateChanged();
     void certificateIdChanged();
     void authServiceAvailableChanged();
+    void serverPendingChanged();
 
 private:
     friend class Client;
@@ -166,6 +175,8 @@ private:
     QAbstractItemModel* idPListModelObject() const;
     void discover(bool byAccessCode);
     void finishDiscovery(int attempt, bool byAccessCode);
+    // The queued sign-in is given up (the server wants other input first).
+    void dropQueuedSignIn();
     void loadUserData();
     // The server's data is read: the user data is loaded and a sign-in window shown before it is
     // initialised now.
@@ -189,6 +200,7 @@ private:
     bool m_ShowingOnSessionClosed = false;
     bool m_InitWaitsForServer = false; // initLoginUi came before the server's data
     bool m_InitWaitingIsStartup = false;
+    bool m_SignInQueued = false; // asked for before the server's data was read
     int m_Attempt = 0; // answers of an abandoned discovery are dropped
     int m_ActiveRegion = -1;
     QString m_CustomerSSOContext;

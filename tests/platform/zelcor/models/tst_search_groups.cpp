@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -177,6 +178,56 @@ private slots:
         for (int row = 0; row < filter.rowCount(); ++row)
             names.append(filter.index(row, 0).data().toString());
         QCOMPARE(names, expected);
+    }
+
+    // A text over a large list comes as one layout change: no run of rows is removed or inserted
+    // (each would cost every proxy above its whole mapping), and the tree and a sorted proxy above
+    // it show what the text finds, also for a text that widens the search again.
+    void filterTextOverALargeListChangesItAtOnce_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("small list, row by row") << 50 << false;
+        QTest::newRow("large list, at once") << SearchFilter::LargeSource + 1 << true;
+    }
+    void filterTextOverALargeListChangesItAtOnce()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, atOnce);
+        QObject owner;
+        QStringList names;
+        for (int row = 0; row < rows; ++row)
+            names.append(QStringLiteral("%1 %2").arg(row % 3 == 0 ? "Zeno" : "Petra").arg(row));
+        SearchFilter filter(listOf(names, &owner), true);
+        SearchGroups groups(nullptr);
+        QAbstractItemModelTester tester(&groups, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        groups.addSearchModel(&filter);
+        QSortFilterProxyModel sorted;
+        sorted.setSourceModel(&groups);
+        sorted.sort(0, Qt::DescendingOrder);
+        QAbstractItemModelTester sortedTester(&sorted, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QModelIndex group = sorted.index(0, 0);
+        QCOMPARE(sorted.rowCount(group), rows);
+
+        QSignalSpy removed(&filter, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&filter, &QAbstractItemModel::rowsInserted);
+        QSignalSpy layouts(&filter, &QAbstractItemModel::layoutChanged);
+        for (const QString& text : { QStringLiteral("zeno"), QStringLiteral("zeno 1"), QStringLiteral("E") }) {
+            filter.setFilterText(text);
+            QCOMPARE(filter.filterText(), text);
+            int expected = 0;
+            for (const QString& name : qAsConst(names))
+                expected += name.contains(text, Qt::CaseInsensitive) ? 1 : 0;
+            QCOMPARE(sorted.rowCount(sorted.index(0, 0)), expected);
+            QVERIFY(sorted.index(0, 0, sorted.index(0, 0)).data().toString().contains(text, Qt::CaseInsensitive));
+        }
+        QCOMPARE(sorted.rowCount(sorted.index(0, 0)), rows);
+        QCOMPARE(removed.isEmpty() && inserted.isEmpty(), atOnce);
+        QCOMPARE(layouts.count() == 3, atOnce);
+        // The same text again changes nothing.
+        layouts.clear();
+        filter.setFilterText(QStringLiteral("E"));
+        QVERIFY(layouts.isEmpty());
     }
 };
 

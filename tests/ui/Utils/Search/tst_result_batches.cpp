@@ -76,6 +76,24 @@ private slots:
         QCOMPARE(m_Taken, jids(results(QStringLiteral("c"), 3)));
     }
 
+    // Chunks that come while earlier ones still wait, with the queue taken from to varying depths
+    // between them: every result once, in the order given.
+    void chunksComingWhileOthersWaitKeepTheirOrder()
+    {
+        ResultBatches batches(slowTake());
+        QSignalSpy drained(&batches, &ResultBatches::drained);
+        QStringList given;
+        for (int chunk = 0; chunk < 12; ++chunk) {
+            const ResultBatches::ResultList list = results(QStringLiteral("c%1-").arg(chunk), 8);
+            given += jids(list);
+            batches.add(list);
+            for (int turn = 0; turn < chunk % 4; ++turn)
+                QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(drained.size(), 1);
+        QCOMPARE(m_Taken, given);
+    }
+
     void clearedResultsAreNeverTaken()
     {
         ResultBatches batches(slowTake());

@@ -24,8 +24,13 @@ void ResultBatches::add(const ResultList& results)
         m_Waiting = results;
         m_Next = 0;
     } else {
-        m_Waiting = m_Waiting.mid(m_Next) + results;
-        m_Next = 0;
+        // The taken front goes only once it is the larger part: copying what still waits at every
+        // chunk made a hundred thousand results arriving faster than they are taken quadratic.
+        if (m_Next > m_Waiting.size() / 2) {
+            m_Waiting.erase(m_Waiting.begin(), m_Waiting.begin() + m_Next);
+            m_Next = 0;
+        }
+        m_Waiting.append(results);
     }
     if (m_NextTurn.isActive())
         return;

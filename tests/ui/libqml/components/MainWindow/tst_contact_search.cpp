@@ -20,6 +20,7 @@
 #include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
@@ -121,6 +122,38 @@ private slots:
         QCOMPARE(log.contains(QStringLiteral("Active view error: directoryView")), !withDirectory && !text.isEmpty());
         // The same text again changes nothing.
         QVERIFY(!search.show(text, view, false));
+    }
+
+    // Clearing the text shows the groups again and leaves the hidden list of what was found as it
+    // is (a hundred thousand contacts are not put back into it); the next text starts from there.
+    void clearingTheSearchLeavesTheFoundListAlone()
+    {
+        ContactSearch search(m_Simulated->session(), m_Simulated->session()->config(), nullptr);
+        QVERIFY(search.show(QStringLiteral("a"), QStringLiteral("contactsView"), false));
+        QAbstractItemModel* found = search.contactModel()->sourceModel();
+        QVERIFY(found);
+        const QModelIndex myContacts = found->index(0, 0);
+        const int foundForA = found->rowCount(myContacts);
+        QVERIFY(foundForA > 1);
+
+        QSignalSpy inserted(found, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(found, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy layouts(found, &QAbstractItemModel::layoutChanged);
+        QSignalSpy resets(found, &QAbstractItemModel::modelReset);
+        QVERIFY(search.show(QString(), QStringLiteral("contactsView"), false));
+        QCOMPARE(shownKind(search.contactModel(), search.isSearchView()), QStringLiteral("contact groups"));
+        QCOMPARE(inserted.count() + removed.count() + layouts.count() + resets.count(), 0);
+        QCOMPARE(found->rowCount(found->index(0, 0)), foundForA);
+
+        QVERIFY(search.show(QStringLiteral("alice m"), QStringLiteral("contactsView"), false));
+        QCOMPARE(search.contactModel()->sourceModel(), found);
+        const QModelIndex group = found->index(0, 0);
+        QCOMPARE(found->rowCount(group), 1);
+        const auto* alice = qobject_cast<Zelcor::Contacts::IContact*>(
+            found->index(0, 0, group).data(Zelcor::Models::Roles::Contact).value<QObject*>());
+        QVERIFY(alice);
+        QCOMPARE(alice->jid(), QStringLiteral("alice.martin@velmora.test"));
+        search.clearSearch();
     }
 
     void presenceSearchLeavesTheContactListAlone()

@@ -117,9 +117,13 @@ void ContactSearch::followRoster()
 
 bool ContactSearch::show(const QString& text, const QString& view, bool presenceSearch)
 {
-    if (!text.isEmpty())
+    // Without a text the list shows the groups, not this filter: it keeps the last text's rows,
+    // so clearing the search costs nothing and the next text starts from those. The text is set
+    // before the roster is followed, so the first search filters the roster once.
+    if (!text.isEmpty()) {
+        m_ContactSearchFilter->setFilterText(text);
         followRoster();
-    m_ContactSearchFilter->setFilterRegExp(QRegExp(text, Qt::CaseInsensitive, QRegExp::FixedString));
+    }
     if (m_SearchManager)
         m_SearchManager->setSearchText(text);
 

@@ -45,10 +45,14 @@ QControls.Window {
     }
 
     readonly property bool isUCaaS: AppInfo.isUCaaSVariant
-    readonly property bool initializing: loginState === LoginHandler.Initializing
-    readonly property bool signedOut: loginState === LoginHandler.SignedOut
+    // While the service's data is read the user name and password form is shown ahead; a sign-in
+    // asked for meanwhile waits in the handler (signInQueued) and shows as signing in.
+    readonly property bool userFormAhead: !!handler && handler.userFormAhead
+    readonly property bool signInQueued: !!handler && handler.signInQueued
+    readonly property bool initializing: loginState === LoginHandler.Initializing && !userFormAhead && !signInQueued
+    readonly property bool signedOut: loginState === LoginHandler.SignedOut || userFormAhead
     readonly property bool showAccessCodeField: isUCaaS && initializing
-    readonly property bool showEditServer: signedOut && !!handler && !handler.usePIVLogin
+    readonly property bool showEditServer: signedOut && !userFormAhead && !!handler && !handler.usePIVLogin
         && (!handler.hasDefaultDmUrl() || handler.useCustomerSSOContext) && !settingsVisible
     readonly property bool showEditServerMenuItem: showEditServer && !isUCaaS
     readonly property bool pivEnabled: !!handler && handler.usePIVLogin
@@ -62,7 +66,7 @@ QControls.Window {
         && /@(?=.+\..+)|^[^@]+$/.test(handler.customerSSOContext)
     readonly property bool busy: loginState === LoginHandler.SigningIn || loginState === LoginHandler.DetectingProxy
         || loginState === LoginHandler.SigningOut || loginState === LoginHandler.FetchingPreLoginInfo
-        || loginState === LoginHandler.FetchingIntraLoginInfo
+        || loginState === LoginHandler.FetchingIntraLoginInfo || signInQueued
     readonly property bool showLoginModeBox: signedOut && !!idpList && idpList.count > 1 && !pivEnabled
     readonly property bool mainButtonEnabled: {
         if (!AppInfo.networkAvailable || !handler)
@@ -215,6 +219,7 @@ QControls.Window {
         target: loginRoot.cancelSignInVoter
         property: "visible"
         value: loginRoot.loginState === LoginHandler.DetectingProxy || loginRoot.loginState === LoginHandler.SigningIn
+            || loginRoot.signInQueued
         when: !!loginRoot.cancelSignInVoter
     }
     Connections {
@@ -591,7 +596,8 @@ QControls.Window {
                         objectName: "progressText"
                         anchors.horizontalCenter: parent.horizontalCenter
                         textFormat: Text.PlainText
-                        text: (loginRoot.loginState === LoginHandler.DetectingProxy ? qsTr("Fetching Proxy Settings...")
+                        text: (loginRoot.signInQueued ? qsTr("Signing In...")
+                       : loginRoot.loginState === LoginHandler.DetectingProxy ? qsTr("Fetching Proxy Settings...")
                                : loginRoot.loginState === LoginHandler.SigningOut ? qsTr("Signing Out...")
                                : loginRoot.loginState === LoginHandler.FetchingPreLoginInfo ? qsTr("Loading...")
                                : qsTr("Signing In...")) + rootWindow.languageChangeProperty

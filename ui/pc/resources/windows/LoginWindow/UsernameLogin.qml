@@ -14,8 +14,11 @@ Item {
     property bool showAccessCodeField: false
     property bool showPwHelpLink: false
     readonly property int loginState: handler ? handler.loginState : 0
-    readonly property bool initializing: loginState === LoginHandler.Initializing
-    readonly property bool signedOut: loginState === LoginHandler.SignedOut
+    // The user name form is shown ahead while the service's data is read (see LoginWindow.qml).
+    readonly property bool userFormAhead: !!handler && handler.userFormAhead
+    readonly property bool initializing: loginState === LoginHandler.Initializing && !userFormAhead
+        && !(!!handler && handler.signInQueued)
+    readonly property bool signedOut: loginState === LoginHandler.SignedOut || userFormAhead
     readonly property var regions: handler ? handler.regions : []
     readonly property bool showRegions: initializing && regions.length > 0 && !isUCaaS
     readonly property bool showServerField: initializing && !!handler && !handler.hasDefaultDmUrl() && !isUCaaS
