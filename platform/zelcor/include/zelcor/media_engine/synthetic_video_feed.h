@@ -1,7 +1,8 @@
 #pragma once
-// The far end's picture of a simulated video call: while the call runs with incoming video and
-// a view has handed it a renderer, a moving test pattern flows into that renderer from a worker
-// thread, the way a real media engine delivers decoded frames. Anything else stops the flow.
+// A picture of a simulated video call, the far end's or the user's own camera: while the call runs
+// with video in that direction and a view has handed it a renderer, a moving test pattern flows
+// into that renderer from a worker thread, the way a real media engine delivers frames. Anything
+// else stops the flow.
 
 #include <QPointer>
 
@@ -10,13 +11,13 @@ namespace MediaEngine {
 
 class SimulatedVideoRenderer;
 
-class RemoteVideoFeed
+class SyntheticVideoFeed
 {
 public:
-    RemoteVideoFeed() = default;
-    ~RemoteVideoFeed();
-    RemoteVideoFeed(const RemoteVideoFeed&) = delete;
-    RemoteVideoFeed& operator=(const RemoteVideoFeed&) = delete;
+    SyntheticVideoFeed() = default;
+    ~SyntheticVideoFeed();
+    SyntheticVideoFeed(const SyntheticVideoFeed&) = delete;
+    SyntheticVideoFeed& operator=(const SyntheticVideoFeed&) = delete;
 
     // Feeds `renderer` (a view's sink, or null) while `flowing`; a renderer that is not the
     // simulated one gets nothing.
