@@ -11,10 +11,10 @@
 #include "message_boxes.h"
 #include "scene.h"
 
+#include "Dialogs/message_window.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_drag_drop_handler.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
-#include "Dialogs/message_window.h"
 #include "Utils/blf_contacts_drag_drop_handler.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/main_window.h"
@@ -133,8 +133,7 @@ private slots:
         QPointer<Zelcor::MediaEngine::CallBasePtr> chloeCall = chloe->getCall();
         QVERIFY(TestSupport::clickButton(prompt, QStringLiteral("Transfer")));
         QTRY_VERIFY(!recorder->requests(QStringLiteral("call transferred")).isEmpty());
-        QCOMPARE(
-            recorder->requests(QStringLiteral("call transferred")).first().details.value("to").toString(),
+        QCOMPARE(recorder->requests(QStringLiteral("call transferred")).first().details.value("to").toString(),
             alice->getProperty(Zelcor::Contacts::Properties::BlfAddress).toString());
         QTRY_VERIFY(!chloeCall || chloeCall->isEnded());
         QVERIFY(bruno->callActive());
@@ -143,8 +142,8 @@ private slots:
         CommunicationSession* amara = answeredCall(QStringLiteral("amara.osei"));
         QVERIFY(amara);
         QTRY_VERIFY(bruno->getCall()->isOnHold());
-        auto* drops = qobject_cast<Utils::CommunicationsDragDropHandler*>(
-            published(QStringLiteral("commsDragDropHandler")));
+        auto* drops
+            = qobject_cast<Utils::CommunicationsDragDropHandler*>(published(QStringLiteral("commsDragDropHandler")));
         QVERIFY(drops);
         const QString brunoText = dragText(bruno);
         QVERIFY(drops->checkDropAllowed(amara, brunoText, false));

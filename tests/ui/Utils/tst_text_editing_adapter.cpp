@@ -106,6 +106,26 @@ private slots:
         QVERIFY(handler.checkContext(secondAdapter));
     }
 
+    // A dialog shown with the focus given to its field makes the field current, even while the
+    // dialog's window is not the active one yet.
+    void fieldGivenTheFocusIsCurrentOnceShown()
+    {
+        TextFieldActionsHandler handler(nullptr);
+        QWidget dialog;
+        auto* field = new QLineEdit(&dialog);
+        auto* other = new QLineEdit(&dialog);
+        QVBoxLayout layout(&dialog);
+        layout.addWidget(other);
+        layout.addWidget(field);
+        auto* adapter = new TextEditingAdapter(field, &handler);
+        auto* otherAdapter = new TextEditingAdapter(other, &handler);
+        field->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!handler.checkContext(adapter));
+        dialog.show();
+        QVERIFY(handler.checkContext(adapter));
+        QVERIFY(!handler.checkContext(otherAdapter));
+    }
+
     // A field that goes takes the operations with it.
     void fieldThatGoesIsNoLongerCurrent()
     {

@@ -125,6 +125,11 @@ void TextEditingAdapter::selectAll()
 
 bool TextEditingAdapter::eventFilter(QObject* watched, QEvent* event)
 {
+    // A dialog shown with the focus given to this editor makes it current at once, before (or
+    // without) its window becoming the active one.
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (m_Handler && event->type() == QEvent::Show && editor && editor->window()->focusWidget() == editor)
+        m_Handler->setEnabled(true, this);
     if (m_Handler && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (event->type() == QEvent::FocusIn)
