@@ -26,15 +26,24 @@
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/textfield_actions_handler.h"
+#include "Widgets/group_name_input.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/components/main_window.h"
+#include "zelcor/actions/action.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/models/timeline_filter.h"
 #include "zelcor/webcollab/webcollab_new.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -71,6 +80,27 @@ public:
 
 private:
     Zelcor::Sessions::SessionManagerBase* session() const { return m_App->currentSession(); }
+    const Utils::Menu::MenuModel* subMenuOfCalls(int menuId) const
+    {
+        for (Utils::Menu::MenuItem* menu : m_App->mainWindow()->getMenuBarHandler()->menuModel()->getMenuItems()) {
+            if (menu->getId() != MenuId::ECalls || !menu->getMenuModel())
+                continue;
+            for (Utils::Menu::MenuItem* item : menu->getMenuModel()->getMenuItems()) {
+                if (item->getId() == menuId && item->getMenuModel())
+                    return item->getMenuModel();
+            }
+        }
+        return nullptr;
+    }
+    static Utils::Menu::MenuItem* voiceMailEntry(const Utils::Menu::MenuModel* menu, int coreActionId)
+    {
+        for (Utils::Menu::MenuItem* item : menu->getMenuItems()) {
+            if (item->getContext() == int(Utils::MenuBar::Context::EVoiceMailCommsActions)
+                && item->getId() == coreActionId)
+                return item;
+        }
+        return nullptr;
+    }
     Driver* driver() const { return Driver::forServer(session()->server()); }
 
     SessionRoadApplication* m_App;
@@ -238,6 +268,78 @@ private slots:
         QTRY_COMPARE(recorder->requests(QStringLiteral("call placed")).size(), placed + 1);
         for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
             call->close();
+    }
+
+    // Calls > Voice Mail offers the three call-backs of the voicemail; Call rings the voicemail
+    // number, Video Call rings it with video.
+    void voiceMailCallBacksCallTheVoicemail()
+    {
+        const Utils::Menu::MenuModel* voiceMail = subMenuOfCalls(MenuId::EVoiceMail);
+        QVERIFY(voiceMail);
+        QList<int> callBacks;
+        for (Utils::Menu::MenuItem* item : voiceMail->getMenuItems()) {
+            if (item->getContext() == int(Utils::MenuBar::Context::EVoiceMailCommsActions))
+                callBacks.append(item->getId());
+        }
+        using Core = Zelcor::Actions::Action;
+        QCOMPARE(callBacks, QList<int>({ Core::Call, Core::QviCall, Core::VideoCall }));
+        const QString number = session()->config()->value(Zelcor::Configuration::Ids::VoicemailNumber).toString();
+        QVERIFY(!number.isEmpty());
+        Zelcor::Simulation::Recorder* recorder = session()->server()->recorder();
+        // A call still running would ask first.
+        QTRY_VERIFY(session()->callController()->getCalls().isEmpty());
+        for (int id : { int(Core::Call), int(Core::VideoCall) }) {
+            Utils::Menu::MenuItem* entry = voiceMailEntry(voiceMail, id);
+            QVERIFY(entry);
+            QTRY_VERIFY(entry->isEnabled());
+            recorder->clear();
+            entry->trigger();
+            QTRY_COMPARE(recorder->requests(QStringLiteral("call placed")).size(), 1);
+            QCOMPARE(recorder->requests(QStringLiteral("call placed")).first().details.value("to").toString(), number);
+            const QList<Zelcor::MediaEngine::Call> calls = session()->callController()->getCalls();
+            QCOMPARE(calls.size(), 1);
+            QCOMPARE(calls.first()->isVideoCall(), id == Core::VideoCall);
+            for (const Zelcor::MediaEngine::Call& call : calls)
+                call->close();
+            QTRY_VERIFY(session()->callController()->getCalls().isEmpty());
+        }
+    }
+
+    // Edit > Paste, Select All and Copy of the main window act on the field of the group-name
+    // dialog opened from it, which stays their field while the user is in the main window's menu.
+    void editEntriesActOnTheGroupNameDialog()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        window->requestActivate();
+        QTRY_VERIFY(window->isActive());
+        QPointer<Widgets::GroupNameInput> dialog = new Widgets::GroupNameInput(QString(), false, nullptr);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+        QVERIFY(field);
+        QTRY_VERIFY(field->hasFocus());
+        Utils::MenuBarHandler* handler = window->getMenuBarHandler();
+        auto entry = [handler](int id) { return qobject_cast<Utils::Menu::MenuItem*>(handler->getMenuItem(id)); };
+        QVERIFY(entry(ActionId::EPaste) && entry(ActionId::ESelectAll) && entry(ActionId::ECopy));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("Night shift"));
+        QTRY_VERIFY(entry(ActionId::EPaste)->isEnabled());
+        window->requestActivate();
+        QTRY_VERIFY(window->isActive());
+        entry(ActionId::EPaste)->trigger();
+        QCOMPARE(field->text(), QStringLiteral("Night shift"));
+
+        QVERIFY(!entry(ActionId::ECopy)->isEnabled());
+        entry(ActionId::ESelectAll)->trigger();
+        QCOMPARE(field->selectedText(), QStringLiteral("Night shift"));
+        QTRY_VERIFY(entry(ActionId::ECopy)->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        entry(ActionId::ECopy)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Night shift"));
+
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY(!entry(ActionId::ESelectAll)->isEnabled());
     }
 
     // The main window votes on every communication's entries: a call with one person has no

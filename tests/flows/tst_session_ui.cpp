@@ -22,6 +22,7 @@
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/CommsWindow/creation_ui_data.h"
 #include "Utils/CommsWindow/web_tab_data.h"
+#include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/windowmanager.h"
@@ -36,6 +37,7 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/security_classification_controller.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
@@ -350,6 +352,48 @@ private slots:
         QVERIFY(shown->getState() & CommunicationSession::Chat);
         QVERIFY(shown->chatActive());
         QVERIFY(!popups()->findNotification(shown, CommunicationNotification::ChatNotification));
+    }
+
+    // A session's page reaches the main window's My Room invitations and the server's call
+    // classifications.
+    void sessionPageGetsTheInvitationMenuAndClassifications()
+    {
+        CommunicationSession* session = incomingCall(QStringLiteral("alice.martin"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        QVERIFY(uiData);
+        auto* invitations = qobject_cast<Utils::Menu::MenuItem*>(
+            m_App->mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EMyRoomInvitations));
+        QVERIFY(invitations && invitations->getMenuModel());
+        QCOMPARE(uiData->property("myRoomInvitationMenuModel").value<QObject*>(), invitations->getMenuModel());
+        const Zelcor::Controllers::SecurityClassificationController* classifications
+            = m_App->currentSession()->securityClassificationController();
+        QVERIFY(classifications && classifications->getCallClassificationsModel());
+        QCOMPARE(uiData->property("callClassificationsModel").value<QObject*>(),
+            classifications->getCallClassificationsModel());
+    }
+
+    // A share on another system that a colleague invites to while her chat pops up is joined
+    // with the popup accepted, and not before.
+    void acceptedChatPopupJoinsTheOutsideShare()
+    {
+        CommunicationSession* session = incomingChat(QStringLiteral("chloe.dubois"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        QVERIFY(uiData);
+        QVERIFY(driver()->inviteToExternalShare(
+            QStringLiteral("chloe.dubois"), QStringLiteral("https://meet.example.test/42")));
+        QTRY_VERIFY(session->getExternalWebCollab());
+        Zelcor::Simulation::Recorder* recorder = m_App->currentSession()->server()->recorder();
+        recorder->clear();
+        QVERIFY(TestSupport::settle());
+        QVERIFY(recorder->requests(QStringLiteral("external share joined")).isEmpty());
+
+        emit uiData->chatNotificationAccepted();
+        QTRY_COMPARE(recorder->requests(QStringLiteral("external share joined")).size(), 1);
+        QCOMPARE(
+            recorder->requests(QStringLiteral("external share joined")).first().details.value("inviter").toString(),
+            session->getContact()->jid());
     }
 
     // A chat answered from its popup shows as the current tab, named by its writer, whose

@@ -13,7 +13,9 @@
 #include "winapi/locale_info.h"
 #include "winapi/registry.h"
 #include "zelcor/api_provider/controller.h"
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/google_analytics_helper.h"
 #include "zelcor/utils/on_the_fly_branding_translator.h"
@@ -122,8 +124,10 @@ bool Application::event(QEvent* event)
         if (firstLanguageChange) {
             firstLanguageChange = false;
             Zelcor::Contacts::IContact::initializeFuriganaSelected(QVariant(QStringLiteral("en")));
+        } else if (m_CurrentSession && m_CurrentSession->contactsManager()) {
+            // The session's contacts read the choice again and tell their lists to sort again.
+            m_CurrentSession->contactsManager()->updateFuriganaSelected();
         } else {
-            // The session's contacts follow the class-wide choice.
             Zelcor::Contacts::IContact::updateFuriganaSelected();
         }
     }

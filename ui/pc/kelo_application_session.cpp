@@ -132,6 +132,10 @@ void KELOApplication::createAndShowMainWindow()
     if (m_PreferencesWatcher)
         CHECKED_CONNECT(m_PreferencesWatcher, &Preferences::Watcher::preferencesChanged, window,
             &QML::MainWindow::preferencesChanged);
+    // The window only re-sorts on the contacts' signal: asking the contacts again would signal again.
+    if (const auto contacts = session->contactsManager())
+        CHECKED_CONNECT(contacts.data(), &Zelcor::Contacts::Contacts::furiganaSelectedChanged, window,
+            &QML::MainWindow::onFuriganaSelectedChanged);
     CHECKED_CONNECT(this, &Application::customOstrelUrlClicked, window, &QML::MainWindow::customOstrelUrlClicked);
 
     Zelcor::Sessions::Sip::Utils::BlfHolder* blf = session->getBlf();

@@ -3,6 +3,7 @@
 #include "Dialogs/message_window.h"
 #include "Models/Chat/room_members_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/text_editing_adapter.h"
 #include "ui_configure_room_dialog.h"
 
 #include <QCloseEvent>
@@ -34,6 +35,7 @@ ConfigureRoom::ConfigureRoom(const QString& roomJid, const QXmppDataForm& config
 {
     qRegisterMetaType<QXmppDataForm>();
     m_Ui->setupUi(this);
+    Utils::TextEditingAdapter::adaptLineEdits(this);
     setCanMaximize(false);
     setResizable(false);
     retranslateDynamicTexts();

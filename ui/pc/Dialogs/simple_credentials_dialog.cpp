@@ -1,6 +1,7 @@
 #include "Dialogs/simple_credentials_dialog.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/text_editing_adapter.h"
 #include "ui_simple_credentials_dialog.h"
 
 #include <QDialog>
@@ -32,6 +33,7 @@ SimpleCredentialsDialog::SimpleCredentialsDialog(
         button->setDefault(false);
     }
     setContent(m_Contents, 0);
+    Utils::TextEditingAdapter::adaptLineEdits(this);
     applyButtonTexts();
 
     CHECKED_CONNECT(m_Ui->okButton, &QPushButton::clicked, m_Contents, &QDialog::accept);

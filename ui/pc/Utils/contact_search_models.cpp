@@ -3,6 +3,7 @@
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Selection/contact_selection_handler.h"
+#include "Utils/app_logging.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/contacts_impl.h"
@@ -36,6 +37,10 @@ ContactSearchModels ContactSearchModels::build(
     models.sortProxy = new Zelcor::Models::ContactGroupSortProxy(sessionManager, owner);
     models.sortProxy->setSourceModel(models.groups);
     models.sortProxy->sort(0, Qt::AscendingOrder);
+    // A new reading-aid choice sorts the list again, as the main window's lists.
+    if (contacts)
+        CHECKED_CONNECT(contacts.data(), &Zelcor::Contacts::Contacts::furiganaSelectedChanged, models.sortProxy,
+            &QSortFilterProxyModel::invalidate);
     if (withDirectories && sessionManager) {
         models.searchManager
             = new Search::SearchManager(sessionManager, models.groups, sessionManager->searchController(), owner);

@@ -1,6 +1,7 @@
 #include "Widgets/input_widget.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/text_editing_adapter.h"
 #include "ui_input_widget.h"
 
 #include <QPushButton>
@@ -23,6 +24,7 @@ InputWidget::InputWidget(const QString& text, bool alwaysOnTop, QWidget* parent)
     CHECKED_CONNECT(m_Ui->nameEdit, &QLineEdit::returnPressed, this, &InputWidget::onAccepted);
     CHECKED_CONNECT(m_Ui->buttonBox, &QDialogButtonBox::accepted, this, &InputWidget::onAccepted);
     CHECKED_CONNECT(m_Ui->buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
+    Utils::TextEditingAdapter::adaptLineEdits(this);
 }
 
 InputWidget::~InputWidget()

@@ -1,6 +1,7 @@
 #include "Widgets/xmpp_password_dialog.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/text_editing_adapter.h"
 #include "ui_xmpp_password_dialog.h"
 #include "zelcor/services/xmpp/xmpp_jid_validator.h"
 
@@ -31,6 +32,7 @@ XmppPasswordDialog::XmppPasswordDialog(
     using Zelcor::Services::Xmpp::XmppJidValidator;
     setTitle(XmppJidValidator::getRoomType(roomJid) == XmppJidValidator::GroupChat ? tr("Group Chat") : roomJid);
     setContent(content, 0);
+    Utils::TextEditingAdapter::adaptLineEdits(this);
     setMinimumWidth(250);
     adjustSize();
 }

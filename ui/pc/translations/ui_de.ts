@@ -1151,6 +1151,10 @@ Viel Erfolg bei Ihren Konferenzen!</translation>
 <context>
     <name>CommunicationUi</name>
     <message>
+        <source>Your video</source>
+        <translation>Ihr Video</translation>
+    </message>
+    <message>
         <source>%1 is sharing</source>
         <translation>%1 gibt frei</translation>
     </message>

@@ -21,7 +21,13 @@ bool ActiveCommsFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourc
     const uint state = index.data(ActiveCommsModel::StateRole).toUInt();
     if (state == Controllers::CommunicationSession::None)
         return false;
-    return m_Meetings || !(state & Controllers::CommunicationSession::Room);
+    // Meetings are the sessions titled as rooms (personal rooms, own or joined) and live meetings;
+    // everything else is a call or chat of the other list.
+    const auto* session = qobject_cast<const Controllers::CommunicationSession*>(
+        index.data(ActiveCommsModel::SessionRole).value<QObject*>());
+    const bool meeting
+        = (state & Controllers::CommunicationSession::Room) || (session && session->isLiveMeetingSession());
+    return meeting == m_Meetings;
 }
 
 bool ActiveCommsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const

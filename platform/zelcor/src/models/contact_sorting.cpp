@@ -39,7 +39,6 @@ ContactGroupSortProxy::ContactGroupSortProxy(Sessions::SessionManagerBase* sessi
     Contacts::Contacts* contacts = session->contactsManager().data();
     connect(
         contacts, &Contacts::Contacts::primarySortFieldChanged, this, &ContactGroupSortProxy::updatePrimarySortField);
-    connect(contacts, &Contacts::Contacts::furiganaSelectedChanged, this, [this] { invalidate(); });
 }
 
 void ContactGroupSortProxy::updatePrimarySortField()

@@ -311,22 +311,55 @@ private slots:
         }
     }
 
-    // A third call asking while the second one's question is open answers the question: the
-    // second call is answered and shown, no second box opens, and the third call rings on.
-    void answeringAgainWhileAskedConfirmsTheAskedCall()
+    // A third call asking while the second one's question is open leaves that question to the
+    // second call: nothing is answered until the user says yes, and the third call gets its own
+    // question once the first is answered; a waiting call that ends is asked about no more.
+    void secondCallWaitsForItsOwnConfirmation_data()
     {
+        QTest::addColumn<bool>("thirdHangsUpWhileWaiting");
+        QTest::newRow("third asked next") << false;
+        QTest::newRow("third ends while waiting") << true;
+    }
+
+    void secondCallWaitsForItsOwnConfirmation()
+    {
+        QFETCH(bool, thirdHangsUpWhileWaiting);
         CommunicationSession* active = incomingCall(QStringLiteral("alice.martin"));
         active->getCall()->accept();
         QTRY_COMPARE(active->getCall()->getCallState(), int(CallBasePtr::InACall));
         CommunicationSession* second = incomingCall(QStringLiteral("bruno.keller"));
         CommunicationSession* third = incomingCall(QStringLiteral("chloe.dubois"));
+        QPointer<CallBasePtr> thirdCall = third->getCall();
         second->getCall()->accept();
         QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Confirm Call")).size(), 1);
-        third->getCall()->accept();
+        QPointer<Dialogs::MessageWindow> secondBox = m_Helper->callConfirmationWindow();
+        thirdCall->accept();
+        QTest::qWait(50);
+        QCOMPARE(m_Helper->callConfirmationWindow(), secondBox.data());
+        QCOMPARE(TestSupport::messageWindows(QStringLiteral("Confirm Call")).size(), 1);
+        QVERIFY(second->getCall()->isRinging());
+        QVERIFY(thirdCall->isRinging());
+        QVERIFY(m_Manager->shown.isEmpty());
+        if (thirdHangsUpWhileWaiting) {
+            m_Fixture.driver()->hangUpCall(thirdCall->getCallId());
+            QTRY_VERIFY(!thirdCall || thirdCall->isEnded());
+        }
+
+        QVERIFY(TestSupport::clickButton(secondBox, QDialogButtonBox::Yes));
         QTRY_COMPARE(second->getCall()->getCallState(), int(CallBasePtr::InACall));
-        QTRY_COMPARE(TestSupport::messageWindows(QStringLiteral("Confirm Call")).size(), 0);
-        QVERIFY(!m_Helper->callConfirmationWindow());
-        QVERIFY(third->getCall()->isRinging());
+        QCOMPARE(m_Manager->shown, QList<QPointer<CommunicationSession>>({ second }));
+        if (thirdHangsUpWhileWaiting) {
+            QTest::qWait(50);
+            QVERIFY(!m_Helper->callConfirmationWindow());
+            QCOMPARE(TestSupport::messageWindows(QStringLiteral("Confirm Call")).size(), 0);
+            return;
+        }
+        Dialogs::MessageWindow* thirdBox = nullptr;
+        QTRY_VERIFY(secondBox.isNull());
+        QTRY_VERIFY((thirdBox = m_Helper->callConfirmationWindow()));
+        QVERIFY(thirdCall->isRinging());
+        QVERIFY(TestSupport::clickButton(thirdBox, QDialogButtonBox::No));
+        QTRY_VERIFY(!thirdCall || thirdCall->isEnded());
         QCOMPARE(m_Manager->shown, QList<QPointer<CommunicationSession>>({ second }));
     }
 

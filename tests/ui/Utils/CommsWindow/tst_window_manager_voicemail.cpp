@@ -29,7 +29,8 @@ private slots:
     void init()
     {
         QVERIFY(m_Fixture.start(TestSupport::SessionFixture::SignIn::Connected));
-        QVERIFY(config()->value(Ids::VoicemailNumber).toString().isEmpty());
+        // Here the server tells the voicemail number only later.
+        config()->setValue(Ids::VoicemailNumber, QString());
         m_Factory = std::make_unique<Providers::Factory>(session(), session()->contactsManager(), nullptr);
         m_Notifications = std::make_unique<NotificationManager>();
         m_Manager = std::make_unique<Utils::CommunicationsWindowManager>(

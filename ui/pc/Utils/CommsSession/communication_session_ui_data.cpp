@@ -25,6 +25,7 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/controllers/security_classification_controller.h"
 #include "zelcor/media_engine/device_watcher.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
@@ -243,6 +244,13 @@ QObject* CommunicationSessionUiData::profilePictureHelper() const
 QObject* CommunicationSessionUiData::mediaAudioHelper() const
 {
     return m_ProvidersFactory ? m_ProvidersFactory->getMediaAudioHelper() : nullptr;
+}
+
+QObject* CommunicationSessionUiData::callClassificationsModel() const
+{
+    const Zelcor::Controllers::SecurityClassificationController* classifications
+        = m_SessionManager ? m_SessionManager->securityClassificationController() : nullptr;
+    return classifications ? classifications->getCallClassificationsModel() : nullptr;
 }
 
 QObject* CommunicationSessionUiData::textSelectionHelperObject() const

@@ -106,6 +106,8 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QAbstractItemModel* messageModel READ sortedMessageModel NOTIFY messageModelChanged)
     Q_PROPERTY(QObject* profilePictureHelper READ profilePictureHelper CONSTANT)
     Q_PROPERTY(QObject* mediaAudioHelper READ mediaAudioHelper CONSTANT)
+    // The server's call classifications; null when the server offers none.
+    Q_PROPERTY(QObject* callClassificationsModel READ callClassificationsModel CONSTANT)
     Q_PROPERTY(QObject* textSelectionHelper READ textSelectionHelperObject CONSTANT)
     Q_PROPERTY(QObject* spellCheckerHighlighter READ spellCheckerHighlighterObject CONSTANT)
     Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper CONSTANT)
@@ -155,6 +157,8 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QString orskError READ orskError NOTIFY orskErrorChanged)
     // The menu bar of the window that shows the session.
     Q_PROPERTY(QObject* menuBarHandler READ menuBarHandlerObject CONSTANT)
+    // The main window's My Room invitation sub-menu.
+    Q_PROPERTY(QObject* myRoomInvitationMenuModel READ getMyRoomInvitationMenuModel CONSTANT)
 public:
     // How long the in-session contact search waits after the last key.
     static constexpr int SearchDelayMs = SessionContactSearch::SearchDelayMs;
@@ -538,6 +542,7 @@ private:
     QObject* configXmlObject() const;
     QObject* profilePictureHelper() const;
     QObject* mediaAudioHelper() const;
+    QObject* callClassificationsModel() const;
     QObject* textSelectionHelperObject() const;
     QObject* spellCheckerHighlighterObject() const;
     QObject* commsSessionUiHelper() const;

@@ -155,6 +155,8 @@ signals:
     void openPreferences(int page, int section = -1, int item = -1);
     void handleCallAddedToDisableMinimize(QString jid);
     void webTabOpened(int clientId, QUuid tabId, QString url);
+    // The voicemail number became known: the contact that stands for it now.
+    void voiceMailContactChanged(QObject* contact);
 
 private:
     // An alert held back while the desktop is locked: the session and what to notify.
@@ -174,6 +176,7 @@ private:
     bool configFlag(int id) const;
     // The application's main window; null before sign-in completes and outside the program.
     static QML::MainWindow* mainWindow();
+    static QObject* myRoomInvitationMenuModel();
 
     // The call and chat halves (communications_window_manager_helpers.cpp).
     void createHelpers(Preferences::Watcher* watcher);

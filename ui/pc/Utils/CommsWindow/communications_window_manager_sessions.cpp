@@ -9,6 +9,9 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/window_manager_call_helper.h"
 #include "Utils/CommsWindow/window_manager_chat_helper.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/shared_screen_state.h"
 #include "libqml/components/main_window.h"
@@ -78,7 +81,8 @@ bool CommunicationsWindowManager::showsOutgoingSession(CommunicationSession* ses
 
 CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(CommunicationSession* session, int mode)
 {
-    auto* uiData = new CommunicationSessionUiData(session, m_ProvidersFactory, m_Session, nullptr, this);
+    auto* uiData
+        = new CommunicationSessionUiData(session, m_ProvidersFactory, m_Session, myRoomInvitationMenuModel(), this);
     m_UiDatas.insert(session, uiData);
     m_CommsModel->addCommunication(uiData);
     if (mode != Zelcor::Utils::ContactCardModes::None)
@@ -120,6 +124,17 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(Commu
     }
     emit commsUiDataCreated(uiData);
     return uiData;
+}
+
+// The sub-menu of the main window's My Room invitations, which a session's menus offer too.
+QObject* CommunicationsWindowManager::myRoomInvitationMenuModel()
+{
+    QML::MainWindow* main = mainWindow();
+    MenuBarHandler* menuBar = main ? main->getMenuBarHandler() : nullptr;
+    const Menu::MenuItem* invitations = menuBar
+        ? qobject_cast<const Menu::MenuItem*>(menuBar->getMenuItem(MenuBar::MenuId::EMyRoomInvitations))
+        : nullptr;
+    return invitations ? invitations->getMenuModel() : nullptr;
 }
 
 void CommunicationsWindowManager::sessionStateChanged(

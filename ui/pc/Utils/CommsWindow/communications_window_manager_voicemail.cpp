@@ -35,6 +35,7 @@ void CommunicationsWindowManager::initMWI()
         return;
     m_VoiceMailContact = createAddressContact(m_Session->contactsManager(), number);
     m_VoiceMailActionsProvider = createCallActionsProvider(m_ProvidersFactory, this, m_VoiceMailContact.data());
+    emit voiceMailContactChanged(m_VoiceMailContact.data());
 }
 
 void CommunicationsWindowManager::checkVoiceMails()

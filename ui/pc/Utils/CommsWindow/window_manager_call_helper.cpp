@@ -3,6 +3,7 @@
 #include "Dialogs/message_window.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/CommsWindow/call_confirmation_queue.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/Sounds/alert_info_sound.h"
 #include "Utils/Sounds/incoming_call_player.h"
@@ -44,6 +45,7 @@ bool quietFor(const QString& value)
 
 WindowManagerCallHelper::WindowManagerCallHelper(QObject* parent)
     : QObject(parent)
+    , m_PendingConfirmations(new CallConfirmationQueue(this))
 { }
 
 WindowManagerCallHelper::~WindowManagerCallHelper() = default;
@@ -309,9 +311,12 @@ void WindowManagerCallHelper::confirmIncomingCall(Zelcor::MediaEngine::Call inco
         m_NotificationManager->closeCallNotification(comms->getSession(incoming.get()));
 
     if (m_CallToBeAccepted) {
-        // Answering again while the question is open is the confirmation: the call the box asks
-        // about is answered, so no call is left waiting on a question nobody sees.
-        m_CallToBeAccepted->emitMessageAccepted();
+        // Answering the asked call again is the user's yes to it. Another call never answers the
+        // open box: it waits for a box of its own, so no call is answered without a yes.
+        if (incoming.get() == m_CallToBeConfirmed)
+            m_CallToBeAccepted->emitMessageAccepted();
+        else
+            m_PendingConfirmations->enqueue(incoming, active);
         return;
     }
     m_CallToBeConfirmed = incoming.get();
@@ -335,6 +340,17 @@ void WindowManagerCallHelper::confirmIncomingCall(Zelcor::MediaEngine::Call inco
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageAccepted, this, &WindowManagerCallHelper::handleCallAccepted);
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageRejected, call, [call] { call->close(); });
     CHECKED_CONNECT(call, &CallBasePtr::closed, box, &Dialogs::MessageWindow::close);
+    // Once this box is answered or gone, the next call that asked meanwhile gets its own.
+    CHECKED_CONNECT(
+        box, &QObject::destroyed, this, &WindowManagerCallHelper::confirmNextWaitingCall, Qt::QueuedConnection);
+}
+
+void WindowManagerCallHelper::confirmNextWaitingCall()
+{
+    if (m_CallToBeAccepted || m_PendingConfirmations->isEmpty())
+        return;
+    const CallConfirmationQueue::Request next = m_PendingConfirmations->takeNext();
+    confirmIncomingCall(next.incoming, next.active);
 }
 
 void WindowManagerCallHelper::handleCallAccepted()

@@ -41,6 +41,7 @@ class SipUriParser;
 namespace Utils {
 
 class CommunicationSessionUiData;
+class CallConfirmationQueue;
 class CommunicationsWindowManager;
 namespace Sounds {
 class IncomingCallPlayer;
@@ -96,6 +97,8 @@ public slots:
     void emergencyCallNotification();
     void errorJoiningRoom(const Zelcor::Contacts::IContact* contact);
     void handleCallAccepted();
+    // Asks about the oldest call still waiting for its "Confirm Call" box.
+    void confirmNextWaitingCall();
     void handleQviCallError(Zelcor::Qvi::QviCallback::Error err);
     void stopIncomingRinger();
     void callTransferredTo(Zelcor::Controllers::CommunicationSession* session);
@@ -151,6 +154,7 @@ private:
     QPointer<NotificationManager> m_NotificationManager;
     QPointer<Dialogs::MessageWindow> m_CallToBeAccepted;
     QPointer<QObject> m_CallToBeConfirmed;
+    CallConfirmationQueue* m_PendingConfirmations;
     QPointer<Dialogs::MessageWindow> m_CallTransferFailed;
     QPointer<Dialogs::MessageWindow> m_CalledPartyBusy;
     QPointer<Dialogs::MessageWindow> m_AudioDeviceErrorWindow;

@@ -165,6 +165,9 @@ void WindowManagerChatHelper::showChatNotification(
     closeWhenUiVisibilityChanges(uiData, toast);
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, session,
         &Zelcor::Controllers::CommunicationSession::acceptChat);
+    // A share on another system that came with the chat is joined with it.
+    CHECKED_CONNECT(uiData, &CommunicationSessionUiData::chatNotificationAccepted, session,
+        &Zelcor::Controllers::CommunicationSession::acceptExternalWebcollabInvitation);
     CHECKED_CONNECT(chat, &Zelcor::Controllers::ChatInterface::closed, toast, &Notification::close);
     // Unique: a refusal only means the chat is connected already.
     UNIQUE_CONNECT(chat, &Zelcor::Controllers::ChatInterface::authorizationFailed, this,

@@ -246,9 +246,17 @@ void MenuActionStore::populateVoiceMailActions(Menu::MenuModel* menu, const Menu
         LOG_ERROR << "factory failed. break with failed assertion";
         return;
     }
-    if (!factory->getCommunicationsWindowManager())
+    CommunicationsWindowManager* commsWinMgr = factory->getCommunicationsWindowManager();
+    if (!commsWinMgr) {
         LOG_ERROR << "commsWinMgr failed. break with failed assertion";
-    // The call-back entries follow the voicemail contact once the contact actions handler exists.
+        return;
+    }
+    // The call-back entries act on the voicemail contact, and on the new one when the number
+    // becomes known after the menu was built.
+    ContactActionsHandler* contactActions = ContactActionsHandler::create(
+        handler, layout, getContactsManager(), factory, commsWinMgr->getVoiceMailContact(), handler);
+    CHECKED_CONNECT(commsWinMgr, &CommunicationsWindowManager::voiceMailContactChanged, contactActions,
+        &ContactActionsHandler::onSourceChanged);
 }
 
 void MenuActionStore::populateTransferOrConference(Menu::MenuModel* menu, bool transfer)

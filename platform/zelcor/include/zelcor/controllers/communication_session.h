@@ -231,7 +231,7 @@ public:
     Q_INVOKABLE void close();
     // The user dismissed part of the session without answering it (1 chat, 4 share, 15 all).
     void dismiss(uint where, const QString& reason);
-    void activate() { emit activated(); }
+    Q_INVOKABLE void activate() { emit activated(); }
     // ---- guests of the user's own room (communication_session_guests.cpp)
     // A guest asks to be let into the room: listed as a waiting participant and announced
     // (showGuestNotification). False, logged, outside the user's own room, or for a guest who

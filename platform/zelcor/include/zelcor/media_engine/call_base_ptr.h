@@ -6,7 +6,7 @@
 
 #include "qor/core/refcounting/smart_ptr.h"
 #include "qor/sip/uri.h"
-#include "zelcor/media_engine/remote_video_feed.h"
+#include "zelcor/media_engine/synthetic_video_feed.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -175,7 +175,9 @@ public:
 
     // ---- video renderers (held as the view hands them)
     QVariant getLocalVideoRenderer() const { return m_LocalRenderer; }
-    void setLocalVideoRenderer(const QVariant& renderer) { m_LocalRenderer = renderer; }
+    // While the call runs sending video, the user's own camera picture flows into this renderer.
+    void setLocalVideoRenderer(const QVariant& renderer);
+    bool isFeedingLocalVideo() const { return m_LocalFeed.isFeeding(); }
     QVariant getRemoteVideoRenderer() const { return m_RemoteRenderer; }
     // While the call runs with incoming video, the far end's frames flow into this renderer.
     void setRemoteVideoRenderer(const QVariant& renderer);
@@ -226,7 +228,7 @@ signals:
     void closed();
 
 private:
-    void updateRemoteVideoFeed();
+    void updateVideoFeeds();
 
     QPointer<CallController> m_Controller;
     int m_Id = 0;
@@ -259,7 +261,9 @@ private:
     QVariant m_RemoteRenderer;
     // The same renderer, guarded: the view that owns it may go first.
     QPointer<QObject> m_RemoteRendererObject;
-    RemoteVideoFeed m_RemoteFeed;
+    SyntheticVideoFeed m_RemoteFeed;
+    QPointer<QObject> m_LocalRendererObject;
+    SyntheticVideoFeed m_LocalFeed;
     // Ticks once a second while the call runs, for the timer text.
     QTimer* m_DurationTicker = nullptr;
 };

@@ -1,5 +1,6 @@
 // The main window's active-communications lists over the demo account: without a session both are
-// empty, every call shows in both, the newest first, and each list selects on its own.
+// empty, calls stand in the communications' list, the newest first, rooms in the meetings' list,
+// and each list selects on its own.
 
 #include "session_fixture.h"
 
@@ -59,7 +60,9 @@ private slots:
         }
     }
 
-    void everyCallShowsInBothListsNewestFirst()
+    // Calls stand in the communications' list, newest first; a session titled as a room leaves it
+    // for the meetings' list, and comes back when it is no room any more.
+    void callsAndMeetingsStandInTheirOwnLists()
     {
         ActiveCommsLists lists(session()->commsSessionController(), nullptr);
         QAbstractItemModelTester communications(
@@ -70,21 +73,30 @@ private slots:
         QVERIFY(comms->createCall(QStringLiteral("5550100"), Zelcor::Actions::Action::Call));
         QTRY_COMPARE(lists.communications().model->rowCount(), 1);
         QVERIFY(comms->createCall(QStringLiteral("5550101"), Zelcor::Actions::Action::Call));
-        for (const ActiveCommsLists::List* list : { &lists.communications(), &lists.meetings() }) {
-            QTRY_COMPARE(list->model->rowCount(), 2);
-            QVERIFY2(
-                addressAt(list->model, 0).contains(QStringLiteral("5550101")), qPrintable(addressAt(list->model, 0)));
-            QVERIFY2(
-                addressAt(list->model, 1).contains(QStringLiteral("5550100")), qPrintable(addressAt(list->model, 1)));
-        }
+        QTRY_COMPARE(lists.communications().model->rowCount(), 2);
+        QVERIFY2(addressAt(lists.communications().model, 0).contains(QStringLiteral("5550101")),
+            qPrintable(addressAt(lists.communications().model, 0)));
+        QVERIFY2(addressAt(lists.communications().model, 1).contains(QStringLiteral("5550100")),
+            qPrintable(addressAt(lists.communications().model, 1)));
+        QCOMPARE(lists.meetings().model->rowCount(), 0);
+
+        Zelcor::Controllers::CommunicationSession* room = comms->commsList().first();
+        room->setRoomActive(true);
+        QTRY_COMPARE(lists.meetings().model->rowCount(), 1);
+        QCOMPARE(lists.communications().model->rowCount(), 1);
+        room->setRoomActive(false);
+        QTRY_COMPARE(lists.meetings().model->rowCount(), 0);
+        QCOMPARE(lists.communications().model->rowCount(), 2);
     }
 
     void eachListSelectsOnItsOwn()
     {
         ActiveCommsLists lists(session()->commsSessionController(), nullptr);
-        QVERIFY(
-            session()->commsSessionController()->createCall(QStringLiteral("5550100"), Zelcor::Actions::Action::Call));
-        QTRY_COMPARE(lists.communications().model->rowCount(), 1);
+        Zelcor::Controllers::CommsSessionController* comms = session()->commsSessionController();
+        QVERIFY(comms->createCall(QStringLiteral("5550100"), Zelcor::Actions::Action::Call));
+        QVERIFY(comms->createCall(QStringLiteral("5550101"), Zelcor::Actions::Action::Call));
+        QTRY_COMPARE(lists.communications().model->rowCount(), 2);
+        comms->commsList().first()->setRoomActive(true);
         QTRY_COMPARE(lists.meetings().model->rowCount(), 1);
         QSignalSpy changed(lists.communications().selection, &QItemSelectionModel::selectionChanged);
         lists.communications().handler->select(0, Qt::NoModifier);

@@ -224,6 +224,41 @@ private slots:
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // The user's own camera picture shows beside the far end's while the call sends video and
+    // the user keeps it shown; hiding it or holding the call stops its frames.
+    void ownVideoShowsWhileTheCallSendsVideo()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QQuickItem* own = TestSupport::findItem(m_Window, QStringLiteral("ownVideo"));
+        QVERIFY(own && !own->isVisible());
+        CallBasePtr* call = m_Call->getCall();
+        QVERIFY(!call->isFeedingLocalVideo());
+
+        call->toggleVideo();
+        QTRY_VERIFY(own->isVisible());
+        auto* renderer
+            = qobject_cast<Zelcor::MediaEngine::IVideoRenderer*>(own->property("renderer").value<QObject*>());
+        QVERIFY(renderer);
+        QCOMPARE(call->getLocalVideoRenderer().value<QObject*>(), renderer);
+        QVERIFY(call->getRemoteVideoRenderer().value<QObject*>() != renderer);
+        QVERIFY(call->isFeedingLocalVideo());
+        QTRY_VERIFY(renderer->isFirstFrameRendered());
+
+        m_UiData->setShowOwnVideo(false);
+        QTRY_VERIFY(!own->isVisible());
+        QVERIFY(!call->isFeedingLocalVideo());
+        QVERIFY(call->isFeedingRemoteVideo());
+        m_UiData->setShowOwnVideo(true);
+        QTRY_VERIFY(call->isFeedingLocalVideo());
+
+        call->toggleHold();
+        QTRY_VERIFY(call->isOnHold());
+        QVERIFY(!call->isFeedingLocalVideo());
+        call->close();
+        QTRY_VERIFY(!call->isFeedingLocalVideo());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // Typing in the add pane lists the matching contacts at once and the directory's users after
     // the pause; a double-click on a directory user adds them to the call.
     void addPaneListsContactsAndDirectoryUsers()

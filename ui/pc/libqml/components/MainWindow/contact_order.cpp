@@ -57,9 +57,9 @@ void ContactOrder::setPrimarySortField(bool lastName, const QString& activeView)
 
 void ContactOrder::furiganaSelectedChanged()
 {
+    // Follows the contacts' own signal: the choice is read already, only the lists are sorted again.
     if (!m_Session)
         return;
-    m_Session->updateFuriganaSelected();
     if (m_Followers.search)
         m_Followers.search->furiganaSelectedChanged();
     if (m_Followers.executives)

@@ -3,7 +3,7 @@ import Quorvel.Utils 2.0
 
 // The main window's active communications, newest first: a click selects, a right click opens the
 // communication's popup, and a row dragged onto a busy lamp or another communication carries the
-// session's id for a transfer or a join.
+// id of the session's contact, by which the drop handlers find the session, for a transfer or a join.
 ListView {
     id: list
     objectName: "activeCommsList"
@@ -13,6 +13,8 @@ ListView {
     property QtObject popupHandler: null
     property QtObject selectionHandler: null
     property QtObject dropHandler: null
+    // A double click brings the communication's window or tab forward (the meetings' list).
+    property bool raisesOnDoubleClick: false
 
     readonly property int rowHeight: 36
 
@@ -26,6 +28,7 @@ ListView {
         objectName: "activeCommsRow"
 
         readonly property QtObject session: model.session
+        readonly property string dragText: session && session.contact ? String(session.contact.id) : ""
 
         width: ListView.view.width
         height: list.rowHeight
@@ -60,16 +63,21 @@ ListView {
                 if (mouse.button === Qt.RightButton && list.popupHandler)
                     list.popupHandler.showActiveCommsPopupMenu(false, Qt.point(0, 0))
             }
+            onDoubleClicked: {
+                if (mouse.button === Qt.LeftButton && list.raisesOnDoubleClick && row.session)
+                    row.session.activate()
+            }
         }
 
         Item {
             id: dragProxy
+            objectName: "activeCommsRowDragProxy"
             width: row.width
             height: row.height
             Drag.active: rowMouse.drag.active
             Drag.dragType: Drag.Automatic
             Drag.supportedActions: Qt.CopyAction
-            Drag.mimeData: { "application/kelo.activecomm.contact": row.session ? String(row.session.sessionId) : "" }
+            Drag.mimeData: { "application/kelo.activecomm.contact": row.dragText }
             Drag.onDragFinished: {
                 x = 0
                 y = 0

@@ -280,10 +280,24 @@ QControls.Window {
                 dropHandler: commsDragDropHandler
             }
 
+            // The running meetings: the user's own room, rooms joined and live meetings.
+            ActiveCommsList {
+                id: activeMeetingsList
+                objectName: "activeMeetingsList"
+                anchors.top: activeCommsList.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                model: activeMeetingsModel
+                popupHandler: menuHandler
+                selectionHandler: activeMeetingsSelectionHandler
+                dropHandler: commsDragDropHandler
+                raisesOnDoubleClick: true
+            }
+
             Item {
                 id: activeView
                 objectName: "activeView"
-                anchors.top: activeCommsList.bottom
+                anchors.top: activeMeetingsList.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom

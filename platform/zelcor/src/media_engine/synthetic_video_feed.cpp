@@ -1,4 +1,4 @@
-#include "zelcor/media_engine/remote_video_feed.h"
+#include "zelcor/media_engine/synthetic_video_feed.h"
 
 #include "zelcor/media_engine/video_renderer_simulated.h"
 
@@ -12,12 +12,12 @@ const QSize patternSize(320, 180);
 const int frameIntervalMs = 66;
 } // namespace
 
-RemoteVideoFeed::~RemoteVideoFeed()
+SyntheticVideoFeed::~SyntheticVideoFeed()
 {
     stop();
 }
 
-void RemoteVideoFeed::follow(QObject* renderer, bool flowing)
+void SyntheticVideoFeed::follow(QObject* renderer, bool flowing)
 {
     auto* target = flowing ? qobject_cast<SimulatedVideoRenderer*>(renderer) : nullptr;
     if (target == m_Renderer && (!target || target->isGeneratingFrames()))
@@ -28,12 +28,12 @@ void RemoteVideoFeed::follow(QObject* renderer, bool flowing)
         target->startSyntheticFrames(patternSize, frameIntervalMs);
 }
 
-bool RemoteVideoFeed::isFeeding() const
+bool SyntheticVideoFeed::isFeeding() const
 {
     return m_Renderer && m_Renderer->isGeneratingFrames();
 }
 
-void RemoteVideoFeed::stop()
+void SyntheticVideoFeed::stop()
 {
     // A renderer already gone took its worker with it.
     if (m_Renderer)
