@@ -1025,6 +1025,10 @@ Viel Erfolg bei Ihren Konferenzen!</translation>
         <source>End</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Mikrofon stummgeschaltet</translation>
+    </message>
 </context>
 <context>
     <name>CallSidePane</name>
@@ -2543,6 +2547,10 @@ Versuchen Sie es später erneut über Hilfe &gt; Nach Updates suchen.</translati
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Räume</translation>
     </message>
 </context>
 <context>
