@@ -150,7 +150,8 @@ private slots:
     {
         QML::MainWindow* window = m_App->mainWindow();
         window->showSettings();
-        auto* settings = qobject_cast<Utils::Settings::SettingsModel*>(window->property("settingsModel").value<QObject*>());
+        auto* settings
+            = qobject_cast<Utils::Settings::SettingsModel*>(window->property("settingsModel").value<QObject*>());
         QVERIFY(settings);
         QVERIFY(settings->rowCount() > 3);
         QStringList missed;

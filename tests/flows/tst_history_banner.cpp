@@ -83,8 +83,7 @@ private slots:
                         });
                 }
                 const Zelcor::Sessions::SessionManagerBase* session = m_App->currentSession();
-                return m_App->mainWindow() && m_App->mainWindow()->isVisible() && session
-                    && session->getQviSession()
+                return m_App->mainWindow() && m_App->mainWindow()->isVisible() && session && session->getQviSession()
                     && session->getQviSession()->getState() == Zelcor::Sessions::SubSession::Connected;
             },
             20000));
