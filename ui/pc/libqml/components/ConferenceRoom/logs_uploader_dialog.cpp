@@ -74,8 +74,17 @@ void LogsUploaderDialog::open(Utils::ConferenceRoomSizeHelper* sizeHelper)
             CHECKED_CONNECT(root, &QQuickItem::widthChanged, this, &LogsUploaderDialog::fitToContent);
             CHECKED_CONNECT(root, &QQuickItem::heightChanged, this, &LogsUploaderDialog::fitToContent);
         }
-        fitToContent();
     }
+    // The room screen's size table gives the dialog's size; the window takes it before it shows,
+    // whatever size the window base gave it at load.
+    if (sizeHelper) {
+        const int width = sizeHelper->getSize(Utils::ConferenceRoomSizeHelper::UploadLogsDialogWidth);
+        if (QQuickItem* root = rootObject(); root && width > 0) {
+            root->setWidth(width);
+            root->setHeight(width * 3 / 4);
+        }
+    }
+    fitToContent();
     showAndActivate();
 }
 
