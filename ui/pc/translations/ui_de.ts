@@ -1795,6 +1795,14 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <source>Show in folder</source>
         <translation>Im Ordner anzeigen</translation>
     </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Refuse the file</source>
+        <translation>Datei ablehnen</translation>
+    </message>
 </context>
 <context>
     <name>GroupMessagingDelegate</name>
