@@ -8,6 +8,7 @@
 
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/message_model.h"
+#include "Models/left_pane_buttons_model.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/CommsWindow/creation_ui_data.h"
@@ -16,6 +17,8 @@
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/xmpp_chat.h"
+#include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/models/chat_rooms_model.h"
 #include "zelcor/models/contact_selection_model.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/server.h"
@@ -31,6 +34,7 @@ using Zelcor::Controllers::XmppChat;
 
 namespace {
 const QString myRoom = QStringLiteral("my-room-demo@conference.velmora.test");
+const QString teamRoom = QStringLiteral("team-room@conference.velmora.test");
 
 QStringList lines(const QAbstractItemModel* model)
 {
@@ -119,6 +123,49 @@ private slots:
         QVERIFY(controller->inviteToMyRoom({ contact(QStringLiteral("alice.martin@velmora.test")) }));
         QCOMPARE(room(myRoom).memberIds, QStringList({ "chloe.dubois", "alice.martin" }));
         QCOMPARE(sessionOfRoom(myRoom), session);
+    }
+
+    // The account's rooms have their own view in the left pane; a room entered from it goes by its
+    // name in its tab and in the list of active communications, not by its members or address.
+    void roomsAreListedAndGoByTheirNames()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        const auto* buttons = window->property("leftpaneButtonsModel").value<QAbstractItemModel*>();
+        QVERIFY(buttons);
+        QStringList types;
+        for (int row = 0; row < buttons->rowCount(); ++row)
+            types << buttons->index(row, 0).data(Models::LeftPaneButtonsModel::ButtonTypeRole).toString();
+        QVERIFY2(
+            types.contains(QString::number(Models::LeftPaneButtonsModel::RoomsButton)), qPrintable(types.join(',')));
+
+        window->showRoomsList();
+        const QAbstractItemModel* listed = m_App->currentSession()->xmppChatController()->getChatRoomsFilter();
+        const auto names = [listed] {
+            QStringList found;
+            for (int row = 0; row < listed->rowCount(); ++row)
+                found << listed->index(row, 0).data().toString();
+            return found;
+        };
+        QTRY_VERIFY2(names().contains(QStringLiteral("Team room")), qPrintable(names().join(',')));
+
+        m_App->currentSession()->commsSessionController()->createGroupChat(
+            teamRoom, Zelcor::Controllers::ChatType::JoinRoom);
+        CommunicationSession* session = nullptr;
+        QTRY_VERIFY(session = sessionOfRoom(teamRoom));
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QTRY_VERIFY(uiData = m_App->commsWindowManager()->getCommsUiDataForSession(session));
+        QTRY_COMPARE(uiData->getTitle(), QStringLiteral("Team room"));
+
+        const QAbstractItemModel* active = window->activeCommsFilter();
+        QVERIFY(active);
+        const auto activeNames = [active] {
+            QStringList found;
+            for (int row = 0; row < active->rowCount(); ++row)
+                found << active->index(row, 0).data().toString();
+            return found;
+        };
+        QTRY_VERIFY2(activeNames().contains(QStringLiteral("Team room")), qPrintable(activeNames().join(',')));
+        QVERIFY(!activeNames().contains(teamRoom));
     }
 
 private:

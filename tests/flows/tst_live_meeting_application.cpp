@@ -29,6 +29,7 @@
 #include "zelcor/simulation/driver.h"
 #include "zelcor/utils/native_event_observer.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -112,6 +113,8 @@ private slots:
 
         // The same meeting again, also by the other scheme, only comes forward.
         QML::CommunicationsWindow* window = m_Application->commsWindowHelper()->window();
+        // Titled by the meeting's name, not by the number its call dials.
+        QTRY_COMPARE(window->title(), QStringLiteral("Design review"));
         m_Application->handleDalvioUrl(meetingLink(QStringLiteral("1002")));
         m_Application->handleDalvioUrl(meetingLink(QStringLiteral("1002"), QStringLiteral("dalvios")));
         QVERIFY(TestSupport::settle());
@@ -124,8 +127,20 @@ private slots:
         QVERIFY(meeting());
         Utils::CommunicationSessionUiData* uiData = m_Application->commsWindowHelper()->uiData();
         QVERIFY(uiData);
-        emit m_Application->commsWindowHelper()->window()->showLMSessionDebugWindow();
+        QML::CommunicationsWindow* meetingWindow = m_Application->commsWindowHelper()->window();
+        emit meetingWindow->showLMSessionDebugWindow();
         QTRY_COMPARE(TestSupport::topLevels<QML::LiveMeetingDebugWindow>().size(), 1);
+        // It opens on the screen, over the meeting's window.
+        QML::LiveMeetingDebugWindow* debug = TestSupport::topLevels<QML::LiveMeetingDebugWindow>().first();
+        QTRY_VERIFY(debug->isVisible());
+        const QRect screen = debug->screen()->availableGeometry();
+        QVERIFY2(screen.contains(debug->frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(debug->x())
+                           .arg(debug->y())
+                           .arg(debug->width())
+                           .arg(debug->height())));
+        QVERIFY(debug->frameGeometry().intersects(meetingWindow->frameGeometry()));
     }
 
     // One meeting, one window: a second communication session replaces the first one's window;

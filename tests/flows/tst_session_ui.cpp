@@ -263,6 +263,49 @@ private slots:
         QTRY_VERIFY(watched.isNull());
     }
 
+    // A call's page says with whom (name and picture), how long the call runs and whether the
+    // microphone is muted; the reply field writes to the far end although the call has no chat yet.
+    void callPageShowsThePartyTheTimeAndTheMute()
+    {
+        CommunicationSession* session = answeredCall(QStringLiteral("chloe.dubois"));
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = manager()->getCommsUiDataForSession(session);
+        emit uiData->detachTab();
+        QML::Window* window = manager()->getCommsWindowForSession(session);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem* name = TestSupport::findItem(window, QStringLiteral("callRemoteName"));
+        QVERIFY(name && name->isVisible());
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Chloe Dubois"));
+        QQuickItem* avatar = TestSupport::findItem(window, QStringLiteral("callAvatar"));
+        QVERIFY(avatar && avatar->isVisible());
+        QVERIFY(avatar->property("contactSource").value<QObject*>());
+        // A picture of the party's own, or else the initials: never an empty circle.
+        QVERIFY(avatar->property("pictureSource").toString().startsWith(QStringLiteral("image://avatars/")));
+        QQuickItem* state = TestSupport::findItem(window, QStringLiteral("callStateText"));
+        QTRY_VERIFY2(state->property("text").toString().contains(QRegularExpression(QStringLiteral("\\d+:\\d\\d"))),
+            qPrintable(state->property("text").toString()));
+
+        QQuickItem* mute = TestSupport::findItem(window, QStringLiteral("callMuteSign"));
+        QVERIFY(mute && !mute->isVisible());
+        session->getCall()->muteMicrophone();
+        QTRY_VERIFY(mute->isVisible());
+        session->getCall()->unmuteMicrophone();
+        QTRY_VERIFY(!mute->isVisible());
+
+        QVERIFY(!session->getChat());
+        QQuickItem* input = TestSupport::findItem(window, QStringLiteral("messageInput"));
+        QQuickItem* send = TestSupport::findItem(window, QStringLiteral("sendButton"));
+        QVERIFY(input && send);
+        input->setProperty("text", QStringLiteral("Can you hear me?"));
+        QTRY_VERIFY(send->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(TestSupport::findItem(window, QStringLiteral("chatView")), "send"));
+        QTRY_VERIFY(session->getChat());
+        Zelcor::Simulation::Recorder& recorder = *m_App->currentSession()->server()->recorder();
+        QTRY_VERIFY(!recorder.requests(QStringLiteral("message sent")).isEmpty());
+        session->getCall()->close(0);
+    }
+
     // End to end through the menu bar of a detached call's window: the call is held and resumed,
     // then transferred to a directory user the user called meanwhile; that call is hung up with
     // the transfer and the window closes.

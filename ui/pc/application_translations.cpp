@@ -73,6 +73,15 @@ QString registryText(const QString& keyPath, const QString& valueName)
     return WinApi::RegistrySettings(keyPath).value(valueName).toString();
 }
 
+// Dates, days and times are written as the language on screen writes them; the system's own
+// conventions stay while they are those of that language.
+void followLanguageInFormats(const QString& code)
+{
+    const QLocale language(code);
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == language.language() ? system : language);
+}
+
 } // namespace
 
 QString Application::getLanguage()
@@ -161,6 +170,8 @@ bool Application::setTranslator(TranslatorType type, const QString& fileName, co
     const bool loaded = translator->load(fileName, directory);
     if (!loaded)
         LOG_WARNING << "Failed to load translation file " << fileName;
+    else if (type == Ui)
+        followLanguageInFormats(fileName.mid(int(qstrlen("ui_"))));
     // Installed even when empty: a later reload then needs no second installation.
     if (created)
         QCoreApplication::installTranslator(translator);

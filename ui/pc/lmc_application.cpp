@@ -354,6 +354,13 @@ void LiveMeetingApplication::onMeetingLinkRefused()
     }
     m_RefusedLinkDialog = Dialogs::MessageWindow::showMessage(
         QCoreApplication::applicationName(), refusedLinkText(), isAlwaysOnTop(), QDialogButtonBox::Ok);
+    // Without a meeting, and with no reason of an ended one to show, the sign-in window would
+    // stay empty behind the answer: it goes with it, and the program with it.
+    CHECKED_CONNECT(m_RefusedLinkDialog.data(), &Dialogs::MessageWindow::closed, this, [this] {
+        if (!currentMeeting() && m_LmLoginWindow && !m_JoiningNewMeeting && m_CloseCode == 0
+            && m_LmLoginWindow->closeCode() == 0)
+            m_LmLoginWindow->close();
+    });
 }
 
 void LiveMeetingApplication::showSettings()

@@ -56,6 +56,11 @@ private slots:
         QTest::newRow("none configured") << ConfigValues({ { Ids::ChatEnabled, true }, { Ids::DirectoryEnabled, true },
             { Ids::WebLink1Enabled, true }, { Ids::WebLink3Enabled, true }, { Ids::OstrelEnabled, true } })
                                          << QStringList({ "0@1", "3@2", "2@3", "4@4", "5@5", "6@6", "6@7", "7@8" });
+        QTest::newRow("rooms with chat and rooms")
+            << ConfigValues({ { Ids::ChatEnabled, true }, { Ids::ProjectRoomsEnabled, true } })
+            << QStringList({ "0@1", "3@2", "1@3", "2@4", "4@5" });
+        QTest::newRow("no rooms without chat")
+            << ConfigValues({ { Ids::ProjectRoomsEnabled, true } }) << QStringList({ "0@1", "2@2", "4@3" });
         QTest::newRow("contacts at 5") << ConfigValues({ { Ids::ContactsButtonPosition, 5 } })
                                        << QStringList({ "2@1", "4@2", "0@5" });
         QTest::newRow("equal positions keep their order") << ConfigValues(
@@ -86,6 +91,13 @@ private slots:
         QVERIFY(!model.index(0, 0).data(Qt::UserRole).isValid());
         QCOMPARE(model.roleNames().value(LeftPaneButtonsModel::ButtonTypeRole), QByteArray("buttonType"));
         QCOMPARE(model.getToolTip(LeftPaneButtonsModel::SettingsButton), QStringLiteral("Options"));
+        QCOMPARE(model.getToolTip(LeftPaneButtonsModel::RoomsButton), QStringLiteral("Rooms"));
+        ConfiguredSession withRooms({ { Ids::ChatEnabled, true }, { Ids::ProjectRoomsEnabled, true } });
+        LeftPaneButtonsModel roomsModel(&withRooms);
+        QCOMPARE(roomsModel.index(2, 0).data(LeftPaneButtonsModel::ButtonTypeRole).toInt(),
+            int(LeftPaneButtonsModel::RoomsButton));
+        QCOMPARE(roomsModel.index(2, 0).data().toString(), prefix + "windows/MainWindow/lp_rooms");
+        QCOMPARE(roomsModel.confNameToButtonType("rooms"), int(LeftPaneButtonsModel::RoomsButton));
 
         QCOMPARE(model.confNameToButtonType("web-button-4"), int(LeftPaneButtonsModel::WebButton));
         QCOMPARE(model.confNameToButtonIndex("web-button-4"), 3);

@@ -87,8 +87,7 @@ QString LocationPublish::timeText(const Info& info)
         return QString();
     }
     const QTime time = Utils::StringHelper::currentDateTimeForUtcOffset(info.timeZone).time();
-    return time.toString(
-        Utils::StringHelper::timeFormatWithoutSeconds(QLocale::system().timeFormat(QLocale::ShortFormat)));
+    return time.toString(Utils::StringHelper::timeFormatWithoutSeconds(QLocale().timeFormat(QLocale::ShortFormat)));
 }
 
 } // namespace Dialogs

@@ -51,6 +51,9 @@ void LeftPaneButtonsModel::buildButtons()
     add(ContactsButton, Ids::ContactsButtonPosition, QStringLiteral("contacts"), 0);
     if (m_Config->value(Ids::ChatEnabled).toBool())
         add(ChatHistoryButton, Ids::ChatHistoryButtonPosition, QStringLiteral("chat-history"), 0);
+    // The account's chat rooms have no other way in than their own view; it has no position of its own.
+    if (m_Config->value(Ids::ChatEnabled).toBool() && m_Config->value(Ids::ProjectRoomsEnabled).toBool())
+        m_Buttons.append({ RoomsButton, nextPosition++, QStringLiteral("rooms"), 0 });
     add(CallHistoryButton, Ids::CallHistoryButtonPosition, QStringLiteral("history"), 0);
     add(DialpadButton, Ids::DialpadButtonPosition, QStringLiteral("dialpad"), 0);
     if (m_Config->value(Ids::DirectoryEnabled).toBool())
@@ -123,6 +126,8 @@ QString LeftPaneButtonsModel::iconName(int type, int index)
     switch (type) {
     case ContactsButton:
         return QStringLiteral("windows/MainWindow/lp_contacts");
+    case RoomsButton:
+        return QStringLiteral("windows/MainWindow/lp_rooms");
     case CallHistoryButton:
         return QStringLiteral("windows/MainWindow/lp_history_call");
     case ChatHistoryButton:
@@ -145,6 +150,8 @@ QString LeftPaneButtonsModel::getToolTip(LeftPaneButtonType button) const
     switch (button) {
     case ContactsButton:
         return tr("Contacts");
+    case RoomsButton:
+        return tr("Rooms");
     case CallHistoryButton:
         return tr("Call History");
     case ChatHistoryButton:

@@ -32,7 +32,7 @@ QString StringHelper::timeFormatWithoutSeconds(QString format)
 
 QString StringHelper::localizedTimeFormat(const QTime& time)
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     return locale.toString(time, timeFormatWithoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
 }
 

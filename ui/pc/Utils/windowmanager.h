@@ -40,6 +40,14 @@ public:
     // at `point`, or as near to it as its whole frame fits on the screen at `point`; shown or not.
     static void placeOnScreenAt(QWindow* window, const QPoint& point, const QSize& size);
     static void centerWindow(QWindow* window);
+    // The window a dialog belongs to: `preferred` while it shows, else the window the user works
+    // in, else the main window; null when none of them shows.
+    static QWindow* dialogOwner(const QWindow* dialog, QWindow* preferred = nullptr);
+    // Where a dialog of that frame size stands centred on its owner, kept on the owner's screen.
+    static QPoint centredOver(const QWindow* owner, const QSize& frameSize);
+    // Moves `window` off a shown `other` it would cover: beside it on the right where the screen
+    // has room, else on its left; nothing when they do not meet.
+    static void stepAsideFrom(QWindow* window, const QWindow* other);
     static void centerWindow(QWidget* window);
     // Puts this one window in the foreground.
     static void forceRaiseAllWindowsInFront(QWindow* window);

@@ -278,6 +278,51 @@ void WindowManager::placeOnScreenAt(QWindow* window, const QPoint& point, const 
     new FitOnFirstExpose(window, point, size);
 }
 
+QWindow* WindowManager::dialogOwner(const QWindow* dialog, QWindow* preferred)
+{
+    const auto usable = [dialog](QWindow* window) {
+        return window && window != dialog && window->isVisible() && window->visibility() != QWindow::Minimized
+            && window->type() != Qt::ToolTip && window->type() != Qt::Popup;
+    };
+    if (usable(preferred))
+        return preferred;
+    if (QWindow* focused = QGuiApplication::focusWindow(); usable(focused))
+        return focused;
+    Application* app = Application::current();
+    QWindow* main = app ? app->getMainWindow().data() : nullptr;
+    return usable(main) ? main : nullptr;
+}
+
+QPoint WindowManager::centredOver(const QWindow* owner, const QSize& frameSize)
+{
+    if (!owner)
+        return QPoint();
+    QPoint place = owner->frameGeometry().center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
+    const QRect area = owner->screen() ? owner->screen()->availableGeometry() : QRect();
+    if (area.isValid()) {
+        place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() + 1 - frameSize.width())));
+        place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() + 1 - frameSize.height())));
+    }
+    return place;
+}
+
+void WindowManager::stepAsideFrom(QWindow* window, const QWindow* other)
+{
+    if (!window || !other || !other->isVisible())
+        return;
+    const QRect mine = window->frameGeometry();
+    const QRect theirs = other->frameGeometry();
+    if (!mine.intersects(theirs))
+        return;
+    const QRect area = window->screen() ? window->screen()->availableGeometry() : QRect();
+    QPoint place(theirs.right() + 1, mine.top());
+    if (area.isValid() && place.x() + mine.width() - 1 > area.right())
+        place.setX(theirs.left() - mine.width());
+    if (area.isValid() && place.x() < area.left())
+        return; // no room on either side: the window stays where it was put
+    window->setFramePosition(place);
+}
+
 void WindowManager::centerWindow(QWindow* window)
 {
     if (!window)

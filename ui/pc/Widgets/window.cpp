@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace Widgets {
 namespace {
@@ -92,6 +94,67 @@ void Window::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void Window::setOwnerWindow(QWindow* owner)
+{
+    m_Owner = owner;
+}
+
+QWindow* Window::ownerWindow() const
+{
+    return m_ShownOwner.data();
+}
+
+QWindow* Window::chooseOwner() const
+{
+    QWindow* preferred = m_Owner.data();
+    if (!preferred && parentWidget())
+        preferred = parentWidget()->window()->windowHandle();
+    return Utils::WindowManager::dialogOwner(windowHandle(), preferred);
+}
+
+void Window::setVisible(bool visible)
+{
+    // Placed before it maps: the window system reads whose dialog it is when it first shows.
+    if (visible && !isVisible() && isWindow()) {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        create();
+        placeInFrontOfOwner();
+    }
+    Utils::WidgetHelpInterface::setVisible(visible);
+}
+
+void Window::placeInFrontOfOwner()
+{
+    QWindow* owner = chooseOwner();
+    QWindow* own = windowHandle();
+    m_ShownOwner = owner;
+    if (!owner || !own)
+        return;
+    // Transient for its window: the window manager keeps it in front of that window.
+    own->setTransientParent(owner);
+    const QSize size = frameGeometry().size();
+    QPoint place = Utils::WindowManager::centredOver(owner, size);
+    const QRect area = owner->screen() ? owner->screen()->availableGeometry() : QRect();
+    // Two dialogs of one window would hide each other: the later one steps aside.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto taken = [this, &windows, owner](const QPoint& point) {
+        for (const QWidget* other : windows) {
+            const auto* dialog = qobject_cast<const Window*>(other);
+            if (dialog && dialog != this && dialog->isVisible() && dialog->ownerWindow() == owner
+                && (dialog->pos() - point).manhattanLength() < 10)
+                return true;
+        }
+        return false;
+    };
+    for (int step = 0; step < 20 && taken(place); ++step)
+        place += QPoint(24, 24);
+    if (area.isValid() && !area.contains(QRect(place, size)))
+        place = Utils::WindowManager::centredOver(owner, size);
+    move(place);
+    raise();
 }
 
 void Window::showAndActivate()

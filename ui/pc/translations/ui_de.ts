@@ -1025,6 +1025,10 @@ Viel Erfolg bei Ihren Konferenzen!</translation>
         <source>End</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Microphone muted</source>
+        <translation>Mikrofon stummgeschaltet</translation>
+    </message>
 </context>
 <context>
     <name>CallSidePane</name>
@@ -1795,6 +1799,14 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <source>Show in folder</source>
         <translation>Im Ordner anzeigen</translation>
     </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Refuse the file</source>
+        <translation>Datei ablehnen</translation>
+    </message>
 </context>
 <context>
     <name>GroupMessagingDelegate</name>
@@ -2547,6 +2559,10 @@ Versuchen Sie es später erneut über Hilfe &gt; Nach Updates suchen.</translati
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Räume</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@ CommunicationSession* CommsSessionController::createChatSession(
         return sessionOfChat(m_Chats->getCreateChat(jids.first()), activate);
     // Several people chat in a room the server holds, made for them with them as its members.
     const QString roomId = holdRoom(jids, QString(), QString());
-    return roomId.isEmpty() ? nullptr : sessionOfChat(m_Chats->joinRoom(roomId), activate);
+    return roomId.isEmpty() ? nullptr : sessionOfChat(m_Chats->joinHeldRoom(roomId), activate);
 }
 
 CommunicationSession* CommsSessionController::sessionOfChat(const XmppChat* chat, bool activate) const

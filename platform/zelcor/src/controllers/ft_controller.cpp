@@ -122,6 +122,7 @@ Data::FTAdapter* FtController::offerReceived(
         return transfer;
     }
     connect(transfer, &Data::FTAdapter::acceptRequested, this, [this, transfer] { receive(transfer); });
+    connect(transfer, &Data::FTAdapter::declineRequested, this, [this, transfer] { refuse(transfer); });
     return transfer;
 }
 
@@ -195,6 +196,16 @@ bool writePeerContent(QSaveFile* file, const QString& fileName, const QString& p
 }
 
 } // namespace
+
+void FtController::refuse(Data::FTAdapter* transfer)
+{
+    QXmppClient* client = m_Session ? m_Session->getXmppClient() : nullptr;
+    if (!client || !client->isConnected())
+        return;
+    QXmppMessage refusal = Services::Xmpp::FileOffer::makeRefusal(transfer->getId());
+    refusal.setTo(transfer->getRemoteAddress());
+    client->sendPacket(refusal);
+}
 
 void FtController::receive(Data::FTAdapter* transfer)
 {

@@ -41,13 +41,39 @@ void QviCallHistory::fetchCallLogs()
     if (!m_Server)
         return;
     m_Server->recorder()->record(QStringLiteral("call logs requested"));
-    Simulation::Clock::later(this, [this] {
-        if (m_Qvi && m_Qvi->getState() == Sessions::SubSession::Connected)
-            emit qviCallLogsReceived();
-        else
-            emit qviCallLogsRetrievalFailed(Qvi::QviComponent::ConnectionError,
-                Qvi::QviErrorInfo(Qvi::QviComponent::ConnectionError, QStringLiteral("The server does not answer")));
-    });
+    Simulation::Clock::later(this, [this] { answerFetch(); });
+}
+
+void QviCallHistory::answerFetch()
+{
+    const Sessions::SubSession::State state = m_Qvi ? m_Qvi->getState() : Sessions::SubSession::None;
+    if (state == Sessions::SubSession::Connected) {
+        emit qviCallLogsReceived();
+        return;
+    }
+    // A request made while the interface still connects at sign-in is answered once it is up (or
+    // gave up): a sign-in still under way is no failure to retrieve the logs.
+    const bool connecting = state == Sessions::SubSession::Initialized || state == Sessions::SubSession::Connecting;
+    if (connecting) {
+        if (!m_WaitingForConnection) {
+            m_WaitingForConnection = true;
+            connect(m_Qvi, &Sessions::SubSession::stateChanged, this, &QviCallHistory::onQviStateChanged,
+                Qt::UniqueConnection);
+        }
+        return;
+    }
+    emit qviCallLogsRetrievalFailed(Qvi::QviComponent::ConnectionError,
+        Qvi::QviErrorInfo(Qvi::QviComponent::ConnectionError, QStringLiteral("The server does not answer")));
+}
+
+void QviCallHistory::onQviStateChanged(const Sessions::SubSession*, Sessions::SubSession::State state)
+{
+    if (!m_WaitingForConnection || state == Sessions::SubSession::Connecting
+        || state == Sessions::SubSession::Initialized)
+        return;
+    m_WaitingForConnection = false;
+    disconnect(m_Qvi, &Sessions::SubSession::stateChanged, this, &QviCallHistory::onQviStateChanged);
+    answerFetch();
 }
 
 } // namespace Controllers

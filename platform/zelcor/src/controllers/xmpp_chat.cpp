@@ -68,7 +68,15 @@ ChatType::Value XmppChat::getChatType() const
 
 QString XmppChat::getRoomName() const
 {
-    return m_IsRoom ? m_Title : QString();
+    return m_IsRoom ? m_RoomName : QString();
+}
+
+void XmppChat::setRoomName(const QString& name)
+{
+    if (!m_IsRoom || name == m_RoomName)
+        return;
+    m_RoomName = name;
+    emit subjectChanged(getTitle());
 }
 
 QString XmppChat::getRoomId() const
@@ -78,6 +86,9 @@ QString XmppChat::getRoomId() const
 
 QString XmppChat::getTitle() const
 {
+    // A room goes by its name; the subject stands in while the name is not known.
+    if (!m_RoomName.isEmpty())
+        return m_RoomName;
     if (m_Room && !m_Room->subject().isEmpty())
         return m_Room->subject();
     return m_Title.isEmpty() ? m_Jid : m_Title;

@@ -205,10 +205,24 @@ XmppChat* XmppChatController::joinRoom(const QString& roomJid, const QString& pa
         return nullptr;
     }
     XmppChat* chat = getChat(bare);
-    if (!chat)
+    if (!chat) {
+        const bool named = !m_HeldRooms.contains(bare);
         chat = makeChat(bare, m_Rooms->roomName(bare), true, false);
+        if (named) {
+            chat->setRoomName(m_Rooms->roomName(bare));
+            // A room entered from an invitation before the room list came is named once it does.
+            if (chat->getRoomName().isEmpty())
+                requestRoomList();
+        }
+    }
     chat->join(password);
     return chat;
+}
+
+XmppChat* XmppChatController::joinHeldRoom(const QString& roomJid)
+{
+    m_HeldRooms.insert(Utils::bareJid(roomJid));
+    return joinRoom(roomJid);
 }
 
 XmppChat* XmppChatController::makeChat(
@@ -391,6 +405,10 @@ void XmppChatController::requestRoomList()
         for (const QXmppDiscoveryIq::Item& item : parsed<QXmppDiscoveryIq>(reply).items())
             rooms.append({ item.jid().toLower(), item.name() });
         m_Rooms->update(rooms);
+        for (XmppChat* chat : qAsConst(m_Chats)) {
+            if (chat->isMultiUserRoom() && !m_HeldRooms.contains(chat->getJid()))
+                chat->setRoomName(m_Rooms->roomName(chat->getJid()));
+        }
     });
 }
 

@@ -44,6 +44,14 @@ void FTAdapter::accept()
         emit acceptRequested();
 }
 
+void FTAdapter::decline()
+{
+    if (m_Direction != Incoming || m_State != Pending)
+        return;
+    setState(Declined);
+    emit declineRequested();
+}
+
 bool FTAdapter::isCancellable() const
 {
     if (m_Direction != Outgoing)

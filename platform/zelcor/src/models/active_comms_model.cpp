@@ -1,5 +1,6 @@
 #include "zelcor/models/active_comms_model.h"
 
+#include "zelcor/controllers/chat_interface.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 
@@ -40,9 +41,7 @@ QVariant ActiveCommsModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return session->getContact() && !session->getContact()->displayName().isEmpty()
-            ? session->getContact()->displayName()
-            : session->uri();
+        return displayName(session);
     case SessionRole:
         return QVariant::fromValue<QObject*>(session);
     case ItemTypeRole:
@@ -58,6 +57,17 @@ QVariant ActiveCommsModel::data(const QModelIndex& index, int role) const
     default:
         return QVariant();
     }
+}
+
+QString ActiveCommsModel::displayName(const CommunicationSession* session)
+{
+    // A room is listed by its name (or what its chat goes by), not by its address.
+    const Controllers::ChatInterface* chat = session->getChatInterface();
+    if (chat && chat->isMultiUserRoom() && !session->isMyRoomSession() && !chat->getTitle().isEmpty())
+        return chat->getTitle();
+    if (session->getContact() && !session->getContact()->displayName().isEmpty())
+        return session->getContact()->displayName();
+    return session->uri();
 }
 
 QHash<int, QByteArray> ActiveCommsModel::roleNames() const
@@ -86,6 +96,8 @@ void ActiveCommsModel::add(CommunicationSession* session)
     connect(session, &CommunicationSession::stateChanged, this, [this, session] { changed(session); });
     connect(session, &CommunicationSession::contactChanged, this, [this, session] { changed(session); });
     connect(session, &CommunicationSession::callStateChanged, this, [this, session] { changed(session); });
+    connect(session, &CommunicationSession::chatChanged, this, [this, session] { followChat(session); });
+    followChat(session);
     connect(session, &CommunicationSession::opened, this, [this, session] {
         const int row = rowOf(session);
         if (row >= 0)
@@ -106,6 +118,15 @@ void ActiveCommsModel::remove(CommunicationSession* session)
     m_Rows.removeAt(row);
     endRemoveRows();
     emit countChanged();
+}
+
+void ActiveCommsModel::followChat(CommunicationSession* session)
+{
+    changed(session);
+    if (Controllers::ChatInterface* chat = session->getChatInterface())
+        connect(
+            chat, &Controllers::ChatInterface::subjectChanged, this, [this, session] { changed(session); },
+            Qt::UniqueConnection);
 }
 
 void ActiveCommsModel::changed(CommunicationSession* session)

@@ -156,6 +156,10 @@ void XmppSession::onClientStateChanged(int state)
         }
         break;
     case QXmppClient::DisconnectedState:
+        // The client reports one drop more than once (socket, stream, its own state): one
+        // drop is one sign-in again.
+        if (!m_Stopping && isStarted() && getState() == Reconnecting)
+            break;
         if (!m_Stopping && isStarted()) {
             ZELCOR_LOG_WARNING << "The XMPP server let the client go";
             scheduleReconnect();

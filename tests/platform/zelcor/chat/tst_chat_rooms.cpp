@@ -80,7 +80,9 @@ private slots:
         QSignalSpy subject(chat, &XmppChat::subjectChanged);
         QTRY_COMPARE_WITH_TIMEOUT(chat->getState(), XmppChat::Joined, Timeout);
         QVERIFY(chat->isOwner());
-        QTRY_COMPARE_WITH_TIMEOUT(chat->getTitle(), QStringLiteral("Daily matters"), Timeout);
+        // The room goes by its name on the room service, its subject aside.
+        QTRY_COMPARE_WITH_TIMEOUT(chat->getTitle(), QStringLiteral("Team room"), Timeout);
+        QCOMPARE(chat->getRoomName(), QStringLiteral("Team room"));
         QVERIFY(!subject.isEmpty());
         QCOMPARE(m_Chat->recorded(QStringLiteral("room joined")).size(), 1);
 

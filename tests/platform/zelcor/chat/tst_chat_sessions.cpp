@@ -5,6 +5,7 @@
 
 #include "chat_fixture.h"
 #include "created_sessions.h"
+#include "stderr_capture.h"
 
 #include "zelcor/actions/actions_provider_factory.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
@@ -16,6 +17,8 @@
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/xmpp_session.h"
+#include "zelcor/simulation/driver.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -52,6 +55,7 @@ private:
     XmppChat* chatWith(const QString& jid) const { return m_Chat->chats()->getChat(jid); }
 
 private slots:
+    void initTestCase() { TestSupport::StderrCapture::mirrorLogToStderr(); }
     void init()
     {
         m_Chat.reset(new ChatFixture);
@@ -232,6 +236,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(session->getState(), ChatOnly, Timeout);
         QCOMPARE(
             rowIds(provider), (QList<int> { Action::Call, Action::VideoCall, Action::SendFile, Action::ViewProfile }));
+    }
+
+    // One dropped connection is one record of the drop and one sign-in again, however often the
+    // client reports its end.
+    void oneDropIsOneSignInAgain()
+    {
+        Zelcor::Sessions::XmppSession* xmpp = m_Chat->session()->getXmppSession();
+        int reconnecting = 0;
+        QObject::connect(xmpp, &Zelcor::Sessions::SubSession::stateChanged, this,
+            [&reconnecting](const Zelcor::Sessions::SubSession*, Zelcor::Sessions::SubSession::State state) {
+                reconnecting += state == Zelcor::Sessions::SubSession::Reconnecting;
+            });
+        TestSupport::StderrCapture log;
+        m_Chat->driver()->dropChatConnections();
+        QTRY_COMPARE_WITH_TIMEOUT(reconnecting, 1, Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(xmpp->getState(), Zelcor::Sessions::SubSession::Connected, Timeout);
+        const QStringList records = log.records(QStringLiteral("ZelcorLogger"));
+        QCOMPARE(records.filter(QStringLiteral("The XMPP server let the client go")).size(), 1);
+        QCOMPARE(records.filter(QStringLiteral("XMPP sign-in again in")).size(), 1);
+        QCOMPARE(reconnecting, 1);
     }
 };
 

@@ -108,6 +108,23 @@ private slots:
         QCOMPARE(received.count(), 1);
         QCOMPARE(simulated.server()->recorder()->requests("call logs requested").size(), 2);
 
+        // Asked while the interface still connects at sign-in: answered once it is up, no failure.
+        simulated.session()->getQviSession()->setState(Zelcor::Sessions::SubSession::Connecting);
+        callLogs->fetchCallLogs();
+        QTest::qWait(50);
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        simulated.session()->getQviSession()->setState(Zelcor::Sessions::SubSession::Connected);
+        QTRY_COMPARE(received.count(), 2);
+        QCOMPARE(failed.count(), 1);
+        // And one that gives up while connecting is the failure.
+        simulated.session()->getQviSession()->setState(Zelcor::Sessions::SubSession::Connecting);
+        callLogs->fetchCallLogs();
+        QTest::qWait(20);
+        simulated.session()->getQviSession()->setState(Zelcor::Sessions::SubSession::None);
+        QTRY_COMPARE(failed.count(), 2);
+        QCOMPARE(received.count(), 2);
+
         ServiceData withoutLogs = historyData();
         withoutLogs.features.remove(Feature::QviCallHistory);
         SimulatedSession plain(withoutLogs, QStringLiteral("ann"));

@@ -137,6 +137,9 @@ private slots:
         group.withChat = true;
         group.chatType = Value::GroupChat;
         QTest::newRow("group chat") << group << "Chat (Alice Martin, Bruno Keller)";
+        group.roomName = QStringLiteral("Team room");
+        QTest::newRow("named room") << group << "Team room";
+        group.roomName.clear();
         group.chatType = Value::JoinRoom;
         group.chatTitle = QStringLiteral("Design room");
         group.owner = true;

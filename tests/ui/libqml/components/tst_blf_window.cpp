@@ -256,7 +256,8 @@ private slots:
 
         QVERIFY(fixture.driver()->changeBusyLampCall(QStringLiteral("alice.martin"), 3, QStringLiteral("Zoe Hart")));
         QTRY_COMPARE(row->state(), QStringLiteral("lineRinging"));
-        QCOMPARE(row->property("lineText").toString(), alice->displayName() + QStringLiteral(" (Ringing)"));
+        // Who calls shows on the line before anyone picks up.
+        QCOMPARE(row->property("lineText").toString(), alice->displayName() + QStringLiteral(" (Zoe Hart is calling)"));
         QCOMPARE(row->findChild<QQuickItem*>(QStringLiteral("blfLamp"))->property("source").toUrl(),
             QUrl(QStringLiteral("qrc:/windows/TeamTelephony/blf_ringing.png")));
         QVERIFY(answer->isVisible());

@@ -24,6 +24,7 @@
 #include "zelcor/simulation/server.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -100,9 +101,9 @@ private slots:
         QCOMPARE(popup->commsSessionUiHelper(), m_Helper.get());
         QCOMPARE(popup->session(), session);
         QCOMPARE(text(popup, QStringLiteral("header")), QStringLiteral("Alice Martin"));
-        const QString number = session->getCall()->getPhoneNumber();
-        QVERIFY(!number.isEmpty());
-        QCOMPARE(text(popup, QStringLiteral("secondRow")), number + QStringLiteral(" - Incoming call"));
+        // A chat or call address says no more than the name above it: only a number is shown.
+        QCOMPARE(session->getCall()->getPhoneNumber(), QStringLiteral("sip:alice.martin@velmora.test"));
+        QCOMPARE(text(popup, QStringLiteral("secondRow")), QStringLiteral("Incoming call"));
         QQuickItem* autoAccept = TestSupport::findItem(popup.data(), QStringLiteral("autoAcceptRow"));
         QVERIFY(autoAccept && !autoAccept->isVisible());
         const int height = popup->rootObject()->height();
@@ -120,6 +121,48 @@ private slots:
         emit m_UiData->callNotificationIgnored();
         QTRY_VERIFY(popup.isNull());
         QVERIFY(m_Manager->notifications().isEmpty());
+    }
+
+    // What a popup shows can be drawn: no sign that the fonts lack (it would show as a box), no
+    // raw chat or call address, and a picture in the avatar circle of a party without one.
+    void popupsShowOnlyWhatTheyCanDraw_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("call") << int(CommunicationNotification::CallNotification);
+        QTest::newRow("chat") << int(CommunicationNotification::ChatNotification);
+        QTest::newRow("file transfer") << int(CommunicationNotification::FiletransferNotification);
+    }
+    void popupsShowOnlyWhatTheyCanDraw()
+    {
+        QFETCH(int, type);
+        CommunicationSession* session = incomingCall(QStringLiteral("daniel.novak"));
+        QPointer<CommunicationNotification> popup = popupFor(session, type);
+        QVERIFY(popup);
+        QStringList problems;
+        QList<QQuickItem*> items { popup->rootObject() };
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            if (!item->isVisible())
+                continue;
+            items << item->childItems();
+            const QVariant text = item->property("text");
+            if (text.type() != QVariant::String)
+                continue;
+            const QString shown = text.toString();
+            if (shown.contains(QStringLiteral("sip:"), Qt::CaseInsensitive))
+                problems << QStringLiteral("address: ") + shown;
+            const QFontMetrics metrics(item->property("font").value<QFont>());
+            const QVector<uint> signs = shown.toUcs4();
+            for (uint sign : signs) {
+                if (!QChar::isSpace(sign) && !metrics.inFontUcs4(sign))
+                    problems << QStringLiteral("no glyph U+%1 in \"%2\"").arg(sign, 4, 16, QLatin1Char('0')).arg(shown);
+            }
+        }
+        QQuickItem* avatar = TestSupport::findItem(popup.data(), QStringLiteral("defaultAvatar"));
+        if (avatar && avatar->isVisible() && avatar->property("source").toUrl().isEmpty())
+            problems << QStringLiteral("empty avatar");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        session->getCall()->decline();
     }
 
     // Every text line reads at a contrast of at least 4.5:1 on the popup's background.

@@ -177,7 +177,7 @@ QVariant MessageModel::joinedData(const Location& location, int role) const
             return TypeChatMessage;
         return sourceData(location, AttachmentRole).toBool() ? TypeAttachment : TypeFileTransfer;
     case DateStringRole:
-        return QLocale::system().toString(sourceData(location, LocalTimeRole).toDate(), QLocale::ShortFormat);
+        return QLocale().toString(sourceData(location, LocalTimeRole).toDate(), QLocale::ShortFormat);
     case SenderRole:
         return isOwnItem(location) ? m_OwnName : displayNameFor(sourceData(location, SenderRole).toString());
     case AvatarIdRole: {

@@ -228,6 +228,9 @@ public:
     bool isAlwaysOnTop() const { return m_CloseConfirmation->isAlwaysOnTop(); }
 
     Q_INVOKABLE QString getChatMessageInputText() const { return m_ChatMessageInputText; }
+    // Writes to the far end of a call that has no chat yet: the chat starts on this session and
+    // takes the text as its first message. False when the session has no one to chat with.
+    Q_INVOKABLE bool startChatWith(const QString& text);
     Q_INVOKABLE void setChatMessageInputText(const QString& text) { m_ChatMessageInputText = text; }
 
     QObject* historyLinksModel() const { return m_HistoryLinksModel.data(); }

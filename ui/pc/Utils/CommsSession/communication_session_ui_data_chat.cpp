@@ -8,9 +8,12 @@
 #include "libqml/window/qml_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/chat_interface.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/ft_controller.h"
+#include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 namespace Utils {
@@ -31,6 +34,23 @@ void CommunicationSessionUiData::activateChat()
         chat, &ChatInterface::fileTransferSupportConfirmed, this, &CommunicationSessionUiData::openFileSelectionDialog);
     if (m_Session->getContact())
         setSessionContactToPresenceController(true);
+}
+
+bool CommunicationSessionUiData::startChatWith(const QString& text)
+{
+    Zelcor::Controllers::CommunicationSession* session = m_Session.data();
+    Zelcor::Contacts::IContact* contact = session ? session->getContact() : nullptr;
+    Zelcor::Controllers::CommsSessionController* controller
+        = m_SessionManager ? m_SessionManager->commsSessionController() : nullptr;
+    if (!contact || contact->jid().isEmpty() || !controller || text.trimmed().isEmpty() || session->isGroup())
+        return false;
+    if (auto* chat = qobject_cast<Zelcor::Controllers::XmppChat*>(session->getChat()))
+        return chat->sendMessage(text);
+    // The peer's new chat joins the session that has the call with them.
+    if (!controller->createChatSession({ contact }, false))
+        return false;
+    auto* chat = qobject_cast<Zelcor::Controllers::XmppChat*>(session->getChat());
+    return chat && chat->sendMessage(text);
 }
 
 void CommunicationSessionUiData::sendFile()

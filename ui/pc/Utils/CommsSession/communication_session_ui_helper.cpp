@@ -101,7 +101,11 @@ QString CommunicationSessionUiHelper::groupTitle(Zelcor::Controllers::Communicat
             title = participants.isEmpty() ? tr("Broadcast") : tr("Broadcast (%1)").arg(participants);
             break;
         case Value::GroupChat:
-            title = participants.isEmpty() ? tr("Chat") : tr("Chat (%1)").arg(participants);
+            // A room of the room service goes by its name; a chat of several people by its members.
+            if (!chat->getRoomName().isEmpty())
+                title = chat->getRoomName();
+            else
+                title = participants.isEmpty() ? tr("Chat") : tr("Chat (%1)").arg(participants);
             break;
         default:
             title = chat->getTitle();

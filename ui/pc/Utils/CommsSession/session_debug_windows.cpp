@@ -4,6 +4,7 @@
 
 #include "Utils/CommsWindow/tab_data.h"
 #include "Utils/app_logging.h"
+#include "Utils/windowmanager.h"
 #include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
 #include "libqml/components/call_debug_window.h"
 #include "zelcor/controllers/communication_session.h"
@@ -52,6 +53,13 @@ void SessionDebugWindows::showLMSessionDebugWindow()
         m_LMSessionDebugWindow = new QML::LiveMeetingDebugWindow();
         m_LMSessionDebugWindow->setLiveMeetingSession(lmCommsSessionCtrl->getLiveMeetingSession());
         m_LMSessionDebugWindow->setCloseOnSessionDestroyed();
+        // On the meeting's window where it opens from, else centred on the screen; never off it.
+        QWindow* owner = Utils::WindowManager::dialogOwner(m_LMSessionDebugWindow);
+        if (owner)
+            m_LMSessionDebugWindow->setFramePosition(
+                Utils::WindowManager::centredOver(owner, m_LMSessionDebugWindow->frameGeometry().size()));
+        else
+            Utils::WindowManager::centerWindow(m_LMSessionDebugWindow);
     }
     m_LMSessionDebugWindow->showAndActivate();
 }

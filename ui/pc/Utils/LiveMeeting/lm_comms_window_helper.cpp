@@ -13,6 +13,8 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/sessions/live_meeting_session.h"
+#include "zelcor/sessions/live_meeting_session_manager.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/utils/google_analytics_helper.h"
 
@@ -75,6 +77,7 @@ void CommsWindowHelper::commsSessionCreated(
 
     m_UiData = new CommunicationSessionUiData(session, m_Factory.data(), m_SessionManager.data(), nullptr, this);
     m_UiData->setContactCardMode(Zelcor::Utils::ContactCardModes::Mode(0));
+    followMeetingName();
     m_UiData->setUiShowMode(CommsUIDefs::ShownInWindow);
     m_UiData->setUiVisible(true);
 
@@ -92,6 +95,21 @@ void CommsWindowHelper::commsSessionCreated(
     CHECKED_CONNECT(session, &CommunicationSession::callStateChanged, this, &CommsWindowHelper::callStateChanged);
     CHECKED_CONNECT(session, &CommunicationSession::videoStateChanged, this, &CommsWindowHelper::videoStateChanged);
     createWindow();
+}
+
+void CommsWindowHelper::followMeetingName()
+{
+    // The meeting goes by its name, not by the number its call dials in to.
+    auto* meeting = qobject_cast<Zelcor::Sessions::LiveMeetingSessionManager*>(m_SessionManager.data());
+    Zelcor::Sessions::LiveMeetingSession* lm = meeting ? meeting->lmSession() : nullptr;
+    if (!lm || !m_UiData)
+        return;
+    m_UiData->setCustomTitle(lm->sessionName());
+    CHECKED_CONNECT(
+        lm, &Zelcor::Sessions::LiveMeetingSession::sessionNameChanged, m_UiData.data(), [ui = m_UiData, lm] {
+            if (ui)
+                ui->setCustomTitle(lm->sessionName());
+        });
 }
 
 void CommsWindowHelper::createWindow()

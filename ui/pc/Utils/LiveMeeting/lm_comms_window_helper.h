@@ -67,6 +67,7 @@ private:
     // Deletes the window and UI data of an earlier communication session.
     void releaseSessionUi();
     void createWindow();
+    void followMeetingName();
     static bool showsOwnVideo(const Zelcor::MediaEngine::CallBasePtr* call);
 
     QPointer<Zelcor::Sessions::SessionManagerBase> m_SessionManager;

@@ -34,7 +34,7 @@ QString TextSelection::formattedText(bool withHeader) const
         return m_Text;
     if (!hasTime)
         return tr("%1: %2").arg(m_Sender, m_Text);
-    const QString stamp = tr("[%1 %2]").arg(QLocale::system().toString(m_Timestamp.date(), QLocale::ShortFormat),
+    const QString stamp = tr("[%1 %2]").arg(QLocale().toString(m_Timestamp.date(), QLocale::ShortFormat),
         StringHelper::localizedTimeFormat(m_Timestamp.time()));
     if (m_Sender.isEmpty())
         return tr("%1: %2").arg(stamp, m_Text);

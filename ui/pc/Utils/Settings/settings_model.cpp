@@ -120,6 +120,12 @@ void SettingsModel::placePage(const SettingsConfig& config, SettingsPageType::Va
         return;
     }
     CHECKED_CONNECT(page, &SettingsPage::sectionsChanged, this, &SettingsModel::pageSectionsChanged);
+    // The page list shows each page by its title: a new language renames the row.
+    CHECKED_CONNECT(page, &SettingsPage::titleChanged, this, [this, page] {
+        const int shown = m_Pages.indexOf(page);
+        if (shown >= 0)
+            emit dataChanged(index(shown), index(shown), { TitleRole });
+    });
     CHECKED_CONNECT(this, &SettingsModel::activePageChanged, page, &SettingsPage::pageChanged);
     // A page that was missing takes its place in the order of the page types.
     if (row < 0) {

@@ -1,6 +1,7 @@
 #include "libqml/components/auto_update_request_dialog.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/windowmanager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,6 +38,11 @@ void AutoUpdateRequestDialog::showAndActivate()
     updateContentText();
     updateButtonText();
     setAlwaysOnTop(false);
+    // In front of the window the user asked from (else the main window), centred on it.
+    if (QWindow* owner = ::Utils::WindowManager::dialogOwner(this)) {
+        setTransientParent(owner);
+        setFramePosition(::Utils::WindowManager::centredOver(owner, frameGeometry().size()));
+    }
     Window::showAndActivate();
 }
 

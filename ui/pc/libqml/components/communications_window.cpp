@@ -16,6 +16,7 @@
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
 #include "Utils/windowmanager.h"
+#include "libqml/components/blf_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/communication_session.h"
@@ -23,6 +24,8 @@
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/webcollab/webcollab_new.h"
+
+#include <QGuiApplication>
 
 namespace QML {
 
@@ -130,15 +133,27 @@ bool CommunicationsWindow::Activate()
                 settings.value(Keys::CommunicationsWindowHeight, DefaultLiveMeetingHeight).toInt()));
     } else {
         Utils::WindowManager::positionCascadingWindow(this);
+        stepAsideFromBusyLamps();
     }
     return true;
 }
 
 void CommunicationsWindow::showAndActivate()
 {
-    if (position() == QPoint(0, 0) && !Settings::isLiveMeetingVariant())
+    if (position() == QPoint(0, 0) && !Settings::isLiveMeetingVariant()) {
         Utils::WindowManager::positionCascadingWindow(this);
+        stepAsideFromBusyLamps();
+    }
     Window::showAndActivate();
+}
+
+void CommunicationsWindow::stepAsideFromBusyLamps()
+{
+    // The busy-lamp window stays on top: a call window under it would hide its buttons there.
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (qobject_cast<BlfWindow*>(window))
+            Utils::WindowManager::stepAsideFrom(this, window);
+    }
 }
 
 QObject* CommunicationsWindow::configXml() const

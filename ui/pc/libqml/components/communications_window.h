@@ -96,6 +96,7 @@ protected:
     QSize minimumWindowSize() override;
 
 private:
+    void stepAsideFromBusyLamps();
     void connectCommSessionSignals();
     void addDebugShortcuts();
     void endAlert();

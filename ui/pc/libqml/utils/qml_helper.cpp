@@ -187,17 +187,17 @@ QString QmlHelper::modifyStyle(const QString& text, const QString& search, const
 
 bool QmlHelper::use24HourClock() const
 {
-    return !QLocale::system().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+    return !QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
 }
 
 QString QmlHelper::amText() const
 {
-    return QLocale::system().amText();
+    return QLocale().amText();
 }
 
 QString QmlHelper::pmText() const
 {
-    return QLocale::system().pmText();
+    return QLocale().pmText();
 }
 
 QString QmlHelper::formatTime(const QDateTime& dateTime) const
@@ -207,7 +207,7 @@ QString QmlHelper::formatTime(const QDateTime& dateTime) const
 
 QString QmlHelper::formatDate(const QDateTime& dateTime) const
 {
-    return QLocale::system().toString(dateTime.date(), QLocale::NarrowFormat);
+    return QLocale().toString(dateTime.date(), QLocale::NarrowFormat);
 }
 
 QString QmlHelper::formatDateTime(const QDateTime& dateTime) const
@@ -221,7 +221,7 @@ QString QmlHelper::formatHistoryEntryTime(const QDateTime& dateTime) const
 {
     if (dateTime.date() == QDate::currentDate())
         return tr("Today, %1").arg(formatTime(dateTime));
-    return QLocale::system().toString(dateTime, QLocale::NarrowFormat);
+    return QLocale().toString(dateTime, QLocale::NarrowFormat);
 }
 
 QString QmlHelper::formatPresenceExpirationTime(const QDateTime& dateTime) const
@@ -233,8 +233,8 @@ QString QmlHelper::formatPresenceExpirationTime(const QDateTime& dateTime) const
         return formatTime(dateTime);
     if (days >= 1 && days <= 6)
         return tr("%1, %2").arg(
-            QLocale::system().dayName(dateTime.date().dayOfWeek(), QLocale::ShortFormat), formatTime(dateTime));
-    return QLocale::system().toString(dateTime, QLocale::NarrowFormat);
+            QLocale().dayName(dateTime.date().dayOfWeek(), QLocale::ShortFormat), formatTime(dateTime));
+    return QLocale().toString(dateTime, QLocale::NarrowFormat);
 }
 
 QString QmlHelper::formatSize(qlonglong size) const
@@ -271,10 +271,10 @@ QString QmlHelper::formatCalendarEventDateTime(const QDateTime& startDateTime, c
     QString start = formatTime(startDateTime);
     QString end = formatTime(endDateTime);
     if (startDateTime.date() != endDateTime.date()) {
-        QString dateFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
+        QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
         dateFormat.remove(QRegularExpression(QStringLiteral("[\\W]?y+[\\W]?")));
-        start = tr("%1 %2", "Date and time").arg(QLocale::system().toString(startDateTime.date(), dateFormat), start);
-        end = tr("%1 %2", "Date and time").arg(QLocale::system().toString(endDateTime.date(), dateFormat), end);
+        start = tr("%1 %2", "Date and time").arg(QLocale().toString(startDateTime.date(), dateFormat), start);
+        end = tr("%1 %2", "Date and time").arg(QLocale().toString(endDateTime.date(), dateFormat), end);
     }
     return tr("%1 - %2").arg(start, end);
 }

@@ -55,6 +55,8 @@ private:
     bool hasTransfer(const QString& id) const;
     // Receives an accepted offer into the download folder, under a name no file has yet.
     void receive(Data::FTAdapter* transfer);
+    // Tells the sender the user refused their offer.
+    void refuse(Data::FTAdapter* transfer);
 
     QPointer<Sessions::XmppSession> m_Session;
     QPointer<Databases::Comms> m_Database;

@@ -4,15 +4,13 @@
 
 #include "zelcor/qvi/qvi_component.h"
 #include "zelcor/qvi/qvi_error_info.h"
+#include "zelcor/sessions/sub_session.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 namespace Zelcor {
-namespace Sessions {
-class SubSession;
-}
 namespace Simulation {
 class Server;
 }
@@ -35,9 +33,13 @@ signals:
     void qviCallLogsRetrievalFailed(Zelcor::Qvi::QviComponent::Error error, const Zelcor::Qvi::QviErrorInfo& info);
 
 private:
+    void answerFetch();
+    void onQviStateChanged(const Sessions::SubSession* subSession, Sessions::SubSession::State state);
+
     QPointer<Simulation::Server> m_Server;
     QString m_Account;
     QPointer<Sessions::SubSession> m_Qvi;
+    bool m_WaitingForConnection = false;
 };
 
 } // namespace Controllers

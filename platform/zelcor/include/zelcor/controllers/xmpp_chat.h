@@ -61,7 +61,9 @@ public:
     bool isGroupChat() const override { return m_IsRoom; }
     bool isMultiUserRoom() const override { return m_IsRoom; }
     bool isOwner() const override { return m_Owner; }
+    // The room's name on the room service; empty for a room held for a chat of several people.
     QString getRoomName() const override;
+    void setRoomName(const QString& name);
     QString getRoomId() const override;
     QString getTitle() const override;
     QString getLatestMessageText() const override;
@@ -121,6 +123,7 @@ private:
     QPointer<XmppChatController> m_Controller;
     QString m_Jid;
     QString m_Title;
+    QString m_RoomName;
     QPointer<QXmppMucRoom> m_Room;
     bool m_IsRoom;
     qint64 m_ContextId;

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QXmppDataForm.h>
 #include <QXmppMessage.h>
@@ -80,6 +81,8 @@ public:
     // Joins a room of the room service (a new name makes a new room, which then waits for its
     // configuration); null for another address.
     XmppChat* joinRoom(const QString& roomJid, const QString& password = QString());
+    // Joins a room held for a chat of several people: it goes by its members, not by a name.
+    XmppChat* joinHeldRoom(const QString& roomJid);
     // The meeting room `inviterJid` last invited the user to (announced by
     // incomingUCaaSMyRoomInvitation), taken once; empty when none waits.
     QString takeMyRoomInvitation(const QString& inviterJid);
@@ -164,6 +167,7 @@ private:
     Models::ChatRoomsFilter* m_RoomsFilter;
     Utils::PacedQueue* m_Incoming;
     QHash<QString, XmppChat*> m_Chats; // by bare JID
+    QSet<QString> m_HeldRooms; // rooms held for a chat of several people, by bare JID
     // Messages of peers that came before the roster, at most MaxHeldMessages.
     static const int MaxHeldMessages = 500;
     QList<QXmppMessage> m_HeldMessages;

@@ -77,6 +77,8 @@ public:
     void setLocalFilePath(const QString& path) { m_LocalPath = path; }
     // The user takes an offered file; the controller that made the transfer receives it.
     Q_INVOKABLE void accept();
+    // The user refuses an offered file; it ends Declined and the sender is told.
+    Q_INVOKABLE void decline();
     // The user withdraws a file they offer, while it is not yet received; it ends Cancelled.
     Q_INVOKABLE void cancel();
     // Whether cancel() would withdraw it now.
@@ -89,6 +91,7 @@ signals:
     void transferRejected(Zelcor::Data::FTAdapter::RejectReason reason);
     void transferPartial(Zelcor::Data::FTAdapter::PartialReason reason);
     void acceptRequested();
+    void declineRequested();
     void cancelled();
 
 private:

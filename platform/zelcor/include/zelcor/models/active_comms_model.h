@@ -50,6 +50,8 @@ private:
     void remove(Controllers::CommunicationSession* session);
     int rowOf(const Controllers::CommunicationSession* session) const;
     void changed(Controllers::CommunicationSession* session);
+    void followChat(Controllers::CommunicationSession* session);
+    static QString displayName(const Controllers::CommunicationSession* session);
 
     QList<Row> m_Rows;
     int m_NextSequence = 0;

@@ -69,6 +69,11 @@ bool readAcceptance(const QXmppMessage& message, QString* id)
     return !id->isEmpty();
 }
 
+QXmppMessage makeRefusal(const QString& id)
+{
+    return messageWith(QStringLiteral("file-declined"), id, {});
+}
+
 QXmppMessage makeCancellation(const QString& id)
 {
     return messageWith(QStringLiteral("file-cancelled"), id, {});

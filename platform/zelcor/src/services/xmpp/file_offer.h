@@ -20,6 +20,8 @@ bool read(const QXmppMessage& message, QString* id, QString* fileName, qint64* s
 QXmppMessage makeAcceptance(const QString& id);
 // False when the message accepts no offer.
 bool readAcceptance(const QXmppMessage& message, QString* id);
+// The receiver's refusal of offer `id`: <file-declined xmlns="..." id="..."/>.
+QXmppMessage makeRefusal(const QString& id);
 // The sender's withdrawal of offer `id`: <file-cancelled xmlns="..." id="..."/>.
 QXmppMessage makeCancellation(const QString& id);
 // False when the message withdraws no offer.

@@ -133,6 +133,12 @@ private slots:
         m_Wizard->onEulaFileReceived(m_Folder->filePath("missing.txt"));
         QVERIFY(m_Wizard->eulaContent().isEmpty());
         QCOMPARE(m_Wizard->currentPage(), ConferenceRoomAdminUi::EulaPage);
+
+        // Answered, the agreement is not asked again when the wait for its file would have ended.
+        m_Wizard->eulaAccepted();
+        QCOMPARE(m_Wizard->currentPage(), ConferenceRoomAdminUi::ConnectWithCalendarPage);
+        m_Wizard->onEulaFetchTimeout();
+        QCOMPARE(m_Wizard->currentPage(), ConferenceRoomAdminUi::ConnectWithCalendarPage);
     }
 
     void agreementCanFinishTheSetup()
@@ -200,6 +206,9 @@ private slots:
     void languageChoice()
     {
         QCOMPARE(m_Wizard->languageNames(), (QStringList { "Deutsch", "English" }));
+        // Before a choice the language in use is the one ticked.
+        QCOMPARE(m_Helper->getValue(Room::Language).toString(), QString());
+        QCOMPARE(m_Wizard->currentLanguage(), QStringLiteral("English"));
         QSignalSpy changed(m_Wizard.data(), &ConferenceRoomAdminUi::currentLanguageChanged);
         m_Wizard->languageSelected("Deutsch");
         QCOMPARE(m_Helper->getValue(Room::Language).toString(), QStringLiteral("de"));

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
 
 #include <memory>
@@ -140,6 +141,20 @@ private slots:
         delete m_Dialog.data();
         m_Credentials.reset();
         m_Settings.reset();
+    }
+
+    // The window is its content's size: the description and Upload stand inside it.
+    void opensAtItsContentsSize()
+    {
+        const QQuickItem* root = m_Dialog->rootObject();
+        QVERIFY(root);
+        QCOMPARE(m_Dialog->size(), QSize(qCeil(root->width()), qCeil(root->height())));
+        QCOMPARE(m_Dialog->width(), m_SizeHelper->getSize(Utils::ConferenceRoomSizeHelper::UploadLogsDialogWidth));
+        QQuickItem* upload = TestSupport::findItem(m_Dialog->contentItem(), QStringLiteral("logsUploadButton"));
+        QVERIFY(upload);
+        const QRectF inWindow = upload->mapRectToScene(QRectF(0, 0, upload->width(), upload->height()));
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(m_Dialog->size())).contains(inWindow),
+            qPrintable(QStringLiteral("button at %1,%2").arg(inWindow.x()).arg(inWindow.y())));
     }
 
     void exitCodes_data()

@@ -23,6 +23,7 @@
 
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -98,7 +99,9 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         QQuickItem* bar = TestSupport::findItem(m_Window, QStringLiteral("callBar"));
         QVERIFY(bar && bar->isVisible());
-        QCOMPARE(textOf(TestSupport::findItem(bar, QStringLiteral("callStateText"))), QStringLiteral("Call Active"));
+        // The state, and beside it how long the call has run.
+        QVERIFY(textOf(TestSupport::findItem(bar, QStringLiteral("callStateText")))
+                    .contains(QRegularExpression(QStringLiteral("^Call Active +\\d+:\\d\\d$"))));
 
         // Alone, the transfer entry has no sub-menu: it opens the transfer pane.
         QVariant made;

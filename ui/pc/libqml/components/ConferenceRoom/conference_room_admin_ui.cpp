@@ -2,6 +2,7 @@
 
 #include "Utils/ConferenceRoom/conference_room_size_helper.h"
 #include "Utils/app_logging.h"
+#include "application.h"
 #include "zelcor/services/calendar_manager.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -77,7 +78,13 @@ QStringList ConferenceRoomAdminUi::languageNames() const
 
 QString ConferenceRoomAdminUi::currentLanguage() const
 {
-    return m_Helper ? m_Languages.value(m_Helper->getValue(RoomHelper::Language).toString()) : QString();
+    // Until the room names one, its language is the one the setup speaks now.
+    QString code = m_Helper ? m_Helper->getValue(RoomHelper::Language).toString() : QString();
+    if (!m_Languages.contains(code))
+        code = Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
+                   .value(Zelcor::Setting::Keys::Language, QStringLiteral("en"))
+                   .toString();
+    return m_Languages.value(code);
 }
 
 QStringList ConferenceRoomAdminUi::days() const
@@ -175,13 +182,17 @@ void ConferenceRoomAdminUi::onEulaFileReceived(const QString& path)
     } else if (file.exists()) {
         LOG_WARNING << "Agreement file not read: " << path;
     }
+    // The answer came, with or without a text: the waiting is over.
+    delete m_EulaFetchTimer.data();
     if (m_CurrentPage == LoginPage)
         setCurrentPage(EulaPage);
 }
 
 void ConferenceRoomAdminUi::onEulaFetchTimeout()
 {
-    setCurrentPage(EulaPage);
+    // Only while the sign-in still waits for it: an agreement already answered is not asked again.
+    if (m_CurrentPage == LoginPage)
+        setCurrentPage(EulaPage);
 }
 
 void ConferenceRoomAdminUi::eulaAccepted()
@@ -273,6 +284,13 @@ void ConferenceRoomAdminUi::languageSelected(const QString& languageName)
     if (m_Helper)
         m_Helper->setValue(RoomHelper::Language, code, false);
     emit currentLanguageChanged(languageName);
+    // The rest of the setup speaks the language chosen.
+    if (auto* application = qobject_cast<Application*>(QCoreApplication::instance()); application && !code.isEmpty()) {
+        const QString folder = QStringLiteral(":/translations");
+        application->setTranslator(Application::Ui, QStringLiteral("ui_") + code, folder);
+        application->setTranslator(Application::Qt, QStringLiteral("qt_") + code, folder);
+        application->setTranslator(Application::UiCustom, QStringLiteral("ui_custom_") + code, folder);
+    }
 }
 
 bool ConferenceRoomAdminUi::saveConfiguration()

@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QQuickItem>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QtMath>
 
 #ifdef Q_OS_WIN
 extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
@@ -67,9 +69,32 @@ void LogsUploaderDialog::open(Utils::ConferenceRoomSizeHelper* sizeHelper)
         setFlags(flags() | Qt::FramelessWindowHint);
         setContextProperty(QStringLiteral("sizeHelper"), sizeHelper);
         m_Loaded = loadQML(QString::fromLatin1(documentUrl), true);
-        ::Utils::WindowManager::centerWindow(this);
+        // The window is as large as its content, also when the content's size comes later.
+        if (QQuickItem* root = rootObject()) {
+            CHECKED_CONNECT(root, &QQuickItem::widthChanged, this, &LogsUploaderDialog::fitToContent);
+            CHECKED_CONNECT(root, &QQuickItem::heightChanged, this, &LogsUploaderDialog::fitToContent);
+        }
     }
+    // The room screen's size table gives the dialog's size; the window takes it before it shows,
+    // whatever size the window base gave it at load.
+    if (sizeHelper) {
+        const int width = sizeHelper->getSize(Utils::ConferenceRoomSizeHelper::UploadLogsDialogWidth);
+        if (QQuickItem* root = rootObject(); root && width > 0) {
+            root->setWidth(width);
+            root->setHeight(width * 3 / 4);
+        }
+    }
+    fitToContent();
     showAndActivate();
+}
+
+void LogsUploaderDialog::fitToContent()
+{
+    const QQuickItem* root = rootObject();
+    if (!root || root->width() <= 0 || root->height() <= 0)
+        return;
+    resize(qCeil(root->width()), qCeil(root->height()));
+    ::Utils::WindowManager::centerWindow(this);
 }
 
 void LogsUploaderDialog::setCredentialsManager(Zelcor::Utils::Credentials::CredentialsManager* credentials)

@@ -89,6 +89,7 @@ protected:
     bool canClose() override;
 
 private:
+    void fitToContent();
     void startTask();
     bool copyScript(const QByteArray& script);
     void deleteTemporaryScript();

@@ -2,6 +2,7 @@
 
 #include "libqml/components/contact_mouse_over.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QVariant>
 
@@ -26,6 +27,10 @@ ContactMouseOver* ContactHoverCard::card() const
 void ContactHoverCard::show(const QVariant& item)
 {
     if (!m_Card || QGuiApplication::focusWindow() != m_Window)
+        return;
+    // On its way to the card's buttons the pointer crosses other rows, whose hover still fires
+    // after it left the list: the card stays with its contact while the pointer is on it.
+    if (m_Card->isVisible() && m_Card->frameGeometry().contains(QCursor::pos()))
         return;
     if (QObject* contact = item.value<QObject*>())
         m_Card->setContact(contact, false);

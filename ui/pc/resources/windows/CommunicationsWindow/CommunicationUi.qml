@@ -277,6 +277,8 @@ FocusScope {
             focus: true
             messageModel: page.uiData !== null ? page.uiData.messageModel : null
             chat: page.session !== null ? page.session.chat : null
+            // A call's chat starts with the first message written to its far end.
+            uiData: page.call !== null && page.session !== null && !page.session.isGroup ? page.uiData : null
             historyLinksModel: page.uiData !== null ? page.uiData.historyLinksModel : null
             spellCheckerHighlighter: page.uiData !== null ? page.uiData.spellCheckerHighlighter : null
             textSelectionHelper: page.uiData !== null ? page.uiData.textSelectionHelper : null

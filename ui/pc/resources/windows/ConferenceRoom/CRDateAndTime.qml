@@ -2,7 +2,7 @@ import QtQuick 2.3
 import Quorvel 2.0
 import Quorvel.Controls 2.0
 
-// The date and time, changed at every full minute.
+// The date and time, changed at every full minute and with the language.
 Item {
     id: dateAndTime
     objectName: "crDateAndTime"
@@ -15,6 +15,12 @@ Item {
         timeText = qmlHelper.formatDateTime(now)
         clock.interval = 1000 * (60 - now.getSeconds())
         clock.restart()
+    }
+
+    // A new language writes the date its own way at once.
+    Connections {
+        target: rootWindow
+        function onLanguageChanged() { dateAndTime.refresh() }
     }
 
     Timer {

@@ -12,10 +12,21 @@ CommunicationNotification {
     readonly property bool isConference: !!call && (call.type === Call.AudioConference
         || call.type === Call.VideoConference || call.type === Call.QviConference)
     readonly property bool autoAccepts: !!call && call.answerAfterRemainingTime !== -1
-    readonly property string number: call ? (call.isExecutive ? call.callerName : call.phoneNumber) : ""
+    readonly property string number: call ? (call.isExecutive ? call.callerName : dialable(call.phoneNumber)) : ""
     readonly property var actions: session ? session.actionsProvider : null
     readonly property var chatAction: actions ? actions.getActionById(Action.Chat) : null
     readonly property var webPopAction: actions && !isGroupSession ? actions.getActionById(Action.WebPop) : null
+
+    // A number the user can dial back; a chat or call address ("sip:...") says nothing more than
+    // the name above it, so only a number in its user part is shown.
+    function dialable(address) {
+        var text = address || ""
+        var scheme = text.match(/^sips?:/i)
+        if (!scheme)
+            return text
+        var user = text.substring(scheme[0].length).split("@")[0]
+        return /^\+?[0-9*#]+$/.test(user) ? user : ""
+    }
 
     function header() {
         if (!call)
@@ -47,12 +58,12 @@ CommunicationNotification {
     }
 
     headerButtons: [
-        Text {
+        Image {
             objectName: "headerChatButton"
             visible: !!popup.chatAction && popup.chatAction.enabled && !popup.session.chat
                 && !answerButtons.callUpdatingVideo
-            text: "\u{1F4AC}"
-            font.pixelSize: 14
+            source: brandedImgs.pathPrefix() + "windows/Notifications/reply_chat_normal.png"
+            sourceSize: Qt.size(16, 16)
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Chat")
 
@@ -65,7 +76,7 @@ CommunicationNotification {
                 }
             }
         },
-        Text {
+        Image {
             objectName: "webPopButton"
             width: 22
             height: 21
@@ -73,9 +84,9 @@ CommunicationNotification {
             readonly property bool usable: !!popup.call && popup.call.remotePartyInfoUrlValid
             visible: !!popup.webPopAction
             opacity: usable ? 1.0 : 0.5
-            text: "\u24D8"
-            font.pixelSize: 16
-            horizontalAlignment: Text.AlignHCenter
+            source: brandedImgs.pathPrefix() + "windows/CommunicationsWindow/info_normal.png"
+            sourceSize: Qt.size(16, 16)
+            fillMode: Image.Pad
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("More Information")
 

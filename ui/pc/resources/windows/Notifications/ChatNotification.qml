@@ -66,10 +66,10 @@ CommunicationNotification {
         color: newKeloStyle.getColor("PrimaryText")
     }
 
-    Text {
+    Image {
         objectName: "chatIcon"
-        text: "\u{1F4AC}"
-        font.pixelSize: 16
+        source: brandedImgs.pathPrefix() + "windows/Notifications/reply_chat_normal.png"
+        sourceSize: Qt.size(16, 16)
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Chat")

@@ -66,14 +66,17 @@ Rectangle {
             visible: frame.avatarContact !== null
         }
 
-        Text {
+        // The default person or group picture: the fonts have no sign for either.
+        Image {
             objectName: "defaultAvatar"
             anchors.centerIn: parent
+            width: 72
+            height: 72
             visible: frame.avatarContact === null
-            textFormat: Text.PlainText
-            text: frame.showGroupAvatar ? "\u{1F465}" : "\u{1F464}"
-            font.pixelSize: 36
-            color: newKeloStyle.getColor("SecondaryContentText")
+            source: visible ? brandedImgs.pathPrefix() + (frame.showGroupAvatar ? "presence/avatar_group.png"
+                                                                                 : "presence/avatar.png") : ""
+            sourceSize: Qt.size(72, 72)
+            Accessible.ignored: true
         }
     }
 

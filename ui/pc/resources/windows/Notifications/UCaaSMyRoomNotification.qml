@@ -19,10 +19,10 @@ CommunicationNotification {
     avatarContact: roomContact && roomContact.presence ? roomContact : null
     onNotificationClicked: accept()
 
-    Text {
+    Image {
         objectName: "chatIcon"
-        text: "\u{1F4AC}"
-        font.pixelSize: 16
+        source: brandedImgs.pathPrefix() + "windows/Notifications/reply_chat_normal.png"
+        sourceSize: Qt.size(16, 16)
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Chat")
         Accessible.onPressAction: popup.accept()

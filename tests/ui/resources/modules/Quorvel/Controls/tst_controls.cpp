@@ -145,6 +145,11 @@ private slots:
         QCOMPARE(avatar->property("pictureSource").toString(), QStringLiteral("image://avatars/ada/3/small"));
         QVERIFY(!TestSupport::findItem(&window, QStringLiteral("initialsCircle"))->isVisible());
 
+        // A presence that names the picture by its key in the avatar provider.
+        presence->setProperty("avatarId", QStringLiteral("ada.lovelace"));
+        QCOMPARE(avatar->property("pictureSource").toString(), QStringLiteral("image://avatars/ada.lovelace/small"));
+        presence->setProperty("avatarId", QStringLiteral("image://avatars/ada/3"));
+
         avatar->setHeight(80);
         QCOMPARE(avatar->property("pictureSource").toString(), QStringLiteral("image://avatars/ada/3"));
         presence->setProperty("applyCallAvatar", true);

@@ -195,6 +195,31 @@ private slots:
         QVERIFY(!accept->isVisible());
     }
 
+    // An offered file can be refused from its row as well: it is not received, the row says so.
+    void refusingAFileFromItsRow()
+    {
+        XmppChat* chat = chatWithAlice();
+        QVERIFY(chat);
+        Zelcor::Models::FTModel* transfers = session()->ftController()->getCreateFTModel(Alice);
+        show(chat->getChatModel(), transfers, chat);
+        const int before = transfers->rowCount();
+        QVERIFY(m_Fixture.driver()->offerFile(QStringLiteral("alice.martin"), QStringLiteral("slides.txt"), 32));
+        QTRY_COMPARE(transfers->rowCount(), before + 1);
+        Zelcor::Data::FTAdapter* ft = transfers->getLastFt();
+        QQuickItem* decline = nullptr;
+        auto visibleDecline = [&] {
+            for (QQuickItem* item : itemsNamed(m_Window->rootObject(), QStringLiteral("declineButton")))
+                if (item->isVisible())
+                    decline = item;
+            return decline != nullptr;
+        };
+        QTRY_VERIFY(visibleDecline());
+        QVERIFY(TestSupport::click(decline));
+        QTRY_COMPARE(ft->getState(), int(Zelcor::Data::FTAdapter::Declined));
+        QVERIFY(ft->getLocalFilePath().isEmpty());
+        QTRY_VERIFY(!decline->isVisible());
+    }
+
     // Until the peer takes it, the user's offer can be withdrawn: the peer is told, the row says so.
     void withdrawingAnOfferFromItsRow()
     {

@@ -2,8 +2,9 @@ import QtQuick 2.15
 import Quorvel 2.0
 import Quorvel.Controls 2.0 as QControls
 
-// The call line of a session's page: the call's state and recording, the audio device switch, and
-// the buttons that hold, open the dial pad and the call menu, and end the call.
+// The call line of a session's page: the far end's picture and name, the call's state, time, mute
+// and recording, the audio device switch, and the buttons that hold, open the dial pad and the
+// call menu, and end the call.
 Item {
     id: bar
     objectName: "callBar"
@@ -42,31 +43,80 @@ Item {
         menu.__popup(Qt.rect(below.x, below.y, 0, 0), -1)
     }
 
-    implicitHeight: 40
+    implicitHeight: 48
 
     Component {
         id: callMenuComponent
         CallMenu { }
     }
 
-    Text {
-        id: stateText
-        objectName: "callStateText"
+    // Who the call is with: the far end's picture and name over the call's state and time.
+    QControls.RoundAvatar {
+        id: avatar
+        objectName: "callAvatar"
         anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-        width: Math.max(0, buttons.x - x - recordIndicator.width - 20)
-        text: bar.call !== null && bar.helper !== null ? bar.helper.getCallStateText(bar.call.state) : ""
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
-        color: newKeloStyle.getColor("SecondaryContentText")
+        width: 30
+        height: 30
+        contactSource: bar.uiData !== null && bar.uiData.session !== null ? bar.uiData.session.contact : null
+        visible: bar.call !== null
+        Accessible.ignored: true
+    }
+
+    Column {
+        id: callText
+        anchors { left: avatar.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+        width: Math.max(0, buttons.x - x - recordIndicator.width - muteSign.width - 24)
+        spacing: 1
+
+        Text {
+            id: remoteName
+            objectName: "callRemoteName"
+            width: parent.width
+            text: bar.uiData !== null ? bar.uiData.title : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: newKeloStyle.fontSizeContent
+            font.bold: true
+            color: newKeloStyle.getColor("PrimaryContentText")
+        }
+
+        Text {
+            id: stateText
+            objectName: "callStateText"
+            width: parent.width
+            // The call's state and, once it is connected, how long it has run.
+            readonly property string stateName: bar.call !== null && bar.helper !== null
+                                                ? bar.helper.getCallStateText(bar.call.state) : ""
+            readonly property string timer: bar.call !== null ? bar.call.timer : ""
+            text: timer !== "" && stateName !== "" ? stateName + "   " + timer : stateName + timer
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: newKeloStyle.fontFamily
+            font.pixelSize: newKeloStyle.fontSizeSmall
+            color: newKeloStyle.getColor("SecondaryContentText")
+        }
+    }
+
+    // Shown while the user's microphone is muted in the call.
+    Image {
+        id: muteSign
+        objectName: "callMuteSign"
+        anchors { left: callText.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+        readonly property bool muted: bar.call !== null && bar.call.microphoneMuted
+        source: muted ? brandedImgs.pathPrefix() + "windows/CommunicationsWindow/comm_mute_normal.png" : ""
+        visible: muted
+        width: visible ? 16 : 0
+        sourceSize: Qt.size(16, 16)
+        Accessible.role: Accessible.Indicator
+        Accessible.name: qsTr("Microphone muted")
     }
 
     // While the call records (or pauses), the record entry's picture says what a click does next.
     Image {
         id: recordIndicator
         objectName: "recordIndicator"
-        anchors { left: stateText.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+        anchors { left: muteSign.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
         source: bar.call !== null ? bar.recordIcon(bar.call.recordingState) : ""
         visible: source != ""
         sourceSize: Qt.size(16, 16)

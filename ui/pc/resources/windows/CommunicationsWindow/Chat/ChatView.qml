@@ -13,8 +13,11 @@ FocusScope {
 
     // Models::Chat::SortedMessageModel; its source is the session's message model.
     property QtObject messageModel: null
-    // The session's chat (sendMessage, setTyping); null: nothing can be sent.
+    // The session's chat (sendMessage, setTyping); null: nothing can be sent, unless uiData starts it.
     property QtObject chat: null
+    // Utils::CommunicationSessionUiData of a session whose chat may start with the first message
+    // (a call without a chat); null: only an existing chat takes messages.
+    property QtObject uiData: null
     // The chat's history links (age, name); null: none shown.
     property QtObject historyLinksModel: null
     // Utils::SpellCheckerHighlighter of the session; null: the reply field checks no spelling.
@@ -48,11 +51,12 @@ FocusScope {
 
     function send() {
         var text = input.text
-        if (!chat || text.trim().length === 0)
+        if (text.trim().length === 0)
             return
-        if (chat.sendMessage(text)) {
+        // In a call without a chat the first message starts the chat with the far end.
+        var sent = chat ? chat.sendMessage(text) : (!!uiData && uiData.startChatWith(text))
+        if (sent)
             input.messageSent()
-        }
     }
 
     function __showEnd() {
@@ -244,7 +248,7 @@ FocusScope {
             objectName: "sendButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 6 }
             text: qsTr("Send")
-            enabled: !!chatView.chat && input.text.trim().length > 0
+            enabled: (!!chatView.chat || !!chatView.uiData) && input.text.trim().length > 0
             onClicked: chatView.send()
         }
     }

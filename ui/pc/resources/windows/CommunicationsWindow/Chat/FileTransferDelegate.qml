@@ -92,6 +92,13 @@ Item {
                 onClicked: delegate.transfer.accept()
             }
             TextButton {
+                objectName: "declineButton"
+                visible: delegate.incoming && delegate.transferState === FileTransfer.Pending
+                text: qsTr("Decline")
+                Accessible.description: qsTr("Refuse the file")
+                onClicked: delegate.transfer.decline()
+            }
+            TextButton {
                 objectName: "cancelTransferButton"
                 visible: !!delegate.transfer && delegate.transfer.cancellable
                 text: qsTr("Cancel")

@@ -58,7 +58,8 @@ Rectangle {
                 text: qsTr("SETUP") + rootWindow.languageChangeProperty
             }
             Repeater {
-                model: [
+                // Built again with the language, so the page names follow it.
+                model: rootWindow.languageChangeProperty, [
                     { page: ConferenceRoomAdminUi.ConnectWithCalendarPage, text: qsTr("Connect to Calendar") },
                     { page: ConferenceRoomAdminUi.CalendarSelectionPage, text: qsTr("Choose Calendar") },
                     { page: ConferenceRoomAdminUi.LanguageSelectionPage, text: qsTr("Language") },

@@ -1,5 +1,6 @@
 import QtQuick 2.3
 import QtQuick.Controls 1.4 as QC1
+import QtQuick.Controls.Styles 1.4
 import Quorvel 2.0
 import Quorvel.Controls 2.0
 import ".."
@@ -36,7 +37,8 @@ Item {
 
         QC1.ExclusiveGroup { id: calendarChoice }
         Repeater {
-            model: [
+            // Built again with the language, so the choices' names follow it.
+            model: rootWindow.languageChangeProperty, [
                 { kind: ConferenceRoomHelper.GoogleCalendar, text: qsTr("Google Calendar") },
                 { kind: ConferenceRoomHelper.Office365Calendar, text: qsTr("Office 365") },
                 { kind: ConferenceRoomHelper.ExchangeCalendar, text: qsTr("Exchange") },
@@ -48,6 +50,15 @@ Item {
                 checked: confRoomHelper.calendarType === modelData.kind
                 text: modelData.text + rootWindow.languageChangeProperty
                 onClicked: confRoomHelper.calendarType = modelData.kind
+                // The room screen's own text colour and size: the default label is unreadable here.
+                style: RadioButtonStyle {
+                    label: Text {
+                        text: control.text
+                        textFormat: Text.PlainText
+                        color: view.textColor
+                        font.pixelSize: view.fontSize
+                    }
+                }
             }
         }
 

@@ -25,7 +25,8 @@ Item {
             text: qsTr("Set up how the system behaves in various situations.") + rootWindow.languageChangeProperty
         }
         Repeater {
-            model: [
+            // Built again with the language, so the names follow it.
+            model: rootWindow.languageChangeProperty, [
                 { name: "showMeetingTitle", text: qsTr("Always show meeting title") },
                 { name: "callWithVideo", text: qsTr("Calls default to video") },
                 { name: "showLastNameFirst", text: qsTr("Display last name first") }

@@ -25,7 +25,8 @@ Item {
             text: qsTr("Set up how the upgrade behaves.") + rootWindow.languageChangeProperty
         }
         Repeater {
-            model: [
+            // Built again with the language, so the names follow it.
+            model: rootWindow.languageChangeProperty, [
                 { name: "updateEnabled", text: qsTr("Update") },
                 { name: "askPermissionForUpdate", text: qsTr("Ask user's permission before installing.") }
             ]

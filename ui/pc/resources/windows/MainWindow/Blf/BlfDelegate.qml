@@ -20,8 +20,9 @@ Rectangle {
     readonly property int blfIncomingCall: 3
     readonly property int blfOutgoingCall: 4
     readonly property int blfBusyInCall: 5
+    // Read again whenever the window's ringing lines change (the caller may come after the state).
     readonly property string callerName: contact && blfState === blfIncomingCall
-        ? rootWindow.getBlfAlertedContactTooltip(contact.id) : ""
+        && rootWindow.ringingAccessibleText !== undefined ? rootWindow.getBlfAlertedContactTooltip(contact.id) : ""
     readonly property string callingText: callerName !== ""
         ? qsTr("%1 is calling").arg(callerName) + rootWindow.languageChangeProperty : ""
     readonly property string stateText: {
@@ -34,7 +35,9 @@ Rectangle {
             return qsTr("Busy") + tr
         return ""
     }
-    readonly property string lineText: stateText !== "" ? qsTr("%1 (%2)").arg(name).arg(stateText) : name
+    // A ringing line says who calls, before anyone picks up.
+    readonly property string lineText: stateText !== ""
+        ? qsTr("%1 (%2)").arg(name).arg(callingText !== "" ? callingText : stateText) : name
     // Loaded again on each state change, or once the window shows again.
     property string lampSource: ""
 

@@ -107,7 +107,9 @@ FocusScope {
             Component {
                 id: groupComponent
                 GroupHeader {
-                    name: model.name || ""
+                    // The built-in groups go by their names in the language on screen.
+                    name: (model.group ? qmlHelper.getGroupName(model.group) || model.name || "" : model.name || "")
+                          + rootWindow.languageChangeProperty
                     group: model.group || null
                     onContextMenuRequested: contactList.openGroupMenu(group)
                     memberCount: model.childCount || 0

@@ -17,7 +17,8 @@ Column {
     readonly property bool ready: !!presence && presence.online && presence.initialPresenceReceived
     readonly property int state: presence ? presence.internalPresence : 0
     readonly property string expiresText: ready && presence.expiry ? qmlHelper.formatPresenceExpirationTime(presence.expiry) : ""
-    readonly property string stateText: presenceHelper ? presenceHelper.availabilityText(state) : ""
+    readonly property string stateText: (presenceHelper ? presenceHelper.availabilityText(state) : "")
+                                         + rootWindow.languageChangeProperty
     readonly property string availabilityLine: (expiresText !== ""
         ? qsTr("%1 until %2").arg(stateText).arg(expiresText) : stateText) + rootWindow.languageChangeProperty
     readonly property int statusLimit: 160

@@ -13,16 +13,25 @@ Item {
     property var contactSource: null
 
     readonly property var presence: contactSource && contactSource.presence ? contactSource.presence : null
-    readonly property string avatarId: presence && presence.avatarId ? String(presence.avatarId) : ""
+    // The presence names the picture by its key in the avatar provider, or by its whole address.
+    readonly property string avatarId: __avatarAddress(presence && presence.avatarId ? String(presence.avatarId) : "")
     readonly property bool applyCallAvatar: !!presence && !!presence.applyCallAvatar
     readonly property bool hasOwnAvatar: avatarId !== "" && !avatarId.endsWith("/0")
     readonly property string initials: initialsOf(__text("displayName"), __text("firstName"), __text("lastName"))
-    readonly property bool showsPicture: applyCallAvatar || hasOwnAvatar || source !== "" || initials === ""
+    // A picture that cannot be loaded gives way to the initials.
+    property bool pictureFailed: false
+    readonly property bool showsPicture: !pictureFailed && (applyCallAvatar || hasOwnAvatar || source !== "" || initials === "")
     readonly property string pictureSource: __pictureSource()
     readonly property bool softwareRendering: AppInfo.is2dRendererEnabled || GraphicsInfo.api === GraphicsInfo.Software
     readonly property int ringWidth: width > 60 ? 2 : 1
 
     readonly property var __avatarUrls: SiblingModules.createAvatarUrls(avatar)
+
+    function __avatarAddress(id) {
+        return id === "" || id.indexOf("image://") === 0 ? id : "image://avatars/" + id
+    }
+
+    onPictureSourceChanged: pictureFailed = false
 
     function __text(name) {
         return contactSource && contactSource[name] ? String(contactSource[name]) : ""
@@ -87,6 +96,10 @@ Item {
         smooth: true
         // Pictures of an image provider that is not there now are not asked for.
         source: avatar.showsPicture && qmlHelper.checkResource(avatar.pictureSource) ? avatar.pictureSource : ""
+        onStatusChanged: {
+            if (status === Image.Error)
+                avatar.pictureFailed = true
+        }
     }
 
     Image {

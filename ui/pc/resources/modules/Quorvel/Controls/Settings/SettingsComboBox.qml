@@ -21,14 +21,22 @@ FocusScope {
 
     // The entry equal to the value, or none when the value is not among the choices.
     function selectValue() {
+        // A page left before this deferred call ran has taken its rows with it.
+        if (!combo)
+            return
         selecting = true
         combo.model = modelData ? modelData.values : []
         combo.currentIndex = modelData ? combo.find(modelData.value) : -1
         selecting = false
     }
 
-    // After the combo box's own completion, which selects its first entry.
-    Component.onCompleted: Qt.callLater(selectValue)
+    // After the combo box's own completion, which selects its first entry. A timer of the row,
+    // not a deferred call: a row gone before it runs (the page left at once) asks nothing.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: control.selectValue()
+    }
 
     function openList() {
         if (combo.__popup)

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Layouts 1.15
 
 // A ring-count row: the item's description and the ring counts; a choice writes the item's value.
 FocusScope {
@@ -20,14 +19,18 @@ FocusScope {
         function onActivated() { rings.forceActiveFocus(Qt.OtherFocusReason) }
     }
 
-    RowLayout {
+    // Laid out by hand: a wrapping label inside a row layout sizes itself in a loop when its text
+    // is long (as in German).
+    Item {
         id: row
         width: parent.width
-        spacing: 5
+        readonly property int spacing: 5
+        implicitHeight: Math.max(label.visible ? label.implicitHeight : 0, rings.height)
 
         Text {
+            id: label
             objectName: "settingsNumberOfRingsLabel"
-            Layout.fillWidth: true
+            anchors { left: parent.left; right: rings.left; rightMargin: row.spacing; verticalCenter: parent.verticalCenter }
             visible: text !== ""
             activeFocusOnTab: visible
             text: control.modelData ? control.modelData.description : ""
@@ -42,8 +45,9 @@ FocusScope {
 
         RingCountComboBox {
             id: rings
-            Layout.preferredWidth: Math.max(50, row.width * 0.25 - row.spacing / 2)
-            Layout.preferredHeight: 20
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: Math.max(50, row.width * 0.25 - row.spacing / 2)
+            height: 20
             enabled: control.modelData ? control.modelData.enabled : false
             value: control.modelData ? control.modelData.value : ""
             onChosen: {
