@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
 #include <QVariant>
@@ -132,6 +133,34 @@ bool choosePopupEntry(const QQuickItem* root, const QStringList& path)
             return false;
     }
     return true;
+}
+
+QQuickItem* rootWithShownPopup()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* view = qobject_cast<QQuickView*>(window);
+        if (view && view->isVisible() && shownPopupMenu(view->rootObject()))
+            return view->rootObject();
+    }
+    return nullptr;
+}
+
+QList<QStringList> popupLeafPaths(const QObject* menu)
+{
+    QList<QStringList> paths;
+    for (const QObject* item : menuItems(menu)) {
+        if (!item->property("visible").toBool() || !item->property("enabled").toBool() || isSeparator(item))
+            continue;
+        if (!isSubMenu(item)) {
+            paths.append({ shownText(item) });
+            continue;
+        }
+        for (QStringList path : popupLeafPaths(item)) {
+            path.prepend(shownText(item));
+            paths.append(path);
+        }
+    }
+    return paths;
 }
 
 } // namespace TestSupport

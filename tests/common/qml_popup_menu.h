@@ -18,5 +18,9 @@ QObject* popupEntry(const QObject* menu, const QStringList& path);
 // Chooses the entry at the end of the path in the shown popup, the way a click on it does: the
 // menu closes and the entry reports its trigger. False when no such entry is shown and enabled.
 bool choosePopupEntry(const QQuickItem* root, const QStringList& path);
+// The root item of the visible QML window whose popup menu is shown now, or null.
+QQuickItem* rootWithShownPopup();
+// The paths of the visible, enabled entries of a QML menu that are no sub-menus, sub-menus walked.
+QList<QStringList> popupLeafPaths(const QObject* menu);
 
 } // namespace TestSupport

@@ -206,6 +206,7 @@ bool Provider::run(Action& action, ActionData data)
     record(data, *source);
     startCall(data, *source);
     startChat(data, *source);
+    showProfile(data, *source);
     emit actionTriggered(data, *source);
     return true;
 }
@@ -282,6 +283,25 @@ void Provider::startChat(const ActionData& data, Source& source) const
         return;
     }
     comms->openChat(addresses, true);
+}
+
+void Provider::showProfile(const ActionData& data, Source& source) const
+{
+    const Action::Id id = data.getId();
+    Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
+    if ((id != Action::ViewProfile && id != Action::EditProfile) || !comms)
+        return;
+    const auto* composite = qobject_cast<SourceComposite*>(&source);
+    const QList<Source*> parties = composite ? composite->getSources() : QList<Source*> { &source };
+    if (parties.size() != 1)
+        return;
+    Contacts::IContact* contact = qobject_cast<Contacts::IContact*>(parties.first());
+    Utils::SharedPointer<Contacts::IContact> stored;
+    if (auto* entry = qobject_cast<Models::TimelineEntry*>(parties.first())) {
+        stored = entry->getContact();
+        contact = stored.data();
+    }
+    comms->showContactCard(contact, id == Action::EditProfile);
 }
 
 void Provider::refresh()

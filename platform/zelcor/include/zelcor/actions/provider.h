@@ -103,6 +103,8 @@ private:
     // Opens the chat a chat action stands for with the parties of the source (a contact, a
     // history entry, a selection of them), brought forward.
     void startChat(const ActionData& data, Source& source) const;
+    // Asks for the card of the one contact of the source a profile action stands for.
+    void showProfile(const ActionData& data, Source& source) const;
 
     QPointer<Sessions::SessionManagerBase> m_Session;
     QPointer<const Configuration::Config> m_Config;
