@@ -33,7 +33,9 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
@@ -168,6 +170,42 @@ private slots:
         QTRY_VERIFY(groupOrder().indexOf(QStringLiteral("Team")) > before.indexOf(QStringLiteral("Team")));
     }
 
+    // A contact dragged from the list onto a group's header joins that group.
+    void droppedContactJoinsTheGroup()
+    {
+        QQuickItem* header = firstInWindow(QStringLiteral("groupHeader"), QStringLiteral("Favorites"));
+        QVERIFY(header);
+        auto* group = header->property("group").value<Zelcor::Contacts::IGroup*>();
+        QVERIFY(group);
+        QQuickItem* row = nullptr;
+        IContact* contact = nullptr;
+        for (QQuickItem* candidate : findVisibleItems(m_Window->rootObject(), QStringLiteral("contactRow"))) {
+            contact = candidate->property("contact").value<IContact*>();
+            if (contact && !contact->isInGroup(group->getId())
+                && QRect(QPoint(0, 0), m_Window->size()).contains(centre(candidate))) {
+                row = candidate;
+                break;
+            }
+        }
+        QVERIFY(row);
+        QVERIFY(click(row));
+        header = firstInWindow(QStringLiteral("groupHeader"), QStringLiteral("Favorites"));
+        QVERIFY(header);
+
+        // What a drag of the row carries, dropped at the header.
+        QMimeData dragged;
+        dragged.setData(QStringLiteral("application/kelo.contact"), QByteArray::number(contact->id()));
+        const QPoint at = centre(header);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Window, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Window, &move);
+        QVERIFY(move.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Window, &drop);
+        QTRY_VERIFY(contact->isInGroup(group->getId()));
+    }
+
     // A call history row's popup copies the party's number.
     void historyCopyPhoneNumber()
     {
@@ -227,16 +265,11 @@ private slots:
         const QList<std::function<bool()>> openers {
             [this] { return rightClick(firstInWindow(QStringLiteral("contactRow"), QStringLiteral("Favorites"))); },
             [this] { return rightClick(firstInWindow(QStringLiteral("groupHeader"), QStringLiteral("Favorites"))); },
+            [this] { return showHistory(false) && rightClick(topHistoryRow()); },
+            [this] { return showHistory(true) && rightClick(topHistoryRow()); },
             [this] {
-                return showHistory(false)
-                    && rightClick(topHistoryRow());
-            },
-            [this] {
-                return showHistory(true)
-                    && rightClick(topHistoryRow());
-            },
-            [this] {
-                return rightClick(rowNamed(busyLampRoot(), QStringLiteral("blfDelegate"), QStringLiteral("Oskar Brandt")));
+                return rightClick(
+                    rowNamed(busyLampRoot(), QStringLiteral("blfDelegate"), QStringLiteral("Oskar Brandt")));
             },
             [this] { return joinedRoom() && rightClick(participantRow(QStringLiteral("Chloe Dubois"))); },
         };
@@ -273,7 +306,10 @@ private slots:
 
 private:
     Zelcor::Simulation::Recorder* recorder() const { return m_App->currentSession()->server()->recorder(); }
-    QList<Zelcor::Simulation::RecordedRequest> requests(const QString& kind) const { return recorder()->requests(kind); }
+    QList<Zelcor::Simulation::RecordedRequest> requests(const QString& kind) const
+    {
+        return recorder()->requests(kind);
+    }
     Zelcor::Controllers::CommsSessionController* comms() const
     {
         return m_App->currentSession()->commsSessionController();
@@ -392,7 +428,8 @@ private:
     CommunicationSession* joinedRoom()
     {
         Zelcor::Controllers::XmppChatController* chats = m_App->currentSession()->xmppChatController();
-        Zelcor::Controllers::XmppChat* chat = chats->getChat(teamRoom) ? chats->getChat(teamRoom) : chats->joinRoom(teamRoom);
+        Zelcor::Controllers::XmppChat* chat
+            = chats->getChat(teamRoom) ? chats->getChat(teamRoom) : chats->joinRoom(teamRoom);
         if (!chat || !QTest::qWaitFor([chat] { return chat->getState() == Zelcor::Controllers::XmppChat::Joined; }))
             return nullptr;
         CommunicationSession* session = sessionOfChat(m_App, teamRoom);
@@ -413,7 +450,8 @@ private:
     {
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             auto* view = qobject_cast<QQuickView*>(window);
-            QQuickItem* list = view && view->isVisible() ? findItem(view->rootObject(), QStringLiteral("participantList")) : nullptr;
+            QQuickItem* list
+                = view && view->isVisible() ? findItem(view->rootObject(), QStringLiteral("participantList")) : nullptr;
             if (!list || !list->isVisible())
                 continue;
             for (QQuickItem* row : findVisibleItems(list, QStringLiteral("participantRow"))) {
@@ -480,7 +518,10 @@ private:
             visible += widget->isVisible() ? 1 : 0;
         parts << QString::number(visible);
         for (IContact* contact : m_App->currentSession()->contactsManager()->contactList())
-            parts << QStringLiteral("%1:%2:%3").arg(contact->id()).arg(contact->isFavourite()).arg(contact->groupIds().size());
+            parts << QStringLiteral("%1:%2:%3")
+                         .arg(contact->id())
+                         .arg(contact->isFavourite())
+                         .arg(contact->groupIds().size());
         return parts.join(QLatin1Char('|'));
     }
 
