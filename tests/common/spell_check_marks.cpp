@@ -14,7 +14,8 @@ QStringList spellCheckMarkedWords(QTextDocument* document)
     QStringList words;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            // The underline Qt Quick draws: it leaves other underline styles out.
+            if (range.format.fontUnderline())
                 words << block.text().mid(range.start, range.length);
         }
     }

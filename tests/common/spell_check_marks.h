@@ -1,5 +1,5 @@
 #pragma once
-// The words of a text document that carry the spell-check underline.
+// The words of a text document that carry the spell-check underline as Qt Quick draws it.
 
 #include <QStringList>
 

@@ -13,6 +13,7 @@
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_controller.h"
+#include "zelcor/models/timeline_entry.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
@@ -147,6 +148,28 @@ private slots:
         QVERIFY(click(findItem(m_Window, QStringLiteral("leftPaneButton0_0"))));
         QTRY_COMPARE(m_Window->badgeHandler()->missedCallCount(), 0);
         QCOMPARE(callHistoryBadge(), m_Window->badgeHandler()->voicemailCount());
+    }
+
+    // A double-click on a chat entry opens that chat, also with someone who is offline: it calls
+    // nobody.
+    void chatEntryOpensItsChat()
+    {
+        QVERIFY(click(findItem(m_Window, QStringLiteral("leftPaneButton3_0"))));
+        QTRY_VERIFY(!rows().isEmpty() && rows().first()->property("entryType").toInt() == 1);
+        const int chats = qMin(rows().size(), 3);
+        for (int index = 0; index < chats; ++index) {
+            QQuickItem* row = rows().at(index);
+            auto* entry = qobject_cast<Zelcor::Models::TimelineEntry*>(row->property("entry").value<QObject*>());
+            QVERIFY(entry);
+            const QString peer = entry->details().peerJid;
+            if (peer.isEmpty() || peer.contains(QStringLiteral("@conference.")))
+                continue;
+            const int placed = recorder()->requests(QStringLiteral("call placed")).size();
+            QTest::mouseDClick(m_Window, Qt::LeftButton, Qt::NoModifier, centre(row));
+            QTRY_VERIFY2(sessionOfChat(m_App, peer), qPrintable(peer));
+            QCOMPARE(recorder()->requests(QStringLiteral("call placed")).size(), placed);
+            QVERIFY(m_App->currentSession()->callController()->getCalls().isEmpty());
+        }
     }
 
     void voicemailEntryPlaysAndIsHeard()

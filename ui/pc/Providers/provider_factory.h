@@ -133,7 +133,8 @@ private:
     // provider_factory_contacts.cpp
     void changeGroupMembership(bool add);
     QList<Zelcor::Contacts::IContact*> collectContacts(Zelcor::Actions::Source& source) const;
-    void copyDetail(Zelcor::Contacts::IContact* contact, const Zelcor::Actions::ActionData& data) const;
+    void copyDetail(Zelcor::Actions::Source& source, Zelcor::Contacts::IContact* contact,
+        const Zelcor::Actions::ActionData& data) const;
     void addFavourites(const QList<Zelcor::Contacts::IContact*>& contacts);
     void addContactTriggered(Zelcor::Contacts::IContact* contact, const Zelcor::Actions::ActionData& data);
     void removeContactTriggered(Zelcor::Contacts::IContact* contact);

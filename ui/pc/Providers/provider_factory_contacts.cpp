@@ -11,6 +11,7 @@
 #include "Widgets/group_name_input.h"
 #include "zelcor/actions/active_comms_source_composite.h"
 #include "zelcor/actions/contact_source_composite.h"
+#include "zelcor/actions/source_composite.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/contacts/properties.h"
@@ -160,8 +161,7 @@ void Factory::onActionTriggered(Zelcor::Actions::ActionData& data, Zelcor::Actio
     IContact* single = contacts.size() == 1 ? contacts.first() : nullptr;
     switch (id) {
     case Action::CopyDetail:
-        if (single)
-            copyDetail(single, data);
+        copyDetail(source, single, data);
         break;
     case Action::AddFavourite:
         addFavourites(contacts);
@@ -229,9 +229,22 @@ QList<IContact*> Factory::collectContacts(Zelcor::Actions::Source& source) const
     return contacts;
 }
 
-void Factory::copyDetail(IContact* contact, const Zelcor::Actions::ActionData& data) const
+void Factory::copyDetail(
+    Zelcor::Actions::Source& source, IContact* contact, const Zelcor::Actions::ActionData& data) const
 {
-    const QString value = contact->getProperty(Properties::Key(data.getContactPropertyType())).toString();
+    // The detail the action names; without one, the number of the history entry or of the
+    // contact the action is for.
+    QString value = data.getProperty().toString();
+    const auto* composite = qobject_cast<Zelcor::Actions::SourceComposite*>(&source);
+    const QList<Zelcor::Actions::Source*> parts
+        = composite ? composite->getSources() : QList<Zelcor::Actions::Source*> { &source };
+    const auto* entry = parts.size() == 1 ? qobject_cast<Zelcor::Models::TimelineEntry*>(parts.first()) : nullptr;
+    if (value.isEmpty() && contact && data.getContactPropertyType() > 0)
+        value = contact->getProperty(Properties::Key(data.getContactPropertyType())).toString();
+    if (value.isEmpty() && entry)
+        value = entry->address();
+    if (value.isEmpty() && contact)
+        value = contact->callAddress();
     if (value.isEmpty())
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -6,9 +6,11 @@
 #include "zelcor/actions/source.h"
 #include "zelcor/actions/source_composite.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/models/timeline_entry.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
@@ -203,6 +205,8 @@ bool Provider::run(Action& action, ActionData data)
     }
     record(data, *source);
     startCall(data, *source);
+    startChat(data, *source);
+    showProfile(data, *source);
     emit actionTriggered(data, *source);
     return true;
 }
@@ -238,6 +242,66 @@ void Provider::startCall(const ActionData& data, Source& source) const
     const QString address = chosen.isEmpty() ? party->getAddress() : chosen;
     if (!address.isEmpty())
         calls->createCall(address, int(id));
+}
+
+namespace {
+
+// The chat address of one party: a contact's, or the other party's of a history entry.
+QString chatAddressOf(Source* party)
+{
+    if (auto* contact = qobject_cast<Contacts::IContact*>(party))
+        return contact->jid();
+    if (auto* entry = qobject_cast<Models::TimelineEntry*>(party)) {
+        if (!entry->details().peerJid.isEmpty())
+            return entry->details().peerJid;
+        const Utils::SharedPointer<Contacts::IContact> contact = entry->getContact();
+        return contact ? contact->jid() : QString();
+    }
+    return QString();
+}
+
+} // namespace
+
+void Provider::startChat(const ActionData& data, Source& source) const
+{
+    // A session's chat action is the session's own business.
+    if (data.getId() != Action::Chat || qobject_cast<Controllers::CommunicationSession*>(&source))
+        return;
+    Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
+    if (!comms)
+        return;
+    const auto* composite = qobject_cast<SourceComposite*>(&source);
+    const QList<Source*> parties = composite ? composite->getSources() : QList<Source*> { &source };
+    QStringList addresses;
+    for (Source* party : parties) {
+        const QString address = chatAddressOf(party);
+        if (!address.isEmpty() && !addresses.contains(address))
+            addresses.append(address);
+    }
+    if (addresses.isEmpty()) {
+        ZELCOR_LOG_INFO << "Chat action without a chat address";
+        return;
+    }
+    comms->openChat(addresses, true);
+}
+
+void Provider::showProfile(const ActionData& data, Source& source) const
+{
+    const Action::Id id = data.getId();
+    Controllers::CommsSessionController* comms = m_Session ? m_Session->commsSessionController() : nullptr;
+    if ((id != Action::ViewProfile && id != Action::EditProfile) || !comms)
+        return;
+    const auto* composite = qobject_cast<SourceComposite*>(&source);
+    const QList<Source*> parties = composite ? composite->getSources() : QList<Source*> { &source };
+    if (parties.size() != 1)
+        return;
+    Contacts::IContact* contact = qobject_cast<Contacts::IContact*>(parties.first());
+    Utils::SharedPointer<Contacts::IContact> stored;
+    if (auto* entry = qobject_cast<Models::TimelineEntry*>(parties.first())) {
+        stored = entry->getContact();
+        contact = stored.data();
+    }
+    comms->showContactCard(contact, id == Action::EditProfile);
 }
 
 void Provider::refresh()

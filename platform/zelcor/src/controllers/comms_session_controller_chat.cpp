@@ -39,6 +39,13 @@ CommunicationSession* CommsSessionController::createChatSession(
         ZELCOR_LOG_WARNING << "No chat started: none of the contacts has a chat address";
         return nullptr;
     }
+    return openChat(jids, activate);
+}
+
+CommunicationSession* CommsSessionController::openChat(const QStringList& jids, bool activate)
+{
+    if (jids.isEmpty())
+        return nullptr;
     record(QStringLiteral("chat started"), { { "participants", jids }, { "activate", activate } });
     if (!m_Chats) {
         ZELCOR_LOG_WARNING << "No chat started: the session has no chat";

@@ -190,7 +190,10 @@ XmppChat* XmppChatController::createPeerChat(const QString& jid, bool incoming, 
     const QString bare = Utils::bareJid(jid);
     if (XmppChat* chat = getChat(bare))
         return chat;
-    if (!isKnownPeer(bare)) {
+    // A chat the user opens before the server's list of peers has come is not turned away: the
+    // list only screens the peers who write first.
+    const bool userOpensBeforeRoster = !incoming && isRosterPending();
+    if (!isKnownPeer(bare) && !userOpensBeforeRoster) {
         ZELCOR_LOG_WARNING << "No chat with " << bare << ": not a peer of this server";
         return nullptr;
     }

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QPointer>
 
 namespace Utils {
 namespace Actions {
@@ -271,6 +272,8 @@ void CommunicationsWindowMenuActions::muteMicrophoneTriggered()
 // Each step reads the session anew: ending the call may change what else is open.
 void CommunicationsWindowMenuActions::endCommunicationsTriggered()
 {
+    // Ending the call may end the session and these actions with it.
+    const QPointer<CommunicationsWindowMenuActions> alive(this);
     if (CommunicationSession* current = session()) {
         CallBasePtr* call = current->getCall();
         if (call && current->callActive()) {
@@ -279,8 +282,12 @@ void CommunicationsWindowMenuActions::endCommunicationsTriggered()
             call->close(0);
         }
     }
+    if (!alive)
+        return;
     if (CommunicationSession* current = session(); current && current->chatActive())
         current->closeChat();
+    if (!alive)
+        return;
     if (CommunicationSession* current = session(); current && current->webCollabActive())
         current->closeWebcollab();
 }

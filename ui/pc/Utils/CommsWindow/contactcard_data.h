@@ -135,6 +135,9 @@ private:
     // Adding (contactcard_data_add.cpp).
     bool hasNothingToAdd() const;
     void commitAdd();
+    // Puts the contact into the user's group of that name (any case); nothing for an empty name.
+    void joinGroupNamed(Zelcor::Contacts::IContact* contact, const QString& groupName) const;
+    void joinGroupWhenStored(Zelcor::Contacts::IContact* shown, const QString& groupName);
     Dialogs::MessageWindow* showOkMessage(const QString& title, const QString& text);
 
     QPointer<Zelcor::Contacts::IContact> m_Contact;

@@ -6,6 +6,7 @@
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/settings_value_bool.h"
 
+#include <QColor>
 #include <QQuickTextDocument>
 #include <QTextDocument>
 
@@ -85,8 +86,11 @@ void SpellCheckerHighlighter::highlightBlock(const QString& text)
         setFormat(0, text.size(), QTextCharFormat());
         return;
     }
+    // Qt Quick text draws only the plain underline (it leaves the wavy spell-check one out), so
+    // the mark is a plain underline in the misspelling colour.
     QTextCharFormat underline;
-    underline.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    underline.setUnderlineColor(QColor(Qt::red));
     // The ignore interval holds document positions; the block's offsets start at its position.
     const int blockStart = currentBlock().position();
     QRegularExpressionMatchIterator words = SpellingRules::wordPattern().globalMatch(text);

@@ -100,6 +100,11 @@ private:
     void record(const ActionData& data, const Source& source) const;
     // Starts the call a call action stands for, with the one party of the source.
     void startCall(const ActionData& data, Source& source) const;
+    // Opens the chat a chat action stands for with the parties of the source (a contact, a
+    // history entry, a selection of them), brought forward.
+    void startChat(const ActionData& data, Source& source) const;
+    // Asks for the card of the one contact of the source a profile action stands for.
+    void showProfile(const ActionData& data, Source& source) const;
 
     QPointer<Sessions::SessionManagerBase> m_Session;
     QPointer<const Configuration::Config> m_Config;

@@ -78,6 +78,8 @@ public:
     // "chat started". Several people chat in a new room the server holds with them as members.
     // Null for an empty list or contacts without a chat address.
     CommunicationSession* createChatSession(const QList<Contacts::IContact*>& contacts, bool activate);
+    // The same for chat addresses.
+    CommunicationSession* openChat(const QStringList& jids, bool activate);
     // A new chat: with nobody picked, a room the user sets up next (recorded as "chat room
     // requested"); otherwise the chat session with the contacts, brought forward.
     void createChat(const QList<Contacts::IContact*>& contacts);

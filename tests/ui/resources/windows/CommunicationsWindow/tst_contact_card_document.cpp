@@ -10,6 +10,8 @@
 #include "scene.h"
 #include "session_fixture.h"
 #include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
+#include "zelcor/contacts/igroup.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/contact_card_modes.h"
@@ -84,6 +86,24 @@ private slots:
         for (const auto& contact : m_Fixture.server()->contacts().contacts(QStringLiteral("demo")))
             onServer = onServer || contact.displayName == QLatin1String("Nora Quist");
         QVERIFY(onServer);
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // The group typed on a new contact's card is the group the contact joins.
+    void typedGroupTakesTheNewContact()
+    {
+        TestSupport::QmlWarningGuard guard;
+        const QList<Zelcor::Contacts::IGroup*> groups = contacts()->groupList(false);
+        QVERIFY(!groups.isEmpty());
+        Zelcor::Contacts::IGroup* group = groups.last();
+        showCard(nullptr, Mode::AddMode);
+        typeInto(FieldData::DisplayNameField, QStringLiteral("Olaf Rask"));
+        typeInto(FieldData::JidField, QStringLiteral("olaf.rask@elsewhere.test"));
+        typeInto(FieldData::GroupIdField, group->getName().toLower());
+        QVERIFY(TestSupport::click(TestSupport::findItem(m_Window.get(), QStringLiteral("saveButton"))));
+        Zelcor::Contacts::IContact* added = nullptr;
+        QTRY_VERIFY((added = contacts()->getContactByJid(QStringLiteral("olaf.rask@elsewhere.test")).data()));
+        QTRY_VERIFY(added->isInGroup(group->getId()));
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

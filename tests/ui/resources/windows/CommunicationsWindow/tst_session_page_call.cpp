@@ -58,6 +58,17 @@ QObject* menuEntry(QObject* menu, const QString& text)
     return nullptr;
 }
 
+// The shown result row of the side pane's search that names that contact.
+QQuickItem* resultNamed(QQuickItem* pane, const QString& name)
+{
+    for (QQuickItem* row : TestSupport::findVisibleItems(pane, QStringLiteral("callSidePaneResult"))) {
+        auto* contact = row->property("contact").value<QObject*>();
+        if (contact && contact->property("name").toString() == name)
+            return row;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestSessionPageCall : public QObject
@@ -130,6 +141,31 @@ private slots:
         QVERIFY(TestSupport::click(TestSupport::findItem(pane, QStringLiteral("callSidePaneAccept"))));
         QTRY_VERIFY(TestSupport::changesAsked(*m_Fixture.recorder()).contains(QStringLiteral("participants added")));
         QVERIFY(!pane->isVisible());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // Typed text finds the contact; the contact the user picks, not that text, is where the call
+    // goes.
+    void transferGoesToThePickedContact()
+    {
+        TestSupport::QmlWarningGuard guard;
+        m_UiData->transferCallTriggered();
+        QQuickItem* pane = TestSupport::findItem(m_Window, QStringLiteral("callSidePane"));
+        QVERIFY(pane);
+        QTRY_VERIFY(pane->isVisible());
+        QQuickItem* address = TestSupport::findItem(pane, QStringLiteral("callSidePaneAddress"));
+        QVERIFY(address);
+        address->setProperty("text", QStringLiteral("bru"));
+        QQuickItem* bruno = nullptr;
+        QTRY_VERIFY((bruno = resultNamed(pane, QStringLiteral("Bruno Keller"))));
+        const QString number = bruno->property("contact").value<QObject*>()->property("callUri").toString();
+        QVERIFY(!number.isEmpty());
+        QVERIFY(TestSupport::click(bruno));
+        m_Fixture.recorder()->clear();
+        QVERIFY(TestSupport::click(TestSupport::findItem(pane, QStringLiteral("callSidePaneAccept"))));
+        QTRY_COMPARE(m_Fixture.recorder()->requests(QStringLiteral("call transferred")).size(), 1);
+        QCOMPARE(m_Fixture.recorder()->requests(QStringLiteral("call transferred")).first().details.value("to"),
+            QVariant(number));
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -258,6 +258,35 @@ private slots:
         QVERIFY(!transfers->getLastFt()->isCancellable());
     }
 
+    // Text selected in the message being written is what the window's Edit menu copies and cuts.
+    void editMenuActsOnTheMessageBeingWritten()
+    {
+        XmppChat* chat = chatWithAlice();
+        QVERIFY(chat);
+        show(chat->getChatModel(), nullptr, chat);
+        auto* actions = qobject_cast<Utils::TextFieldActionsHandler*>(m_Window->textFieldActionsHandler());
+        QVERIFY(actions);
+        QQuickItem* input = findItem(m_Window.get(), QStringLiteral("messageInput"));
+        QVERIFY(input);
+        m_Window->requestActivate();
+        QVERIFY(TestSupport::click(input));
+        QTRY_VERIFY(input->hasActiveFocus());
+        for (char key : QByteArray("draft words"))
+            QTest::keyClick(m_Window.get(), key);
+        QVERIFY(!actions->isCopyEnabled());
+        QTest::keyClick(m_Window.get(), Qt::Key_Home, Qt::ShiftModifier);
+        QTRY_COMPARE(input->property("selectedText").toString(), QStringLiteral("draft words"));
+        QVERIFY(actions->isCopyEnabled());
+        QVERIFY(actions->isCutEnabled());
+
+        QGuiApplication::clipboard()->clear();
+        actions->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("draft words"));
+        actions->cut();
+        QCOMPARE(input->property("text").toString(), QString());
+        QVERIFY(!actions->isCopyEnabled());
+    }
+
     // Select All among the messages, by key or by the window's Edit menu, selects every message
     // (the history links row aside) and marks them; Copy puts them on the clipboard, each headed by
     // its sender; a click among the messages drops the selection.

@@ -22,6 +22,12 @@ Rectangle {
     readonly property alias resultsArea: results
 
     function accept() {
+        // A result the user picked is the destination, not the text typed to find it.
+        var picked = resultList.currentItem !== null && resultList.currentIndex >= 0 ? resultList.currentItem.contact : null
+        if (picked) {
+            pickResult(picked)
+            return
+        }
         var typed = addressField.text.trim()
         if (typed === "")
             return
@@ -69,6 +75,8 @@ Rectangle {
         actionsHandler: rootWindow.textFieldActionsHandler
         onAccepted: pane.accept()
         onTextChanged: {
+            // New text asks anew: a result picked for the text before is no longer the choice.
+            resultList.currentIndex = -1
             if (pane.uiData !== null)
                 pane.uiData.searchTextChanged(text.trim())
         }

@@ -230,6 +230,8 @@ FocusScope {
             anchors { left: parent.left; right: sendButton.left; top: parent.top; bottom: parent.bottom; margins: 4 }
             focus: true
             emptyText: qsTr("Type a message")
+            // The window's Edit menu cuts, copies and pastes the message being written.
+            actionsHandler: chatView.__actionsHandler
             spellCheckerHighlighter: chatView.spellCheckerHighlighter
             maxMessageLength: chatView.sourceModel && chatView.sourceModel.maxMessageLength > 0
                 ? chatView.sourceModel.maxMessageLength : 32767

@@ -37,6 +37,8 @@ Item {
         model: pane.uiData !== null ? pane.uiData.participants : null
 
         delegate: Item {
+            objectName: "participantRow"
+            readonly property string name: model.name
             width: list.width
             height: 28
 

@@ -1,7 +1,8 @@
 import QtQuick 2.15
+import Quorvel.Utils 2.0
 
 // A group's header in the contact list: a click or Space opens or closes the group; a right-click
-// or the menu key asks for the group's popup.
+// or the menu key asks for the group's popup; contacts dragged from the list onto it join the group.
 Rectangle {
     id: header
     objectName: "groupHeader"
@@ -76,6 +77,22 @@ Rectangle {
                 header.contextMenuRequested(false)
             else
                 header.toggled()
+        }
+    }
+
+    // Favorites is no group one joins by a drop (it has its own entries), nor are the built-in
+    // lists after it.
+    readonly property bool __takesContacts: group !== null && group.id !== 16777204 && group.id < 16777205
+
+    DropArea {
+        objectName: "groupDropArea"
+        anchors.fill: parent
+        keys: [DragHelper.contactFormat]
+        onEntered: drag.accepted = header.__takesContacts && DragHelper.draggedIds(drag) !== ""
+        // The drag carries the list's selection, which the window puts into the group.
+        onDropped: {
+            if (header.__takesContacts)
+                rootWindow.addContactsToGroupTriggered(header.group.id)
         }
     }
 }

@@ -123,8 +123,8 @@ FocusScope {
         menuHandler.showPopupMenu(true, timelineSelectionHandler.selectionHasAnyMissedEntries(), pos)
     }
 
-    // Runs a row's default action: a voicemail message plays (and so is heard), a fax opens;
-    // a call or chat entry runs the window's default action (call back, reopen the chat).
+    // Runs a row's default action: a voicemail message plays (and so is heard), a fax opens, a
+    // chat entry opens its chat, a call entry runs the window's default action (call back).
     function activateEntry(row) {
         if (row < 0 || row >= list.count)
             return
@@ -142,6 +142,11 @@ FocusScope {
                 entry.playMedia()
             if (item.unheard)
                 entry.voiceMailRead()
+            return
+        }
+        // A chat entry reopens its chat, whoever is online; calling back is for call entries.
+        if (item && item.entryType === 1) {
+            actionsProvider.triggerAction(Action.Chat)
             return
         }
         rootWindow.triggerDefaultAction()
