@@ -48,8 +48,7 @@ QByteArray wide(int attributes)
 
 QByteArray huge(int bytes)
 {
-    return "<message from='mallory@velmora.test/x' type='chat'><body>" + QByteArray(bytes, 'x')
-        + "</body></message>";
+    return "<message from='mallory@velmora.test/x' type='chat'><body>" + QByteArray(bytes, 'x') + "</body></message>";
 }
 } // namespace
 
@@ -73,8 +72,8 @@ private:
         const int before = messagesOfAlice() ? messagesOfAlice()->rowCount() : 0;
         for (int attempt = 0; attempt < 10; ++attempt) {
             m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), text);
-            if (QTest::qWaitFor([this, before] { return messagesOfAlice() && messagesOfAlice()->rowCount() > before; },
-                    2000))
+            if (QTest::qWaitFor(
+                    [this, before] { return messagesOfAlice() && messagesOfAlice()->rowCount() > before; }, 2000))
                 return true;
         }
         return false;
@@ -203,7 +202,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, condition);
         const QByteArray answer = strangerStream(bytes, PromptMs);
-        QVERIFY2(answer.contains("<" + condition + " xmlns='urn:ietf:params:xml:ns:xmpp-streams'/>"), answer.right(300));
+        QVERIFY2(
+            answer.contains("<" + condition + " xmlns='urn:ietf:params:xml:ns:xmpp-streams'/>"), answer.right(300));
         // The signed-in client is untouched.
         QCOMPARE(xmpp()->getState(), SubSession::Connected);
         QVERIFY(aliceIsShown(QStringLiteral("fine")));

@@ -58,8 +58,8 @@ private slots:
         QTest::newRow("one deeper") << nested(limits.depth + 1) << StanzaScanner::TooDeep;
         QTest::newRow("10,000 deep") << nested(10000) << StanzaScanner::TooDeep;
         QTest::newRow("attributes at the bound") << withAttributes(limits.attributesPerElement) << StanzaScanner::Fine;
-        QTest::newRow("one attribute more") << withAttributes(limits.attributesPerElement + 1)
-                                            << StanzaScanner::TooManyAttributes;
+        QTest::newRow("one attribute more")
+            << withAttributes(limits.attributesPerElement + 1) << StanzaScanner::TooManyAttributes;
         QTest::newRow("100,000 attributes") << withAttributes(100000) << StanzaScanner::TooManyAttributes;
         QTest::newRow("a peer's stanza at the size")
             << withBody("alice@velmora.test", int(limits.stanzaBytes)) << StanzaScanner::Fine;

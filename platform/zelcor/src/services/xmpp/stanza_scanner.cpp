@@ -33,14 +33,12 @@ QString attributeText(const QByteArray& written)
 
 StanzaScanner::StanzaScanner()
     : StanzaScanner(Limits())
-{
-}
+{ }
 
 StanzaScanner::StanzaScanner(const Limits& limits, TrustedSender trusted)
     : m_Limits(limits)
     , m_Trusted(std::move(trusted))
-{
-}
+{ }
 
 const char* StanzaScanner::nameOf(Verdict verdict)
 {

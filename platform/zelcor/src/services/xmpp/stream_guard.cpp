@@ -47,8 +47,8 @@ StreamGuard* StreamGuard::of(const QXmppStream* stream)
     return stream ? stream->findChild<StreamGuard*>(QLatin1String(GuardName), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-StreamGuard::StreamGuard(QXmppStream* stream, QSslSocket* socket, const StanzaScanner::Limits& limits,
-    StanzaScanner::TrustedSender trusted)
+StreamGuard::StreamGuard(
+    QXmppStream* stream, QSslSocket* socket, const StanzaScanner::Limits& limits, StanzaScanner::TrustedSender trusted)
     : QObject(stream)
     , m_Stream(stream)
     , m_Socket(socket)
@@ -82,8 +82,8 @@ void StreamGuard::onReadyRead()
         return;
     }
     ZELCOR_LOG_WARNING << "XMPP stream closed: a stanza is " << StanzaScanner::nameOf(verdict) << " (bounds: depth "
-                       << m_Scanner.limits().depth << ", " << m_Scanner.limits().attributesPerElement
-                       << " attributes, " << m_Scanner.limits().stanzaBytes << " bytes)";
+                       << m_Scanner.limits().depth << ", " << m_Scanner.limits().attributesPerElement << " attributes, "
+                       << m_Scanner.limits().stanzaBytes << " bytes)";
     close(verdict == StanzaScanner::NotWellFormed ? QStringLiteral("not-well-formed")
                                                   : QStringLiteral("policy-violation"));
 }

@@ -21,8 +21,8 @@ class StreamGuard : public QObject
     Q_OBJECT
 public:
     // The guard of `stream` (its child); null, with a log record, when the stream cannot be held.
-    static StreamGuard* install(QXmppStream* stream, const StanzaScanner::Limits& limits = {},
-        StanzaScanner::TrustedSender trusted = {});
+    static StreamGuard* install(
+        QXmppStream* stream, const StanzaScanner::Limits& limits = {}, StanzaScanner::TrustedSender trusted = {});
     static StreamGuard* of(const QXmppStream* stream);
 
     // Writes a stream error of `condition` ("policy-violation", "connection-timeout", ...) and
