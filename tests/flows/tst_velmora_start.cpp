@@ -101,12 +101,17 @@ private slots:
         QVERIFY2(
             first.waitForLog(receivedRecord(QStringList { QStringLiteral("--kelo:abc") })), qPrintable(first.log()));
 
-        ::kill(pid_t(first.processId()), SIGSTOP);
+        QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+        const auto stopped = [&first] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(first.processId()));
+            return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") T ");
+        };
+        QTRY_VERIFY(stopped());
         VelmoraRun refused(elsewhere, {});
         const bool ended = refused.waitForFinished(15000);
         ::kill(pid_t(first.processId()), SIGCONT);
         QVERIFY(ended);
-        QCOMPARE(refused.exitCode(), 1);
+        QVERIFY2(refused.exitCode() == 1, qPrintable(refused.log()));
         QVERIFY2(!refused.log().contains(initialized), qPrintable(refused.log()));
         QVERIFY(first.isRunning());
     }
