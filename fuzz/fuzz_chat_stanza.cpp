@@ -1,11 +1,11 @@
-// Chat stanzas both ways. Bytes that parse as a stanza are read as the client reads a message
-// (body, chat state, invitation, file offer and acceptance); the same bytes as a peer's text (in
-// UTF-16, so unpaired surrogates come through) are written by the simulated server and must
-// reach the client as well-formed XML holding the same text where it was encodable.
+// Chat stanzas both ways. Bytes the stream's bounds pass and that parse as a stanza are read as
+// the client reads a message (body, chat state, invitation, file offer and acceptance); the same bytes as a peer's text
+// (in UTF-16, so unpaired surrogates come through) are written by the simulated server and must reach the client as
+// well-formed XML holding the same text where it was encodable.
 
-#include "fuzz_support.h"
 #include "services/xmpp/file_offer.h"
 #include "simulation/xmpp/encodable_stanza.h"
+#include "stanza_fuzz_support.h"
 
 #include <QDomDocument>
 #include <QXmlStreamWriter>
@@ -17,6 +17,10 @@ namespace {
 
 void readAsTheClientDoes(const QByteArray& bytes)
 {
+    // The client's stream builds no document of what its bounds refuse.
+    Zelcor::Services::Xmpp::StanzaScanner scanner;
+    if (scanner.feed(Fuzz::streamHeader() + bytes) != Zelcor::Services::Xmpp::StanzaScanner::Fine)
+        return;
     QDomDocument document;
     if (!document.setContent(bytes, true))
         return;

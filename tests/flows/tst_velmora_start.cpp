@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <signal.h>
 
 #include <memory>
 
@@ -76,6 +79,40 @@ private slots:
         QVERIFY(plain.waitForFinished(5000));
         QCOMPARE(plain.exitCode(), 0);
         QVERIFY(first.waitForLog(receivedRecord(QStringLiteral("activate!"))));
+        QVERIFY(first.isRunning());
+    }
+
+    // Two starts on one data folder meet there even when their runtime folders differ: the second
+    // hands over; when the first holds the folder but cannot answer, the second refuses to start.
+    void aSecondStartOnTheSameDataFolderHandsOverOrRefuses()
+    {
+        VelmoraFolders folders;
+        VelmoraRun first(folders.environment(), {});
+        QVERIFY2(first.waitForLog(initialized), qPrintable(first.log()));
+        QVERIFY(QFile::exists(folders.dataFolder() + QStringLiteral("/instance.lock")));
+        QTemporaryDir otherRuntime;
+        QProcessEnvironment elsewhere = folders.environment();
+        elsewhere.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+
+        VelmoraRun second(elsewhere, { QStringLiteral("--kelo:abc") });
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(!second.log().contains(initialized));
+        QVERIFY2(
+            first.waitForLog(receivedRecord(QStringList { QStringLiteral("--kelo:abc") })), qPrintable(first.log()));
+
+        QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+        const auto stopped = [&first] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(first.processId()));
+            return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") T ");
+        };
+        QTRY_VERIFY(stopped());
+        VelmoraRun refused(elsewhere, {});
+        const bool ended = refused.waitForFinished(15000);
+        ::kill(pid_t(first.processId()), SIGCONT);
+        QVERIFY(ended);
+        QVERIFY2(refused.exitCode() == 1, qPrintable(refused.log()));
+        QVERIFY2(!refused.log().contains(initialized), qPrintable(refused.log()));
         QVERIFY(first.isRunning());
     }
 
@@ -239,6 +276,55 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("KELOApplication")));
         QVERIFY(!log.contains(QStringLiteral("LoginWindow.qml")));
         QVERIFY(run.isRunning());
+    }
+
+    // The signals that end a program quit it through its own quit path, in every run mode: exit
+    // code 0, the quit logged, the instance socket and the data folder's lock gone, settings there.
+    void terminationSignalsQuitThroughTheQuitPath_data()
+    {
+        QTest::addColumn<QString>("runMode");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<QString>("ready");
+        QTest::addColumn<QString>("quitRecord");
+        const QString console = QStringLiteral("The meeting-room console shows the room's session");
+        const QString logout = QStringLiteral("Starting logout. quitting: yes");
+        QTest::newRow("personal, SIGTERM") << "0" << QStringList() << int(SIGTERM) << initialized << logout;
+        QTest::newRow("personal, SIGHUP") << "0" << QStringList() << int(SIGHUP) << initialized << logout;
+        QTest::newRow("personal, SIGINT") << "0" << QStringList() << int(SIGINT) << initialized << logout;
+        QTest::newRow("meeting room, SIGTERM") << "2" << QStringList() << int(SIGTERM) << console << QString();
+        QTest::newRow("meeting room UCaaS, SIGHUP") << "3" << QStringList() << int(SIGHUP) << console << QString();
+        QTest::newRow("meeting guest, SIGTERM")
+            << "4" << QStringList { QStringLiteral("--dalvio://meet.velmora.test/1002") } << int(SIGTERM) << initialized
+            << QString();
+    }
+    void terminationSignalsQuitThroughTheQuitPath()
+    {
+        QFETCH(QString, runMode);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, signalNumber);
+        QFETCH(QString, ready);
+        QFETCH(QString, quitRecord);
+        VelmoraFolders folders;
+        QProcessEnvironment environment = folders.environment();
+        environment.insert(QStringLiteral("ZELCOR_RUN_MODE"), runMode);
+        VelmoraRun run(environment, arguments);
+        QVERIFY2(run.waitForLog(ready), qPrintable(run.log()));
+        QTest::qWait(300);
+        QCOMPARE(::kill(pid_t(run.processId()), signalNumber), 0);
+        QVERIFY2(run.waitForFinished(15000), qPrintable(run.log()));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        const QString log = run.log();
+        QVERIFY2(log.contains(QStringLiteral("Signal %1 received: quitting").arg(signalNumber)), qPrintable(log));
+        if (!quitRecord.isEmpty())
+            QVERIFY2(log.contains(quitRecord), qPrintable(log));
+        QVERIFY(QDir(environment.value(QStringLiteral("XDG_RUNTIME_DIR")))
+                    .entryList({ QStringLiteral("qtsingleapp-*") }, QDir::System | QDir::Files)
+                    .filter(QRegularExpression(QStringLiteral("^qtsingleapp-[0-9a-f]+$")))
+                    .isEmpty());
+        QVERIFY(!QFile::exists(folders.dataFolder() + QStringLiteral("/instance.lock")));
+        QVERIFY(QFile::exists(folders.dataFolder() + QStringLiteral("/application_setting.ini")));
     }
 
     // A configuration that cannot be used: no sign-in, and the program ends.

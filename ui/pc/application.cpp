@@ -3,6 +3,9 @@
 
 #include "application.h"
 
+#include "Utils/save_leftovers.h"
+#include "Utils/termination_signals.h"
+
 #include "Providers/branded_image_provider.h"
 #include "Providers/default_call_action_provider.h"
 #include "Providers/menu_action_provider.h"
@@ -81,6 +84,8 @@ Application::Application(int& argc, char** argv, bool forceLogging)
     fillLyncMenuStrings();
     migrateDataFolder();
     createSettingsPaths();
+    // Beside the settings: two starts on one data folder meet here even with other runtime folders.
+    setInstanceLockFile(Zelcor::Utils::Path::writableDataPath() + QStringLiteral("/instance.lock"));
     copyLogConfiguration(Zelcor::Utils::Path::writableDataPath());
     applyLoggingDefaults(forceLogging);
 
@@ -204,6 +209,13 @@ bool Application::initialize()
 {
     if (m_IsLyncLocalizationRun)
         return false;
+
+    // From here on a signal to end the program takes the quit path; before, it ends it at once.
+    m_TerminationSignals = new Utils::TerminationSignals(this);
+    CHECKED_CONNECT(
+        m_TerminationSignals, &Utils::TerminationSignals::received, this, &Application::onTerminationSignal);
+    // This instance holds the data folder: what a killed save of an earlier run left goes.
+    Utils::SaveLeftovers::clean(Zelcor::Utils::Path::writableDataPath());
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--disable-breakpad")))
         LOG_INFO << "breakpad disabled";

@@ -93,6 +93,7 @@ class KeloUrlHandler;
 class LoginUiHelper;
 class ShortcutHandler;
 class StringHelper;
+class TerminationSignals;
 class VersionUpdateUIHelper;
 namespace ContactNotification {
 class ContactOnlinePlayer;
@@ -250,6 +251,10 @@ public slots:
     virtual void forceQuit();
 
 protected:
+    // SIGTERM, SIGHUP or SIGINT: the run mode's own quit (forceQuit by default); a mode whose quit
+    // leaves the event loop running ends it through cbQuit after a grace time, a second signal at once.
+    virtual void quitOnSignal();
+    void onTerminationSignal(int signalNumber);
     virtual void registerUrlHandlers(bool enable);
     virtual void handleDalvioUrl(const QUrl& url);
     virtual void showSettings();
@@ -335,6 +340,8 @@ protected:
     Tray* m_Tray = nullptr;
     // Start-up steps that wait for the first window's first frame (child object).
     Utils::FirstFrameGate* m_FirstFrameGate = nullptr;
+    Utils::TerminationSignals* m_TerminationSignals = nullptr;
+    bool m_QuittingOnSignal = false;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_CurrentSession;
     QPointer<QML::LoginWindow> m_LoginWindow;
     QPointer<QML::MainWindow> m_MainWindow;

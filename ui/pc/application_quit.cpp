@@ -9,6 +9,12 @@
 
 #include <QAction>
 #include <QSessionManager>
+#include <QTimer>
+
+namespace {
+// How long a quit asked for by a signal may take before the event loop is ended.
+const int QuitGraceMs = 5000;
+} // namespace
 
 void Application::cbQuit()
 {
@@ -19,6 +25,24 @@ void Application::cbQuit()
         return;
     }
     QCoreApplication::quit();
+}
+
+void Application::onTerminationSignal(int signalNumber)
+{
+    LOG_INFO << "Signal " << signalNumber << " received: quitting";
+    if (m_QuittingOnSignal) {
+        cbQuit();
+        return;
+    }
+    m_QuittingOnSignal = true;
+    quitOnSignal();
+}
+
+void Application::quitOnSignal()
+{
+    forceQuit();
+    // The quit path ends the event loop through the core client; a run mode without one ends here.
+    QTimer::singleShot(QuitGraceMs, this, &Application::cbQuit);
 }
 
 void Application::onCloseApplication()

@@ -40,6 +40,8 @@ protected:
     Utils::Settings::SettingsModel* createSettingsModel() override;
     bool createInitialWindow() override;
     void showLoginWindow() override;
+    // The room's screen has no sign-out to wait for: it ends at once.
+    void quitOnSignal() override { cbQuit(); }
     void setApplicationIcon() override;
     void setupCallHelper() override;
     void createSessionWindows() override;

@@ -23,8 +23,10 @@ int main(int argc, char** argv)
         }
 
         if (application->isRunning()) {
-            application->sendMessage(Startup::secondStartMessage(arguments), 5000);
-            exitCode = 0;
+            // An instance that holds the data folder but does not answer keeps it: this start ends.
+            exitCode = application->sendMessage(Startup::secondStartMessage(arguments), 5000) ? 0 : 1;
+            if (exitCode != 0)
+                LOG_ERROR << "Another instance uses the data folder and did not answer; this start ends";
         } else {
             Zelcor::Utils::GPUSettings::initialize();
             Startup::initializeSharedOpenGLContext();

@@ -4,10 +4,15 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/app_logging.h"
 #include "Utils/windowmanager.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimeLine>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 // The stack keeps 5 pixels from the available area's last row and column, and 2 pixels between
@@ -88,6 +93,47 @@ QML::CommunicationNotification* NotificationManager::showNotification(
         LOG_INFO << "A popup of type " << type << " is open for the session already";
         return nullptr;
     }
+    if (type != QML::CommunicationNotification::GuestNotification && isWaiting(session, type))
+        return nullptr;
+    if (m_Notifications.size() >= MaximumOpen) {
+        LOG_INFO << "The popup stack is full; a popup of type " << type << " waits (" << m_Waiting.size() + 1
+                 << " waiting)";
+        m_Waiting.append({ uiData, type });
+        return nullptr;
+    }
+    return openNotification(uiData, type);
+}
+
+bool NotificationManager::isWaiting(const QObject* session, int type) const
+{
+    return std::any_of(m_Waiting.cbegin(), m_Waiting.cend(), [session, type](const Waiting& waiting) {
+        return waiting.type == type && waiting.uiData && waiting.uiData->getSession() == session;
+    });
+}
+
+void NotificationManager::showWaiting()
+{
+    while (m_Notifications.size() < MaximumOpen && !m_Waiting.isEmpty()) {
+        const Waiting next = m_Waiting.takeFirst();
+        Utils::CommunicationSessionUiData* uiData = next.uiData.data();
+        Zelcor::Controllers::CommunicationSession* session = uiData ? uiData->getSession() : nullptr;
+        if (!session)
+            continue;
+        if (next.type == QML::CommunicationNotification::CallNotification) {
+            // A call that was answered, refused or ended while it waited has nothing to announce.
+            const Zelcor::MediaEngine::CallBasePtr* call = session->getCall();
+            if (!call || call->isEnded() || call->getAlertingIndicator() == 0)
+                continue;
+        }
+        if (QML::CommunicationNotification* popup = openNotification(uiData, next.type))
+            emit waitingNotificationShown(popup);
+    }
+}
+
+QML::CommunicationNotification* NotificationManager::openNotification(
+    Utils::CommunicationSessionUiData* uiData, NotificationType type)
+{
+    Zelcor::Controllers::CommunicationSession* session = uiData->getSession();
     auto* popup = new QML::CommunicationNotification(uiData, type, m_SessionUiHelper.data(), ContactPtr(), nullptr);
     if (!popup->load()) {
         LOG_ERROR << "The popup document of type " << type << " did not load";
@@ -165,6 +211,7 @@ void NotificationManager::hideGuestNotification(const QObject* session, const Co
 
 void NotificationManager::removeNotifications()
 {
+    m_Waiting.clear();
     for (QML::CommunicationNotification* popup : notifications())
         popup->close();
 }
@@ -189,6 +236,9 @@ void NotificationManager::closed(QObject* popup)
     m_TimeLine->stop();
     m_TimeLine->setFrameRange(0, m_Notifications.takeAt(index).height);
     m_TimeLine->start();
+    // Not while the popup that goes is being destroyed: a waiting one opens from the event loop.
+    if (!m_Waiting.isEmpty())
+        QTimer::singleShot(0, this, &NotificationManager::showWaiting);
 }
 
 void NotificationManager::moveNotifications(int frame)

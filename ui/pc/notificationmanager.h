@@ -2,6 +2,10 @@
 // The stack of desktop notification popups at the bottom-right corner of the main window's screen:
 // one popup per session and type (guests aside). Call popups go to the bottom, the others on top;
 // when one goes, the popups above it slide down into the gap. Popups never take the focus.
+//
+// At most MaximumOpen popups are open at once: a session's popup beyond them waits, in order, and
+// opens when one closes (unless its session went or its call no longer rings meanwhile), so a
+// flood of calls costs a few windows, not one each.
 
 #include "libqml/components/communication_notification.h"
 
@@ -32,6 +36,8 @@ public:
 
     // How long the popups above a removed one take to slide down.
     static constexpr int SlideMilliseconds = 350;
+    // About as many as a screen's height shows.
+    static constexpr int MaximumOpen = 8;
 
     explicit NotificationManager(QObject* parent = nullptr);
     // The popups still open go with the stack.
@@ -54,6 +60,12 @@ public:
     void hideGuestNotification(const QObject* session, const ContactPtr& contact);
     // The open popups, bottom first.
     QList<QML::CommunicationNotification*> notifications() const;
+    // Popups waiting for room in the stack.
+    int waitingCount() const { return m_Waiting.size(); }
+
+signals:
+    // A popup that waited for room opened; its caller ties it to what it announces.
+    void waitingNotificationShown(QML::CommunicationNotification* popup);
 
 public slots:
     // Closes every popup of the stack.
@@ -73,10 +85,21 @@ private:
         int height;
     };
 
+    struct Waiting
+    {
+        QPointer<Utils::CommunicationSessionUiData> uiData;
+        NotificationType type;
+    };
+
+    QML::CommunicationNotification* openNotification(Utils::CommunicationSessionUiData* uiData, NotificationType type);
     void addNotification(QML::CommunicationNotification* popup, bool atBottom);
     int indexOf(const QObject* popup) const;
+    bool isWaiting(const QObject* session, int type) const;
+    // Opens waiting popups while there is room.
+    void showWaiting();
 
     QList<Entry> m_Notifications;
+    QList<Waiting> m_Waiting;
     int m_RemovedIndex = 0;
     QTimeLine* m_TimeLine;
     int m_LastFrame = 0;

@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -84,6 +85,36 @@ QtSingleApplication::~QtSingleApplication()
 {
     // Closing the server removes its socket, while the application object still exists.
     delete m_Server;
+    if (m_InstanceLock && m_InstanceLock->isLocked()) {
+        QFile::remove(m_LockPath + QStringLiteral(".socket"));
+        m_InstanceLock->unlock();
+    }
+}
+
+void QtSingleApplication::setInstanceLockFile(const QString& path)
+{
+    m_LockPath = path;
+}
+
+bool QtSingleApplication::lockInstance()
+{
+    if (m_LockPath.isEmpty())
+        return true;
+    m_InstanceLock = std::make_unique<QLockFile>(m_LockPath);
+    // Only a live process keeps the lock: one that died leaves it to the next start.
+    m_InstanceLock->setStaleLockTime(0);
+    if (m_InstanceLock->tryLock(0))
+        return true;
+    if (m_InstanceLock->error() != QLockFile::LockFailedError) {
+        // A folder that cannot hold the lock must not stop the program from starting.
+        SINGLEAPP_LOG_WARNING << "Cannot lock " << m_LockPath << " (" << m_InstanceLock->error() << ")";
+        return true;
+    }
+    QFile socket(m_LockPath + QStringLiteral(".socket"));
+    if (socket.open(QIODevice::ReadOnly))
+        m_Target = QString::fromUtf8(socket.read(4096)).trimmed();
+    SINGLEAPP_LOG_WARNING << "Another instance uses the data folder of " << m_LockPath;
+    return false;
 }
 
 QString QtSingleApplication::id() const
@@ -116,6 +147,10 @@ bool QtSingleApplication::isRunning()
         return false;
     }
 
+    // Another instance with another runtime folder may use the same data folder.
+    if (!lockInstance())
+        return true;
+
     // Nobody answers: a socket file left by an instance that died is removed.
     QLocalServer::removeServer(name);
     auto* server = new QLocalServer(this);
@@ -127,6 +162,12 @@ bool QtSingleApplication::isRunning()
     }
     m_Server = server;
     connect(server, &QLocalServer::newConnection, this, &QtSingleApplication::onNewConnection);
+    if (m_InstanceLock && m_InstanceLock->isLocked()) {
+        QFile socket(m_LockPath + QStringLiteral(".socket"));
+        if (!socket.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || socket.write(server->fullServerName().toUtf8()) < 0)
+            SINGLEAPP_LOG_WARNING << "Cannot write " << socket.fileName();
+    }
     return false;
 }
 
@@ -164,7 +205,7 @@ bool QtSingleApplication::sendMessage(const QString& message, int timeout)
 {
     const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
-    socket.connectToServer(serverName(m_Id));
+    socket.connectToServer(m_Target.isEmpty() ? serverName(m_Id) : m_Target);
     if (!socket.waitForConnected(remaining(deadline)))
         return false;
     if (!peerIsThisUser(socket)) {

@@ -120,6 +120,9 @@ bool LoginHandler::initLoginUi(bool isStartup, bool showingOnSessionClosed)
 
 void LoginHandler::updateLoginData()
 {
+    // A window resets its fields as it hears the new lists (its user name box empties when the
+    // names arrive): what it writes back meanwhile is no user's input, and the loaded name stays.
+    m_AnnouncingLoginData = true;
     emit loginStateChanged(m_State);
     emit usePIVLoginChanged();
     emit customerSSOContextChanged();
@@ -135,6 +138,8 @@ void LoginHandler::updateLoginData()
     emit smartCardStateChanged();
     emit certificateIdChanged();
     emit authServiceAvailableChanged();
+    m_AnnouncingLoginData = false;
+    emit usernameChanged();
 }
 
 void LoginHandler::resetUiData()
@@ -224,7 +229,7 @@ QStringList LoginHandler::usernames() const
 
 void LoginHandler::setUsername(const QString& username)
 {
-    if (username == m_Username)
+    if (username == m_Username || m_AnnouncingLoginData)
         return;
     m_Username = username;
     emit usernameChanged();

@@ -88,6 +88,8 @@ private slots:
         QStringList names;
         connect(handler, &LoginHandler::usernameChanged, this, [&names, handler] { names << handler->username(); });
 
+        // As the sign-in window does: its user name box empties when the list of names arrives.
+        connect(handler, &LoginHandler::usernamesChanged, this, [handler] { handler->setUsername(QString()); });
         for (const QString& step : order.split(' ')) {
             if (step == QLatin1String("window")) {
                 // What the sign-in window does once its document is loaded.

@@ -7,7 +7,12 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Utils::DataFolderMigration;
 using Utils::SettingsFilePreparation;
@@ -90,6 +95,31 @@ private slots:
         const QString missing = folder.filePath(QStringLiteral("none/application_setting.ini"));
         SettingsFilePreparation::migrateKeys(missing);
         QVERIFY(!QFile::exists(missing));
+    }
+
+    // A pipe in the settings file's place is not opened (it would hold the start until something
+    // wrote to it): the preparation returns at once and leaves it there.
+    void aPipeIsNotOpened()
+    {
+        QTemporaryDir folder;
+        const QString ini = folder.filePath(QStringLiteral("application_setting.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+        const QString deployment = folder.filePath(QStringLiteral("template.ini"));
+        writeFile(deployment, "[settings]\nmanaged_defaults=true\n");
+        QFuture<void> preparing = QtConcurrent::run([&folder, &ini, &deployment] {
+            SettingsFilePreparation::seedFromTemplate(folder.path(), ini, deployment);
+            SettingsFilePreparation::migrateKeys(ini);
+        });
+        const bool returned = QTest::qWaitFor([&preparing] { return preparing.isFinished(); }, 3000);
+        if (!returned) {
+            // Lets a reader that opened the pipe go: a writer comes and goes.
+            const int writer = ::open(QFile::encodeName(ini).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        preparing.waitForFinished();
+        QVERIFY2(returned, "the preparation waited on the pipe");
+        QVERIFY(QFileInfo(ini).exists() && !QFileInfo(ini).isFile());
     }
 
     void seedingFromTemplate()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace Utils {
@@ -37,12 +38,23 @@ void migrateKey(QSettings& settings, const QString& oldKey, bool oldDefault, con
     settings.remove(oldKey);
 }
 
+// A pipe or device in the settings file's place would hold the start until something writes to it:
+// only a regular file is read; anything else stays as it is and the defaults hold.
+bool isReadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return true;
+    LOG_ERROR << "Settings file " << path << " is not a regular file; it is not read and the defaults are used";
+    return false;
+}
+
 } // namespace
 
 void SettingsFilePreparation::seedFromTemplate(
     const QString& dataFolder, const QString& iniPath, const QString& templatePath)
 {
-    if (!QFile::exists(templatePath))
+    if (!QFile::exists(templatePath) || !isReadable(iniPath) || !isReadable(templatePath))
         return;
     if (QFile::exists(iniPath)) {
         const QString key = Zelcor::Setting::SettingKey::getKeyStr(Zelcor::Setting::Keys::ManagedDefaults);
@@ -69,6 +81,8 @@ void SettingsFilePreparation::migrateKeys(const QString& iniPath)
         LOG_DEBUG << "File: " << iniPath << " did not exist.";
         return;
     }
+    if (!isReadable(iniPath))
+        return;
     QSettings settings(iniPath, QSettings::IniFormat);
     if (!writable(settings))
         return;

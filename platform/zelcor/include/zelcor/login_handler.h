@@ -190,6 +190,7 @@ private:
 
     QPointer<Client> m_Client;
     LoginState m_State = Initializing;
+    bool m_AnnouncingLoginData = false; // updateLoginData is telling the window
     Models::IdPListModel* m_IdPList;
     Models::CertificateDataModel* m_Certificates;
     bool m_AuthServiceAvailable = false;

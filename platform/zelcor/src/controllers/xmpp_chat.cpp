@@ -1,6 +1,7 @@
 #include "zelcor/controllers/xmpp_chat.h"
 
 #include "controllers/room_affiliation.h"
+#include "services/xmpp/stanza_scanner.h"
 
 #include "zelcor/controllers/ft_controller.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
@@ -22,6 +23,18 @@ namespace Zelcor {
 namespace Controllers {
 
 using Data::Message::Direction;
+
+namespace {
+// Room for the stanza around a message's text within the server's bound.
+const int EnvelopeBytes = 4096;
+
+// The text's size as the stream writes it (a markup character becomes an entity).
+qint64 writtenBytes(const QString& text)
+{
+    const int markup = text.count(QLatin1Char('&')) + text.count(QLatin1Char('<')) + text.count(QLatin1Char('>'));
+    return qint64(text.toUtf8().size()) + 4 * markup;
+}
+} // namespace
 
 XmppChat::XmppChat(XmppChatController* controller, const QString& jid, const QString& title, QXmppMucRoom* room,
     qint64 contextId, Models::ChatModel* model)
@@ -116,9 +129,28 @@ bool XmppChat::sendMessage(const QString& text)
     QXmppClient* client = m_Controller ? m_Controller->client() : nullptr;
     if (text.trimmed().isEmpty())
         return false;
-    // A room the user is coming into takes the message once the user is in.
-    if (m_Room && (m_State == Joining || m_State == CreateMode) && client && client->isConnected()) {
+    // The server closes a stream whose stanza is larger than it takes: such a text is refused here.
+    if (writtenBytes(text) > Services::Xmpp::StanzaScanner::Limits().stanzaBytes - EnvelopeBytes) {
+        ZELCOR_LOG_WARNING << "Message to " << m_Jid << " not sent: " << text.size() << " characters are too many";
+        emit messageSendingFailed();
+        return false;
+    }
+    const bool comingBack = m_Controller && m_Controller->isStreamComingBack();
+    // A room the user is coming into takes the message once the user is in (after the stream is
+    // back, when a drop took the user out).
+    if (m_Room && (m_State == Joining || m_State == CreateMode) && client
+        && (client->isConnected() || (comingBack && m_DroppedFromRoom))) {
         m_WaitingForJoin.append(text);
+        return true;
+    }
+    QXmppMessage message(QString(), m_Jid, text);
+    message.setType(QXmppMessage::Chat);
+    message.setState(QXmppMessage::Active);
+    // While the stream comes back the message is shown now and goes when it is back.
+    if (!m_Room && client && !client->isConnected() && comingBack) {
+        m_WaitingForStream.append(message);
+        m_Model->appendMessage(Data::Message::Data(
+            Direction::Outgoing, text, m_Controller->getOwnJid(), QDateTime::currentDateTimeUtc(), message.id()));
         return true;
     }
     if (!client || !client->isConnected() || (m_Room && !m_Room->isJoined())) {
@@ -128,9 +160,6 @@ bool XmppChat::sendMessage(const QString& text)
     }
     if (m_Room) // The room sends it back to every occupant, so it becomes a row when it returns.
         return m_Room->sendMessage(text);
-    QXmppMessage message(QString(), m_Jid, text);
-    message.setType(QXmppMessage::Chat);
-    message.setState(QXmppMessage::Active);
     if (!client->sendPacket(message)) {
         emit messageSendingFailed();
         return false;
@@ -239,8 +268,25 @@ void XmppChat::rejoinAfterDrop()
         setState(Inactive);
 }
 
+void XmppChat::sendWaitingMessages()
+{
+    QXmppClient* client = m_Controller ? m_Controller->client() : nullptr;
+    if (!client || !client->isConnected())
+        return;
+    for (const QXmppMessage& message : std::exchange(m_WaitingForStream, {})) {
+        if (!client->sendPacket(message))
+            emit messageSendingFailed();
+    }
+}
+
 void XmppChat::forgetDrop()
 {
+    if (!m_WaitingForStream.isEmpty()) {
+        ZELCOR_LOG_WARNING << m_WaitingForStream.size() << " message(s) to " << m_Jid
+                           << " not sent: chat was signed out";
+        m_WaitingForStream.clear();
+        emit messageSendingFailed();
+    }
     if (!m_DroppedFromRoom)
         return;
     m_DroppedFromRoom = false;

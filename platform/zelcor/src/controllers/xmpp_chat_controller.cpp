@@ -113,14 +113,23 @@ XmppChatController::~XmppChatController() = default;
 
 void XmppChatController::rejoinDroppedRooms()
 {
-    for (XmppChat* chat : m_Chats.values())
+    for (XmppChat* chat : m_Chats.values()) {
         chat->rejoinAfterDrop();
+        chat->sendWaitingMessages();
+    }
 }
 
 void XmppChatController::forgetDroppedRooms()
 {
     for (XmppChat* chat : m_Chats.values())
         chat->forgetDrop();
+}
+
+bool XmppChatController::isStreamComingBack() const
+{
+    return m_Session && m_Session->isStarted()
+        && (m_Session->getState() == Sessions::SubSession::Reconnecting
+            || m_Session->getState() == Sessions::SubSession::Connecting);
 }
 
 QXmppClient* XmppChatController::client() const

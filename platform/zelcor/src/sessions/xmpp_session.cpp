@@ -7,11 +7,15 @@
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/simulation/xmpp_host.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
+
+#include "services/xmpp/stream_guard.h"
 
 #include <QHostAddress>
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
+#include <QXmppOutgoingClient.h>
 #include <QXmppRosterManager.h>
 #include <QXmppUtils.h>
 
@@ -45,6 +49,10 @@ XmppSession::XmppSession(
     m_Client->removeExtension(m_Client->findExtension<QXmppRosterManager>());
     m_Client->addExtension(m_Roster);
     new Services::Xmpp::XmppDebugConsoleStream(m_Client);
+    // What peers send is bounded before it becomes a document; the server's own stanzas (a roster
+    // of every directory user among them) may be larger.
+    Services::Xmpp::StreamGuard::install(
+        m_Client->findChild<QXmppOutgoingClient*>(), {}, [this](const QString& from) { return isServerOwn(from); });
     connect(
         m_Client, &QXmppClient::stateChanged, this, [this](QXmppClient::State state) { onClientStateChanged(state); });
     connect(m_Client, &QXmppClient::error, this, [this](QXmppClient::Error error) { onClientError(int(error)); });
@@ -68,6 +76,16 @@ QString XmppSession::getOwnJid() const
 {
     Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
     return host ? host->accountJid(m_Account) : QString();
+}
+
+bool XmppSession::isServerOwn(const QString& from) const
+{
+    if (from.isEmpty())
+        return true;
+    Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
+    const QString own = getOwnJid();
+    return (host && from.compare(host->domain(), Qt::CaseInsensitive) == 0)
+        || (!own.isEmpty() && Utils::bareJid(from) == Utils::bareJid(own));
 }
 
 QString XmppSession::getMucServer() const

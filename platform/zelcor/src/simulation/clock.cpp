@@ -15,6 +15,8 @@ namespace Simulation {
 namespace {
 
 const int NoOverride = -1;
+// The longest one turn of due answers runs before the event loop gets its turn.
+const qint64 TurnBudgetMs = 50;
 QAtomicInt delayOverride(NoOverride);
 
 int delayFromEnvironment()
@@ -121,7 +123,11 @@ void Clock::runDue()
 {
     const qint64 now = m_Elapsed.elapsed();
     const quint64 last = m_NextSequence; // answers scheduled from here on wait for the next turn
-    while (!m_Queue.isEmpty() && m_Queue.first().due <= now) {
+    // A turn that fell behind (a script of thousands of calls) ends after its budget: the rest
+    // follows in the next turn, after the event loop has read its sockets, signals and input.
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_Queue.isEmpty() && m_Queue.first().due <= now && turn.elapsed() < TurnBudgetMs) {
         // Entries asked for during this run are due no earlier than now, so they sort after the
         // ones present at the start; stop at the first of them.
         if (m_Queue.first().sequence >= last)

@@ -23,12 +23,18 @@ bool namesSecret(const QString& key)
     return key.endsWith(QLatin1String("pin"), Qt::CaseInsensitive);
 }
 
+// What users write to each other is theirs: the log tells that a message went, not what it said.
+bool isMessageText(const QString& kind, const QString& key)
+{
+    return key == QLatin1String("text") && kind.contains(QLatin1String("message"), Qt::CaseInsensitive);
+}
+
 void logRequest(const QString& kind, const QVariantMap& details)
 {
     QStringList fields;
     for (auto detail = details.cbegin(); detail != details.cend(); ++detail) {
         const QVariant& value = detail.value();
-        const QString text = namesSecret(detail.key()) ? QStringLiteral("(hidden)")
+        const QString text = namesSecret(detail.key()) || isMessageText(kind, detail.key()) ? QStringLiteral("(hidden)")
             : value.canConvert<QStringList>() && value.userType() != QMetaType::QString
             ? QLatin1Char('[') + value.toStringList().join(QStringLiteral(", ")) + QLatin1Char(']')
             : value.toString();

@@ -18,6 +18,7 @@
 #include "zelcor/simulation/xmpp_host.h"
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmppClient.h>
@@ -134,6 +135,21 @@ private slots:
         transfers->removeAllTransfers();
         QCOMPARE(transfers->rowCount(), 0);
         QCOMPARE(transfers->getUnreadFTCount(), 0);
+    }
+
+    // Both ways, a message is logged as sent or received, never with what it says.
+    void messageTextsStayOutOfTheLog()
+    {
+        const QString secret = QStringLiteral("only-between-us-%1").arg(QRandomGenerator::global()->generate());
+        StderrCapture log;
+        XmppChat* chat = m_Chat->chats()->getCreateChat(Echo);
+        QVERIFY(chat->sendMessage(secret));
+        QTRY_COMPARE_WITH_TIMEOUT(chat->getChatModel()->rowCount(), 2, Timeout);
+        QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), secret));
+        QTRY_VERIFY_WITH_TIMEOUT(chatWith(Alice) && chatWith(Alice)->getChatModel()->rowCount() == 1, Timeout);
+        const QByteArray written = log.text();
+        QVERIFY(written.contains("message sent"));
+        QVERIFY2(!written.contains(secret.toUtf8()), written.constData());
     }
 
     void whatTheUserSendsReachesTheServer()

@@ -59,6 +59,34 @@ private slots:
         QTRY_COMPARE(order, QStringList({ "now", "first", "second", "slow" }));
     }
 
+    // Answers that fell behind run in turns of bounded length, in order: a socket, a signal or the
+    // user's input waiting on the event loop is read between two turns, not after all of them.
+    void answersThatFellBehindLeaveTheEventLoopItsTurns()
+    {
+        QObject receiver;
+        QStringList order;
+        const int answers = 40;
+        int answeredWhenTheLoopCame = -1;
+        for (int i = 0; i < answers; ++i) {
+            Clock::later(&receiver, [&, i] {
+                // What the event loop holds from the first answer on (a socket's bytes, a signal).
+                if (i == 0) {
+                    QMetaObject::invokeMethod(
+                        &receiver, [&] { answeredWhenTheLoopCame = order.size(); }, Qt::QueuedConnection);
+                }
+                QThread::msleep(5); // a costly answer, such as a call with its windows
+                order << QString::number(i);
+            });
+        }
+        QTRY_COMPARE(order.size(), answers);
+        QVERIFY(answeredWhenTheLoopCame >= 0);
+        QVERIFY2(answeredWhenTheLoopCame < answers, qPrintable(QString::number(answeredWhenTheLoopCame)));
+        QStringList expected;
+        for (int i = 0; i < answers; ++i)
+            expected << QString::number(i);
+        QCOMPARE(order, expected);
+    }
+
     void answerOfAGoneReceiverIsDropped()
     {
         QStringList order;

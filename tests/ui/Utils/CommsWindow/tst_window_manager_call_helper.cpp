@@ -137,6 +137,44 @@ private slots:
         QCOMPARE(stopping.count(), 1);
     }
 
+    // A flood of calls opens a bounded stack of popups; the rest wait in order and open as popups
+    // close, each tied to its own call; a call that ends while it waits never gets one.
+    void aFloodOfCallsKeepsTheStackBounded()
+    {
+        const int open = NotificationManager::MaximumOpen;
+        const int waiting = 12;
+        QList<CommunicationSession*> sessions;
+        QList<int> callIds;
+        for (int i = 0; i < open + waiting; ++i) {
+            CommunicationSession* call = incomingCall(QStringLiteral("alice.martin"));
+            QVERIFY(call);
+            m_Helper->showCallNotification(uiDataFor(call), false);
+            sessions << call;
+            callIds << call->getCall()->getCallId();
+        }
+        QCOMPARE(m_Notifications->notifications().size(), open);
+        QCOMPARE(m_Notifications->waitingCount(), waiting);
+        const auto popupOf = [this, &sessions](int index) {
+            return m_Notifications->findNotification(
+                sessions.at(index), NotificationManager::NotificationType::CallNotification);
+        };
+
+        m_Fixture.driver()->hangUpCall(callIds.at(open));
+        for (int i = 0; i < 3; ++i)
+            m_Fixture.driver()->hangUpCall(callIds.at(i));
+        QTRY_COMPARE(m_Notifications->waitingCount(), waiting - 4);
+        QCOMPARE(m_Notifications->notifications().size(), open);
+        QVERIFY(!popupOf(open));
+        QVERIFY(popupOf(open + 1) && popupOf(open + 2) && popupOf(open + 3));
+        QVERIFY(!popupOf(open + 4));
+
+        // A popup that waited closes with its call.
+        m_Fixture.driver()->hangUpCall(callIds.at(open + 1));
+        QTRY_VERIFY(!popupOf(open + 1));
+        QTRY_VERIFY(popupOf(open + 4));
+        QCOMPARE(m_Notifications->notifications().size(), open);
+    }
+
     // Answering from the popup connects the call, asks the manager for the session's UI and ends
     // popup and ring; ignoring the popup stops the ring.
     void answersOrIgnoresFromThePopup()

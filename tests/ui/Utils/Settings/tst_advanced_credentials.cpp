@@ -20,6 +20,7 @@
 #include "zelcor/utils/credentials/credentials_manager.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -218,6 +219,75 @@ private slots:
         QCOMPARE(dialIn->getValue(), QString("+49301@extensionOnly"));
         QCOMPARE(hostPin->getValue(), QString("222"));
         QCOMPARE(page.credentials.secret("myRoom/hostPin"), QString("4711"));
+    }
+
+    // A PIN is checked as it is typed (the field's validator) and again when it is stored: what
+    // does not fit is refused, and no value can make the credential store unreadable.
+    void thePinsTakeShortDigitStringsOnly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("digits") << "0815" << true;
+        QTest::newRow("sixteen digits") << QString(16, '9') << true;
+        QTest::newRow("seventeen digits") << QString(17, '9') << false;
+        QTest::newRow("a letter") << "12a4" << false;
+        QTest::newRow("a pasted page") << QString(40000, '7') << false;
+        QTest::newRow("empty clears it") << QString() << true;
+    }
+    void thePinsTakeShortDigitStringsOnly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        CredentialsPage page({ { 84, false }, { 92, false } });
+        page.credentials.setSecret("myRoom/pin1", "1111");
+        page.credentials.rememberPassword("demo", "demo");
+        SettingsSection* section = page.populate(SettingsSectionType::Credentials);
+        for (auto textId :
+            { SettingsItemTextId::MyRoomHostPin, SettingsItemTextId::MyRoomPin1, SettingsItemTextId::MyRoomPin2 }) {
+            SettingsItem* pin = page.item(section, textId);
+            QCOMPARE(pin->getValidatorRegExp().exactMatch(typed), taken);
+            pin->setValue(typed);
+        }
+        QCOMPARE(page.credentials.secret("myRoom/pin1"), taken ? typed : QString("1111"));
+        // A new start reads the store whole.
+        CredentialsManager again(
+            page.folder.filePath("credentials_encrypted.db"), page.folder.filePath("credentials.dat"));
+        QVERIFY(again.load());
+        QCOMPARE(again.secret("myRoom/pin1"), page.credentials.secret("myRoom/pin1"));
+        // The store itself refuses what would grow it beyond its reader's limit, and keeps what it had.
+        QVERIFY(!page.credentials.setSecret("myRoom/other", QString(70000, '7')));
+        QCOMPARE(page.credentials.secret("myRoom/other"), QString());
+        QFileInfo sealed(page.folder.filePath("credentials_encrypted.db"));
+        QVERIFY(sealed.size() <= CredentialsManager::MaximumFileSize);
+    }
+
+    // The directory's credentials come back with the next sign-in of the same user.
+    void theDirectorysPairSurvivesARestart()
+    {
+        CredentialsPage page;
+        auto* ldap = qobject_cast<SettingsCredentialItem*>(
+            page.item(page.populate(SettingsSectionType::Credentials), SettingsItemTextId::LDAPCredentials));
+        ldap->commit("ann", "Dir-Pass-1");
+        // The next start reads the same store and signs the same user in.
+        CredentialsManager restarted(
+            page.folder.filePath("credentials_encrypted.db"), page.folder.filePath("credentials.dat"));
+        QVERIFY(restarted.load());
+        UserCredentials signIn;
+        signIn.setCredentials(Zelcor::Utils::Credentials::ServiceId, CredentialsData("demo", "demo"));
+        restarted.setUserCredentials(signIn);
+        CredentialsData stored;
+        QVERIFY(restarted.getCurrentCredentials(Zelcor::Utils::Credentials::Ldap, stored));
+        QCOMPARE(stored.getUsername(), QString("ann"));
+        QCOMPARE(stored.getPassword(), QString("Dir-Pass-1"));
+        // Sealed: not in clear in the file.
+        QFile sealed(page.folder.filePath("credentials_encrypted.db"));
+        QVERIFY(sealed.open(QIODevice::ReadOnly));
+        QVERIFY(!sealed.readAll().contains("Dir-Pass-1"));
+        // Another user of the same folder does not get them.
+        UserCredentials other;
+        other.setCredentials(Zelcor::Utils::Credentials::ServiceId, CredentialsData("bruno", "x"));
+        restarted.setUserCredentials(other);
+        QVERIFY(!restarted.getCurrentCredentials(Zelcor::Utils::Credentials::Ldap, stored));
     }
 
     void theConfigurationHidesOrFreezesTheMeetingRoom_data()

@@ -77,6 +77,10 @@ bool WindowManagerCallHelper::Initialize(Zelcor::Sessions::SessionManagerBase* s
     m_Factory = factory;
     m_CommsWindowManager = commsWindowManager;
     m_NotificationManager = notificationManager;
+    if (notificationManager) {
+        UNIQUE_CONNECT(notificationManager, &NotificationManager::waitingNotificationShown, this,
+            &WindowManagerCallHelper::onWaitingNotificationShown);
+    }
     m_Session = session;
     connectCallControllers();
     return true;
@@ -176,22 +180,40 @@ void WindowManagerCallHelper::showCallNotification(CommunicationSessionUiData* u
         QML::CommunicationNotification* popup = m_NotificationManager
             ? m_NotificationManager->showNotification(uiData, QML::CommunicationNotification::CallNotification)
             : nullptr;
-        // An open popup of the session rings already.
+        // An open popup of the session rings already; one that waits for room in the stack is
+        // tied to its call when it opens (onWaitingNotificationShown).
         if (!popup)
             return;
-        if (QAccessible::isActive())
-            popup->doShowAndActivate(true);
-        CHECKED_CONNECT(call, &CallBasePtr::closed, popup, &QWindow::close);
-        const QMetaObject::Connection accepted = CHECKED_CONNECT(
-            call, &CallBasePtr::opened, uiData, &CommunicationSessionUiData::callNotificationAccepted);
-        QPointer<CallBasePtr> guardedCall(call);
-        CHECKED_CONNECT(popup, &QObject::destroyed, this, [guardedCall, accepted] {
-            if (guardedCall)
-                QObject::disconnect(accepted);
-        });
+        tieCallNotification(popup, uiData, call);
     }
     connectCallNotificationSignals(uiData);
     startIncomingRinger(call);
+}
+
+void WindowManagerCallHelper::tieCallNotification(
+    QML::CommunicationNotification* popup, CommunicationSessionUiData* uiData, CallBasePtr* call)
+{
+    if (QAccessible::isActive())
+        popup->doShowAndActivate(true);
+    CHECKED_CONNECT(call, &CallBasePtr::closed, popup, &QWindow::close);
+    const QMetaObject::Connection accepted
+        = CHECKED_CONNECT(call, &CallBasePtr::opened, uiData, &CommunicationSessionUiData::callNotificationAccepted);
+    QPointer<CallBasePtr> guardedCall(call);
+    CHECKED_CONNECT(popup, &QObject::destroyed, this, [guardedCall, accepted] {
+        if (guardedCall)
+            QObject::disconnect(accepted);
+    });
+}
+
+void WindowManagerCallHelper::onWaitingNotificationShown(QML::CommunicationNotification* popup)
+{
+    CommunicationSessionUiData* uiData = popup ? popup->getUiData() : nullptr;
+    CommunicationSession* session = uiData ? uiData->getSession() : nullptr;
+    CallBasePtr* call = session ? session->getCall() : nullptr;
+    if (!call || popup->getType() != QML::CommunicationNotification::CallNotification)
+        return;
+    tieCallNotification(popup, uiData, call);
+    connectCallNotificationSignals(uiData);
 }
 
 void WindowManagerCallHelper::connectCallNotificationSignals(CommunicationSessionUiData* uiData)

@@ -20,6 +20,10 @@
 class NotificationManager;
 class QAction;
 
+namespace QML {
+class CommunicationNotification;
+}
+
 namespace Dialogs {
 class MessageWindow;
 }
@@ -120,6 +124,10 @@ signals:
 private:
     void connectCallControllers();
     void connectCallNotificationSignals(CommunicationSessionUiData* uiData);
+    // The popup closes with its call and the call's answer accepts it.
+    void tieCallNotification(QML::CommunicationNotification* popup, CommunicationSessionUiData* uiData,
+        Zelcor::MediaEngine::CallBasePtr* call);
+    void onWaitingNotificationShown(QML::CommunicationNotification* popup);
     // The ring of the alert-info value replaces the configured ring until the ring next stops.
     void useAlertInfoRing(const QByteArray& alertInfo);
     QString configurationText(int id) const;

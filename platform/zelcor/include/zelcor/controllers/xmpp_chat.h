@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QSet>
+#include <QXmppMessage.h>
 
 class QXmppMessage;
 class QXmppMucRoom;
@@ -90,8 +91,11 @@ public:
     Q_INVOKABLE void close();
     // The stream came back after a drop: a room the drop took the user out of is joined again.
     void rejoinAfterDrop();
-    // The user signed out: a room the drop took the user out of stays left.
+    // The user signed out: a room the drop took the user out of stays left, and messages that
+    // waited for the stream are not sent (messageSendingFailed).
     void forgetDrop();
+    // The stream is back: the messages written while it was away go now, each once.
+    void sendWaitingMessages();
 
 public slots:
     void requestRoomConfiguration() override;
@@ -138,6 +142,8 @@ private:
     QStringList m_Typers;
     // Messages the user sent while coming into the room, sent once in.
     QStringList m_WaitingForJoin;
+    // Messages of a one-to-one chat the user sent while the stream came back, shown already.
+    QList<QXmppMessage> m_WaitingForStream;
     int m_OwnAffiliation = 0;
     QSet<QString> m_Kicked;
 };

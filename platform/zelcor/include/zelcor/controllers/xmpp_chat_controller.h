@@ -68,6 +68,8 @@ public:
     ~XmppChatController() override;
 
     QXmppClient* client() const;
+    // The stream is away but signs in again by itself (the user is still signed in).
+    bool isStreamComingBack() const;
     FtController* ftController() const { return m_Transfers; }
     QString getOwnJid() const;
     // The server's room service ("conference.<domain>").

@@ -55,6 +55,8 @@ signals:
     void mucServerChanged(const QString& server);
 
 private:
+    // Whether a stanza from `from` is the server's own (no sender, the domain, or this account).
+    bool isServerOwn(const QString& from) const;
     void connectClient(Simulation::XmppHost* host);
     void onClientStateChanged(int state);
     void onClientError(int error);

@@ -7,7 +7,9 @@
 // The delay comes from KELO_SIMULATION_DELAY_MS (0 in tests, 40 ms when unset: a quick server on a
 // near network, short enough never to hold back the first window). Answers due at the same time
 // run in the order they were asked for; an answer whose receiver is gone is dropped. An answer
-// scheduled while answers run waits for the next turn of the event loop.
+// scheduled while answers run waits for the next turn of the event loop, and so do answers due
+// when one turn has run for 50 ms: however far behind the clock falls, the event loop still reads
+// its sockets, signals and input between turns.
 
 #include <QElapsedTimer>
 #include <QList>

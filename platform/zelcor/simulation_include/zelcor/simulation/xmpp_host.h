@@ -74,11 +74,15 @@ public:
     // Writes an element that never ends to every client stream, as a server that sent broken
     // XML would: the stream stays open but nothing after it can be read.
     void breakClientStreams();
+    // Writes raw bytes to every client stream, as a server routing a peer's stanza unchanged would.
+    void writeToClientStreams(const QByteArray& bytes);
     // Any stanza, as the server would route it (tests: a stanza from a JID nobody knows).
     bool send(const QXmppStanza& stanza);
 
 private:
     explicit XmppHost(Server* server);
+    // Puts a guard before each stream the server made since the last call.
+    void guardNewStreams();
     bool sendToAccounts(const QString& fromJid, const std::function<void(const QString& to)>& sendOne,
         const QString& account = QString());
 

@@ -4,6 +4,7 @@
 #include "zelcor/utils/bare_jid.h"
 
 #include "services/xmpp/file_offer.h"
+#include "services/xmpp/stream_guard.h"
 #include "simulation/simulation_log.h"
 #include "simulation/xmpp/chat_extension.h"
 #include "simulation/xmpp/directory_extension.h"
@@ -13,7 +14,9 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 #include <QXmppIncomingClient.h>
 #include <QXmppMessage.h>
 #include <QXmppServer.h>
@@ -26,6 +29,9 @@ namespace Simulation {
 
 namespace {
 const char* const HostName = "zelcor-xmpp-host";
+// Any process of this machine may open a stream on the loopback port: one that has not signed in
+// within this time is closed.
+const int UnauthenticatedStreamMs = 10000;
 
 // Equal texts in a time that does not tell how much of them matched.
 bool sameSecret(const QString& a, const QString& b)
@@ -107,7 +113,30 @@ bool XmppHost::listen()
         return false;
     }
     SIMULATION_LOG_INFO << "The XMPP server listens on loopback port " << port();
+    // The server makes each stream as its connection comes; it is guarded before it reads a byte.
+    for (QXmppSslServer* listener : m_Xmpp->findChildren<QXmppSslServer*>())
+        connect(listener, &QXmppSslServer::newConnection, this, &XmppHost::guardNewStreams);
     return true;
+}
+
+void XmppHost::guardNewStreams()
+{
+    for (QXmppIncomingClient* client : m_Xmpp->findChildren<QXmppIncomingClient*>()) {
+        if (Services::Xmpp::StreamGuard::of(client))
+            continue;
+        Services::Xmpp::StreamGuard* guard = Services::Xmpp::StreamGuard::install(client);
+        if (!guard) {
+            client->disconnectFromHost();
+            continue;
+        }
+        QTimer::singleShot(UnauthenticatedStreamMs, guard, [client, guard] {
+            if (client->isConnected())
+                return;
+            SIMULATION_LOG_WARNING << "An XMPP stream that did not sign in within " << UnauthenticatedStreamMs
+                                   << " ms is closed";
+            guard->close(QStringLiteral("connection-timeout"));
+        });
+    }
 }
 
 quint16 XmppHost::port() const
@@ -287,10 +316,14 @@ void XmppHost::dropClients()
 
 void XmppHost::breakClientStreams()
 {
-    const QList<QXmppIncomingClient*> clients = m_Xmpp->findChildren<QXmppIncomingClient*>();
-    SIMULATION_LOG_INFO << "The XMPP server breaks " << clients.size() << " client stream(s)";
-    for (QXmppIncomingClient* client : clients)
-        client->sendData(QByteArrayLiteral("<message><body>"));
+    SIMULATION_LOG_INFO << "The XMPP server breaks the client streams";
+    writeToClientStreams(QByteArrayLiteral("<message><body>"));
+}
+
+void XmppHost::writeToClientStreams(const QByteArray& bytes)
+{
+    for (QXmppIncomingClient* client : m_Xmpp->findChildren<QXmppIncomingClient*>())
+        client->sendData(bytes);
 }
 
 bool XmppHost::send(const QXmppStanza& stanza)

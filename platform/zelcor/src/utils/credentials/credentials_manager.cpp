@@ -18,7 +18,13 @@ namespace Credentials {
 
 namespace {
 const int FileVersion = 1;
+
+// The directory credentials of a signed-in user, sealed with the other secrets.
+QString ldapSecretName(const QString& user, const char* part)
+{
+    return QStringLiteral("ldap/%1/%2").arg(user, QLatin1String(part));
 }
+} // namespace
 
 CredentialsManager::CredentialsManager(const QString& encryptedPath, const QString& plainPath, QObject* parent)
     : QObject(parent)
@@ -138,6 +144,12 @@ bool CredentialsManager::saveEncryptedFile()
     QByteArray plaintext = QJsonDocument(root).toJson(QJsonDocument::Compact);
     const QByteArray box = SealedBox::seal(key, plaintext);
     plaintext.fill('\0');
+    // A file its reader would refuse loses every password in it at the next start.
+    if (box.size() > MaximumFileSize) {
+        ZELCOR_LOG_ERROR << "Not writing " << m_EncryptedPath << ": " << box.size() << " bytes are more than the "
+                         << MaximumFileSize << " it may hold";
+        return false;
+    }
     QString error = QStringLiteral("no key to seal with");
     if (!box.isEmpty() && PrivateFile::write(m_EncryptedPath, box, &error))
         return true;
@@ -147,8 +159,42 @@ bool CredentialsManager::saveEncryptedFile()
 
 void CredentialsManager::setUserCredentials(const UserCredentials& credentials)
 {
-    m_Current = credentials;
+    m_Current = withStoredLdap(credentials);
     emit credentialsChanged();
+}
+
+UserCredentials CredentialsManager::withStoredLdap(const UserCredentials& credentials) const
+{
+    const QString user = credentials.getCredentials(ServiceId).getUsername();
+    const QString name = m_Secrets.value(ldapSecretName(user, "username"));
+    if (user.isEmpty() || credentials.hasCredentials(Ldap) || name.isEmpty())
+        return credentials;
+    UserCredentials completed = credentials;
+    completed.setCredentials(Ldap, CredentialsData(name, m_Secrets.value(ldapSecretName(user, "password"))));
+    return completed;
+}
+
+bool CredentialsManager::storeLdap(const UserCredentials& credentials)
+{
+    const QString user = credentials.getCredentials(ServiceId).getUsername();
+    if (user.isEmpty() || !credentials.hasCredentials(Ldap))
+        return true;
+    const CredentialsData ldap = credentials.getCredentials(Ldap);
+    const QString userKey = ldapSecretName(user, "username");
+    const QString passwordKey = ldapSecretName(user, "password");
+    if (m_Secrets.value(userKey) == ldap.getUsername() && m_Secrets.value(passwordKey) == ldap.getPassword())
+        return true;
+    const QHash<QString, QString> before = m_Secrets;
+    for (const auto& entry : { qMakePair(userKey, ldap.getUsername()), qMakePair(passwordKey, ldap.getPassword()) }) {
+        if (entry.second.isEmpty())
+            m_Secrets.remove(entry.first);
+        else
+            m_Secrets.insert(entry.first, entry.second);
+    }
+    if (saveEncryptedFile())
+        return true;
+    m_Secrets = before;
+    return false;
 }
 
 bool CredentialsManager::getCurrentCredentials(int type, CredentialsData& data) const
@@ -177,8 +223,12 @@ bool CredentialsManager::rememberPassword(const QString& user, const QString& pa
         return false;
     if (m_Passwords.value(user) == password && m_Passwords.contains(user))
         return true;
+    const QHash<QString, QString> before = m_Passwords;
     m_Passwords.insert(user, password);
-    return saveEncryptedFile();
+    if (saveEncryptedFile())
+        return true;
+    m_Passwords = before;
+    return false;
 }
 
 bool CredentialsManager::forgetPassword(const QString& user)
@@ -194,11 +244,16 @@ bool CredentialsManager::setSecret(const QString& name, const QString& value)
         return false;
     if (value.isEmpty() ? !m_Secrets.contains(name) : m_Secrets.value(name) == value && m_Secrets.contains(name))
         return true;
+    const QHash<QString, QString> before = m_Secrets;
     if (value.isEmpty())
         m_Secrets.remove(name);
     else
         m_Secrets.insert(name, value);
-    return saveEncryptedFile();
+    if (saveEncryptedFile())
+        return true;
+    // What could not be kept is not kept in memory either: the file and this stay the same.
+    m_Secrets = before;
+    return false;
 }
 
 QList<int> CredentialsManager::availableTypes() const
@@ -230,6 +285,7 @@ void CredentialsManager::setServerAddress(const QString& address)
 void CredentialsManager::addCredentials(const UserCredentials& credentials)
 {
     m_Current = credentials;
+    storeLdap(credentials);
     const CredentialsData service = credentials.getCredentials(ServiceId);
     if (!service.getUsername().isEmpty()) {
         if (remembersPasswords())

@@ -57,9 +57,10 @@ public:
     bool rememberPassword(const QString& user, const QString& password);
     bool forgetPassword(const QString& user);
 
-    // Other secrets of the program (meeting-room PINs...), sealed with the passwords and kept
-    // whatever remember-password says. An empty value removes the secret. False when the sealed
-    // file cannot be written.
+    // Other secrets of the program (meeting-room PINs, directory credentials...), sealed with the
+    // passwords and kept whatever remember-password says. An empty value removes the secret.
+    // False, with nothing changed, when the sealed file cannot be written or would grow beyond
+    // what its reader takes (MaximumFileSize).
     QString secret(const QString& name) const { return m_Secrets.value(name); }
     bool setSecret(const QString& name, const QString& value);
 
@@ -72,7 +73,8 @@ public:
 
 public slots:
     // New credentials of the signed-in user (a changed password): they replace the current ones;
-    // the service password is remembered only while remember-password is on.
+    // the service password is remembered only while remember-password is on. Directory (LDAP)
+    // credentials are kept sealed for the service user and come back with its next sign-in.
     void addCredentials(const Zelcor::Utils::Credentials::UserCredentials& credentials);
 
 signals:
@@ -84,6 +86,9 @@ private:
     void readEncryptedFile();
     bool savePlainFile();
     bool saveEncryptedFile();
+    // The credentials with the directory ones stored for their service user, when they have none.
+    UserCredentials withStoredLdap(const UserCredentials& credentials) const;
+    bool storeLdap(const UserCredentials& credentials);
 
     QString m_EncryptedPath;
     QString m_PlainPath;

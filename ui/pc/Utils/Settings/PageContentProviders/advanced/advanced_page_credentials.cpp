@@ -28,6 +28,21 @@ using Zelcor::Utils::Credentials::UserCredentials;
 enum ConfigurationId { MyRoomHiddenId = 84, MyRoomReadOnlyId = 92 };
 
 const char* const ExtensionOnlySuffix = "@extensionOnly";
+// A PIN is digits, as a phone's keypad sends them; the credential store keeps three of them
+// beside the passwords, so each stays short.
+const int MaximumPinDigits = 16;
+const int MaximumDialInCharacters = 80;
+
+QRegExp pinPattern()
+{
+    return QRegExp(QStringLiteral("[0-9]{0,%1}").arg(MaximumPinDigits));
+}
+
+// The dial-in number is a setting of its own, of one line.
+QRegExp dialInNumberPattern()
+{
+    return QRegExp(QStringLiteral("[^\\r\\n]{0,%1}").arg(MaximumDialInCharacters));
+}
 
 // The credential-store names of the meeting room's PINs.
 QString pinSecretName(SettingsItemTextId::Value textId)
@@ -161,6 +176,9 @@ void AdvancedPageHandler::addMyRoomItems(SettingsSection* section, QObject* item
     for (const auto& field : fields) {
         auto* item = new SettingsItem(SettingsItemType::InputField, this, field.first, itemParent);
         item->setReadOnly(readOnly);
+        // Checked as typed: a pasted value that does not fit is not taken.
+        item->setValidatorRegExp(
+            field.first == SettingsItemTextId::MyRoomDialInNumber ? dialInNumberPattern() : pinPattern());
         CHECKED_CONNECT(this, field.second, item, &SettingsItem::valueChanged);
         section->addItem(item);
     }
@@ -187,6 +205,11 @@ bool AdvancedPageHandler::setMyRoomText(SettingsItemTextId::Value textId, const 
     // The values belong to the signed-in user: without the session there is nowhere to keep them.
     if (!m_Session)
         return false;
+    const QRegExp pattern = textId == SettingsItemTextId::MyRoomDialInNumber ? dialInNumberPattern() : pinPattern();
+    if (!pattern.exactMatch(text)) {
+        LOG_WARNING << "Meeting-room value of " << text.size() << " characters refused";
+        return false;
+    }
     if (textId == SettingsItemTextId::MyRoomDialInNumber) {
         if (!Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::User).setValue(Keys::MyRoomDialInNumber, text))
             return false;
