@@ -74,6 +74,11 @@ void setDpiAwareness()
     if (auto function
         = reinterpret_cast<SetProcessDpiAwarenessInternal>(user32.resolve("SetProcessDpiAwarenessInternal")))
         function(0);
+    // Where no system scales the program's windows for it, Qt does, from the screen's density:
+    // QML windows and widget menu bars alike, whether or not the desktop exports Qt's scale
+    // variables (which still win when it does).
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 }
 
 void applyLoggingRulesDefault()
