@@ -63,7 +63,8 @@ private slots:
         QFile entry(userEntry);
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(entry.readAll());
-        QVERIFY2(text.contains(QStringLiteral("\nExec=%1 %u\n").arg(QStringLiteral(KELO_VELMORA_BINARY))), qPrintable(text));
+        QVERIFY2(
+            text.contains(QStringLiteral("\nExec=%1 %u\n").arg(QStringLiteral(KELO_VELMORA_BINARY))), qPrintable(text));
         QCOMPARE(runTool(environment, QStringLiteral("desktop-file-validate"), { userEntry }), QString());
 
         // The desktop opens a link: a second start hands it over, and the running instance takes
@@ -77,7 +78,6 @@ private slots:
         QTest::qWait(300); // the program runs in a process of its own: time for a late record
         QCOMPARE(first.log().count(productLinkHandled), 1);
         QVERIFY(first.isRunning());
-
     }
 };
 

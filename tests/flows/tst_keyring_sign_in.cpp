@@ -45,11 +45,11 @@ private slots:
         QTest::qWait(500); // the form takes the keyboard once shown
 
         // The user name field has the focus; the password field follows it.
-        xdotool(environment, { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
-                                 QStringLiteral("demo") });
+        xdotool(environment,
+            { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("demo") });
         xdotool(environment, { QStringLiteral("key"), QStringLiteral("Tab") });
-        xdotool(environment, { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
-                                 QStringLiteral("demo") });
+        xdotool(environment,
+            { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("demo") });
         xdotool(environment, { QStringLiteral("key"), QStringLiteral("Return") });
         QVERIFY2(run.waitForLog(QStringLiteral("Login state 6 -> 7"), 20000), qPrintable(run.log()));
 

@@ -105,7 +105,8 @@ bool sameProgram(const QString& a, const QString& b)
 QStringList associationFiles()
 {
     QStringList names;
-    for (const QString& desktop : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    for (const QString& desktop :
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts))
         names << desktop.toLower() + QStringLiteral("-mimeapps.list");
     names << QStringLiteral("mimeapps.list");
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
@@ -190,8 +191,8 @@ QString entryProgram(const QString& entryIdOrPath)
         : QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entryIdOrPath);
     if (path.isEmpty())
         return QString();
-    QString program = firstExecArgument(unescapeValue(groupValue(readLines(path), QStringLiteral("Desktop Entry"),
-        QStringLiteral("Exec"))));
+    QString program = firstExecArgument(
+        unescapeValue(groupValue(readLines(path), QStringLiteral("Desktop Entry"), QStringLiteral("Exec"))));
     program.replace(QStringLiteral("%%"), QStringLiteral("%"));
     return program;
 }
@@ -219,8 +220,7 @@ bool registerLinkHandler(const LinkHandler& handler)
     }
     const QString userEntry = userEntryPath(handler.entryId);
     bool installed = false;
-    for (const QString& entry :
-        QStandardPaths::locateAll(QStandardPaths::ApplicationsLocation, handler.entryId)) {
+    for (const QString& entry : QStandardPaths::locateAll(QStandardPaths::ApplicationsLocation, handler.entryId)) {
         if (sameProgram(entryProgram(entry), handler.program))
             installed = true;
     }

@@ -58,11 +58,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain path") << "/opt/velmora/bin/velmora" << "/opt/velmora/bin/velmora";
-        QTest::newRow("blank") << "/opt/my apps/velmora" << "\"/opt/my apps/velmora\"";
-        QTest::newRow("quote, dollar, backquote") << "/a\"b$c`d" << "\"/a\\\\\"b\\\\$c\\\\`d\"";
-        QTest::newRow("backslash") << "/a\\b" << "\"/a\\\\\\\\b\"";
-        QTest::newRow("percent") << "/a%u" << "/a%%u";
+        QTest::newRow("plain path") << "/opt/velmora/bin/velmora"
+                                    << "/opt/velmora/bin/velmora";
+        QTest::newRow("blank") << "/opt/my apps/velmora"
+                               << "\"/opt/my apps/velmora\"";
+        QTest::newRow("quote, dollar, backquote") << "/a\"b$c`d"
+                                                  << "\"/a\\\\\"b\\\\$c\\\\`d\"";
+        QTest::newRow("backslash") << "/a\\b"
+                                   << "\"/a\\\\\\\\b\"";
+        QTest::newRow("percent") << "/a%u"
+                                 << "/a%%u";
         QTest::newRow("line break") << "/a\nb" << QString();
         QTest::newRow("empty") << QString() << QString();
     }
