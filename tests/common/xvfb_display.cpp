@@ -5,15 +5,15 @@
 
 namespace TestSupport {
 
-XvfbDisplay::XvfbDisplay()
+XvfbDisplay::XvfbDisplay(const QStringList& options)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty())
         return;
     // -displayfd 1: the server writes its display number to standard output once it takes clients.
-    m_Server.start(program,
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    const QStringList arguments { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") };
+    m_Server.start(program, arguments + options);
     QByteArray output;
     QDeadlineTimer deadline(10000);
     while (!output.contains('\n') && !deadline.hasExpired() && m_Server.state() != QProcess::NotRunning) {

@@ -4,13 +4,15 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace TestSupport {
 
 class XvfbDisplay
 {
 public:
-    XvfbDisplay();
+    // `options` go to Xvfb after its own, "-dpi 192" say.
+    explicit XvfbDisplay(const QStringList& options = {});
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;

@@ -34,10 +34,14 @@ QString VelmoraFolders::dataFolder() const
 }
 
 VelmoraRun::VelmoraRun(const QProcessEnvironment& environment, const QStringList& arguments)
+    : VelmoraRun(QStringLiteral(KELO_VELMORA_BINARY), environment, arguments)
+{ }
+
+VelmoraRun::VelmoraRun(const QString& program, const QProcessEnvironment& environment, const QStringList& arguments)
 {
     m_Process.setProcessEnvironment(environment);
     m_Process.setProcessChannelMode(QProcess::MergedChannels);
-    m_Process.start(QStringLiteral(KELO_VELMORA_BINARY), arguments);
+    m_Process.start(program, arguments);
     m_Started = m_Process.waitForStarted(10000);
 }
 

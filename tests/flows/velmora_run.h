@@ -23,6 +23,8 @@ class VelmoraRun
 {
 public:
     VelmoraRun(const QProcessEnvironment& environment, const QStringList& arguments);
+    // Another copy of the program, an installed one say.
+    VelmoraRun(const QString& program, const QProcessEnvironment& environment, const QStringList& arguments);
     ~VelmoraRun();
 
     bool started() const { return m_Started; }

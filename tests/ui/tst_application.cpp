@@ -69,6 +69,8 @@ private slots:
     {
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Velmora"));
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Tarnel"));
+        // The installed desktop entry's id: the desktop matches the windows to it.
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.tarnel.Velmora"));
         QCOMPARE(m_Application->id(), QStringLiteral("Tarnel_Velmora"));
         QVERIFY(Utils::SharedQmlEngineHelper::getSharedQmlEngine());
         QVERIFY(QML::Style::instance());

@@ -63,6 +63,9 @@ const char* const applicationNameText = "Velmora";
 const char* const applicationVersionText = "22.5.2.99";
 // The build's default server host name.
 const char* const organizationDomainText = "tarnel.example";
+// The desktop entry's id without ".desktop" (the install rules use the same): the desktop matches
+// the program's windows to its entry, icon and name through it.
+const char* const desktopEntryIdText = "example.tarnel.Velmora";
 const char* const lyncLocalizationOption = "/lync-menu-item-localization";
 
 QString instanceId()
@@ -203,6 +206,7 @@ void Application::initApplicationIdentity()
     QCoreApplication::setOrganizationName(QLatin1String(organizationNameText));
     QCoreApplication::setOrganizationDomain(QLatin1String(organizationDomainText));
     QCoreApplication::setApplicationVersion(QLatin1String(applicationVersionText));
+    QGuiApplication::setDesktopFileName(QLatin1String(desktopEntryIdText));
 }
 
 bool Application::initialize()

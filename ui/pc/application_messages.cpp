@@ -21,6 +21,8 @@
 namespace {
 
 const QString keloPrefix = QStringLiteral("--kelo:");
+// The desktop's link handlers pass a clicked link as it is (the desktop entry's %u): no hyphens.
+const QString desktopKeloPrefix = QStringLiteral("kelo:");
 const QString dalvioPrefix = QStringLiteral("--dalvio:");
 const QString telPrefix = QStringLiteral("tel:");
 const QString calltoPrefix = QStringLiteral("callto:");
@@ -35,6 +37,10 @@ LinkKind linkOfArgument(const QString& argument, Qt::CaseSensitivity prefixCase,
     const QString piece = argument.trimmed();
     if (piece.startsWith(keloPrefix, prefixCase)) {
         *link = piece.mid(keloPrefix.size()).trimmed();
+        return LinkKind::Kelo;
+    }
+    if (piece.startsWith(desktopKeloPrefix, prefixCase)) {
+        *link = piece.mid(desktopKeloPrefix.size()).trimmed();
         return LinkKind::Kelo;
     }
     if (piece.startsWith(dalvioPrefix, prefixCase)) {

@@ -3,10 +3,11 @@
 #include "Utils/app_logging.h"
 
 #include <winapi/registry.h>
+#include <winapi/xdg_link_handler.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace Utils {
 
@@ -20,6 +21,20 @@ bool writeValue(WinApi::RegistrySettings& key, const QString& name, const QStrin
     LOG_ERROR << "Could not write registry value '" << name << "' below " << key.keyPath();
     return false;
 }
+
+// The desktop's side of the same registration: its links reach the program through a desktop
+// entry, under the id the program gave the desktop.
+bool registerDesktopLinkHandler(bool enable, const QString& scheme, const QString& executablePath)
+{
+    const QString id = QGuiApplication::desktopFileName();
+    if (id.isEmpty())
+        return true;
+    const QString entryId = id + QStringLiteral(".desktop");
+    if (!enable)
+        return WinApi::Xdg::removeLinkHandlerEntry(entryId);
+    return WinApi::Xdg::registerLinkHandler({ scheme, entryId, executablePath,
+        QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName() });
+}
 } // namespace
 
 QString urlSchemeKeyPath(const QString& scheme)
@@ -32,8 +47,9 @@ bool registerUrlScheme(bool enable, const QString& name, const QString& scheme, 
     ASSERT_RETURN_VALUE(!scheme.isEmpty(), false);
     if (!enable) {
         WinApi::RegistrySettings classes(QString::fromLatin1(kClassesRoot));
+        const bool desktopRemoved = registerDesktopLinkHandler(false, scheme, executablePath);
         if (classes.remove(scheme))
-            return true;
+            return desktopRemoved;
         LOG_ERROR << "Could not remove the registry key " << urlSchemeKeyPath(scheme);
         return false;
     }
@@ -50,7 +66,7 @@ bool registerUrlScheme(bool enable, const QString& name, const QString& scheme, 
     // of its own to the command line.
     const QString command = QDir::toNativeSeparators(QStringLiteral("\"%1\" \"--%l\"").arg(executablePath));
     ok = writeValue(key, QStringLiteral("shell/open/command/Default"), command) && ok;
-    return ok;
+    return registerDesktopLinkHandler(true, scheme, executablePath) && ok;
 }
 
 bool registerKeloUrlScheme(bool enable)

@@ -9,8 +9,10 @@ namespace Utils {
 // The key of a scheme below the current user's classes.
 QString urlSchemeKeyPath(const QString& scheme);
 
-// With true writes the scheme's entries for the executable; with false removes the scheme's key
-// with everything below it. False when a write or the removal failed (each failure is logged).
+// With true writes the scheme's entries for the executable, and makes the program the desktop's
+// handler of the scheme's links (WinApi::Xdg::registerLinkHandler, under the desktop file name
+// the application gave); with false removes the scheme's key with everything below it and the
+// desktop entry written for it. False when a write or the removal failed (each failure is logged).
 bool registerUrlScheme(bool enable, const QString& name, const QString& scheme, const QString& executablePath);
 
 // The program's own scheme "kelo" for the running executable.

@@ -11,12 +11,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QtGui/private/qopenglcontext_p.h>
 
 #ifdef Q_OS_UNIX
+#include <dlfcn.h>
 #include <unistd.h>
 #endif
 
@@ -30,10 +32,22 @@ QQuickWebEngineProfile* webProfile = nullptr;
 
 using StartWebEngine = bool (*)(QQuickWebEngineProfile**, QWebEngineCookieStore**);
 
-// The web-engine module lies beside the program; a test finds it in the build's program folder.
+// The folder of the library this code is built into: the build's program folder, or the
+// installed program's library folder.
+QString ownLibraryFolder()
+{
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<void*>(&startWebEngine), &info) == 0 || !info.dli_fname)
+        return QString();
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+}
+
+// The web-engine module lies beside the program or beside its library (where it is installed);
+// a test finds it in the build's program folder.
 StartWebEngine resolveWebEngineStart()
 {
-    const QStringList folders { QCoreApplication::applicationDirPath(), QStringLiteral(KELO_PROGRAM_BUILD_DIR) };
+    const QStringList folders { QCoreApplication::applicationDirPath(), ownLibraryFolder(),
+        QStringLiteral(KELO_PROGRAM_BUILD_DIR) };
     for (const QString& folder : folders) {
         QLibrary module(QDir(folder).filePath(QStringLiteral("kelo_webengine")));
         if (auto start = reinterpret_cast<StartWebEngine>(module.resolve("keloStartWebEngine")))
@@ -60,6 +74,11 @@ void setDpiAwareness()
     if (auto function
         = reinterpret_cast<SetProcessDpiAwarenessInternal>(user32.resolve("SetProcessDpiAwarenessInternal")))
         function(0);
+    // Where no system scales the program's windows for it, Qt does, from the screen's density:
+    // QML windows and widget menu bars alike, whether or not the desktop exports Qt's scale
+    // variables (which still win when it does).
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 }
 
 void applyLoggingRulesDefault()

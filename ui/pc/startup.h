@@ -11,7 +11,8 @@ namespace Startup {
 
 // Every argument converted with QString::fromLocal8Bit, the program path first.
 QStringList argumentsFromArgv(int argc, char** argv);
-// DPI awareness through user32 when it is there; skipped silently elsewhere.
+// DPI awareness through user32 when it is there (skipped silently elsewhere), and Qt's own
+// high-density scaling; before the application object.
 void setDpiAwareness();
 // Sets QT_LOGGING_RULES to "qt.scenegraph.info.debug=true" when it is empty.
 void applyLoggingRulesDefault();

@@ -3,5 +3,6 @@
 
 #include "qor/core/logging/apache_logger.h"
 
+#define WINAPI_LOG_INFO QOR_LOG(Qor::Core::Logging::LevelInfo, "AppLogger")
 #define WINAPI_LOG_WARNING QOR_LOG(Qor::Core::Logging::LevelWarning, "AppLogger")
 #define WINAPI_LOG_ERROR QOR_LOG(Qor::Core::Logging::LevelError, "AppLogger")

@@ -76,6 +76,22 @@ void LoginHandler::loadUserData()
         m_QviAddress = m_Client->server()->signInSetup().address;
     connect(credentials, &Utils::Credentials::CredentialsManager::userNamesChanged, this,
         &LoginHandler::usernamesChanged, Qt::UniqueConnection);
+    connect(credentials, &Utils::Credentials::CredentialsManager::encryptedFileOpened, this,
+        &LoginHandler::rememberedPasswordsOpened, Qt::UniqueConnection);
+}
+
+void LoginHandler::rememberedPasswordsOpened()
+{
+    Utils::Credentials::CredentialsManager* credentials = m_Client ? m_Client->getCredentialsManager() : nullptr;
+    // The user may have typed meanwhile: only an empty password is filled in.
+    if (credentials && m_RememberPassword && m_Password.isEmpty() && credentials->hasRememberedPassword(m_Username)) {
+        m_Password = credentials->rememberedPassword(m_Username);
+        emit passwordChanged();
+    }
+    if (!m_InitWaitsForCredentials)
+        return;
+    m_InitWaitsForCredentials = false;
+    initLoginUi(m_InitWaitingIsStartup, m_ShowingOnSessionClosed);
 }
 
 void LoginHandler::serverArrived()
@@ -104,6 +120,13 @@ bool LoginHandler::initLoginUi(bool isStartup, bool showingOnSessionClosed)
     }
     if (m_State != Initializing && m_State != None)
         return true;
+    Utils::Credentials::CredentialsManager* credentials = m_Client->getCredentialsManager();
+    if (credentials && credentials->isOpening()) {
+        // Automatic sign-in needs the remembered password: rememberedPasswordsOpened goes on.
+        m_InitWaitsForCredentials = true;
+        m_InitWaitingIsStartup = isStartup;
+        return true;
+    }
     if (m_QviAddress.isEmpty() && !hasDefaultDmUrl()) {
         dropQueuedSignIn();
         return true; // the user gives the address first

@@ -1,12 +1,14 @@
 #pragma once
 // A keyring in memory in place of the desktop's, for the life of the object: it can stop
-// answering, and can give back other bytes than it took.
+// answering, give back other bytes than it took, and answer slowly like one over the bus.
 
 #include "zelcor/utils/key_storage.h"
 #include "zelcor/utils/key_store.h"
 
 #include <QHash>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 namespace Fixture {
@@ -17,9 +19,15 @@ public:
     QHash<QString, QByteArray> entries;
     bool answers = true;
     bool garbles = false;
+    // A keyring over the bus: asked on the key storage's thread, each call taking this long.
+    bool waits = false;
+    int answerDelayMs = 0;
+    std::atomic<int> calls { 0 };
 
+    bool mayWait() override { return waits; }
     Result read(const QString& entry, QByteArray* secret) override
     {
+        called();
         if (!answers)
             return Result::Unavailable;
         if (!entries.contains(entry))
@@ -29,15 +37,26 @@ public:
     }
     bool write(const QString& entry, const QByteArray& secret) override
     {
+        called();
         if (answers)
             entries.insert(entry, secret);
         return answers;
     }
     bool remove(const QString& entry) override
     {
+        called();
         if (answers)
             entries.remove(entry);
         return answers;
+    }
+
+private:
+    // Counted once answered, as the caller sees it.
+    void called()
+    {
+        if (answerDelayMs > 0)
+            QThread::msleep(answerDelayMs);
+        ++calls;
     }
 };
 

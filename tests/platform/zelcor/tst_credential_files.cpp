@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,6 +65,58 @@ class TestCredentialFiles : public QObject
     }
 
 private slots:
+    // A first start (nothing remembered yet) asks the keyring nothing: only sealing a password
+    // does, once the user chose to remember it.
+    void firstStartAsksTheKeyringNothing()
+    {
+        ScopedFakeKeyring keyring;
+        auto credentials = manager();
+        QVERIFY(credentials->load());
+        credentials->noteUserName("ann");
+        QCOMPARE(keyring->calls.load(), 0);
+        QVERIFY(!QFile::exists(sealedPath()));
+        QVERIFY(!QDir(m_Data->filePath("keys")).exists());
+
+        QVERIFY(credentials->rememberPassword("ann", Password));
+        QVERIFY(keyring->calls.load() > 0);
+        QVERIFY(QFile::exists(sealedPath()));
+    }
+
+    // A keyring that takes its time (it asks its owner first) is waited for on a thread of the
+    // key storage's: the caller goes on at once, the file is sealed and opened when it answers.
+    void slowKeyringNeverHoldsTheCaller()
+    {
+        ScopedFakeKeyring keyring;
+        keyring->waits = true;
+        keyring->answerDelayMs = 300;
+        {
+            auto credentials = manager();
+            QVERIFY(credentials->load());
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(credentials->rememberPassword("ann", Password));
+            // A second change while the first waits for the key is written after it.
+            QVERIFY(credentials->rememberPassword("bob", "Bob-Secret-0815"));
+            QVERIFY2(clock.elapsed() < 250, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(!QFile::exists(sealedPath()));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sealedPath()), 10000);
+        }
+        // The second write goes out although its manager is gone: a new key kept and read back,
+        // then that key read again for the second write.
+        QTRY_COMPARE_WITH_TIMEOUT(keyring->calls.load(), 3, 10000);
+        QTest::qWait(200); // its answer's way back to this thread
+
+        auto credentials = manager();
+        QSignalSpy opened(credentials.get(), &CredentialsManager::encryptedFileOpened);
+        QVERIFY(credentials->load());
+        QVERIFY(credentials->isOpening());
+        QVERIFY(!credentials->hasRememberedPassword("ann"));
+        QVERIFY(opened.wait(10000));
+        QVERIFY(!credentials->isOpening());
+        QCOMPARE(credentials->rememberedPassword("ann"), Password);
+        QCOMPARE(credentials->rememberedPassword("bob"), QStringLiteral("Bob-Secret-0815"));
+    }
+
     void init()
     {
         m_Data.reset(new QTemporaryDir);
@@ -186,15 +239,17 @@ private slots:
         QVERIFY(credentials->load());
         for (const QString& path : { plainPath(), sealedPath() }) {
             QVERIFY2(log.contains("File refused: " + path), qPrintable(path));
-            // A regular file is kept aside and replaced; anything else is left as it is.
+            // A regular file is kept aside and replaced (the sealed one once there is something to
+            // seal); anything else is left as it is.
             QCOMPARE(copiesOf(path).size(), regular ? 1 : 0);
-            QCOMPARE(QFileInfo(path).isFile(), regular);
-            QVERIFY(QFileInfo::exists(path));
+            QCOMPARE(QFileInfo(path).isFile(), regular && path == plainPath());
+            QCOMPARE(QFileInfo::exists(path), !regular || path == plainPath());
         }
         // Writing later neither hangs nor goes through the odd file.
         credentials->noteUserName("ann");
         QCOMPARE(credentials->rememberPassword("ann", Password), regular);
         QCOMPARE(QFileInfo(plainPath()).isFile(), regular);
+        QCOMPARE(QFileInfo(sealedPath()).isFile(), regular);
     }
 };
 

@@ -1,9 +1,11 @@
-// The default mail program look-up over seeded registry values and files in a scratch folder.
+// The default program look-up over seeded registry values, the desktop's associations and files
+// in a scratch folder.
 
 #include "Utils/default_apps.h"
 
 #include <winapi/registry.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,6 +89,44 @@ private slots:
         qputenv("KELO_REGISTRY_FILE",
             m_Dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + ".ini").toUtf8());
         seed(values);
+        QTEST(Utils::DefaultApps::isDefaultAppSetForProtocol(protocol), "found");
+    }
+
+    // With nothing in the registry, the desktop's associations (set with its own tool) answer.
+    void desktopAssociationsAnswer_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("tel to a program that is there") << "tel" << m_Dir.filePath(QStringLiteral("dial er")) << true;
+        QTest::newRow("callto to a program that is gone") << "callto" << QStringLiteral("/no/such/dialer") << false;
+        QTest::newRow("sip, never associated") << "sip" << QString() << false;
+    }
+    void desktopAssociationsAnswer()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(QString, program);
+        qputenv("KELO_REGISTRY_FILE", m_Dir.filePath(QStringLiteral("empty.ini")).toUtf8());
+        if (!program.isEmpty()) {
+            const QString id = QStringLiteral("test-%1.desktop").arg(protocol);
+            const QString apps = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+            QVERIFY(QDir().mkpath(apps));
+            QFile entry(QDir(apps).filePath(id));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Dialer\nExec=\"%1\" %u\n"
+                                       "MimeType=x-scheme-handler/%2;\n")
+                            .arg(program, protocol)
+                            .toUtf8());
+            entry.close();
+            QFile file(program);
+            if (program.startsWith(m_Dir.path())) {
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.setPermissions(file.permissions() | QFile::ExeOwner);
+            }
+            QCOMPARE(QProcess::execute(QStringLiteral("xdg-mime"),
+                         { QStringLiteral("default"), id, QStringLiteral("x-scheme-handler/") + protocol }),
+                0);
+        }
         QTEST(Utils::DefaultApps::isDefaultAppSetForProtocol(protocol), "found");
     }
 

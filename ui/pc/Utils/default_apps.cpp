@@ -3,6 +3,7 @@
 #include "Utils/app_logging.h"
 
 #include <winapi/registry.h>
+#include <winapi/xdg_link_handler.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,19 @@ bool lookupFromClassKey(const QString& keyPath)
     LOG_INFO << "Default app '" << key.value(QStringLiteral("FriendlyTypeName")).toString() << "' found.";
     QString path;
     return lookupExecutableFromCmd(icon, path);
+}
+
+// The desktop's own associations: the entry the user chose for the protocol's links, and whether
+// the program it starts is there.
+bool lookupFromDesktopAssociations(const QString& protocol)
+{
+    const QString entry = WinApi::Xdg::defaultLinkHandler(protocol);
+    if (entry.isEmpty())
+        return false;
+    const QString program = WinApi::Xdg::entryProgram(entry);
+    LOG_INFO << "Desktop's default app for " << protocol << ": " << entry << " (" << program << ")";
+    QString path;
+    return !program.isEmpty() && lookupExecutable(program, path);
 }
 } // namespace
 
@@ -62,6 +76,8 @@ bool DefaultApps::isDefaultAppSetForProtocol(const QString& protocol)
         found = lookupFromClassKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes\\%1").arg(protocol));
     if (!found)
         found = lookupFromClassKey(QStringLiteral("HKEY_CLASSES_ROOT\\%1").arg(protocol));
+    if (!found)
+        found = lookupFromDesktopAssociations(protocol);
     if (!found && protocol == QLatin1String("mailto")) {
         WinApi::RegistrySettings clients(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Clients\\Mail"));
         const QStringList keys = clients.allKeys();

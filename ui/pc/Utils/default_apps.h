@@ -1,6 +1,6 @@
 #pragma once
 // Whether the system knows a program for a link protocol (such as "mailto") whose executable can
-// actually be found. Only reads the registry and the file system.
+// actually be found. Only reads the registry, the desktop's link associations and the file system.
 
 #include <QStandardPaths>
 #include <QString>

@@ -181,6 +181,7 @@ private:
     // The server's data is read: the user data is loaded and a sign-in window shown before it is
     // initialised now.
     void serverArrived();
+    void rememberedPasswordsOpened();
     // Called by the client with the answers of the server.
     void signInFailed(int error);
     // Stores the remember-password choice (application setting 25) of a successful sign-in.
@@ -200,6 +201,7 @@ private:
     bool m_Reconfigure = false;
     bool m_ShowingOnSessionClosed = false;
     bool m_InitWaitsForServer = false; // initLoginUi came before the server's data
+    bool m_InitWaitsForCredentials = false; // initLoginUi came while the remembered passwords were opening
     bool m_InitWaitingIsStartup = false;
     bool m_SignInQueued = false; // asked for before the server's data was read
     int m_Attempt = 0; // answers of an abandoned discovery are dropped

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThread>
 #include <QUuid>
 
 #include <openssl/rand.h>
@@ -100,7 +101,10 @@ KeyStorage::KeyStorage(QObject* parent)
     qRegisterMetaType<KeyStorage::KeyType>("Zelcor::Utils::KeyStorage::KeyType");
 }
 
-KeyStorage::~KeyStorage() = default;
+KeyStorage::~KeyStorage()
+{
+    stopKeyringThread();
+}
 
 KeyStorage* KeyStorage::instance()
 {
@@ -110,6 +114,39 @@ KeyStorage* KeyStorage::instance()
             storage->setParent(QCoreApplication::instance());
     }
     return storage;
+}
+
+void KeyStorage::requestKey(KeyType type, const QString& dataFolder, QObject* context, KeyAnswer answer)
+{
+    // While a request is on the keyring's thread the next one follows it there, in order.
+    if (m_RequestsInFlight == 0 && !keyring().mayWait()) {
+        KeyState state = KeyState::Existing;
+        QByteArray found = key(type, dataFolder, &state);
+        answer(found, state);
+        found.fill('\0');
+        return;
+    }
+    if (!m_KeyringThread) {
+        m_KeyringThread = new QThread;
+        m_KeyringThread->setObjectName(QStringLiteral("Keyring"));
+        m_KeyringWorker = new QObject;
+        m_KeyringWorker->moveToThread(m_KeyringThread);
+        connect(m_KeyringThread, &QThread::finished, m_KeyringWorker, &QObject::deleteLater);
+        m_KeyringThread->start();
+    }
+    ++m_RequestsInFlight;
+    // The answer travels back as a queued call on `context`: Qt drops it when `context` is gone.
+    QPointer<QObject> receiver(context);
+    QMetaObject::invokeMethod(m_KeyringWorker, [this, type, dataFolder, receiver, answer] {
+        auto state = std::make_shared<KeyState>(KeyState::Existing);
+        auto found = std::make_shared<QByteArray>(key(type, dataFolder, state.get()));
+        QMetaObject::invokeMethod(this, [this, receiver, answer, state, found] {
+            --m_RequestsInFlight;
+            if (receiver)
+                answer(*found, *state);
+            found->fill('\0');
+        });
+    });
 }
 
 void KeyStorage::setKeyring(std::unique_ptr<KeyStore> keyring)
@@ -236,7 +273,23 @@ void KeyStorage::reportDataLost(KeyType type)
 
 void KeyStorage::ReleasePlatformResources()
 {
-    // Keys are read from their store on every use; nothing is cached, nothing of the platform is held.
+    // Keys are read from their store on every use; nothing is cached. The keyring's thread ends
+    // once its current request has its answer (or its time-out).
+    if (storage)
+        storage->stopKeyringThread();
+}
+
+void KeyStorage::stopKeyringThread()
+{
+    if (!m_KeyringThread)
+        return;
+    m_KeyringThread->quit();
+    m_KeyringThread->wait();
+    // Answers already in, writes among them, are handed over before the end.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    delete m_KeyringThread;
+    m_KeyringThread = nullptr;
+    m_KeyringWorker = nullptr;
 }
 
 } // namespace Utils

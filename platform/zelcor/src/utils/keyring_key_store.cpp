@@ -55,7 +55,7 @@ bool KeyringKeyStore::run(QKeychain::Job* job, Answer* answer)
     job->setAutoDelete(true);
     job->start();
     if (!shared->arrived)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
     *answer = *shared;
     shared->data.fill('\0');
     if (!answer->arrived) {

@@ -20,7 +20,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QThread;
 
 namespace Zelcor {
 namespace Utils {
@@ -47,8 +50,18 @@ public:
     static KeyStorage* instance();
 
     // The key of a kind, kept for `dataFolder`; made when there is none. Empty when no key can be
-    // read or made, or when it is Unreachable.
+    // read or made, or when it is Unreachable. A keyring is asked on the calling thread, which
+    // waits up to the keyring's time-out: the GUI thread uses requestKey.
     QByteArray key(KeyType type, const QString& dataFolder, KeyState* state = nullptr);
+    using KeyAnswer = std::function<void(const QByteArray& key, KeyState state)>;
+    // The same key, handed to `answer` on the thread of `context`: at once (before this returns)
+    // when no keyring has to be asked, else once the keyring has answered. A keyring is asked on a
+    // thread of the key storage's own, so the caller's thread never waits for it, however long the
+    // keyring takes to ask its owner (a collection to create, a keyring to unlock); it falls back
+    // to the key files as key() does. Requests are answered in order; `answer` is dropped when
+    // `context` is gone.
+    void requestKey(KeyType type, const QString& dataFolder, QObject* context, KeyAnswer answer);
+
     // Data sealed with a key of this kind could not be opened and is lost. Reported once per
     // call, after the caller has returned.
     void reportDataLost(KeyType type);
@@ -56,7 +69,7 @@ public:
     // The keyring asked for keys; null gives back the desktop's own. For tests.
     void setKeyring(std::unique_ptr<KeyStore> keyring);
 
-    // Forgets the keys held in memory; safe to call more than once.
+    // Ends the keyring's thread once its current request is answered; safe to call more than once.
     static void ReleasePlatformResources();
 
 signals:
@@ -70,9 +83,14 @@ private:
     void moveIntoKeyring(const QString& folder, const QString& name, const QByteArray& key);
     bool storeInKeyring(const QString& folder, const QString& name, const QByteArray& key);
     void reportFallback(const QString& path);
+    void stopKeyringThread();
 
     std::unique_ptr<KeyStore> m_Keyring;
     bool m_FallbackReported = false;
+    // The thread that asks the keyring, made with the first request that needs it.
+    QThread* m_KeyringThread = nullptr;
+    QObject* m_KeyringWorker = nullptr;
+    int m_RequestsInFlight = 0;
 };
 
 } // namespace Utils

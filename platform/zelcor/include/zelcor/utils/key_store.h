@@ -26,6 +26,9 @@ public:
     virtual bool write(const QString& entry, const QByteArray& secret) = 0;
     // True when the entry is gone, or was never there.
     virtual bool remove(const QString& entry) = 0;
+    // Whether a call may wait for an answer from outside the process (a keyring over D-Bus, which
+    // may ask its owner first): such a store is asked on the key storage's own thread.
+    virtual bool mayWait() { return false; }
 };
 
 } // namespace Utils

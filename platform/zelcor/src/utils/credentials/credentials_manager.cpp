@@ -11,6 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
 
 namespace Zelcor {
 namespace Utils {
@@ -24,6 +28,22 @@ QString ldapSecretName(const QString& user, const char* part)
 {
     return QStringLiteral("ldap/%1/%2").arg(user, QLatin1String(part));
 }
+
+bool writeSealedFile(const QString& path, const QByteArray& key, const QByteArray& plaintext)
+{
+    const QByteArray box = SealedBox::seal(key, plaintext);
+    // A file its reader would refuse loses every password in it at the next start.
+    if (box.size() > CredentialsManager::MaximumFileSize) {
+        ZELCOR_LOG_ERROR << "Not writing " << path << ": " << box.size() << " bytes are more than the "
+                         << CredentialsManager::MaximumFileSize << " it may hold";
+        return false;
+    }
+    QString error = QStringLiteral("no key to seal with");
+    if (!box.isEmpty() && PrivateFile::write(path, box, &error))
+        return true;
+    ZELCOR_LOG_ERROR << "Cannot write " << path << ": " << error;
+    return false;
+}
 } // namespace
 
 CredentialsManager::CredentialsManager(const QString& encryptedPath, const QString& plainPath, QObject* parent)
@@ -36,10 +56,10 @@ bool CredentialsManager::load()
 {
     readPlainFile();
     readEncryptedFile();
-    // Both files exist from here on, so a later failure to write shows at once; a file kept
-    // untouched is left alone.
-    return (m_KeepPlainFile || QFile::exists(m_PlainPath) || savePlainFile())
-        && (m_KeepEncryptedFile || QFile::exists(m_EncryptedPath) || saveEncryptedFile());
+    // The plain file exists from here on, so a later failure to write shows at once; a file kept
+    // untouched is left alone. The sealed file is written once there is something to seal: its key
+    // is not asked for before then (a keyring may ask its owner for it).
+    return m_KeepPlainFile || QFile::exists(m_PlainPath) || savePlainFile();
 }
 
 void CredentialsManager::readPlainFile()
@@ -72,9 +92,23 @@ void CredentialsManager::readEncryptedFile()
 {
     QByteArray box;
     const PrivateFile::ReadResult read = PrivateFile::read(m_EncryptedPath, MaximumFileSize, &box);
-    KeyStorage::KeyState state = KeyStorage::KeyState::Existing;
-    const QByteArray key
-        = KeyStorage::instance()->key(KeyStorage::Options, QFileInfo(m_EncryptedPath).absolutePath(), &state);
+    if (read == PrivateFile::ReadResult::Missing)
+        return; // nothing remembered: the key is not asked for
+    m_Opening = true;
+    KeyStorage::instance()->requestKey(KeyStorage::Options, QFileInfo(m_EncryptedPath).absolutePath(), this,
+        [this, refused = read == PrivateFile::ReadResult::Refused, box](
+            const QByteArray& key, KeyStorage::KeyState state) {
+            openEncryptedFile(refused, box, key, state);
+            m_Opening = false;
+            emit encryptedFileOpened();
+            if (m_SaveWaits)
+                saveEncryptedFile();
+        });
+}
+
+void CredentialsManager::openEncryptedFile(
+    bool refused, const QByteArray& box, const QByteArray& key, KeyStorage::KeyState state)
+{
     if (state == KeyStorage::KeyState::Unreachable) {
         // The passwords are still there, sealed: they open on a later start when the keyring answers.
         m_KeepEncryptedFile = true;
@@ -82,10 +116,8 @@ void CredentialsManager::readEncryptedFile()
                            << " stay sealed and untouched: their key is not reachable now";
         return;
     }
-    if (read == PrivateFile::ReadResult::Missing)
-        return;
     QByteArray plaintext;
-    if (read == PrivateFile::ReadResult::Refused || key.isEmpty() || !SealedBox::open(key, box, &plaintext)) {
+    if (refused || key.isEmpty() || !SealedBox::open(key, box, &plaintext)) {
         // The key kept in a copy of a damaged key file may still open the copy kept here.
         m_KeepEncryptedFile = !PrivateFile::setAside(m_EncryptedPath,
             state == KeyStorage::KeyState::New ? "was sealed with a key that is gone" : "cannot be opened");
@@ -94,14 +126,15 @@ void CredentialsManager::readEncryptedFile()
     }
     const QJsonObject root = QJsonDocument::fromJson(plaintext).object();
     plaintext.fill('\0');
+    // What changed while the file was being opened is newer than the file.
     const QJsonObject passwords = root.value(QStringLiteral("passwords")).toObject();
     for (auto it = passwords.begin(); it != passwords.end(); ++it) {
-        if (!it.key().isEmpty() && it.value().isString())
+        if (!it.key().isEmpty() && it.value().isString() && !m_Passwords.contains(it.key()))
             m_Passwords.insert(it.key(), it.value().toString());
     }
     const QJsonObject secrets = root.value(QStringLiteral("secrets")).toObject();
     for (auto it = secrets.begin(); it != secrets.end(); ++it) {
-        if (!it.key().isEmpty() && it.value().isString())
+        if (!it.key().isEmpty() && it.value().isString() && !m_Secrets.contains(it.key()))
             m_Secrets.insert(it.key(), it.value().toString());
     }
 }
@@ -130,7 +163,35 @@ bool CredentialsManager::saveEncryptedFile()
         ZELCOR_LOG_ERROR << "Not writing " << m_EncryptedPath << ": it is kept untouched";
         return false;
     }
-    const QByteArray key = KeyStorage::instance()->key(KeyStorage::Options, QFileInfo(m_EncryptedPath).absolutePath());
+    // One write at a time, and none before the file is open: the next one writes what stands then.
+    if (m_Opening || m_Sealing) {
+        m_SaveWaits = true;
+        return true;
+    }
+    m_SaveWaits = false;
+    m_Sealing = true;
+    auto written = std::make_shared<std::optional<bool>>();
+    auto plaintext = std::make_shared<QByteArray>(sealedContent());
+    QPointer<CredentialsManager> self(this);
+    // The answer goes to the key storage, not to this object: what was saved is written even when
+    // this object is gone by then (the program ending).
+    KeyStorage::instance()->requestKey(KeyStorage::Options, QFileInfo(m_EncryptedPath).absolutePath(),
+        KeyStorage::instance(),
+        [self, path = m_EncryptedPath, plaintext, written](const QByteArray& key, KeyStorage::KeyState) {
+            *written = writeSealedFile(path, key, *plaintext);
+            plaintext->fill('\0');
+            if (!self)
+                return;
+            self->m_Sealing = false;
+            if (self->m_SaveWaits)
+                self->saveEncryptedFile();
+        });
+    // Not answered yet: the file is written when the keyring answers, and a failure then is logged.
+    return written->value_or(true);
+}
+
+QByteArray CredentialsManager::sealedContent() const
+{
     QJsonObject passwords;
     for (auto it = m_Passwords.constBegin(); it != m_Passwords.constEnd(); ++it)
         passwords.insert(it.key(), it.value());
@@ -141,20 +202,7 @@ bool CredentialsManager::saveEncryptedFile()
             secrets.insert(it.key(), it.value());
         root.insert(QStringLiteral("secrets"), secrets);
     }
-    QByteArray plaintext = QJsonDocument(root).toJson(QJsonDocument::Compact);
-    const QByteArray box = SealedBox::seal(key, plaintext);
-    plaintext.fill('\0');
-    // A file its reader would refuse loses every password in it at the next start.
-    if (box.size() > MaximumFileSize) {
-        ZELCOR_LOG_ERROR << "Not writing " << m_EncryptedPath << ": " << box.size() << " bytes are more than the "
-                         << MaximumFileSize << " it may hold";
-        return false;
-    }
-    QString error = QStringLiteral("no key to seal with");
-    if (!box.isEmpty() && PrivateFile::write(m_EncryptedPath, box, &error))
-        return true;
-    ZELCOR_LOG_ERROR << "Cannot write " << m_EncryptedPath << ": " << error;
-    return false;
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 void CredentialsManager::setUserCredentials(const UserCredentials& credentials)

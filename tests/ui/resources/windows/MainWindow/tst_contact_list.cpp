@@ -130,6 +130,8 @@ struct RosterList
     {
         if (menuHandler)
             window.setContextProperty(QStringLiteral("menuHandler"), menuHandler);
+        // The windows of the list name each presence through their presence helper; none here.
+        window.setContextProperty(QStringLiteral("presenceHelper"), nullptr);
         if (!window.loadDocument(QLatin1String(listDocument), false))
             return false;
         window.resize(360, 2000);
@@ -340,6 +342,7 @@ private slots:
         QFETCH(bool, elided);
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
+        window.setContextProperty(QStringLiteral("presenceHelper"), nullptr);
         QVERIFY(window.loadDocument(QLatin1String(rowDocument), false));
         QQuickItem* row = window.rootObject();
         row->setWidth(280);
@@ -372,6 +375,7 @@ private slots:
         QTRY_COMPARE(contact->getPresenceData()->statusText(), markup);
 
         TestSupport::QmlTestWindow window;
+        window.setContextProperty(QStringLiteral("presenceHelper"), nullptr);
         QVERIFY(window.loadDocument(QLatin1String(rowDocument), false));
         QQuickItem* row = window.rootObject();
         row->setWidth(2000);
@@ -428,6 +432,7 @@ private slots:
         contact->setPresenceData(presence);
 
         TestSupport::QmlTestWindow window;
+        window.setContextProperty(QStringLiteral("presenceHelper"), nullptr);
         QVERIFY(window.loadDocument(QLatin1String(rowDocument), false));
         QQuickItem* row = window.rootObject();
         row->setWidth(400);
@@ -452,6 +457,7 @@ private slots:
         QVERIFY(contact && contact->getPresenceData());
         Zelcor::Presence::PresenceData* presence = contact->getPresenceData();
         TestSupport::QmlTestWindow window;
+        window.setContextProperty(QStringLiteral("presenceHelper"), nullptr);
         QVERIFY(window.loadDocument(QLatin1String(rowDocument), false));
         QQuickItem* row = window.rootObject();
         QQuickItem* avatar = findItem(row, QStringLiteral("contactAvatar"));

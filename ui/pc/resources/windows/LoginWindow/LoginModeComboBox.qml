@@ -24,6 +24,7 @@ QC2.ComboBox {
     font.pixelSize: 12
 
     Accessible.name: displayText
+    Accessible.ignored: !visible
 
     onActivated: {
         if (index >= 0)

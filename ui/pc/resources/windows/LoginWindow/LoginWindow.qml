@@ -738,21 +738,21 @@ QControls.Window {
     }
 
     // The form's buttons: filled in a colour, or outlined on a transparent ground.
-    component LoginButton: T.Control {
+    // A button template, so the accessibility bridge knows it as a button (a plain template
+    // control takes the role of a filler once the bridge is on, whatever its document says).
+    component LoginButton: T.AbstractButton {
         id: button
 
-        property string text
         property color fillColor: newKeloStyle.getColor("PrimaryButton")
         property bool outlined: false
         readonly property bool keyboardFocus: activeFocus && (focusReason === Qt.TabFocusReason
             || focusReason === Qt.BacktabFocusReason)
 
-        signal clicked()
-
         activeFocusOnTab: true
         opacity: enabled ? 1.0 : 0.5
         Accessible.role: Accessible.Button
         Accessible.name: text
+        Accessible.ignored: !visible
         Accessible.onPressAction: button.clicked()
         Keys.onSpacePressed: clicked()
 

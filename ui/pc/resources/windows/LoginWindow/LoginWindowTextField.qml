@@ -82,6 +82,7 @@ Item {
         actionsHandler: rootWindow.textFieldActionsHandler
         style: underlinedStyle
         Accessible.name: field.label !== "" ? field.label : placeholderText
+        Accessible.ignored: !visible
         onTextChanged: {
             if (activeFocus)
                 field.textEdited()

@@ -38,6 +38,7 @@ QC2.ComboBox {
     font.pixelSize: 12
 
     Accessible.name: qsTr("Select Region") + rootWindow.languageChangeProperty
+    Accessible.ignored: !visible
 
     onActivated: pick(index)
 

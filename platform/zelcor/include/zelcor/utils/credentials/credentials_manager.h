@@ -13,8 +13,13 @@
 // "<file>.corrupt-<time>" and starts empty (a damaged key file is kept the same way, so the pair
 // can still be recovered); one that cannot be copied aside is left untouched and not written.
 // While the key lives in a keyring that does not answer, the sealed file is left untouched.
+// The sealed file's key is asked for only when there is a sealed file to open or something to seal
+// (never for a first start), and never waited for on the caller's thread: with a keyring to ask,
+// the file opens when the keyring answers (isOpening until then, encryptedFileOpened after), and a
+// write goes out when it answers (what stands then is written; a failure then is logged).
 
 #include "zelcor/utils/credentials/user_credentials.h"
+#include "zelcor/utils/key_storage.h"
 
 #include <QHash>
 #include <QObject>
@@ -37,6 +42,8 @@ public:
 
     // Reads both files. False only when the files cannot be written at all.
     bool load();
+    // The sealed file is being opened: its passwords and secrets are not known yet.
+    bool isOpening() const { return m_Opening; }
 
     // ---- the signed-in user
     UserCredentials getUserCredentials() const { return m_Current; }
@@ -80,6 +87,8 @@ public slots:
 signals:
     void credentialsChanged();
     void userNamesChanged();
+    // The sealed file's passwords and secrets are known now (or known to be unreadable).
+    void encryptedFileOpened();
 
 private:
     void readPlainFile();
@@ -89,6 +98,9 @@ private:
     // The credentials with the directory ones stored for their service user, when they have none.
     UserCredentials withStoredLdap(const UserCredentials& credentials) const;
     bool storeLdap(const UserCredentials& credentials);
+    void openEncryptedFile(bool refused, const QByteArray& box, const QByteArray& key, KeyStorage::KeyState state);
+    // The sealed file's content before sealing: what stands now.
+    QByteArray sealedContent() const;
 
     QString m_EncryptedPath;
     QString m_PlainPath;
@@ -99,6 +111,9 @@ private:
     QString m_ServerAddress;
     bool m_KeepPlainFile = false;
     bool m_KeepEncryptedFile = false;
+    bool m_Opening = false; // the sealed file waits for its key
+    bool m_Sealing = false; // a write waits for its key
+    bool m_SaveWaits = false; // a write follows the one under way (or the opening)
 };
 
 } // namespace Credentials

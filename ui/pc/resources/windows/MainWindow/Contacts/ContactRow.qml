@@ -28,6 +28,8 @@ Rectangle {
     }).join(" \u00b7 ")
     readonly property string shownName: name !== "" ? name : qsTr("(no name)") + rootWindow.languageChangeProperty
     readonly property string presencePicture: PresenceIcons.pictureOf(presenceState)
+    // What a screen reader says of the presence picture.
+    readonly property string presenceName: presenceHelper ? presenceHelper.availabilityText(presenceState) : ""
 
     // A press, before any click or drag: the list settles what a drag of the row carries.
     signal pressed(int button, int modifiers)
@@ -42,6 +44,12 @@ Rectangle {
     signal contextMenuRequested()
 
     height: 48
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: presenceName !== "" ? shownName + ", " + presenceName : shownName
+    Accessible.description: detailText
+    Accessible.selectable: true
+    Accessible.selected: selected
     color: selected ? newKeloStyle.getColor("CellSelectedBackground") : "transparent"
 
     HoverShade {

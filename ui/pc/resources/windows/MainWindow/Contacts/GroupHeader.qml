@@ -23,6 +23,7 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: name
+    Accessible.onPressAction: header.toggled()
     Keys.onSpacePressed: header.toggled()
     Keys.onMenuPressed: header.contextMenuRequested(true)
 

@@ -54,6 +54,7 @@ T.Control {
     opacity: enabled ? 1.0 : 0.5
 
     Accessible.role: Accessible.Button
+    Accessible.ignored: !visible
     Accessible.onPressAction: button.clicked(null)
 
     Keys.onReturnPressed: clicked(null)

@@ -21,6 +21,7 @@ T.Control {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.ignored: !visible
     Accessible.onPressAction: button.clicked()
 
     Keys.onReturnPressed: clicked()

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Prints the accessibility tree of one running program as a screen reader sees it.
+
+Reads the AT-SPI registry of the session bus in DBUS_SESSION_BUS_ADDRESS. Usage:
+    accessibility_tree.py <pid>
+One line per object, depth-first, tab-separated: depth, role, name, states (comma-separated:
+showing, visible, focusable, focused, checked, enabled), and x,y,width,height on the screen.
+Exits with 1 when no application of that process is on the bus.
+"""
+
+import sys
+
+import pyatspi
+
+STATES = (
+    ("showing", pyatspi.STATE_SHOWING),
+    ("visible", pyatspi.STATE_VISIBLE),
+    ("focusable", pyatspi.STATE_FOCUSABLE),
+    ("focused", pyatspi.STATE_FOCUSED),
+    ("checked", pyatspi.STATE_CHECKED),
+    ("enabled", pyatspi.STATE_ENABLED),
+)
+MAX_DEPTH = 60
+
+
+def clean(text):
+    return (text or "").replace("\t", " ").replace("\n", " ")
+
+
+def line(node, depth):
+    states = node.getState()
+    shown = ",".join(name for name, state in STATES if states.contains(state))
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        extents = "%d,%d,%d,%d" % (box.x, box.y, box.width, box.height)
+    except NotImplementedError:
+        extents = ""
+    return "\t".join((str(depth), clean(node.getRoleName()), clean(node.name), shown, extents))
+
+
+def walk(node, depth, out):
+    out.append(line(node, depth))
+    if depth >= MAX_DEPTH:
+        return
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            walk(child, depth + 1, out)
+
+
+def main():
+    pid = int(sys.argv[1])
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        try:
+            if app is None or app.get_process_id() != pid:
+                continue
+        except Exception:
+            continue
+        out = []
+        walk(app, 0, out)
+        print("\n".join(out))
+        return 0
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
