@@ -12,6 +12,7 @@
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "libqml/components/communications_window.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -45,6 +46,14 @@ namespace Ids = Zelcor::Configuration::Ids;
 namespace {
 
 const QString Number = QStringLiteral("+15550100");
+
+// A communications window whose window system keeps it where it is.
+class RefusingWindow : public QML::CommunicationsWindow
+{
+public:
+    using QML::CommunicationsWindow::CommunicationsWindow;
+    bool setAlwaysOnTop(bool) override { return false; }
+};
 
 MenuModel* menuBar(const CommunicationSessionUiData& uiData)
 {
@@ -228,6 +237,16 @@ private slots:
         QVERIFY(!close->isEnabled());
         QVERIFY(!onTop->isEnabled());
         QVERIFY(!onTop->isVisible());
+
+        // A window that refuses to stay on top leaves the entry's mark as it was.
+        {
+            RefusingWindow refusing(nullptr, uiData.get(), nullptr, nullptr, false, nullptr, nullptr);
+            handler->setWindow(&refusing);
+            QVERIFY(onTop->isVisible() && onTop->isEnabled() && !onTop->isChecked());
+            onTop->trigger();
+            QVERIFY(!onTop->isChecked());
+            handler->setWindow(nullptr);
+        }
 
         auto* security = qobject_cast<MenuItem*>(handler->getMenuItem(MenuId::ECallSecurity));
         QVERIFY(security);
