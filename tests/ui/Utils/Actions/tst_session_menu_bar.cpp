@@ -9,6 +9,7 @@
 
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
@@ -19,6 +20,7 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 
@@ -62,6 +64,16 @@ MenuModel* menuBar(const CommunicationSessionUiData& uiData)
 
 // The session's own entries and the sub-menus, separators between them once; the entries of
 // menu-bar and core actions, which the window's other handlers wire and vote on, are left out.
+// Whether the entry stands in the model or in one of its sub-menus.
+bool contains(const MenuModel* model, const MenuItem* entry)
+{
+    for (const MenuItem* item : model ? model->getMenuItems() : QList<MenuItem*>()) {
+        if (item == entry || contains(item->getMenuModel(), entry))
+            return true;
+    }
+    return false;
+}
+
 QStringList named(const MenuModel* model)
 {
     QStringList result;
@@ -211,6 +223,29 @@ private slots:
         const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(&broadcast);
         QVERIFY(uiData->getMenuBarHandler());
         QCOMPARE(uiData->getMenuBarHandler()->getText(action, Utils::MenuBar::Context::Value(context)), text);
+    }
+
+    // The live-meeting variant's window has a light call-settings helper of its own, whose
+    // entries its menu bar shows; the desktop's windows have none (theirs is the main window's).
+    void liveMeetingWindowHasItsOwnCallSettings()
+    {
+        CommunicationSession* session = m_Fixture->placeAnsweredCall(Number);
+        QVERIFY(session);
+        QVERIFY(m_Fixture->config()->value(Ids::CallSettingsToolbarEnabled).toBool());
+        QVERIFY(!m_Fixture->uiDataFor(session)->getCallSettingsToolbarHelper());
+
+        const int runMode = Zelcor::Setting::Settings::getRunMode();
+        Zelcor::Setting::Settings::setRunMode(Zelcor::Setting::Settings::LiveMeeting);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(session);
+        Zelcor::Setting::Settings::setRunMode(runMode);
+        Utils::CallSettingsToolbarHelper* helper = uiData->getCallSettingsToolbarHelper();
+        QVERIFY(helper);
+        // No call services: at most the audio device.
+        for (MenuItem* entry : helper->menuModel()->getMenuItems()) {
+            QVERIFY(entry->isSeparator() || entry->getMenuModel());
+            QVERIFY2(contains(menuBar(*uiData), entry), qPrintable(entry->getText()));
+        }
+        QVERIFY(m_Log->records(QStringLiteral("AppLogger")).filter(QStringLiteral("commsUiData failed")).isEmpty());
     }
 
     // Close asks the session's UI data once per click however often the session's window
