@@ -5,6 +5,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/property_notifier_11.h"
 #include "kelo_build_paths.h"
+#include "qml_popup_menu.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
@@ -238,6 +239,32 @@ private slots:
         QCOMPARE(model->getItemAt(0)->text(), QStringLiteral("Call"));
         model->getItemAt(0)->trigger();
         QCOMPARE(triggered.count(), 1);
+    }
+
+    // An entry chosen in a shown popup reaches its action, in the menu and in a sub-menu, although
+    // the menu closes (and lets its model go) before the entry reports the choice.
+    void chosenPopupEntryReachesItsAction()
+    {
+        QmlTestWindow window;
+        QVERIFY(window.loadDocument(document("MenuWindow.qml")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList paths[] = { { QStringLiteral("Chat") }, { QStringLiteral("Call"), QStringLiteral("Work") } };
+        for (const QStringList& path : paths) {
+            QPointer<QMenu> menu = new QMenu;
+            QAction* chat = menu->addAction(QStringLiteral("Chat"));
+            QMenu* numbers = menu->addMenu(QStringLiteral("Call"));
+            QAction* work = numbers->addAction(QStringLiteral("Work"));
+            QAction* chosen = path.size() == 1 ? chat : work;
+            QSignalSpy triggered(chosen, &QAction::triggered);
+            window.openMenu(menu, QPoint(10, 10), true, nullptr);
+            QTRY_VERIFY(TestSupport::shownPopupMenu(window.rootObject()));
+            QVERIFY(TestSupport::choosePopupEntry(window.rootObject(), path));
+            QTRY_COMPARE(triggered.count(), 1);
+            window.releaseClosedMenu(window.menuModel());
+            QTRY_VERIFY(!menu);
+            QCOMPARE(triggered.count(), 1);
+        }
     }
 
     // Each opening of a menu made for one showing: the one closed before is gone by then, so

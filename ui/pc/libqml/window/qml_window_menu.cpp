@@ -71,8 +71,17 @@ void Window::releaseClosedMenu(QObject* menuModel)
     // Only the model shown now, made here from a menu; a model the caller gave stays the caller's.
     if (!m_MenuModel || m_MenuModel != menuModel || m_MenuModel->parent() != this)
         return;
-    // Later: the closing menu may still trigger the chosen entry in this turn of the event loop.
-    m_MenuModel->deleteLater();
+    // The menu closes before it reports the chosen entry, whose item then triggers queued
+    // (MenuItem::deferredTrigger): deleted now, the model would take that trigger with it. The
+    // deletion is queued behind it instead.
+    const QPointer<Utils::Menu::MenuModel> closed = m_MenuModel;
+    QMetaObject::invokeMethod(
+        this,
+        [closed]() {
+            if (closed)
+                closed->deleteLater();
+        },
+        Qt::QueuedConnection);
 }
 
 void Window::aboutToOpenMenu()

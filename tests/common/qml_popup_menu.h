@@ -1,0 +1,22 @@
+#pragma once
+// The QML popup menu a window shows (the window control's "popupMenu"), as the user meets it:
+// its entries by their shown text, chosen as a click on them chooses.
+
+#include <QObject>
+#include <QStringList>
+
+class QQuickItem;
+
+namespace TestSupport {
+
+// The popup menu shown now over the window's root item, or null.
+QObject* shownPopupMenu(const QQuickItem* root);
+// The visible entries of a QML menu: a separator as "-", a sub-menu as its title and ">".
+QStringList popupEntries(const QObject* menu);
+// The visible, enabled entry (or sub-menu) at the end of the path of shown texts, or null.
+QObject* popupEntry(const QObject* menu, const QStringList& path);
+// Chooses the entry at the end of the path in the shown popup, the way a click on it does: the
+// menu closes and the entry reports its trigger. False when no such entry is shown and enabled.
+bool choosePopupEntry(const QQuickItem* root, const QStringList& path);
+
+} // namespace TestSupport
