@@ -30,8 +30,13 @@ Item {
         return popupHandler.getCommsWindowAction(session, actionType)
     }
 
-    function plainText(text) {
-        return text.replace(/&(.)/g, "$1")
+    // The buttons' names, those of the side panes they open.
+    function buttonText(actionType) {
+        if (actionType === transferType)
+            return qsTranslate("CallSidePane", "Transfer")
+        if (actionType === addParticipantsType)
+            return qsTranslate("CallSidePane", "Add Participants")
+        return qsTranslate("CallSidePane", "Park Call")
     }
     // The record entry: on the menu itself, or first in the recording sub-menu.
     readonly property QtObject recordAction: {
@@ -105,7 +110,7 @@ Item {
                 objectName: "callActionButton" + modelData
                 visible: action !== null && action.visible
                 enabled: action !== null && action.enabled
-                text: action !== null ? bar.plainText(action.text) : ""
+                text: bar.buttonText(modelData) + rootWindow.languageChangeProperty
                 // Transfer offers the other communications and the executives to transfer to.
                 onClicked: {
                     if (modelData === bar.transferType)
