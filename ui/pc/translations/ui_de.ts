@@ -1962,6 +1962,21 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     </message>
 </context>
 <context>
+    <name>LeftPane</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>Mein Raum</translation>
+    </message>
+    <message>
+        <source>Call services on</source>
+        <translation>Anrufdienste aktiv</translation>
+    </message>
+</context>
+<context>
     <name>LegalNoticesContent</name>
     <message>
         <source>Emoji icons provided free by %1.</source>

@@ -1,5 +1,6 @@
 #include "models/timeline_entries.h"
 
+#include "zelcor/models/timeline_entry_chat.h"
 #include "zelcor/models/timeline_entry_voice_mail.h"
 
 namespace Zelcor {
@@ -38,6 +39,7 @@ TimelineEntryDetails detailsOf(const Simulation::HistoryEntry& entry, const Simu
     TimelineEntryDetails details
         = detailsOf(timelineId(entry), entry.peerId, entry.address, entry.time, entry.durationSeconds, chat, server);
     details.text = entry.text;
+    details.memberIds = entry.memberIds;
     return details;
 }
 
@@ -83,7 +85,7 @@ TimelineEntry* makeEntry(const Simulation::HistoryEntry& entry, const Simulation
 {
     TimelineEntry* made = nullptr;
     if (entry.kind == Simulation::HistoryKind::Chat)
-        made = new TimelineEntry(TimelineEntry::Chat, TimelineEntry::Audio);
+        made = new TimelineEntryChat;
     else
         made = new TimelineEntryCall(static_cast<int>(entry.direction), entry.missed, false, entry.video);
     refreshEntry(made, entry, server);

@@ -101,6 +101,16 @@ QList<int> without(QList<int> types, const QList<int>& removed)
 
 } // namespace
 
+// A window whose window system keeps it where it is.
+class RefusingWindow : public QML::Window
+{
+public:
+    RefusingWindow()
+        : QML::Window(false, false, nullptr)
+    { }
+    bool setAlwaysOnTop(bool) override { return false; }
+};
+
 class TestCommunicationsWindowMenuActions : public QObject
 {
     Q_OBJECT
@@ -418,6 +428,13 @@ private slots:
         onTop->trigger();
         QVERIFY(window.isAlwaysOnTop());
         window.setAlwaysOnTop(false);
+        QVERIFY(!onTop->isChecked());
+
+        // A window that refuses leaves the mark as it was.
+        RefusingWindow refusing;
+        actions->addAlwaysOnTopAction(&refusing);
+        onTop = actions->getAction(Actions::ActionAlwaysOnTop);
+        onTop->trigger();
         QVERIFY(!onTop->isChecked());
         actions->removeAlwaysOnTopAction();
         QVERIFY(!actions->getAction(Actions::ActionAlwaysOnTop));

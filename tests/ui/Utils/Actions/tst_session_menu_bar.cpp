@@ -9,15 +9,18 @@
 
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
+#include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "libqml/components/communications_window.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 
@@ -46,6 +49,14 @@ namespace {
 
 const QString Number = QStringLiteral("+15550100");
 
+// A communications window whose window system keeps it where it is.
+class RefusingWindow : public QML::CommunicationsWindow
+{
+public:
+    using QML::CommunicationsWindow::CommunicationsWindow;
+    bool setAlwaysOnTop(bool) override { return false; }
+};
+
 MenuModel* menuBar(const CommunicationSessionUiData& uiData)
 {
     return uiData.getMenuBarHandler() ? uiData.getMenuBarHandler()->menuModel() : nullptr;
@@ -53,6 +64,16 @@ MenuModel* menuBar(const CommunicationSessionUiData& uiData)
 
 // The session's own entries and the sub-menus, separators between them once; the entries of
 // menu-bar and core actions, which the window's other handlers wire and vote on, are left out.
+// Whether the entry stands in the model or in one of its sub-menus.
+bool contains(const MenuModel* model, const MenuItem* entry)
+{
+    for (const MenuItem* item : model ? model->getMenuItems() : QList<MenuItem*>()) {
+        if (item == entry || contains(item->getMenuModel(), entry))
+            return true;
+    }
+    return false;
+}
+
 QStringList named(const MenuModel* model)
 {
     QStringList result;
@@ -204,6 +225,29 @@ private slots:
         QCOMPARE(uiData->getMenuBarHandler()->getText(action, Utils::MenuBar::Context::Value(context)), text);
     }
 
+    // The live-meeting variant's window has a light call-settings helper of its own, whose
+    // entries its menu bar shows; the desktop's windows have none (theirs is the main window's).
+    void liveMeetingWindowHasItsOwnCallSettings()
+    {
+        CommunicationSession* session = m_Fixture->placeAnsweredCall(Number);
+        QVERIFY(session);
+        QVERIFY(m_Fixture->config()->value(Ids::CallSettingsToolbarEnabled).toBool());
+        QVERIFY(!m_Fixture->uiDataFor(session)->getCallSettingsToolbarHelper());
+
+        const int runMode = Zelcor::Setting::Settings::getRunMode();
+        Zelcor::Setting::Settings::setRunMode(Zelcor::Setting::Settings::LiveMeeting);
+        const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(session);
+        Zelcor::Setting::Settings::setRunMode(runMode);
+        Utils::CallSettingsToolbarHelper* helper = uiData->getCallSettingsToolbarHelper();
+        QVERIFY(helper);
+        // No call services: at most the audio device.
+        for (MenuItem* entry : helper->menuModel()->getMenuItems()) {
+            QVERIFY(entry->isSeparator() || entry->getMenuModel());
+            QVERIFY2(contains(menuBar(*uiData), entry), qPrintable(entry->getText()));
+        }
+        QVERIFY(m_Log->records(QStringLiteral("AppLogger")).filter(QStringLiteral("commsUiData failed")).isEmpty());
+    }
+
     // Close asks the session's UI data once per click however often the session's window
     // changed; without a window the window entries are off. Call Security needs a call.
     void windowEntriesAndCallSecurity()
@@ -228,6 +272,16 @@ private slots:
         QVERIFY(!close->isEnabled());
         QVERIFY(!onTop->isEnabled());
         QVERIFY(!onTop->isVisible());
+
+        // A window that refuses to stay on top leaves the entry's mark as it was.
+        {
+            RefusingWindow refusing(nullptr, uiData.get(), nullptr, nullptr, false, nullptr, nullptr);
+            handler->setWindow(&refusing);
+            QVERIFY(onTop->isVisible() && onTop->isEnabled() && !onTop->isChecked());
+            onTop->trigger();
+            QVERIFY(!onTop->isChecked());
+            handler->setWindow(nullptr);
+        }
 
         auto* security = qobject_cast<MenuItem*>(handler->getMenuItem(MenuId::ECallSecurity));
         QVERIFY(security);

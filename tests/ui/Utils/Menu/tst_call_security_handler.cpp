@@ -44,7 +44,7 @@ private slots:
     void cleanupTestCase() { m_Log.reset(); }
 
     // The entries stand in model order with the current classification checked; a new current one
-    // moves the check on the same entries. A name with "&" is kept as it is, shown and sent back.
+    // moves the check on the same entries. A name with "&" shows its "&" and is sent back as it is.
     void entriesFollowTheModel()
     {
         CallClassificationsModel model;
@@ -53,17 +53,17 @@ private slots:
         QVERIFY(model.setCurrent("R&D only"));
         MenuModel menu(nullptr, -1);
         new CallSecurityHandler(&menu, &model, &menu);
-        QCOMPARE(entries(menu), QStringList({ "Public", "[R&D only]", "Secret" }));
+        QCOMPARE(entries(menu), QStringList({ "Public", "[R&&D only]", "Secret" }));
         QCOMPARE(menu.getItemAt(1)->data().toString(), QStringLiteral("R&D only"));
 
         const QList<MenuItem*> before = menu.getMenuItems();
         QVERIFY(model.setCurrent("Secret"));
-        QCOMPARE(entries(menu), QStringList({ "Public", "R&D only", "[Secret]" }));
+        QCOMPARE(entries(menu), QStringList({ "Public", "R&&D only", "[Secret]" }));
         QCOMPARE(menu.getMenuItems(), before);
 
         // A classification the model does not hold changes nothing.
         QVERIFY(!model.setCurrent("Top"));
-        QCOMPARE(entries(menu), QStringList({ "Public", "R&D only", "[Secret]" }));
+        QCOMPARE(entries(menu), QStringList({ "Public", "R&&D only", "[Secret]" }));
     }
 
     // A reset, and rows inserted or removed without one, make the entries again; an empty model

@@ -23,10 +23,13 @@
 #include "zelcor/models/timeline.h"
 #include "zelcor/models/timeline_entry_voice_mail.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/sessions/sub_session.h"
+#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/recorder.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -354,6 +357,32 @@ private slots:
             configure->trigger();
             QCOMPARE(opened.count(), 1);
         }
+    }
+
+    // The my-room button's popup ends with Add Room, on only while chat is connected; the
+    // my-room row's popup has none.
+    void myRoomButtonPopupOffersAddRoom()
+    {
+        Zelcor::Configuration::Config* config = session()->config();
+        const QVariant projectRoomsBefore = config->value(Ids::ProjectRoomsEnabled);
+        const QVariant creationBefore = config->value(Ids::RoomCreationEnabled);
+        config->setValue(Ids::ProjectRoomsEnabled, true);
+        config->setValue(Ids::RoomCreationEnabled, true);
+        auto restore = qScopeGuard([&]() {
+            config->setValue(Ids::ProjectRoomsEnabled, projectRoomsBefore);
+            config->setValue(Ids::RoomCreationEnabled, creationBefore);
+        });
+        m_Handler->showMyRoomMenu(false);
+        QVERIFY(!menuEntry(last(), QStringLiteral("Add Room")));
+        m_Handler->showMyRoomMenu(true);
+        QCOMPARE(menuEntries(last()).last(), QStringLiteral("Add Room"));
+        auto* xmpp = static_cast<Zelcor::Sessions::SubSession*>(session()->getXmppSession());
+        QVERIFY(xmpp);
+        const auto state = xmpp->getState();
+        xmpp->setState(Zelcor::Sessions::SubSession::Connecting);
+        m_Handler->showMyRoomMenu(true);
+        xmpp->setState(state);
+        QVERIFY(!menuEntry(last(), QStringLiteral("Add Room"))->isEnabled());
     }
 
     void mixedSelectionGetsTheMixedPopup()

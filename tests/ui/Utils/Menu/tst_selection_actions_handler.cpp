@@ -1,7 +1,8 @@
 // The main window's Contacts menu over the demo account: the label names the selection, the
 // contact actions follow the selected contacts (the call's number sub-menu, Delete Contacts, the
-// group sub-menus), an active communication switches them off, and the own contact or another
-// window leave the bindings as they should.
+// group sub-menus), a chat of the history with several members keeps its actions but not the
+// group sub-menus and Delete Contacts, an active communication switches them off, and the own
+// contact or another window leave the bindings as they should.
 
 #include "bare_menu_actions.h"
 #include "session_fixture.h"
@@ -19,6 +20,7 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/models/timeline_entry_chat.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <QtTest>
@@ -149,6 +151,37 @@ private slots:
             (bruno->isInGroup(group->getId()) ? member : other) << group->getName();
         QCOMPARE(entryTexts(m_Store->menuItem(MenuId::ERemoveFromGroup)), member);
         QCOMPARE(entryTexts(m_Store->menuItem(MenuId::EAddToGroup)), other);
+    }
+
+    // A chat of the history is no plain contact: with its two members selected, the group
+    // sub-menus and Delete Contacts hide, while the chat's own actions stay.
+    void chatEntryWithMembersKeepsItsActionsOnly()
+    {
+        Zelcor::Models::TimelineEntryChat chat;
+        chat.setContacts(session()->contactsManager());
+        Zelcor::Models::TimelineEntryDetails details;
+        details.id = QStringLiteral("chat:900");
+        details.address = contact(QStringLiteral("bruno.keller"))->jid();
+        details.peerId = QStringLiteral("bruno.keller");
+        details.memberIds = QStringList { QStringLiteral("bruno.keller"), QStringLiteral("alice.martin") };
+        chat.setDetails(details);
+        QCOMPARE(chat.getContacts().size(), 2);
+        QCOMPARE(
+            Utils::ContactActionsHandler::getContext(&chat).type, int(Utils::ContactActionsHandler::EChatParticipants));
+        QCOMPARE(Utils::ContactActionsHandler::getContext(&chat).contacts.size(), 2);
+
+        m_Contacts->addSource(&chat);
+        QVERIFY(!m_Store->menuItem(MenuId::EAddToGroup)->isVisible());
+        QVERIFY(!m_Store->menuItem(MenuId::ERemoveFromGroup)->isVisible());
+        QVERIFY(!m_Store->menuItem(ActionId::EDeleteContacts)->isVisible());
+        QVERIFY(m_Store->menuItem(Action::Chat)->isVisible());
+
+        // The same two people as contacts: the group menus and Delete Contacts come back.
+        m_Contacts->reset();
+        m_Contacts->addSource(contact(QStringLiteral("bruno.keller")));
+        m_Contacts->addSource(contact(QStringLiteral("alice.martin")));
+        QVERIFY(m_Store->menuItem(MenuId::EAddToGroup)->isVisible());
+        QVERIFY(m_Store->menuItem(ActionId::EDeleteContacts)->isVisible());
     }
 
     // A selected active communication switches every contact action off; deselected, they return.

@@ -24,6 +24,9 @@
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
+#include "zelcor/controllers/comms_session_controller.h"
+#include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/models/timeline.h"
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/simulation/recorder.h"
@@ -117,6 +120,39 @@ private slots:
         QVERIFY(!first);
         QCOMPARE(opened.count(), 2);
         QVERIFY(TestSupport::shownEntries(window()->menuModel()).contains(QStringLiteral("New Contact")));
+    }
+
+    // The call controls' More button opens the active communications' popup of their call,
+    // without the entries the controls have as buttons; it shows in the window of the controls.
+    void callControlsOpenTheirCallsPopup()
+    {
+        Zelcor::Controllers::CommsSessionController* comms = m_Fixture->session()->commsSessionController();
+        QVERIFY(comms->createCall(QStringLiteral("+15550100"), 4));
+        QTRY_COMPARE(comms->commsList().size(), 1);
+        Zelcor::Controllers::CommunicationSession* call = comms->commsList().first();
+        QTRY_VERIFY(call->getCall() && call->getCall()->getCallState() == Zelcor::MediaEngine::CallBasePtr::InACall);
+        QCOMPARE(window()->property("callMenuHandler").value<QObject*>(), static_cast<QObject*>(handler()));
+
+        QSignalSpy opened(window(), &QML::Window::openQmlMenu);
+        window()->showCallMoreMenu(call);
+        QCOMPARE(opened.count(), 1);
+        const QStringList entries = TestSupport::shownEntries(window()->menuModel());
+        QVERIFY2(!entries.contains(QStringLiteral("End Call")), qPrintable(entries.join('|')));
+        QVERIFY(!entries.contains(QStringLiteral("&Hold Call")));
+        const bool transferOnButton = m_Fixture->session()->config()->value(Ids::TransferButtonEnabled).toBool();
+        QCOMPARE(entries.contains(QStringLiteral("Transfer to>")) || entries.contains(QStringLiteral("Transfer to")),
+            !transferOnButton);
+        QCOMPARE(handler()->getButtonEnabled(5), transferOnButton);
+
+        // From another window's controls, the transfer popup (the new transfer, as there is no
+        // other communication) shows there.
+        TestSupport::QmlTestWindow other;
+        QSignalSpy otherOpened(&other, &QML::Window::openQmlMenu);
+        window()->showCallTransferMenu(call, &other);
+        QCOMPARE(otherOpened.count(), 1);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!TestSupport::shownEntries(other.menuModel()).isEmpty());
+        call->getCall()->close();
     }
 
     // Row 3: a communication started from a popup empties the search.

@@ -238,7 +238,11 @@ void CommunicationsWindowMenuActions::addAlwaysOnTopAction(QML::Window* commsWin
     removeAlwaysOnTopAction();
     auto* action = new QAction(this);
     action->setCheckable(true);
-    CHECKED_CONNECT(action, &QAction::triggered, commsWindow, &QML::Window::setAlwaysOnTop);
+    // The action flipped its own mark before it asked: a window that refused shows its old state.
+    CHECKED_CONNECT(action, &QAction::triggered, commsWindow, [commsWindow, action](bool onTop) {
+        commsWindow->setAlwaysOnTop(onTop);
+        action->setChecked(commsWindow->isAlwaysOnTop());
+    });
     CHECKED_CONNECT(commsWindow, &QML::Window::alwaysOnTopChanged, action, &QAction::setChecked);
     action->setChecked(commsWindow->isAlwaysOnTop());
     m_Actions.insert(ActionAlwaysOnTop, action);

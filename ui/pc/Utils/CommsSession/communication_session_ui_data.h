@@ -86,6 +86,7 @@ namespace Menu {
 class MenuItem;
 class MenuModel;
 } // namespace Menu
+class CallSettingsToolbarHelper;
 class MenuBarHandler;
 class OstrelUrlLoader;
 class ParticipantSelectionHandler;
@@ -182,6 +183,9 @@ public:
     // The actions that act on the session (end, hold, transfer, ...); null without a session manager.
     Actions::CommunicationsWindowMenuActions* getMenuActions() const { return m_MenuActions; }
     MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
+    // The live-meeting variant's call-settings helper (the audio-device entry of the window's
+    // menu bar); null in the other variants and where the session's toolbar is switched off.
+    CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
     // The participant hover card, made on first use (null without a provider factory).
     QML::ContactMouseOver* getContactMouseOver() { return m_ParticipantMenus->contactMouseOver(); }
     Q_INVOKABLE void hideParticipantMouseOver() { m_ParticipantMenus->hideParticipantMouseOver(); }
@@ -530,6 +534,7 @@ private:
     void connectOstrelPane();
     void createMenuActionsAndHandler();
     void createMenuBarHandler();
+    void createCallSettingsToolbarHelper();
     QObject* menuBarHandlerObject() const;
     void connectCommSessionSignals();
     void connectSessionStateSignals();
@@ -583,6 +588,7 @@ private:
     SessionParticipantMenus* m_ParticipantMenus;
     Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
     MenuBarHandler* m_MenuBarHandler = nullptr;
+    CallSettingsToolbarHelper* m_CallSettingsToolbarHelper = nullptr;
     CommsUIDefs::CommsUIState m_CommsUIState = CommsUIDefs::CommsNone;
     int m_RightPaneWidth = DefaultRightPaneWidth;
     bool m_InfoPaneVisible = false;

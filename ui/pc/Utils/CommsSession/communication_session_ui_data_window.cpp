@@ -6,11 +6,14 @@
 #include "Providers/provider_factory.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/CommsSession/communication_session_ui_helper.h"
+#include "Utils/Menu/call_settings_toolbar_helper.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/Menu/menu_bar_layout_filter.h"
 #include "Utils/app_logging.h"
 #include "application.h"
+#include "zelcor/configuration/config.h"
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -20,6 +23,7 @@ namespace Utils {
 
 void CommunicationSessionUiData::createMenuBarHandler()
 {
+    createCallSettingsToolbarHelper();
     const auto* application = Application::current();
     MenuBarLayout layout(Zelcor::Setting::Settings::isLiveMeetingVariant() ? MenuBar::WindowContext::ELMCommsWindow
                                                                            : MenuBar::WindowContext::ECommsWindow);
@@ -28,6 +32,17 @@ void CommunicationSessionUiData::createMenuBarHandler()
         = new MenuBarHandler(layout, m_SessionManager, application ? application->getMenuActionProvider() : nullptr,
             m_ProvidersFactory, m_MenuActions, getParticipantActions(), m_TextFieldActionsHandler, getWindow(), this);
     m_MenuBarHandler->createActions();
+}
+
+void CommunicationSessionUiData::createCallSettingsToolbarHelper()
+{
+    // The guest of a meeting has no call services; its menu bar offers the audio device alone.
+    const Zelcor::Configuration::Config* config = m_Session ? m_Session->getConfig() : nullptr;
+    if (!Zelcor::Setting::Settings::isLiveMeetingVariant() || !config
+        || !config->value(Zelcor::Configuration::Ids::CallSettingsToolbarEnabled).toBool())
+        return;
+    m_CallSettingsToolbarHelper
+        = new CallSettingsToolbarHelper(m_ProvidersFactory ? m_ProvidersFactory->getMediaAudioHelper() : nullptr, this);
 }
 
 QObject* CommunicationSessionUiData::menuBarHandlerObject() const

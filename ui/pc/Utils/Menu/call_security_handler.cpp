@@ -1,5 +1,6 @@
 #include "Utils/Menu/call_security_handler.h"
 
+#include "Utils/Menu/actions_helper.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
@@ -42,7 +43,8 @@ void CallSecurityHandler::onModelChanged()
         const bool checked = index.data(CheckedRole).toBool();
         LOG_INFO << classification << " / is checked: " << checked;
         Menu::MenuItem* entry = m_Menu->createMenuItem(QString());
-        entry->setText(classification);
+        // The server's text, shown as it is; the data keeps it as the server sends it back.
+        entry->setText(ActionsHelper::literalMenuText(classification));
         entry->setData(classification);
         entry->setCheckable(true);
         entry->setChecked(checked);
@@ -64,7 +66,7 @@ void CallSecurityHandler::onDataChanged()
         const QModelIndex index = m_Model->index(row, 0);
         // A row may also be renamed in place, as after an insertion without a reset.
         const QString classification = index.data(Qt::DisplayRole).toString();
-        entry->setText(classification);
+        entry->setText(ActionsHelper::literalMenuText(classification));
         entry->setData(classification);
         entry->setChecked(index.data(CheckedRole).toBool());
     }

@@ -1,6 +1,7 @@
 #include "Utils/Menu/call_settings_toolbar_helper.h"
 
 #include "Providers/toggle_audio_device_menu_helper.h"
+#include "Utils/Menu/actions_helper.h"
 #include "Utils/Menu/aggregation_enabler.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_item.h"
@@ -428,7 +429,8 @@ void CallSettingsToolbarHelper::rebuildHalvaneAnywhereMenu()
                 text = location->getDescription().isEmpty()
                     ? location->getPhoneNumber()
                     : tr("%1 (%2)").arg(location->getDescription(), location->getPhoneNumber());
-            Menu::MenuItem* item = createEntry(menu, text);
+            // The location's texts are the user's own: an "&" in them is shown as it is.
+            Menu::MenuItem* item = createEntry(menu, ActionsHelper::literalMenuText(text));
             item->setCheckable(true);
             item->setChecked(location->getActive());
             item->setData(QVariant::fromValue<QObject*>(location));
@@ -492,7 +494,7 @@ void CallSettingsToolbarHelper::rebuildSimultaneousRingingMenu()
                 = objectAt<Zelcor::Controllers::SimultaneousRingDetail>(numbers, row, simultaneousRingDetailRole);
             if (!detail || detail->getPhoneNumber().isEmpty())
                 continue;
-            Menu::MenuItem* item = createEntry(menu, detail->getPhoneNumber());
+            Menu::MenuItem* item = createEntry(menu, ActionsHelper::literalMenuText(detail->getPhoneNumber()));
             voteEnabled(item, false);
             item->setData(QVariant::fromValue<QObject*>(detail));
             menu->addMenuItem(item, -1);

@@ -18,6 +18,7 @@
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/models/timeline_entry.h"
+#include "zelcor/models/timeline_entry_chat.h"
 #include "zelcor/services/xmpp/xmpp_jid_validator.h"
 
 #include <QAction>
@@ -200,6 +201,14 @@ ContactActionsHandler::ContactContext ContactActionsHandler::getContext(QObject*
         context.contacts.append(contact);
     } else if (auto* participant = qobject_cast<Zelcor::Data::CommsSessionParticipant*>(source)) {
         context.contacts.append(participant->getContact());
+    } else if (auto* chat = qobject_cast<Zelcor::Models::TimelineEntryChat*>(source)) {
+        // The people of a chat: its members' stored contacts, the user's own left out.
+        context.type = EChatParticipants;
+        for (const Zelcor::Utils::SharedPointer<IContact>& contact : chat->getContacts()) {
+            ASSERT_CONTINUE(!contact.isNull());
+            if (contact->id() != 0)
+                context.contacts.append(contact.data());
+        }
     } else if (auto* entry = qobject_cast<Zelcor::Models::TimelineEntry*>(source)) {
         if (IContact* contact = entry->getContact().data())
             context.contacts.append(contact);

@@ -1,5 +1,6 @@
 #include "Utils/Menu/executive_handler_base.h"
 
+#include "Utils/Menu/actions_helper.h"
 #include "Utils/Menu/menu_action_store.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
@@ -7,7 +8,6 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/models/contact_roles.h"
 #include "zelcor/utils/property_notifier.h"
-#include "zelcor/utils/property_setter.h"
 
 #include <QAbstractItemModel>
 
@@ -58,10 +58,14 @@ void ExecutiveHandlerBase::onRowsInserted(const QModelIndex& parent, int start, 
         auto* contact = qobject_cast<Zelcor::Contacts::IContact*>(object);
         Menu::MenuItem* item = contact ? createMenuItem(contact, row) : nullptr;
         if (item) {
-            // The entry reads the executive's name as it changes.
+            // The entry reads the executive's name as it changes; an "&" in it is shown as it is.
             auto* notifier = new Zelcor::Utils::PropertyNotifier(contact, "name", QMetaType::QString, item);
-            new Zelcor::Utils::PropertySetter(item, "text", notifier);
-            LOG_DEBUG << "Adding ( " << static_cast<const void*>(item) << ") text: " << item->text();
+            item->setText(ActionsHelper::literalMenuText(notifier->getAsString()));
+            CHECKED_CONNECT(notifier,
+                static_cast<void (Zelcor::Utils::PropertyNotifier::*)(const QString&)>(
+                    &Zelcor::Utils::PropertyNotifier::changed),
+                item, [item](const QString& name) { item->setText(ActionsHelper::literalMenuText(name)); });
+            LOG_DEBUG << "Adding ( " << static_cast<const void*>(item) << ") row: " << row;
         }
         m_Entries.insert(qBound(0, row, m_Entries.size()), Entry(contact, item));
     }
@@ -81,8 +85,7 @@ void ExecutiveHandlerBase::onRowsRemoved(const QModelIndex& parent, int start, i
             entry.first->disconnect(this);
         if (!entry.second)
             continue; // a row that had no entry
-        LOG_DEBUG << "Removing ( " << static_cast<const void*>(entry.second.data())
-                  << ") text: " << entry.second->text();
+        LOG_DEBUG << "Removing ( " << static_cast<const void*>(entry.second.data()) << ")";
         if (m_Menu)
             m_Menu->removeMenuItem(entry.second.data());
     }

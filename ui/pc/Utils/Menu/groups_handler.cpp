@@ -6,8 +6,6 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
 #include "zelcor/contacts/igroup.h"
-#include "zelcor/utils/property_notifier.h"
-#include "zelcor/utils/property_setter.h"
 
 #include <QAction>
 #include <QEvent>
@@ -74,10 +72,13 @@ void GroupsHandler::onGroupAdded(IGroup* group)
     m_Groups.insert(index, Shown { group, group->getId() });
     Menu::MenuItem* item = m_Menu->createMenuItem(QString());
     m_Menu->addMenuItem(item, index);
-    auto* name = new Zelcor::Utils::PropertyNotifier(group, "name", QMetaType::QString, item);
-    new Zelcor::Utils::PropertySetter(item, "text", name);
+    // The name is the user's own text: an "&" in it is shown, not taken as a mnemonic.
+    item->setText(ActionsHelper::literalMenuText(group->name()));
+    CHECKED_CONNECT(group, &IGroup::nameChanged, item,
+        [item](const QString& name) { item->setText(ActionsHelper::literalMenuText(name)); });
     updateThisAndNeighbourGroups({ index }, false);
-    LOG_DEBUG << "added ( " << static_cast<const void*>(group) << " ) with name: " << group->getName();
+    // The name is personal data: the log names the group by its id only.
+    LOG_DEBUG << "added ( " << static_cast<const void*>(group) << " ) with id: " << group->getId();
 }
 
 void GroupsHandler::onGroupRemoved(int groupId)

@@ -67,19 +67,24 @@ void addActionEntry(Menu::MenuModel* model, QAction* action, int row)
     model->addMenuItem(item, row);
 }
 
-void populateCallSettings(QML::MainWindow* mainWindow, Menu::MenuModel* menu)
+// The live-meeting variant's communication windows have a light helper of their own; the other
+// windows take the main window's.
+void populateCallSettings(QML::MainWindow* mainWindow, CommunicationSessionUiData* commsUiData, Menu::MenuModel* menu)
 {
-    // The live-meeting variant's communication windows have a light helper of their own, which
-    // their UI data does not offer yet: only the main window's helper fills the group.
+    CallSettingsToolbarHelper* callSettings = nullptr;
     if (Zelcor::Setting::Settings::isLiveMeetingVariant()) {
-        LOG_ERROR << "commsUiData failed. break with failed assertion";
-        return;
+        if (!commsUiData) {
+            LOG_ERROR << "commsUiData failed. break with failed assertion";
+            return;
+        }
+        callSettings = commsUiData->getCallSettingsToolbarHelper();
+    } else {
+        if (!mainWindow) {
+            LOG_ERROR << "mainWindow failed. break with failed assertion";
+            return;
+        }
+        callSettings = mainWindow->getCallSettingsToolbarHelper();
     }
-    if (!mainWindow) {
-        LOG_ERROR << "mainWindow failed. break with failed assertion";
-        return;
-    }
-    CallSettingsToolbarHelper* callSettings = mainWindow->getCallSettingsToolbarHelper();
     if (!callSettings) {
         LOG_ERROR << "callSettings failed. break with failed assertion";
         return;
@@ -159,7 +164,7 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
         populateExecutives(menu, layoutItem.getId() == ActionGroupId::ETransferToExecutive);
         break;
     case ActionGroupId::ECallSettings:
-        populateCallSettings(getMainWindow(), menu);
+        populateCallSettings(getMainWindow(), getCommsUiData(), menu);
         break;
     case ActionGroupId::EGroups:
         new GroupsHandler(menu, getContactsManager(), getProvidersFactory(), menu);

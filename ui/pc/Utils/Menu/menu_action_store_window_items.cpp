@@ -19,6 +19,7 @@
 #include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/sessions/session_manager_base.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -108,7 +109,14 @@ void MenuActionStore::connectWindowMenuItem(Menu::MenuItem* menuItem, MenuBar::A
         if (!visible || !qmlWnd)
             break;
         menuItem->setChecked(qmlWnd->isAlwaysOnTop());
-        CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, qmlWnd, &QML::Window::setAlwaysOnTop);
+        // The entry flipped its own mark before it asked: the window's answer decides, so a
+        // window that refused shows its old state again.
+        QPointer<Menu::MenuItem> item = menuItem;
+        CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, qmlWnd, [qmlWnd, item](bool onTop) {
+            qmlWnd->setAlwaysOnTop(onTop);
+            if (item)
+                item->setChecked(qmlWnd->isAlwaysOnTop());
+        });
         CHECKED_CONNECT(qmlWnd, &QML::Window::alwaysOnTopChanged, menuItem, &Menu::MenuItem::setChecked);
         break;
     }

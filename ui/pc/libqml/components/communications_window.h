@@ -38,6 +38,9 @@ class CommunicationsWindow : public Window
     Q_OBJECT
     Q_PROPERTY(QAbstractItemModel* tabbedCommunicationsModel READ tabbedCommunicationsModel CONSTANT)
     Q_PROPERTY(QObject* configXml READ configXml CONSTANT)
+    // The main window's menu handler, whose popups and buttons the call controls use; null
+    // without a main window.
+    Q_PROPERTY(QObject* callMenuHandler READ callMenuHandler CONSTANT)
 public:
     // The alert bit of a share that became active in the window: the window opens maximised.
     static constexpr int ShareActivationAlert = 4;
@@ -68,6 +71,11 @@ public:
     // The help page of a session whose context is sessionContext while its contact card is in
     // cardMode (a Zelcor::Utils::ContactCardModes::Mode).
     static QString contactCardHelpContext(const QString& sessionContext, int cardMode);
+
+    QObject* callMenuHandler() const;
+    // The popups of a call's More and transfer buttons, shown in this window.
+    Q_INVOKABLE void showCallMoreMenu(QObject* session);
+    Q_INVOKABLE void showCallTransferMenu(QObject* session);
 
     static QUrl sceneUrl();
     // Tests load a document of their own in place of the window's.

@@ -85,6 +85,9 @@ namespace Contacts {
 class IContact;
 class IGroup;
 } // namespace Contacts
+namespace Controllers {
+class CommunicationSession;
+}
 namespace Models {
 class ActiveCommsFilter;
 class ChatRoomsFilter;
@@ -145,6 +148,8 @@ class MainWindow : public Window
     Q_PROPERTY(QAbstractItemModel* communicationsModel READ communicationsModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* tabbedCommunicationsModel READ tabbedCommunicationsModel CONSTANT)
     Q_PROPERTY(QObject* callSettingsToolbarHelper READ callSettingsToolbarHelperObject CONSTANT)
+    // The menu handler whose popups and buttons the call controls use (Utils::MenuHandler).
+    Q_PROPERTY(QObject* callMenuHandler READ callMenuHandler CONSTANT)
     Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper CONSTANT)
     Q_PROPERTY(QObject* configXml READ configXml CONSTANT)
     Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
@@ -285,6 +290,13 @@ public:
     Q_INVOKABLE int getMinimumHeight() const { return m_Geometry->minimumHeight(); }
     // The application's actions menu at a point of the scene (main_window_actions_menu.cpp).
     Q_INVOKABLE void showActionsMenu(int x, int y);
+    // The popups of a call's More and transfer buttons (main_window_call_popups.cpp); the forms
+    // with a window show them in that window.
+    QObject* callMenuHandler() const;
+    Q_INVOKABLE void showCallMoreMenu(QObject* session);
+    Q_INVOKABLE void showCallTransferMenu(QObject* session);
+    void showCallMoreMenu(Zelcor::Controllers::CommunicationSession* session, Window* shownIn);
+    void showCallTransferMenu(Zelcor::Controllers::CommunicationSession* session, Window* shownIn);
 
 signals:
     void keloLinkClicked(const QString& link);
@@ -483,6 +495,9 @@ private:
     void createOstrelLoader();
     void addDebugShortcuts();
 
+    int rowOfSession(const Zelcor::Controllers::CommunicationSession* session) const;
+    // Runs show, whose popup opens in shownIn rather than here.
+    void showIn(Window* shownIn, const std::function<void()>& show);
     bool invokeSceneFunction(const char* name);
     Zelcor::Sessions::SessionManagerBase* session() const;
     const Zelcor::Configuration::Config* clientConfig() const;

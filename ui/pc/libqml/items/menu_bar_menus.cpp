@@ -25,4 +25,10 @@ int MenuBarMenus::append(QObject* menuBar, const QVariantList& menus) const
     return appended;
 }
 
+void MenuBarMenus::refresh(QObject* menuBar) const
+{
+    if (menuBar && !menuBar->signalsBlocked())
+        QMetaObject::invokeMethod(menuBar, "menusChanged");
+}
+
 } // namespace QML

@@ -17,6 +17,9 @@ public:
     // Appends the menus, in order, to the menu list of menuBar and returns how many it took. The
     // bar hears of them once: it makes its row of titles again for each change of its list.
     Q_INVOKABLE int append(QObject* menuBar, const QVariantList& menus) const;
+    // Has the bar make its row of titles again, so that it reads the menus' titles of now: the
+    // bar takes each title's mnemonic when it makes the title's place.
+    Q_INVOKABLE void refresh(QObject* menuBar) const;
 };
 
 } // namespace QML

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace Zelcor {
 namespace Contacts {
@@ -28,6 +29,7 @@ struct TimelineEntryDetails
     QDateTime time; // UTC
     int durationSeconds = 0;
     QString text; // the last message of a chat
+    QStringList memberIds; // the directory ids of the other members of a chat with several people
 };
 
 class TimelineEntry : public Actions::Source
@@ -77,6 +79,9 @@ public slots:
 signals:
     void changed();
     void seenRequested();
+
+protected:
+    const Utils::SharedPointer<Contacts::Contacts>& contacts() const { return m_Contacts; }
 
 private:
     int m_Type;

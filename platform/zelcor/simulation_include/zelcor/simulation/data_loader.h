@@ -22,9 +22,9 @@
 //   accountData   by user name: {groups [{id, name}], contacts [{id, directoryId | displayName, ...,
 //                 groups [ids], favourite}], history [{id, kind "call"|"chat", direction
 //                 "incoming"|"outgoing", peer, address, time, durationSeconds, missed, video, seen,
-//                 text}], chatMessages [{id, peer (required), direction, text (required), time
-//                 (required), read}], presenceRequests [{from (a directory user) | jid, displayName,
-//                 text, time}], voicemail [{id, from, number, time, durationSeconds, video, fax,
+//                 text, members [directory ids of a chat with several people]}], chatMessages [{id, peer (required),
+//                 direction, text (required), time (required), read}], presenceRequests [{from (a directory user) |
+//                 jid, displayName, text, time}], voicemail [{id, from, number, time, durationSeconds, video, fax,
 //                 read}], rooms [{id, name, subject, owner, members, persistent, membersOnly, public,
 //                 maxHistoryFetch, password}], callServices [{type 1-12, active, forwardTo,
 //                 remoteOfficeNumber, rings, alertAll, doNotRingWhenBusy, locations [{number,

@@ -159,6 +159,7 @@ struct HistoryEntry
     bool video = false;
     bool seen = true;
     QString text; // last message of a chat entry
+    QStringList memberIds; // directory ids of the other members of a chat with several people
 };
 
 // One message of a one-to-one chat.

@@ -66,6 +66,7 @@ const Table<HistoryEntry>& historyTable()
             flag("video", &HistoryEntry::video),
             flag("seen", &HistoryEntry::seen),
             text("text", &HistoryEntry::text),
+            userIds("members", &HistoryEntry::memberIds),
         },
         [](Reading& reading, const QJsonObject&, const QString& path, HistoryEntry& entry) {
             if (entry.peerId.isEmpty() && entry.address.isEmpty())

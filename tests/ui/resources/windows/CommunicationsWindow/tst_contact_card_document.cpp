@@ -1,9 +1,14 @@
 // The contact card's document over a card of the signed-in demo account, as a user meets it:
-// adding a contact by typing and saving, and the user's own card without editing.
+// adding a contact by typing and saving, the menu bar's "Add to Contacts" that follows the card,
+// and the user's own card without editing.
 
 #include "Models/field_data.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/contactcard_data.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "message_boxes.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
@@ -104,6 +109,34 @@ private slots:
         Zelcor::Contacts::IContact* added = nullptr;
         QTRY_VERIFY((added = contacts()->getContactByJid(QStringLiteral("olaf.rask@elsewhere.test")).data()));
         QTRY_VERIFY(added->isInGroup(group->getId()));
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // "Add to Contacts" shows while the card adds a contact and is enabled once it has a name,
+    // an IM Address or a number to add.
+    void addContactEntryFollowsTheCard()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QObject owner;
+        Utils::MenuBarHandler store(
+            Utils::MenuBarLayout(Utils::MenuBar::WindowContext::ECommsWindow), nullptr, nullptr, &owner);
+        store.createActions();
+        auto* addContact
+            = qobject_cast<Utils::Menu::MenuItem*>(store.getMenuItem(Utils::MenuBar::ActionId::EAddContact));
+        QVERIFY(addContact);
+        m_Window->rootObject()->setProperty("menuStore", QVariant::fromValue<QObject*>(&store));
+        showCard(nullptr, Mode::AddMode);
+        QVERIFY(addContact->isVisible());
+        QVERIFY(!addContact->isEnabled());
+        typeInto(FieldData::MobilePhoneField, QStringLiteral("+15550177"));
+        QTRY_VERIFY(addContact->isEnabled());
+
+        Zelcor::Contacts::IContact* stored = contacts()->contactList().value(1);
+        QVERIFY(stored);
+        showCard(stored, Mode::ViewMode);
+        QVERIFY(!addContact->isVisible());
+        QVERIFY(!addContact->isEnabled());
+        m_Window->rootObject()->setProperty("menuStore", QVariant::fromValue<QObject*>(nullptr));
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -1,5 +1,5 @@
 // A session's page in its communications window during a call of the demo account, as a user
-// meets it: the call line, the call menu and what its entries open, the side panes, the recording
+// meets it: the call line, the transfer entry and the pane it opens, the side panes, the recording
 // indicator, a failed conference control request and the contact card in the info pane.
 
 #include "created_sessions.h"
@@ -21,7 +21,7 @@
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
-#include <QQmlListReference>
+#include <QAction>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QtTest>
@@ -36,26 +36,6 @@ namespace {
 QString textOf(QQuickItem* item)
 {
     return item ? item->property("text").toString() : QString();
-}
-
-// The entries of a menu made by the page (QtQuick Controls menu items), by their texts.
-QStringList menuTexts(QObject* menu)
-{
-    QStringList texts;
-    QQmlListReference items(menu, "items");
-    for (int i = 0; i < items.count(); ++i)
-        texts.append(items.at(i)->property("text").toString().remove(QLatin1Char('&')));
-    return texts;
-}
-
-QObject* menuEntry(QObject* menu, const QString& text)
-{
-    QQmlListReference items(menu, "items");
-    for (int i = 0; i < items.count(); ++i) {
-        if (items.at(i)->property("text").toString().remove(QLatin1Char('&')) == text)
-            return items.at(i);
-    }
-    return nullptr;
 }
 
 // The shown result row of the side pane's search that names that contact.
@@ -114,20 +94,20 @@ private slots:
         QVERIFY(textOf(TestSupport::findItem(bar, QStringLiteral("callStateText")))
                     .contains(QRegularExpression(QStringLiteral("^Call Active +\\d+:\\d\\d$"))));
 
+        // Without a main window there is no menu handler: no popup, no action buttons.
+        QQuickItem* more = TestSupport::findItem(bar, QStringLiteral("callMenuButton"));
+        QVERIFY(more && !more->isEnabled());
+        QVERIFY(!TestSupport::findItem(bar, QStringLiteral("callActionButton5"))->isVisible());
+
         // Alone, the transfer entry has no sub-menu: it opens the transfer pane.
-        QVariant made;
-        QVERIFY(QMetaObject::invokeMethod(bar, "createCallMenu", Q_RETURN_ARG(QVariant, made)));
-        QObject* menu = made.value<QObject*>();
-        QVERIFY(menu);
-        const QStringList texts = menuTexts(menu);
-        QVERIFY2(texts.contains(QStringLiteral("Transfer to")), qPrintable(texts.join('|')));
-        QVERIFY(QMetaObject::invokeMethod(menuEntry(menu, QStringLiteral("Transfer to")), "trigger"));
+        auto* transfer = qobject_cast<QAction*>(m_UiData->getCallMenuAction(4));
+        QVERIFY(transfer);
+        transfer->trigger();
         QTRY_VERIFY(m_UiData->callTransferVisible());
         QQuickItem* pane = TestSupport::findItem(m_Window, QStringLiteral("callSidePane"));
         QVERIFY(pane && pane->isVisible());
         QCOMPARE(
             textOf(TestSupport::findItem(pane, QStringLiteral("callSidePaneTitle"))), QStringLiteral("Transfer Call"));
-        delete menu;
 
         // The add pane takes the transfer pane's place; a typed number is added to the call.
         m_UiData->addParticipantsTriggered();

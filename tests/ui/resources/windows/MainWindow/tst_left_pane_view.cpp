@@ -1,19 +1,30 @@
-// The main window's left pane: a button shows its tooltip while the pointer rests on it, and the
-// history buttons carry the count of missed chats, or of missed calls and unheard voicemails.
+// The main window's left pane: a button shows its tooltip while the pointer rests on it, the
+// history buttons carry the count of missed chats, or of missed calls and unheard voicemails, and
+// the settings button offers the call services on a right click, with an alert badge and a
+// tooltip line while one that keeps calls away is on.
 
+#include "../../../../platform/zelcor/services_session.h"
 #include "configured_session.h"
+#include "menu_model_entries.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
+#include "settle.h"
 
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/branded_image_provider.h"
+#include "Utils/Menu/call_settings_toolbar_helper.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "libqml/items/tooltip_view.h"
 #include "zelcor/configuration/config.h"
+#include "zelcor/services/call_settings_handler.h"
+#include "zelcor/services/call_settings_object.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -138,7 +149,79 @@ private slots:
         QCOMPARE(badgeText(LeftPaneButtonsModel::CallHistoryButton), QString());
     }
 
+    // Right-click on the settings button: the call services; turning one on that keeps calls away
+    // puts the badge on the button and a line under its tooltip.
+    void settingsButtonOffersTheCallServices()
+    {
+        Fixture::ServicesSession services;
+        Utils::CallSettingsToolbarHelper helper(services.session(), nullptr, nullptr);
+        QVERIFY(TestSupport::settle());
+        m_Window->rootObject()->setProperty("callSettings", QVariant::fromValue<QObject*>(&helper));
+        QQuickItem* settings = TestSupport::findItem(m_Window.get(), QStringLiteral("leftPaneSettingsButton"));
+        QVERIFY(settings && settings->isVisible());
+        QVERIFY(!isShown(settings, "callSettingsBadge"));
+
+        QSignalSpy opened(m_Window.get(), &QML::Window::openQmlMenu);
+        const QPoint centre = settings->mapToScene(QPointF(settings->width() / 2, settings->height() / 2)).toPoint();
+        QTest::mouseClick(m_Window.get(), Qt::RightButton, Qt::NoModifier, centre);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(m_Window->menuModel(), helper.menuModel());
+        const QStringList entries = TestSupport::shownEntries(helper.menuModel());
+        QVERIFY2(entries.contains(QStringLiteral("Do Not Disturb")), qPrintable(entries.join('|')));
+        QVERIFY(entries.contains(QStringLiteral("Call Forwarding>")));
+
+        Zelcor::Services::CallSettingsObject* dnd = services.session()->getCallSettingsHandler()->getCallSettingsObject(
+            Zelcor::Services::CallSettingsObject::DoNotDisturb);
+        QVERIFY(dnd && !dnd->getActive());
+        TestSupport::menuEntry(helper.menuModel(), QStringLiteral("Do Not Disturb"))->trigger();
+        QVERIFY(TestSupport::settle());
+        QVERIFY(dnd->getActive());
+        QTRY_VERIFY(isShown(settings, "callSettingsBadge"));
+
+        // Resting on the button again: its line, then one line per service on.
+        QTest::mouseMove(m_Window.get(), QPoint(centre.x(), 2));
+        QTest::mouseMove(m_Window.get(), centre);
+        QML::ToolTipView* view = QML::ToolTipView::instance();
+        QTRY_VERIFY(view->isVisible());
+        QQuickItem* label = TestSupport::findItem(view, QStringLiteral("toolTipLabel"));
+        QVERIFY(label);
+        const QStringList lines = label->property("text").toString().split('\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Options"));
+        QVERIFY2(lines.contains(QStringLiteral("Do Not Disturb enabled")), qPrintable(lines.join('|')));
+
+        dnd->setActive(false);
+        QVERIFY(TestSupport::settle());
+        QTRY_VERIFY(!isShown(settings, "callSettingsBadge"));
+        m_Window->rootObject()->setProperty("callSettings", QVariant::fromValue<QObject*>(nullptr));
+    }
+
+    // The my-room button shows with the room; a click joins it only while it can be joined, and
+    // a right click asks for its popup whatever the room's state.
+    void myRoomButtonJoinsWhileTheRoomCanBeJoined()
+    {
+        QObject* pane = m_Window->rootObject();
+        QQuickItem* myRoom = TestSupport::findItem(m_Window.get(), QStringLiteral("leftPaneMyRoomButton"));
+        QVERIFY(myRoom && !myRoom->isVisible());
+        pane->setProperty("myRoomShown", true);
+        QVERIFY(myRoom->isVisible());
+        QSignalSpy joined(pane, SIGNAL(myRoomClicked()));
+        QSignalSpy menu(pane, SIGNAL(myRoomMenuRequested()));
+        const QPoint centre = myRoom->mapToScene(QPointF(myRoom->width() / 2, myRoom->height() / 2)).toPoint();
+        QTest::mouseClick(m_Window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(joined.count(), 0);
+        QTest::mouseClick(m_Window.get(), Qt::RightButton, Qt::NoModifier, centre);
+        QCOMPARE(menu.count(), 1);
+        pane->setProperty("myRoomAvailable", true);
+        QTest::mouseClick(m_Window.get(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(joined.count(), 1);
+    }
+
 private:
+    static bool isShown(QQuickItem* parent, const char* name)
+    {
+        QQuickItem* item = TestSupport::findItem(parent, QString::fromLatin1(name));
+        return item && item->isVisible();
+    }
     QQuickItem* button(int type) const
     {
         return TestSupport::findItem(m_Window.get(), QStringLiteral("leftPaneButton%1_0").arg(type));

@@ -316,6 +316,7 @@ FocusScope {
                 anchors.fill: parent
                 visible: page.contactCardShown && sidePane.kind === 0
                 contactCardData: page.contactCardData
+                menuStore: page.uiData !== null ? page.uiData.menuBarHandler : null
             }
 
             // A call's side pane opens over the page without unloading it.

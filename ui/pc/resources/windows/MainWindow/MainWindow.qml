@@ -213,6 +213,11 @@ QControls.Window {
             anchors.bottom: parent.bottom
             buttons: rootWindow.leftpaneButtonsSorted
             badges: typeof badgeHandler !== "undefined" ? badgeHandler : null
+            callSettings: rootWindow.callSettingsToolbarHelper
+            myRoomShown: rootWindow.hasMyRoom
+            myRoomAvailable: myRoomEnabler.myRoomAvailable
+            onMyRoomClicked: rootWindow.startMyRoom("")
+            onMyRoomMenuRequested: menuHandler.showMyRoomMenu(true)
             currentType: mainRoot.viewOfButton.indexOf(mainRoot.view)
             currentIndex: mainRoot.view === "webButtonView" ? activeView.buttonIndex : 0
             onButtonClicked: mainRoot.showButtonView(buttonType, buttonIndex)
@@ -413,6 +418,11 @@ QControls.Window {
             mainRoot.previousCommunicationAreaWidth = rootWindow.communicationAreaWidth
             rootWindow.communicationAreaWidth = width
         }
+    }
+
+    // Open My Room of the menu bar, and the my-room button, follow the chat and the room.
+    QUtils.MyRoomEnabler {
+        id: myRoomEnabler
     }
 
     // One enabler per communication votes on that communication's menu entries, wherever the

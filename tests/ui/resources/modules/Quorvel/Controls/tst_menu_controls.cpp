@@ -77,10 +77,12 @@ private slots:
 
         QObject* bar = objectProperty(window.rootObject(), "menuBar");
         QVERIFY(bar);
-        QCOMPARE(ControlsTest::listCount(bar, "menus"), 20);
+        // The twenty menus and the overflow menu after them.
+        QCOMPARE(ControlsTest::listCount(bar, "menus"), 21);
+        QCOMPARE(ControlsTest::listAt(bar, "menus", 20), objectProperty(window.rootObject(), "overflowMenu"));
         for (int i = 0; i < 20; ++i) {
             QObject* menu = ControlsTest::listAt(bar, "menus", i);
-            QVERIFY(menu->property("visible").toBool());
+            QVERIFY(menu->property("shownInBar").toBool());
             QCOMPARE(menu->property("title").toString(), QStringLiteral("Menu %1").arg(i));
             QCOMPARE(entryTexts(menu), QStringList({ QStringLiteral("Entry 0"), QStringLiteral("Entry 1") }));
         }
@@ -100,7 +102,7 @@ private slots:
         bar = objectProperty(window.rootObject(), "menuBar");
         int shown = 0;
         for (int i = 0; i < ControlsTest::listCount(bar, "menus"); ++i)
-            shown += ControlsTest::listAt(bar, "menus", i)->property("visible").toBool() ? 1 : 0;
+            shown += ControlsTest::listAt(bar, "menus", i)->property("shownInBar").toBool() ? 1 : 0;
         QCOMPARE(shown, 20);
         QVERIFY_NO_QML_WARNINGS(guard);
     }
@@ -133,7 +135,8 @@ private slots:
     }
 
     // A window that holds its entries back (until its first frame) shows the titles of the
-    // model's menus only; once it lets them come, the bar has its twenty menus, each with a title
+    // model's menus only; once it lets them come, the bar has its twenty menus (and its overflow
+    // menu), each with a title
     // in the bar's row, and the entries of the model.
     void heldEntriesComeWithTheOtherMenusWhenReleased()
     {
@@ -157,7 +160,9 @@ private slots:
         QVERIFY(window.rootObject()->property("menubarHeight").toInt() > 0);
 
         window.rootObject()->setProperty("menuEntriesHeld", false);
-        QCOMPARE(ControlsTest::listCount(bar, "menus"), 20);
+        // With the overflow menu after them, hidden while every title fits.
+        QCOMPARE(ControlsTest::listCount(bar, "menus"), 21);
+        QTRY_VERIFY(!ControlsTest::listAt(bar, "menus", 20)->property("visible").toBool());
         for (int i = 0; i < 20; ++i) {
             QObject* menu = ControlsTest::listAt(bar, "menus", i);
             QVERIFY2(objectProperty(menu, "__visualItem"), qPrintable(QStringLiteral("menu %1 has no title").arg(i)));
@@ -304,6 +309,75 @@ private slots:
 
         emit window.menuBarFocusOut(Qt::OtherFocusReason);
         QVERIFY(!window.altPressed());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // At the main window's narrowest width the menus that do not fit stand in the overflow menu
+    // at the bar's end; a wider window takes them back. Alt and a title's mnemonic open any menu,
+    // also one in the overflow menu.
+    void menusThatDoNotFitStandInTheOverflowMenu()
+    {
+        TestSupport::QmlWarningGuard guard;
+        const QStringList titles { "&File", "&Edit", "&Contacts", "C&alls", "Co&nversations", "&Window", "&Help" };
+        MenuModel model(nullptr, -1);
+        for (const QString& title : titles) {
+            MenuItem* top = model.createMenuItem(title);
+            auto* sub = new MenuModel(&model, -1);
+            sub->addMenuItem(sub->createMenuItem(QString(title).remove('&') + QStringLiteral(" entry")));
+            top->setMenuModel(sub);
+            model.addMenuItem(top);
+        }
+        TestSupport::QmlTestWindow window;
+        window.setContextProperty(QStringLiteral("testMenuModel"), &model);
+        QVERIFY(window.loadDocument(documents + QStringLiteral("MenuBarWindow.qml")));
+        window.resize(288, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QObject* bar = objectProperty(window.rootObject(), "menuBar");
+        QObject* overflow = objectProperty(window.rootObject(), "overflowMenu");
+        QVERIFY(bar && overflow);
+        QTRY_VERIFY(overflow->property("visible").toBool());
+
+        // Every title is either in the bar, within its width, or in the overflow menu, in order.
+        auto barTitles = [bar]() {
+            QStringList shown;
+            for (int i = 0; i < ControlsTest::listCount(bar, "menus"); ++i) {
+                QObject* menu = ControlsTest::listAt(bar, "menus", i);
+                if (menu->property("visible").toBool() && menu->property("shownInBar").toBool())
+                    shown << menu->property("title").toString();
+            }
+            return shown;
+        };
+        const QStringList inBar = barTitles();
+        const QStringList inOverflow = entryTexts(overflow);
+        QVERIFY(!inBar.isEmpty() && !inOverflow.isEmpty());
+        QCOMPARE(inBar + inOverflow, titles);
+        qreal used = 0;
+        for (int i = 0; i < ControlsTest::listCount(bar, "menus"); ++i) {
+            QObject* menu = ControlsTest::listAt(bar, "menus", i);
+            auto* place = qobject_cast<QQuickItem*>(objectProperty(menu, "__visualItem"));
+            if (place && menu->property("visible").toBool())
+                used += place->width();
+        }
+        QVERIFY2(used <= 288, qPrintable(QString::number(used)));
+        // A sub-menu of the overflow menu shows its menu's entries.
+        QCOMPARE(entryTexts(entryAt(overflow, inOverflow.size() - 1)), QStringList { QStringLiteral("Help entry") });
+
+        // The keyboard reaches a menu in the overflow menu as it reaches the others.
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QObject* help = ControlsTest::listAt(bar, "menus", titles.size() - 1);
+        QVERIFY(help->property("overflowed").toBool());
+        QTest::keyPress(&window, Qt::Key_Alt);
+        QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(help->property("__popupVisible").toBool());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTest::keyRelease(&window, Qt::Key_Alt);
+        QTRY_VERIFY(!help->property("__popupVisible").toBool());
+
+        window.resize(900, 400);
+        QTRY_VERIFY(!overflow->property("visible").toBool());
+        QCOMPARE(barTitles(), titles);
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -117,7 +117,7 @@ Item {
             store: actionsEnabler.store
             itemId: MenuBarActionId.EStopParticipantShare
             votedVisible: shareEnabler.canStopParticipant
-            votedText: qsTranslate("In ../Sharing/ menu", "&End %1's Share").arg(actionsEnabler.floorHolderName)
+            votedText: qsTranslate("In ../Sharing/ menu", "&End %1's Share").arg(actionsEnabler.literalMenuText(actionsEnabler.floorHolderName))
                 + rootWindow.languageChangeProperty
         },
         MenuVote {
@@ -342,11 +342,16 @@ Item {
             objectName: "EShowLMCommsWindow"
             store: actionsEnabler.store
             itemId: MenuBarActionId.EShowLMCommsWindow
-            votedText: actionsEnabler.title
+            votedText: actionsEnabler.literalMenuText(actionsEnabler.title)
         }
     ]
 
     // The vote with that objectName (an item id's name), or null.
+    // A name from outside in a menu text: an "&" in it is shown, not taken as a mnemonic.
+    function literalMenuText(text) {
+        return text.replace(/&/g, "&&")
+    }
+
     function vote(name) {
         for (var i = 0; i < votes.length; ++i) {
             if (votes[i].objectName === name)

@@ -3,8 +3,11 @@ import Quorvel 2.0
 import Quorvel.Controls 2.0 as QControls
 
 // The call line of a session's page: the far end's picture and name, the call's state, time, mute
-// and recording, the audio device switch, and the buttons that hold, open the dial pad and the
-// call menu, and end the call.
+// and recording, the audio device switch, and the buttons that hold, open the dial pad, transfer,
+// add participants or park where the configuration puts them on buttons, open the call's popup
+// (More), and end the call. The popups and the buttons' actions are those of the main window's
+// menu handler, so that the line offers what the active communications' popup and the menu bar
+// offer.
 Item {
     id: bar
     objectName: "callBar"
@@ -13,6 +16,29 @@ Item {
     property QtObject uiData: null
     property QtObject call: null
     readonly property QtObject helper: uiData !== null ? uiData.commsSessionUiHelper : null
+    readonly property QtObject session: uiData !== null ? uiData.session : null
+    // Utils::MenuHandler of the main window, or null: no popups and no action buttons.
+    readonly property QtObject popupHandler: rootWindow.callMenuHandler || null
+    // Utils::Actions::CommunicationsWindowMenuActions::ActionType of the three buttons.
+    readonly property int transferType: 5
+    readonly property int addParticipantsType: 7
+    readonly property int parkType: 8
+
+    // The session's action of a button the configuration shows, or null.
+    function buttonAction(actionType) {
+        if (popupHandler === null || session === null || !popupHandler.getButtonEnabled(actionType))
+            return null
+        return popupHandler.getCommsWindowAction(session, actionType)
+    }
+
+    // The buttons' names, those of the side panes they open.
+    function buttonText(actionType) {
+        if (actionType === transferType)
+            return qsTranslate("CallSidePane", "Transfer")
+        if (actionType === addParticipantsType)
+            return qsTranslate("CallSidePane", "Add Participants")
+        return qsTranslate("CallSidePane", "Park Call")
+    }
     // The record entry: on the menu itself, or first in the recording sub-menu.
     readonly property QtObject recordAction: {
         if (uiData === null || call === null)
@@ -29,26 +55,7 @@ Item {
         return recordAction !== null && running ? uiData.getCallActionIcon(recordAction) : ""
     }
 
-    // The call menu, not shown yet.
-    function createCallMenu() {
-        return callMenuComponent.createObject(bar, { "uiData": bar.uiData })
-    }
-
-    function openCallMenu() {
-        var menu = createCallMenu()
-        if (menu === null)
-            return
-        // Under the button, in the scene's coordinates.
-        var below = menuButton.mapToItem(null, 0, menuButton.height)
-        menu.__popup(Qt.rect(below.x, below.y, 0, 0), -1)
-    }
-
     implicitHeight: 48
-
-    Component {
-        id: callMenuComponent
-        CallMenu { }
-    }
 
     // Who the call is with: the far end's picture and name over the call's state and time.
     QControls.RoundAvatar {
@@ -145,13 +152,31 @@ Item {
             enabled: bar.uiData !== null
             onClicked: bar.uiData.dialpadVisible = !bar.uiData.dialpadVisible
         }
+        Repeater {
+            model: [bar.transferType, bar.addParticipantsType, bar.parkType]
+
+            QControls.TextButton {
+                readonly property QtObject action: bar.call !== null ? bar.buttonAction(modelData) : null
+                objectName: "callActionButton" + modelData
+                visible: action !== null && action.visible
+                enabled: action !== null && action.enabled
+                text: bar.buttonText(modelData) + rootWindow.languageChangeProperty
+                // Transfer offers the other communications and the executives to transfer to.
+                onClicked: {
+                    if (modelData === bar.transferType)
+                        rootWindow.showCallTransferMenu(bar.session)
+                    else
+                        action.trigger()
+                }
+            }
+        }
         QControls.TextButton {
             id: menuButton
             objectName: "callMenuButton"
             text: qsTr("More")
-            enabled: bar.uiData !== null
+            enabled: bar.popupHandler !== null && bar.session !== null
             Accessible.description: qsTr("Call menu")
-            onClicked: bar.openCallMenu()
+            onClicked: rootWindow.showCallMoreMenu(bar.session)
         }
         QControls.TextButton {
             objectName: "endCallButton"

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Quorvel 2.0
 import Quorvel.Controls 2.0 as Controls
+import Quorvel.Utils 2.0 as QUtils
 
 // A contact's card (Utils::ContactCardData): the contact's fields in display order, viewed,
 // added or edited. Typed values reach the contact only when the user saves them.
@@ -11,6 +12,8 @@ Item {
     property QtObject contactCardData: null
     // False where the card fills a page of its own (the "New..." tab) instead of a session's pane.
     property bool shownInInfoPane: true
+    // The menu action store (menuBarHandler) of the session that shows the card, or null.
+    property QtObject menuStore: null
     readonly property QtObject contact: contactCardData !== null ? contactCardData.contact : null
     readonly property int mode: contactCardData !== null ? contactCardData.mode : ContactCardModes.None
     readonly property bool editing: contactCardData !== null && contactCardData.addOrEditMode
@@ -21,6 +24,18 @@ Item {
     // The fields a new contact is looked up in the directory by, as the user leaves them.
     readonly property var directoryMatchFields: [FieldData.JidField, FieldData.WorkPhoneField, FieldData.ExtensionField,
         FieldData.MobilePhoneField, FieldData.PersonalPhoneField, FieldData.EmailField]
+
+    // Whether the card holds a name, an IM Address or a number: without one there is nothing to
+    // add a contact by.
+    readonly property bool hasSomethingToAdd: {
+        var fields = [FieldData.DisplayNameField, FieldData.JidField, FieldData.WorkPhoneField,
+                      FieldData.MobilePhoneField, FieldData.PersonalPhoneField, FieldData.ExtensionField]
+        for (var i = 0; i < fields.length; ++i) {
+            if (String(card.valueOf(fields[i]) || "").trim() !== "")
+                return true
+        }
+        return false
+    }
 
     function valueOf(fieldType) {
         var revision = contactRevision
@@ -83,6 +98,16 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: newKeloStyle.getColor("ContentBackground")
+    }
+
+    // "Add to Contacts" of the menu bar: shown while the card adds a contact, enabled while it
+    // has something to name the contact by.
+    QUtils.MenuVote {
+        objectName: "addContactVote"
+        store: card.menuStore
+        itemId: MenuBarActionId.EAddContact
+        votedVisible: card.mode === ContactCardModes.AddMode
+        votedEnabled: card.mode === ContactCardModes.AddMode && card.hasSomethingToAdd
     }
 
     Column {

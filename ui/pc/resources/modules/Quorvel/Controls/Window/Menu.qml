@@ -22,9 +22,14 @@ QC1.Menu {
     // it comes from the highlighted index of the menu.
     signal menuItemSelected(var item)
 
+    // A menu of the bar that the bar's width leaves no room for: its title stands in the bar's
+    // overflow menu instead (Window.qml).
+    property bool overflowed: false
+    readonly property bool shownInBar: MenuFiller.isEntryVisible(menuItem, windowContext, useWindowContext)
+
     title: menuItem ? menuItem.text : ""
     enabled: menuItem ? menuItem.enabled : false
-    visible: MenuFiller.isEntryVisible(menuItem, windowContext, useWindowContext)
+    visible: shownInBar && !overflowed
 
     on__CurrentIndexChanged: {
         var entry = MenuFiller.entryAt(menu, __currentIndex)

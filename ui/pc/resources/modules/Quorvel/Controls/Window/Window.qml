@@ -15,6 +15,8 @@ FocusScope {
     default property alias content: contentArea.data
 
     readonly property var menuBar: menuBarLoader.item
+    // The last menu of the bar: the menus the bar's width leaves no room for, as its sub-menus.
+    property var overflowMenu: null
     property var popupMenu: null
     // The bar shows at most this many menus of the model.
     readonly property int maxMenus: 20
@@ -39,8 +41,75 @@ FocusScope {
         var count = menuModel ? Math.min(maxMenus, menuModel.count) : 0
         addMenus(bar, menuEntriesHeld ? count : maxMenus)
         count = Math.min(count, bar.menus.length)
-        for (var i = 0; i < bar.menus.length; ++i)
-            bar.menus[i].bindMenuItem(i < count ? menuModel.getItemAt(i) : null, !menuEntriesHeld)
+        var menus = barMenus(bar)
+        count = Math.min(count, menus.length)
+        for (var i = 0; i < menus.length; ++i)
+            menus[i].bindMenuItem(i < count ? menuModel.getItemAt(i) : null, !menuEntriesHeld)
+        // The bar reads the titles' mnemonics as it makes their places: it makes them again.
+        MenuBarMenus.refresh(bar)
+        layoutTimer.restart()
+    }
+
+    // The bar's menus of the model, without the overflow menu.
+    function barMenus(bar) {
+        var menus = []
+        for (var i = 0; i < bar.menus.length; ++i) {
+            if (bar.menus[i] !== overflowMenu)
+                menus.push(bar.menus[i])
+        }
+        return menus
+    }
+
+    // The menus from the first whose title no longer fits in the bar's width, with room left for
+    // the overflow menu's title, go into the overflow menu; their mnemonics still open them,
+    // below that title.
+    function layoutMenus() {
+        var bar = menuBar
+        if (!bar || !overflowMenu)
+            return
+        var menus = barMenus(bar)
+        var widths = []
+        var total = 0
+        for (var i = 0; i < menus.length; ++i) {
+            var place = menus[i].__visualItem
+            widths.push(menus[i].shownInBar && place ? place.width : 0)
+            total += widths[i]
+        }
+        var available = menuBarArea.width - overflowMargin
+        var cut = menus.length
+        if (total > available) {
+            var overflowPlace = overflowMenu.__visualItem
+            var room = available - (overflowPlace ? overflowPlace.width : 0)
+            var used = 0
+            for (i = 0; i < menus.length; ++i) {
+                if (used + widths[i] > room) {
+                    cut = i
+                    break
+                }
+                used += widths[i]
+            }
+        }
+        var overflowed = []
+        for (i = 0; i < menus.length; ++i) {
+            menus[i].overflowed = i >= cut
+            if (i >= cut && menus[i].shownInBar)
+                overflowed.push(menus[i])
+        }
+        overflowMenu.showMenus(overflowed)
+        Qt.callLater(placeOverflowedMenus)
+    }
+
+    // An overflowed menu opens below the overflow menu's title.
+    function placeOverflowedMenus() {
+        var bar = menuBar
+        var overflowPlace = overflowMenu ? overflowMenu.__visualItem : null
+        if (!bar || !overflowPlace)
+            return
+        var menus = barMenus(bar)
+        for (var i = 0; i < menus.length; ++i) {
+            if (menus[i].overflowed && menus[i].__visualItem)
+                menus[i].__visualItem.x = overflowPlace.x
+        }
     }
 
     // Makes menus up to wanted; the bar takes them in one go, as it makes its whole row of
@@ -53,7 +122,17 @@ FocusScope {
                 break
             menu.windowContext = Qt.binding(function() { return root.windowContext })
             menu.menuItemSelected.connect(bar.menuItemSelected)
+            menu.titleChanged.connect(layoutTimer.restart)
+            menu.shownInBarChanged.connect(layoutTimer.restart)
             made.push(menu)
+        }
+        // The overflow menu comes last, once the bar has all its menus.
+        if (wanted === maxMenus && !overflowMenu) {
+            overflowMenu = overflowMenuComponent.createObject(bar)
+            if (overflowMenu) {
+                overflowMenu.menuItemSelected.connect(bar.menuItemSelected)
+                made.push(overflowMenu)
+            }
         }
         if (made.length > 0 && MenuBarMenus.append(bar, made) !== made.length)
             console.error("The menu bar took not all of its " + made.length + " new menus")
@@ -70,6 +149,16 @@ FocusScope {
         objectName: "menuBarArea"
         width: parent.width
         height: root.menuBar && root.menuBar.__contentItem ? root.menuBar.__contentItem.height : 0
+        onWidthChanged: layoutTimer.restart()
+    }
+
+    // The bar's padding and a little air after its last title.
+    readonly property int overflowMargin: 8
+
+    Timer {
+        id: layoutTimer
+        interval: 0
+        onTriggered: root.layoutMenus()
     }
 
     FocusScope {
@@ -120,6 +209,56 @@ FocusScope {
     Component {
         id: menuComponent
         Menu { }
+    }
+
+    Component {
+        id: overflowMenuComponent
+
+        // The overflow menu of the bar: one sub-menu per menu the bar has no room for, showing
+        // that menu's entries.
+        QC1.Menu {
+            id: overflow
+            objectName: "menuBarOverflow"
+
+            readonly property int windowContext: root.windowContext
+            readonly property bool useWindowContext: true
+            readonly property bool logTrigger: false
+            property var shownMenus: []
+
+            signal menuItemSelected(var item)
+
+            title: "\u00bb"
+            visible: shownMenus.length > 0
+
+            function showMenus(menus) {
+                var same = menus.length === shownMenus.length
+                for (var i = 0; same && i < menus.length; ++i)
+                    same = menus[i] === shownMenus[i]
+                if (same)
+                    return
+                while (items.length > 0) {
+                    var old = items[items.length - 1]
+                    removeItem(old)
+                    old.destroy()
+                }
+                shownMenus = menus
+                for (i = 0; i < menus.length; ++i) {
+                    var subMenu = menuComponent.createObject(overflow, { "menuItem": menus[i].menuItem, "ownerMenu": overflow })
+                    if (!subMenu)
+                        continue
+                    subMenu.objectName = "menuBarOverflowEntry"
+                    subMenu.menuItemSelected.connect(overflow.menuItemSelected)
+                    subMenu.refill()
+                    insertItem(items.length, subMenu)
+                }
+            }
+
+            function rebuildEntry(entry) {
+                var shown = shownMenus
+                shownMenus = []
+                showMenus(shown)
+            }
+        }
     }
 
     Connections {
