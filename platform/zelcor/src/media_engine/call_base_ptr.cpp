@@ -119,11 +119,21 @@ void CallBasePtr::setRemoteVideoRenderer(const QVariant& renderer)
     updateRemoteVideoFeed();
 }
 
+void CallBasePtr::setLocalVideoRenderer(const QVariant& renderer)
+{
+    m_LocalRenderer = renderer;
+    m_LocalRendererObject = renderer.value<QObject*>();
+    updateRemoteVideoFeed();
+}
+
 void CallBasePtr::updateRemoteVideoFeed()
 {
-    // Held or ended calls and calls without incoming video show no far-end picture.
+    // Held or ended calls and calls without incoming video show no far-end picture; the own
+    // camera shows while video goes out.
     const bool receiving = (m_VideoState & VideoReceiving) != 0;
+    const bool sending = (m_VideoState & VideoSending) != 0;
     m_RemoteFeed.follow(m_RemoteRendererObject.data(), isActive() && isVideoCall() && receiving);
+    m_LocalFeed.follow(m_LocalRendererObject.data(), isActive() && isVideoCall() && sending);
 }
 
 int CallBasePtr::getCallRecordingState() const

@@ -175,11 +175,13 @@ public:
 
     // ---- video renderers (held as the view hands them)
     QVariant getLocalVideoRenderer() const { return m_LocalRenderer; }
-    void setLocalVideoRenderer(const QVariant& renderer) { m_LocalRenderer = renderer; }
+    // While the call runs sending video, the own camera's frames flow into this renderer.
+    void setLocalVideoRenderer(const QVariant& renderer);
     QVariant getRemoteVideoRenderer() const { return m_RemoteRenderer; }
     // While the call runs with incoming video, the far end's frames flow into this renderer.
     void setRemoteVideoRenderer(const QVariant& renderer);
     bool isFeedingRemoteVideo() const { return m_RemoteFeed.isFeeding(); }
+    bool isFeedingLocalVideo() const { return m_LocalFeed.isFeeding(); }
 
     // ---- requests
     Q_INVOKABLE void accept();
@@ -226,6 +228,7 @@ signals:
     void closed();
 
 private:
+    // Both pictures follow the call: the far end's while video comes in, the own one while it goes out.
     void updateRemoteVideoFeed();
 
     QPointer<CallController> m_Controller;
@@ -260,6 +263,8 @@ private:
     // The same renderer, guarded: the view that owns it may go first.
     QPointer<QObject> m_RemoteRendererObject;
     RemoteVideoFeed m_RemoteFeed;
+    QPointer<QObject> m_LocalRendererObject;
+    RemoteVideoFeed m_LocalFeed;
     // Ticks once a second while the call runs, for the timer text.
     QTimer* m_DurationTicker = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The far end's picture of a simulated video call: while the call runs with incoming video and
-// a view has handed it a renderer, a moving test pattern flows into that renderer from a worker
-// thread, the way a real media engine delivers decoded frames. Anything else stops the flow.
+// A picture of a simulated video call, the far end's or the own camera's: while the call runs with
+// that video and a view has handed it a renderer, a moving test pattern flows into that renderer
+// from a worker thread, the way a real media engine delivers frames. Anything else stops the flow.
 
 #include <QPointer>
 
