@@ -254,7 +254,9 @@ private slots:
         QPointer<QML::CommunicationsWindow> window = m_Application->commsWindowHelper()->window();
         client()->getNativeEventObserver()->setSleeping(true);
         int closed = 0;
-        connect(client(), &Zelcor::Client::sessionClosed, this, [&closed] { ++closed; });
+        // Counted while this case runs only: the count lives on its stack.
+        QObject counting;
+        connect(client(), &Zelcor::Client::sessionClosed, &counting, [&closed] { ++closed; });
         session->close();
         QTRY_VERIFY(window.isNull());
         QTRY_VERIFY(!client()->currentSession());
