@@ -7,7 +7,11 @@
 #include "Dialogs/message_window.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/LiveMeeting/lm_comms_window_helper.h"
+#include "Utils/Settings/settings_item.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_page.h"
 #include "Utils/Settings/settings_page_type.h"
+#include "Utils/Settings/settings_section.h"
 #include "Utils/Sounds/temporary_file_player.h"
 #include "application_test.h"
 #include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
@@ -16,10 +20,12 @@
 #include "libqml/components/settings_window.h"
 #include "lmc_application.h"
 #include "message_boxes.h"
+#include "settings_items.h"
 #include "settle.h"
 #include "top_level.h"
 #include "zelcor/client.h"
 #include "zelcor/controllers/communication_session.h"
+#include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/media_engine/media_handler_base.h"
 #include "zelcor/sessions/live_meeting_session.h"
@@ -263,7 +269,9 @@ private slots:
         QPointer<QML::CommunicationsWindow> window = m_Application->commsWindowHelper()->window();
         client()->getNativeEventObserver()->setSleeping(true);
         int closed = 0;
-        connect(client(), &Zelcor::Client::sessionClosed, this, [&closed] { ++closed; });
+        // Counted while this case runs only: the count lives on its stack.
+        QObject counting;
+        connect(client(), &Zelcor::Client::sessionClosed, &counting, [&closed] { ++closed; });
         session->close();
         QTRY_VERIFY(window.isNull());
         QTRY_VERIFY(!client()->currentSession());
@@ -285,6 +293,68 @@ private slots:
         QVERIFY(m_Application->loginWindow());
     }
 
+    // A meeting that ends while "Join New Meeting?" is open answers nothing: the program stays for
+    // the user, and only "Join Now" joins the other meeting.
+    void anEndedMeetingLeavesTheQuestionToTheUser()
+    {
+        QVERIFY(joinOpenMeeting(QStringLiteral("1002")));
+        m_Application->handleDalvioUrl(meetingLink(QStringLiteral("1003")));
+        QTRY_VERIFY(m_Application->joinNewMeetingDialog());
+        QPointer<Dialogs::MessageWindow> question = m_Application->joinNewMeetingDialog();
+        int quitting = 0;
+        connect(m_Application, &Application::quitting, this, [&quitting] { ++quitting; });
+        driver()->endLiveMeeting(0);
+        QTRY_VERIFY(!client()->currentSession());
+        QVERIFY(TestSupport::settle());
+        disconnect(m_Application, &Application::quitting, this, nullptr);
+        QCOMPARE(quitting, 0);
+        QVERIFY(question);
+        QVERIFY(!client()->currentSession());
+        QVERIFY(m_Application->loginWindow());
+
+        QVERIFY(TestSupport::clickButton(question, QStringLiteral("Join Now")));
+        QTRY_VERIFY(meeting());
+        QCOMPARE(meeting()->getUrl(), meetingLink(QStringLiteral("1003")));
+        QVERIFY(endMeeting(CloseCode::Closed));
+    }
+
+    void guestCallStartsAsTheAudioVideoPageSays_data()
+    {
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<bool>("video");
+        QTest::newRow("muted") << true << false;
+        QTest::newRow("with video") << false << true;
+        QTest::newRow("neither") << false << false;
+    }
+
+    // "Always start with my audio muted" and "Always start with my video on" of the guest's
+    // Audio/Video page decide how the meeting's call starts.
+    void guestCallStartsAsTheAudioVideoPageSays()
+    {
+        QFETCH(bool, muted);
+        QFETCH(bool, video);
+        Utils::Settings::SettingsItem* mutedSwitch
+            = mediaItem(Utils::Settings::SettingsItemTextId::StartCallWithAudioMuted);
+        Utils::Settings::SettingsItem* videoSwitch
+            = mediaItem(Utils::Settings::SettingsItemTextId::StartCallWithVideoOn);
+        QVERIFY(mutedSwitch && videoSwitch);
+        // The call is made when the meeting opens: from no meeting.
+        if (meeting())
+            QVERIFY(endMeeting(CloseCode::Closed));
+        mutedSwitch->setOn(muted);
+        videoSwitch->setOn(video);
+
+        QVERIFY(joinOpenMeeting(QStringLiteral("1002")));
+        Zelcor::Controllers::CommunicationSession* session = m_Application->commsWindowHelper()->uiData()->getSession();
+        QVERIFY(session);
+        QTRY_VERIFY(session->getCall());
+        QCOMPARE(session->getCall()->microphoneMuted(), muted);
+        QCOMPARE(session->getCall()->getCallType() == Zelcor::MediaEngine::CallBasePtr::Video, video);
+        QVERIFY(endMeeting(CloseCode::Closed));
+        mutedSwitch->setOn(false);
+        videoSwitch->setOn(false);
+    }
+
     // Last: the program quits.
     void meetingEndedAwakeQuits()
     {
@@ -297,6 +367,23 @@ private slots:
     }
 
 private:
+    // An item of the guest's Audio/Video page.
+    Utils::Settings::SettingsItem* mediaItem(Utils::Settings::SettingsItemTextId::Value textId) const
+    {
+        auto* model = m_Application->findChild<Utils::Settings::SettingsModel*>();
+        if (!model)
+            return nullptr;
+        for (Utils::Settings::SettingsPage* page : model->pages()) {
+            if (page->getType() != Utils::Settings::SettingsPageType::Media)
+                continue;
+            for (const Utils::Settings::SettingsSection* section : page->getSections()) {
+                if (Utils::Settings::SettingsItem* found = TestSupport::findSettingsItem(section->getItems(), textId))
+                    return found;
+            }
+        }
+        return nullptr;
+    }
+
     TestedApplication* m_Application;
 };
 

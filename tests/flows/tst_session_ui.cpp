@@ -13,6 +13,7 @@
 #include "recorded_changes.h"
 #include "scene.h"
 #include "service_data_file.h"
+#include "settings_items.h"
 #include "top_level.h"
 
 #include "Models/communications_model.h"
@@ -25,6 +26,10 @@
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+#include "Utils/Settings/settings_item.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_page.h"
+#include "Utils/Settings/settings_section.h"
 #include "Utils/windowmanager.h"
 #include "libqml/components/call_debug_window.h"
 #include "libqml/components/communications_window.h"
@@ -228,6 +233,50 @@ private slots:
         webPop->trigger();
         QTRY_COMPARE(pages.opened, QList<QUrl>({ QUrl(page) }));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void moreInformationOpensTheWebPopAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("opened");
+        // Chloe Dubois's work number is +155501004; her directory page stands in when no address is set.
+        QTest::newRow("with the number's place") << " https://crm.velmora.test/lookup?caller=%1 "
+                                                 << "https://crm.velmora.test/lookup?caller=%2B155501004";
+        QTest::newRow("without it") << "http://crm.velmora.test/lookup"
+                                    << "http://crm.velmora.test/lookup?number=%2B155501004";
+        QTest::newRow("not a web page") << "file:///etc/passwd"
+                                        << "https://people.velmora.test/chloe.dubois";
+        QTest::newRow("none") << ""
+                              << "https://people.velmora.test/chloe.dubois";
+    }
+
+    // The address typed on the Incoming Calls page is what "More Information" opens for the
+    // caller, with the caller's number in it; only web pages (http, https) are taken.
+    void moreInformationOpensTheWebPopAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, opened);
+        using Actions = Utils::Actions::CommunicationsWindowMenuActions;
+        Utils::Settings::SettingsItem* address = incomingCallsItem(Utils::Settings::SettingsItemTextId::WebpopURL);
+        QVERIFY(address);
+        address->setValue(QString());
+        address->setValue(typed);
+
+        CommunicationSession* session = answeredCall(QStringLiteral("chloe.dubois"));
+        QVERIFY(session);
+        QCOMPARE(session->getCall()->getRemotePartyInfoUrl(), opened);
+        QAction* webPop
+            = manager()->getCommsUiDataForSession(session)->getMenuActions()->getAction(Actions::ActionWebPop);
+        QVERIFY(webPop);
+        QTRY_VERIFY(webPop->isEnabled());
+        UrlCatcher pages;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &pages, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &pages, "open");
+        webPop->trigger();
+        QTRY_COMPARE(pages.opened, QList<QUrl>({ QUrl(opened) }));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        address->setValue(QString());
     }
 
     // A call's tab taken out of the main window opens in a window of its own, named as the tab;
@@ -608,6 +657,22 @@ private:
             return nullptr;
         manager()->showCommsUi(session, false);
         return session;
+    }
+
+    Utils::Settings::SettingsItem* incomingCallsItem(Utils::Settings::SettingsItemTextId::Value textId) const
+    {
+        auto* model = m_App->findChild<Utils::Settings::SettingsModel*>();
+        if (!model)
+            return nullptr;
+        for (Utils::Settings::SettingsPage* page : model->pages()) {
+            if (page->getType() != Utils::Settings::SettingsPageType::IncomingCalls)
+                continue;
+            for (const Utils::Settings::SettingsSection* section : page->getSections()) {
+                if (Utils::Settings::SettingsItem* found = TestSupport::findSettingsItem(section->getItems(), textId))
+                    return found;
+            }
+        }
+        return nullptr;
     }
 
     // The chat's session once its popup shows.

@@ -4,6 +4,7 @@
 #include "application_url_scheme.h"
 
 #include "Dialogs/message_window.h"
+#include "Utils/Network/application_proxy.h"
 #include "Utils/app_logging.h"
 #include "Utils/first_frame_gate.h"
 #include "Utils/kelo_url_handler.h"
@@ -14,6 +15,7 @@
 #include "zelcor/login_handler.h"
 #include "zelcor/my_room/controller.h"
 #include "zelcor/network_proxy/proxy_initializer.h"
+#include "zelcor/network_proxy/session_proxy_factory.h"
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <algorithm>
@@ -95,8 +97,16 @@ void Application::onProxyInitializerFinished()
 void Application::continueAfterProxyInitializer()
 {
     Zelcor::NetworkProxy::ProxyInitializer* initializer = m_Client ? m_Client->getProxyInitializer() : nullptr;
-    if (initializer && initializer->getSessionProxyFactory() && m_LoginUiHelper)
-        m_LoginUiHelper->connectSessionProxyFactory(initializer->getSessionProxyFactory());
+    Zelcor::NetworkProxy::SessionProxyFactory* proxies = initializer ? initializer->getSessionProxyFactory() : nullptr;
+    if (proxies && m_LoginUiHelper)
+        m_LoginUiHelper->connectSessionProxyFactory(proxies);
+    // The Advanced page's proxy for the program's own requests and its web pages; credentials the
+    // proxy asks for later go with it from then on.
+    Utils::Network::ApplicationProxy::apply(proxies);
+    if (proxies) {
+        CHECKED_CONNECT(proxies, &Zelcor::NetworkProxy::SessionProxyFactory::credentialsChanged, this,
+            [proxies] { Utils::Network::ApplicationProxy::apply(proxies); });
+    }
     processCommandLineArguments();
     afterProxyInitialized();
 }

@@ -170,7 +170,8 @@ void LiveMeetingApplication::applicationActivated()
 
 void LiveMeetingApplication::showLoginWindow()
 {
-    if (m_CloseCode != 0 || m_JoiningNewMeeting) {
+    // An open "Join New Meeting?" question keeps the program for the user's answer.
+    if (m_CloseCode != 0 || m_JoiningNewMeeting || m_JoinNewMeetingDialog) {
         m_JoiningNewMeeting = false;
         if (!m_LmLoginWindow) {
             createInitialWindow();
@@ -284,10 +285,8 @@ void LiveMeetingApplication::askJoinNewMeeting(const QUrl& url)
         disconnect(&m_WindowManager, nullptr, m_JoinNewMeetingDialog.data(), nullptr);
         CHECKED_CONNECT(m_JoinNewMeetingDialog.data(), &Dialogs::MessageWindow::messageAccepted, this,
             &LiveMeetingApplication::onCloseSessionAndJoinNew);
-        // The current meeting ending on its own answers the question with "join".
-        if (SessionManagerBase* current = m_Client->currentSession())
-            CHECKED_CONNECT(current, &QObject::destroyed, m_JoinNewMeetingDialog.data(),
-                &Dialogs::MessageWindow::emitMessageAccepted);
+        // The question is the user's alone: the current meeting ending on its own answers nothing
+        // (the link came from outside), and "Join Now" then joins without a meeting to leave.
         ASSERT_RETURN(m_MenuActionProvider);
         CHECKED_CONNECT(quitAction(), &QAction::triggered, m_JoinNewMeetingDialog.data(), &QWidget::close);
     }

@@ -75,6 +75,8 @@ void MediaEngineConfigurator::configChanged()
     }
 
     m_AudioHandler->updateDevices();
+    // The devices chosen in an earlier run are the ones sounds and calls use from the start.
+    m_AudioHandler->applyDeviceSelection();
     m_AudioHandler->setVoiceProcessing(
         Settings(SettingKey::Application).value(Keys::AudioVoiceProcessing, true).toBool());
     m_AudioHandler->setRecordingFolder(userSettings.value(Keys::RecordingFolder).toString());

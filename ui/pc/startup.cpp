@@ -160,6 +160,11 @@ void initializeWebEngine()
     webEngineAllowed = true;
 }
 
+void allowWebEngine()
+{
+    webEngineAllowed = true;
+}
+
 QQuickWebEngineProfile* startWebEngine()
 {
     if (!webEngineAllowed || webProfile)

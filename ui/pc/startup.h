@@ -32,6 +32,9 @@ QString secondStartMessage(const QStringList& arguments);
 void initializeSharedOpenGLContext();
 // Lets the web engine start later (not in the conference-room variant); starts nothing itself.
 void initializeWebEngine();
+// Lets the web engine start with the first web view in any run mode: the meeting-room setup's
+// calendar sign-in is a web page although the room screen itself shows none.
+void allowWebEngine();
 // What the first web view calls before it is made: loads the web-engine module and returns the
 // default profile of the web views, its cookie store handed to the core library once. Null when the
 // web engine may not or cannot start (one error record).

@@ -4,6 +4,7 @@
 #include "zelcor/configuration/config.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/network_proxy/proxy_initializer.h"
+#include "zelcor/network_proxy/session_proxy_factory.h"
 #include "zelcor/qvi/qvi_credentials_control.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/clock.h"
@@ -79,6 +80,7 @@ bool Client::Initialize(const QString& encryptedCredentialsPath, const QString& 
     m_NativeEventObserver = new Utils::NativeEventObserver(this);
     new Utils::HelpPages(this);
     m_ProxyInitializer = new NetworkProxy::ProxyInitializer(this);
+    m_ProxyInitializer->getSessionProxyFactory()->setCredentialsStore(credentials);
     connect(m_ProxyInitializer, &NetworkProxy::ProxyInitializer::finished, this, [this] {
         if (m_LoginHandler->getLoginState() == LoginHandler::DetectingProxy)
             m_LoginHandler->setLoginState(LoginHandler::Initializing);
@@ -116,6 +118,7 @@ void Client::startServer(const Simulation::ServiceData& data)
     m_Driver = new Simulation::Driver(m_Server, this);
     if (m_Server->offers(Simulation::Feature::VersionUpdate)) {
         m_Updates = new VersionUpdateControl::VersionUpdateHandler(this);
+        m_Updates->setServer(m_Server);
         using Handler = VersionUpdateControl::VersionUpdateHandler;
         connect(m_Updates, &Handler::newVersionFound, this, &Client::newVersionFound);
         connect(m_Updates, &Handler::noNewUpdate, this, &Client::noNewUpdate);

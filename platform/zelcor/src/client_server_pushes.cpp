@@ -47,6 +47,14 @@ void Client::connectServer()
             else
                 ZELCOR_LOG_WARNING << "The server offers no updates; offer ignored";
         });
+    connect(m_Driver, &Driver::updateChannelsChanged, this, [this](const QStringList& channels, bool allowed) {
+        if (m_Updates)
+            m_Updates->setAvailableUpdateChannels(channels);
+        if (m_Session)
+            m_Session->serverChangedUpdates(channels, allowed);
+        else
+            ZELCOR_LOG_INFO << "Not signed in; the update channels are kept for the next session";
+    });
     connect(m_Driver, &Driver::updateProgress, this, [this](qint64 received, qint64 total) {
         if (m_Updates)
             m_Updates->downloadProgress(received, total);

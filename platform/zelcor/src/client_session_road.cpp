@@ -6,9 +6,11 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/qvi/qvi_credentials_control.h"
+#include "zelcor/services/calendar_manager.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/conference_room_helper.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
 #include "zelcor_logging.h"
 
@@ -76,6 +78,10 @@ void Client::openSession(const QString& userName, const QString& password, int p
 
     auto* session = new SessionManagerBase(m_Server, userName, m_Credentials, m_Updates, this);
     m_Session = session;
+    // The room shows the meetings of the calendar its setup chose.
+    if (m_ConferenceRoomHelper && session->calendarManager())
+        session->calendarManager()->setCalendarName(
+            m_ConferenceRoomHelper->getValue(Utils::ConferenceRoomHelper::CalendarName).toString());
     connect(session->contactsManager().data(), &Contacts::Contacts::rosterReceived, this,
         &Client::xmppRosterReceivedChanged);
     ZELCOR_LOG_INFO << "Session opened for " << userName;

@@ -33,6 +33,14 @@ ConferenceRoomCommsSessionController::ConferenceRoomCommsSessionController(Simul
         connect(driver, &Simulation::Driver::callDismissed, this, [this, server](int callId, const QString& byId) {
             onDismissed(callId, byId.isEmpty() ? QString() : server->resolveParty(byId).displayName);
         });
+        // A script's dismissal from the meeting with a user sends the room out of its call with them.
+        connect(driver, &Simulation::Driver::dismissalRequested, this,
+            [this, server, driver](const QString& withId, uint where, const QString& byId) {
+                if (where != Simulation::Driver::DismissedFromMeeting)
+                    return;
+                onDismissed(
+                    driver->callWith(withId), byId.isEmpty() ? QString() : server->resolveParty(byId).displayName);
+            });
     }
     m_IdleTimer->setSingleShot(true);
     m_IdleTimer->setInterval(DefaultIdleSessionMs);

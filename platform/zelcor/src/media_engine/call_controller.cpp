@@ -1,6 +1,8 @@
 #include "zelcor/media_engine/call_controller.h"
 
+#include "web_pop_address.h"
 #include "zelcor/actions/comms_session_watcher_enabler.h"
+#include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/media_engine/media_handler_base.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
@@ -80,7 +82,7 @@ Call CallController::addCall(bool incoming, int type, const QString& address, co
     Call call(new CallBasePtr(this, nextCallId(), incoming, type, address, displayName));
     call->setCallRecordMode(m_RecordMode);
     if (m_Server)
-        call->setRemotePartyInfoUrl(m_Server->directory().find(address).web.trimmed());
+        call->setRemotePartyInfoUrl(webPopAddress(*m_Server, incoming, address));
     m_Calls.append(call);
     CallBasePtr* raw = call.get();
     connect(raw, &CallBasePtr::callStateChanged, this, &CallController::announceActivity);
@@ -93,6 +95,13 @@ void CallController::record(const QString& kind, CallBasePtr* call, QVariantMap 
     if (!m_Server)
         return;
     details.insert(QStringLiteral("call"), call->getCallId());
+    // A call's sound goes out and comes in on the devices chosen when it starts.
+    if (kind == QLatin1String("call placed") || kind == QLatin1String("call answered")) {
+        if (IMediaHandlerAudio* audio = m_MediaHandler ? m_MediaHandler->audio() : nullptr) {
+            details.insert(QStringLiteral("output"), QString::fromUtf8(audio->playbackDevice()));
+            details.insert(QStringLiteral("input"), QString::fromUtf8(audio->inputDevice()));
+        }
+    }
     m_Server->recorder()->record(kind, details);
 }
 

@@ -2,7 +2,10 @@
 
 #include "zelcor/media_engine/audio_backend.h"
 #include "zelcor/media_engine/sound.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor_logging.h"
 
 #include <QtGlobal>
 
@@ -56,6 +59,38 @@ IMediaHandlerAudio::IMediaHandlerAudio(Simulation::Server* server, QObject* pare
     : QObject(parent)
     , m_Server(server)
 { }
+
+IMediaHandlerAudio::~IMediaHandlerAudio() = default;
+
+void IMediaHandlerAudio::applyDeviceSelection()
+{
+    ++m_DeviceSelectionsApplied;
+    const Setting::Settings settings(Setting::SettingKey::User);
+    m_HeadsetOutput = settings.value(Setting::Keys::HeadsetOutputDevice).toByteArray();
+    m_HeadsetInput = settings.value(Setting::Keys::HeadsetInputDevice).toByteArray();
+    m_SpeakerOutput = settings.value(Setting::Keys::SpeakerOutputDevice).toByteArray();
+    m_SpeakerInput = settings.value(Setting::Keys::SpeakerInputDevice).toByteArray();
+    m_RingingDevice = settings.value(Setting::Keys::RingingDevice).toByteArray();
+    ZELCOR_LOG_INFO << "Audio devices: output " << QString::fromUtf8(playbackDevice()) << ", input "
+                    << QString::fromUtf8(inputDevice()) << ", ringing " << QString::fromUtf8(ringingDevice());
+    if (m_Metering)
+        openLevelMeter();
+}
+
+QByteArray IMediaHandlerAudio::playbackDevice() const
+{
+    return m_Headset ? m_HeadsetOutput : m_SpeakerOutput;
+}
+
+QByteArray IMediaHandlerAudio::inputDevice() const
+{
+    return m_Headset ? m_HeadsetInput : m_SpeakerInput;
+}
+
+QByteArray IMediaHandlerAudio::ringingDevice() const
+{
+    return m_RingingDevice.isEmpty() ? playbackDevice() : m_RingingDevice;
+}
 
 void IMediaHandlerAudio::setOutputVolume(int volume)
 {
@@ -122,6 +157,7 @@ void IMediaHandlerAudio::setSystemDevices(const QStringList& outputs, const QStr
 void IMediaHandlerAudio::setSystemDeviceList(const DeviceList& outputs, const DeviceList& inputs)
 {
     m_Scripted = true;
+    m_LevelMeter.reset();
     m_ScriptedOutputs = outputs;
     m_ScriptedInputs = inputs;
     applyDevices(outputs, inputs);
@@ -187,7 +223,24 @@ bool IMediaHandlerAudio::startLevelMetering(bool inputLevel)
 {
     Q_UNUSED(inputLevel)
     m_Metering = true;
+    openLevelMeter();
     return true;
+}
+
+void IMediaHandlerAudio::stopLevelMetering()
+{
+    m_Metering = false;
+    m_LevelMeter.reset();
+}
+
+void IMediaHandlerAudio::openLevelMeter()
+{
+    m_LevelMeter.reset();
+    // Scripted devices are not the machine's: their level is the simulated room's.
+    if (m_Scripted)
+        return;
+    if (const AudioBackend* audio = AudioBackend::system())
+        m_LevelMeter = audio->createLevelMeter(inputDevice());
 }
 
 bool IMediaHandlerAudio::getLevel(int& level, bool inputLevel) const
@@ -195,7 +248,7 @@ bool IMediaHandlerAudio::getLevel(int& level, bool inputLevel) const
     Q_UNUSED(inputLevel)
     if (!m_Metering)
         return false;
-    level = m_InputLevel;
+    level = m_LevelMeter ? m_LevelMeter->level() : m_InputLevel;
     return true;
 }
 
@@ -221,7 +274,12 @@ void IMediaHandlerAudio::applyDevices(const DeviceList& outputs, const DeviceLis
 
 Sound* IMediaHandlerAudio::createSound(const QString& file)
 {
-    return new Sound(file, m_Server);
+    return new Sound(file, Sound::Purpose::Playback, this, m_Server);
+}
+
+Sound* IMediaHandlerAudio::createRingSound(const QString& file)
+{
+    return new Sound(file, Sound::Purpose::Ring, this, m_Server);
 }
 
 } // namespace MediaEngine

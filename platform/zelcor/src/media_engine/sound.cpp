@@ -1,6 +1,7 @@
 #include "zelcor/media_engine/sound.h"
 
 #include "zelcor/media_engine/audio_backend.h"
+#include "zelcor/media_engine/imedia_handler_audio.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
@@ -21,20 +22,36 @@ QUrl sourceOf(const QString& file)
 } // namespace
 
 Sound::Sound(const QString& file, Simulation::Server* server, QObject* parent)
+    : Sound(file, Purpose::Playback, nullptr, server, parent)
+{ }
+
+Sound::Sound(
+    const QString& file, Purpose purpose, IMediaHandlerAudio* audio, Simulation::Server* server, QObject* parent)
     : QObject(parent)
     , m_File(file)
+    , m_Purpose(purpose)
+    , m_Audio(audio)
     , m_Server(server)
 { }
+
+QByteArray Sound::chosenDevice() const
+{
+    if (!m_Audio)
+        return QByteArray();
+    return m_Purpose == Purpose::Ring ? m_Audio->ringingDevice() : m_Audio->playbackDevice();
+}
 
 Sound::~Sound()
 {
     stop();
 }
 
-bool Sound::prepare()
+bool Sound::prepare(const QByteArray& device)
 {
-    if (m_Player)
+    // A player stays on the device it was opened on: another choice needs a new one.
+    if (m_Player && m_PlayerDevice == device)
         return true;
+    m_Player.reset();
     if (!QFileInfo(m_File).isFile()) {
         ZELCOR_LOG_WARNING << "No sound file " << m_File;
         return false;
@@ -45,16 +62,19 @@ bool Sound::prepare()
         ZELCOR_LOG_INFO << "No audio output device to play " << m_File;
         return false;
     }
-    m_Player = audio->createPlayer(sourceOf(m_File));
+    m_Player = audio->createPlayer(sourceOf(m_File), device);
+    m_PlayerDevice = device;
     return true;
 }
 
 bool Sound::play(bool repeat)
 {
+    const QByteArray device = chosenDevice();
     if (m_Server)
-        m_Server->recorder()->record(QStringLiteral("sound played"), { { "file", m_File }, { "repeat", repeat } });
+        m_Server->recorder()->record(QStringLiteral("sound played"),
+            { { "file", m_File }, { "repeat", repeat }, { "device", QString::fromUtf8(device) } });
     m_PlayAsked = true;
-    if (!prepare())
+    if (!prepare(device))
         return false;
     if (m_Player->state() == SoundPlayer::State::Error) {
         ZELCOR_LOG_WARNING << "Not a sound the engine can play: " << m_File;

@@ -2,6 +2,8 @@
 
 #include "zelcor/services/calendar_event.h"
 
+#include <utility>
+
 namespace Zelcor {
 namespace Models {
 
@@ -44,6 +46,12 @@ Services::CalendarEvent* CalendarEventModel::eventAt(int row) const
 
 void CalendarEventModel::setEvents(const QList<Services::CalendarEvent*>& events)
 {
+    if (!m_Events.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, m_Events.size() - 1);
+        qDeleteAll(std::exchange(m_Events, {}));
+        endRemoveRows();
+        emit countChanged();
+    }
     QList<Services::CalendarEvent*> current;
     for (Services::CalendarEvent* event : events) {
         event->setParent(this);

@@ -1,6 +1,7 @@
 #include "zelcor/sessions/live_meeting_session_manager.h"
 
 #include "zelcor/configuration/config.h"
+#include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/live_meeting_comms_session_controller.h"
@@ -8,6 +9,8 @@
 #include "zelcor/sessions/live_meeting_participant.h"
 #include "zelcor/sessions/live_meeting_participants.h"
 #include "zelcor/sessions/live_meeting_session.h"
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
@@ -109,8 +112,11 @@ MediaEngine::CallControllerBase* LiveMeetingSessionManager::getCreateCallControl
 Configuration::Config* LiveMeetingSessionManager::getCreateConfig()
 {
     QPointer<Configuration::Config>& config = variantConfig();
+    // A guest's meeting runs with sound and video: its Audio/Video settings (devices, start muted,
+    // start with video) are offered.
     if (!config)
-        config = new Configuration::Config();
+        config = new Configuration::Config(
+            { { Configuration::Ids::AudioCallsEnabled, true }, { Configuration::Ids::VideoCallsEnabled, true } });
     return config.data();
 }
 
@@ -199,8 +205,19 @@ void LiveMeetingSessionManager::startCall()
         return;
     if (SubSession* sip = getSipSession())
         sip->start();
-    if (Controllers::CommsSessionController* comms = commsSessionController())
-        comms->createCall(m_DialIn, 4);
+    Controllers::CommsSessionController* comms = commsSessionController();
+    if (!comms)
+        return;
+    // The guest's Audio/Video choices: the call starts with video (call action 5, else 4) and
+    // with the microphone muted as they say.
+    const Setting::Settings settings(Setting::SettingKey::User);
+    const bool withVideo = settings.value(Setting::Keys::StartCallsWithVideo, false).toBool();
+    const bool muted = settings.value(Setting::Keys::StartCallsMuted, false).toBool();
+    if (!comms->createCall(m_DialIn, withVideo ? 5 : 4))
+        return;
+    MediaEngine::CallController* calls = callController();
+    if (muted && calls && !calls->getCalls().isEmpty())
+        calls->getCalls().last()->muteMicrophone();
 }
 
 void LiveMeetingSessionManager::end(LiveMeeting::CloseCode code)

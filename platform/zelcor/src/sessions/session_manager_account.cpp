@@ -4,6 +4,7 @@
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/simulation/server/accounts.h"
+#include "zelcor/version_update_control/version_update_handler.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
@@ -39,6 +40,16 @@ void SessionManagerBase::automaticUpdateChanged(bool enabled)
 void SessionManagerBase::updateChannelChanged(const QString& channel)
 {
     recordRequest(QStringLiteral("update channel"), { { QStringLiteral("channel"), channel } });
+    if (m_Updates)
+        m_Updates->setUpdateChannel(channel);
+}
+
+void SessionManagerBase::serverChangedUpdates(const QStringList& channels, bool automaticUpdateAllowed)
+{
+    if (m_Updates)
+        m_Updates->setAvailableUpdateChannels(channels);
+    emit updateChannelsChanged(channels);
+    emit automaticUpdateEnabledChanged(automaticUpdateAllowed);
 }
 
 } // namespace Sessions

@@ -188,6 +188,11 @@ void Driver::offerUpdate(const QString& version, bool mandatory, bool automatic,
     emit updateOffered(version, mandatory, automatic, url);
 }
 
+void Driver::changeUpdateChannels(const QStringList& channels, bool automaticUpdateAllowed)
+{
+    emit updateChannelsChanged(channels, automaticUpdateAllowed);
+}
+
 void Driver::reportUpdateProgress(qint64 received, qint64 total)
 {
     emit updateProgress(received, total);

@@ -112,7 +112,7 @@ bool ConferenceRoomHelper::parse(const QByteArray& content)
         { QStringLiteral("updatetime"), UpdateTime }, { QStringLiteral("updateday"), UpdateDay } };
     static const QHash<QString, int> calendarKeys { { QStringLiteral("exchangeusername"), ExchangeUsername },
         { QStringLiteral("exchangeserverurl"), ExchangeServerUrl },
-        { QStringLiteral("exchangeconnecturl"), ExchangeConnectUrl } };
+        { QStringLiteral("exchangeconnecturl"), ExchangeConnectUrl }, { QStringLiteral("name"), CalendarName } };
     if (content.contains('\0')) {
         m_Error = QStringLiteral("it holds binary data");
         return false;

@@ -142,7 +142,8 @@ bool ConferenceRoomHelper::save()
         { "showLastNameFirst", ShowLastNameFirst }, { "updateEnabled", UpdateEnabled }, { "updateTime", UpdateTime },
         { "updateDay", UpdateDay } };
     static const QList<QPair<const char*, Key>> calendarKeys { { "exchangeUsername", ExchangeUsername },
-        { "exchangeServerUrl", ExchangeServerUrl }, { "exchangeConnectUrl", ExchangeConnectUrl } };
+        { "exchangeServerUrl", ExchangeServerUrl }, { "exchangeConnectUrl", ExchangeConnectUrl },
+        { "name", CalendarName } };
     QString content = QStringLiteral("; written by the meeting-room setup\n[room]\n");
     for (const auto& entry : roomKeys) {
         if (m_Values.contains(entry.second))

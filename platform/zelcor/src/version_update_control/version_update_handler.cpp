@@ -1,6 +1,10 @@
 #include "zelcor/version_update_control/version_update_handler.h"
 
+#include "zelcor/setting/keys.h"
+#include "zelcor/setting/settings.h"
 #include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/recorder.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
 
 namespace Zelcor {
@@ -15,9 +19,24 @@ void VersionUpdateHandler::announce(bool triggeredByMenu)
     emit newVersionFound(m_Downloaded, m_Mandatory, m_Automatic, triggeredByMenu, m_Url);
 }
 
+void VersionUpdateHandler::setServer(Simulation::Server* server)
+{
+    m_Server = server;
+}
+
+QString VersionUpdateHandler::updateChannel() const
+{
+    if (!m_Channel.isEmpty())
+        return m_Channel;
+    return Setting::Settings(Setting::SettingKey::Application).value(Setting::Keys::UpdateChannel).toString();
+}
+
 void VersionUpdateHandler::checkForUpdate(bool triggeredByMenu, bool silent, int source)
 {
-    ZELCOR_LOG_INFO << "Checking for a new version (source " << source << ")";
+    const QString channel = updateChannel();
+    ZELCOR_LOG_INFO << "Checking for a new version (source " << source << ", channel \"" << channel << "\")";
+    Simulation::Recorder::recordOn(m_Server, QStringLiteral("update check"),
+        { { QStringLiteral("channel"), channel }, { QStringLiteral("source"), source } });
     Simulation::Clock::later(this, [this, triggeredByMenu, silent] {
         if (m_Available)
             announce(triggeredByMenu);
@@ -42,12 +61,15 @@ void VersionUpdateHandler::setArgumentsForUpdater(const QString& arguments)
 
 void VersionUpdateHandler::offer(const QString& version, bool mandatory, bool automatic, const QUrl& url)
 {
+    const bool wanted
+        = Setting::Settings(Setting::SettingKey::Application).value(Setting::Keys::AutomaticUpdate, true).toBool();
     ZELCOR_LOG_INFO << "Version " << version << " offered" << (mandatory ? " (mandatory)" : "")
-                    << (automatic ? ", automatic" : ", manual");
+                    << (automatic ? ", automatic" : ", manual")
+                    << (automatic && !wanted ? "; automatic update is off, the user decides" : "");
     m_Available = true;
     m_Version = version;
     m_Mandatory = mandatory;
-    m_Automatic = automatic;
+    m_Automatic = automatic && wanted;
     m_Url = url;
     m_Downloaded = false;
     m_Triggered = false;

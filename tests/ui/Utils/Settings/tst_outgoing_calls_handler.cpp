@@ -11,6 +11,7 @@
 #include "settings_items.h"
 #include "settle.h"
 #include "user_settings_folder.h"
+#include "winapi/registry.h"
 #include "zelcor/register_call_protocol/register_call_protocol_helper.h"
 #include "zelcor/services/shortcut_dial_controller.h"
 #include "zelcor/setting/keys.h"
@@ -148,6 +149,35 @@ private slots:
 
         emit page.item(Id::RegisterNow)->clicked();
         QVERIFY(!page.fixture.session()->getRegisterCallProtocolHelper()->verifyRegistryEntries());
+        QCOMPARE(page.item(Id::RegisterNow)->getDescription(), QStringLiteral("Register Now"));
+    }
+
+    // The registration is the registry's: the next run of the program (a new session and page)
+    // finds it, until Unregister takes it out again.
+    void theRegistrationSurvivesARestart()
+    {
+        const QString registered = QStringLiteral("Velmora is registered as a calling application.");
+        {
+            OutgoingPage page;
+            page.fixture.session()->getRegisterCallProtocolHelper()->Unregister();
+            page.provider.pageActiveChanged(true);
+            emit page.item(Id::RegisterNow)->clicked();
+        }
+        QCOMPARE(WinApi::RegistrySettings("HKEY_CURRENT_USER\\SOFTWARE\\RegisteredApplications").value("Velmora"),
+            QVariant("SOFTWARE\\Velmora\\Capabilities"));
+        QCOMPARE(
+            WinApi::RegistrySettings("HKEY_CURRENT_USER\\SOFTWARE\\Velmora\\Capabilities").value("URLAssociations/tel"),
+            QVariant("Velmora.tel"));
+        {
+            Zelcor::RegisterCallProtocol::RegisterCallProtocolHelper afterRestart;
+            QVERIFY(afterRestart.verifyRegistryEntries());
+            OutgoingPage page;
+            QCOMPARE(page.item(Id::RegisterCallHelpText)->getDescription(), registered);
+            QCOMPARE(page.item(Id::RegisterNow)->getDescription(), QStringLiteral("Unregister"));
+            emit page.item(Id::RegisterNow)->clicked();
+        }
+        QVERIFY(!WinApi::RegistrySettings("HKEY_CURRENT_USER\\SOFTWARE\\RegisteredApplications").contains("Velmora"));
+        OutgoingPage page;
         QCOMPARE(page.item(Id::RegisterNow)->getDescription(), QStringLiteral("Register Now"));
     }
 };

@@ -1,12 +1,13 @@
 // The run-at-start-up switch of the General page over a registry fixture: the user's and the
 // machine's run values, their approval marks and the system configuration tool's record decide
 // whether it shows on and whether the user may change it; the value written starts the program
-// by its quoted path.
+// by its quoted path, and the desktop session's autostart entry comes and goes with it.
 
 #include "Utils/Settings/PageContentProviders/general/general_page_handler.h"
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
+#include "Utils/autostart_entry.h"
 #include "winapi/registry.h"
 
 #include <QFile>
@@ -75,6 +76,7 @@ private slots:
         QVERIFY(m_Folder.isValid());
         m_Store = m_Folder.filePath(QStringLiteral("registry-%1.ini").arg(++m_Count));
         qputenv("KELO_REGISTRY_FILE", m_Store.toLocal8Bit());
+        QFile::remove(Utils::AutostartEntry::filePath());
     }
 
     void theRegistryDecidesTheSwitch_data()
@@ -169,6 +171,53 @@ private slots:
         login.runOnStartup->setOn(false);
         login.runOnStartup->setOn(true);
         QVERIFY(!WinApi::RegistrySettings(UserRun).contains(Name));
+        QVERIFY(!QFile::exists(Utils::AutostartEntry::filePath()));
+    }
+
+    // The desktop session starts what its autostart folder names: the running program itself.
+    void theSwitchWritesAndRemovesTheAutostartEntry()
+    {
+        const QString entry = Utils::AutostartEntry::filePath();
+        QCOMPARE(entry,
+            qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + "/.config") + "/autostart/velmora.desktop");
+        QVERIFY(!QFile::exists(entry));
+        LoginSection login;
+        login.runOnStartup->setOn(true);
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        file.close();
+        QVERIFY(text.startsWith("[Desktop Entry]\n"));
+        QVERIFY(text.contains("\nType=Application\n"));
+        QVERIFY(text.contains("\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n"));
+
+        login.runOnStartup->setOn(false);
+        QVERIFY(!QFile::exists(entry));
+        // Off while no entry exists is no failure.
+        QVERIFY(Utils::AutostartEntry::remove());
+    }
+
+    void theEntryQuotesThePath_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QByteArray>("exec");
+        QTest::newRow("plain") << "/opt/velmora/velmora" << QByteArray("Exec=\"/opt/velmora/velmora\"\n");
+        QTest::newRow("blank") << "/home/a b/velmora" << QByteArray("Exec=\"/home/a b/velmora\"\n");
+        QTest::newRow("shell characters") << "/x/\"$`\\/v" << QByteArray("Exec=\"/x/\\\"\\$\\`\\\\/v\"\n");
+        QTest::newRow("field code") << "/x/%f/v" << QByteArray("Exec=\"/x/%%f/v\"\n");
+    }
+
+    void theEntryQuotesThePath()
+    {
+        QFETCH(QString, executable);
+        QFETCH(QByteArray, exec);
+        QVERIFY(Utils::AutostartEntry::content(executable).contains("\n" + exec));
+    }
+
+    void aPathWithALineBreakIsNotWritten()
+    {
+        QVERIFY(!Utils::AutostartEntry::write(QStringLiteral("/x\nExec=/bin/evil")));
+        QVERIFY(!QFile::exists(Utils::AutostartEntry::filePath()));
     }
 
     void aDamagedRegistryLeavesTheSwitchUsable()

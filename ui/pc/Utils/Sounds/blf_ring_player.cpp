@@ -6,7 +6,7 @@ namespace Utils {
 namespace Sounds {
 
 BlfRingPlayer::BlfRingPlayer(Zelcor::Sessions::SessionManagerBase* session, QObject* parent)
-    : TemporaryFilePlayer(session, configuredRingFile(DefaultRing::TeamTelephony), parent)
+    : TemporaryFilePlayer(session, configuredRingFile(DefaultRing::TeamTelephony), Output::Ringer, parent)
 { }
 
 void BlfRingPlayer::onPreferencesChanged()

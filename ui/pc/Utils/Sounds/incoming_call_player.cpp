@@ -7,7 +7,7 @@ namespace Utils {
 namespace Sounds {
 
 IncomingCallPlayer::IncomingCallPlayer(Zelcor::Sessions::SessionManagerBase* session, QObject* parent)
-    : SettingsBoolPlayer(session, Zelcor::Setting::Keys::IncomingRingOn, QString(), parent)
+    : SettingsBoolPlayer(session, Zelcor::Setting::Keys::IncomingRingOn, QString(), Output::Ringer, parent)
 {
     setFile(configuredRingFile(DefaultRing::IncomingCall));
 }

@@ -39,7 +39,8 @@ int takePlace(bool exclusive)
 void playPreview(const QString& file, QObject* parent, bool exclusive)
 {
     const int place = takePlace(exclusive);
-    auto* player = new TemporaryFilePlayer(nullptr, file, parent);
+    // A preview is a ring signal heard where calls will ring.
+    auto* player = new TemporaryFilePlayer(nullptr, file, TemporaryFilePlayer::Output::Ringer, parent);
     if (place < 0)
         previewPlayers().append(player);
     else

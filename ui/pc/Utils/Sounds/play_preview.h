@@ -10,7 +10,7 @@ namespace Sounds {
 
 class TemporaryFilePlayer;
 
-// Plays file once. exclusive: every preview still playing is cut off first; otherwise a stopped
+// Plays file once on the ringing device. exclusive: every preview still playing is cut off first; otherwise a stopped
 // preview's place is reused, or the preview joins the list.
 void playPreview(const QString& file, QObject* parent, bool exclusive);
 

@@ -7,7 +7,12 @@ namespace Sounds {
 
 SettingsBoolPlayer::SettingsBoolPlayer(Zelcor::Sessions::SessionManagerBase* session,
     const Zelcor::Setting::SettingKey& key, const QString& file, QObject* parent)
-    : TemporaryFilePlayer(session, file, parent)
+    : SettingsBoolPlayer(session, key, file, Output::Playback, parent)
+{ }
+
+SettingsBoolPlayer::SettingsBoolPlayer(Zelcor::Sessions::SessionManagerBase* session,
+    const Zelcor::Setting::SettingKey& key, const QString& file, Output output, QObject* parent)
+    : TemporaryFilePlayer(session, file, output, parent)
     , m_Key(key)
 { }
 

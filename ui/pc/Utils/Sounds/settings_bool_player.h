@@ -13,6 +13,8 @@ class SettingsBoolPlayer : public TemporaryFilePlayer
 public:
     SettingsBoolPlayer(Zelcor::Sessions::SessionManagerBase* session, const Zelcor::Setting::SettingKey& key,
         const QString& file, QObject* parent = nullptr);
+    SettingsBoolPlayer(Zelcor::Sessions::SessionManagerBase* session, const Zelcor::Setting::SettingKey& key,
+        const QString& file, Output output, QObject* parent);
 
 public slots:
     void play() override;

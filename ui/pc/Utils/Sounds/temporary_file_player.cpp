@@ -20,7 +20,13 @@ Zelcor::MediaEngine::IMediaHandlerAudio* mediaAudio()
 
 TemporaryFilePlayer::TemporaryFilePlayer(
     Zelcor::Sessions::SessionManagerBase* session, const QString& file, QObject* parent)
+    : TemporaryFilePlayer(session, file, Output::Playback, parent)
+{ }
+
+TemporaryFilePlayer::TemporaryFilePlayer(
+    Zelcor::Sessions::SessionManagerBase* session, const QString& file, Output output, QObject* parent)
     : QObject(parent)
+    , m_Output(output)
     , m_Session(session)
 {
     setFile(file);
@@ -44,7 +50,7 @@ void TemporaryFilePlayer::setFile(const QString& file)
     deleteSound();
     m_File = file;
     if (Zelcor::MediaEngine::IMediaHandlerAudio* audio = mediaAudio())
-        m_Sound = audio->createSound(file);
+        m_Sound = m_Output == Output::Ringer ? audio->createRingSound(file) : audio->createSound(file);
 }
 
 void TemporaryFilePlayer::changeFile(const QString& file)

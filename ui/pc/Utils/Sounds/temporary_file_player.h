@@ -1,6 +1,8 @@
 #pragma once
-// Plays one sound file through a sound object of the media engine. Without a media engine the
-// player stays silent and stopped; a sound that cannot play is logged and never holds anything up.
+// Plays one sound file through a sound object of the media engine, on the device the user chose
+// for its kind: a ring on the ringing device, any other sound on the output device. Without a
+// media engine the player stays silent and stopped; a sound that cannot play is logged and never
+// holds anything up.
 
 #include <QObject>
 #include <QPointer>
@@ -22,8 +24,12 @@ class TemporaryFilePlayer : public QObject
 {
     Q_OBJECT
 public:
+    enum class Output { Playback, Ringer };
+
     // session may be null: the player then reads no user settings of a session.
     TemporaryFilePlayer(Zelcor::Sessions::SessionManagerBase* session, const QString& file, QObject* parent = nullptr);
+    TemporaryFilePlayer(
+        Zelcor::Sessions::SessionManagerBase* session, const QString& file, Output output, QObject* parent);
     ~TemporaryFilePlayer() override;
 
     // Replaces the sound; an empty file is ignored.
@@ -47,6 +53,7 @@ private:
     void deleteSound();
 
     QPointer<Zelcor::MediaEngine::Sound> m_Sound;
+    Output m_Output = Output::Playback;
     int m_Loops = 1;
     QString m_File;
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;

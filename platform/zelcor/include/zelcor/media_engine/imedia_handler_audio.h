@@ -11,12 +11,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace Zelcor {
 namespace Simulation {
 class Server;
 }
 namespace MediaEngine {
 
+class LevelMeter;
 class Sound;
 
 class IMediaHandlerAudio : public QObject
@@ -35,6 +38,7 @@ public:
     explicit IMediaHandlerAudio(QObject* parent = nullptr);
     // Sounds played are recorded on `server` when there is one.
     explicit IMediaHandlerAudio(Simulation::Server* server, QObject* parent = nullptr);
+    ~IMediaHandlerAudio() override;
 
     int outputVolume() const { return m_Volume; }
     // Volumes outside 0 to 100 are clamped.
@@ -70,15 +74,23 @@ public:
     // the list was filled.
     bool getOutputDeviceList(DeviceList& devices);
     bool getInputDeviceList(DeviceList& devices);
-    // The devices the user chose were stored: the engine takes them up.
-    void applyDeviceSelection() { ++m_DeviceSelectionsApplied; }
+    // The devices the user chose were stored (user keys 41 to 45): the engine takes them up. Sounds
+    // play on them from their next start; a running level meter moves to the chosen input.
+    void applyDeviceSelection();
     int deviceSelectionsApplied() const { return m_DeviceSelectionsApplied; }
+    // The identifiers sounds and the microphone use now: the headset's devices while the headset
+    // is in use, else the speakers'. Empty for the system's default device.
+    QByteArray playbackDevice() const;
+    QByteArray inputDevice() const;
+    // The chosen ringing device, or the playback device while none is chosen.
+    QByteArray ringingDevice() const;
 
-    // ---- the microphone level, for the level meter of the preferences (0 to 32768)
+    // ---- the microphone level, for the level meter of the preferences (0 to 32768): the chosen
+    // input of the system is read while its devices are the system's, else the simulated room's
     bool startLevelMetering(bool inputLevel);
     // False while no metering runs; level is then left as it was.
     bool getLevel(int& level, bool inputLevel) const;
-    void stopLevelMetering() { m_Metering = false; }
+    void stopLevelMetering();
     bool isLevelMetering() const { return m_Metering; }
     // What the microphone picks up from now on (the simulated room's loudness).
     void setInputLevel(int level) { m_InputLevel = level; }
@@ -91,8 +103,10 @@ public:
     void setRecordingFolder(const QString& folder) { m_RecordingFolder = folder; }
 
     // ---- sounds
-    // A new sound object for a file (a path or a ":/" resource), owned by the caller.
+    // A new sound object for a file (a path or a ":/" resource), owned by the caller; a ring
+    // plays on the ringing device, any other sound on the playback device.
     Sound* createSound(const QString& file);
+    Sound* createRingSound(const QString& file);
     // Called after every play request of a player: the engine routes the ring again to the
     // chosen output. Counts the requests.
     void soundPlayRequested() { ++m_PlayRequests; }
@@ -118,6 +132,7 @@ signals:
 
 private:
     void applyDevices(const DeviceList& outputs, const DeviceList& inputs);
+    void openLevelMeter();
 
     QPointer<Simulation::Server> m_Server;
     bool m_Scripted = false;
@@ -137,7 +152,13 @@ private:
     QString m_RecordingFolder;
     int m_PlayRequests = 0;
     int m_DeviceSelectionsApplied = 0;
+    QByteArray m_HeadsetOutput;
+    QByteArray m_HeadsetInput;
+    QByteArray m_SpeakerOutput;
+    QByteArray m_SpeakerInput;
+    QByteArray m_RingingDevice;
     bool m_Metering = false;
+    std::unique_ptr<LevelMeter> m_LevelMeter;
     int m_InputLevel = 0;
 };
 

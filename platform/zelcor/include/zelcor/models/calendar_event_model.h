@@ -33,7 +33,8 @@ public:
     int count() const { return m_Events.size(); }
     Services::CalendarEvent* eventAt(int row) const;
 
-    // The calendar has been read: these are its meetings (the model takes them), ended ones left out.
+    // The calendar has been read: these are its meetings (the model takes them and drops the ones
+    // it had), ended ones left out.
     void setEvents(const QList<Services::CalendarEvent*>& events);
     // Joins the first meeting that may be joined now; false when there is none.
     Q_INVOKABLE bool joinFirstAvailableMeeting();

@@ -1,7 +1,8 @@
 #pragma once
-// Whether the program is the system's calling application (the handler of call links). This
-// build registers with no system: the registration is kept for the process, so the settings
-// page and its button behave as on a system that takes it.
+// Whether the program is the system's calling application (the handler of call links): its
+// capabilities (the "tel" and "callto" links) under HKEY_CURRENT_USER\SOFTWARE\Velmora\Capabilities,
+// listed among the user's registered applications. The entries live in the registry, so the
+// registration lasts from one run of the program to the next.
 
 #include <QObject>
 
@@ -16,14 +17,16 @@ public:
 
     // Whether the entries that make the program the calling application are in place.
     bool verifyRegistryEntries() const;
+    // Writes the entries (false when the registry cannot be written: nothing changes then).
     void repairRegistryEntries();
+    // Removes them.
     void Unregister();
 
 signals:
     void registrationChanged(bool registered);
 
 private:
-    void setRegistered(bool registered);
+    void announce(bool wasRegistered);
 };
 
 } // namespace RegisterCallProtocol

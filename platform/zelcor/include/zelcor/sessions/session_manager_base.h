@@ -338,6 +338,9 @@ public slots:
     // The user's automatic-update choice and update channel, handed to the updates.
     void automaticUpdateChanged(bool enabled);
     void updateChannelChanged(const QString& channel);
+    // The server changed the update channels it offers, and whether automatic update is allowed:
+    // updateChannelsChanged and automaticUpdateEnabledChanged follow.
+    void serverChangedUpdates(const QStringList& channels, bool automaticUpdateAllowed);
 
 signals:
     void forceLogout(bool isFromHalvane);

@@ -14,6 +14,7 @@
 //   askPermissionForUpdate=false    ; key 20: false installs a found update after a countdown
 //   [calendar]
 //   type=exchange                   ; exchange, office365 or google; none or missing: no calendar
+//   name=Facilities                 ; key 16: the account's calendar the room shows; missing: all
 //
 // The room's password (key 3) is never part of the file: it comes from the credential store (the
 // secret the setup wizard stored, else the remembered password of the room's account, sealed in
@@ -51,6 +52,7 @@ class ConferenceRoomHelper : public QObject
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY valuesChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY valuesChanged)
     Q_PROPERTY(int calendarType READ calendarType WRITE setCalendarType NOTIFY valuesChanged)
+    Q_PROPERTY(QString calendarName READ calendarName WRITE setCalendarName NOTIFY valuesChanged)
     Q_PROPERTY(QString exchangeUsername READ exchangeUsername WRITE setExchangeUsername NOTIFY valuesChanged)
     Q_PROPERTY(QString exchangePassword READ exchangePassword WRITE setExchangePassword NOTIFY valuesChanged)
     Q_PROPERTY(QString exchangeServerUrl READ exchangeServerUrl WRITE setExchangeServerUrl NOTIFY valuesChanged)
@@ -82,6 +84,7 @@ public:
         UpdateEnabled = 13,
         UpdateTime = 14,
         UpdateDay = 15,
+        CalendarName = 16,
         AskPermissionForUpdate = 20
     };
     Q_ENUM(Key)
@@ -132,6 +135,7 @@ public:
     QString username() const { return m_Values.value(Username); }
     QString password() const { return getValue(Password).toString(); }
     int calendarType() const { return int(m_Calendar); }
+    QString calendarName() const { return m_Values.value(CalendarName); }
     QString exchangeUsername() const { return m_Values.value(ExchangeUsername); }
     QString exchangePassword() const { return getValue(ExchangePassword).toString(); }
     QString exchangeServerUrl() const { return m_Values.value(ExchangeServerUrl); }
@@ -150,6 +154,7 @@ public:
     void setUsername(const QString& value) { setValue(Username, value, false); }
     void setPassword(const QString& value) { setValue(Password, value, false); }
     void setCalendarType(int value) { setValue(CalendarType, value, false); }
+    void setCalendarName(const QString& value) { setValue(CalendarName, value, false); }
     void setExchangeUsername(const QString& value) { setValue(ExchangeUsername, value, false); }
     void setExchangePassword(const QString& value) { setValue(ExchangePassword, value, false); }
     void setExchangeServerUrl(const QString& value) { setValue(ExchangeServerUrl, value, false); }

@@ -6,11 +6,15 @@
 #include "qor/xml/element.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 namespace Zelcor {
+namespace Simulation {
+class Server;
+}
 namespace VersionUpdateControl {
 
 class VersionUpdateHandler : public QObject
@@ -21,6 +25,8 @@ public:
     enum ApplicationState { Relaunch = 0, NoRelaunch = 1 };
 
     explicit VersionUpdateHandler(QObject* parent = nullptr);
+    // Update checks are recorded on `server` ("update check", with the channel).
+    void setServer(Simulation::Server* server);
 
     bool getUpdateAvailable() const { return m_Available; }
     QString offeredVersion() const { return m_Version; }
@@ -28,8 +34,8 @@ public:
     bool isDownloaded() const { return m_Downloaded; }
     int getApplicationState() const { return Relaunch; }
 
-    // Looks for a new version: the pending offer is announced again (newVersionFound), else
-    // noNewUpdate follows unless `silent`.
+    // Looks for a new version on the chosen update channel: the pending offer is announced again
+    // (newVersionFound), else noNewUpdate follows unless `silent`.
     void checkForUpdate(bool triggeredByMenu, bool silent, int source);
     // Announces the pending offer again; `xml` may describe the update and is not needed here.
     void initializeXmlRoot(const Qor::Xml::Element& xml, bool triggeredByMenu);
@@ -39,9 +45,14 @@ public:
     void setAvailableUpdateChannels(const QStringList& channels) { m_Channels = channels; }
     // The server moved the user to another channel (the chosen one is no longer offered).
     void moveToChannel(const QString& channel) { emit updateChannelChangedOnAvailability(channel); }
+    // The channel the user chose; until one is given, the one stored (application key 78).
+    void setUpdateChannel(const QString& channel) { m_Channel = channel; }
+    QString updateChannel() const;
     QString argumentsForUpdater() const { return m_UpdaterArguments; }
 
     // ---- what the server says
+    // An automatic update is offered as one for the user to fetch while the user has automatic
+    // update switched off (application key 76): it is never installed without being asked for.
     void offer(const QString& version, bool mandatory, bool automatic, const QUrl& url);
     void downloadProgress(qint64 received, qint64 total);
     void downloadFailed(bool mandatory);
@@ -80,6 +91,8 @@ private:
     bool m_Triggered = false;
     QString m_UpdaterArguments;
     QStringList m_Channels;
+    QString m_Channel;
+    QPointer<Simulation::Server> m_Server;
 };
 
 } // namespace VersionUpdateControl

@@ -49,7 +49,8 @@
 //                 room's user name), summary (up to 500 characters; longer is cut), start and end
 //                 (required; end after start), organizer (a directory user), organizerEmail, number
 //                 (what joining calls; none: the meeting only names its organizer), callOnly (a
-//                 plain call to the number, which it then needs)}
+//                 plain call to the number, which it then needs), calendar (the name of the
+//                 account's calendar it is in; none: the account's own, named by its e-mail)}
 //
 // A time is ISO 8601 ("2026-01-05T08:55:00Z") or relative to the moment of loading, so a file
 // always looks recent: "now-3d" (three days ago), "now-2h30m", "now-1d@14:20" (yesterday at

@@ -69,6 +69,8 @@ public:
 
     // ---- update and password
     void offerUpdate(const QString& version, bool mandatory, bool automatic, const QUrl& url);
+    // The server offers these update channels from now on and allows (or forbids) automatic update.
+    void changeUpdateChannels(const QStringList& channels, bool automaticUpdateAllowed);
     void reportUpdateProgress(qint64 received, qint64 total);
     void failUpdateDownload(bool mandatory);
     void reportNoUpdate();
@@ -260,6 +262,7 @@ signals:
     void networkAvailabilityChanged(bool available);
     void proxyChallenge(const QString& host, int port, const QString& realm);
     void updateOffered(const QString& version, bool mandatory, bool automatic, const QUrl& url);
+    void updateChannelsChanged(const QStringList& channels, bool automaticUpdateAllowed);
     void updateProgress(qint64 received, qint64 total);
     void updateDownloadFailed(bool mandatory);
     void noUpdate();

@@ -365,6 +365,7 @@ struct CalendarMeeting
     QString organizerEmail; // when the organizer is no directory user
     QString number;
     bool callOnly = false; // a plain call to `number`, not a conference
+    QString calendar; // the account's calendar it is in; empty: the account's own
 };
 
 // One region the sign-in window offers: choosing it points the client at its host.

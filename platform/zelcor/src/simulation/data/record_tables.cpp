@@ -501,6 +501,7 @@ const Table<CalendarMeeting>& calendarMeetingTable()
             text("organizerEmail", &CalendarMeeting::organizerEmail),
             text("number", &CalendarMeeting::number),
             flag("callOnly", &CalendarMeeting::callOnly),
+            text("calendar", &CalendarMeeting::calendar),
         },
         [](Reading& reading, const QJsonObject&, const QString& path, CalendarMeeting& meeting) {
             if (meeting.start.isValid() && meeting.end.isValid() && meeting.end <= meeting.start)

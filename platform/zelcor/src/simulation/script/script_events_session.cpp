@@ -7,6 +7,7 @@
 
 #include "simulation/data/service_data_json.h"
 
+#include <QJsonArray>
 #include <QUrl>
 
 namespace Zelcor {
@@ -61,6 +62,23 @@ QList<ScriptEventKind> sessionScriptEvents()
                 const QUrl url(f.text("url"));
                 if (f.runs(driver))
                     driver->offerUpdate(version, mandatory, automatic, url);
+            } },
+        { "updateChannels",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QJsonValue field = f.value("channels");
+                QStringList channels;
+                if (!field.isArray())
+                    f.fail("channels", QStringLiteral("expected a list of channel names"));
+                for (const QJsonValue& entry : field.toArray()) {
+                    if (!entry.isString() || entry.toString().trimmed().isEmpty()) {
+                        f.fail("channels", QStringLiteral("expected a list of channel names"));
+                        break;
+                    }
+                    channels << entry.toString().trimmed();
+                }
+                const bool allowed = f.flag("automaticUpdate", true);
+                if (f.runs(driver))
+                    driver->changeUpdateChannels(channels, allowed);
             } },
         { "updateProgress",
             [](ScriptEventFields& f, Driver* driver) {

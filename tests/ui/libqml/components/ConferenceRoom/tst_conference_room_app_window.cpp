@@ -15,6 +15,7 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/conference_room_comms_session_controller.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/media_engine/video_renderer_simulated.h"
 #include "zelcor/services/calendar_manager.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/simulation/driver.h"
@@ -376,10 +377,18 @@ private slots:
             return;
         }
 
+        // The room's own camera picture runs in its area.
+        QTRY_VERIFY(call->isFeedingLocalVideo());
+        auto* own = qobject_cast<Zelcor::MediaEngine::SimulatedVideoRenderer*>(
+            call->getLocalVideoRenderer().value<QObject*>());
+        QVERIFY(own);
+        QTRY_VERIFY(!own->getCurrentFrame().isNull());
+
         // Hide My Video takes the own picture away; full screen hides the left pane.
         click("crHideOwnVideoButton");
         QTRY_VERIFY(!shown("crOwnVideo"));
         QVERIFY(!call->getLocalVideoRenderer().isValid());
+        QVERIFY(!call->isFeedingLocalVideo());
         QVERIFY(shown("crLeftPane"));
         QTest::keyClick(m_Window.data(), Qt::Key_F11);
         QTRY_VERIFY(!shown("crLeftPane"));
@@ -543,6 +552,54 @@ private slots:
         controller()->getCurrentCommsSession()->close();
         QTRY_VERIFY(shown("crMainView"));
         QVERIFY(!shown("crDismissedView"));
+    }
+
+    // The script's dismissal from the meeting with the far end (the "dismissed" event) sends the
+    // room out as the organiser's does; one from a chat leaves the call alone.
+    void scriptedDismissalFromTheMeetingIsTold()
+    {
+        signIn();
+        CallBasePtr* call = answeredCall();
+        QVERIFY(call);
+        using Driver = Zelcor::Simulation::Driver;
+        QVERIFY(m_Fixture.driver()->dismissFromSession(
+            QStringLiteral("bruno.keller"), Driver::DismissedFromChat, QStringLiteral("bruno.keller")));
+        QVERIFY(!controller()->showDismissMessage());
+        QVERIFY(call->isActive());
+
+        QVERIFY(m_Fixture.driver()->dismissFromSession(
+            QStringLiteral("bruno.keller"), Driver::DismissedFromMeeting, QStringLiteral("bruno.keller")));
+        QVERIFY(controller()->showDismissMessage());
+        QTRY_VERIFY(shown("crDismissedView"));
+        QCOMPARE(text("crDismissedBy"), QStringLiteral("by Bruno Keller"));
+        QVERIFY(call->isEnded());
+    }
+
+    // NOT NOW stops the countdown for good: nothing is installed when its time would have run out.
+    // A countdown left to run installs at its end.
+    void updateCountdownCanBeStopped()
+    {
+        signIn();
+        QSignalSpy installing(m_Window.data(), &QML::ConferenceRoomAppWindow::updateAvailable);
+        m_Window->onUpdateAvailableAndReady();
+        QTRY_VERIFY(shown("crUpdateNotification"));
+        QTRY_VERIFY(text("crUpdateNotificationText").contains(QStringLiteral("09 : 59")));
+        QQuickItem* countdown = item("crUpdateNotification");
+        countdown->setProperty("remainingSeconds", 2);
+        click("crUpdateStopButton");
+        QTRY_VERIFY(!shown("crUpdateNotification"));
+        QVERIFY(m_Window->versionUpdateNotification().isEmpty());
+        installing.clear();
+        QTest::qWait(2500);
+        QCOMPARE(installing.count(), 0);
+
+        m_Window->onUpdateAvailableAndReady();
+        QTRY_VERIFY(shown("crUpdateNotification"));
+        installing.clear();
+        item("crUpdateNotification")->setProperty("remainingSeconds", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(installing.count(), 1, 5000);
+        QCOMPARE(installing.first().first().toBool(), false);
+        m_Window->cancelUpdateInstallation();
     }
 
     void unansweredCallIsClosedAfterAMinute()

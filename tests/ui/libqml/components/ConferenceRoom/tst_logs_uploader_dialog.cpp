@@ -9,6 +9,7 @@
 #include "libqml/components/ConferenceRoom/logs_upload_command.h"
 #include "libqml/components/ConferenceRoom/logs_upload_runner.h"
 #include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
+#include "log_file.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"
 #include "scene.h"
@@ -55,11 +56,11 @@ public:
         const QStringList arguments = commands.last().arguments;
         return arguments.value(arguments.indexOf(QStringLiteral("-File")) + 1);
     }
-    void finish(int exitCode)
+    void finish(int exitCode, const QString& output = QStringLiteral("script output"))
     {
         running = false;
         emit runningChanged();
-        emit finished(exitCode, QStringLiteral("script output"));
+        emit finished(exitCode, output);
     }
     void fail()
     {
@@ -217,6 +218,17 @@ private slots:
         QVERIFY(!command.arguments.join(' ').contains(Password));
         QCOMPARE(command.environment.value(QString::fromLatin1(QML::LogsUploadPasswordVariable)), Password);
         m_Runner->finish(0);
+    }
+
+    // What the script wrote may hold the account: it never reaches the log.
+    void scriptOutputStaysOutOfTheLog()
+    {
+        TestSupport::LogFile log;
+        upload();
+        m_Runner->finish(301, QStringLiteral("Connecting as room with password ") + Password + " failed");
+        QCOMPARE(int(m_Dialog->state()), int(LogsUploaderDialog::FailedUploadFailure));
+        QVERIFY(log.contains(QStringLiteral("SFTP connection/action error")));
+        QVERIFY(!log.contains(Password));
     }
 
     void twoUploadsUseTwoNamesBothRemoved()

@@ -1,5 +1,7 @@
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 
+#include "startup.h"
+
 #include "Utils/ConferenceRoom/conference_room_size_helper.h"
 #include "Utils/app_logging.h"
 #include "application.h"
@@ -37,6 +39,8 @@ ConferenceRoomAdminUi::ConferenceRoomAdminUi(Zelcor::Services::CalendarManager* 
 {
     setCurrentPage(LoginPage);
     setFlags(flags() | Qt::FramelessWindowHint);
+    // The calendar's web sign-in page needs the web engine.
+    Startup::allowWebEngine();
 }
 
 ConferenceRoomAdminUi::~ConferenceRoomAdminUi() = default;

@@ -240,7 +240,8 @@ void LogsUploaderDialog::onPowerShellProcessError(const QString& reason)
 void LogsUploaderDialog::onPowerShellProcessFinished(int exitCode, const QString& processOutput)
 {
     deleteTemporaryScript();
-    LOG_DEBUG << "Output: " << processOutput;
+    // The script's words may repeat the account it was given: only their length goes to the log.
+    LOG_DEBUG << "The upload script wrote " << processOutput.size() << " characters";
     switch (exitCode) {
     case 0:
         LOG_INFO << "Upload succeeded.";

@@ -5,6 +5,7 @@
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
+#include "Utils/autostart_entry.h"
 #include "winapi/registry.h"
 #include "zelcor/registry_handling/registry_reader.h"
 
@@ -93,11 +94,15 @@ void GeneralPageHandler::runOnStartUpChanged(bool on)
     const QString name = QString::fromLatin1(ValueName);
     WinApi::RegistrySettings run(QString::fromLatin1(UserRunKeyWritten));
     run.remove(name);
-    if (!on)
+    // On this system the desktop session starts what its autostart folder names.
+    if (!on) {
+        AutostartEntry::remove();
         return;
+    }
     // Removing the approval value clears a "disabled" mark the system set earlier.
     WinApi::RegistrySettings(QString::fromLatin1(UserApprovalKey)).remove(name);
     run.setValue(name, runOnStartupCommand());
+    AutostartEntry::write(QCoreApplication::applicationFilePath());
 }
 
 } // namespace Settings

@@ -4,8 +4,9 @@ import Quorvel 2.0
 import Quorvel.Controls 2.0
 import ".."
 
-// The calendar's web sign-in. The page is the calendar service's own; a calendar that needs no
-// web sign-in (no page address) goes straight on.
+// The calendar's web sign-in. The page is the calendar service's own; the address it goes on to
+// with its code signs the calendar in. A calendar that needs no web sign-in (no page address)
+// goes straight on.
 Item {
     id: view
     objectName: "crSetupCalendarAuthView"
@@ -24,6 +25,7 @@ Item {
             WebEngineView {
                 objectName: "crSetupCalendarWebPage"
                 url: view.pageUrl
+                onUrlChanged: rootWindow.calendarManager.completeOAuth2(url)
             }
         }
     }

@@ -60,15 +60,25 @@ Item {
             height: view.height / 2
             clip: true
             model: view.calendar !== null ? view.calendar.calendarListModel : null
+            // The room's calendar is the one clicked; the configuration keeps it.
             delegate: TextLabel {
+                readonly property bool chosen: text !== "" && text === confRoomHelper.calendarName
                 width: calendars.width
                 textFormat: Text.PlainText
-                color: ListView.isCurrentItem ? newKeloStyle.getColor("conferenceRoomHighlightText") : view.textColor
+                color: chosen ? newKeloStyle.getColor("conferenceRoomHighlightText") : view.textColor
                 font.pixelSize: view.fontSize
+                font.bold: chosen
                 text: model.display !== undefined ? model.display : ""
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: chosen
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: calendars.currentIndex = index
+                    onClicked: {
+                        calendars.currentIndex = index
+                        confRoomHelper.calendarName = parent.text
+                    }
                 }
             }
         }
