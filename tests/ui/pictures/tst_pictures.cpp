@@ -121,7 +121,7 @@ private slots:
         }
 
         const QStringList paths = recolourablePaths();
-        QCOMPARE(paths.size(), 210);
+        QCOMPARE(paths.size(), 211);
         QSet<QString> bases;
         for (const QString& path : paths)
             bases.insert(baseName(path));
