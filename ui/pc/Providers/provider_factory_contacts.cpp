@@ -232,18 +232,19 @@ QList<IContact*> Factory::collectContacts(Zelcor::Actions::Source& source) const
 void Factory::copyDetail(
     Zelcor::Actions::Source& source, IContact* contact, const Zelcor::Actions::ActionData& data) const
 {
-    // The detail the action names; without one, the number of the history entry or of the
-    // contact the action is for.
+    // The detail the action names (an empty one copies nothing); without one, the number of the
+    // history entry or of the contact the action is for.
     QString value = data.getProperty().toString();
     const auto* composite = qobject_cast<Zelcor::Actions::SourceComposite*>(&source);
     const QList<Zelcor::Actions::Source*> parts
         = composite ? composite->getSources() : QList<Zelcor::Actions::Source*> { &source };
     const auto* entry = parts.size() == 1 ? qobject_cast<Zelcor::Models::TimelineEntry*>(parts.first()) : nullptr;
-    if (value.isEmpty() && contact && data.getContactPropertyType() > 0)
+    const bool named = data.getContactPropertyType() > 0;
+    if (value.isEmpty() && contact && named)
         value = contact->getProperty(Properties::Key(data.getContactPropertyType())).toString();
-    if (value.isEmpty() && entry)
+    if (value.isEmpty() && entry && !named)
         value = entry->address();
-    if (value.isEmpty() && contact)
+    if (value.isEmpty() && contact && !named)
         value = contact->callAddress();
     if (value.isEmpty())
         return;
