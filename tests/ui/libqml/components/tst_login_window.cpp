@@ -121,10 +121,11 @@ private slots:
         QVERIFY(!m_Scene.item(QStringLiteral("settingsMenu")));
         QCOMPARE(menuEntryCounts(m_Window->rootObject()), QList<int>({ 0, 0, 0, 0 }));
         QTRY_VERIFY(m_Window->isDrawn());
+        // Twenty menus and the overflow menu, empty while every title fits.
         const QList<int> entries = menuEntryCounts(m_Window->rootObject());
-        QCOMPARE(entries.size(), 20);
+        QCOMPARE(entries.size(), 21);
         QVERIFY(!entries.mid(0, 4).contains(0));
-        QCOMPARE(entries.mid(4).count(0), 16);
+        QCOMPARE(entries.mid(4).count(0), 17);
         QVERIFY(QTest::qWaitForWindowExposed(m_Window));
         QCOMPARE(m_Window->rootObject()->objectName(), QStringLiteral("loginRoot"));
     }
