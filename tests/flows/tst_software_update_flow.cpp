@@ -82,7 +82,8 @@ private slots:
         QVERIFY(automatic);
         automatic->setOn(automaticUpdate);
         QSignalSpy found(m_Application->getClient(), &Zelcor::Client::newVersionFound);
-        driver()->offerUpdate(QStringLiteral("99.1"), false, true, QUrl(QStringLiteral("https://updates.velmora.test/99.1")));
+        driver()->offerUpdate(
+            QStringLiteral("99.1"), false, true, QUrl(QStringLiteral("https://updates.velmora.test/99.1")));
         QTRY_COMPARE(found.count(), 1);
         QCOMPARE(found.first().at(2).toBool(), automaticUpdate);
         // Only the automatic form downloads and installs by itself; the other is the user's to fetch.

@@ -28,7 +28,8 @@ QString webPopAddress(const Simulation::Server& server, bool incoming, const QSt
 {
     const Simulation::DirectoryUser user = server.directory().find(remoteAddress);
     const QString stored = Setting::Settings(Setting::SettingKey::User).value(Setting::Keys::WebpopUrl).toString();
-    if (!incoming || stored.trimmed().isEmpty() || !server.configuration().value(Configuration::Ids::WebPopEnabled).toBool())
+    if (!incoming || stored.trimmed().isEmpty()
+        || !server.configuration().value(Configuration::Ids::WebPopEnabled).toBool())
         return user.web.trimmed();
     // A caller the directory knows is looked up by its work number, any other by its address.
     const QString number = user.workPhone.isEmpty() ? remoteAddress : user.workPhone;

@@ -51,6 +51,9 @@ QAbstractItemModel* CalendarManager::calendarListModel() const
 
 QUrl CalendarManager::oAuth2Url() const
 {
+    // Before the server named the account there is nothing to sign in to.
+    if (m_AccountName.isEmpty())
+        return QUrl();
     QUrl page(QString::fromLatin1(SignInPage));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("account"), m_AccountName);

@@ -81,8 +81,8 @@ private slots:
                                     << false << 0;
         QTest::newRow("floating point") << wave(chunk("fmt ", format(3, 1, 8000, 32), 16) + chunk("data", samples, 64))
                                         << false << 0;
-        QTest::newRow("24-bit") << wave(chunk("fmt ", format(1, 1, 8000, 24), 16) + chunk("data", samples, 64))
-                                << false << 0;
+        QTest::newRow("24-bit") << wave(chunk("fmt ", format(1, 1, 8000, 24), 16) + chunk("data", samples, 64)) << false
+                                << 0;
         QTest::newRow("no channels") << wave(chunk("fmt ", format(1, 0, 8000, 16), 16) + chunk("data", samples, 64))
                                      << false << 0;
         QTest::newRow("format too short") << wave(chunk("fmt ", format(1, 1, 8000, 16).left(8), 8)) << false << 0;

@@ -58,15 +58,19 @@ private slots:
         // %1 is the web proxy's own port: without a proxy the request goes straight to it.
         QTest::newRow("client proxy") << int(ApplicationProxy::ClientProxy) << true
                                       << "http://verify.velmora.test/status?id=7"
-                                      << "GET http://verify.velmora.test/status?id=7 HTTP/1.1" << "";
-        QTest::newRow("client proxy, secure request") << int(ApplicationProxy::ClientProxy) << true
-                                                      << "https://verify.velmora.test/status"
-                                                      << "" << "CONNECT verify.velmora.test:443 HTTP/1.1";
-        QTest::newRow("client proxy without a secure one") << int(ApplicationProxy::ClientProxy) << false
-                                                           << "https://verify.velmora.test/status"
-                                                           << "CONNECT verify.velmora.test:443 HTTP/1.1" << "";
+                                      << "GET http://verify.velmora.test/status?id=7 HTTP/1.1"
+                                      << "";
+        QTest::newRow("client proxy, secure request")
+            << int(ApplicationProxy::ClientProxy) << true << "https://verify.velmora.test/status"
+            << ""
+            << "CONNECT verify.velmora.test:443 HTTP/1.1";
+        QTest::newRow("client proxy without a secure one")
+            << int(ApplicationProxy::ClientProxy) << false << "https://verify.velmora.test/status"
+            << "CONNECT verify.velmora.test:443 HTTP/1.1"
+            << "";
         QTest::newRow("no proxy") << int(ApplicationProxy::NoProxy) << true << "http://127.0.0.1:%1/direct"
-                                  << "GET /direct HTTP/1.1" << "";
+                                  << "GET /direct HTTP/1.1"
+                                  << "";
     }
 
     void requestsFollowTheChosenProxy()
@@ -129,8 +133,8 @@ private slots:
         view.setSource(QUrl::fromLocalFile(document.fileName()));
         QVERIFY(view.rootObject());
         view.show();
-        QTRY_COMPARE_WITH_TIMEOUT(m_Web.requestLines().value(0), QString("GET http://ostrel.velmora.test/page HTTP/1.1"),
-            PageTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_Web.requestLines().value(0), QString("GET http://ostrel.velmora.test/page HTTP/1.1"), PageTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(view.rootObject()->property("title").toString(), QString("proxied"), PageTimeout);
         QVERIFY(m_Secure.requestLines().isEmpty());
     }

@@ -29,8 +29,8 @@ public:
 
     // The client proxy of a server and port as stored; NoProxy when the server is empty or the
     // port is not a number from 1 to 65535.
-    static QNetworkProxy clientProxy(const QString& server, const QString& port,
-        const Zelcor::NetworkProxy::SessionProxyFactory* credentials);
+    static QNetworkProxy clientProxy(
+        const QString& server, const QString& port, const Zelcor::NetworkProxy::SessionProxyFactory* credentials);
 };
 
 } // namespace Network

@@ -30,7 +30,7 @@ class CalendarManager : public QObject
     // What the meeting-room setup shows of the calendar account: the calendars to choose from
     // (null until the server named them; the display role is the name), whether their list
     // failed to load, the account signed in and the web sign-in page, the stand-in's own page,
-    // which hands back a code to the address completeOAuth2 takes.
+    // which hands back a code to the address completeOAuth2 takes (none before the account is read).
     Q_PROPERTY(QAbstractItemModel* calendarListModel READ calendarListModel NOTIFY calendarListModelChanged)
     Q_PROPERTY(bool calendarListLoadingFailed READ calendarListLoadingFailed NOTIFY calendarListLoadingFailedChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY isAuthenticatedChanged)
