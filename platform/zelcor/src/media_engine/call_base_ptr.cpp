@@ -108,7 +108,7 @@ void CallBasePtr::setVideoState(int state)
     if (state == m_VideoState)
         return;
     m_VideoState = state;
-    updateRemoteVideoFeed();
+    updateVideoFeeds();
     emit videoStateChanged();
 }
 
@@ -116,14 +116,23 @@ void CallBasePtr::setRemoteVideoRenderer(const QVariant& renderer)
 {
     m_RemoteRenderer = renderer;
     m_RemoteRendererObject = renderer.value<QObject*>();
-    updateRemoteVideoFeed();
+    updateVideoFeeds();
 }
 
-void CallBasePtr::updateRemoteVideoFeed()
+void CallBasePtr::setLocalVideoRenderer(const QVariant& renderer)
 {
-    // Held or ended calls and calls without incoming video show no far-end picture.
-    const bool receiving = (m_VideoState & VideoReceiving) != 0;
-    m_RemoteFeed.follow(m_RemoteRendererObject.data(), isActive() && isVideoCall() && receiving);
+    m_LocalRenderer = renderer;
+    m_LocalRendererObject = renderer.value<QObject*>();
+    updateVideoFeeds();
+}
+
+void CallBasePtr::updateVideoFeeds()
+{
+    // Held or ended calls and calls without video show no picture: the far end's while video
+    // comes in, the camera's while video goes out.
+    const bool running = isActive() && isVideoCall();
+    m_RemoteFeed.follow(m_RemoteRendererObject.data(), running && (m_VideoState & VideoReceiving) != 0);
+    m_LocalFeed.follow(m_LocalRendererObject.data(), running && (m_VideoState & VideoSending) != 0);
 }
 
 int CallBasePtr::getCallRecordingState() const
@@ -289,7 +298,7 @@ void CallBasePtr::applyState(int state, EndReason reason)
         m_EndReason = reason;
     if (m_RecordMode == RecordAlways && isActive() && m_RecordingState == RecordingStopped)
         m_RecordingState = Recording;
-    updateRemoteVideoFeed();
+    updateVideoFeeds();
     emit callStateChanged();
     if (getCallRecordingState() != recordingBefore)
         emit recordingStateChanged();
@@ -355,7 +364,7 @@ void CallBasePtr::applyConference(const QString& conferenceUri, bool hostedByUse
     else if (m_Type == Qvi)
         m_Type = QviConference;
     if (m_Type != before)
-        updateRemoteVideoFeed();
+        updateVideoFeeds();
     if (m_Type != before || hostChanged)
         emit callTypeChanged();
 }

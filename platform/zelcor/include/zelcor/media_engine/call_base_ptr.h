@@ -175,7 +175,9 @@ public:
 
     // ---- video renderers (held as the view hands them)
     QVariant getLocalVideoRenderer() const { return m_LocalRenderer; }
-    void setLocalVideoRenderer(const QVariant& renderer) { m_LocalRenderer = renderer; }
+    // While the call runs sending video, the camera's frames (a test picture here) flow into it.
+    void setLocalVideoRenderer(const QVariant& renderer);
+    bool isFeedingLocalVideo() const { return m_LocalFeed.isFeeding(); }
     QVariant getRemoteVideoRenderer() const { return m_RemoteRenderer; }
     // While the call runs with incoming video, the far end's frames flow into this renderer.
     void setRemoteVideoRenderer(const QVariant& renderer);
@@ -226,7 +228,8 @@ signals:
     void closed();
 
 private:
-    void updateRemoteVideoFeed();
+    // Starts or stops the far end's and the camera's pictures as the call and its renderers stand.
+    void updateVideoFeeds();
 
     QPointer<CallController> m_Controller;
     int m_Id = 0;
@@ -255,11 +258,13 @@ private:
     bool m_Muted = false;
     int m_RecordMode = RecordNever;
     int m_RecordingState = RecordingStopped;
-    QVariant m_LocalRenderer;
     QVariant m_RemoteRenderer;
     // The same renderer, guarded: the view that owns it may go first.
     QPointer<QObject> m_RemoteRendererObject;
     RemoteVideoFeed m_RemoteFeed;
+    QVariant m_LocalRenderer;
+    QPointer<QObject> m_LocalRendererObject;
+    RemoteVideoFeed m_LocalFeed { RemoteVideoFeed::Camera };
     // Ticks once a second while the call runs, for the timer text.
     QTimer* m_DurationTicker = nullptr;
 };

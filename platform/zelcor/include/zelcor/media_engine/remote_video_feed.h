@@ -1,7 +1,8 @@
 #pragma once
-// The far end's picture of a simulated video call: while the call runs with incoming video and
-// a view has handed it a renderer, a moving test pattern flows into that renderer from a worker
-// thread, the way a real media engine delivers decoded frames. Anything else stops the flow.
+// A picture of a simulated video call: while the call runs with video in that direction and a
+// view has handed it a renderer, a moving test pattern flows into that renderer from a worker
+// thread, the way a real media engine delivers decoded frames (the far end's) or the camera's
+// (the user's own, a smaller 4:3 picture). Anything else stops the flow.
 
 #include <QPointer>
 
@@ -13,7 +14,11 @@ class SimulatedVideoRenderer;
 class RemoteVideoFeed
 {
 public:
-    RemoteVideoFeed() = default;
+    enum Source { FarEnd, Camera };
+
+    explicit RemoteVideoFeed(Source source = FarEnd)
+        : m_Source(source)
+    { }
     ~RemoteVideoFeed();
     RemoteVideoFeed(const RemoteVideoFeed&) = delete;
     RemoteVideoFeed& operator=(const RemoteVideoFeed&) = delete;
@@ -26,6 +31,7 @@ public:
 private:
     void stop();
 
+    Source m_Source = FarEnd;
     QPointer<SimulatedVideoRenderer> m_Renderer;
 };
 

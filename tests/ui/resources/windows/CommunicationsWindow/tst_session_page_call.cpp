@@ -18,6 +18,7 @@
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/media_engine/video_renderer.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
@@ -52,6 +53,17 @@ QObject* menuEntry(QObject* menu, const QString& text)
     QQmlListReference items(menu, "items");
     for (int i = 0; i < items.count(); ++i) {
         if (items.at(i)->property("text").toString().remove(QLatin1Char('&')) == text)
+            return items.at(i);
+    }
+    return nullptr;
+}
+
+// A sub-menu of a menu made by the page, by its title.
+QObject* subMenu(QObject* menu, const QString& title)
+{
+    QQmlListReference items(menu, "items");
+    for (int i = 0; i < items.count(); ++i) {
+        if (items.at(i)->property("title").toString().remove(QLatin1Char('&')) == title)
             return items.at(i);
     }
     return nullptr;
@@ -130,6 +142,30 @@ private slots:
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // Alone in the call, More > Conference with still offers a new conference: its "New" opens
+    // the add pane, as the menu bar's Communication > Conference With > New does.
+    void conferenceWithOffersANewOne()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QQuickItem* bar = TestSupport::findItem(m_Window, QStringLiteral("callBar"));
+        QVERIFY(bar);
+        QVariant made;
+        QVERIFY(QMetaObject::invokeMethod(bar, "createCallMenu", Q_RETURN_ARG(QVariant, made)));
+        QObject* menu = made.value<QObject*>();
+        QVERIFY(menu);
+        QObject* conference = subMenu(menu, QStringLiteral("Conference with"));
+        QVERIFY2(conference, qPrintable(menuTexts(menu).join('|')));
+        QCOMPARE(menuTexts(conference), QStringList { QStringLiteral("New") });
+        QVERIFY(QMetaObject::invokeMethod(menuEntry(conference, QStringLiteral("New")), "trigger"));
+        QTRY_VERIFY(m_UiData->addParticipantsVisible());
+        QQuickItem* pane = TestSupport::findItem(m_Window, QStringLiteral("callSidePane"));
+        QVERIFY(pane && pane->isVisible());
+        QCOMPARE(textOf(TestSupport::findItem(pane, QStringLiteral("callSidePaneTitle"))),
+            QStringLiteral("Add Participants"));
+        delete menu;
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
     void recordingConferenceErrorAndCard()
     {
         TestSupport::QmlWarningGuard guard;
@@ -152,6 +188,44 @@ private slots:
         emit m_Call->contactCardModeChanged(Zelcor::Utils::ContactCardModes::ViewMode);
         QTRY_VERIFY(card->isVisible());
         QVERIFY(m_UiData->infoPaneVisible());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A hold by the far end reads as a hold, but its button offers no resume the user could
+    // give: only the user's own hold comes off by it, also while the far end holds as well.
+    void farEndHoldIsNotTheUsersToResume()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QQuickItem* bar = TestSupport::findItem(m_Window, QStringLiteral("callBar"));
+        QVERIFY(bar);
+        QQuickItem* state = TestSupport::findItem(bar, QStringLiteral("callStateText"));
+        QQuickItem* hold = TestSupport::findItem(bar, QStringLiteral("holdButton"));
+        QVERIFY(state && hold && hold->isVisible());
+        QCOMPARE(textOf(hold), QStringLiteral("Hold Call"));
+        CallBasePtr* call = m_Call->getCall();
+
+        m_Fixture.driver()->holdCall(call->getCallId(), true);
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::RemoteHold));
+        QCOMPARE(textOf(state), QStringLiteral("On Hold"));
+        QCOMPARE(textOf(hold), QStringLiteral("Hold Call"));
+        QVERIFY(!hold->isEnabled());
+        m_Fixture.recorder()->clear();
+        TestSupport::click(hold);
+        QTest::qWait(50);
+        QCOMPARE(call->getCallState(), int(CallBasePtr::RemoteHold));
+        QVERIFY(m_Fixture.recorder()->requests(QStringLiteral("call held")).isEmpty());
+
+        m_Fixture.driver()->holdCall(call->getCallId(), false);
+        QTRY_VERIFY(hold->isEnabled());
+        QVERIFY(TestSupport::click(hold));
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::LocalHold));
+        QCOMPARE(textOf(hold), QStringLiteral("Unhold Call"));
+        m_Fixture.driver()->holdCall(call->getCallId(), true);
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::BothHold));
+        QVERIFY(hold->isEnabled());
+        QVERIFY(TestSupport::click(hold));
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::RemoteHold));
+        QTRY_VERIFY(!hold->isEnabled());
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -21,8 +21,17 @@ QControls.ControlsMenu {
             return result
         for (var i = 0; i < entryTypes.length; ++i) {
             var action = uiData.getCallMenuAction(entryTypes[i])
-            if (action !== null)
-                result.push({ "action": action, "subActions": uiData.getCallSubMenu(entryTypes[i]) })
+            if (action === null)
+                continue
+            var subActions = uiData.getCallSubMenu(entryTypes[i])
+            // The conference entry does nothing itself: with no other communication to join,
+            // its menu still offers a new one.
+            if (entryTypes[i] === 6 && subActions.length === 0) {
+                var newConference = uiData.getCallMenuAction(7)
+                if (newConference !== null)
+                    subActions = [newConference]
+            }
+            result.push({ "action": action, "subActions": subActions })
         }
         return result
     }
