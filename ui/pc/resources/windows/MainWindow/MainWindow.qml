@@ -364,7 +364,7 @@ QControls.Window {
                 ViewLoader {
                     viewName: "settingsView"
                     shownView: activeView.state
-                    sourceComponent: SettingsView { }
+                    sourceComponent: SettingsView { onLeaveRequested: mainRoot.restoreLastView() }
                 }
             }
         }
