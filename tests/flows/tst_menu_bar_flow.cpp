@@ -331,12 +331,13 @@ private slots:
         recorder->clear();
         action->trigger();
         QTRY_VERIFY(pulledSession());
-        Zelcor::Controllers::CommunicationSession* nothing = pulledSession();
-        QCOMPARE(nothing->getCall()->getPhoneNumber(), QStringLiteral("*11"));
+        // The call is held by its handle: its session goes once it ends.
+        const Zelcor::MediaEngine::Call announcement = pulledSession()->getCallHandle();
+        QCOMPARE(announcement->getPhoneNumber(), QStringLiteral("*11"));
         QCOMPARE(recorder->requests(QStringLiteral("call pull refused")).size(), 1);
-        QTRY_COMPARE(nothing->getCall()->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
-        QCOMPARE(nothing->getCall()->callerName(), QStringLiteral("No call to pull"));
-        QTRY_VERIFY(nothing->getCall()->isEnded());
+        QTRY_COMPARE(announcement->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
+        QCOMPARE(announcement->callerName(), QStringLiteral("No call to pull"));
+        QTRY_VERIFY(announcement->isEnded());
         for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
             call->close();
         QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
@@ -344,7 +345,7 @@ private slots:
         QVERIFY(driver()->startCallOnOtherDevice(QStringLiteral("demo"), QStringLiteral("alice.martin")));
         action->trigger();
         QTRY_VERIFY(pulledSession());
-        Zelcor::MediaEngine::CallBasePtr* pulled = pulledSession()->getCall();
+        const Zelcor::MediaEngine::Call pulled = pulledSession()->getCallHandle();
         QCOMPARE(recorder->requests(QStringLiteral("call pulled")).size(), 1);
         QTRY_COMPARE(pulled->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
         QCOMPARE(pulled->callerName(), QStringLiteral("Alice Martin"));
