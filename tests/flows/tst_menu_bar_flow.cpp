@@ -8,6 +8,7 @@
 #include "application_test.h"
 #include "log_tail.h"
 #include "plain_tab.h"
+#include "scene.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
@@ -21,6 +22,7 @@
 #include "zelcor/simulation/server.h"
 
 #include "Models/tabbed_communications_model.h"
+#include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
@@ -44,6 +46,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -403,6 +406,108 @@ private slots:
         for (const Zelcor::MediaEngine::Call& placed : session()->callController()->getCalls())
             placed->close();
         QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
+    }
+
+    // Calls > Pull Call (Ctrl+P) calls the server's pull code: a call the user has on another
+    // device comes over with its party; without one the server's announcement says so and hangs
+    // up.
+    void pullCallEntry()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        QAction* action = m_App->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionCallPull);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QTRY_VERIFY(action->isEnabled());
+        Providers::Factory* factory = window->getMenuHandler()->getProvidersFactory();
+        Utils::CommunicationsWindowManager* manager = factory->getCommunicationsWindowManager();
+        Zelcor::Simulation::Recorder* recorder = session()->server()->recorder();
+
+        const auto pulledSession = [manager]() -> Zelcor::Controllers::CommunicationSession* {
+            for (Utils::CommunicationSessionUiData* uiData : manager->getCommsUiDatas()) {
+                if (uiData->getSession() && uiData->getSession()->getCall())
+                    return uiData->getSession();
+            }
+            return nullptr;
+        };
+
+        recorder->clear();
+        action->trigger();
+        QTRY_VERIFY(pulledSession());
+        // The call is held by its handle: its session goes once it ends.
+        const Zelcor::MediaEngine::Call announcement = pulledSession()->getCallHandle();
+        QCOMPARE(announcement->getPhoneNumber(), QStringLiteral("*11"));
+        QCOMPARE(recorder->requests(QStringLiteral("call pull refused")).size(), 1);
+        QTRY_COMPARE(announcement->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
+        QCOMPARE(announcement->callerName(), QStringLiteral("No call to pull"));
+        QTRY_VERIFY(announcement->isEnded());
+        for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
+            call->close();
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
+
+        QVERIFY(driver()->startCallOnOtherDevice(QStringLiteral("demo"), QStringLiteral("alice.martin")));
+        action->trigger();
+        QTRY_VERIFY(pulledSession());
+        const Zelcor::MediaEngine::Call pulled = pulledSession()->getCallHandle();
+        QCOMPARE(recorder->requests(QStringLiteral("call pulled")).size(), 1);
+        QTRY_COMPARE(pulled->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
+        QCOMPARE(pulled->callerName(), QStringLiteral("Alice Martin"));
+        // It came over: there is nothing left to pull.
+        QVERIFY(session()->server()->callOnOtherDevice(QStringLiteral("demo")).isEmpty());
+        for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
+            call->close();
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
+    }
+
+    // Window > My Profile opens the user's own card; the Window menu offers no web link, as the
+    // service gives none an address.
+    void myProfileAndWebLinks()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        Utils::MenuBarHandler* handler = window->getMenuBarHandler();
+        for (int id :
+            { ActionId::EShowWebLinks1, ActionId::EShowWebLinks2, ActionId::EShowWebLinks3, ActionId::EShowWebLinks4 })
+            QVERIFY2(!handler->getMenuItem(id), qPrintable(Utils::MenuBar::enumToString(id)));
+
+        auto* profile = qobject_cast<Utils::Menu::MenuItem*>(handler->getMenuItem(ActionId::EOwnProfile));
+        QVERIFY(profile);
+        QVERIFY(profile->isEnabled());
+        Providers::Factory* factory = window->getMenuHandler()->getProvidersFactory();
+        Utils::CommunicationsWindowManager* manager = factory->getCommunicationsWindowManager();
+        QCOMPARE(manager->getCommsUiDatas().size(), 0);
+        profile->trigger();
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 1);
+        Utils::CommunicationSessionUiData* card = manager->getCommsUiDatas().first();
+        QVERIFY(card->getContactCardMode() != int(Zelcor::Utils::ContactCardModes::None));
+        QCOMPARE(card->getSession()->getContact(), window->ownContact());
+        QTRY_VERIFY(card->uiVisible());
+        card->closeContactCard();
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
+    }
+
+    // The settings' header arrow and Escape go back to the view the window showed before.
+    void settingsGoBackToTheView()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        window->showAndActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showDialpad();
+        QTRY_COMPARE(window->activeView(), QStringLiteral("dialpadView"));
+        window->showSettings();
+        QTRY_COMPARE(window->activeView(), QStringLiteral("settingsView"));
+        QQuickItem* back = nullptr;
+        QTRY_VERIFY((
+            back = TestSupport::findVisibleItems(window->rootObject(), QStringLiteral("settingsBackButton")).value(0)));
+        QVERIFY(TestSupport::click(back));
+        QTRY_COMPARE(window->activeView(), QStringLiteral("dialpadView"));
+        QVERIFY(TestSupport::findVisibleItems(window->rootObject(), QStringLiteral("pageSelectorPopup")).isEmpty());
+
+        window->showSettings();
+        QTRY_COMPARE(window->activeView(), QStringLiteral("settingsView"));
+        QTRY_VERIFY(
+            !TestSupport::findVisibleItems(window->rootObject(), QStringLiteral("settingsContainer")).isEmpty());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(window->activeView(), QStringLiteral("dialpadView"));
+        window->showContactList();
     }
 
     // The chat sub-session drops and comes back, then the session reconnects: each change of the

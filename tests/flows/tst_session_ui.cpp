@@ -33,6 +33,7 @@
 #include "Utils/windowmanager.h"
 #include "libqml/components/call_debug_window.h"
 #include "libqml/components/communications_window.h"
+#include "libqml/components/main_window.h"
 #include "libqml/window/qml_window.h"
 #include "notificationmanager.h"
 #include "zelcor/api_provider/connector_data.h"
@@ -44,6 +45,7 @@
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/security_classification_controller.h"
 #include "zelcor/media_engine/call_base_ptr.h"
+#include "zelcor/media_engine/video_renderer.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/sessions/xmpp_session.h"
@@ -159,6 +161,44 @@ private slots:
         QVERIFY(!manager()->getUiDataForCallId(callId));
         QCOMPARE(manager()->getModel()->rowCount(), 0);
         QCOMPARE(tabs->rowCount(), 0);
+    }
+
+    // An incoming video call is offered with video as well as with audio; answered with video,
+    // its tab shows the far end's picture and, in its corner, the user's own, both moving.
+    void videoCallAnsweredWithVideo()
+    {
+        CommunicationSession* session = incomingCall(QStringLiteral("alice.martin"), true);
+        QVERIFY(session);
+        QPointer<CommunicationNotification> popup
+            = popups()->findNotification(session, CommunicationNotification::CallNotification);
+        QVERIFY(popup);
+        QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
+        QQuickItem* video = TestSupport::findItem(popup.data(), QStringLiteral("videoButton"));
+        QVERIFY(video);
+        QTRY_VERIFY(video->isVisible());
+        QVERIFY(TestSupport::click(video));
+        QTRY_VERIFY(popup.isNull());
+        QTRY_VERIFY(session->callActive());
+        Zelcor::MediaEngine::CallBasePtr* call = session->getCall();
+        QCOMPARE(call->getVideoState(), int(Zelcor::MediaEngine::CallBasePtr::VideoBoth));
+
+        QQuickItem* remote = nullptr;
+        QQuickItem* own = nullptr;
+        QQuickItem* scene = m_App->mainWindow()->rootObject();
+        QTRY_VERIFY((remote = TestSupport::findVisibleItems(scene, QStringLiteral("remoteVideo")).value(0))
+            && (own = TestSupport::findVisibleItems(scene, QStringLiteral("localVideo")).value(0)));
+        for (QQuickItem* picture : { remote, own }) {
+            auto* renderer
+                = qobject_cast<Zelcor::MediaEngine::IVideoRenderer*>(picture->property("renderer").value<QObject*>());
+            QVERIFY(renderer);
+            QTRY_VERIFY(renderer->isFirstFrameRendered());
+            const QImage first = renderer->getCurrentFrame();
+            QTRY_VERIFY(renderer->getCurrentFrame() != first);
+        }
+        QVERIFY(call->isFeedingRemoteVideo());
+        QVERIFY(call->isFeedingLocalVideo());
+        call->close();
+        QTRY_VERIFY(!call->isFeedingLocalVideo());
     }
 
     // The call debug window of an answered video call shows a value on every line of its panels

@@ -81,7 +81,13 @@ private slots:
         QTRY_VERIFY(loginWindow()->isVisible());
     }
 
-    void cleanup() { TestSupport::closeMessageWindows(); }
+    void cleanup()
+    {
+        TestSupport::closeMessageWindows();
+        // A case may stand in for a missing browser; the next one has the browser back.
+        for (const char* scheme : { "http", "https", "file" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
+    }
 
     void cleanupTestCase()
     {
@@ -136,6 +142,30 @@ private slots:
         QVERIFY(page.contains(QLatin1String("<strong id=\"context\">loginWindow</strong>")));
         QVERIFY(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
         QCOMPARE(QFileInfo(opened.toLocalFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    }
+
+    // Without a browser, Help and "Forgot Password?" say so, naming the page, rather than leave
+    // the click without any answer.
+    void pagesNoBrowserTakesAreSaid()
+    {
+        m_OpenedUrls.clear();
+        // A handler without the slot fails like a missing browser.
+        for (const char* scheme : { "https", "file" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "noSuchSlot");
+        loginWindow()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(loginWindow()));
+        m_Application->getMenuActionProvider()->getAction(MenuActionId::ActionHelp)->trigger();
+        MessageWindow* help = nullptr;
+        QTRY_VERIFY((help = TestSupport::messageWindow(QStringLiteral("Help"))));
+        QVERIFY2(TestSupport::messageText(help).contains(QLatin1String("help.html")),
+            qPrintable(TestSupport::messageText(help)));
+        TestSupport::closeMessageWindows();
+
+        loginWindow()->showPwHelp();
+        MessageWindow* forgot = nullptr;
+        QTRY_VERIFY((forgot = TestSupport::messageWindow(QStringLiteral("Forgot Password?"))));
+        QVERIFY(TestSupport::messageText(forgot).contains(Zelcor::Setting::Settings::KForgotPasswordUrl));
+        QVERIFY(m_OpenedUrls.isEmpty());
     }
 
     void resourceAddresses_data()

@@ -1003,11 +1003,11 @@ Viel Erfolg bei Ihren Konferenzen!</translation>
     <name>CallBar</name>
     <message>
         <source>Resume</source>
-        <translation>Fortsetzen</translation>
+        <translation type="vanished">Fortsetzen</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation>Halten</translation>
+        <translation type="vanished">Halten</translation>
     </message>
     <message>
         <source>Dial Pad</source>
@@ -1173,6 +1173,14 @@ Viel Erfolg bei Ihren Konferenzen!</translation>
     <message>
         <source>You are sharing</source>
         <translation>Sie teilen gerade</translation>
+    </message>
+    <message>
+        <source>Video of the other party</source>
+        <translation>Video des Gesprächspartners</translation>
+    </message>
+    <message>
+        <source>Your own video</source>
+        <translation>Ihr eigenes Video</translation>
     </message>
 </context>
 <context>
@@ -2744,6 +2752,13 @@ Versuchen Sie es später erneut über Hilfe &gt; Nach Updates suchen.</translati
     </message>
 </context>
 <context>
+    <name>PageSelector</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>ParticipantsPane</name>
     <message>
         <source>Participants (%1)</source>
@@ -3383,6 +3398,10 @@ Zulassen? </translation>
     <message>
         <source>Other</source>
         <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Kennwort vergessen?</translation>
     </message>
 </context>
 <context>
@@ -4557,13 +4576,6 @@ Zulassen? </translation>
     </message>
 </context>
 <context>
-    <name>Utils::CommsParticipantsHandler</name>
-    <message>
-        <source>Unknown</source>
-        <translation>Unbekannt</translation>
-    </message>
-</context>
-<context>
     <name>Utils::ActionsHelper</name>
     <message>
         <source>%1Work</source>
@@ -4780,6 +4792,13 @@ Zulassen? </translation>
     </message>
 </context>
 <context>
+    <name>Utils::BrowserPage</name>
+    <message>
+        <source>Failed to launch default web browser with the following address: %1</source>
+        <translation>Der Standard-Webbrowser konnte mit der folgenden Adresse nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>Utils::CallSettingsToolbarHelper</name>
     <message>
         <source>Incoming Calls</source>
@@ -4867,6 +4886,13 @@ Zulassen? </translation>
     <message>
         <source>Delete Room</source>
         <translation>Raum löschen</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::CommsParticipantsHandler</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -5149,6 +5175,13 @@ Zulassen? </translation>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
         <translation>Sobald Ihre Adresse aktualisiert wurde, können Sie fortfahren.</translation>
+    </message>
+</context>
+<context>
+    <name>Utils::HelpInterface</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -6761,6 +6794,14 @@ Möchten Sie diese Kommunikation trotzdem beenden?</translation>
         <source>Error Code: %1</source>
         <extracomment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</extracomment>
         <translation>Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>Password Changed</source>
+        <translation>Kennwort geändert</translation>
+    </message>
+    <message>
+        <source>Your password has been changed.</source>
+        <translation>Ihr Kennwort wurde geändert.</translation>
     </message>
 </context>
 <context>

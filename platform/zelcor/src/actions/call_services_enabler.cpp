@@ -4,6 +4,7 @@
 #include "zelcor/actions/helper.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/sub_session.h"
+#include "zelcor/simulation/server.h"
 
 namespace Zelcor {
 namespace Actions {
@@ -14,6 +15,8 @@ CallServicesEnabler::CallServicesEnabler(Sessions::SessionManagerBase* session, 
 {
     if (!session)
         return;
+    if (const Simulation::Server* server = session->server())
+        m_CallPullCode = server->behaviour().callPullCode();
     for (Sessions::SubSession* subSession :
         { session->getSipSession(), static_cast<Sessions::SubSession*>(session->getQviSession()) }) {
         if (subSession)

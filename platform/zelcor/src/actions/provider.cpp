@@ -214,13 +214,29 @@ bool Provider::run(Action& action, ActionData data)
 void Provider::startCall(const ActionData& data, Source& source) const
 {
     const Action::Id id = data.getId();
+    // Pulling a call over is a call to the server's call-pull code.
+    if (id == Action::CallPull) {
+        Controllers::CommsSessionController* calls = m_Session ? m_Session->commsSessionController() : nullptr;
+        const Simulation::Server* server = m_Session ? m_Session->server() : nullptr;
+        const QString code = server ? server->behaviour().callPullCode() : QString();
+        if (calls && !code.isEmpty())
+            calls->createCall(code, int(Action::Call));
+        else
+            ZELCOR_LOG_WARNING << "No call-pull code from the server; nothing pulled";
+        return;
+    }
     if (id != Action::Call && id != Action::VideoCall && id != Action::QviCall)
         return;
-    // On a session whose call runs, the call action ends that call.
+    // On a session whose call runs, the call action ends that call; the video call action takes
+    // a call that waits for video with video.
     if (auto* session = qobject_cast<Controllers::CommunicationSession*>(&source)) {
         MediaEngine::CallBasePtr* running = session->getCall();
         if (id == Action::Call && running && !running->isEnded()) {
             running->close();
+            return;
+        }
+        if (id == Action::VideoCall && session->videoToAnswer()) {
+            running->accept();
             return;
         }
     }

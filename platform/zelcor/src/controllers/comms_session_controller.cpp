@@ -110,8 +110,24 @@ bool CommsSessionController::createCall(const QString& address, int callActionTy
 
 void CommsSessionController::showContactCard(Contacts::IContact* contact, bool edit)
 {
-    if (contact)
-        emit contactCardRequested(contact, edit);
+    if (!contact)
+        return;
+    emit contactCardRequested(contact, edit);
+    const Utils::ContactCardModes::Mode mode
+        = edit ? Utils::ContactCardModes::EditMode : Utils::ContactCardModes::ViewMode;
+    // The card shows in the one-to-one session with the contact; one is opened for it when there
+    // is none, with nothing else going on in it.
+    for (CommunicationSession* session : commsList()) {
+        if (session->getContact() == contact && !session->isGroup() && !session->isMyRoomSession()) {
+            emit session->contactCardModeChanged(mode);
+            return;
+        }
+    }
+    const QString address = contact->sipAddress().isEmpty() ? contact->jid() : contact->sipAddress();
+    CommunicationSession* session = createSession(address, partyOf(address), false);
+    session->setContact(contact);
+    emit sessionCreated(session, false, mode);
+    emit sessionReady(session);
 }
 
 QList<CommunicationSession*> CommsSessionController::commsList() const
@@ -473,6 +489,10 @@ bool CommsSessionController::addParticipants(CommunicationSession* session, cons
 void CommsSessionController::closeSession(CommunicationSession* session)
 {
     record(QStringLiteral("session closed"), { { "session", session->getId() }, { "to", session->uri() } });
+    // A session with nothing running (one opened for a contact card) changes no state as it
+    // closes: it goes at once.
+    if (session->getState() == CommunicationSession::None && m_Sessions.contains(session))
+        onSessionStateChanged(session, CommunicationSession::None, CommunicationSession::None);
 }
 
 void CommsSessionController::recordDismissal(CommunicationSession* session, uint where, const QString& reason)

@@ -75,6 +75,11 @@ QList<Actions::ActionData> CommunicationSession::getActions()
                 actions.append(action);
             break;
         case Action::VideoCall:
+            // A video call ringing here, or the far end's offer of video, is taken with video
+            // by this action.
+            if (!callRuns || videoToAnswer())
+                actions.append(action);
+            break;
         case Action::QviCall:
             if (!callRuns)
                 actions.append(action);
@@ -98,6 +103,14 @@ QList<Actions::ActionData> CommunicationSession::getActions()
     if (callRuns && m_CallObject && m_CallObject->remotePartyInfoUrlValid())
         actions.append(ActionData(Action::WebPop, 0, m_CallObject->getRemotePartyInfoUrl()));
     return actions;
+}
+
+bool CommunicationSession::videoToAnswer() const
+{
+    if (!m_CallObject)
+        return false;
+    return m_CallObject->isVideoOffered()
+        || (m_CallObject->isIncoming() && m_CallObject->isRinging() && m_CallObject->isVideoCall());
 }
 
 CommunicationSession::~CommunicationSession() = default;

@@ -28,6 +28,9 @@ const char* typeName(int type)
         : type == CallBasePtr::Qvi                                            ? "phone"
                                                                               : "audio";
 }
+
+// How long the server's announcement that there is no call to pull plays before it hangs up.
+const int announcementMs = 4000;
 } // namespace
 
 CallController::CallController(Simulation::Server* server, const QString& account, QObject* parent)
@@ -121,6 +124,9 @@ Call CallController::placeCall(const QString& address, int type, const QString& 
         ZELCOR_LOG_WARNING << "No address to call";
         return Call();
     }
+    const QString pullCode = m_Server ? m_Server->behaviour().callPullCode() : QString();
+    if (!pullCode.isEmpty() && to == pullCode)
+        return pullCall(to, type);
     // A pick-up of a ringing line connects the user with that line's caller at once.
     const Simulation::DirectoryUser line = m_Server
         ? m_Server->directory().ringingLineFor(to, m_Server->behaviour().callPickupCode())
@@ -135,6 +141,35 @@ Call CallController::placeCall(const QString& address, int type, const QString& 
         return call;
     }
     ringThenAnswer(call.get());
+    return call;
+}
+
+Call CallController::pullCall(const QString& code, int type)
+{
+    // The call the account has on another device comes over here, with its party; with none,
+    // the server's announcement answers and hangs up.
+    const QString partyId = m_Server->callOnOtherDevice(m_Account);
+    const QString name
+        = partyId.isEmpty() ? QStringLiteral("No call to pull") : m_Server->resolveParty(partyId).displayName;
+    Call call = addCall(false, type, code, name);
+    record(QStringLiteral("call placed"), call.get(), { { "to", code }, { "type", QString(typeName(type)) } });
+    call->applyState(CallBasePtr::Calling);
+    emit outgoingCall(call);
+    m_Server->setCallOnOtherDevice(m_Account, QString());
+    record(partyId.isEmpty() ? QStringLiteral("call pull refused") : QStringLiteral("call pulled"), call.get(),
+        { { "from", partyId } });
+    QPointer<CallBasePtr> guard(call.get());
+    Simulation::Clock::later(this, [this, guard, partyId] {
+        if (!guard || guard->isEnded())
+            return;
+        answered(guard);
+        if (!partyId.isEmpty())
+            return;
+        Simulation::Clock::later(this, Simulation::Clock::scaled(announcementMs), [guard] {
+            if (guard && !guard->isEnded())
+                guard->applyState(CallBasePtr::Disconnected, CallBasePtr::RemoteHangUp);
+        });
+    });
     return call;
 }
 

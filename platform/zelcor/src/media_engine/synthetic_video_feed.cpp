@@ -8,7 +8,10 @@ namespace Zelcor {
 namespace MediaEngine {
 
 namespace {
-const QSize patternSize(320, 180);
+const QSize farEndPatternSize(320, 180);
+const QSize cameraPatternSize(160, 120);
+// The camera's picture runs half the colour wheel away from the far end's.
+const int cameraHue = 180;
 const int frameIntervalMs = 66;
 } // namespace
 
@@ -25,7 +28,8 @@ void SyntheticVideoFeed::follow(QObject* renderer, bool flowing)
     stop();
     m_Renderer = target;
     if (target)
-        target->startSyntheticFrames(patternSize, frameIntervalMs);
+        target->startSyntheticFrames(m_Source == Camera ? cameraPatternSize : farEndPatternSize, frameIntervalMs,
+            m_Source == Camera ? cameraHue : 0);
 }
 
 bool SyntheticVideoFeed::isFeeding() const

@@ -59,7 +59,7 @@ void SimulatedVideoRenderer::deliverFrame(const QImage& frame)
         emit firstFrameRenderedChanged();
 }
 
-void SimulatedVideoRenderer::startSyntheticFrames(const QSize& size, int intervalMs)
+void SimulatedVideoRenderer::startSyntheticFrames(const QSize& size, int intervalMs, int hue)
 {
     stopSyntheticFrames();
     if (size.isEmpty())
@@ -70,10 +70,10 @@ void SimulatedVideoRenderer::startSyntheticFrames(const QSize& size, int interva
     timer->setInterval(qMax(1, intervalMs));
     timer->moveToThread(m_Worker);
     int counter = 0;
-    QObject::connect(timer, &QTimer::timeout, timer, [this, size, counter]() mutable {
+    QObject::connect(timer, &QTimer::timeout, timer, [this, size, hue, counter]() mutable {
         // A test pattern that visibly moves: the hue turns and a bar sweeps across.
         QImage frame(size, QImage::Format_RGB32);
-        frame.fill(QColor::fromHsv((counter * 12) % 360, 200, 200));
+        frame.fill(QColor::fromHsv((hue + counter * 12) % 360, 200, 200));
         const int barWidth = qMax(1, size.width() / 8);
         QPainter painter(&frame);
         painter.fillRect((counter * 8) % size.width(), 0, barWidth, size.height(), Qt::white);

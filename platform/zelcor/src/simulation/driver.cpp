@@ -87,6 +87,18 @@ bool Driver::sendChat(const QString& fromId, const QString& text)
     return true;
 }
 
+bool Driver::startCallOnOtherDevice(const QString& account, const QString& fromId)
+{
+    if (!m_Server || !m_Server->accounts().contains(account)) {
+        SIMULATION_LOG_WARNING << "No call on another device: no account '" << account << "'";
+        return false;
+    }
+    if (!fromId.isEmpty() && !knownUser(fromId, "Driver::startCallOnOtherDevice"))
+        return false;
+    m_Server->setCallOnOtherDevice(account, fromId);
+    return true;
+}
+
 bool Driver::inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason)
 {
     if (!knownUser(fromId, "Driver::inviteToRoom"))

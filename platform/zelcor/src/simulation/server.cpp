@@ -88,6 +88,14 @@ bool Server::offers(Feature feature) const
 
 // ---- who a party is
 
+void Server::setCallOnOtherDevice(const QString& account, const QString& partyId)
+{
+    if (partyId.isEmpty())
+        m_CallsOnOtherDevices.remove(account);
+    else
+        m_CallsOnOtherDevices.insert(account, partyId);
+}
+
 Party Server::resolveParty(const QString& address) const
 {
     Party party;

@@ -1,5 +1,7 @@
 #include "utils/help_pages.h"
 
+#include "zelcor/utils/help_page.h"
+
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/path.h"
 #include "zelcor_logging.h"
@@ -67,6 +69,14 @@ QString HelpPages::writePage(const QUrl& address)
         return QString();
     }
     return path;
+}
+
+QUrl browsableHelpPage(const QUrl& address)
+{
+    if (resourceOf(address).isEmpty())
+        return address;
+    const QString path = HelpPages::writePage(address);
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
 }
 
 void HelpPages::open(const QUrl& address)

@@ -168,7 +168,8 @@ private slots:
         QVERIFY(services.isEnabled(Action::CallPull));
         session->getQviSession()->setState(SubSession::Reconnecting);
         QVERIFY(!qvi.isEnabled(Action::Call));
-        QVERIFY(services.getCallPullCode().isEmpty());
+        // The server's call-pull code, by which a pulled call is known.
+        QCOMPARE(services.getCallPullCode(), QStringLiteral("*11"));
     }
 
     void theFactoryHandsOutTheSessionEnablers()

@@ -214,6 +214,8 @@ private slots:
         QTest::newRow("active") << "active" << QList<int> { 0, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
         QTest::newRow("held here") << "held" << QList<int> { 0, 3, 4, 5, 6, 7, 8 };
         QTest::newRow("held by the far end") << "remote hold" << QList<int> { 0 };
+        // The user's own hold comes off again while the far end holds too.
+        QTest::newRow("held by both") << "both hold" << QList<int> { 0, 3 };
         QTest::newRow("recording") << "recording" << QList<int> { 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
         QTest::newRow("from the user's phone") << "phone" << QList<int> { 0, 3, 4, 5, 6, 7, 8, 9, 10 };
         // The mute action keeps its state when the call's session is lost.
@@ -238,6 +240,12 @@ private slots:
         } else if (situation == "remote hold") {
             m_Fixture->driver()->holdCall(call->getCallId(), true);
             QTRY_COMPARE(call->getCallState(), int(CallBasePtr::RemoteHold));
+        } else if (situation == "both hold") {
+            QVERIFY(trigger(actions, Actions::ActionHoldCall));
+            QTRY_COMPARE(call->getCallState(), int(CallBasePtr::LocalHold));
+            m_Fixture->driver()->holdCall(call->getCallId(), true);
+            QTRY_COMPARE(call->getCallState(), int(CallBasePtr::BothHold));
+            QCOMPARE(actions->getAction(Actions::ActionHoldCall)->text(), QStringLiteral("Un&hold Call"));
         } else if (situation == "recording") {
             QVERIFY(trigger(actions, Actions::ActionCallRecordStart));
             QTRY_COMPARE(call->getCallRecordingState(), int(CallBasePtr::Recording));

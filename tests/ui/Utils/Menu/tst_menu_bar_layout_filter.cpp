@@ -176,7 +176,11 @@ private slots:
         QTest::newRow("my room invitations")
             << true << QVariantMap { { "461", false } } << main << bar << menu << int(MenuId::EMyRoomInvitations) << 0;
         QTest::newRow("web link 3 alone")
-            << false << QVariantMap { { "421", true } } << main << bar << action << int(ActionId::EShowWebLinks3) << 1;
+            << false << QVariantMap { { "421", true }, { "425", "https://links.velmora.test/" } } << main << bar
+            << action << int(ActionId::EShowWebLinks3) << 1;
+        // As the left pane leaves out a web button without an address.
+        QTest::newRow("web link 3 without an address") << false << QVariantMap { { "421", true }, { "425", "  " } }
+                                                       << main << bar << action << int(ActionId::EShowWebLinks3) << 0;
         QTest::newRow("web link 4 off") << false << QVariantMap { { "421", true } } << main << bar << action
                                         << int(ActionId::EShowWebLinks4) << 0;
         QTest::newRow("conference with calls")

@@ -3,10 +3,12 @@
 // sends nothing, the server's refusal shows its text and code, and on success the password the
 // server accepted is the one the session keeps, so signing in again with it works.
 
+#include "Dialogs/message_window.h"
 #include "Utils/Settings/PageContentProviders/general/general_page_handler.h"
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
+#include "message_boxes.h"
 #include "page_fixtures.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -204,6 +206,14 @@ private slots:
         QVERIFY(!page.updatePassword->isWaiting());
         QVERIFY(!page.fresh->isReadOnly());
         QCOMPARE(page.keptPassword(), QString("New-Pass-1"));
+        // The user is told, and the form closes with no password left in it.
+        Dialogs::MessageWindow* told = nullptr;
+        QTRY_VERIFY((told = TestSupport::messageWindow(QStringLiteral("Password Changed"))));
+        QCOMPARE(TestSupport::messageText(told), QStringLiteral("Your password has been changed."));
+        delete told;
+        QVERIFY(!page.updatePassword->isOn());
+        for (SettingsItem* field : { page.current, page.fresh, page.verify })
+            QCOMPARE(field->getValue(), QString());
         QVERIFY(page.server.accounts().authenticate(Account, "New-Pass-1").succeeded());
         QVERIFY(!page.server.accounts().authenticate(Account, Password).succeeded());
     }

@@ -327,6 +327,30 @@ private slots:
         QCOMPARE(help.count(), 1);
     }
 
+    // The settings' header arrow goes back to the form, without opening the page list; so does
+    // Escape, once the page list (when open) has closed.
+    void settingsBackArrowAndEscapeReturnToTheForm()
+    {
+        QVERIFY(m_Scene.click(QStringLiteral("settingsButton")));
+        QVERIFY(m_Scene.click(QStringLiteral("settingsMenu_preferences")));
+        QTRY_VERIFY(m_Scene.isShown(QStringLiteral("settingsContainer")));
+        QVERIFY(m_Scene.click(QStringLiteral("settingsBackButton")));
+        QTRY_VERIFY(!m_Window->settingsVisible());
+        QTRY_VERIFY(m_Scene.isShown(QStringLiteral("form")));
+
+        QVERIFY(m_Scene.click(QStringLiteral("settingsButton")));
+        QVERIFY(m_Scene.click(QStringLiteral("settingsMenu_preferences")));
+        QTRY_VERIFY(m_Scene.isShown(QStringLiteral("settingsContainer")));
+        QVERIFY(m_Scene.click(QStringLiteral("pageSelectorButton")));
+        QTRY_VERIFY(m_Scene.isShown(QStringLiteral("pageSelectorPopup")));
+        m_Scene.key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_Scene.isShown(QStringLiteral("pageSelectorPopup")));
+        QVERIFY(m_Window->settingsVisible());
+        m_Scene.key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_Window->settingsVisible());
+        QTRY_VERIFY(m_Scene.isShown(QStringLiteral("form")));
+    }
+
     void formFollowsEachLoginState_data()
     {
         QTest::addColumn<int>("loginState");

@@ -62,6 +62,9 @@ void CommunicationsWindowMenuActions::refreshCallSpecificActions()
     const int state = call->getCallState();
     const bool active = state == CallBasePtr::InACall;
     const bool holdable = active || state == CallBasePtr::LocalHold;
+    // Held by both ends, the user's own hold can still be taken off; the far end's hold alone
+    // is not the user's to lift.
+    const bool canToggleHold = holdable || state == CallBasePtr::BothHold;
     const bool ownMicrophone
         = call->getCallType() != CallBasePtr::Qvi && call->getCallType() != CallBasePtr::QviConference;
     const bool addingToConference = m_CommsController && m_CommsController->isAddingSessionsToConference();
@@ -72,7 +75,7 @@ void CommunicationsWindowMenuActions::refreshCallSpecificActions()
     setText(ActionMuteMic);
     setEnabled(ActionMuteMic, active && ownMicrophone);
     setText(ActionHoldCall);
-    setEnabled(ActionHoldCall, holdable);
+    setEnabled(ActionHoldCall, canToggleHold);
     setText(ActionTransferCall);
     setEnabled(ActionTransferCall, transferable);
     setEnabled(ActionTransferCallNew, transferable && !addingToConference);

@@ -66,7 +66,7 @@ QString CommunicationsWindowMenuActions::getActionText(ActionType type) const
     case ActionMuteMic:
         return call && call->microphoneMuted() ? tr("Unmute Microphone") : tr("Mute Microphone");
     case ActionHoldCall:
-        if (call && call->getCallState() == CallBasePtr::LocalHold)
+        if (call && (call->getCallState() == CallBasePtr::LocalHold || call->getCallState() == CallBasePtr::BothHold))
             //: In Communication/any_communication/ and Conversations/any_communication/ menus
             return tr("Un&hold Call");
         //: In Communication/any_communication/ and Conversations/any_communication/ menus

@@ -125,13 +125,13 @@ bool MenuBarLayoutFilter::isEnabled(MenuBar::ActionId::Value id) const
     case ActionId::EShowInCallDialpad:
         return flag(Ids::AudioCallsEnabled) || flag(Ids::CallFromPhoneEnabled);
     case ActionId::EShowWebLinks1:
-        return flag(Ids::WebLink1Enabled);
     case ActionId::EShowWebLinks2:
-        return flag(Ids::WebLink2Enabled);
     case ActionId::EShowWebLinks3:
-        return flag(Ids::WebLink3Enabled);
-    case ActionId::EShowWebLinks4:
-        return flag(Ids::WebLink4Enabled);
+    case ActionId::EShowWebLinks4: {
+        // As in the left pane: a web link without an address would open an empty page.
+        const int button = int(id) - int(ActionId::EShowWebLinks1);
+        return flag(Ids::WebLink1Enabled + button) && !text(Ids::WebLink1Url + button).trimmed().isEmpty();
+    }
     case ActionId::EShowOstrel:
         return flag(Ids::OstrelEnabled);
     case ActionId::ETeamTelephony:

@@ -5,6 +5,7 @@
 #include "Utils/Menu/textfield_actions_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/browser_page.h"
 #include "Utils/forgot_password_url.h"
 #include "Utils/function_trace.h"
 #include "Utils/login_ui_helper.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 
 namespace QML {
 namespace {
@@ -125,7 +125,7 @@ void LoginWindow::showPwHelp()
 {
     const QUrl url = Utils::forgotPasswordUrl();
     LOG_INFO << "Opening pw help link: " << url.toString();
-    QDesktopServices::openUrl(url);
+    Utils::BrowserPage::open(url, tr("Forgot Password?"));
 }
 
 void LoginWindow::showAndInitLoginDialog(bool showingOnSessionClosed)

@@ -1,9 +1,11 @@
 #include "libqml/window/help_interface.h"
 
 #include "Utils/app_logging.h"
+#include "Utils/browser_page.h"
 #include "zelcor/setting/settings.h"
+#include "zelcor/utils/help_page.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -22,7 +24,9 @@ void HelpInterface::openHelp(const QString& context)
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::Application);
     query.addQueryItem(QStringLiteral("lang"), settings.value(Zelcor::Setting::Keys::Language, QString()).toString());
     url.setQuery(query);
-    QDesktopServices::openUrl(url);
+    // A page no browser takes is said to the user, not dropped.
+    BrowserPage::open(
+        Zelcor::Utils::browsableHelpPage(url), QCoreApplication::translate("Utils::HelpInterface", "Help"));
 }
 
 } // namespace Utils

@@ -224,6 +224,9 @@ public:
 
     // ---- as an action source (its offer changes with what runs and with its party)
     QList<Actions::ActionData> getActions() override;
+    // The session's call waits for the user to take video: a video call ringing here, or the far
+    // end's offer to add video.
+    bool videoToAnswer() const;
     int getSourceType() override { return CommunicationSessionSource; }
     QString getAddress() const override { return m_Uri.isEmpty() ? m_Jid : m_Uri; }
 

@@ -263,7 +263,7 @@ private:
     QPointer<QObject> m_RemoteRendererObject;
     SyntheticVideoFeed m_RemoteFeed;
     QPointer<QObject> m_LocalRendererObject;
-    SyntheticVideoFeed m_LocalFeed;
+    SyntheticVideoFeed m_LocalFeed { SyntheticVideoFeed::Camera };
     // Ticks once a second while the call runs, for the timer text.
     QTimer* m_DurationTicker = nullptr;
 };

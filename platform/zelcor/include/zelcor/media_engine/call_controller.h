@@ -77,6 +77,8 @@ private:
     // An incoming call that waits for the user's answer (a phone-server offer waits in state 0).
     static bool isOffered(const CallBasePtr* call);
     Call addCall(bool incoming, int type, const QString& address, const QString& displayName);
+    // A call to the server's call-pull code.
+    Call pullCall(const QString& code, int type);
     void record(const QString& kind, CallBasePtr* call, QVariantMap details = QVariantMap());
     void moveTo(CallBasePtr* call, int state, CallBasePtr::EndReason reason = CallBasePtr::NotEnded);
     // Answers a pick-up of the ringing line of directory user `lineId`.

@@ -14,7 +14,12 @@ class SimulatedVideoRenderer;
 class SyntheticVideoFeed
 {
 public:
-    SyntheticVideoFeed() = default;
+    // The far end's picture, or the camera's (a smaller 4:3 one).
+    enum Source { FarEnd, Camera };
+
+    explicit SyntheticVideoFeed(Source source = FarEnd)
+        : m_Source(source)
+    { }
     ~SyntheticVideoFeed();
     SyntheticVideoFeed(const SyntheticVideoFeed&) = delete;
     SyntheticVideoFeed& operator=(const SyntheticVideoFeed&) = delete;
@@ -27,6 +32,7 @@ public:
 private:
     void stop();
 
+    Source m_Source = FarEnd;
     QPointer<SimulatedVideoRenderer> m_Renderer;
 };
 

@@ -30,8 +30,9 @@ public:
     // Stores a frame as the current one; callable from any thread. A null frame is ignored.
     void deliverFrame(const QImage& frame);
 
-    // Synthetic frames of that size every intervalMs, made on a worker thread until stopped.
-    void startSyntheticFrames(const QSize& size, int intervalMs);
+    // Synthetic frames of that size every intervalMs, made on a worker thread until stopped; the
+    // pattern's hue starts at `hue` (0-359), so that two pictures tell apart.
+    void startSyntheticFrames(const QSize& size, int intervalMs, int hue = 0);
     void stopSyntheticFrames();
     bool isGeneratingFrames() const { return m_Worker != nullptr; }
 

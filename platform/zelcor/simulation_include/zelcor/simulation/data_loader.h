@@ -40,8 +40,8 @@
 //   features      name -> true/false; a server object the program treats as optional exists only
 //                 when its feature is true
 //   behaviour     {answerDelayMs, answerDelays {number: ms}, busyNumbers, unansweredNumbers,
-//                 echoContact, echoReplyDelayMs, echoPrefix, callPickupCode, refusedChanges [{service,
-//                 code, text}]}
+//                 echoContact, echoReplyDelayMs, echoPrefix, callPickupCode, callPullCode,
+//                 refusedChanges [{service, code, text}]}
 //   conferenceBridges {directDial [numbers], vindel [numbers]}: the dial-in numbers of the server's
 //                 own conference bridges and of the external meeting service's; a call to one of
 //                 them is a bridge call

@@ -48,6 +48,9 @@ public:
     // until the user accepts or declines it).
     bool offerServerCall(const QString& fromId);
     bool sendChat(const QString& fromId, const QString& text);
+    // The account talks with `fromId` on another of its devices, a call the user may pull over
+    // with the call-pull code; an empty `fromId` ends that call.
+    bool startCallOnOtherDevice(const QString& account, const QString& fromId);
     bool inviteToRoom(
         const QString& account, const QString& roomId, const QString& fromId, const QString& reason = QString());
 

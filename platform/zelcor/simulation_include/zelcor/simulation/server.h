@@ -30,6 +30,7 @@
 #include "zelcor/simulation/server_results.h"
 #include "zelcor/simulation/service_data.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -93,6 +94,12 @@ public:
     // party known by that address only.
     Party resolveParty(const QString& address) const;
 
+    // ---- the account's calls on its other devices (a desk phone), which it can pull over
+    // The directory user the account talks with on another device; empty when none.
+    QString callOnOtherDevice(const QString& account) const { return m_CallsOnOtherDevices.value(account); }
+    // `partyId` empty: the call there ended.
+    void setCallOnOtherDevice(const QString& account, const QString& partyId);
+
 signals:
     // The state file was written.
     void stateSaved();
@@ -109,6 +116,7 @@ private:
     std::unique_ptr<CallServices> m_CallServices;
     std::unique_ptr<ScriptedBehaviour> m_Behaviour;
     Recorder* m_Recorder = nullptr;
+    QHash<QString, QString> m_CallsOnOtherDevices; // by account
 };
 
 } // namespace Simulation

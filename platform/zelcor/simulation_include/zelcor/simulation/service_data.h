@@ -311,6 +311,7 @@ struct Behaviour
     int echoReplyDelayMs = 800;
     QString echoPrefix = QStringLiteral("Echo: ");
     QString callPickupCode; // dialled before a watched line's number to pick up its call
+    QString callPullCode; // dialled to pull over the call the account has on another device
     QList<RefusedChange> refusedChanges;
 };
 

@@ -440,6 +440,7 @@ const Table<Behaviour>& behaviourTable()
         number("echoReplyDelayMs", &Behaviour::echoReplyDelayMs, 0, MaxDelayMs),
         text("echoPrefix", &Behaviour::echoPrefix),
         text("callPickupCode", &Behaviour::callPickupCode),
+        text("callPullCode", &Behaviour::callPullCode),
         records("refusedChanges", &Behaviour::refusedChanges, refusedChangeTable()),
     } };
     return table;

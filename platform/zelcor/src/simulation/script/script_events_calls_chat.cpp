@@ -43,6 +43,13 @@ QList<ScriptEventKind> callAndChatScriptEvents()
                 if (f.runs(driver))
                     driver->offerIncomingCall(from, video);
             } },
+        { "callOnOtherDevice",
+            [](ScriptEventFields& f, Driver* driver) {
+                const QString account = f.account();
+                const QString from = f.optionalUser("from");
+                if (f.runs(driver))
+                    driver->startCallOnOtherDevice(account, from);
+            } },
         { "remoteAnswer",
             [](ScriptEventFields& f, Driver* driver) {
                 const QString with = f.user("call");

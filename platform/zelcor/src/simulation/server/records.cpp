@@ -48,6 +48,44 @@ bool Records::removeHistoryEntry(const QString& account, int id)
     return true;
 }
 
+int Records::noteChatMessage(const QString& account, const QString& peerId, Direction direction, const QString& text)
+{
+    if (peerId.isEmpty())
+        return 0;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDate today = now.toLocalTime().date();
+    int todaysEntry = 0;
+    QDateTime latest;
+    const QList<HistoryEntry> entries = m_History.all(account);
+    for (const HistoryEntry& entry : entries) {
+        if (entry.kind == HistoryKind::Chat && entry.peerId == peerId && entry.time.toLocalTime().date() == today
+            && (!todaysEntry || entry.time >= latest)) {
+            todaysEntry = entry.id;
+            latest = entry.time;
+        }
+    }
+    if (!todaysEntry) {
+        HistoryEntry entry;
+        entry.kind = HistoryKind::Chat;
+        entry.direction = direction;
+        entry.peerId = peerId;
+        entry.time = now;
+        entry.text = text;
+        entry.seen = direction == Direction::Outgoing;
+        return addHistoryEntry(account, entry);
+    }
+    told(m_History.edit(account, todaysEntry,
+             [&](HistoryEntry& entry) {
+                 entry.direction = direction;
+                 entry.time = now;
+                 entry.text = text;
+                 entry.seen = direction == Direction::Outgoing;
+                 return true;
+             }),
+        [&] { emit historyEntryChanged(account, todaysEntry); });
+    return todaysEntry;
+}
+
 int Records::unreadVoicemailCount(const QString& account) const
 {
     const QList<Voicemail> messages = m_Voicemail.all(account);

@@ -68,6 +68,11 @@ QString ScriptedBehaviour::callPickupCode() const
     return m_Store.data().behaviour.callPickupCode;
 }
 
+QString ScriptedBehaviour::callPullCode() const
+{
+    return m_Store.data().behaviour.callPullCode;
+}
+
 bool ScriptedBehaviour::isDirectDialBridge(const QString& number) const
 {
     return !number.trimmed().isEmpty() && m_Store.data().bridges.directDial.contains(number.trimmed());

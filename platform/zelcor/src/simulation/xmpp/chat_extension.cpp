@@ -3,6 +3,7 @@
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/server/records.h"
 #include "zelcor/utils/bare_jid.h"
 
 #include "services/xmpp/file_offer.h"
@@ -30,17 +31,18 @@ bool ChatExtension::handleStanza(const QDomElement& stanza)
         return false;
     QXmppMessage message;
     message.parse(stanza);
-    if (senderAccount(stanza).isEmpty())
+    const QString account = senderAccount(stanza);
+    if (account.isEmpty())
         return true;
     const QString peerId = host()->directoryIdOf(to);
     if (peerId.isEmpty())
         refuse(message);
     else
-        received(message, peerId);
+        received(message, account, peerId);
     return true;
 }
 
-void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
+void ChatExtension::received(const QXmppMessage& message, const QString& account, const QString& peerId)
 {
     const QString to = Zelcor::Utils::bareJid(message.to());
     QString fileId;
@@ -65,19 +67,24 @@ void ChatExtension::received(const QXmppMessage& message, const QString& peerId)
     if (message.body().isEmpty())
         return;
     recorder()->record(QStringLiteral("message sent"), { { "to", to }, { "text", message.body() } });
+    world()->records().noteChatMessage(account, peerId, Direction::Outgoing, message.body());
     if (!world()->behaviour().isEchoContact(peerId))
         return;
     const QString reply = world()->behaviour().echoReply(message.body());
     const QString client = message.from();
     const QString from = message.to();
     QPointer<QXmppServer> xmpp = server();
-    Clock::later(this, Clock::scaled(world()->behaviour().echoReplyDelayMs()), [xmpp, client, from, reply] {
-        if (!xmpp)
-            return;
-        QXmppMessage answer(Zelcor::Utils::bareJid(from), client, reply);
-        answer.setType(QXmppMessage::Chat);
-        sendEncodable(xmpp, answer);
-    });
+    QPointer<Server> records = world();
+    Clock::later(this, Clock::scaled(world()->behaviour().echoReplyDelayMs()),
+        [xmpp, records, account, peerId, client, from, reply] {
+            if (!xmpp)
+                return;
+            QXmppMessage answer(Zelcor::Utils::bareJid(from), client, reply);
+            answer.setType(QXmppMessage::Chat);
+            sendEncodable(xmpp, answer);
+            if (records)
+                records->records().noteChatMessage(account, peerId, Direction::Incoming, reply);
+        });
 }
 
 void ChatExtension::refuse(const QXmppMessage& message)

@@ -1,6 +1,7 @@
 #pragma once
 // One-to-one chats over XMPP: what the user sends to a directory user (a message, a typing
-// state, a file offer) is written to the Recorder; the echo contact answers. A message to an
+// state, a file offer) is written to the Recorder; the echo contact answers. Messages both ways
+// go into the account's chat history. A message to an
 // address that is neither a directory user nor a room is refused with an error stanza.
 
 #include "simulation/xmpp/world_extension.h"
@@ -20,7 +21,8 @@ public:
     bool handleStanza(const QDomElement& stanza) override;
 
 private:
-    void received(const QXmppMessage& message, const QString& peerId);
+    // A stanza the client of `account` sent to the directory user `peerId`.
+    void received(const QXmppMessage& message, const QString& account, const QString& peerId);
     void refuse(const QXmppMessage& message);
 };
 

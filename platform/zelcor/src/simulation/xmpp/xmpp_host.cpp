@@ -1,6 +1,7 @@
 #include "zelcor/simulation/xmpp_host.h"
 
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/server/records.h"
 #include "zelcor/utils/bare_jid.h"
 
 #include "services/xmpp/file_offer.h"
@@ -14,6 +15,7 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTimer>
@@ -230,12 +232,20 @@ bool XmppHost::sendToAccounts(
 bool XmppHost::sendChat(const QString& fromId, const QString& text)
 {
     const QString from = jidOfDirectoryUser(fromId);
-    return sendToAccounts(from, [this, &from, &text](const QString& to) {
+    QSet<QString> accounts;
+    const bool sent = sendToAccounts(from, [this, &from, &text, &accounts](const QString& to) {
         QXmppMessage message(from, to, text);
         message.setType(QXmppMessage::Chat);
         message.setState(QXmppMessage::Active);
         sendEncodable(m_Xmpp, message);
+        accounts.insert(accountOf(to));
     });
+    // Once per account, however many of its clients took the message.
+    for (const QString& account : qAsConst(accounts)) {
+        if (m_Server && !account.isEmpty())
+            m_Server->records().noteChatMessage(account, fromId, Direction::Incoming, text);
+    }
+    return sent;
 }
 
 bool XmppHost::sendChatState(const QString& fromId, int state)

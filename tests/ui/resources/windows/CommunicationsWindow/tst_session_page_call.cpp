@@ -18,6 +18,7 @@
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/media_engine/video_renderer.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
@@ -171,6 +172,44 @@ private slots:
         emit m_Call->contactCardModeChanged(Zelcor::Utils::ContactCardModes::ViewMode);
         QTRY_VERIFY(card->isVisible());
         QVERIFY(m_UiData->infoPaneVisible());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
+    // A hold by the far end reads as a hold, but its button offers no resume the user could
+    // give: only the user's own hold comes off by it, also while the far end holds as well.
+    void farEndHoldIsNotTheUsersToResume()
+    {
+        TestSupport::QmlWarningGuard guard;
+        QQuickItem* bar = TestSupport::findItem(m_Window, QStringLiteral("callBar"));
+        QVERIFY(bar);
+        QQuickItem* state = TestSupport::findItem(bar, QStringLiteral("callStateText"));
+        QQuickItem* hold = TestSupport::findItem(bar, QStringLiteral("holdButton"));
+        QVERIFY(state && hold && hold->isVisible());
+        QCOMPARE(textOf(hold), QStringLiteral("Hold Call"));
+        CallBasePtr* call = m_Call->getCall();
+
+        m_Fixture.driver()->holdCall(call->getCallId(), true);
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::RemoteHold));
+        QCOMPARE(textOf(state), QStringLiteral("On Hold"));
+        QCOMPARE(textOf(hold), QStringLiteral("Hold Call"));
+        QVERIFY(!hold->isEnabled());
+        m_Fixture.recorder()->clear();
+        TestSupport::click(hold);
+        QTest::qWait(50);
+        QCOMPARE(call->getCallState(), int(CallBasePtr::RemoteHold));
+        QVERIFY(m_Fixture.recorder()->requests(QStringLiteral("call held")).isEmpty());
+
+        m_Fixture.driver()->holdCall(call->getCallId(), false);
+        QTRY_VERIFY(hold->isEnabled());
+        QVERIFY(TestSupport::click(hold));
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::LocalHold));
+        QCOMPARE(textOf(hold), QStringLiteral("Unhold Call"));
+        m_Fixture.driver()->holdCall(call->getCallId(), true);
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::BothHold));
+        QVERIFY(hold->isEnabled());
+        QVERIFY(TestSupport::click(hold));
+        QTRY_COMPARE(call->getCallState(), int(CallBasePtr::RemoteHold));
+        QTRY_VERIFY(!hold->isEnabled());
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 

@@ -26,7 +26,10 @@ FocusScope {
     // A chat, in a tab as in a window, offers to send a file.
     readonly property bool canSendFile: session !== null && session.chat !== null
     readonly property QtObject contactCardData: uiData !== null ? uiData.contactCardData : null
-    readonly property bool contactCardShown: uiData !== null && uiData.infoPaneVisible && contactCardData !== null
+    // A card opened on a session with nothing else going on (no chat, call or share) is all the
+    // session shows, without the info pane being opened for it.
+    readonly property bool contactCardShown: uiData !== null && (uiData.infoPaneVisible || (session !== null && session.state === 0))
+                                             && contactCardData !== null
                                              && contactCardData.mode !== ContactCardModes.None
     // The Ostrel page is kept loaded while the session has one and shown in the info pane's place.
     readonly property bool ostrelAvailable: uiData !== null && uiData.ostrelEnabled && uiData.ostrelUrlLoader !== null
@@ -62,39 +65,54 @@ FocusScope {
             call: page.call
         }
 
-        // The far end's picture while a video call brings one; the call renders into it only
-        // while it shows.
-        Video {
-            id: remoteVideo
-            objectName: "remoteVideo"
-            readonly property bool shown: page.call !== null && (page.call.type === Call.Video
-                                                                 || page.call.type === Call.VideoConference)
-                                          && (page.call.videoState & Call.VideoReceiving) !== 0
-            // The call that renders here now, to take the picture back from it.
-            property QtObject handedTo: null
+        // The call's video: the far end's picture while the call brings one, and the user's own
+        // (the camera's) in its corner while the call sends video. Each is handed to the call
+        // only while it shows, so the call renders nowhere else.
+        Item {
+            id: videoArea
+            objectName: "callVideoArea"
+            readonly property bool isVideoCall: page.call !== null && (page.call.type === Call.Video
+                                                                      || page.call.type === Call.VideoConference)
+            anchors { left: parent.left; right: callBar.right; top: callBar.bottom }
+            visible: remoteVideo.shown || localVideo.shown
+            height: visible ? Math.min(240, Math.round(width * 9 / 16)) : 0
 
-            function handOver() {
-                var helper = page.uiData !== null ? page.uiData.commsSessionUiHelper : null
-                if (helper === null)
-                    return
-                var wanted = shown ? page.call : null
-                if (handedTo !== null && handedTo !== wanted)
-                    helper.setVideoRenderer(false, null, handedTo)
-                if (wanted !== null && wanted !== handedTo)
-                    helper.setVideoRenderer(false, remoteVideo, wanted)
-                handedTo = wanted
+            Rectangle {
+                anchors.fill: parent
+                color: newKeloStyle.getColor("CallBackground")
             }
 
-            anchors { left: parent.left; right: callBar.right; top: callBar.bottom }
-            visible: shown
-            height: visible ? Math.min(240, Math.round(width * 9 / 16)) : 0
-            onShownChanged: handOver()
-            Component.onCompleted: handOver()
-            Component.onDestruction: {
-                var helper = page.uiData !== null ? page.uiData.commsSessionUiHelper : null
-                if (helper !== null && handedTo !== null)
-                    helper.setVideoRenderer(false, null, handedTo)
-                handedTo = null
+            CallVideo {
+                id: remoteVideo
+                objectName: "remoteVideo"
+                call: page.call
+                helper: page.uiData !== null ? page.uiData.commsSessionUiHelper : null
+                local: false
+                shown: videoArea.isVideoCall && (page.call.videoState & Call.VideoReceiving) !== 0
+                anchors.fill: parent
+                Accessible.name: qsTr("Video of the other party")
+            }
+
+            // Framed, so that it stands apart from the far end's picture behind it.
+            Rectangle {
+                anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+                width: Math.round(parent.width / 4) + 4
+                height: Math.round((width - 4) * 3 / 4) + 4
+                visible: localVideo.shown
+                color: newKeloStyle.getColor("CallBackground")
+                border.width: 2
+                border.color: newKeloStyle.getColor("CallBackgroundText")
+
+                CallVideo {
+                    id: localVideo
+                    objectName: "localVideo"
+                    anchors { fill: parent; margins: 2 }
+                    call: page.call
+                    helper: page.uiData !== null ? page.uiData.commsSessionUiHelper : null
+                    local: true
+                    shown: videoArea.isVideoCall && (page.call.videoState & Call.VideoSending) !== 0
+                    Accessible.name: qsTr("Your own video")
+                }
             }
         }
 
@@ -141,7 +159,7 @@ FocusScope {
         Text {
             id: conferenceControlError
             objectName: "conferenceControlError"
-            anchors { left: parent.left; right: callBar.right; top: remoteVideo.bottom; leftMargin: 10; rightMargin: 10 }
+            anchors { left: parent.left; right: callBar.right; top: videoArea.bottom; leftMargin: 10; rightMargin: 10 }
             visible: text !== ""
             height: visible ? implicitHeight + 6 : 0
             text: page.uiData !== null ? page.uiData.sovraMeError : ""

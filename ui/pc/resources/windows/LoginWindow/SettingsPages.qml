@@ -7,4 +7,6 @@ QControls.SettingsContainer {
     objectName: "settingsContainer"
     focus: true
     model: rootWindow.settingsModel
+    // The back arrow or Escape returns to the sign-in form.
+    onLeaveRequested: rootWindow.hideSettings()
 }

@@ -383,7 +383,7 @@ QControls.Window {
                 ViewLoader {
                     viewName: "settingsView"
                     shownView: activeView.state
-                    sourceComponent: SettingsView { }
+                    sourceComponent: SettingsView { onLeaveRequested: mainRoot.restoreLastView() }
                 }
             }
         }

@@ -18,6 +18,11 @@ public:
     int addHistoryEntry(const QString& account, const HistoryEntry& entry);
     bool setHistorySeen(const QString& account, int id, bool seen);
     bool removeHistoryEntry(const QString& account, int id);
+    // A chat message that passed between the account and the directory user `peerId` now: the
+    // peer's chat entry of today carries it as its last message, or a new entry does. A message
+    // that came in stays unseen until the history is seen; one the user sent has been seen.
+    // The entry's id, 0 for an unknown account or no peer.
+    int noteChatMessage(const QString& account, const QString& peerId, Direction direction, const QString& text);
 
     QList<Voicemail> voicemails(const QString& account) const { return m_Voicemail.all(account); }
     int unreadVoicemailCount(const QString& account) const;

@@ -26,6 +26,7 @@ public:
     QString echoReply(const QString& text) const;
     // Dialled before a watched line's number to pick up the call ringing there; empty when none.
     QString callPickupCode() const;
+    QString callPullCode() const;
 
     // Whether a number dials one of the server's own conference bridges or one of the external
     // meeting service's.

@@ -88,6 +88,8 @@ private:
     SettingsItem* addUpdatePasswordInputField(SettingsItemTextId::Value textId);
     bool readStoredPassword(QString& password) const;
     void setPasswordFieldsWaiting(bool waiting);
+    // Keeps the password the server took as the one the credential store holds for the account.
+    void storeChangedPassword(const QString& password);
     void populateSoftwareUpdateSettings(SettingsSection* section, const SettingsConfig& config, QObject* itemParent);
     void populateUpdateChannelDropDown();
 

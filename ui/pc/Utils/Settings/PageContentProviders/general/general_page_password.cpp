@@ -1,18 +1,18 @@
 // The password change of the General page's Login section: the current password unlocks the new
 // one step by step, the server makes the change, and the password it accepted is the one kept.
 
+#include "Dialogs/message_window.h"
 #include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/PageContentProviders/general/general_page_handler.h"
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
+#include "Utils/browser_page.h"
 #include "Utils/forgot_password_url.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/settings.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
-
-#include <QDesktopServices>
 
 namespace Utils {
 namespace Settings {
@@ -154,15 +154,13 @@ void GeneralPageHandler::passwordChangeResult(bool success, const Zelcor::Qvi::Q
     if (m_UpdatePasswordItem)
         setPasswordFieldsWaiting(false);
     if (success) {
-        if (!m_CredentialsManager)
-            return;
-        Zelcor::Utils::Credentials::UserCredentials credentials = m_CredentialsManager->getUserCredentials();
-        if (!credentials.hasCredentials(Zelcor::Utils::Credentials::ServiceId))
-            return;
-        const QString userName = credentials.getCredentials(Zelcor::Utils::Credentials::ServiceId).getUsername();
-        credentials.setCredentials(
-            Zelcor::Utils::Credentials::ServiceId, Zelcor::Utils::Credentials::CredentialsData(userName, accepted));
-        m_CredentialsManager->addCredentials(credentials);
+        storeChangedPassword(accepted);
+        // The change is done: the form closes with the typed passwords in it, and the user hears
+        // of the success rather than guessing it from the end of the waiting.
+        if (m_UpdatePasswordItem)
+            m_UpdatePasswordItem->setOn(false);
+        Dialogs::MessageWindow::showMessage(
+            tr("Password Changed"), tr("Your password has been changed."), false, QDialogButtonBox::Ok);
         return;
     }
     if (!m_UpdatePasswordItem)
@@ -172,11 +170,24 @@ void GeneralPageHandler::passwordChangeResult(bool success, const Zelcor::Qvi::Q
     m_UpdatePasswordItem->setErrorTextId(SettingsItemTextId::PasswordUpdateFailed);
 }
 
+void GeneralPageHandler::storeChangedPassword(const QString& password)
+{
+    if (!m_CredentialsManager)
+        return;
+    Zelcor::Utils::Credentials::UserCredentials credentials = m_CredentialsManager->getUserCredentials();
+    if (!credentials.hasCredentials(Zelcor::Utils::Credentials::ServiceId))
+        return;
+    const QString userName = credentials.getCredentials(Zelcor::Utils::Credentials::ServiceId).getUsername();
+    credentials.setCredentials(
+        Zelcor::Utils::Credentials::ServiceId, Zelcor::Utils::Credentials::CredentialsData(userName, password));
+    m_CredentialsManager->addCredentials(credentials);
+}
+
 void GeneralPageHandler::forgotPasswordClicked()
 {
     const QUrl link = Utils::forgotPasswordUrl();
     LOG_INFO << "Opening pw help link: " << link.toString();
-    QDesktopServices::openUrl(link);
+    Utils::BrowserPage::open(link, tr("Forgot password?"));
 }
 
 } // namespace Settings

@@ -50,6 +50,11 @@ Item {
         return recording.length > 0 ? recording[0] : null
     }
 
+    readonly property QtObject holdAction: uiData !== null && call !== null ? uiData.getCallMenuAction(3) : null
+    // A call that ended stays on the line, with its state, while the session goes on (a chat, a
+    // share): nothing can be done with it any more.
+    readonly property bool callEnded: call !== null && (call.state === Call.Disconnected || call.state === Call.Failed)
+
     function recordIcon(recordingState) {
         var running = recordingState === 1 || recordingState === 2
         return recordAction !== null && running ? uiData.getCallActionIcon(recordAction) : ""
@@ -140,16 +145,19 @@ Item {
             mediaAudioHelper: bar.uiData !== null ? bar.uiData.mediaAudioHelper : null
             visible: mediaAudioHelper !== null && bar.call !== null
         }
+        // The session's hold action: it knows whose hold it is (the far end's hold alone is not
+        // the user's to lift) and says what a click does.
         QControls.TextButton {
             objectName: "holdButton"
-            text: bar.call !== null && bar.call.onHold ? qsTr("Resume") : qsTr("Hold")
-            enabled: bar.call !== null
-            onClicked: bar.call.toggleHold()
+            visible: bar.holdAction !== null
+            text: bar.holdAction !== null ? bar.holdAction.text.replace("&", "") : ""
+            enabled: bar.holdAction !== null && bar.holdAction.enabled
+            onClicked: bar.holdAction.trigger()
         }
         QControls.TextButton {
             objectName: "dialpadButton"
             text: qsTr("Dial Pad")
-            enabled: bar.uiData !== null
+            enabled: bar.uiData !== null && !bar.callEnded
             onClicked: bar.uiData.dialpadVisible = !bar.uiData.dialpadVisible
         }
         Repeater {
@@ -174,14 +182,14 @@ Item {
             id: menuButton
             objectName: "callMenuButton"
             text: qsTr("More")
-            enabled: bar.popupHandler !== null && bar.session !== null
+            enabled: bar.popupHandler !== null && bar.session !== null && !bar.callEnded
             Accessible.description: qsTr("Call menu")
             onClicked: rootWindow.showCallMoreMenu(bar.session)
         }
         QControls.TextButton {
             objectName: "endCallButton"
             text: qsTr("End")
-            enabled: bar.call !== null
+            enabled: bar.call !== null && !bar.callEnded
             onClicked: bar.call.close(0)
         }
     }

@@ -6,12 +6,19 @@ FocusScope {
     id: settingsView
     objectName: "settingsViewContent"
 
+    // The back arrow or Escape: the window goes back to the view it showed before.
+    signal leaveRequested()
+
+    // Opened, the settings take the keyboard, so that Escape reaches them.
+    Component.onCompleted: container.forceActiveFocus()
+
     QControls.SettingsContainer {
         id: container
         objectName: "settingsContainer"
         anchors.fill: parent
         focus: true
         model: rootWindow.settingsModel
+        onLeaveRequested: settingsView.leaveRequested()
     }
 
     Connections {

@@ -3,7 +3,7 @@ import QtQuick.Window 2.15
 import Quorvel 2.0
 
 // The active page's icon and title; opens the list of pages to pick another. Up and Down step
-// to the neighbouring page while the list is closed.
+// to the neighbouring page while the list is closed. The arrow at its end leaves the settings.
 FocusScope {
     id: selector
 
@@ -14,6 +14,8 @@ FocusScope {
     property bool keyboardReason: false
 
     signal activated(int type)
+    // The user leaves the settings by the header's back arrow.
+    signal backRequested()
 
     implicitHeight: 30
     height: 30
@@ -128,6 +130,22 @@ FocusScope {
             onClicked: {
                 button.forceActiveFocus(Qt.MouseFocusReason)
                 selector.togglePopup()
+            }
+        }
+
+        // Over the arrow, a click goes back instead of opening the list; the arrow's area is
+        // widened to the header's height so that it is easy to hit.
+        MouseArea {
+            id: backArea
+            objectName: "settingsBackButton"
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            width: arrow.width + 2 * arrow.anchors.rightMargin
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Back")
+            Accessible.onPressAction: selector.backRequested()
+            onClicked: {
+                selector.closePageSelector()
+                selector.backRequested()
             }
         }
     }

@@ -4,7 +4,8 @@ import Quorvel 2.0
 import Quorvel.Styles 2.0 as QStyles
 
 // The settings view: the page selector on top and the active page's sections below. Showing
-// it activates a page; removing it tells the pages that none is shown any more.
+// it activates a page; removing it tells the pages that none is shown any more. The header's
+// back arrow and Escape ask the window to leave the settings.
 FocusScope {
     id: container
 
@@ -16,6 +17,8 @@ FocusScope {
     readonly property bool pageWithoutContent: activePage !== null && activePage.hasContentProvider === false
     readonly property int sectionSpacing: 10
     property bool activated: false
+
+    signal leaveRequested()
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
@@ -32,6 +35,14 @@ FocusScope {
     }
 
     onModelChanged: if (model) activateRemembered()
+    // Escape first closes the page list (which takes it while open), then leaves.
+    Keys.onEscapePressed: {
+        if (selector.popupOpen) {
+            selector.closePageSelector()
+            return
+        }
+        leaveRequested()
+    }
     Component.onCompleted: activateRemembered()
     Component.onDestruction: {
         if (model && activated)
@@ -53,6 +64,7 @@ FocusScope {
         width: parent.width
         focus: true
         model: container.model
+        onBackRequested: container.leaveRequested()
         onActivated: {
             scroll.flickableItem.contentY = 0
             if (container.model)
