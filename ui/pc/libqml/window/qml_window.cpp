@@ -1,4 +1,5 @@
 #include "libqml/window/qml_window.h"
+#include "libqml/items/template_control_accessible.h"
 
 #include "Providers/branded_image_provider.h"
 #include "Providers/menu_action_provider.h"
@@ -36,6 +37,8 @@ Window::Window(bool alwaysOnTop, bool registerShortcuts, QWindow* parent)
     , m_AlwaysOnTop(alwaysOnTop)
     , m_ApplicationShortcuts(registerShortcuts)
 {
+    // The window's base has put Qt Quick's accessibility factory in place: this one goes after it.
+    installTemplateControlAccessibility();
     if (!Utils::SharedQmlEngineHelper::getSharedQmlEngine())
         LOG_ERROR << "No shared QML engine; the window uses an engine of its own";
     m_Context = new QQmlContext(rootContext());

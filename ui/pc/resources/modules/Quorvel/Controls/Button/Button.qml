@@ -54,6 +54,8 @@ T.Control {
     opacity: enabled ? 1.0 : 0.5
 
     Accessible.role: Accessible.Button
+    // The role the accessibility bridge is given (see libqml/items/template_control_accessible.h).
+    readonly property int accessibleTemplateRole: Accessible.Button
     Accessible.ignored: !visible
     Accessible.onPressAction: button.clicked(null)
 
