@@ -32,11 +32,14 @@ bool ChatExtension::handleStanza(const QDomElement& stanza)
     message.parse(stanza);
     if (senderAccount(stanza).isEmpty())
         return true;
+    // A client signed in at the address gets the message as the server routes it (every stream
+    // of a bare address); the simulated world still sees what is sent to a directory user.
+    const bool routed = server()->sendElement(stanza);
     const QString peerId = host()->directoryIdOf(to);
-    if (peerId.isEmpty())
-        refuse(message);
-    else
+    if (!peerId.isEmpty())
         received(message, peerId);
+    else if (!routed)
+        refuse(message);
     return true;
 }
 
