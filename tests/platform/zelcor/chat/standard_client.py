@@ -58,6 +58,15 @@ class StandardClient(slixmpp.ClientXMPP):
             version = await self["xep_0092"].get_version(domain, timeout=5)
             software = version["software_version"]
             step("version", name=software["name"], version=software["version"], os=software["os"])
+            for contact in self.args.subscribe:
+                answered = asyncio.get_event_loop().create_future()
+                for kind in ("subscribed", "unsubscribed"):
+                    self.add_event_handler(
+                        "presence_" + kind,
+                        lambda p, kind=kind, contact=contact, answered=answered: p["from"].bare == contact and not answered.done()
+                        and answered.set_result(kind))
+                self.send_presence(pto=contact, ptype="subscribe")
+                step("subscription", contact=contact, answer=await asyncio.wait_for(answered, 5))
             if self.args.room:
                 _own, subject, occupants, _history = await self["xep_0045"].join_muc_wait(
                     self.args.room, self.args.nick, maxstanzas=0, timeout=5)
@@ -83,6 +92,7 @@ def main():
     parser.add_argument("--peer", required=True)
     parser.add_argument("--text", required=True)
     parser.add_argument("--room", default="")
+    parser.add_argument("--subscribe", action="append", default=[])
     parser.add_argument("--nick", default="outside")
     parser.add_argument("--seconds", type=float, default=20)
     args = parser.parse_args()

@@ -1,7 +1,7 @@
 // A standard XMPP client (python3-slixmpp, from Debian) against the simulated server on loopback,
 // beside the program's own chat sub-session: it signs in with an account's password from the data
-// file, learns what the server is, joins a room to the end (occupants and subject), and chats one
-// to one with the program both ways.
+// file, learns what the server is, asks for presence subscriptions, joins a room to the end
+// (occupants and subject), and chats one to one with the program both ways.
 
 #include "chat_fixture.h"
 #include "stderr_capture.h"
@@ -29,6 +29,8 @@ namespace {
 const int Timeout = 15000;
 const QString Python = QStringLiteral("/usr/bin/python3");
 const QString DemoJid = QStringLiteral("demo.user@velmora.test");
+const QString Bruno = QStringLiteral("bruno.keller@velmora.test");
+const QString Nobody = QStringLiteral("nobody.here@velmora.test");
 
 QString passwordOf(const QString& userName)
 {
@@ -81,6 +83,15 @@ public:
             Timeout);
         return found.value(QStringLiteral("step")).toString() == name ? found : QJsonObject();
     }
+    QList<QJsonObject> all(const QString& name) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonObject& step : m_Steps) {
+            if (step.value(QStringLiteral("step")).toString() == name)
+                found << step;
+        }
+        return found;
+    }
     QStringList steps() const
     {
         QStringList names;
@@ -117,6 +128,14 @@ private:
     QScopedPointer<ChatFixture> m_Chat;
 
     quint16 port() const { return XmppHost::of(m_Chat->server())->port(); }
+    static QStringList subscriptionAnswers(const StandardClient& client)
+    {
+        QStringList answers;
+        for (const QJsonObject& step : client.all(QStringLiteral("subscription")))
+            answers << step.value(QStringLiteral("contact")).toString() + QLatin1Char(' ')
+                    + step.value(QStringLiteral("answer")).toString();
+        return answers;
+    }
 
 private slots:
     void initTestCase()
@@ -159,7 +178,8 @@ private slots:
         StandardClient outside;
         outside.start(port(), Alice, passwordOf(QStringLiteral("alice")),
             { QStringLiteral("--peer"), DemoJid, QStringLiteral("--text"), QStringLiteral("Hello from outside"),
-                QStringLiteral("--room"), room, QStringLiteral("--nick"), QStringLiteral("Outside") });
+                QStringLiteral("--room"), room, QStringLiteral("--nick"), QStringLiteral("Outside"),
+                QStringLiteral("--subscribe"), Bruno, QStringLiteral("--subscribe"), Nobody });
         QVERIFY2(!outside.waitFor(QStringLiteral("signed in")).isEmpty(), qPrintable(outside.steps().join('\n')));
 
         // The server says what it implements and nothing else, answers a ping, and names its
@@ -171,14 +191,22 @@ private slots:
                 QStringLiteral("jabber:iq:version"), QStringLiteral("urn:xmpp:ping"), QStringLiteral("vcard-temp") }));
         QVERIFY(!outside.waitFor(QStringLiteral("pong")).isEmpty());
         const QJsonObject version = outside.waitFor(QStringLiteral("version"));
-        QVERIFY2(!version.value(QStringLiteral("name")).toString().isEmpty(), qPrintable(outside.steps().join(QLatin1Char('\n'))));
+        QVERIFY2(!version.value(QStringLiteral("name")).toString().isEmpty(),
+            qPrintable(outside.steps().join(QLatin1Char('\n'))));
         QCOMPARE(version.value(QStringLiteral("os")).toString(), QString());
+
+        // The directory is everyone's roster, subscribed both ways: a request to a directory user
+        // is approved at once, one to an address nobody has is refused.
+        QTRY_COMPARE_WITH_TIMEOUT(subscriptionAnswers(outside),
+            (QStringList { Bruno + QStringLiteral(" subscribed"), Nobody + QStringLiteral(" unsubscribed") }), Timeout);
+        QCOMPARE(m_Chat->recorded(QStringLiteral("presence subscription")).size(), 2);
 
         const QJsonObject joined = outside.waitFor(QStringLiteral("joined"));
         QVERIFY2(!joined.isEmpty(), qPrintable(outside.steps().join('\n')));
         QCOMPARE(joined.value(QStringLiteral("subject")).toString(), subject);
         const QStringList occupants = joined.value(QStringLiteral("occupants")).toVariant().toStringList();
-        QVERIFY2(occupants.contains(QStringLiteral("demo.user")) == programInRoom, qPrintable(occupants.join(QLatin1Char(','))));
+        QVERIFY2(occupants.contains(QStringLiteral("demo.user")) == programInRoom,
+            qPrintable(occupants.join(QLatin1Char(','))));
 
         // One to one, both ways, between the program and the outside client.
         QVERIFY(!outside.waitFor(QStringLiteral("sent")).isEmpty());

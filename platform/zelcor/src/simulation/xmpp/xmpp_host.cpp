@@ -11,6 +11,7 @@
 #include "simulation/xmpp/room_extension.h"
 #include "simulation/xmpp/secret_checker.h"
 #include "simulation/xmpp/service_extension.h"
+#include "simulation/xmpp/subscription_extension.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -59,7 +60,7 @@ XmppHost::XmppHost(Server* server)
     m_Xmpp->setPasswordChecker(m_Checker.get());
     m_Rooms = new RoomExtension(this);
     const QList<QXmppServerExtension*> extensions { m_Rooms, new DirectoryExtension(this), new ChatExtension(this),
-        new ServiceExtension(this) };
+        new ServiceExtension(this), new SubscriptionExtension(this) };
     for (QXmppServerExtension* extension : extensions) {
         m_Xmpp->addExtension(extension);
         extension->setParent(m_Xmpp); // they go with the server
