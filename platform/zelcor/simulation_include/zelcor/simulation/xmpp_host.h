@@ -3,8 +3,9 @@
 // address only (an ephemeral port), with extensions of our own that answer for the simulated world
 // (roster and presence of the directory, one-to-one chats, rooms, vCards, file offers).
 //
-// A client signs in with the JID of its account and a secret issued for its session: never the
-// account's password. What the user sends arrives here as stanzas and is written to the server's
+// The program's chat sub-session signs in with the JID of its account and a secret issued for its
+// session; any other client (a standard one, over loopback) with the JID and the account's
+// password. What the user sends arrives here as stanzas and is written to the server's
 // Recorder; the world's own messages (the driver's) leave as stanzas from the directory user's JID.
 
 #include <QHash>
@@ -49,6 +50,9 @@ public:
     // Ends a secret of the account (when it is still the current one).
     void revokeSecret(const QString& account, const QString& secret);
     bool checkSecret(const QString& jidUser, const QString& secret) const;
+    // Whether `password` signs the JID user part in: its session's secret or its account's
+    // password. A password sign-in makes the JID speak for that account from then on.
+    bool checkSignIn(const QString& jidUser, const QString& password);
     // The account of a JID signed in here (bare or full); empty when none.
     QString accountOf(const QString& jid) const;
     // Full JIDs of the clients connected now.

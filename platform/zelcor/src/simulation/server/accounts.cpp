@@ -101,6 +101,12 @@ SignInResult Accounts::authenticate(const QString& userName, const QString& pass
     return result;
 }
 
+bool Accounts::checkPassword(const QString& userName, const QString& password) const
+{
+    const auto stored = m_Passwords.constFind(userName);
+    return stored != m_Passwords.constEnd() && !password.isEmpty() && sameDigest(stored.value(), digestOf(password));
+}
+
 QByteArray Accounts::digestOf(const QString& password) const
 {
     return QCryptographicHash::hash(m_Salt + password.toUtf8(), QCryptographicHash::Sha256);

@@ -34,11 +34,14 @@ bool ChatExtension::handleStanza(const QDomElement& stanza)
     const QString account = senderAccount(stanza);
     if (account.isEmpty())
         return true;
+    // A client signed in at the address gets the message as the server routes it (every stream
+    // of a bare address); the simulated world still sees what is sent to a directory user.
+    const bool routed = server()->sendElement(stanza);
     const QString peerId = host()->directoryIdOf(to);
-    if (peerId.isEmpty())
-        refuse(message);
-    else
+    if (!peerId.isEmpty())
         received(message, account, peerId);
+    else if (!routed)
+        refuse(message);
     return true;
 }
 

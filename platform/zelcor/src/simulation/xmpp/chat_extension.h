@@ -1,8 +1,9 @@
 #pragma once
-// One-to-one chats over XMPP: what the user sends to a directory user (a message, a typing
-// state, a file offer) is written to the Recorder; the echo contact answers. Messages both ways
-// go into the account's chat history. A message to an
-// address that is neither a directory user nor a room is refused with an error stanza.
+// One-to-one chats over XMPP: a message to a client signed in here is routed to it; what is sent
+// to a directory user (a message, a typing state, a file offer) is also written to the Recorder,
+// and the echo contact answers. Messages both ways go into the account's chat history. A message
+// to an address that is neither a directory user, a client nor a room is refused with an error
+// stanza.
 
 #include "simulation/xmpp/world_extension.h"
 

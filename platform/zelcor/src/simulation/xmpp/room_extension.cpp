@@ -8,6 +8,7 @@
 #include "simulation/xmpp/encodable_stanza.h"
 
 #include <QDomElement>
+#include <QXmlStreamWriter>
 #include <QXmppDataForm.h>
 #include <QXmppDiscoveryIq.h>
 #include <QXmppMessage.h>
@@ -86,9 +87,11 @@ void RoomExtension::handlePresence(const QDomElement& stanza, const QString& acc
     presence.parse(stanza);
     const QString roomId = Zelcor::Utils::bareJid(presence.to());
     if (presence.type() == QXmppPresence::Unavailable) {
+        const QString nick = m_Occupants.value(roomId).value(presence.from());
         if (m_Occupants[roomId].remove(presence.from()) == 0)
             return;
         recorder()->record(QStringLiteral("room left"), { { "room", roomId } });
+        tellOccupantLeft(roomId, nick);
         QXmppPresence gone(QXmppPresence::Unavailable);
         gone.setFrom(presence.to());
         gone.setTo(presence.from());
@@ -136,14 +139,27 @@ void RoomExtension::join(const QXmppPresence& presence, const QString& account)
         return;
     }
     recorder()->record(QStringLiteral("room joined"), { { "room", roomId } });
-    m_Occupants[roomId].insert(presence.from(), QXmppUtils::jidToResource(presence.to()));
+    const QString nick = QXmppUtils::jidToResource(presence.to());
+    const QMap<QString, QString> clients = m_Occupants.value(roomId);
+    m_Occupants[roomId].insert(presence.from(), nick);
 
+    // The other clients in the room come first as themselves, and are told of the one who joined;
+    // a member with a client in the room is that client, not the directory's idea of it.
+    QSet<QString> present { ownId };
+    for (auto it = clients.cbegin(); it != clients.cend(); ++it) {
+        if (it.key() == presence.from())
+            continue;
+        const QString clientId = world()->accounts().account(host()->accountOf(it.key())).directoryId;
+        present.insert(clientId);
+        sendEncodable(server(), occupantPresence(room, clientId, it.key(), it.value(), presence.from()));
+        sendEncodable(server(), occupantPresence(room, ownId, presence.from(), nick, it.key()));
+    }
     QStringList others = room.memberIds;
     if (!owner)
         others.prepend(room.ownerId);
     for (const QString& memberId : qAsConst(others)) {
         const DirectoryUser user = world()->directory().user(memberId);
-        if (user.id.isEmpty() || user.id == ownId || world()->directory().presence(user.id).state == 2
+        if (user.id.isEmpty() || present.contains(user.id) || world()->directory().presence(user.id).state == 2
             || m_Kicked.value(roomId).contains(user.id))
             continue;
         sendEncodable(server(), memberPresence(room, user, presence.from()));
@@ -161,19 +177,63 @@ void RoomExtension::join(const QXmppPresence& presence, const QString& account)
     own.setMucStatusCodes(codes);
     sendEncodable(server(), own);
 
-    QXmppMessage subject;
-    subject.setType(QXmppMessage::GroupChat);
-    subject.setFrom(roomId);
-    subject.setTo(presence.from());
-    subject.setSubject(room.subject);
-    sendEncodable(server(), subject);
+    sendSubject(roomId, room.subject, presence.from());
+}
+
+void RoomExtension::sendSubject(const QString& roomId, const QString& subject, const QString& to)
+{
+    // The subject ends every join, an empty one too: a client waits for it before it counts itself
+    // in, and a message writes no subject element when its subject is empty.
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.writeStartElement(QStringLiteral("message"));
+    writer.writeDefaultNamespace(QStringLiteral("jabber:client"));
+    writer.writeAttribute(QStringLiteral("type"), QStringLiteral("groupchat"));
+    writer.writeAttribute(QStringLiteral("from"), roomId);
+    writer.writeAttribute(QStringLiteral("to"), to);
+    writer.writeTextElement(QStringLiteral("subject"), subject);
+    writer.writeEndElement();
+    sendWritten(to, xml);
+}
+
+QXmppPresence RoomExtension::occupantPresence(
+    const Room& room, const QString& directoryId, const QString& fullJid, const QString& nick, const QString& to) const
+{
+    QXmppPresence presence;
+    presence.setFrom(room.id + QLatin1Char('/') + nick);
+    presence.setTo(to);
+    QXmppMucItem item;
+    item.setJid(fullJid);
+    item.setAffiliation(affiliationOf(room, directoryId));
+    const bool moderating
+        = item.affiliation() == QXmppMucItem::OwnerAffiliation || item.affiliation() == QXmppMucItem::AdminAffiliation;
+    item.setRole(moderating ? QXmppMucItem::ModeratorRole : QXmppMucItem::ParticipantRole);
+    presence.setMucItem(item);
+    return presence;
+}
+
+void RoomExtension::tellOccupantLeft(const QString& roomId, const QString& nick)
+{
+    const QMap<QString, QString> occupants = m_Occupants.value(roomId);
+    for (auto it = occupants.cbegin(); it != occupants.cend(); ++it) {
+        QXmppPresence gone(QXmppPresence::Unavailable);
+        gone.setFrom(roomId + QLatin1Char('/') + nick);
+        gone.setTo(it.key());
+        QXmppMucItem item;
+        item.setRole(QXmppMucItem::NoRole);
+        gone.setMucItem(item);
+        sendEncodable(server(), gone);
+    }
 }
 
 void RoomExtension::removeOccupant(const QString& fullJid)
 {
     for (auto room = m_Occupants.begin(); room != m_Occupants.end(); ++room) {
-        if (room->remove(fullJid) > 0)
-            SIMULATION_LOG_INFO << fullJid << " is out of " << room.key() << ": its stream ended";
+        const QString nick = room->value(fullJid);
+        if (room->remove(fullJid) == 0)
+            continue;
+        SIMULATION_LOG_INFO << fullJid << " is out of " << room.key() << ": its stream ended";
+        tellOccupantLeft(room.key(), nick);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Chat rooms over XMPP (multi-user chat) from the account's rooms on the server: join with the
 // members-only and password checks (the password against the server's digest), a new room made
-// on first join, its members and subject, the configuration form (get and submit, owner only),
-// the member list, removing members and destroying the room (owner only), room messages, and the
-// list of rooms.
+// on first join, its members, the other clients in it (each told of the joiner) and its subject, the configuration form
+// (get and submit, owner only), the member list, removing members and destroying the room (owner only), room messages,
+// and the list of rooms.
 
 #include "simulation/xmpp/world_extension.h"
 
@@ -64,6 +64,12 @@ private:
     void applyModeration(const Room& room, const QString& memberId, Moderation change);
     QXmppMucItem::Affiliation affiliationOf(const Room& room, const QString& userId) const;
     QXmppPresence memberPresence(const Room& room, const DirectoryUser& user, const QString& to) const;
+    // The presence of a client in the room (its directory user's standing), as `to` sees it.
+    QXmppPresence occupantPresence(const Room& room, const QString& directoryId, const QString& fullJid,
+        const QString& nick, const QString& to) const;
+    // Every client still in the room is told that `nick` left.
+    void tellOccupantLeft(const QString& roomId, const QString& nick);
+    void sendSubject(const QString& roomId, const QString& subject, const QString& to);
 
     // room -> client full JID -> nick
     QHash<QString, QMap<QString, QString>> m_Occupants;

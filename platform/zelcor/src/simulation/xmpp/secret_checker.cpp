@@ -7,14 +7,14 @@
 namespace Zelcor {
 namespace Simulation {
 
-SecretChecker::SecretChecker(const XmppHost* host)
+SecretChecker::SecretChecker(XmppHost* host)
     : m_Host(host)
 { }
 
 QXmppPasswordReply* SecretChecker::checkPassword(const QXmppPasswordRequest& request)
 {
     auto* reply = new QXmppPasswordReply;
-    if (request.domain() != m_Host->domain() || !m_Host->checkSecret(request.username(), request.password())) {
+    if (request.domain() != m_Host->domain() || !m_Host->checkSignIn(request.username(), request.password())) {
         SIMULATION_LOG_WARNING << "XMPP sign-in of '" << request.username() << "' refused";
         reply->setError(QXmppPasswordReply::AuthorizationError);
     }

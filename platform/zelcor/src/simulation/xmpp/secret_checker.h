@@ -1,6 +1,7 @@
 #pragma once
-// Signs a client in when it gives the secret issued for its session (XmppHost::issueSecret);
-// nothing else, the account's password included, is accepted.
+// Signs a client in when it gives the secret issued for its session (XmppHost::issueSecret) or
+// its account's password (XmppHost::checkSignIn); the password is compared with the server's
+// digest and never kept.
 
 #include <QXmppPasswordChecker.h>
 
@@ -13,14 +14,14 @@ class XmppHost;
 class SecretChecker final : public QXmppPasswordChecker
 {
 public:
-    explicit SecretChecker(const XmppHost* host);
+    explicit SecretChecker(XmppHost* host);
 
     QXmppPasswordReply* checkPassword(const QXmppPasswordRequest& request) override;
     // No clear password to hand out: only plain sign-in over loopback, checked here.
     bool hasGetPassword() const override { return false; }
 
 private:
-    const XmppHost* m_Host;
+    XmppHost* m_Host;
 };
 
 } // namespace Simulation

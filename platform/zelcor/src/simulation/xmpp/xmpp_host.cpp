@@ -12,6 +12,8 @@
 #include "simulation/xmpp/encodable_stanza.h"
 #include "simulation/xmpp/room_extension.h"
 #include "simulation/xmpp/secret_checker.h"
+#include "simulation/xmpp/service_extension.h"
+#include "simulation/xmpp/subscription_extension.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -65,7 +67,8 @@ XmppHost::XmppHost(Server* server)
     m_Xmpp->setDomain(server->domain());
     m_Xmpp->setPasswordChecker(m_Checker.get());
     m_Rooms = new RoomExtension(this);
-    const QList<QXmppServerExtension*> extensions { m_Rooms, new DirectoryExtension(this), new ChatExtension(this) };
+    const QList<QXmppServerExtension*> extensions { m_Rooms, new DirectoryExtension(this), new ChatExtension(this),
+        new ServiceExtension(this), new SubscriptionExtension(this) };
     for (QXmppServerExtension* extension : extensions) {
         m_Xmpp->addExtension(extension);
         extension->setParent(m_Xmpp); // they go with the server
@@ -184,6 +187,24 @@ bool XmppHost::checkSecret(const QString& jidUser, const QString& secret) const
 {
     const auto found = m_Secrets.constFind(jidUser);
     return found != m_Secrets.cend() && !secret.isEmpty() && sameSecret(found.value(), secret);
+}
+
+bool XmppHost::checkSignIn(const QString& jidUser, const QString& password)
+{
+    if (checkSecret(jidUser, password))
+        return true;
+    if (!m_Server || password.isEmpty())
+        return false;
+    const Accounts& accounts = m_Server->accounts();
+    for (const QString& account : accounts.names()) {
+        if (QXmppUtils::jidToUser(accountJid(account)) != jidUser)
+            continue;
+        if (!accounts.checkPassword(account, password))
+            return false;
+        m_Accounts.insert(jidUser, account);
+        return true;
+    }
+    return false;
 }
 
 QString XmppHost::accountOf(const QString& jid) const

@@ -28,6 +28,8 @@ public:
     // is an authentication error. A one-shot error set by failNextSignIn() comes first.
     SignInResult authenticate(const QString& userName, const QString& password);
     void failNextSignIn(SignInError error);
+    // Whether the password is the account's, with no sign-in made (a chat client's check).
+    bool checkPassword(const QString& userName, const QString& password) const;
     // Replaces an account's password after the current one is given (the password-change road).
     ChangeResult changePassword(const QString& userName, const QString& current, const QString& replacement);
 

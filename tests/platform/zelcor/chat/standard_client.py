@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+"""A standard XMPP client against the simulated server, for tst_chat_standard_client.
+
+Signs in over loopback with the account's password (from the environment, never the command line),
+asks the server what it is, joins a room and chats with a peer. Each step it has done is a line
+"STEP <json>" on standard output, read by the test; anything else there (the library's own output)
+is to be ignored. Exits 0 when the peer's answer came, 1 on any failure, within the time given.
+"""
+
+import argparse
+import asyncio
+import json
+import os
+import sys
+
+import slixmpp
+
+
+def step(what, **details):
+    print("STEP " + json.dumps(dict(details, step=what)), flush=True)
+
+
+class StandardClient(slixmpp.ClientXMPP):
+    def __init__(self, args):
+        super().__init__(args.jid, os.environ["STANDARD_CLIENT_PASSWORD"])
+        self.args = args
+        self.failed = False
+        for plugin in ("xep_0030", "xep_0045", "xep_0092", "xep_0199"):
+            self.register_plugin(plugin)
+        # Plain sign-in without TLS: the server listens on loopback only.
+        self["feature_mechanisms"].unencrypted_plain = True
+        self.add_event_handler("session_start", self.started)
+        self.add_event_handler("failed_auth", self.refused)
+        self.add_event_handler("message", self.message)
+        self.ended = asyncio.get_event_loop().create_future()
+        for event in ("disconnected", "connection_failed"):
+            self.add_event_handler(event, self.end)
+
+    def end(self, _event):
+        if not self.ended.done():
+            self.ended.set_result(True)
+
+    def refused(self, _event):
+        step("refused")
+        self.failed = True
+        self.disconnect()
+
+    async def started(self, _event):
+        try:
+            step("signed in", jid=str(self.boundjid))
+            self.send_presence()
+            await self.get_roster(timeout=5)
+            domain = self.boundjid.domain
+            info = await self["xep_0030"].get_info(jid=domain, timeout=5)
+            step("features", features=sorted(info["disco_info"]["features"]))
+            await self["xep_0199"].ping(jid=domain, timeout=5)
+            step("pong")
+            version = await self["xep_0092"].get_version(domain, timeout=5)
+            software = version["software_version"]
+            step("version", name=software["name"], version=software["version"], os=software["os"])
+            for contact in self.args.subscribe:
+                answered = asyncio.get_event_loop().create_future()
+                for kind in ("subscribed", "unsubscribed"):
+                    self.add_event_handler(
+                        "presence_" + kind,
+                        lambda p, kind=kind, contact=contact, answered=answered: p["from"].bare == contact and not answered.done()
+                        and answered.set_result(kind))
+                self.send_presence(pto=contact, ptype="subscribe")
+                step("subscription", contact=contact, answer=await asyncio.wait_for(answered, 5))
+            if self.args.room:
+                _own, subject, occupants, _history = await self["xep_0045"].join_muc_wait(
+                    self.args.room, self.args.nick, maxstanzas=0, timeout=5)
+                step("joined", subject=subject["subject"],
+                     occupants=sorted(str(p["from"].resource) for p in occupants))
+            self.send_message(mto=self.args.peer, mbody=self.args.text, mtype="chat")
+            step("sent", text=self.args.text)
+        except Exception as error:  # any failed step ends the run, said on stdout
+            step("failed", error=repr(error))
+            self.failed = True
+            self.disconnect()
+
+    def message(self, msg):
+        if msg["type"] in ("chat", "normal") and msg["body"] and msg["from"].bare == self.args.peer:
+            step("received", text=msg["body"], sender=str(msg["from"]))
+            self.disconnect()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--port", type=int, required=True)
+    parser.add_argument("--jid", required=True)
+    parser.add_argument("--peer", required=True)
+    parser.add_argument("--text", required=True)
+    parser.add_argument("--room", default="")
+    parser.add_argument("--subscribe", action="append", default=[])
+    parser.add_argument("--nick", default="outside")
+    parser.add_argument("--seconds", type=float, default=20)
+    args = parser.parse_args()
+    client = StandardClient(args)
+    client.connect(("127.0.0.1", args.port), use_ssl=False, force_starttls=False, disable_starttls=True)
+    loop = asyncio.get_event_loop()
+    try:
+        loop.run_until_complete(asyncio.wait_for(client.ended, args.seconds))
+    except asyncio.TimeoutError:
+        step("timeout")
+        return 1
+    return 1 if client.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,247 @@
+// A standard XMPP client (python3-slixmpp, from Debian) against the simulated server on loopback,
+// beside the program's own chat sub-session: it signs in with an account's password from the data
+// file, learns what the server is, asks for presence subscriptions, joins a room to the end
+// (occupants and subject), and chats one to one with the program both ways.
+
+#include "chat_fixture.h"
+#include "stderr_capture.h"
+
+#include "zelcor/controllers/xmpp_chat.h"
+#include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/models/chat_model.h"
+#include "zelcor/simulation/data_loader.h"
+#include "zelcor/simulation/xmpp_host.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+using Fixture::Alice;
+using Fixture::ChatFixture;
+using Fixture::SalesRoom;
+using TestSupport::StderrCapture;
+using Zelcor::Controllers::XmppChat;
+using Zelcor::Models::ChatModel;
+using Zelcor::Simulation::XmppHost;
+
+namespace {
+const int Timeout = 15000;
+const QString Python = QStringLiteral("/usr/bin/python3");
+const QString DemoJid = QStringLiteral("demo.user@velmora.test");
+const QString Bruno = QStringLiteral("bruno.keller@velmora.test");
+const QString Nobody = QStringLiteral("nobody.here@velmora.test");
+
+QString passwordOf(const QString& userName)
+{
+    for (const Zelcor::Simulation::Account& account : Zelcor::Simulation::DataLoader::builtIn().accounts) {
+        if (account.userName == userName)
+            return account.password;
+    }
+    return QString();
+}
+
+// The script as a second client; its steps are the "STEP <json>" lines it writes.
+class StandardClient
+{
+public:
+    void start(quint16 port, const QString& jid, const QString& password, const QStringList& extra)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("STANDARD_CLIENT_PASSWORD"), password);
+        m_Process.setProcessEnvironment(environment);
+        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&m_Process, &QProcess::readyReadStandardOutput, [this] { read(); });
+        m_Process.start(Python,
+            QStringList { QFINDTESTDATA("standard_client.py"), QStringLiteral("--port"), QString::number(port),
+                QStringLiteral("--jid"), jid, QStringLiteral("--seconds"), QStringLiteral("12") }
+                + extra);
+    }
+    ~StandardClient()
+    {
+        if (m_Process.state() != QProcess::NotRunning) {
+            m_Process.kill();
+            m_Process.waitForFinished(3000);
+        }
+    }
+    // The step's details once it came (bounded); an empty object when it did not.
+    QJsonObject waitFor(const QString& name)
+    {
+        QJsonObject found;
+        // Ending with the step found, the script's failure or its end: `found` tells which.
+        (void)QTest::qWaitFor(
+            [this, &name, &found] {
+                for (const QJsonObject& step : qAsConst(m_Steps)) {
+                    if (step.value(QStringLiteral("step")).toString() == name
+                        || step.value(QStringLiteral("step")).toString() == QLatin1String("failed")) {
+                        found = step;
+                        return true;
+                    }
+                }
+                return m_Process.state() == QProcess::NotRunning && !m_Process.canReadLine();
+            },
+            Timeout);
+        return found.value(QStringLiteral("step")).toString() == name ? found : QJsonObject();
+    }
+    QList<QJsonObject> all(const QString& name) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonObject& step : m_Steps) {
+            if (step.value(QStringLiteral("step")).toString() == name)
+                found << step;
+        }
+        return found;
+    }
+    QStringList steps() const
+    {
+        QStringList names;
+        for (const QJsonObject& step : m_Steps)
+            names << QString::fromUtf8(QJsonDocument(step).toJson(QJsonDocument::Compact));
+        return names;
+    }
+    int exitCode()
+    {
+        if (!m_Process.waitForFinished(Timeout))
+            return -1;
+        return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1;
+    }
+
+private:
+    void read()
+    {
+        while (m_Process.canReadLine()) {
+            const QByteArray line = m_Process.readLine().trimmed();
+            if (line.startsWith("STEP "))
+                m_Steps << QJsonDocument::fromJson(line.mid(5)).object();
+        }
+    }
+
+    QProcess m_Process;
+    QList<QJsonObject> m_Steps;
+};
+} // namespace
+
+class TestChatStandardClient : public QObject
+{
+    Q_OBJECT
+private:
+    QScopedPointer<ChatFixture> m_Chat;
+
+    quint16 port() const { return XmppHost::of(m_Chat->server())->port(); }
+    static QStringList subscriptionAnswers(const StandardClient& client)
+    {
+        QStringList answers;
+        for (const QJsonObject& step : client.all(QStringLiteral("subscription")))
+            answers << step.value(QStringLiteral("contact")).toString() + QLatin1Char(' ')
+                    + step.value(QStringLiteral("answer")).toString();
+        return answers;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        StderrCapture::mirrorLogToStderr();
+        QProcess probe;
+        probe.start(Python, { QStringLiteral("-c"), QStringLiteral("import slixmpp") });
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("python3-slixmpp cannot be imported (install it from scripts/packages.txt)");
+    }
+    void init()
+    {
+        m_Chat.reset(new ChatFixture);
+        QVERIFY(m_Chat->connect());
+    }
+    void cleanup() { m_Chat.reset(); }
+
+    void signsInJoinsARoomAndChatsWithTheProgram_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<bool>("programInRoom");
+        // The sales room is the outside client's own (Alice owns it), with the program in it; a new
+        // room has no subject, and its join still ends with one.
+        QTest::newRow("room with the program") << SalesRoom << QString() << true;
+        QTest::newRow("new room") << QStringLiteral("outside-made@conference.velmora.test") << QString() << false;
+    }
+    void signsInJoinsARoomAndChatsWithTheProgram()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, subject);
+        QFETCH(bool, programInRoom);
+        XmppChat* programRoom = nullptr;
+        if (programInRoom) {
+            programRoom = m_Chat->chats()->joinRoom(room);
+            QVERIFY(programRoom);
+            QTRY_COMPARE_WITH_TIMEOUT(programRoom->getState(), XmppChat::Joined, Timeout);
+        }
+
+        StandardClient outside;
+        outside.start(port(), Alice, passwordOf(QStringLiteral("alice")),
+            { QStringLiteral("--peer"), DemoJid, QStringLiteral("--text"), QStringLiteral("Hello from outside"),
+                QStringLiteral("--room"), room, QStringLiteral("--nick"), QStringLiteral("Outside"),
+                QStringLiteral("--subscribe"), Bruno, QStringLiteral("--subscribe"), Nobody });
+        QVERIFY2(!outside.waitFor(QStringLiteral("signed in")).isEmpty(), qPrintable(outside.steps().join('\n')));
+
+        // The server says what it implements and nothing else, answers a ping, and names its
+        // software without the system under it.
+        const QJsonObject features = outside.waitFor(QStringLiteral("features"));
+        QCOMPARE(features.value(QStringLiteral("features")).toVariant().toStringList(),
+            (QStringList { QStringLiteral("http://jabber.org/protocol/disco#info"),
+                QStringLiteral("http://jabber.org/protocol/disco#items"), QStringLiteral("jabber:iq:roster"),
+                QStringLiteral("jabber:iq:version"), QStringLiteral("urn:xmpp:ping"), QStringLiteral("vcard-temp") }));
+        QVERIFY(!outside.waitFor(QStringLiteral("pong")).isEmpty());
+        const QJsonObject version = outside.waitFor(QStringLiteral("version"));
+        QVERIFY2(!version.value(QStringLiteral("name")).toString().isEmpty(),
+            qPrintable(outside.steps().join(QLatin1Char('\n'))));
+        QCOMPARE(version.value(QStringLiteral("os")).toString(), QString());
+
+        // The directory is everyone's roster, subscribed both ways: a request to a directory user
+        // is approved at once, one to an address nobody has is refused.
+        QTRY_COMPARE_WITH_TIMEOUT(subscriptionAnswers(outside),
+            (QStringList { Bruno + QStringLiteral(" subscribed"), Nobody + QStringLiteral(" unsubscribed") }), Timeout);
+        QCOMPARE(m_Chat->recorded(QStringLiteral("presence subscription")).size(), 2);
+
+        const QJsonObject joined = outside.waitFor(QStringLiteral("joined"));
+        QVERIFY2(!joined.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QCOMPARE(joined.value(QStringLiteral("subject")).toString(), subject);
+        const QStringList occupants = joined.value(QStringLiteral("occupants")).toVariant().toStringList();
+        QVERIFY2(occupants.contains(QStringLiteral("demo.user")) == programInRoom,
+            qPrintable(occupants.join(QLatin1Char(','))));
+
+        // One to one, both ways, between the program and the outside client.
+        QVERIFY(!outside.waitFor(QStringLiteral("sent")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_Chat->chats()->getChat(Alice), Timeout);
+        XmppChat* chat = m_Chat->chats()->getChat(Alice);
+        ChatModel* messages = chat->getChatModel();
+        QTRY_VERIFY_WITH_TIMEOUT(messages->rowCount() > 0, Timeout);
+        const QModelIndex last = messages->index(messages->rowCount() - 1);
+        QCOMPARE(last.data(ChatModel::TextRole).toString(), QStringLiteral("Hello from outside"));
+        QCOMPARE(last.data(ChatModel::DirectionRole).toInt(), 1);
+        QVERIFY(chat->sendMessage(QStringLiteral("Hello from inside")));
+        const QJsonObject received = outside.waitFor(QStringLiteral("received"));
+        QVERIFY2(!received.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QCOMPARE(received.value(QStringLiteral("text")).toString(), QStringLiteral("Hello from inside"));
+        QCOMPARE(outside.exitCode(), 0);
+    }
+
+    void aWrongPasswordIsRefused_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("wrong") << QStringLiteral("not-the-password");
+        QTest::newRow("another account's") << passwordOf(QStringLiteral("demo"));
+        QTest::newRow("empty") << QString();
+    }
+    void aWrongPasswordIsRefused()
+    {
+        QFETCH(QString, password);
+        StandardClient outside;
+        outside.start(port(), Alice, password,
+            { QStringLiteral("--peer"), DemoJid, QStringLiteral("--text"), QStringLiteral("never sent") });
+        QVERIFY2(!outside.waitFor(QStringLiteral("refused")).isEmpty(), qPrintable(outside.steps().join('\n')));
+        QCOMPARE(outside.exitCode(), 1);
+        QCOMPARE(XmppHost::of(m_Chat->server())->connectedClients().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestChatStandardClient)
+#include "tst_chat_standard_client.moc"
