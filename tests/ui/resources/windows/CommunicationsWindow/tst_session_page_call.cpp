@@ -190,7 +190,8 @@ private slots:
 
         m_Fixture.driver()->holdCall(call->getCallId(), true);
         QTRY_COMPARE(call->getCallState(), int(CallBasePtr::RemoteHold));
-        QCOMPARE(textOf(state), QStringLiteral("On Hold"));
+        // The state, followed by the call's running time.
+        QVERIFY(textOf(state).startsWith(QStringLiteral("On Hold")));
         QCOMPARE(textOf(hold), QStringLiteral("Hold Call"));
         QVERIFY(!hold->isEnabled());
         m_Fixture.recorder()->clear();
@@ -287,7 +288,7 @@ private slots:
     void ownVideoShowsWhileTheCallSendsVideo()
     {
         TestSupport::QmlWarningGuard guard;
-        QQuickItem* own = TestSupport::findItem(m_Window, QStringLiteral("ownVideo"));
+        QQuickItem* own = TestSupport::findItem(m_Window, QStringLiteral("localVideo"));
         QVERIFY(own && !own->isVisible());
         CallBasePtr* call = m_Call->getCall();
         QVERIFY(!call->isFeedingLocalVideo());

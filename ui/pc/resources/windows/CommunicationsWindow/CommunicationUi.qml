@@ -110,48 +110,11 @@ FocusScope {
                     call: page.call
                     helper: page.uiData !== null ? page.uiData.commsSessionUiHelper : null
                     local: true
+                    // While the call sends video and the user keeps the own picture shown.
                     shown: videoArea.isVideoCall && (page.call.videoState & Call.VideoSending) !== 0
+                           && page.uiData !== null && page.uiData.showOwnVideo
                     Accessible.name: qsTr("Your own video")
                 }
-            }
-        }
-
-        // The user's own camera picture over the far end's corner, while the call sends video and
-        // the user keeps it shown; the call renders into it only while it shows.
-        Video {
-            id: ownVideo
-            objectName: "ownVideo"
-            readonly property bool shown: page.call !== null && page.uiData !== null && page.uiData.showOwnVideo
-                                          && (page.call.type === Call.Video || page.call.type === Call.VideoConference)
-                                          && (page.call.videoState & Call.VideoSending) !== 0
-            property QtObject handedTo: null
-
-            function handOver() {
-                var helper = page.uiData !== null ? page.uiData.commsSessionUiHelper : null
-                if (helper === null)
-                    return
-                var wanted = shown ? page.call : null
-                if (handedTo !== null && handedTo !== wanted)
-                    helper.setVideoRenderer(true, null, handedTo)
-                if (wanted !== null && wanted !== handedTo)
-                    helper.setVideoRenderer(true, ownVideo, wanted)
-                handedTo = wanted
-            }
-
-            anchors { right: callBar.right; top: callBar.bottom; margins: 8 }
-            visible: shown
-            width: visible ? Math.round(callBar.width / 4) : 0
-            height: Math.round(width * 9 / 16)
-            z: 1
-            Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("Your video")
-            onShownChanged: handOver()
-            Component.onCompleted: handOver()
-            Component.onDestruction: {
-                var helper = page.uiData !== null ? page.uiData.commsSessionUiHelper : null
-                if (helper !== null && handedTo !== null)
-                    helper.setVideoRenderer(true, null, handedTo)
-                handedTo = null
             }
         }
 

@@ -286,6 +286,8 @@ private:
         m_Tab = std::make_unique<Fixture::CreationUiFixture>(m_Fixture.session(), mode);
         m_Window = std::make_unique<TestSupport::QmlTestWindow>();
         m_Window->setContextProperty(QStringLiteral("creationUiData"), m_Tab.get());
+        // The windows that hold the tab publish it; the rows read presence names from it.
+        m_Window->setContextProperty(QStringLiteral("presenceHelper"), nullptr);
         m_Window->setTextFieldActionsHandler(nullptr);
         if (!m_Window->loadDocument(Tab, false))
             return false;
