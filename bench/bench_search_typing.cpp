@@ -7,7 +7,7 @@
 // Usage: bench_search_typing [runs] [contacts ...]   (default: 3 runs, 10000 and 100000)
 // Uses $DISPLAY when set, else an Xvfb of its own, else the offscreen platform. Asserts nothing.
 
-#include "application_test.h"
+#include "bench_application.h"
 #include "bench_support.h"
 #include "kelo_application.h"
 #include "libqml/components/main_window.h"
@@ -34,15 +34,6 @@
 namespace {
 
 const char childOption[] = "--child";
-
-class BenchApplication : public KELOApplication
-{
-public:
-    using KELOApplication::KELOApplication;
-    Zelcor::LoginHandler* loginHandler() const { return m_Client ? m_Client->getLoginHandler() : nullptr; }
-    Zelcor::Client* client() const { return m_Client; }
-    QML::MainWindow* mainWindow() const { return m_MainWindow.data(); }
-};
 
 // The longest gap between two turns of the GUI thread's event loop while it runs.
 class StallMeter
@@ -92,19 +83,12 @@ qint64 typeAndMeasure(QML::MainWindow* window, StallMeter& meter, const QString&
 int walkOnce()
 {
     TestSupport::ApplicationArguments arguments({ QByteArrayLiteral("--disable-breakpad") });
-    TestSupport::prepareApplication(arguments);
-    Startup::prepareBeforeApplication();
-    BenchApplication application(arguments.argc(), arguments.argv());
-    Startup::initializeSharedOpenGLContext();
-    Startup::initializeWebEngine();
-    if (!application.initialize())
+    const std::unique_ptr<TestSupport::BenchApplication> started
+        = TestSupport::benchApplicationReadyToSignIn(arguments);
+    if (!started)
         return 2;
+    TestSupport::BenchApplication& application = *started;
     Zelcor::LoginHandler* handler = application.loginHandler();
-    if (!TestSupport::runEventsUntil(
-            [handler] { return handler->getLoginState() == Zelcor::LoginHandler::SignedOut; }, 120000))
-        return 3;
-    handler->setUsername(QStringLiteral("demo"));
-    handler->setPassword(QStringLiteral("demo"));
     StallMeter meter;
     meter.start();
     handler->beginSignin();

@@ -8,7 +8,7 @@
 // Uses $DISPLAY when set, else an Xvfb of its own, else the offscreen platform; the simulation's
 // default answer delay. Prints figures; asserts nothing.
 
-#include "application_test.h"
+#include "bench_application.h"
 #include "bench_support.h"
 #include "kelo_application.h"
 #include "libqml/components/main_window.h"
@@ -41,14 +41,6 @@ namespace {
 const char childOption[] = "--child";
 
 // The program's application with its client and main window in reach.
-class BenchApplication : public KELOApplication
-{
-public:
-    using KELOApplication::KELOApplication;
-    Zelcor::Client* client() const { return m_Client; }
-    Zelcor::LoginHandler* loginHandler() const { return m_Client ? m_Client->getLoginHandler() : nullptr; }
-    QML::MainWindow* mainWindow() const { return m_MainWindow.data(); }
-};
 
 // The rows of the main window's contact list as its scene sees them.
 int contactRows(const QML::MainWindow* window)
@@ -66,19 +58,12 @@ int contactRows(const QML::MainWindow* window)
 int signInOnce()
 {
     TestSupport::ApplicationArguments arguments({ QByteArrayLiteral("--disable-breakpad") });
-    TestSupport::prepareApplication(arguments);
-    Startup::prepareBeforeApplication();
-    BenchApplication application(arguments.argc(), arguments.argv());
-    Startup::initializeSharedOpenGLContext();
-    Startup::initializeWebEngine();
-    if (!application.initialize())
+    const std::unique_ptr<TestSupport::BenchApplication> started
+        = TestSupport::benchApplicationReadyToSignIn(arguments);
+    if (!started)
         return 2;
+    TestSupport::BenchApplication& application = *started;
     Zelcor::LoginHandler* handler = application.loginHandler();
-    if (!TestSupport::runEventsUntil(
-            [handler] { return handler->getLoginState() == Zelcor::LoginHandler::SignedOut; }, 60000))
-        return 3;
-    handler->setUsername(QStringLiteral("demo"));
-    handler->setPassword(QStringLiteral("demo"));
     QElapsedTimer clock;
     clock.start();
     handler->beginSignin();

@@ -112,9 +112,17 @@ private slots:
 
     // A large data file takes seconds to read: meanwhile the window shows the user name form, not
     // the server address it cannot know yet is needed. What the user types there is kept over the
-    // remembered user, and the sign-in asked for starts once the server is known.
-    void signInAskedWhileTheDataIsReadStartsOnceItIsIn()
+    // remembered user, and the sign-in asked for starts once the server is known, unless it was
+    // cancelled meanwhile.
+    void signInAskedWhileTheDataIsRead_data()
     {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("starts once the server is known") << false;
+        QTest::newRow("cancelled before") << true;
+    }
+    void signInAskedWhileTheDataIsRead()
+    {
+        QFETCH(bool, cancelled);
         auto block = std::make_unique<WorkerBlock>();
         ClientFixture fixture(Fixture::smallServiceData(), m_Folder.path());
         QVERIFY(fixture.initialize(false));
@@ -133,37 +141,24 @@ private slots:
         QVERIFY(handler->isSignInQueued());
         QVERIFY(!handler->isUserFormAhead());
         QVERIFY(!queued.isEmpty());
+        if (cancelled) {
+            handler->signout();
+            QVERIFY(!handler->isSignInQueued());
+            QVERIFY(handler->isUserFormAhead());
+        }
 
         block->release();
+        if (cancelled) {
+            QTRY_COMPARE_WITH_TIMEOUT(handler->getLoginState(), LoginHandler::SignedOut, 10000);
+            QTest::qWait(200);
+            QVERIFY(!client->currentSession());
+            QCOMPARE(handler->username(), QStringLiteral("bob"));
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(client->currentSession(), 10000);
         QCOMPARE(client->currentSession()->userName(), QStringLiteral("bob"));
         QVERIFY(!handler->isSignInQueued());
         QVERIFY(fixture.signOut());
-    }
-
-    // Cancelled before the data is in, nothing signs in by itself afterwards.
-    void queuedSignInCanBeCancelled()
-    {
-        auto block = std::make_unique<WorkerBlock>();
-        ClientFixture fixture(Fixture::smallServiceData(), m_Folder.path());
-        QVERIFY(fixture.initialize(false));
-        Zelcor::Client* client = fixture.client();
-        LoginHandler* handler = client->getLoginHandler();
-        handler->setAutoLogin(false);
-        QVERIFY(fixture.startUp());
-        QTRY_VERIFY(handler->isUserFormAhead());
-        handler->setUsername(QStringLiteral("bob"));
-        handler->setPassword(QStringLiteral("Bob-Secret-0815"));
-        handler->beginSignin();
-        QVERIFY(handler->isSignInQueued());
-        handler->signout();
-        QVERIFY(!handler->isSignInQueued());
-        QVERIFY(handler->isUserFormAhead());
-        block->release();
-        QTRY_COMPARE_WITH_TIMEOUT(handler->getLoginState(), LoginHandler::SignedOut, 10000);
-        QTest::qWait(200);
-        QVERIFY(!client->currentSession());
-        QCOMPARE(handler->username(), QStringLiteral("bob"));
     }
 };
 
