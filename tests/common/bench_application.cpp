@@ -15,8 +15,7 @@ std::unique_ptr<BenchApplication> benchApplicationReadyToSignIn(ApplicationArgum
         return nullptr;
     Zelcor::LoginHandler* handler = application->loginHandler();
     if (!handler
-        || !runEventsUntil(
-            [handler] { return handler->getLoginState() == Zelcor::LoginHandler::SignedOut; }, 120000))
+        || !runEventsUntil([handler] { return handler->getLoginState() == Zelcor::LoginHandler::SignedOut; }, 120000))
         return nullptr;
     handler->setUsername(QStringLiteral("demo"));
     handler->setPassword(QStringLiteral("demo"));

@@ -131,7 +131,14 @@ private slots:
             QStringLiteral("[Desktop Entry]\nExec=dialer %u\n"));
         writeFile(QDir(systemApps()).filePath(QStringLiteral("test.Phone.desktop")),
             QStringLiteral("[Desktop Entry]\nExec=phone %u\n"));
+        // A configuration folder of this case's own: the xdg-mime that registering started in the
+        // background for the cases before may still rewrite the common one.
+        QTemporaryDir ownConfig;
+        QVERIFY(ownConfig.isValid());
+        const QByteArray commonConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ownConfig.path()));
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QCOMPARE(config, ownConfig.path());
         writeFile(QDir(config).filePath(QStringLiteral("mimeapps.list")),
             QStringLiteral("[Added Associations]\nx-scheme-handler/tel=test.Phone.desktop;\n"
                            "[Default Applications]\nx-scheme-handler/tel=test.Gone.desktop;test.Dialer.desktop;\n"));
@@ -143,6 +150,7 @@ private slots:
             QStringLiteral("[Default Applications]\nx-scheme-handler/tel=test.Phone.desktop\n"));
         QCOMPARE(WinApi::Xdg::defaultLinkHandler(QStringLiteral("tel")), QStringLiteral("test.Phone.desktop"));
         qunsetenv("XDG_CURRENT_DESKTOP");
+        qputenv("XDG_CONFIG_HOME", commonConfig);
     }
 };
 
