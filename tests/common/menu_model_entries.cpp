@@ -1,7 +1,7 @@
 #include "menu_model_entries.h"
 
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 
 namespace TestSupport {
 

@@ -2,8 +2,8 @@
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/ConferenceRoom/conference_room_size_helper.h"
-#include "Utils/Menu/menu_bar_handler.h"
-#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/Bar/menu_bar_handler.h"
+#include "Utils/Menu/Bar/menu_bar_layout.h"
 #include "Utils/shared_qml_engine.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"

@@ -8,8 +8,8 @@
 #include "scene.h"
 
 #include "Providers/menu_action_provider.h"
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
 

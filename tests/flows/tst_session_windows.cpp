@@ -18,7 +18,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
-#include "Utils/Menu/aggregation_enabler.h"
+#include "Utils/Menu/Model/aggregation_enabler.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"

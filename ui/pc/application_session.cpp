@@ -10,7 +10,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/ContactNotification/contact_online_player.h"
-#include "Utils/Menu/aggregation_enabler.h"
+#include "Utils/Menu/Model/aggregation_enabler.h"
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"

@@ -4,7 +4,7 @@
 
 #include "Providers/menu_action_provider_win.h"
 #include "Providers/provider_factory.h"
-#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
 #include "log_file.h"
 #include "menu_entries.h"
 #include "session_fixture.h"

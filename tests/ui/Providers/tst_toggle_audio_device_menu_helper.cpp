@@ -4,8 +4,8 @@
 #include "Providers/media_audio_helper.h"
 #include "Providers/provider_factory.h"
 #include "Providers/toggle_audio_device_menu_helper.h"
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "session_fixture.h"
 #include "zelcor/sessions/session_manager_base.h"
 

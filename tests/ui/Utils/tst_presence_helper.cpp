@@ -8,8 +8,8 @@
 #include "user_settings_folder.h"
 
 #include "Dialogs/location_publish.h"
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/presence_helper.h"
 #include "tray.h"
 #include "zelcor/configuration/config_ids.h"

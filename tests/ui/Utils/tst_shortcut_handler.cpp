@@ -1,7 +1,7 @@
 // The application-wide shortcuts: the map of active shortcuts, the held keys that are added up,
 // the session's shortcuts and the links of the About window.
 
-#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
 #include "Utils/shortcut_handler.h"
 #include "log_file.h"
 #include "zelcor/configuration/config.h"

@@ -3,7 +3,7 @@
 // field, and leaves with its editor; the handler's edit operations reach it, and a password field
 // has nothing to copy or cut.
 
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
 #include "Utils/text_editing_adapter.h"
 
 #include <QApplication>

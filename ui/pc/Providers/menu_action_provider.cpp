@@ -4,7 +4,7 @@
 #include "Providers/accepted_actions.h"
 #include "Providers/menu_action_provider_win.h"
 #include "Providers/provider_factory.h"
-#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 #include "application.h"
 #include "zelcor/actions/email_enabler.h"

@@ -4,8 +4,8 @@
 
 #include "Dialogs/message_window.h"
 #include "Providers/provider_factory.h"
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/web_address.h"
 #include "Widgets/group_name_input.h"

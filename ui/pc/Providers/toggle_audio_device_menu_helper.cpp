@@ -1,9 +1,9 @@
 #include "Providers/toggle_audio_device_menu_helper.h"
 
 #include "Providers/media_audio_helper.h"
-#include "Utils/Menu/aggregation_enabler.h"
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/aggregation_enabler.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/qobject_language_change.h"
 

@@ -4,7 +4,7 @@
 // display texts of presence states, and when the automatically found location is published,
 // offered in the location dialog or replaced by the user's own.
 
-#include "Utils/Menu/session_state_watcher_enabler.h"
+#include "Utils/Menu/Model/session_state_watcher_enabler.h"
 #include "zelcor/presence/presence_state.h"
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/utils/location.h"

@@ -1,6 +1,6 @@
 #include "Utils/shortcut_handler.h"
 
-#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 #include "libqml/components/qml_logger_window.h"
 #include "libqml/components/style_view.h"

@@ -1,7 +1,7 @@
 #include "Utils/text_editing_adapter.h"
 
-#include "Utils/Menu/menu_handler.h"
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
+#include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/app_logging.h"
 #include "application.h"
 #include "libqml/components/main_window.h"

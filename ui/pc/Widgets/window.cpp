@@ -1,7 +1,7 @@
 #include "Widgets/window.h"
 
 #include "Providers/menu_action_provider.h"
-#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 #include "Utils/windowmanager.h"
 #include "application.h"

@@ -15,7 +15,7 @@
 #include "Models/Chat/message_model.h"
 #include "Providers/branded_image_provider.h"
 #include "Utils/CommsSession/communication_session_ui_data.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/Selection/contact_selection_handler.h"
 #include "zelcor/contacts/contacts.h"

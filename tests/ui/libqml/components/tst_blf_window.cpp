@@ -14,7 +14,7 @@
 #include "Dialogs/message_window.h"
 #include "Dialogs/team_telephony_close_dialog.h"
 #include "Providers/provider_factory.h"
-#include "Utils/Menu/menu_handler.h"
+#include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/Selection/blf_selection_handler.h"
 #include "Utils/blf_call_alert_handler.h"
 #include "Utils/blf_contacts_drag_drop_handler.h"

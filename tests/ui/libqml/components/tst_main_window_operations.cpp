@@ -13,8 +13,8 @@
 
 #include "Dialogs/message_window.h"
 #include "Models/timeline_tabs_model.h"
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/Selection/contact_selection_handler.h"
 #include "Utils/Selection/selection_handler_base.h"
 #include "Utils/Selection/timeline_selection_handler.h"

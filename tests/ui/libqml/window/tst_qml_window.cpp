@@ -1,8 +1,8 @@
 // The QML window base over real documents on the shared engine: context properties, shortcuts,
 // full screen, size limits, close refusal and popup menus (a closed one goes before the next opens).
 
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/property_notifier_11.h"
 #include "kelo_build_paths.h"
 #include "qml_popup_menu.h"

@@ -3,7 +3,7 @@
 
 #include "Providers/menu_action_provider.h"
 #include "Utils/Actions/participant_menu_actions.h"
-#include "Utils/Menu/actions_helper.h"
+#include "Utils/Menu/Popups/actions_helper.h"
 #include "Utils/app_logging.h"
 #include "application.h"
 #include "zelcor/actions/action.h"

@@ -13,7 +13,7 @@
 #include "Utils/CommsSession/session_share_notices.h"
 #include "Utils/CommsSession/session_share_windows.h"
 #include "Utils/CommsWindow/contactcard_data.h"
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
 #include "Utils/Selection/text_selection_helper.h"
 #include "Utils/SpellChecker/spell_checker_highlighter.h"
 #include "Utils/app_logging.h"

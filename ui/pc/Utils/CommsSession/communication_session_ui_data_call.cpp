@@ -8,7 +8,7 @@
 
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/CommsSession/session_call_panes.h"
-#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/Model/menu_item.h"
 #include "Utils/app_logging.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/sessions/session_manager_base.h"

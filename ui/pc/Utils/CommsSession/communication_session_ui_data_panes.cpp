@@ -3,8 +3,8 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 
 #include "Utils/CommsSession/session_ostrel_pane.h"
-#include "Utils/Menu/menu_bar_handler.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Bar/menu_bar_handler.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/setting/keys.h"

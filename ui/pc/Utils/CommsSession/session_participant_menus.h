@@ -3,7 +3,7 @@
 // card over its participants. The menus open in the window that shows the session; the card is
 // a window of its own, made when a participant is first hovered.
 
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_model.h"
 
 #include <QMenu>
 #include <QObject>

@@ -12,7 +12,7 @@
 #include "Providers/provider_configuration.h"
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/contactcard_data.h"
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
 #include "Utils/Selection/contact_selection_handler.h"
 #include "Utils/Selection/text_selection_helper.h"
 #include "Utils/app_logging.h"

@@ -4,7 +4,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
 #include "Utils/CommsWindow/window_manager_call_helper.h"
-#include "Utils/Menu/menu_handler.h"
+#include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/Selection/blf_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/blf_call_alert_handler.h"

@@ -1,6 +1,6 @@
 #include "libqml/components/call_debug_window.h"
 
-#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 #include "Utils/property_notifier_11.h"
 

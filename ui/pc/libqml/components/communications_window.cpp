@@ -11,7 +11,7 @@
 #include "Utils/CommsSession/communication_session_ui_helper.h"
 #include "Utils/CommsWindow/communications_drag_drop_handler.h"
 #include "Utils/CommsWindow/creation_ui_data.h"
-#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
 #include "Utils/app_logging.h"
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"

@@ -4,7 +4,7 @@
 #include "libqml/components/communications_window.h"
 
 #include "Utils/CommsSession/communication_session_ui_data.h"
-#include "Utils/Menu/menu_handler.h"
+#include "Utils/Menu/Popups/menu_handler.h"
 #include "application.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/controllers/communication_session.h"

@@ -1,8 +1,8 @@
 #include "libqml/components/loginwindow.h"
 
-#include "Utils/Menu/keyboard_shortcuts.h"
-#include "Utils/Menu/menu_bar_handler.h"
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/menu_bar_handler.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/browser_page.h"

@@ -4,8 +4,8 @@
 
 #include "libqml/components/main_window.h"
 
-#include "Utils/Menu/menu_handler.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_model.h"
+#include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/Selection/active_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "libqml/components/MainWindow/active_comms_lists.h"

@@ -2,7 +2,7 @@
 
 #include "libqml/components/main_window.h"
 
-#include "Utils/Menu/call_settings_toolbar_helper.h"
+#include "Utils/Menu/Contexts/call_settings_toolbar_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/function_trace.h"
 #include "zelcor/models/active_comms_model.h"

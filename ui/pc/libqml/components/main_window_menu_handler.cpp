@@ -8,8 +8,8 @@
 
 #include "Providers/menu_action_id.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
-#include "Utils/Menu/menu_handler.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_model.h"
+#include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/app_logging.h"
 #include "libqml/components/MainWindow/history_section.h"
 #include "zelcor/contacts/contacts.h"

@@ -13,7 +13,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/CommsSession/communication_session_ui_helper.h"
 #include "Utils/CommsWindow/communications_window_manager.h"
-#include "Utils/Menu/call_settings_toolbar_helper.h"
+#include "Utils/Menu/Contexts/call_settings_toolbar_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/ostrel_url_loader.h"
 #include "Utils/web_button_ui_helper.h"

@@ -1,7 +1,7 @@
 #include "libqml/utils/qml_helper.h"
 
 #include "Providers/branded_image_provider.h"
-#include "Utils/Menu/actions_helper.h"
+#include "Utils/Menu/Popups/actions_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/shared_qml_engine.h"
 #include "Utils/string_helper.h"

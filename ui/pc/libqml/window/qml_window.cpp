@@ -3,9 +3,9 @@
 
 #include "Providers/branded_image_provider.h"
 #include "Providers/menu_action_provider.h"
-#include "Utils/Menu/keyboard_shortcuts.h"
-#include "Utils/Menu/menu_model.h"
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
 #include "Utils/property_notifier_11.h"
 #include "Utils/shared_qml_engine.h"

@@ -2,8 +2,8 @@
 
 #include "libqml/window/qml_window.h"
 
-#include "Utils/Menu/menu_adapter.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_adapter.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
 #include "zelcor/setting/settings.h"
 

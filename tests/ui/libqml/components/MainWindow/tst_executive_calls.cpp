@@ -6,8 +6,8 @@
 #include "log_file.h"
 #include "simulated_session.h"
 
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "libqml/components/MainWindow/executive_calls.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"

@@ -13,9 +13,9 @@
 
 #include "Models/left_pane_buttons_model.h"
 #include "Providers/branded_image_provider.h"
-#include "Utils/Menu/call_settings_toolbar_helper.h"
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Contexts/call_settings_toolbar_helper.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "libqml/items/tooltip_view.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/services/call_settings_handler.h"

@@ -7,7 +7,7 @@
 #include "Utils/ConferenceRoom/calendar_words.h"
 #include "Utils/ConferenceRoom/idle_cursor_hider.h"
 #include "Utils/ConferenceRoom/room_session_actions.h"
-#include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Menu/Bar/keyboard_shortcuts.h"
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
 #include "Utils/app_logging.h"

@@ -1,8 +1,8 @@
 #include "libqml/components/LiveMeeting/livemeeting_login_window.h"
 
-#include "Utils/Menu/menu_bar_handler.h"
-#include "Utils/Menu/menu_bar_layout.h"
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/menu_bar_handler.h"
+#include "Utils/Menu/Bar/menu_bar_layout.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
 #include "Utils/app_logging.h"
 #include "application.h"
 #include "zelcor/sessions/live_meeting_participant.h"

@@ -1,7 +1,7 @@
 #include "libqml/components/MainWindow/blf_window_holder.h"
 
 #include "Utils/CommsWindow/communications_window_manager.h"
-#include "Utils/Menu/menu_handler.h"
+#include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/app_logging.h"
 #include "libqml/components/blf_window.h"
 #include "zelcor/configuration/config.h"

@@ -1,7 +1,7 @@
 #include "libqml/components/MainWindow/contact_order.h"
 
 #include "Providers/menu_action_id.h"
-#include "Utils/Menu/menu_handler.h"
+#include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/Selection/selection_handler_base.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
 #include "libqml/components/MainWindow/contact_search.h"

@@ -1,7 +1,7 @@
 #include "libqml/components/MainWindow/executive_calls.h"
 
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"

@@ -2,8 +2,8 @@
 
 #include "Providers/menu_action_provider.h"
 #include "Providers/provider_factory.h"
-#include "Utils/Menu/menu_handler.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_model.h"
+#include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/app_logging.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/models/timeline.h"

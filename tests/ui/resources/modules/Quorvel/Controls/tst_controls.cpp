@@ -1,7 +1,7 @@
 // The controls with logic of their own: badge, round avatar, volume slider and the text controls
 // with their actions handler and menu.
 
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
 #include "kelo_build_paths.h"
 #include "qml_objects.h"
 #include "qml_test_window.h"

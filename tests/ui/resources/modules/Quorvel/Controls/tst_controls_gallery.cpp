@@ -2,8 +2,8 @@
 // With KELO_CONTROLS_GALLERY_HOLD_MS it stays on screen for a screen grab: that long with its
 // views moving (so the scroll bars show), then as long again with its first menu open.
 
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "kelo_build_paths.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

@@ -1,8 +1,8 @@
 // The window root with its menu bar, the menus bound to menu models and the context menu: which
 // menus and entries show, how they follow the models, and what triggering an entry does.
 
-#include "Utils/Menu/menu_item.h"
-#include "Utils/Menu/menu_model.h"
+#include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "kelo_build_paths.h"
 #include "qml_objects.h"
 #include "qml_test_window.h"

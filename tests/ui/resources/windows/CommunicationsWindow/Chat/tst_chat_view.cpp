@@ -13,7 +13,7 @@
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/message_model.h"
 #include "Models/Chat/sorted_message_model.h"
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
 #include "Utils/Selection/text_selection_helper.h"
 #include "zelcor/controllers/ft_controller.h"
 #include "zelcor/controllers/xmpp_chat.h"

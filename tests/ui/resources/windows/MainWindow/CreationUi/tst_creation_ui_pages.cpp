@@ -10,7 +10,7 @@
 #include "scene.h"
 #include "session_fixture.h"
 
-#include "Utils/Menu/textfield_actions_handler.h"
+#include "Utils/Menu/Bar/textfield_actions_handler.h"
 #include "libqml/utils/style.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"

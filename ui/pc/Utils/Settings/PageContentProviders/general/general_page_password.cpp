@@ -2,7 +2,7 @@
 // one step by step, the server makes the change, and the password it accepted is the one kept.
 
 #include "Dialogs/message_window.h"
-#include "Utils/Menu/session_state_watcher_enabler.h"
+#include "Utils/Menu/Model/session_state_watcher_enabler.h"
 #include "Utils/Settings/PageContentProviders/general/general_page_handler.h"
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_item.h"

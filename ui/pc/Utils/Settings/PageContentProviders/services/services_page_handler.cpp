@@ -1,6 +1,6 @@
 #include "Utils/Settings/PageContentProviders/services/services_page_handler.h"
 
-#include "Utils/Menu/session_state_watcher_enabler.h"
+#include "Utils/Menu/Model/session_state_watcher_enabler.h"
 #include "Utils/Settings/Helpers/ring_signal_helper.h"
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_item.h"

@@ -4,7 +4,7 @@
 
 #include "Utils/Settings/PageContentProviders/services/services_page_handler.h"
 
-#include "Utils/Menu/session_state_watcher_enabler.h"
+#include "Utils/Menu/Model/session_state_watcher_enabler.h"
 #include "Utils/Settings/PageContentProviders/service_error_text.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"

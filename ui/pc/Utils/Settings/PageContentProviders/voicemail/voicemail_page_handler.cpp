@@ -1,6 +1,6 @@
 #include "Utils/Settings/PageContentProviders/voicemail/voicemail_page_handler.h"
 
-#include "Utils/Menu/session_state_watcher_enabler.h"
+#include "Utils/Menu/Model/session_state_watcher_enabler.h"
 #include "Utils/Settings/PageContentProviders/service_error_text.h"
 #include "Utils/Settings/settings_configuration.h"
 #include "Utils/Settings/settings_item.h"

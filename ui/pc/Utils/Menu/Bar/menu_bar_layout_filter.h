@@ -1,0 +1,46 @@
+#pragma once
+// Cuts a built menu-bar layout to what the server configuration offers: every entry whose feature
+// is switched off goes, with its sub-tree. Without a configuration only the entries that need
+// none stay.
+
+#include "Utils/Menu/Bar/menu_bar_ids.h"
+
+#include <QList>
+#include <QString>
+
+namespace Zelcor {
+namespace Configuration {
+class Config;
+}
+} // namespace Zelcor
+
+namespace Utils {
+
+class MenuBarLayout;
+class MenuBarLayoutItem;
+
+class MenuBarLayoutFilter
+{
+public:
+    // Filters the layout in place.
+    static void filter(const Zelcor::Configuration::Config* config, MenuBarLayout& layout);
+
+    MenuBarLayoutFilter(const Zelcor::Configuration::Config* config, MenuBarLayout& layout);
+
+    bool isEnabled(const MenuBarLayoutItem& item) const;
+    bool isEnabled(MenuBar::ActionId::Value id) const;
+    bool isEnabled(MenuBar::MenuId::Value id) const;
+
+private:
+    void filter(QList<MenuBarLayoutItem>& items) const;
+    bool flag(int id) const;
+    QString text(int id) const;
+    // At least two of the three flags, all three read.
+    bool twoOf(int first, int second, int third) const;
+    bool isLiveMeetingWindow() const;
+
+    const Zelcor::Configuration::Config* m_Config;
+    MenuBarLayout& m_Layout;
+};
+
+} // namespace Utils
