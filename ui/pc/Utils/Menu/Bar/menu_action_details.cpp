@@ -2,6 +2,7 @@
 
 #include "Providers/menu_action_id.h"
 #include "Utils/Menu/Bar/menu_bar_ids.h"
+#include "Utils/Menu/Entries/menu_entries.h"
 #include "Utils/Menu/Model/menu_item.h"
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
@@ -42,31 +43,12 @@ void setProviderActionDetails(int id, QAction* act)
 
 void setMenuBarActionDetails(int id, QAction* act)
 {
-    using MenuBar::ActionId;
-    switch (id) {
-    case ActionId::EQuit:
-        act->setMenuRole(QAction::QuitRole);
+    const MenuEntries::MenuEntry* entry = MenuEntries::find(MenuBar::ActionId::Value(id));
+    if (!entry)
+        return;
+    act->setMenuRole(entry->native.menuRole);
+    if (entry->native.widgetShortcut)
         act->setShortcutContext(Qt::WidgetShortcut);
-        break;
-    case ActionId::ESignOut:
-        act->setMenuRole(QAction::ApplicationSpecificRole);
-        act->setShortcutContext(Qt::WidgetShortcut);
-        break;
-    case ActionId::ESignIn:
-    case ActionId::ECancelSignIn:
-    case ActionId::EEditServerAddress:
-    case ActionId::ECheckForUpdates:
-        act->setMenuRole(QAction::ApplicationSpecificRole);
-        break;
-    case ActionId::ECut:
-    case ActionId::ECopy:
-    case ActionId::EPaste:
-    case ActionId::ESelectAll:
-        act->setMenuRole(QAction::TextHeuristicRole);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "zelcor/data/comms_session_participant.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/utils/property_notifier.h"
+#include "zelcor/webcollab/webcollab_new.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -183,6 +184,27 @@ Providers::Factory* MenuActionStore::getProvidersFactory() const
 Zelcor::Actions::Provider* MenuActionStore::getActionsProvider() const
 {
     return m_ActionsProvider;
+}
+
+Zelcor::Webcollab::WebcollabNew* MenuActionStore::getWebCollab() const
+{
+    ASSERT_RETURN_VALUE(m_Session, nullptr);
+    return qobject_cast<Zelcor::Webcollab::WebcollabNew*>(m_Session->getWebCollab());
+}
+
+Zelcor::Sessions::SessionManagerBase* MenuActionStore::getSessionManager() const
+{
+    return m_SessionMgr;
+}
+
+Zelcor::Controllers::CommunicationSession* MenuActionStore::getSession() const
+{
+    return m_Session;
+}
+
+Actions::ParticipantMenuActions* MenuActionStore::getParticipantMenuActions() const
+{
+    return m_ParticipantMenuActions;
 }
 
 MenuHandler* MenuActionStore::getMenuHandler() const

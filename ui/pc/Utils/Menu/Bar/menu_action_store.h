@@ -106,6 +106,10 @@ public:
     // Volume up or down on the calls' audio handler; false without one.
     bool handleVolumeLevelMenuItem(Menu::MenuItem* menuItem, bool up);
 
+    // Check for Updates: shown to a user who may update where the configuration offers it, and
+    // held back by every call and share.
+    void connectCheckForUpdates(Menu::MenuItem* menuItem);
+
     virtual void setTextFieldActionsHandler(TextFieldActionsHandler* handler, bool disconnectOld);
 
     // The text of a core action's entry: the communication forms ("Add Ca&ll", "End C&all")
@@ -125,6 +129,9 @@ public:
     Zelcor::Actions::Provider* getActionsProvider() const;
     MenuHandler* getMenuHandler() const;
     QObject* getWindow() const { return m_Window; }
+    Zelcor::Sessions::SessionManagerBase* getSessionManager() const;
+    Zelcor::Controllers::CommunicationSession* getSession() const;
+    Actions::ParticipantMenuActions* getParticipantMenuActions() const;
     // The session's web collaboration; null without one (logged without a session).
     Zelcor::Webcollab::WebcollabNew* getWebCollab() const;
 
@@ -184,39 +191,9 @@ private:
     void createContextHandler(
         Menu::MenuModel* menu, MenuBar::Context::Value context, const MenuBarLayout& contextLayout);
     void voteCommsContactEntries(Menu::MenuModel* menu, const MenuBarLayout& contextLayout);
-    // The tab entries of the main window follow its tabs model.
-    void connectTabMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
     void emitCheckForUpdatesEnabled();
     // The server's configuration offers the update check in the menu.
     bool isUpdateCheckConfigured() const;
-
-    // The wiring of the menu-bar actions by family (menu_action_store_*_items.cpp).
-    void connectApplicationMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
-    void connectCheckForUpdates(Menu::MenuItem* menuItem);
-    void connectMainWindowMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
-    void connectShowView(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
-    void connectOpenMyRoom(Menu::MenuItem* menuItem);
-    void connectTeamTelephony(Menu::MenuItem* menuItem);
-    void connectCallMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
-    void connectMute(Menu::MenuItem* menuItem);
-    void connectInCallDialpad(Menu::MenuItem* menuItem);
-    void connectTransferToExecutive(Menu::MenuItem* menuItem);
-    void connectCommunicationMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
-    void connectContactCardMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
-    void connectSendFile(Menu::MenuItem* menuItem);
-    // The Sharing menu (menu_action_store_share_items.cpp); its targets are found when chosen.
-    void connectShareMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
-    void startShare();
-    void resumeShare();
-    void stopShare();
-    // Conference-wide and per-participant entries (menu_action_store_participant_items.cpp).
-    void connectParticipantMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
-    void connectDismissAll(Menu::MenuItem* menuItem);
-    void connectParticipantMute(Menu::MenuItem* menuItem, bool unmute);
-    void connectParticipantModeration(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id);
-    // The store's participant, named on the item for the receiving slot; null (logged) without
-    // it or without the participant commands.
-    Zelcor::Data::CommsSessionParticipant* markedParticipant(Menu::MenuItem* menuItem) const;
 
     // Every entry that takes its text from the tables (an id may stand in several menus), read
     // again on a language change.

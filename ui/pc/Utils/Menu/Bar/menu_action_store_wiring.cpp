@@ -1,17 +1,17 @@
 // MenuActionStore: what an action item does, by the type of its layout item. Application and
-// communication-window entries mirror their action; menu-bar entries get the wiring of their id.
+// communication-window entries mirror their action; menu-bar entries get the wiring of their row
+// (Entries/).
 // An id whose receiver this window lacks stays visible and does nothing.
 
 #include "Providers/menu_action_provider.h"
 #include "Utils/Menu/Bar/menu_action_store.h"
+#include "Utils/Menu/Entries/menu_entries.h"
 #include "Utils/Menu/Model/aggregation_enabler.h"
 #include "Utils/Menu/Model/menu_item.h"
 #include "Utils/Menu/Model/menu_item_adapter.h"
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
-#include "libqml/components/loginwindow.h"
 #include "zelcor/controllers/communication_session.h"
-#include "zelcor/login_handler.h"
 
 #include <QAction>
 
@@ -94,134 +94,15 @@ void MenuActionStore::connectMenuItem(Menu::MenuItem* menuItem, Providers::MenuA
 
 void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuItem* menuItem)
 {
-    if (id < ActionId::EQuit || id >= ActionId::EInvalid) {
+    const MenuEntries::MenuEntry* entry = MenuEntries::find(id);
+    if (!entry) {
         LOG_ERROR << "invalid id: " << MenuBar::enumToString(id);
         LOG_ERROR << "false failed";
         return;
     }
-    switch (id) {
-    case ActionId::EQuit:
-    case ActionId::EEmoji:
-    case ActionId::ECheckForUpdates:
-        connectApplicationMenuItem(menuItem, id);
-        break;
-    case ActionId::ESignOut:
-        connectMenuItem(menuItem, Providers::MenuActionId::ActionSignOut, Qt::QueuedConnection);
-        break;
-    case ActionId::ESignIn:
-    case ActionId::ECancelSignIn: {
-        QML::LoginWindow* window = getLoginWindow();
-        if (!window) {
-            LOG_ERROR << "getLoginWindow() failed. break with failed assertion";
-            break;
-        }
-        Zelcor::LoginHandler* handler = window->getLoginHandler();
-        if (id == ActionId::ESignIn)
-            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, handler, &Zelcor::LoginHandler::beginSignin);
-        else
-            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, handler, &Zelcor::LoginHandler::signout);
-        break;
-    }
-    case ActionId::ECut:
-    case ActionId::ECopy:
-    case ActionId::EPaste:
-    case ActionId::ESelectAll:
-        connectTextFieldAction(menuItem, id);
-        break;
-    case ActionId::EVolumeUp:
-    case ActionId::EVolumeDown:
-        handleVolumeLevelMenuItem(menuItem, id == ActionId::EVolumeUp);
-        break;
-    case ActionId::EMinimize:
-    case ActionId::EZoom:
-    case ActionId::EShowLMCommsWindow:
-    case ActionId::EClose:
-    case ActionId::ECloseTab:
-    case ActionId::ESelectNextTab:
-    case ActionId::ESelectPreviousTab:
-    case ActionId::EAlwaysOnTop:
-        connectWindowMenuItem(menuItem, id);
-        break;
-    case ActionId::EDeleteContacts:
-    case ActionId::EShowMainWindow:
-    case ActionId::EChangeProfilePhoto:
-    case ActionId::EClearProfilePhoto:
-    case ActionId::EOpenMyRoom:
-    case ActionId::EOpenContacts:
-    case ActionId::EOpenEnterpriseDirectory:
-    case ActionId::EMarkAllHistoryAsViewed:
-    case ActionId::EShowDialpad:
-    case ActionId::EShowWebLinks1:
-    case ActionId::EShowWebLinks2:
-    case ActionId::EShowWebLinks3:
-    case ActionId::EShowWebLinks4:
-    case ActionId::EShowOstrel:
-    case ActionId::ETeamTelephony:
-    case ActionId::EShowCalls:
-    case ActionId::EMarkCallAsViewed:
-    case ActionId::EShowChats:
-    case ActionId::EMarkChatAsViewed:
-    case ActionId::EShowVoiceMails:
-    case ActionId::EMarkVoiceMailAsViewed:
-    case ActionId::ENewChat:
-    case ActionId::ENewContact:
-    case ActionId::ENewGroup:
-    case ActionId::ESearchContacts:
-    case ActionId::EOwnProfile:
-        connectMainWindowMenuItem(menuItem, id);
-        break;
-    case ActionId::EMuteMicrophone:
-    case ActionId::EShowInCallDialpad:
-    case ActionId::ETransferToExecutive:
-        connectCallMenuItem(menuItem, id);
-        break;
-    case ActionId::EShowCommsWindow:
-    case ActionId::EOpenCommsTab:
-    case ActionId::EHideCommsWindow:
-    case ActionId::EShowAllChatHistory:
-    case ActionId::EViewParticipants:
-    case ActionId::EHideParticipants:
-    case ActionId::ESaveProfile:
-    case ActionId::ECancelEdit:
-    case ActionId::EImportProfile:
-    case ActionId::EAddContact:
-    case ActionId::ESendFile:
-        connectCommunicationMenuItem(menuItem, id);
-        break;
-    case ActionId::EStartShare:
-    case ActionId::EPauseShare:
-    case ActionId::EResumeShare:
-    case ActionId::EFitToScreenShare:
-    case ActionId::E50PercentShare:
-    case ActionId::E100PercentShare:
-    case ActionId::E200PercentShare:
-    case ActionId::EZoomInShare:
-    case ActionId::EZoomOutShare:
-    case ActionId::EStopShare:
-    case ActionId::EStopParticipantShare:
-    case ActionId::EShowAppWhenSharing:
-    case ActionId::EAllowParticipantShare:
-        connectShareMenuItem(menuItem, id);
-        break;
-    case ActionId::ELockAudioConference:
-    case ActionId::EUnlockAudioConference:
-    case ActionId::EDismissAllParticipants:
-    case ActionId::EMuteAllParticipants:
-    case ActionId::EUnmuteAllParticipants:
-    case ActionId::EMuteParticipant:
-    case ActionId::EUnmuteParticipant:
-    case ActionId::EPrivateChat:
-    case ActionId::EDismissParticipant:
-    case ActionId::EPromoteToModerator:
-    case ActionId::EDemoteFromModerator:
-    case ActionId::ECopyMyRoomAttendees:
-        connectParticipantMenuItem(menuItem, id);
-        break;
-    default:
-        // The QML documents of the window complete these (the sign-in document's Edit Server
-        // Address, for one); the rest act once their family's receivers are wired here.
-        break;
-    }
+    // An entry without wiring is completed by the QML documents or handlers its row names.
+    if (entry->wire)
+        entry->wire({ *this, menuItem, id });
 }
 
 } // namespace Utils

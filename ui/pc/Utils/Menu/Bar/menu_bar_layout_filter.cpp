@@ -2,6 +2,7 @@
 
 #include "Providers/menu_action_id.h"
 #include "Utils/Menu/Bar/menu_bar_layout.h"
+#include "Utils/Menu/Entries/menu_entries.h"
 #include "Utils/app_logging.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/helper.h"
@@ -12,13 +13,9 @@ namespace Utils {
 namespace {
 
 using MenuBar::ActionGroupId;
-using MenuBar::ActionId;
 using MenuBar::ItemType;
 using MenuBar::MenuId;
 namespace Ids = Zelcor::Configuration::Ids;
-
-// The sharing service that offers starting a share but none of its controls.
-const QString MeetingSharingService = QStringLiteral("vesmarmeeting");
 
 } // namespace
 
@@ -49,7 +46,6 @@ void MenuBarLayoutFilter::filter(QList<MenuBarLayoutItem>& items) const
     }
 }
 
-// Without a configuration every flag reads false and every text empty, so gated entries go.
 bool MenuBarLayoutFilter::flag(int id) const
 {
     return m_Config && m_Config->value(id).toBool();
@@ -87,7 +83,7 @@ bool MenuBarLayoutFilter::isEnabled(const MenuBarLayoutItem& item) const
         return true;
     }
     case ItemType::EMenuBarAction:
-        return isEnabled(ActionId::Value(item.getId()));
+        return isEnabled(MenuBar::ActionId::Value(item.getId()));
     case ItemType::EActionGroup:
         if (item.getId() == ActionGroupId::ECallSettings)
             return flag(Ids::CallSettingsToolbarEnabled);
@@ -106,100 +102,8 @@ bool MenuBarLayoutFilter::isEnabled(const MenuBarLayoutItem& item) const
 
 bool MenuBarLayoutFilter::isEnabled(MenuBar::ActionId::Value id) const
 {
-    switch (id) {
-    case ActionId::EMuteMicrophone:
-    case ActionId::EVolumeUp:
-    case ActionId::EVolumeDown:
-        return flag(Ids::AudioCallsEnabled);
-    case ActionId::EChangeProfilePhoto:
-    case ActionId::EClearProfilePhoto:
-        return flag(Ids::PresenceEnabled);
-    case ActionId::EOpenMyRoom:
-    case ActionId::ECopyMyRoomAttendees:
-        return flag(Ids::MyRoomEnabled);
-    case ActionId::EOpenEnterpriseDirectory:
-        return flag(Ids::DirectoryEnabled);
-    case ActionId::EMarkAllHistoryAsViewed:
-        return twoOf(Ids::VisualVoicemailEnabled, Ids::ChatEnabled, Ids::AudioCallsEnabled);
-    case ActionId::EShowDialpad:
-    case ActionId::EShowInCallDialpad:
-        return flag(Ids::AudioCallsEnabled) || flag(Ids::CallFromPhoneEnabled);
-    case ActionId::EShowWebLinks1:
-    case ActionId::EShowWebLinks2:
-    case ActionId::EShowWebLinks3:
-    case ActionId::EShowWebLinks4: {
-        // As in the left pane: a web link without an address would open an empty page.
-        const int button = int(id) - int(ActionId::EShowWebLinks1);
-        return flag(Ids::WebLink1Enabled + button) && !text(Ids::WebLink1Url + button).trimmed().isEmpty();
-    }
-    case ActionId::EShowOstrel:
-        return flag(Ids::OstrelEnabled);
-    case ActionId::ETeamTelephony:
-        return flag(Ids::TeamTelephonyEnabled);
-    case ActionId::EShowVoiceMails:
-        return flag(Ids::VisualVoicemailEnabled);
-    case ActionId::ENewChat:
-        return flag(Ids::ChatEnabled) && flag(Ids::GroupMessagingEnabled);
-    case ActionId::EShowCommsWindow:
-    case ActionId::EOpenCommsTab:
-    case ActionId::EHideCommsWindow:
-        return flag(Ids::ChatEnabled) || flag(Ids::AudioCallsEnabled) || flag(Ids::CallFromPhoneEnabled);
-    case ActionId::EShowAllChatHistory:
-    case ActionId::EPrivateChat:
-        return flag(Ids::ChatEnabled);
-    case ActionId::ELockAudioConference:
-    case ActionId::EUnlockAudioConference:
-    case ActionId::EMuteAllParticipants:
-    case ActionId::EUnmuteAllParticipants:
-    case ActionId::EMuteParticipant:
-    case ActionId::EUnmuteParticipant:
-        return flag(Ids::ConferenceModeratorControls);
-    case ActionId::EViewParticipants:
-    case ActionId::EHideParticipants:
-        if (isLiveMeetingWindow())
-            return true;
-        return flag(Ids::ChatEnabled) || (flag(Ids::CallFromPhoneEnabled) && flag(Ids::ConferenceModeratorControls));
-    case ActionId::EDismissAllParticipants:
-    case ActionId::EDismissParticipant:
-        return flag(Ids::ChatEnabled) || (flag(Ids::CallFromPhoneEnabled) && flag(Ids::ConferenceModeratorControls));
-    case ActionId::EImportProfile: {
-        if (!m_Config)
-            return false;
-        const QString source = text(Ids::ContactSource);
-        return source.compare(QLatin1String("automatic"), Qt::CaseInsensitive) != 0
-            && source.compare(QLatin1String("automatic-ldap"), Qt::CaseInsensitive) != 0;
-    }
-    case ActionId::ESendFile:
-        return flag(Ids::FileTransferEnabled) || flag(Ids::RoomFileTransferEnabled);
-    case ActionId::EStartShare:
-        return flag(Ids::SharingEnabled)
-            && (flag(Ids::XmppEnabled) || text(Ids::SharingService) == QLatin1String("mss")
-                || text(Ids::SharingService) == MeetingSharingService);
-    case ActionId::EPauseShare:
-    case ActionId::EResumeShare:
-    case ActionId::EFitToScreenShare:
-    case ActionId::E50PercentShare:
-    case ActionId::E100PercentShare:
-    case ActionId::E200PercentShare:
-    case ActionId::EZoomInShare:
-    case ActionId::EZoomOutShare:
-    case ActionId::EStopShare:
-        return flag(Ids::XmppEnabled) && text(Ids::SharingService) != MeetingSharingService
-            && flag(Ids::SharingEnabled);
-    case ActionId::EStopParticipantShare:
-    case ActionId::EAllowParticipantShare:
-        return flag(Ids::XmppEnabled) && flag(Ids::ParticipantShareControl)
-            && text(Ids::SharingService) != MeetingSharingService;
-    case ActionId::EShowAppWhenSharing:
-        return false;
-    case ActionId::ETransferToExecutive:
-        return flag(Ids::ExecutivesEnabled);
-    case ActionId::EPromoteToModerator:
-    case ActionId::EDemoteFromModerator:
-        return flag(Ids::ChatEnabled) && flag(Ids::ProjectRoomsEnabled);
-    default:
-        return true;
-    }
+    const MenuEntries::MenuEntry* entry = MenuEntries::find(id);
+    return !entry || !entry->shown || entry->shown(*this, id);
 }
 
 bool MenuBarLayoutFilter::isEnabled(MenuBar::MenuId::Value id) const

@@ -28,16 +28,21 @@ public:
     MenuBarLayoutFilter(const Zelcor::Configuration::Config* config, MenuBarLayout& layout);
 
     bool isEnabled(const MenuBarLayoutItem& item) const;
+    // A menu-bar action by the rule of its row (Utils/Menu/Entries).
     bool isEnabled(MenuBar::ActionId::Value id) const;
     bool isEnabled(MenuBar::MenuId::Value id) const;
 
-private:
-    void filter(QList<MenuBarLayoutItem>& items) const;
+    // What the rules read. Without a configuration every flag reads false and every text empty,
+    // so gated entries go.
+    bool hasConfiguration() const { return m_Config != nullptr; }
     bool flag(int id) const;
     QString text(int id) const;
     // At least two of the three flags, all three read.
     bool twoOf(int first, int second, int third) const;
     bool isLiveMeetingWindow() const;
+
+private:
+    void filter(QList<MenuBarLayoutItem>& items) const;
 
     const Zelcor::Configuration::Config* m_Config;
     MenuBarLayout& m_Layout;

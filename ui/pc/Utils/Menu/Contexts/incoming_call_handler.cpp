@@ -17,6 +17,42 @@ namespace {
 using MenuBar::ActionId;
 using Zelcor::MediaEngine::CallBasePtr;
 
+// What the one waiting call offers: a call through the server, an ordinary call, video.
+struct WaitingCall
+{
+    bool server;
+    bool ordinary;
+    bool video;
+};
+
+// Each entry of the incoming call: what it does to the call, and when it is shown.
+struct IncomingCallEntry
+{
+    ActionId::Value id;
+    void (CallBasePtr::*answer)();
+    bool (*shown)(const WaitingCall& call);
+};
+
+const IncomingCallEntry incomingCallEntries[] = {
+    { ActionId::EAcceptIncomingQviCall, &CallBasePtr::acceptAudioOnly,
+        [](const WaitingCall& call) { return call.server; } },
+    { ActionId::EAnswerIncomingCallWithAudio, &CallBasePtr::acceptAudioOnly,
+        [](const WaitingCall& call) { return call.ordinary; } },
+    { ActionId::EAnswerIncomingCallWithVideo, &CallBasePtr::accept,
+        [](const WaitingCall& call) { return call.video; } },
+    { ActionId::EDeclineIncomingCall, &CallBasePtr::decline,
+        [](const WaitingCall& call) { return call.server || call.ordinary; } },
+};
+
+const IncomingCallEntry* incomingCallEntry(int id)
+{
+    for (const IncomingCallEntry& entry : incomingCallEntries) {
+        if (entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
 bool hasCamera(const Zelcor::MediaEngine::IMediaHandlerVideo* video)
 {
     if (!video)
@@ -122,21 +158,8 @@ void IncomingCallHandler::onEntryTriggered(int id)
                     << " ignored: " << m_Calls.size() << " calls wait for an answer";
         return;
     }
-    CallBasePtr* call = m_Calls.first();
-    switch (id) {
-    case ActionId::EAcceptIncomingQviCall:
-    case ActionId::EAnswerIncomingCallWithAudio:
-        call->acceptAudioOnly();
-        break;
-    case ActionId::EAnswerIncomingCallWithVideo:
-        call->accept();
-        break;
-    case ActionId::EDeclineIncomingCall:
-        call->decline();
-        break;
-    default:
-        break;
-    }
+    if (const IncomingCallEntry* entry = incomingCallEntry(id))
+        (m_Calls.first()->*entry->answer)();
 }
 
 void IncomingCallHandler::processCalls()
@@ -145,28 +168,17 @@ void IncomingCallHandler::processCalls()
     const bool server = single && isServerCall(single);
     const bool ordinary = single && !server;
     const bool video = single && single->isVideoCall() && m_VideoAvailable;
+    const WaitingCall call { server, ordinary, video };
     ASSERT_RETURN(m_Store);
     for (const MenuBarLayoutItem& item : m_Layout.getFlattenedItems(true)) {
         ASSERT_CONTINUE(item.getType() == MenuBar::ItemType::EMenuBarAction);
-        bool value = false;
-        switch (item.getId()) {
-        case ActionId::EAcceptIncomingQviCall:
-            value = server;
-            break;
-        case ActionId::EAnswerIncomingCallWithAudio:
-            value = ordinary;
-            break;
-        case ActionId::EAnswerIncomingCallWithVideo:
-            value = video;
-            break;
-        case ActionId::EDeclineIncomingCall:
-            value = server || ordinary;
-            break;
-        default:
+        const IncomingCallEntry* entry = incomingCallEntry(item.getId());
+        if (!entry) {
             LOG_ERROR << "invalid type: " << MenuBar::enumToString(item.getType());
             LOG_ERROR << "false failed";
             continue;
         }
+        const bool value = entry->shown(call);
         Menu::MenuItem* menuItem = m_Store->menuItem(item.getId());
         ASSERT_CONTINUE(menuItem);
         AggregationEnabler* aggregator = menuItem->getAggregator();

@@ -1,11 +1,10 @@
-// MenuActionStore: Quit in a live meeting's window, Emoji, and Check for Updates, which only a user
-// who may install updates sees, and which waits for the end of every call and share.
+// MenuActionStore: Check for Updates, which only a user who may install updates sees, and which
+// waits for the end of every call and share.
 
-#include "Providers/menu_action_id.h"
-#include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/Menu/Bar/menu_action_store.h"
 #include "Utils/Menu/Model/aggregation_enabler.h"
 #include "Utils/Menu/Model/menu_item.h"
+#include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
@@ -14,8 +13,6 @@
 
 namespace Utils {
 namespace {
-
-using MenuBar::ActionId;
 
 // An installation may reserve updates to administrators; otherwise a user who may replace the
 // installed program may update too.
@@ -32,31 +29,6 @@ bool userMayUpdate()
 }
 
 } // namespace
-
-void MenuActionStore::connectApplicationMenuItem(Menu::MenuItem* menuItem, MenuBar::ActionId::Value id)
-{
-    switch (id) {
-    case ActionId::EQuit:
-        if (Zelcor::Setting::Settings::isLiveMeetingVariant() && getCommsUiData()) {
-            // The meeting's window asks first while a call or share goes on.
-            CommunicationSessionUiData* uiData = getCommsUiData();
-            CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, uiData, &Utils::CommunicationSessionUiData::quit,
-                Qt::QueuedConnection);
-        } else {
-            connectMenuItem(menuItem, Providers::MenuActionId::ActionQuit, Qt::QueuedConnection);
-        }
-        break;
-    case ActionId::EEmoji:
-        // The emoji picker has nothing to show in this program: the entry is not offered.
-        getAggregator(menuItem)->setVisibleBySender(false, this);
-        break;
-    case ActionId::ECheckForUpdates:
-        connectCheckForUpdates(menuItem);
-        break;
-    default:
-        break;
-    }
-}
 
 void MenuActionStore::connectCheckForUpdates(Menu::MenuItem* menuItem)
 {
