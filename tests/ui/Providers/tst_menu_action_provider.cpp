@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(qvi->isVisible(), fromPhone && retrieve);
 
         QMenu built;
-        m_Provider->addCallRetrieveActions(&built, nullptr);
+        m_Provider->getCallPullAndParkMenuItems(&built, nullptr);
         QCOMPARE(menuEntries(&built), menu);
         if (!subMenu.isEmpty())
             QCOMPARE(menuEntries(::subMenu(&built, QStringLiteral("Retrieve Parked Call"))), subMenu);

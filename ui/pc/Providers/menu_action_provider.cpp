@@ -271,7 +271,7 @@ void MenuActionProvider::initialize(Factory* factory)
         m_EmailEnabler = email;
 }
 
-void MenuActionProvider::addCallRetrieveActions(QMenu* menu, QMenu* retrieveMenu)
+void MenuActionProvider::getCallPullAndParkMenuItems(QMenu* menu, QMenu* retrieveMenu)
 {
     ASSERT_RETURN(menu);
     using Shortcuts = Utils::KeyboardShortcuts;

@@ -68,7 +68,7 @@ public:
 
     // The pull entry, then the park-retrieve entries: in a sub-menu (the given one, or a new
     // "Retrieve Parked Call") when both are shown, else directly in the menu.
-    void addCallRetrieveActions(QMenu* menu, QMenu* retrieveMenu);
+    void getCallPullAndParkMenuItems(QMenu* menu, QMenu* retrieveMenu);
     // Fills the menu (a new "Sort Contacts" menu when none is given) with the name sorting and
     // the list choices, checked as the user's settings say. A new menu without parent deletes
     // itself when hidden.

@@ -33,7 +33,7 @@ QMenu* MenuActionProviderWin::getActionsMenu()
     auto* menu = new QMenu;
     auto* retrieveMenu = new QMenu(tr("Retrieve Parked Call"), menu);
     auto* sortMenu = new QMenu(tr("Sort Contacts"), menu);
-    addCallRetrieveActions(menu, retrieveMenu);
+    getCallPullAndParkMenuItems(menu, retrieveMenu);
     getSortContactsMenuItems(sortMenu, menu);
     if (!sortMenu->actions().isEmpty())
         menu->addMenu(sortMenu);
@@ -46,7 +46,7 @@ QMenu* MenuActionProviderWin::getActionsMenu()
 QMenu* MenuActionProviderWin::getSettingsMenu()
 {
     auto* menu = new QMenu;
-    addCallRetrieveActions(menu, nullptr);
+    getCallPullAndParkMenuItems(menu, nullptr);
     QMenu* sortMenu = getSortContactsMenuItems(nullptr, menu);
     if (!sortMenu->actions().isEmpty()) {
         menu->addMenu(sortMenu);

@@ -211,7 +211,7 @@ private slots:
         QML::MainWindow* window = fixture.window.data();
         QVERIFY(window->activate());
         window->setTimelineFilter(filter);
-        QTRY_VERIFY(window->timelineModel()->newCallsCount() > 0);
+        QTRY_VERIFY(window->getTimeline()->newCallsCount() > 0);
 
         window->showCallHistory();
         QCOMPARE(window->activeView(), QStringLiteral("callHistoryView"));
@@ -220,7 +220,7 @@ private slots:
         window->showContactList();
         QCOMPARE(TestSupport::changesAsked(recorder).contains(QStringLiteral("history seen")), cleared);
         if (cleared)
-            QTRY_COMPARE(window->timelineModel()->newCallsCount(), 0);
+            QTRY_COMPARE(window->getTimeline()->newCallsCount(), 0);
     }
 
     void configurationDecidesWebButtonsAndDirectory()

@@ -252,7 +252,7 @@ private slots:
         QFETCH(bool, calls);
         QFETCH(bool, chats);
         QFETCH(bool, voicemails);
-        Zelcor::Models::Timeline* timeline = window()->timelineModel();
+        Zelcor::Models::Timeline* timeline = window()->getTimeline();
         window()->setTimelineFilter(TimelineFilter::VoiceMail);
         QTRY_VERIFY(timeline->newCallsCount() > 0);
         QTRY_VERIFY(timeline->newChatsCount() > 0);

@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
 
         // Moving from the calls to the voicemail while the call history shows: the calls were seen.
-        QTRY_VERIFY(window()->timelineModel()->newCallsCount() > 0);
+        QTRY_VERIFY(window()->getTimeline()->newCallsCount() > 0);
         window()->showCallHistory();
         QCOMPARE(window()->activeView(), QStringLiteral("callHistoryView"));
         recorder().clear();

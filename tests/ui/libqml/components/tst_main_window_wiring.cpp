@@ -82,7 +82,7 @@ QObject* chatOf(const MainWindowFixture& f)
 
 QObject* timelineOf(const MainWindowFixture& f)
 {
-    return f.window->timelineModel();
+    return f.window->getTimeline();
 }
 
 QObject* errorsOf(const MainWindowFixture& f)

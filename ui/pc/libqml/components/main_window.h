@@ -245,7 +245,7 @@ public:
     const QTimer* searchTextChangedDelay() const { return m_SearchField->delay(); }
     Models::ErrorInfoModel* errorInfoModel() const { return m_LeftPane->errors(); }
     Utils::BadgeHandler* badgeHandler() const { return m_BadgeHandler; }
-    Zelcor::Models::Timeline* timelineModel() const { return m_History->timeline(); }
+    Zelcor::Models::Timeline* getTimeline() const { return m_History->timeline(); }
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
     Utils::MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
     Utils::MenuHandler* getMenuHandler() const { return m_MenuHandler; }
@@ -491,6 +491,8 @@ private:
     // The popup menus and what their requests reach (main_window_menu_handler.cpp).
     void createMenuHandler(
         Providers::MenuActionProvider* menuActions, Utils::ChatRoomActions* chatRoomActions, bool alwaysOnTop);
+    // Binds the menu handler's requests to the window's operations, once.
+    void connectMenuHandler();
     void createMenuBar();
     void createOstrelLoader();
     void addDebugShortcuts();

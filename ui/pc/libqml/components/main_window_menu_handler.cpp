@@ -30,9 +30,14 @@ void MainWindow::createMenuHandler(
         m_CommsWindowManager.data(), this);
     m_MenuHandler->setActionChecked(int(Providers::MenuActionId::ActionAlwaysOnTop), alwaysOnTop);
     m_ContactOrder->setMenuHandler(m_MenuHandler);
-    MenuConnections::connectHandler(this, m_MenuHandler, m_History->timeline());
+    connectMenuHandler();
     // Cut, Copy and Paste of the popups and of the window's menu bar act on the same field.
     setTextFieldActionsHandler(m_MenuHandler->getTextFieldActionsHandler());
+}
+
+void MainWindow::connectMenuHandler()
+{
+    MenuConnections::connectMenuHandler(this, m_MenuHandler, m_History->timeline());
 }
 
 void MainWindow::clearAvatar()

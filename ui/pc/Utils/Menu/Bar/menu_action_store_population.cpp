@@ -205,7 +205,7 @@ void MenuActionStore::populateCallPullAndPark(Menu::MenuModel* menu)
     }
     QMenu* qMenu = createMenuOwnedBy(menu);
     auto* subQMenu = new QMenu(qMenu);
-    m_MenuActionProvider->addCallRetrieveActions(qMenu, subQMenu);
+    m_MenuActionProvider->getCallPullAndParkMenuItems(qMenu, subQMenu);
     QList<QAction*> qActions = qMenu->actions();
     // The empty Retrieve Parked Call menu the layout puts just before this group.
     Menu::MenuItem* retrieve = menuItem(MenuId::ERetrieveParkedCall);

@@ -105,7 +105,7 @@ template <void (Zelcor::Models::Timeline::*clear)()> void wireMarkHistory(const 
         LOG_ERROR << "mainWindow failed. break with failed assertion";
         return;
     }
-    CHECKED_CONNECT(w.item, &Menu::MenuItem::triggered, mainWindow->timelineModel(), clear);
+    CHECKED_CONNECT(w.item, &Menu::MenuItem::triggered, mainWindow->getTimeline(), clear);
 }
 
 template <void (MenuHandler::*request)()> void wireNewItem(const Wiring& w)

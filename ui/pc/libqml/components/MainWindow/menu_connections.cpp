@@ -66,7 +66,7 @@ void MenuConnections::connectMyRoomActions(MainWindow* window, Providers::MenuAc
             CHECKED_CONNECT(action, &QAction::triggered, window, entry.second);
 }
 
-void MenuConnections::connectHandler(
+void MenuConnections::connectMenuHandler(
     MainWindow* window, Utils::MenuHandler* handler, Zelcor::Models::Timeline* timeline)
 {
     using Utils::MenuHandler;

@@ -27,7 +27,7 @@ public:
     static void connectActions(MainWindow* window, Providers::MenuActionProvider* actions, bool chatPresence);
     // The handler's popups open as the window's menus; the clearing of missed items goes to the
     // history's `timeline` directly.
-    static void connectHandler(MainWindow* window, Utils::MenuHandler* handler, Zelcor::Models::Timeline* timeline);
+    static void connectMenuHandler(MainWindow* window, Utils::MenuHandler* handler, Zelcor::Models::Timeline* timeline);
 
 private:
     static void connectMyRoomActions(MainWindow* window, Providers::MenuActionProvider* actions);
