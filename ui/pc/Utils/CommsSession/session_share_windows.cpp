@@ -178,10 +178,7 @@ void SessionShareWindows::shareControlPanelClosed()
 void SessionShareWindows::shareSelectorCancelled()
 {
     Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
-    if (!webcollab || !webcollab->getShareHandler()) {
-        LOG_ERROR << "handler failed. Returning from failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(webcollab && webcollab->getShareHandler(), "handler failed. Returning from failed assertion");
     if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::SharePaused)
         webcollab->getShareHandler()->startShare();
 }

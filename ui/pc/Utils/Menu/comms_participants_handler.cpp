@@ -131,10 +131,8 @@ bool CommsParticipantsHandler::moveItemWithId(int id, int toIndex)
         Menu::MenuItem* entry = entryAt(position);
         if (!entry || entry->property("participantId").toInt() != id)
             continue;
-        if (toIndex < 0 || toIndex >= m_Stores.size()) {
-            LOG_ERROR << "toIndex >= 0 && toIndex < m_Stores.size() failed. break with failed assertion";
-            return true;
-        }
+        ASSERT_RETURN_LOGGING(toIndex >= 0 && toIndex < m_Stores.size(),
+            "toIndex >= 0 && toIndex < m_Stores.size() failed. break with failed assertion", true);
         if (toIndex != position) {
             LOG_INFO << "move from: " << position << " to: " << toIndex;
             m_Stores.move(position, toIndex);
@@ -238,10 +236,7 @@ void CommsParticipantsHandler::removeSlot(int position)
 void CommsParticipantsHandler::onStoreDestroyed(QObject* storeObject)
 {
     QObject* gone = storeObject ? storeObject : sender();
-    if (!gone) {
-        LOG_ERROR << "store failed";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(gone, "store failed");
     // A store ends with its participant before the row goes: its slot stays empty until then,
     // and its entry leaves the menu at once. The store is only a QObject by now, so it is found
     // by address and never cast back.

@@ -46,15 +46,9 @@ void MenuActionStore::connectCallMenuItem(Menu::MenuItem* menuItem, MenuBar::Act
 void MenuActionStore::connectMute(Menu::MenuItem* menuItem)
 {
     menuItem->setCheckable(true);
-    if (!m_SessionMgr) {
-        LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_SessionMgr, "m_SessionMgr failed. break with failed assertion");
     Zelcor::MediaEngine::CallControllerBase* ctrl = m_SessionMgr->callController();
-    if (!ctrl) {
-        LOG_ERROR << "ctrl failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(ctrl, "ctrl failed. break with failed assertion");
     auto* activeCallNotifier = new PropertyNotifier(ctrl, "inCallCallObject", QMetaType::QObjectStar, menuItem);
     voteEnabled(menuItem, activeCallNotifier);
     // Follows the microphone of whichever call is in progress.
@@ -77,10 +71,7 @@ void MenuActionStore::connectMute(Menu::MenuItem* menuItem)
 void MenuActionStore::connectInCallDialpad(Menu::MenuItem* menuItem)
 {
     CommunicationSessionUiData* commsUiData = getCommsUiData();
-    if (!commsUiData) {
-        LOG_ERROR << "commsUiData failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(commsUiData, "commsUiData failed. break with failed assertion");
     voteEnabled(menuItem, new PropertyNotifier(m_Session, "call", QMetaType::QObjectStar, menuItem));
     auto* setter = new Zelcor::Utils::PropertySetter(commsUiData, "dialpadVisible", QVariant(true));
     CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, setter, [setter]() { setter->setProperty(); });
@@ -88,15 +79,9 @@ void MenuActionStore::connectInCallDialpad(Menu::MenuItem* menuItem)
 
 void MenuActionStore::connectTransferToExecutive(Menu::MenuItem* menuItem)
 {
-    if (!(m_Session && m_SessionMgr)) {
-        LOG_ERROR << "m_Session && m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_Session && m_SessionMgr, "m_Session && m_SessionMgr failed. break with failed assertion");
     Zelcor::Controllers::CommsSessionController* commsSessCtrl = m_SessionMgr->commsSessionController();
-    if (!commsSessCtrl) {
-        LOG_ERROR << "commsSessCtrl failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(commsSessCtrl, "commsSessCtrl failed. break with failed assertion");
     QPointer<Zelcor::Controllers::CommunicationSession> session = m_Session;
     QPointer<Zelcor::Controllers::CommsSessionController> controller = commsSessCtrl;
     auto* pushFunctor = new Functor(

@@ -141,15 +141,9 @@ void MenuActionStore::connectContactCardMenuItem(Menu::MenuItem* menuItem, MenuB
 void MenuActionStore::connectSendFile(Menu::MenuItem* menuItem)
 {
     Zelcor::Actions::Provider* provider = getActionsProvider();
-    if (!provider) {
-        LOG_ERROR << "provider failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(provider, "provider failed. break with failed assertion");
     Zelcor::Actions::Action* action = provider->getActionById(SendFileAction);
-    if (!action) {
-        LOG_ERROR << "action failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(action, "action failed. break with failed assertion");
     AggregationEnabler* aggregator = getAggregator(menuItem);
     aggregator->setEnabledBySender(action->isEnabled(), action);
     CHECKED_CONNECT(action, &Zelcor::Actions::Action::enabled, aggregator, &AggregationEnabler::setEnabled);

@@ -156,10 +156,7 @@ void MenuActionStore::connectShowView(Menu::MenuItem* menuItem, MenuBar::ActionI
 
 void MenuActionStore::connectOpenMyRoom(Menu::MenuItem* menuItem)
 {
-    if (!m_SessionMgr) {
-        LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_SessionMgr, "m_SessionMgr failed. break with failed assertion");
     if (!m_SessionMgr->myroomController())
         return;
     QPointer<Zelcor::Sessions::SessionManagerBase> session = m_SessionMgr;
@@ -171,15 +168,9 @@ void MenuActionStore::connectOpenMyRoom(Menu::MenuItem* menuItem)
 
 void MenuActionStore::connectTeamTelephony(Menu::MenuItem* menuItem)
 {
-    if (!m_SessionMgr) {
-        LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_SessionMgr, "m_SessionMgr failed. break with failed assertion");
     Zelcor::Sessions::Sip::Utils::BlfHolder* blf = m_SessionMgr->getBlf();
-    if (!blf) {
-        LOG_ERROR << "blf failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(blf, "blf failed. break with failed assertion");
     AggregationEnabler* aggregator = getAggregator(menuItem);
     if (const Zelcor::Contacts::BlfController* controller = blf->blfController())
         aggregator->setEnabledBySender(controller->isControllerReady(), blf);

@@ -105,14 +105,8 @@ void MenuActionStore::connectParticipantMenuItem(Menu::MenuItem* menuItem, MenuB
 
 void MenuActionStore::connectDismissAll(Menu::MenuItem* menuItem)
 {
-    if (!m_Session) {
-        LOG_ERROR << "m_Session failed. break with failed assertion";
-        return;
-    }
-    if (!m_ParticipantMenuActions) {
-        LOG_ERROR << "m_ParticipantMenuActions failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_Session, "m_Session failed. break with failed assertion");
+    ASSERT_RETURN_LOGGING(m_ParticipantMenuActions, "m_ParticipantMenuActions failed. break with failed assertion");
     auto* chat = new PropertyNotifier(m_Session, "chat", QMetaType::QObjectStar, menuItem);
     auto* chatId = new PropertyNotifier(chat, "chatId", QMetaType::QString);
     chatId->setParent(menuItem);
@@ -130,25 +124,17 @@ void MenuActionStore::connectDismissAll(Menu::MenuItem* menuItem)
 
 CommsSessionParticipant* MenuActionStore::markedParticipant(Menu::MenuItem* menuItem) const
 {
-    if (!m_ParticipantMenuActions) {
-        LOG_ERROR << "m_ParticipantMenuActions failed. break with failed assertion";
-        return nullptr;
-    }
+    ASSERT_RETURN_LOGGING(
+        m_ParticipantMenuActions, "m_ParticipantMenuActions failed. break with failed assertion", nullptr);
     CommsSessionParticipant* participant = getParticipant();
-    if (!participant) {
-        LOG_ERROR << "participant failed. break with failed assertion";
-        return nullptr;
-    }
+    ASSERT_RETURN_LOGGING(participant, "participant failed. break with failed assertion", nullptr);
     ParticipantMenuActions::setParticipantIdsProperty(menuItem, { participant });
     return participant;
 }
 
 void MenuActionStore::connectParticipantMute(Menu::MenuItem* menuItem, bool unmute)
 {
-    if (!m_Session) {
-        LOG_ERROR << "m_Session failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_Session, "m_Session failed. break with failed assertion");
     AggregationEnabler* aggregator = getAggregator(menuItem);
     if (Zelcor::Setting::Settings::isUCaaSVariant() && !m_Session->isMyRoomSession()) {
         aggregator->setVisibleBySender(false, this);
@@ -195,10 +181,7 @@ void MenuActionStore::connectParticipantModeration(Menu::MenuItem* menuItem, Men
         CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, m_ParticipantMenuActions.data(), slot);
         return;
     }
-    if (dismiss && !m_Session) {
-        LOG_ERROR << "m_Session failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(!dismiss || m_Session, "m_Session failed. break with failed assertion");
 
     // The chat-room form: the room's id rides on the item, the own affiliation decides.
     auto* chat = new PropertyNotifier(m_Session, "chat", QMetaType::QObjectStar, menuItem);

@@ -51,10 +51,7 @@ void MenuActionStore::connectShareMenuItem(Menu::MenuItem* menuItem, MenuBar::Ac
     auto onWebCollab = [menuItem, store](std::function<void(WebcollabNew*)> act) {
         CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, menuItem, [store, act]() {
             WebcollabNew* webCollab = store ? store->getWebCollab() : nullptr;
-            if (!webCollab) {
-                LOG_ERROR << "webCollab failed. break with failed assertion";
-                return;
-            }
+            ASSERT_RETURN_LOGGING(webCollab, "webCollab failed. break with failed assertion");
             act(webCollab);
         });
     };
@@ -62,10 +59,7 @@ void MenuActionStore::connectShareMenuItem(Menu::MenuItem* menuItem, MenuBar::Ac
     case ActionId::EStartShare:
     case ActionId::EResumeShare:
     case ActionId::EStopShare:
-        if (!m_Session) {
-            LOG_ERROR << "m_Session failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(m_Session, "m_Session failed. break with failed assertion");
         CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, menuItem, [store, id]() {
             if (!store)
                 return;
@@ -103,10 +97,7 @@ void MenuActionStore::connectShareMenuItem(Menu::MenuItem* menuItem, MenuBar::Ac
         break;
     case ActionId::EShowAppWhenSharing:
         menuItem->setCheckable(true);
-        if (!m_Session) {
-            LOG_ERROR << "m_Session failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(m_Session, "m_Session failed. break with failed assertion");
         followChecked(menuItem, m_Session, "webcollab", "shareMeridel");
         CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, menuItem, [store, menuItem](bool checked) {
             WebcollabNew* webCollab = store ? store->getWebCollab() : nullptr;
@@ -120,10 +111,7 @@ void MenuActionStore::connectShareMenuItem(Menu::MenuItem* menuItem, MenuBar::Ac
         break;
     case ActionId::EAllowParticipantShare:
         menuItem->setCheckable(true);
-        if (!m_Session) {
-            LOG_ERROR << "m_Session failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(m_Session, "m_Session failed. break with failed assertion");
         followChecked(menuItem, m_Session, "shareHandler", "isParticipantShareEnabled");
         CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, menuItem, [store, menuItem](bool checked) {
             auto* orsk
@@ -148,10 +136,8 @@ void MenuActionStore::startShare()
     // share, or no room yet, goes through the session.
     if (m_Session->getShareHandler() && !m_Session->getExternalWebCollab()) {
         CommunicationSessionUiData* uiData = getCommsUiData();
-        if (!uiData) {
-            LOG_ERROR << "getCommsUiData() failed. \"Signal receiver must not be NULL because it causes a crash.\"";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(
+            uiData, "getCommsUiData() failed. \"Signal receiver must not be NULL because it causes a crash.\"");
         uiData->openOrskTargetSelector();
         return;
     }
@@ -177,10 +163,7 @@ void MenuActionStore::stopShare()
 {
     ASSERT_RETURN(m_Session);
     auto* handler = qobject_cast<ShareHandler*>(m_Session->getShareHandler());
-    if (!handler) {
-        LOG_ERROR << "shareHandler failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(handler, "shareHandler failed. break with failed assertion");
     handler->stopShare();
 }
 
