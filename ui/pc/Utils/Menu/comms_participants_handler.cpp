@@ -10,9 +10,9 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/property_notifier_11.h"
 #include "Utils/qobject_language_change.h"
-#include "application.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
@@ -46,7 +46,7 @@ CommsParticipantsHandler::CommsParticipantsHandler(Menu::MenuModel* menu, QAbstr
     , m_Session(session)
 {
     ASSERT_RETURN(m_Layout.getSubItems().count() == 1);
-    Application* application = Application::current();
+    Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     MenuBarLayoutFilter::filter(application ? application->getConfig() : nullptr, m_Layout);
     if (!m_Session)
         LOG_ERROR << "m_Session failed";

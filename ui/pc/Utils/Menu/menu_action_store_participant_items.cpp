@@ -9,8 +9,8 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/property_notifier_11.h"
-#include "application.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/communication_session.h"
@@ -203,7 +203,7 @@ void MenuActionStore::connectParticipantModeration(Menu::MenuItem* menuItem, Men
             ParticipantMenuActions::WebcollabProperty, QVariant::fromValue(m_Session->getWebCollab()));
     voteVisible(menuItem, ownAffiliation);
 
-    Application* application = Application::current();
+    Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     const Zelcor::Configuration::Config* clientConfig
         = application && application->getClient() ? application->getClient()->getConfig() : nullptr;
     if (clientConfig && !clientConfig->value(AbsentParticipantActions).toBool()) {

@@ -28,9 +28,9 @@
 #include "Utils/Menu/selection_actions_handler.h"
 #include "Utils/Menu/transfer_conference_handler.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
-#include "application.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/contacts/icontact.h"
@@ -294,7 +294,7 @@ void MenuActionStore::populateSubMenu(Menu::MenuModel* menu, const MenuBarLayout
 {
     switch (layoutItem.getId()) {
     case MenuId::EDefaultCallType: {
-        const Application* application = Application::current();
+        const Utils::ApplicationServices* application = Utils::ApplicationServices::current();
         Providers::DefaultCallActionProvider* provider
             = application ? application->getDefaultCallActionProvider() : nullptr;
         ASSERT_RETURN_LOGGING(provider, "provider failed. break with failed assertion");
