@@ -11,11 +11,10 @@ QControls.Window {
     width: 492
     height: 380
 
-    readonly property var menuStore: typeof menuBarHandler !== "undefined" ? menuBarHandler : null
-    // Read with fallbacks: the document also loads in a window that is not the sign-in window.
-    readonly property var meeting: rootWindow.lmSession ? rootWindow.lmSession : null
-    readonly property int closeCode: rootWindow.closeCode !== undefined ? rootWindow.closeCode : 0
-    readonly property string storedGuestName: rootWindow.guestName !== undefined ? rootWindow.guestName : ""
+    readonly property var menuStore: menuBarHandler
+    readonly property var meeting: rootWindow.lmSession
+    readonly property int closeCode: rootWindow.closeCode
+    readonly property string storedGuestName: rootWindow.guestName
     readonly property bool meetingNotStarted: !!meeting && meeting.errorCode === LiveMeetingSession.NotStarted
     property bool guestFormVisible: false
 

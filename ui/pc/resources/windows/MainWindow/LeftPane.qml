@@ -45,7 +45,7 @@ Rectangle {
                 rootWindow.openMenu(null, Qt.point(0, 0), false, callSettings.menuModel)
             return
         }
-        if (typeof menuHandler === "undefined" || !menuHandler)
+        if (!menuHandler)
             return
         if (type === 0)
             menuHandler.showContactsMenu()

@@ -212,7 +212,7 @@ QControls.Window {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             buttons: rootWindow.leftpaneButtonsSorted
-            badges: typeof badgeHandler !== "undefined" ? badgeHandler : null
+            badges: badgeHandler
             callSettings: rootWindow.callSettingsToolbarHelper
             myRoomShown: rootWindow.hasMyRoom
             myRoomAvailable: myRoomEnabler.myRoomAvailable

@@ -92,7 +92,7 @@ Rectangle {
 
     // The field's popup: the actions for what it finds, then Cut, Copy, Paste and Select All.
     function openMenu() {
-        if (typeof menuHandler !== "undefined" && menuHandler)
+        if (menuHandler)
             menuHandler.openSearchFieldMenu()
     }
 

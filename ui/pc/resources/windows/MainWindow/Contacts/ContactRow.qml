@@ -36,8 +36,7 @@ Rectangle {
     signal clicked(int modifiers)
     // The window's hover card, where the window has one.
     function hideCard() {
-        if (typeof rootWindow.hideContactMouseOver === "function")
-            rootWindow.hideContactMouseOver()
+        rootWindow.hideContactMouseOver()
     }
     signal doubleClicked()
     // A right-click: the row's popup opens at the pointer.

@@ -293,7 +293,7 @@ FocusScope {
         objectName: "tabContactDropArea"
         anchors.fill: parent
         session: tab.session
-        dropHandler: typeof commsDragDropHandler !== "undefined" ? commsDragDropHandler : null
+        dropHandler: commsDragDropHandler
     }
 
     Rectangle {

@@ -113,7 +113,7 @@ FocusScope {
     // The popup of the selected entries; a right-clicked entry outside the selection is selected
     // first. `item`: opened by keyboard at that row's centre, else at the pointer.
     function openEntryMenu(row, item) {
-        if (typeof menuHandler === "undefined" || !menuHandler || !timelineSelectionHandler)
+        if (!menuHandler || !timelineSelectionHandler)
             return
         if (list.currentIndex !== row) {
             list.currentIndex = row

@@ -76,7 +76,7 @@ FocusScope {
     }
 
     function popupHandler() {
-        return typeof menuHandler !== "undefined" ? menuHandler : null
+        return menuHandler
     }
 
     function openMyRoomMenu() {
