@@ -129,7 +129,7 @@ Rectangle {
                 text: leftPane.markOf(model.buttonType, model.buttonIndex)
                 color: "white"
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newKeloStyle.fontSizeContent
                 font.bold: button.current
             }
 

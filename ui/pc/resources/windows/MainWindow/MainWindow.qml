@@ -261,7 +261,7 @@ QControls.Window {
                 wrapMode: Text.WordWrap
                 color: newKeloStyle.getColor("SecondaryContentText")
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newKeloStyle.fontSizeNormal
             }
 
             ExecutiveSelector {

@@ -121,7 +121,7 @@ FocusScope {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             color: newKeloStyle.getColor("DimmedText")
         }
 
@@ -212,7 +212,7 @@ FocusScope {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         font.italic: true
         color: newKeloStyle.getColor("DimmedText")
     }

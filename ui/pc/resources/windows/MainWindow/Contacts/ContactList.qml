@@ -181,6 +181,6 @@ FocusScope {
         horizontalAlignment: Text.AlignHCenter
         color: newKeloStyle.getColor("DimmedText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
     }
 }

@@ -100,7 +100,7 @@ Rectangle {
             maximumLineCount: 1
             color: row.name !== "" ? newKeloStyle.getColor("PrimaryContentText") : newKeloStyle.getColor("DimmedText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
         }
 
         Text {
@@ -114,7 +114,7 @@ Rectangle {
             maximumLineCount: 1
             color: newKeloStyle.getColor("SecondaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
         }
     }
 

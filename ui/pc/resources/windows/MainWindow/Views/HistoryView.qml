@@ -75,7 +75,7 @@ FocusScope {
                                            ? " (" + historyView.voiceMailCount + ")" : "")
                     color: newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newKeloStyle.fontSizeContent
                     font.bold: parent.current
                 }
 
@@ -224,6 +224,6 @@ FocusScope {
         text: (historyView.chat ? qsTr("No chat history") : qsTr("No history")) + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("DimmedText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
     }
 }

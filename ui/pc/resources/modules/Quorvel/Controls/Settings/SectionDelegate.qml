@@ -48,7 +48,7 @@ FocusScope {
             wrapMode: Text.WordWrap
             color: newKeloStyle.getColor("AccentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
             font.weight: Font.Medium
             Accessible.role: Accessible.Heading
             Accessible.name: text

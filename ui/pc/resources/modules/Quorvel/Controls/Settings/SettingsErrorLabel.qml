@@ -24,7 +24,7 @@ Item {
         wrapMode: Text.WordWrap
         color: newKeloStyle.getColor("ErrorText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
     }
 
     Text {
@@ -37,7 +37,7 @@ Item {
         text: qsTr("Reset") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("AccentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         font.underline: resetArea.containsMouse || resetLink.activeFocus
         activeFocusOnTab: visible
         Accessible.role: Accessible.Link
