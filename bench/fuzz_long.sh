@@ -30,8 +30,7 @@ run_one() {
   corpus="$build/fuzz/corpus-$target"
   mkdir -p "$corpus"
   cd "$build/fuzz"
-  # Full stacks on every allocation, as in the test suite's fuzz runs (see fuzz/run_target.sh).
-  if ASAN_OPTIONS=fast_unwind_on_malloc=0 "$root/tests/run_isolated.sh" "./fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  if "$root/tests/run_isolated.sh" "./fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="$build/fuzz/" "$corpus" "$root/fuzz/corpus/$target" \
       >"$target.log" 2>&1; then
     result=ok

@@ -1,13 +1,11 @@
-# kelo_fuzz_target(<name> <source> [PARSES_JSON] [LIBS ...] [INCLUDES ...])
+# kelo_fuzz_target(<name> <source> [LIBS ...] [INCLUDES ...])
 # One libFuzzer program "fuzz_<name>" from <source> (which defines LLVMFuzzerTestOneInput) and a
 # ctest entry of the same name that runs it for a few seconds from its seed corpus
-# fuzz/corpus/<name>. INCLUDES adds private header folders of the code under test. PARSES_JSON
-# marks a target whose input reaches Qt's JSON parser: its runs record full allocation stacks, so
-# the suppression of that parser's own leak can name its frame (see fuzz/run_target.sh).
+# fuzz/corpus/<name>. INCLUDES adds private header folders of the code under test.
 set(KELO_FUZZ_SECONDS 5 CACHE STRING "Seconds each fuzz target runs in the test suite")
 
 function(kelo_fuzz_target name source)
-  cmake_parse_arguments(ARG "PARSES_JSON" "" "LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;INCLUDES" ${ARGN})
   set(target fuzz_${name})
   add_executable(${target} "${source}")
   target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
@@ -21,8 +19,5 @@ function(kelo_fuzz_target name source)
   add_test(NAME ${target}
     COMMAND "${PROJECT_SOURCE_DIR}/tests/run_isolated.sh" "${PROJECT_SOURCE_DIR}/fuzz/run_target.sh"
             $<TARGET_FILE:${target}> "${corpus}" ${KELO_FUZZ_SECONDS})
-  if(ARG_PARSES_JSON)
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "KELO_FUZZ_FULL_STACKS=1")
-  endif()
   set_tests_properties(${target} PROPERTIES TIMEOUT 120 LABELS fuzz)
 endfunction()

@@ -13,4 +13,10 @@ if(KELO_FUZZ)
     message(FATAL_ERROR "KELO_FUZZ needs clang++ (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
+  if(NOT KELO_SANITIZE)
+    # The coverage hooks in our libraries are defined by the sanitizer runtime; without
+    # sanitizers the other programs get them from the one clang links for this flag (the fuzz
+    # targets have libFuzzer's own).
+    add_link_options(-fsanitize=fuzzer-no-link)
+  endif()
 endif()

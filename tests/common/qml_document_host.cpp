@@ -9,6 +9,7 @@
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/components/ConferenceRoom/logs_uploader_dialog.h"
 #include "libqml/components/LiveMeeting/live_meeting_debug_window.h"
+#include "libqml/components/LiveMeeting/livemeeting_login_window.h"
 #include "libqml/components/about.h"
 #include "libqml/components/auto_update_request_dialog.h"
 #include "libqml/components/blf_window.h"
@@ -175,6 +176,9 @@ void QmlDocumentHost::makeWindow(const QString& url)
         window->setContextProperty(QStringLiteral("sizeHelper"), window->sizeHelper());
         window->loadQML(QStringLiteral("qrc:/windows/ConferenceRoom/ConferenceRoomApp.qml"), false);
         m_Window = window;
+    } else if (url == QLatin1String("qrc:/windows/LiveMeeting/LiveMeetingLoginWindow.qml")) {
+        // The guest's window before any meeting: no meeting, no close code yet.
+        m_Window = new QML::LiveMeetingLoginWindow;
     } else if (under("qrc:/windows/LiveMeeting/")) {
         // Without a meeting: its fields stay empty.
         m_Window = new QML::LiveMeetingDebugWindow;
@@ -218,6 +222,8 @@ void QmlDocumentHost::makeModuleHost()
     // Documents that are no item are made in this context; items become the window's document.
     m_ModuleContext = std::make_unique<QQmlContext>(Utils::SharedQmlEngineHelper::getSharedQmlEngine()->rootContext());
     m_ModuleContext->setContextObject(window);
+    for (const QString& name : QML::Window::sharedContextObjectNames())
+        m_ModuleContext->setContextProperty(name, nullptr);
     const QList<QPair<QString, QObject*>> published = {
         { QStringLiteral("menuBarHandler"), menuBar },
         { QStringLiteral("commsSessionUiData"), nullptr },

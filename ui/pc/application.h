@@ -35,6 +35,7 @@
 //       default call action and the pending link; then the base with its child objects (style,
 //       engine helper, settings model, ...).
 
+#include "Utils/application_services.h"
 #include "Utils/windowmanager.h"
 #include "qtsingleapplication.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -119,12 +120,10 @@ class MessageWindow;
 
 class QQuickWindow;
 
-class Application : public QtSingleApplication
+class Application : public QtSingleApplication, public Utils::ApplicationServices
 {
     Q_OBJECT
 public:
-    enum TranslatorType { Ui = 0, Qt = 1, UiCustom = 2, OnTheFlyBranding = 3 };
-
     // Name of the named instance mutex; programs of the installation look for it too.
     static const char* const InstanceMutexName;
 
@@ -137,32 +136,31 @@ public:
 
     // Start-up after construction; false ends the process with exit code 1.
     virtual bool initialize();
-    virtual bool isAlwaysOnTop();
+    bool isAlwaysOnTop() override;
     virtual QString getLanguage();
 
     // Accessors used across the program.
-    Zelcor::Configuration::Config* getConfig() const;
-    Providers::MenuActionProvider* getMenuActionProvider() const { return m_MenuActionProvider; }
-    Zelcor::Utils::NativeEventObserver* getNativeEventObserver() const;
-    Providers::DefaultCallActionProvider* getDefaultCallActionProvider() const { return m_DefaultCallProvider; }
-    QPointer<QML::MainWindow> getMainWindow() const { return m_MainWindow; }
-    Zelcor::Client* getClient() const { return m_Client; }
-    // A communication-controls policy ("always", or "api" while the local API starts the
-    // communication) asks for the session's own window and the dial pad.
-    static bool isCommunicationControlsPolicyActive(
-        const QString& policy, const Zelcor::Sessions::SessionManagerBase* session);
+    Zelcor::Configuration::Config* getConfig() const override;
+    Providers::MenuActionProvider* getMenuActionProvider() const override { return m_MenuActionProvider; }
+    Zelcor::Utils::NativeEventObserver* getNativeEventObserver() const override;
+    Providers::DefaultCallActionProvider* getDefaultCallActionProvider() const override
+    {
+        return m_DefaultCallProvider;
+    }
+    QPointer<QML::MainWindow> getMainWindow() const override { return m_MainWindow; }
+    Zelcor::Client* getClient() const override { return m_Client; }
     // The signed-in session; empty while none is open.
-    QPointer<Zelcor::Sessions::SessionManagerBase> getSettingsSource() const { return m_CurrentSession; }
+    QPointer<Zelcor::Sessions::SessionManagerBase> getSettingsSource() const override { return m_CurrentSession; }
     bool isLyncLocalizationRun() const { return m_IsLyncLocalizationRun; }
     const std::map<std::wstring, std::wstring>& lyncMenuStrings() const { return m_LyncMenuStrings; }
     // True when the server allows add-in connectors without servers and none is configured.
     bool isApiEnabledWithoutServers() const;
     // Asks the session's version update handler again; false without one.
-    bool checkForUpdate();
+    bool checkForUpdate() override;
     void resolveWebButtonUrl(QString& url);
 
     // Loads one of the four translators (created and installed at first use).
-    bool setTranslator(TranslatorType type, const QString& fileName, const QString& directory);
+    bool setTranslator(TranslatorType type, const QString& fileName, const QString& directory) override;
     // Lync's interface language as a Windows locale id in decimal text ("1033" when none is found).
     QString readLyncLanguage(bool useLoggedInUserHive);
     // Points the Ui translator (or else UiCustom) at Lync's language; "en" when that has no files.
@@ -305,10 +303,10 @@ public slots:
     void openPreferences(int page);
     void handleTelAndCalltoUrl();
     void startDrag(const QString& mimeType, const QByteArray& data, const QPixmap& pixmap);
-    void enableBasicLogging(bool enable);
-    void enableAdvancedLogging(bool enable);
-    void openLogFolder();
-    void deleteLogFiles();
+    void enableBasicLogging(bool enable) override;
+    void enableAdvancedLogging(bool enable) override;
+    void openLogFolder() override;
+    void deleteLogFiles() override;
     void ensureCommunicationControlsAreVisible(int callId, bool accepted);
     void ensureCommunicationControlsAreVisible(int callId);
     void showAndActivateWindow();

@@ -40,15 +40,6 @@
 
 using Zelcor::Sessions::SessionManagerBase;
 
-bool Application::isCommunicationControlsPolicyActive(const QString& policy, const SessionManagerBase* session)
-{
-    if (policy == QLatin1String("always"))
-        return true;
-    const Zelcor::Controllers::CommsSessionController* controller
-        = session ? session->commsSessionController() : nullptr;
-    return policy == QLatin1String("api") && controller && controller->isApiInitiatingCommunication();
-}
-
 void Application::cbSessionOpened(SessionManagerBase& session)
 {
     FUNCTION_TRACE();

@@ -1,4 +1,5 @@
 #include "Utils/app_logging.h"
+#include "stderr_capture.h"
 
 #include <QtTest>
 
@@ -43,12 +44,27 @@ int loopStepsInIf(bool outer, bool condition, bool breaking)
     return steps;
 }
 
+// A record that names the condition otherwise, with and without a return value.
+int recordedReturn(const QObject* object)
+{
+    ASSERT_RETURN_LOGGING(object, "getObject() failed. break with failed assertion", -1);
+    return 1;
+}
+
+void recordedVoidReturn(const QObject* object, int& reached)
+{
+    ASSERT_RETURN_LOGGING(object, "getObject() failed. break with failed assertion");
+    reached = 1;
+}
+
 } // namespace
 
 class TestAppLogging : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestSupport::StderrCapture::mirrorLogToStderr(); }
+
     void functionName_data()
     {
         QTest::addColumn<QByteArray>("pretty");
@@ -92,6 +108,32 @@ private slots:
         QCOMPARE(returnInIf(outer, condition), afterReturn);
         QCOMPARE(loopStepsInIf(outer, condition, false), continued);
         QCOMPARE(loopStepsInIf(outer, condition, true), broken);
+    }
+
+    // The precondition macros write their record through one macro: the usual records and a
+    // site's own, each once, at error level in the function's name, and the function left.
+    void preconditionRecord()
+    {
+        QObject object;
+        int reached = 0;
+        QByteArray log;
+        {
+            TestSupport::StderrCapture capture;
+            QCOMPARE(recordedReturn(&object), 1);
+            recordedVoidReturn(&object, reached);
+            QCOMPARE(reached, 1);
+            QVERIFY(capture.text().isEmpty());
+            reached = 0;
+            QCOMPARE(recordedReturn(nullptr), -1);
+            recordedVoidReturn(nullptr, reached);
+            QCOMPARE(returnValueInIf(true, false), 1);
+            log = capture.text();
+        }
+        QCOMPARE(reached, 0);
+        QCOMPARE(log.count("getObject() failed. break with failed assertion"), 2);
+        QVERIFY2(log.contains("recordedReturn"), log.constData());
+        QVERIFY2(log.contains("recordedVoidReturn"), log.constData());
+        QVERIFY2(log.contains("condition failed. Returning from failed assertion with return value"), log.constData());
     }
 };
 

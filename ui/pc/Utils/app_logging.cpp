@@ -1,5 +1,10 @@
 #include "Utils/app_logging.h"
 
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
 namespace Utils {
 namespace Logging {
 
@@ -23,6 +28,16 @@ void logUniqueConnectFailure(const char* file, int line, const char* function)
             .stream()
         << "___uniq_conn4_chk___"
         << " failed";
+}
+
+bool& uniqueConnectSiteSucceeded(const char* file, int line)
+{
+    // Keyed by the file's text: a header's site has one flag whichever file included it. A map's
+    // elements stay where they are while it grows, so the reference outlives the lock.
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, int>, bool> sites;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return sites[std::make_pair(std::string(file), line)];
 }
 
 } // namespace Logging

@@ -20,6 +20,29 @@ void logConnectFailure(const char* file, int line, const char* function, const c
     const char* receiverText = nullptr);
 void logUniqueConnectFailure(const char* file, int line, const char* function);
 
+// The success flag of the unique connect at file:line, one for the whole process. A connect
+// site that sits in a header or a template keeps one flag for all its copies.
+bool& uniqueConnectSiteSucceeded(const char* file, int line);
+
+// A unique connection: Qt refuses a duplicate, which is no fault. A refusal is logged only while
+// no connection at that place (`siteSucceeded`) has been made before. Qt keeps only connections
+// to member functions unique.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+QMetaObject::Connection uniqueConnect(const char* file, int line, const char* function, bool& siteSucceeded,
+    Sender sender, Signal signal, Receiver receiver, Slot slot, Qt::ConnectionType type = Qt::AutoConnection)
+{
+    QMetaObject::Connection connection = sender && receiver
+        ? QObject::connect(sender, signal, receiver, slot, Qt::ConnectionType(type | Qt::UniqueConnection))
+        : QMetaObject::Connection();
+    if (connection)
+        siteSucceeded = true;
+    else if (!siteSucceeded)
+        logUniqueConnectFailure(file, line, function);
+    return connection;
+}
+
+// A connect whose type holds Qt::UniqueConnection is a unique connect of its site: a refused
+// duplicate is silent (see uniqueConnect), so it never reads as "connect failed".
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection checkedConnect(const char* file, int line, const char* function, const char* callText,
     const char* receiverText, Sender sender, Signal signal, Receiver receiver, Slot slot,
@@ -29,27 +52,12 @@ QMetaObject::Connection checkedConnect(const char* file, int line, const char* f
         logConnectFailure(file, line, function, callText, true, receiverText);
         return {};
     }
+    if (type & Qt::UniqueConnection)
+        return uniqueConnect(
+            file, line, function, uniqueConnectSiteSucceeded(file, line), sender, signal, receiver, slot, type);
     QMetaObject::Connection connection = QObject::connect(sender, signal, receiver, slot, type);
     if (!connection)
         logConnectFailure(file, line, function, callText, false);
-    return connection;
-}
-
-// A unique connection: Qt refuses a duplicate, which is no fault. A refusal is logged only while
-// no connection at that place (`siteSucceeded`) has been made before. Qt keeps only connections
-// to member functions unique, so the slot must be one.
-template <typename Sender, typename Signal, typename Receiver, typename Slot>
-QMetaObject::Connection uniqueConnect(const char* file, int line, const char* function, bool& siteSucceeded,
-    Sender sender, Signal signal, Receiver receiver, Slot slot, Qt::ConnectionType type = Qt::AutoConnection)
-{
-    static_assert(std::is_member_function_pointer<Slot>::value, "a unique connection needs a member function slot");
-    QMetaObject::Connection connection = sender && receiver
-        ? QObject::connect(sender, signal, receiver, slot, Qt::ConnectionType(type | Qt::UniqueConnection))
-        : QMetaObject::Connection();
-    if (connection)
-        siteSucceeded = true;
-    else if (!siteSucceeded)
-        logUniqueConnectFailure(file, line, function);
     return connection;
 }
 
@@ -65,15 +73,18 @@ QMetaObject::Connection uniqueConnect(const char* file, int line, const char* fu
 
 // CHECKED_CONNECT(sender, signal, receiver, slot[, connection type])
 // A null receiver is logged and the connection skipped; a failed connect is logged with its text.
+// With Qt::UniqueConnection in the type it is the unique connect of its site (see uniqueConnect).
 #define CHECKED_CONNECT(sender, signal, receiver, slot, ...)                                                           \
     Utils::Logging::checkedConnect(__FILE__, __LINE__, __PRETTY_FUNCTION__,                                            \
         "QObject::connect( (" #sender "), (" #signal "), (" #receiver "), (" #slot ") )", "(" #receiver ")", sender,   \
         signal, receiver, slot, ##__VA_ARGS__)
 
-// UNIQUE_CONNECT(sender, signal, receiver, slot[, connection type]); the one way to make a unique
-// connection, checked as above (a statement).
+// UNIQUE_CONNECT(sender, signal, receiver, slot[, connection type]): a unique connection to a
+// member function, checked as above (a statement).
 #define UNIQUE_CONNECT(sender, signal, receiver, slot, ...)                                                            \
     do {                                                                                                               \
+        static_assert(std::is_member_function_pointer<decltype(slot)>::value,                                          \
+            "a unique connection needs a member function slot");                                                       \
         static bool siteSucceeded = false;                                                                             \
         Utils::Logging::uniqueConnect(                                                                                 \
             __FILE__, __LINE__, __PRETTY_FUNCTION__, siteSucceeded, sender, signal, receiver, slot, ##__VA_ARGS__);    \
@@ -83,21 +94,24 @@ QMetaObject::Connection uniqueConnect(const char* file, int line, const char* fu
 // Each is one statement, safe as the body of an if with an else: the return forms are wrapped in
 // do { } while (false); the loop forms end in "else ((void)0)" since their continue and break
 // must reach the caller's loop.
-#define ASSERT_RETURN(condition)                                                                                       \
+
+// ASSERT_RETURN_LOGGING(condition, record[, value]): the one place that writes a failed
+// precondition's record and leaves the function. When condition is false, logs `record` (what
+// follows LOG_ERROR <<, e.g. "m_Session failed. break with failed assertion") and returns
+// value, or nothing from a void function. ASSERT_RETURN and ASSERT_RETURN_VALUE are its usual
+// records; a site whose record names the condition otherwise writes it here.
+#define ASSERT_RETURN_LOGGING(condition, record, ...)                                                                  \
     do {                                                                                                               \
         if (!(condition)) {                                                                                            \
-            LOG_ERROR << #condition " failed. Returning from failed assertion";                                        \
-            return;                                                                                                    \
+            LOG_ERROR << record;                                                                                       \
+            return __VA_ARGS__;                                                                                        \
         }                                                                                                              \
     } while (false)
 
+#define ASSERT_RETURN(condition) ASSERT_RETURN_LOGGING(condition, #condition " failed. Returning from failed assertion")
+
 #define ASSERT_RETURN_VALUE(condition, value)                                                                          \
-    do {                                                                                                               \
-        if (!(condition)) {                                                                                            \
-            LOG_ERROR << #condition " failed. Returning from failed assertion with return value";                      \
-            return (value);                                                                                            \
-        }                                                                                                              \
-    } while (false)
+    ASSERT_RETURN_LOGGING(condition, #condition " failed. Returning from failed assertion with return value", (value))
 
 #define ASSERT_CONTINUE(condition)                                                                                     \
     if (!(condition)) {                                                                                                \

@@ -3,7 +3,7 @@
 #include "Dialogs/message_window.h"
 #include "Dialogs/simple_credentials_dialog.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/models/idp_list_model.h"
 #include "zelcor/network_proxy/session_proxy_factory.h"
@@ -94,7 +94,7 @@ void LoginUiHelper::onAuthorizationFailed()
              "Sign in again or contact your service provider if the problem persists.");
     //: ERROR TITLE for GENERIC ERROR when user's password or login token has expired.
     const QString title = tr("Signed Out");
-    auto* application = Application::current();
+    auto* application = Utils::ApplicationServices::current();
     const bool onTop = application && application->isAlwaysOnTop();
     Dialogs::MessageWindow* box
         = Dialogs::MessageWindow::showMessageDelayed(title, text, onTop, 0, QDialogButtonBox::Ok, false, true, nullptr);

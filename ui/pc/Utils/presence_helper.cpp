@@ -154,10 +154,7 @@ Menu::MenuModel* PresenceHelper::getMenuModel() const
 
 void PresenceHelper::createAvailabilityMenuModel()
 {
-    if (m_Menu) {
-        LOG_ERROR << "!m_Menu failed. Returning from failed assertion";
-        return;
-    }
+    ASSERT_RETURN(!m_Menu);
     m_Menu = new Menu::MenuItem(this, everyWindowContext);
     m_Menu->setMenuModel(new Menu::MenuModel(m_Menu, everyWindowContext));
 

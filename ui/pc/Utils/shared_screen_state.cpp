@@ -1,7 +1,7 @@
 #include "Utils/shared_screen_state.h"
 
+#include "Utils/application_services.h"
 #include "Utils/windowmanager.h"
-#include "application.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/webcollab/webcollab_controller_new.h"
 
@@ -9,7 +9,7 @@ namespace Utils {
 
 int getSharedScreenState()
 {
-    const auto* application = Application::current();
+    const auto* application = Utils::ApplicationServices::current();
     return getSharedScreenState(application ? application->getSettingsSource().data() : nullptr);
 }
 

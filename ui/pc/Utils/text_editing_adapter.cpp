@@ -3,7 +3,7 @@
 #include "Utils/Menu/Bar/textfield_actions_handler.h"
 #include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "libqml/components/main_window.h"
 #include "libqml/window/qml_window.h"
 
@@ -60,7 +60,7 @@ TextFieldActionsHandler* TextEditingAdapter::handlerOfFocusWindow()
         if (auto* handler = qobject_cast<TextFieldActionsHandler*>(window->textFieldActionsHandler()))
             return handler;
     }
-    Application* application = Application::current();
+    Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr;
     Utils::MenuHandler* menus = mainWindow ? mainWindow->getMenuHandler() : nullptr;
     return menus ? menus->getTextFieldActionsHandler() : nullptr;

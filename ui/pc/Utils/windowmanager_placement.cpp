@@ -3,7 +3,7 @@
 #include "Utils/windowmanager.h"
 
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "libqml/components/main_window.h"
 #include "winapi/system_metrics.h"
 #include "winapi/window.h"
@@ -24,7 +24,7 @@ constexpr int cascadeStep = 20;
 
 QWindow* mainWindow()
 {
-    auto* app = Application::current();
+    auto* app = Utils::ApplicationServices::current();
     return app ? app->getMainWindow().data() : nullptr;
 }
 
@@ -288,7 +288,7 @@ QWindow* WindowManager::dialogOwner(const QWindow* dialog, QWindow* preferred)
         return preferred;
     if (QWindow* focused = QGuiApplication::focusWindow(); usable(focused))
         return focused;
-    Application* app = Application::current();
+    Utils::ApplicationServices* app = Utils::ApplicationServices::current();
     QWindow* main = app ? app->getMainWindow().data() : nullptr;
     return usable(main) ? main : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "simulation/data/service_data_json.h"
 #include "simulation/outside_input.h"
 #include "simulation/simulation_log.h"
+#include "utils/json_parse.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -102,7 +103,7 @@ ServiceData DataLoader::builtIn()
 bool DataLoader::parse(const QByteArray& content, ServiceData* data, QString* error)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    const QJsonDocument document = Utils::parseJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         *error = QStringLiteral("not JSON (%1 at offset %2)").arg(parseError.errorString()).arg(parseError.offset);
         return false;

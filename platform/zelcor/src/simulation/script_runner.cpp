@@ -9,6 +9,7 @@
 #include "simulation/script/script_event_fields.h"
 #include "simulation/script/script_events.h"
 #include "simulation/simulation_log.h"
+#include "utils/json_parse.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,7 +81,7 @@ bool ScriptRunner::parse(const QByteArray& content)
     m_Error.clear();
     m_StartAtSignIn = false;
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    const QJsonDocument document = Utils::parseJson(content, &parseError);
     JsonReader reader;
     QList<Event> events;
     if (parseError.error != QJsonParseError::NoError) {

@@ -2,6 +2,7 @@
 
 #include "simulation/data/record_tables.h"
 #include "simulation/data/service_data_json.h"
+#include "utils/json_parse.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +18,7 @@ namespace StateFile {
 bool parse(const QByteArray& content, const ServiceData& data, QMap<QString, AccountData>* accounts, QString* error)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    const QJsonDocument document = Utils::parseJson(content, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         *error = QStringLiteral("not a JSON object");
         return false;

@@ -1,4 +1,5 @@
 #include "zelcor/utils/json_helper.h"
+#include "utils/json_parse.h"
 
 #include <QJsonDocument>
 
@@ -8,7 +9,7 @@ namespace Utils {
 JsonHelper::JsonHelper(const QByteArray& bytes)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = parseJson(bytes, &error);
     m_Valid = error.error == QJsonParseError::NoError && document.isObject();
     if (m_Valid)
         m_Root = document.object();

@@ -5,7 +5,7 @@
 #include "Utils/Actions/participant_menu_actions.h"
 #include "Utils/Menu/Popups/actions_helper.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "zelcor/actions/action.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/communications/call_actions_handler.h"
@@ -181,7 +181,7 @@ void ParticipantMenuActions::addOwnParticipantMenuActions(
         }
         menu->addSeparator();
     }
-    Application* application = Application::current();
+    Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     Providers::MenuActionProvider* menuActions = application ? application->getMenuActionProvider() : nullptr;
     if (session->isMyRoomSession()) {
         if (menuActions) {
@@ -387,7 +387,7 @@ void ParticipantMenuActions::addProfileActions(QMenu* menu, Zelcor::Contacts::IC
 
 void ParticipantMenuActions::addPendingParticipantsAction(CommunicationSession* session, QMenu* menu)
 {
-    Application* application = Application::current();
+    Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     Providers::MenuActionProvider* menuActions = application ? application->getMenuActionProvider() : nullptr;
     if (!session->isGroup() || !menuActions)
         return;

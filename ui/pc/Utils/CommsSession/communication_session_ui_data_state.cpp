@@ -8,8 +8,8 @@
 #include "Utils/CommsSession/session_ostrel_pane.h"
 #include "Utils/CommsSession/session_share_windows.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/shared_screen_state.h"
-#include "application.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/media_engine/call_base_ptr.h"
@@ -145,7 +145,7 @@ void CommunicationSessionUiData::onVideoCallDowngraded()
 
 void CommunicationSessionUiData::onCommWindowActivated()
 {
-    const auto* application = Application::current();
+    const auto* application = Utils::ApplicationServices::current();
     if (QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr)
         mainWindow->disableAutoMinimize();
 }

@@ -11,7 +11,7 @@
 #include "Utils/Menu/Bar/menu_bar_layout_filter.h"
 #include "Utils/Menu/Contexts/call_settings_toolbar_helper.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/controllers/communication_session.h"
@@ -24,7 +24,7 @@ namespace Utils {
 void CommunicationSessionUiData::createMenuBarHandler()
 {
     createCallSettingsToolbarHelper();
-    const auto* application = Application::current();
+    const auto* application = Utils::ApplicationServices::current();
     MenuBarLayout layout(Zelcor::Setting::Settings::isLiveMeetingVariant() ? MenuBar::WindowContext::ELMCommsWindow
                                                                            : MenuBar::WindowContext::ECommsWindow);
     MenuBarLayoutFilter::filter(m_Session ? m_Session->getConfig() : nullptr, layout);

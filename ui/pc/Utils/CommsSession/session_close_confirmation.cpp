@@ -10,7 +10,7 @@
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/tab_data.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
@@ -155,7 +155,7 @@ void SessionCloseConfirmation::quit()
 
 void SessionCloseConfirmation::triggerQuit()
 {
-    Application* app = Application::current();
+    Utils::ApplicationServices* app = Utils::ApplicationServices::current();
     Providers::MenuActionProvider* provider = app ? app->getMenuActionProvider() : nullptr;
     QPointer<QAction> action = provider ? provider->getAction(Providers::MenuActionId::ActionQuit) : nullptr;
     if (!action)
@@ -208,7 +208,7 @@ bool SessionCloseConfirmation::checkLiveMeetingUpdate() const
 {
     if (!CoreSettings::isLiveMeetingVariant())
         return false;
-    Application* app = Application::current();
+    Utils::ApplicationServices* app = Utils::ApplicationServices::current();
     return app && app->checkForUpdate();
 }
 

@@ -5,7 +5,7 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/contactcard_data.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/communication_session.h"
@@ -29,7 +29,7 @@ SessionContactCard::SessionContactCard(CommunicationSessionUiData* uiData, Commu
           sessionManager ? sessionManager->searchController() : nullptr, this))
 {
     CHECKED_CONNECT(m_Data, &ContactCardData::close, this, &SessionContactCard::close);
-    const auto* application = Application::current();
+    const auto* application = Utils::ApplicationServices::current();
     if (QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr)
         CHECKED_CONNECT(m_Data, &ContactCardData::contactAdded, mainWindow, &QML::MainWindow::showContactList);
 }

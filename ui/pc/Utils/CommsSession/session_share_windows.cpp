@@ -5,8 +5,8 @@
 #include "Providers/provider_factory.h"
 #include "Utils/CommsWindow/tab_data.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/function_trace.h"
-#include "application.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/orsk_share_selector.h"
 #include "libqml/components/share_control_panel.h"
@@ -26,7 +26,7 @@ const char SelectorDocument[] = "qrc:/windows/CommunicationsWindow/WebCollab/Ors
 
 QWindow* mainWindow()
 {
-    const auto* application = Application::current();
+    const auto* application = Utils::ApplicationServices::current();
     return application ? application->getMainWindow().data() : nullptr;
 }
 
@@ -178,10 +178,7 @@ void SessionShareWindows::shareControlPanelClosed()
 void SessionShareWindows::shareSelectorCancelled()
 {
     Zelcor::Webcollab::WebcollabNew* webcollab = this->webcollab();
-    if (!webcollab || !webcollab->getShareHandler()) {
-        LOG_ERROR << "handler failed. Returning from failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(webcollab && webcollab->getShareHandler(), "handler failed. Returning from failed assertion");
     if (webcollab->getState() == Zelcor::Webcollab::WebcollabNew::SharePaused)
         webcollab->getShareHandler()->startShare();
 }

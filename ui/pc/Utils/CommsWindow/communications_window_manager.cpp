@@ -10,7 +10,7 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/CommsWindow/window_manager_chat_helper.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "libqml/components/main_window.h"
 #include "libqml/utils/style.h"
 #include "notificationmanager.h"
@@ -37,7 +37,7 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationManager* no
     createHelpers(watcher);
     CHECKED_CONNECT(m_TabbedCommsModel, &Models::TabbedCommunicationsModel::commsTabAttached, this,
         &CommunicationsWindowManager::onCommsTabAttached);
-    auto* application = Application::current();
+    auto* application = Utils::ApplicationServices::current();
     if (Zelcor::Utils::NativeEventObserver* observer = application ? application->getNativeEventObserver() : nullptr)
         CHECKED_CONNECT(observer, &Zelcor::Utils::NativeEventObserver::desktopVisibleChanged, this,
             &CommunicationsWindowManager::onDesktopVisibleChanged);
@@ -92,7 +92,7 @@ Zelcor::Sessions::SessionManagerBase* CommunicationsWindowManager::session() con
 
 QML::MainWindow* CommunicationsWindowManager::mainWindow()
 {
-    const auto* application = Application::current();
+    const auto* application = Utils::ApplicationServices::current();
     return application ? application->getMainWindow().data() : nullptr;
 }
 

@@ -9,8 +9,8 @@
 #include "Utils/CommsWindow/creation_ui_data.h"
 #include "Utils/CommsWindow/window_manager_call_helper.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/windowmanager.h"
-#include "application.h"
 #include "libqml/components/communications_window.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/communications/im_sync_handler.h"
@@ -39,7 +39,7 @@ void CommunicationsWindowManager::showCommsUi(CommunicationSession* session, boo
     const Zelcor::Configuration::Config* config = m_Session ? m_Session->config() : nullptr;
     const QString policy
         = config ? config->value(Zelcor::Configuration::Ids::SessionWindowPolicy).toString() : QString();
-    const bool ownWindow = Application::isCommunicationControlsPolicyActive(policy, m_Session.data())
+    const bool ownWindow = Utils::ApplicationServices::isCommunicationControlsPolicyActive(policy, m_Session.data())
         && uiData->getUiShowMode() == CommsUIDefs::NoUiShown;
 
     const bool inWindow = uiData->getUiShowMode() == CommsUIDefs::ShownInWindow || ownWindow;

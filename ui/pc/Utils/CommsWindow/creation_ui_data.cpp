@@ -16,8 +16,8 @@
 #include "Utils/Selection/contact_selection_handler.h"
 #include "Utils/Selection/text_selection_helper.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/qobject_language_change.h"
-#include "application.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/contacts.h"
@@ -75,7 +75,7 @@ void CreationUiData::initContactCard()
         m_Factory.data(), m_SessionManager ? m_SessionManager->searchController() : nullptr, this);
     m_ContactCardData->setMode(Zelcor::Utils::ContactCardModes::AddMode);
     CHECKED_CONNECT(m_ContactCardData, &ContactCardData::close, this, &CreationUiData::deleteLater);
-    const auto* application = Application::current();
+    const auto* application = Utils::ApplicationServices::current();
     if (QML::MainWindow* mainWin = application ? application->getMainWindow().data() : nullptr)
         CHECKED_CONNECT(m_ContactCardData, &ContactCardData::contactAdded, mainWin, &QML::MainWindow::showContactList);
 }

@@ -10,7 +10,7 @@
 #include "Utils/Sounds/sound_files.h"
 #include "Utils/Sounds/temporary_file_player.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "libqml/components/communication_notification.h"
 #include "libqml/components/main_window.h"
 #include "notificationmanager.h"
@@ -300,7 +300,7 @@ void WindowManagerCallHelper::notificationAccepted()
             show = configurationFlag(Zelcor::Configuration::Ids::ShowAudioOnlyCalls);
         if (m_CallToBeAccepted || !show) {
             if (!show) {
-                if (auto* application = Application::current()) {
+                if (auto* application = Utils::ApplicationServices::current()) {
                     if (QML::MainWindow* mainWindow = application->getMainWindow())
                         mainWindow->raise();
                 }

@@ -132,10 +132,7 @@ void WindowManagerChatHelper::showChatNotification(
 {
     Zelcor::Controllers::CommunicationSession* session = uiData ? uiData->getSession() : nullptr;
     Zelcor::Controllers::ChatInterface* chat = chatOf(uiData);
-    if (!session || !chat) {
-        LOG_ERROR << "session && session->getChat() failed. Returning from failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(session && chat, "session && session->getChat() failed. Returning from failed assertion");
     const QString latest = chat->getLatestMessageText();
     if (Zelcor::Webcollab::WebcollabControllerNew::containsShareTags(latest))
         return; // share invitations are not chat toasts

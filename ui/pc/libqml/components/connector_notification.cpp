@@ -23,12 +23,10 @@ ConnectorNotification::ConnectorNotification(QAbstractItemModel* model, QWindow*
     }
     setFlags(flags() & ~Qt::WindowMinimizeButtonHint);
     setWindowTitle(tr("New Add-ins"));
-    if (!loadQML(QString::fromLatin1(documentUrl), true)) {
-        LOG_ERROR << "loadQML(\"" << documentUrl << "\")"
-                  << " "
-                  << "failed. Returning from failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(loadQML(QString::fromLatin1(documentUrl), true),
+        "loadQML(\"" << documentUrl << "\")"
+                     << " "
+                     << "failed. Returning from failed assertion");
     onModelChanged();
 }
 

@@ -279,7 +279,7 @@ public:
     }
     // The contact card over a hovered row (kept by ContactHoverCard).
     Q_INVOKABLE void showContactMouseOver(const QVariant& item) { m_HoverCard->show(item); }
-    Q_INVOKABLE void hideContactMouseOver() { m_HoverCard->hideSoon(); }
+    void hideContactMouseOver() override { m_HoverCard->hideSoon(); }
     Q_INVOKABLE void setDialpadLastDialedNumber(const QString& number) { m_AddressDialer->setDialpadNumber(number); }
     // The size limits and the screen (kept by WindowGeometry).
     Q_INVOKABLE static int getImageWidth(const QString& imagePath) { return WindowGeometry::imageWidth(imagePath); }

@@ -26,12 +26,18 @@ class Style : public QObject
     Q_PROPERTY(QString logoSource READ logoSource NOTIFY logoSourceChanged)
     Q_PROPERTY(QString segoeFont READ segoeFont CONSTANT)
     // The named sizes of style_metrics.h.
+    Q_PROPERTY(int fontSizeTiny READ fontSizeTiny CONSTANT)
     Q_PROPERTY(int fontSizeSmall READ fontSizeSmall CONSTANT)
     Q_PROPERTY(int fontSizeNormal READ fontSizeNormal CONSTANT)
     Q_PROPERTY(int fontSizeContent READ fontSizeContent CONSTANT)
     Q_PROPERTY(int fontSizeEmphasis READ fontSizeEmphasis CONSTANT)
+    Q_PROPERTY(int fontSizeSubtitle READ fontSizeSubtitle CONSTANT)
     Q_PROPERTY(int fontSizeTitle READ fontSizeTitle CONSTANT)
+    Q_PROPERTY(int fontSizeKeypad READ fontSizeKeypad CONSTANT)
+    Q_PROPERTY(int fontSizeLarge READ fontSizeLarge CONSTANT)
     Q_PROPERTY(int fontSizeHeading READ fontSizeHeading CONSTANT)
+    Q_PROPERTY(int fontSizeDisplay READ fontSizeDisplay CONSTANT)
+    Q_PROPERTY(int fontSizeBanner READ fontSizeBanner CONSTANT)
     Q_PROPERTY(int spacingSmall READ spacingSmall CONSTANT)
     Q_PROPERTY(int spacingNormal READ spacingNormal CONSTANT)
     Q_PROPERTY(int spacingLarge READ spacingLarge CONSTANT)
@@ -61,12 +67,18 @@ public:
     void setFontFamily(const QString& family, bool force);
     QString logoSource() const;
     QString segoeFont() const { return QStringLiteral("Segoe UI Emoji"); }
+    static int fontSizeTiny() { return StyleMetrics::fontSizeTiny; }
     static int fontSizeSmall() { return StyleMetrics::fontSizeSmall; }
     static int fontSizeNormal() { return StyleMetrics::fontSizeNormal; }
     static int fontSizeContent() { return StyleMetrics::fontSizeContent; }
     static int fontSizeEmphasis() { return StyleMetrics::fontSizeEmphasis; }
+    static int fontSizeSubtitle() { return StyleMetrics::fontSizeSubtitle; }
     static int fontSizeTitle() { return StyleMetrics::fontSizeTitle; }
+    static int fontSizeKeypad() { return StyleMetrics::fontSizeKeypad; }
+    static int fontSizeLarge() { return StyleMetrics::fontSizeLarge; }
     static int fontSizeHeading() { return StyleMetrics::fontSizeHeading; }
+    static int fontSizeDisplay() { return StyleMetrics::fontSizeDisplay; }
+    static int fontSizeBanner() { return StyleMetrics::fontSizeBanner; }
     static int spacingSmall() { return StyleMetrics::spacingSmall; }
     static int spacingNormal() { return StyleMetrics::spacingNormal; }
     static int spacingLarge() { return StyleMetrics::spacingLarge; }

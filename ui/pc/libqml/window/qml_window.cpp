@@ -137,6 +137,8 @@ bool Window::loadQML(const QString& url, bool resizeToRoot)
         delete component;
         return false;
     }
+    if (m_Context)
+        publishSharedContextObjects();
     QObject* object = component->create(m_Context ? m_Context.data() : nullptr);
     if (!object) {
         // A document that cannot be built is a failed load, not an empty window.
@@ -160,6 +162,25 @@ bool Window::loadQML(const QString& url, bool resizeToRoot)
     resize(size);
     setMinMaxSizes();
     return true;
+}
+
+const QStringList& Window::sharedContextObjectNames()
+{
+    static const QStringList names
+        = { QStringLiteral("menuHandler"), QStringLiteral("menuBarHandler"), QStringLiteral("activeSelectionHandler"),
+              QStringLiteral("commsDragDropHandler"), QStringLiteral("badgeHandler") };
+    return names;
+}
+
+// Before each document: by then the window is whole, so a name it has already (published, or a
+// property of its own such as the team telephony window's menuHandler, which a context property
+// would hide) is seen and kept.
+void Window::publishSharedContextObjects()
+{
+    for (const QString& name : sharedContextObjectNames()) {
+        if (!m_Context->contextProperty(name).isValid())
+            m_Context->setContextProperty(name, nullptr);
+    }
 }
 
 void Window::setContextProperty(const QString& name, QObject* value)

@@ -60,6 +60,10 @@ public:
 
     // A context property of this window's document only; nothing once the context is gone.
     void setContextProperty(const QString& name, QObject* value);
+    // The context objects that documents shown in more than one kind of window read. Every
+    // window publishes each as null, and the window that has one replaces it, so a document
+    // finds every name it reads and tells an absent object by null.
+    static const QStringList& sharedContextObjectNames();
     // A window-local image provider; removed from the engine when the window goes.
     void addImageProvider(const QString& id, QQmlImageProviderBase* provider);
     // Stores the handler; null creates one owned by the window. Returns the handler in use.
@@ -105,6 +109,8 @@ public:
     Q_INVOKABLE QSize boundSizeToLimit(QSize original, QSize limit);
     Q_INVOKABLE QString elideToFitWithOtherText(const QString& textToElide, const QFont& font, int elideMode,
         const QString& otherText, const QFont& otherFont, int totalWidth);
+    // Hides the window's hover card of a contact; a window without one has nothing to hide.
+    Q_INVOKABLE virtual void hideContactMouseOver() { }
 
     // The stay-on-top switch of one native window; true when it was applied.
     static bool setWindowTopMost(WId hwnd, bool onTop);
@@ -156,6 +162,7 @@ protected:
     virtual QSize maximumWindowSize();
 
 private:
+    void publishSharedContextObjects();
     void registerApplicationShortcuts();
     void connectSignals();
 

@@ -92,7 +92,7 @@ Rectangle {
                 text: modelData
                 elide: Text.ElideRight
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newKeloStyle.fontSizeSmall
                 font.bold: /^group[0-9]_/.test(modelData)
                 color: newKeloStyle.getColor("PrimaryContentText")
             }
@@ -126,7 +126,7 @@ Rectangle {
                     anchors.margins: 2
                     clip: true
                     selectByMouse: true
-                    font.pixelSize: 11
+                    font.pixelSize: newKeloStyle.fontSizeSmall
                     color: newKeloStyle.getColor("PrimaryContentText")
                     text: styleRoot.displayedValue(row.colorValue)
                     onActiveFocusChanged: if (activeFocus) colorList.currentIndex = index
@@ -173,7 +173,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: "Font name"
             font.bold: true
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             color: newKeloStyle.getColor("PrimaryContentText")
         }
 
@@ -191,7 +191,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 2
                 clip: true
-                font.pixelSize: 11
+                font.pixelSize: newKeloStyle.fontSizeSmall
                 color: newKeloStyle.getColor("PrimaryContentText")
                 text: newKeloStyle.fontFamily
                 Keys.onPressed: {

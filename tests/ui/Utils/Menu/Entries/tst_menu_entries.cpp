@@ -14,8 +14,8 @@ namespace {
 
 // The entries whose text comes from where they are shown: the meeting's title, the name of the
 // participant whose share ends, the executive a call came from.
-const QSet<int> Textless = { ActionId::EShowLMCommsWindow, ActionId::EStopParticipantShare,
-    ActionId::ETransferToExecutive };
+const QSet<int> Textless
+    = { ActionId::EShowLMCommsWindow, ActionId::EStopParticipantShare, ActionId::ETransferToExecutive };
 
 } // namespace
 

@@ -12,8 +12,8 @@
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/qobject_language_change.h"
-#include "application.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/components/main_window.h"
 #include "qor/core/backtrace.h"
@@ -136,7 +136,7 @@ QML::MainWindow* MenuActionStore::getMainWindow() const
 {
     if (auto* window = qobject_cast<QML::MainWindow*>(parent()))
         return window;
-    Application* application = Application::current();
+    Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     ASSERT_RETURN_VALUE(application, nullptr);
     QML::MainWindow* mainWindow = application->getMainWindow();
     if (!mainWindow)
@@ -215,7 +215,7 @@ MenuHandler* MenuActionStore::getMenuHandler() const
 MenuBarLayout MenuActionStore::contextLayout(unsigned windowContext, MenuBar::Context::Value context) const
 {
     MenuBarLayout layout(MenuBar::WindowContext::Value(int(windowContext)), context);
-    const Application* application = Application::current();
+    const Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     MenuBarLayoutFilter::filter(application ? application->getConfig() : nullptr, layout);
     return layout;
 }

@@ -28,9 +28,9 @@
 #include "Utils/Menu/Model/menu_item_adapter.h"
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
-#include "application.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/contacts/icontact.h"
@@ -73,22 +73,13 @@ void populateCallSettings(QML::MainWindow* mainWindow, CommunicationSessionUiDat
 {
     CallSettingsToolbarHelper* callSettings = nullptr;
     if (Zelcor::Setting::Settings::isLiveMeetingVariant()) {
-        if (!commsUiData) {
-            LOG_ERROR << "commsUiData failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(commsUiData, "commsUiData failed. break with failed assertion");
         callSettings = commsUiData->getCallSettingsToolbarHelper();
     } else {
-        if (!mainWindow) {
-            LOG_ERROR << "mainWindow failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(mainWindow, "mainWindow failed. break with failed assertion");
         callSettings = mainWindow->getCallSettingsToolbarHelper();
     }
-    if (!callSettings) {
-        LOG_ERROR << "callSettings failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(callSettings, "callSettings failed. break with failed assertion");
     callSettings->populateMenu(menu);
 }
 
@@ -199,10 +190,7 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
 
 void MenuActionStore::populateCallPullAndPark(Menu::MenuModel* menu)
 {
-    if (!m_MenuActionProvider) {
-        LOG_ERROR << "m_MenuActionProvider failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_MenuActionProvider, "m_MenuActionProvider failed. break with failed assertion");
     QMenu* qMenu = createMenuOwnedBy(menu);
     auto* subQMenu = new QMenu(qMenu);
     m_MenuActionProvider->getCallPullAndParkMenuItems(qMenu, subQMenu);
@@ -232,10 +220,7 @@ void MenuActionStore::populateCallPullAndPark(Menu::MenuModel* menu)
 
 void MenuActionStore::populateContactListStyle(Menu::MenuModel* menu)
 {
-    if (!m_MenuActionProvider) {
-        LOG_ERROR << "m_MenuActionProvider failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_MenuActionProvider, "m_MenuActionProvider failed. break with failed assertion");
     QMenu* qMenu = createMenuOwnedBy(menu);
     m_MenuActionProvider->getSortContactsMenuItems(qMenu, nullptr);
     new Menu::MenuItemAdapter(menu, qMenu);
@@ -247,15 +232,9 @@ void MenuActionStore::populateVoiceMailActions(Menu::MenuModel* menu, const Menu
     auto* handler = new MenuBarHandler(layout, nullptr, nullptr, menu);
     handler->createActions(menu);
     Providers::Factory* factory = getProvidersFactory();
-    if (!factory) {
-        LOG_ERROR << "factory failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(factory, "factory failed. break with failed assertion");
     CommunicationsWindowManager* commsWinMgr = factory->getCommunicationsWindowManager();
-    if (!commsWinMgr) {
-        LOG_ERROR << "commsWinMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(commsWinMgr, "commsWinMgr failed. break with failed assertion");
     // The call-back entries act on the voicemail contact, and on the new one when the number
     // becomes known after the menu was built.
     ContactActionsHandler* contactActions = ContactActionsHandler::create(
@@ -266,11 +245,9 @@ void MenuActionStore::populateVoiceMailActions(Menu::MenuModel* menu, const Menu
 
 void MenuActionStore::populateTransferOrConference(Menu::MenuModel* menu, bool transfer)
 {
-    if (!m_ProvidersFactory || !m_SessionMgr || m_SessionMgr->contactsManager().isNull()) {
-        LOG_ERROR << "m_ProvidersFactory && m_SessionMgr && !m_SessionMgr->contactsManager().isNull() failed. break "
-                     "with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_ProvidersFactory && m_SessionMgr && !m_SessionMgr->contactsManager().isNull(),
+        "m_ProvidersFactory && m_SessionMgr && !m_SessionMgr->contactsManager().isNull() failed. break "
+        "with failed assertion");
     const Zelcor::Contacts::IContact* own = m_SessionMgr->contactsManager()->getContact(0).data();
     new TransferConferenceHandler(menu, transfer, own ? own->jid() : QString(),
         m_ProvidersFactory->getCommunicationsWindowManager(), m_SessionMgr->commsSessionController(), m_Session, menu);
@@ -278,26 +255,18 @@ void MenuActionStore::populateTransferOrConference(Menu::MenuModel* menu, bool t
 
 void MenuActionStore::populateCurrentCommunications(Menu::MenuModel* menu)
 {
-    if (!m_ProvidersFactory || !m_SessionMgr) {
-        LOG_ERROR << "m_ProvidersFactory && m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(
+        m_ProvidersFactory && m_SessionMgr, "m_ProvidersFactory && m_SessionMgr failed. break with failed assertion");
     new CurrentCommunicationsHandler(
         menu, this, m_ProvidersFactory->getCommunicationsWindowManager(), m_SessionMgr->commsSessionController(), menu);
 }
 
 void MenuActionStore::populateCallSecurity(Menu::MenuModel* menu)
 {
-    if (!m_SessionMgr) {
-        LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_SessionMgr, "m_SessionMgr failed. break with failed assertion");
     Zelcor::Controllers::SecurityClassificationController* securityClassCtrl
         = m_SessionMgr->securityClassificationController();
-    if (!securityClassCtrl) {
-        LOG_ERROR << "securityClassCtrl failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(securityClassCtrl, "securityClassCtrl failed. break with failed assertion");
     new CallSecurityHandler(menu, securityClassCtrl->getCallClassificationsModel(), menu);
     CommunicationSessionUiData* uiData = getCommsUiData();
     CHECKED_CONNECT(
@@ -307,10 +276,8 @@ void MenuActionStore::populateCallSecurity(Menu::MenuModel* menu)
 void MenuActionStore::populateExecutives(Menu::MenuModel* menu, bool transfer)
 {
     const Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts> contacts = getContactsManager();
-    if (contacts.isNull()) {
-        LOG_ERROR << (transfer ? "!contactsMgr.isNull()" : "!getContactsManager().isNull()") << " failed";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(
+        !contacts.isNull(), (transfer ? "!contactsMgr.isNull()" : "!getContactsManager().isNull()") << " failed");
     QAbstractItemModel* executives = contacts->getModel(Zelcor::Contacts::Contacts::ExecutivesModel);
     if (transfer) {
         new ExecutiveTransferHandler(this, executives, contacts, m_Session, menu, menu);
@@ -327,13 +294,10 @@ void MenuActionStore::populateSubMenu(Menu::MenuModel* menu, const MenuBarLayout
 {
     switch (layoutItem.getId()) {
     case MenuId::EDefaultCallType: {
-        const Application* application = Application::current();
+        const Utils::ApplicationServices* application = Utils::ApplicationServices::current();
         Providers::DefaultCallActionProvider* provider
             = application ? application->getDefaultCallActionProvider() : nullptr;
-        if (!provider) {
-            LOG_ERROR << "provider failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(provider, "provider failed. break with failed assertion");
         QMenu* qMenu = provider->getMenu();
         if (!qMenu)
             return;
@@ -344,15 +308,10 @@ void MenuActionStore::populateSubMenu(Menu::MenuModel* menu, const MenuBarLayout
         return;
     }
     case MenuId::EAvailability: {
-        if (!m_ProvidersFactory) {
-            LOG_ERROR << "m_ProvidersFactory failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(m_ProvidersFactory, "m_ProvidersFactory failed. break with failed assertion");
         PresenceHelper* helper = m_ProvidersFactory->getPresenceHelper();
-        if (!helper || !helper->getAvailabilityMenuItem()) {
-            LOG_ERROR << "helper failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(
+            helper && helper->getAvailabilityMenuItem(), "helper failed. break with failed assertion");
         CHECKED_CONNECT(helper, &PresenceHelper::connectItem, this, &MenuActionStore::connectSessionStateWatcher,
             Qt::UniqueConnection);
         menu->addMenuItem(helper->getAvailabilityMenuItem(), -1);
@@ -400,10 +359,7 @@ void MenuActionStore::createContextHandler(
         new CommsActionsHandler(this, contextLayout, m_Session, m_ActionsProvider, this);
         break;
     case Context::ECommsContactActions:
-        if (!m_SessionMgr) {
-            LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(m_SessionMgr, "m_SessionMgr failed. break with failed assertion");
         voteCommsContactEntries(menu, contextLayout);
         break;
     case Context::ESelectedContactsActions: {
@@ -419,10 +375,7 @@ void MenuActionStore::createContextHandler(
         ContactActionsHandler::create(this, contextLayout, this);
         break;
     case Context::EIncomingCall:
-        if (!m_SessionMgr) {
-            LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(m_SessionMgr, "m_SessionMgr failed. break with failed assertion");
         new IncomingCallHandler(
             this, contextLayout, m_SessionMgr->callController(), m_SessionMgr->qviCallController(), this);
         break;

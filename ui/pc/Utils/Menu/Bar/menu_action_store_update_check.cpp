@@ -32,14 +32,9 @@ bool userMayUpdate()
 
 void MenuActionStore::connectCheckForUpdates(Menu::MenuItem* menuItem)
 {
-    if (!m_SessionMgr) {
-        LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-        return;
-    }
-    if (!m_SessionMgr->getVersionUpdateHandler()) {
-        LOG_ERROR << "m_SessionMgr->getVersionUpdateHandler() failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(m_SessionMgr, "m_SessionMgr failed. break with failed assertion");
+    ASSERT_RETURN_LOGGING(m_SessionMgr->getVersionUpdateHandler(),
+        "m_SessionMgr->getVersionUpdateHandler() failed. break with failed assertion");
     setUserMayUpdate(userMayUpdate());
     AggregationEnabler* aggregator = getAggregator(menuItem);
     aggregator->setVisibleBySender(

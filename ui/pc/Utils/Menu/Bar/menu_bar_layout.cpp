@@ -241,11 +241,9 @@ void MenuBarLayout::createActionContext(MenuBar::Context::Value context)
 
 MenuBarLayoutItem MenuBarLayout::createSubItems(const MenuBarLayoutItem& parent, MenuBar::Context::Value context) const
 {
-    if (parent.getType() != ItemType::EMenu) {
-        LOG_ERROR
-            << "parent.getType() == MenuBar::ItemType::EMenu failed. Returning from failed assertion with return value";
-        return parent;
-    }
+    ASSERT_RETURN_LOGGING(parent.getType() == ItemType::EMenu,
+        "parent.getType() == MenuBar::ItemType::EMenu failed. Returning from failed assertion with return value",
+        parent);
     auto provider = [this](MenuActionId id, Keys::Shortcut shortcut = Keys::sNone) {
         return item(ItemType::EProviderAction, int(id), shortcut);
     };

@@ -10,9 +10,9 @@
 #include "Utils/Menu/Model/menu_item.h"
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/property_notifier_11.h"
 #include "Utils/qobject_language_change.h"
-#include "application.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/communication_session.h"
@@ -46,7 +46,7 @@ CommsParticipantsHandler::CommsParticipantsHandler(Menu::MenuModel* menu, QAbstr
     , m_Session(session)
 {
     ASSERT_RETURN(m_Layout.getSubItems().count() == 1);
-    Application* application = Application::current();
+    Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     MenuBarLayoutFilter::filter(application ? application->getConfig() : nullptr, m_Layout);
     if (!m_Session)
         LOG_ERROR << "m_Session failed";
@@ -131,10 +131,8 @@ bool CommsParticipantsHandler::moveItemWithId(int id, int toIndex)
         Menu::MenuItem* entry = entryAt(position);
         if (!entry || entry->property("participantId").toInt() != id)
             continue;
-        if (toIndex < 0 || toIndex >= m_Stores.size()) {
-            LOG_ERROR << "toIndex >= 0 && toIndex < m_Stores.size() failed. break with failed assertion";
-            return true;
-        }
+        ASSERT_RETURN_LOGGING(toIndex >= 0 && toIndex < m_Stores.size(),
+            "toIndex >= 0 && toIndex < m_Stores.size() failed. break with failed assertion", true);
         if (toIndex != position) {
             LOG_INFO << "move from: " << position << " to: " << toIndex;
             m_Stores.move(position, toIndex);
@@ -238,10 +236,7 @@ void CommsParticipantsHandler::removeSlot(int position)
 void CommsParticipantsHandler::onStoreDestroyed(QObject* storeObject)
 {
     QObject* gone = storeObject ? storeObject : sender();
-    if (!gone) {
-        LOG_ERROR << "store failed";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(gone, "store failed");
     // A store ends with its participant before the row goes: its slot stays empty until then,
     // and its entry leaves the menu at once. The store is only a QObject by now, so it is found
     // by address and never cast back.

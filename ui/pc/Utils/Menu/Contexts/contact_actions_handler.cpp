@@ -299,10 +299,8 @@ void ContactActionsHandler::voteMenuBarAction(int id)
         connected = m_SelectedContacts.size() >= 2 && hasOnlyListContacts() && hasOnlyContactSources();
         break;
     case ActionIds::EAddContact: {
-        if (m_ContactsManager.isNull()) {
-            LOG_ERROR << "m_ContactsManager.Ptr() failed. continue with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(
+            !m_ContactsManager.isNull(), "m_ContactsManager.Ptr() failed. continue with failed assertion");
         menuItem = m_ActionStore->menuItem(id);
         const auto* contact
             = m_SelectedContacts.size() == 1 ? qobject_cast<const IContact*>(m_SelectedContacts.first()) : nullptr;

@@ -88,10 +88,7 @@ void TransferConferenceHandler::connectToSession(CommunicationSession* session)
 void TransferConferenceHandler::onSessionCreated(CommunicationSession* sess)
 {
     LOG_INFO << "session: " << static_cast<const void*>(sess);
-    if (sess == m_Session) {
-        LOG_ERROR << "sess != m_Session failed. Returning from failed assertion";
-        return;
-    }
+    ASSERT_RETURN(sess != m_Session);
     if (sess && !m_MenuItems.contains(sess))
         connectToSession(sess);
     createMenuItem(sess);
@@ -154,10 +151,7 @@ bool TransferConferenceHandler::areSessionsBeingMergedAsConference(const Communi
 
 void TransferConferenceHandler::checkMenuItemVisibility(CommunicationSession* sess)
 {
-    if (!m_Session || !sess) {
-        LOG_ERROR << "m_Session && sess failed. Returning from failed assertion";
-        return;
-    }
+    ASSERT_RETURN(m_Session && sess);
     bool allowed = false;
     if (m_IsTransfer)
         allowed = m_Session->canTransferWith(sess) && !m_AddingToConference;

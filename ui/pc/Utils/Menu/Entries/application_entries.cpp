@@ -24,8 +24,8 @@ void wireQuit(const Wiring& w)
     if (Zelcor::Setting::Settings::isLiveMeetingVariant() && w.store.getCommsUiData()) {
         // The meeting's window asks first while a call or share goes on.
         CommunicationSessionUiData* uiData = w.store.getCommsUiData();
-        CHECKED_CONNECT(w.item, &Menu::MenuItem::triggered, uiData, &Utils::CommunicationSessionUiData::quit,
-            Qt::QueuedConnection);
+        CHECKED_CONNECT(
+            w.item, &Menu::MenuItem::triggered, uiData, &Utils::CommunicationSessionUiData::quit, Qt::QueuedConnection);
     } else {
         w.store.connectMenuItem(w.item, Providers::MenuActionId::ActionQuit, Qt::QueuedConnection);
     }
@@ -90,16 +90,20 @@ const std::vector<MenuEntry>& applicationEntries()
             TextArgument::None, nullptr, wireSignIn, nullptr, NoMacText, { QAction::ApplicationSpecificRole, false } },
         { ActionId::ECancelSignIn,
             QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Cancel Sign In", "In File/ and application_name/ menus"),
-            TextArgument::None, nullptr, wireCancelSignIn, nullptr, NoMacText, { QAction::ApplicationSpecificRole, false } },
+            TextArgument::None, nullptr, wireCancelSignIn, nullptr, NoMacText,
+            { QAction::ApplicationSpecificRole, false } },
         { ActionId::EEditServerAddress,
-            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "E&dit Server Address", "In File/ and application_name/ menus"),
+            QT_TRANSLATE_NOOP3(
+                "Utils::MenuActionStore", "E&dit Server Address", "In File/ and application_name/ menus"),
             TextArgument::None, nullptr, nullptr, "the sign-in document opens the server address field on the trigger",
             NoMacText, { QAction::ApplicationSpecificRole, false } },
         { ActionId::EEmoji, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Emoji && Symbols", "In Edit/ menu"),
             TextArgument::None, nullptr, wireEmoji, nullptr },
         { ActionId::ECheckForUpdates,
-            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Check for Updates...", "In Help/ and application_name/ menus"),
-            TextArgument::None, nullptr, wireCheckForUpdates, nullptr, NoMacText, { QAction::ApplicationSpecificRole, false } },
+            QT_TRANSLATE_NOOP3(
+                "Utils::MenuActionStore", "Check for Updates...", "In Help/ and application_name/ menus"),
+            TextArgument::None, nullptr, wireCheckForUpdates, nullptr, NoMacText,
+            { QAction::ApplicationSpecificRole, false } },
     };
     return entries;
 }

@@ -43,15 +43,9 @@ void wireMute(const Wiring& w)
     Menu::MenuItem* menuItem = w.item;
     menuItem->setCheckable(true);
     Zelcor::Sessions::SessionManagerBase* sessionMgr = w.store.getSessionManager();
-    if (!sessionMgr) {
-        LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(sessionMgr, "m_SessionMgr failed. break with failed assertion");
     Zelcor::MediaEngine::CallControllerBase* ctrl = sessionMgr->callController();
-    if (!ctrl) {
-        LOG_ERROR << "ctrl failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(ctrl, "ctrl failed. break with failed assertion");
     auto* activeCallNotifier = new PropertyNotifier(ctrl, "inCallCallObject", QMetaType::QObjectStar, menuItem);
     MenuActionStore::voteEnabled(menuItem, activeCallNotifier);
     // Follows the microphone of whichever call is in progress.
@@ -79,10 +73,7 @@ void wireVolume(const Wiring& w)
 void wireInCallDialpad(const Wiring& w)
 {
     CommunicationSessionUiData* commsUiData = w.store.getCommsUiData();
-    if (!commsUiData) {
-        LOG_ERROR << "commsUiData failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(commsUiData, "commsUiData failed. break with failed assertion");
     MenuActionStore::voteEnabled(
         w.item, new PropertyNotifier(w.store.getSession(), "call", QMetaType::QObjectStar, w.item));
     auto* setter = new Zelcor::Utils::PropertySetter(commsUiData, "dialpadVisible", QVariant(true));
@@ -94,15 +85,10 @@ void wireTransferToExecutive(const Wiring& w)
     Menu::MenuItem* menuItem = w.item;
     Zelcor::Controllers::CommunicationSession* storeSession = w.store.getSession();
     Zelcor::Sessions::SessionManagerBase* sessionMgr = w.store.getSessionManager();
-    if (!(storeSession && sessionMgr)) {
-        LOG_ERROR << "m_Session && m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(
+        (storeSession && sessionMgr), "m_Session && m_SessionMgr failed. break with failed assertion");
     Zelcor::Controllers::CommsSessionController* commsSessCtrl = sessionMgr->commsSessionController();
-    if (!commsSessCtrl) {
-        LOG_ERROR << "commsSessCtrl failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(commsSessCtrl, "commsSessCtrl failed. break with failed assertion");
     QPointer<Zelcor::Controllers::CommunicationSession> session = storeSession;
     QPointer<Zelcor::Controllers::CommsSessionController> controller = commsSessCtrl;
     auto* pushFunctor = new Functor(
@@ -144,8 +130,9 @@ const std::vector<MenuEntry>& callEntries()
             TextArgument::None, audioCallsEnabled, wireVolume, nullptr },
         { ActionId::EVolumeDown, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Volume &Down", "In Calls/ menu"),
             TextArgument::None, audioCallsEnabled, wireVolume, nullptr },
-        { ActionId::EConnectAudioCall, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Connect Audio", "In Meeting/ menu"),
-            TextArgument::None, nullptr, nullptr, ActionsEnablerCompletes },
+        { ActionId::EConnectAudioCall,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Connect Audio", "In Meeting/ menu"), TextArgument::None,
+            nullptr, nullptr, ActionsEnablerCompletes },
         { ActionId::EDisconnectAudioCall,
             QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Disconnect Audio", "In Meeting/ menu"), TextArgument::None,
             nullptr, nullptr, ActionsEnablerCompletes },
@@ -159,8 +146,9 @@ const std::vector<MenuEntry>& callEntries()
             TextArgument::None, nullptr, nullptr, ActionsEnablerCompletes },
         { ActionId::EAcceptIncomingQviCall, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Accept", "In Calls/ menu"),
             TextArgument::None, nullptr, nullptr, IncomingCallHandlerCompletes },
-        { ActionId::EAnswerIncomingCallWithAudio, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Answer", "In Calls/ menu"),
-            TextArgument::None, nullptr, nullptr, IncomingCallHandlerCompletes },
+        { ActionId::EAnswerIncomingCallWithAudio,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Answer", "In Calls/ menu"), TextArgument::None, nullptr,
+            nullptr, IncomingCallHandlerCompletes },
         { ActionId::EAnswerIncomingCallWithVideo,
             QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Answer with Video", "In Calls/ menu"), TextArgument::None,
             nullptr, nullptr, IncomingCallHandlerCompletes },

@@ -70,10 +70,7 @@ void wireHideCommsWindow(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
     CommunicationSessionUiData* uiData = w.store.getCommsUiData();
-    if (!uiData) {
-        LOG_ERROR << "uiData failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(uiData, "uiData failed. break with failed assertion");
     CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, uiData, &CommunicationSessionUiData::hideWindow);
 }
 
@@ -81,14 +78,12 @@ void wireShowAllChatHistory(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
     CommunicationSessionUiData* uiData = w.store.getCommsUiData();
-    if (!uiData) {
-        LOG_ERROR << "uiData failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(uiData, "uiData failed. break with failed assertion");
     // Only while the chat is active and its messages are there.
     MenuActionStore::voteEnabled(
         menuItem, new PropertyNotifier(w.store.getSession(), "chatActive", QMetaType::Bool, menuItem));
-    MenuActionStore::voteEnabled(menuItem, new PropertyNotifier(uiData, "messageModel", QMetaType::QObjectStar, menuItem));
+    MenuActionStore::voteEnabled(
+        menuItem, new PropertyNotifier(uiData, "messageModel", QMetaType::QObjectStar, menuItem));
     QPointer<CommunicationSessionUiData> data = uiData;
     auto* functor = new Functor(
         [data]() {
@@ -104,10 +99,7 @@ void wireParticipantsPane(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
     CommunicationSessionUiData* uiData = w.store.getCommsUiData();
-    if (!uiData) {
-        LOG_ERROR << "uiData failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(uiData, "uiData failed. break with failed assertion");
     QPointer<CommunicationSessionUiData> data = uiData;
     auto* functor = new Functor(
         [data]() {
@@ -166,15 +158,9 @@ void wireSendFile(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
     Zelcor::Actions::Provider* provider = w.store.getActionsProvider();
-    if (!provider) {
-        LOG_ERROR << "provider failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(provider, "provider failed. break with failed assertion");
     Zelcor::Actions::Action* action = provider->getActionById(SendFileAction);
-    if (!action) {
-        LOG_ERROR << "action failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(action, "action failed. break with failed assertion");
     AggregationEnabler* aggregator = MenuActionStore::getAggregator(menuItem);
     aggregator->setEnabledBySender(action->isEnabled(), action);
     CHECKED_CONNECT(action, &Zelcor::Actions::Action::enabled, aggregator, &AggregationEnabler::setEnabled);
@@ -193,7 +179,8 @@ const std::vector<MenuEntry>& communicationEntries()
         { ActionId::EShowCommsWindow,
             QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Show &Window", "In ../any_communication/ menu"),
             TextArgument::None, communicationsEnabled, wireShowCommsWindow, nullptr },
-        { ActionId::EOpenCommsTab, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Open &Tab", "In ../any_communication/ menu"),
+        { ActionId::EOpenCommsTab,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Open &Tab", "In ../any_communication/ menu"),
             TextArgument::None, communicationsEnabled, wireShowCommsWindow, nullptr },
         { ActionId::EHideCommsWindow,
             QT_TRANSLATE_NOOP3(
@@ -205,8 +192,9 @@ const std::vector<MenuEntry>& communicationEntries()
             TextArgument::None,
             [](const MenuBarLayoutFilter& filter, ActionId::Value) { return filter.flag(Ids::ChatEnabled); },
             wireShowAllChatHistory, nullptr },
-        { ActionId::EEnterFullScreen, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Enter Full Screen", "In View/ menu"),
-            TextArgument::None, nullptr, nullptr, FullScreenCompletes },
+        { ActionId::EEnterFullScreen,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Enter Full Screen", "In View/ menu"), TextArgument::None,
+            nullptr, nullptr, FullScreenCompletes },
         { ActionId::EExitFullScreen, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Exit Full Screen", "In View/ menu"),
             TextArgument::None, nullptr, nullptr, FullScreenCompletes },
         { ActionId::EViewParticipants,
@@ -237,7 +225,8 @@ const std::vector<MenuEntry>& communicationEntries()
             QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Add to Contacts", "In ../Contact/ and ../Profile/ menus"),
             TextArgument::None, nullptr, wireAddContact, nullptr },
         { ActionId::ESendFile,
-            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Send &File", "In Communication/ and ../any_communication/ menus"),
+            QT_TRANSLATE_NOOP3(
+                "Utils::MenuActionStore", "Send &File", "In Communication/ and ../any_communication/ menus"),
             TextArgument::None,
             [](const MenuBarLayoutFilter& filter, ActionId::Value) {
                 return filter.flag(Ids::FileTransferEnabled) || filter.flag(Ids::RoomFileTransferEnabled);

@@ -20,14 +20,11 @@ const std::vector<MenuEntry>& editEntries()
 {
     static const std::vector<MenuEntry> entries = {
         { ActionId::ECut, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Cut", "In Edit/ menu"), TextArgument::None,
-            nullptr, wireTextFieldAction, nullptr, NoMacText,
-            { QAction::TextHeuristicRole, false } },
+            nullptr, wireTextFieldAction, nullptr, NoMacText, { QAction::TextHeuristicRole, false } },
         { ActionId::ECopy, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "C&opy", "In Edit/ menu"), TextArgument::None,
-            nullptr, wireTextFieldAction, nullptr, NoMacText,
-            { QAction::TextHeuristicRole, false } },
-        { ActionId::EPaste, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Paste", "In Edit/ menu"),
-            TextArgument::None, nullptr, wireTextFieldAction, nullptr, NoMacText,
-            { QAction::TextHeuristicRole, false } },
+            nullptr, wireTextFieldAction, nullptr, NoMacText, { QAction::TextHeuristicRole, false } },
+        { ActionId::EPaste, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Paste", "In Edit/ menu"), TextArgument::None,
+            nullptr, wireTextFieldAction, nullptr, NoMacText, { QAction::TextHeuristicRole, false } },
         { ActionId::ESelectAll, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Select All", "In Edit/ menu"),
             TextArgument::None, nullptr, wireTextFieldAction, nullptr, NoMacText,
             { QAction::TextHeuristicRole, false } },

@@ -101,19 +101,13 @@ template <void (MenuHandler::*request)()> void wireMenuHandlerRequest(const Wiri
 template <void (Zelcor::Models::Timeline::*clear)()> void wireMarkHistory(const Wiring& w)
 {
     MainWindow* mainWindow = w.store.getMainWindow();
-    if (!mainWindow) {
-        LOG_ERROR << "mainWindow failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(mainWindow, "mainWindow failed. break with failed assertion");
     CHECKED_CONNECT(w.item, &Menu::MenuItem::triggered, mainWindow->getTimeline(), clear);
 }
 
 template <void (MenuHandler::*request)()> void wireNewItem(const Wiring& w)
 {
-    if (!w.store.getMenuHandler()) {
-        LOG_ERROR << "m_MenuHandler failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(w.store.getMenuHandler(), "m_MenuHandler failed. break with failed assertion");
     CHECKED_CONNECT(w.item, &Menu::MenuItem::triggered, w.store.getMenuHandler(), request);
     // A new contact goes into the roster on the chat server.
     if (w.id == ActionId::ENewContact)
@@ -128,10 +122,7 @@ void wireOwnProfile(const Wiring& w)
 void wireOpenMyRoom(const Wiring& w)
 {
     Zelcor::Sessions::SessionManagerBase* sessionMgr = w.store.getSessionManager();
-    if (!sessionMgr) {
-        LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(sessionMgr, "m_SessionMgr failed. break with failed assertion");
     if (!sessionMgr->myroomController())
         return;
     QPointer<Zelcor::Sessions::SessionManagerBase> session = sessionMgr;
@@ -144,15 +135,9 @@ void wireOpenMyRoom(const Wiring& w)
 void wireTeamTelephony(const Wiring& w)
 {
     Zelcor::Sessions::SessionManagerBase* sessionMgr = w.store.getSessionManager();
-    if (!sessionMgr) {
-        LOG_ERROR << "m_SessionMgr failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(sessionMgr, "m_SessionMgr failed. break with failed assertion");
     Zelcor::Sessions::Sip::Utils::BlfHolder* blf = sessionMgr->getBlf();
-    if (!blf) {
-        LOG_ERROR << "blf failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(blf, "blf failed. break with failed assertion");
     AggregationEnabler* aggregator = MenuActionStore::getAggregator(w.item);
     if (const Zelcor::Contacts::BlfController* controller = blf->blfController())
         aggregator->setEnabledBySender(controller->isControllerReady(), blf);
@@ -167,8 +152,9 @@ const std::vector<MenuEntry>& mainWindowEntries()
 {
     using Timeline = Zelcor::Models::Timeline;
     static const std::vector<MenuEntry> entries = {
-        { ActionId::EDeleteContacts, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Delete Contacts", "In ../Profile/ menu"),
-            TextArgument::None, nullptr, wireDeleteContacts, nullptr },
+        { ActionId::EDeleteContacts,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Delete Contacts", "In ../Profile/ menu"), TextArgument::None,
+            nullptr, wireDeleteContacts, nullptr },
         { ActionId::EShowMainWindow, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Main &Window", "In Window/ menu"),
             TextArgument::None, nullptr, wireShowMainWindow, nullptr },
         { ActionId::EChangeProfilePhoto,
@@ -182,7 +168,8 @@ const std::vector<MenuEntry>& mainWindowEntries()
         { ActionId::EOpenContacts, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Contacts", "In Window/ menu"),
             TextArgument::None, nullptr, wireShowView<&MainWindow::showContactList>, nullptr },
         { ActionId::EOpenEnterpriseDirectory,
-            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Enterprise Directory", "In Window/ menu"), TextArgument::None,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Enterprise Directory", "In Window/ menu"),
+            TextArgument::None,
             [](const MenuBarLayoutFilter& filter, ActionId::Value) { return filter.flag(Ids::DirectoryEnabled); },
             wireShowView<&MainWindow::showEnterpriseDirectory>, nullptr },
         { ActionId::EMarkAllHistoryAsViewed,
@@ -218,10 +205,12 @@ const std::vector<MenuEntry>& mainWindowEntries()
             TextArgument::None, nullptr, wireMarkHistory<&Timeline::clearMissedCalls>, nullptr },
         { ActionId::EShowChats, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Show Chats", "In ../Chat History/ menu"),
             TextArgument::None, nullptr, wireShowView<&MainWindow::showChatHistory>, nullptr },
-        { ActionId::EMarkChatAsViewed, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Mark as Read", "In ../Chats/ menu"),
-            TextArgument::None, nullptr, wireMarkHistory<&Timeline::clearMissedChatItems>, nullptr },
+        { ActionId::EMarkChatAsViewed,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Mark as Read", "In ../Chats/ menu"), TextArgument::None,
+            nullptr, wireMarkHistory<&Timeline::clearMissedChatItems>, nullptr },
         { ActionId::EShowVoiceMails,
-            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Show Voicemail", "In ../Voicemail/ menu"), TextArgument::None,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Show Voicemail", "In ../Voicemail/ menu"),
+            TextArgument::None,
             [](const MenuBarLayoutFilter& filter, ActionId::Value) { return filter.flag(Ids::VisualVoicemailEnabled); },
             wireShowHistory<VoiceMailsFilter>, nullptr },
         { ActionId::EMarkVoiceMailAsViewed,
@@ -237,8 +226,9 @@ const std::vector<MenuEntry>& mainWindowEntries()
             TextArgument::None, nullptr, wireNewItem<&MenuHandler::newContactTriggered>, nullptr },
         { ActionId::ENewGroup, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "New G&roup", "In Contacts/ menu"),
             TextArgument::None, nullptr, wireNewItem<&MenuHandler::addGroupTriggered>, nullptr },
-        { ActionId::ESearchContacts, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Search Contacts", "In Contacts/ menu"),
-            TextArgument::None, nullptr, wireShowView<&MainWindow::setSearchFieldFocused>, nullptr },
+        { ActionId::ESearchContacts,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "&Search Contacts", "In Contacts/ menu"), TextArgument::None,
+            nullptr, wireShowView<&MainWindow::setSearchFieldFocused>, nullptr },
         { ActionId::EOwnProfile, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "My Profile", "In Window/ menu"),
             TextArgument::None, nullptr, wireOwnProfile, nullptr },
     };

@@ -21,9 +21,9 @@ constexpr int IdCount = ActionId::EInvalid - ActionId::EQuit;
 
 const std::vector<const std::vector<MenuEntry>*>& families()
 {
-    static const std::vector<const std::vector<MenuEntry>*> all = { &applicationEntries(), &editEntries(),
-        &mainWindowEntries(), &callEntries(), &windowEntries(), &communicationEntries(), &shareEntries(),
-        &participantEntries() };
+    static const std::vector<const std::vector<MenuEntry>*> all
+        = { &applicationEntries(), &editEntries(), &mainWindowEntries(), &callEntries(), &windowEntries(),
+              &communicationEntries(), &shareEntries(), &participantEntries() };
     return all;
 }
 
@@ -66,8 +66,7 @@ int rowCount(MenuBar::ActionId::Value id)
 
 QString translatedText(const MenuEntry& entry)
 {
-    const Text& text
-        = entry.macText.source && Zelcor::Utils::SystemInfo::isMacOs() ? entry.macText : entry.text;
+    const Text& text = entry.macText.source && Zelcor::Utils::SystemInfo::isMacOs() ? entry.macText : entry.text;
     if (!text.source)
         return QString();
     const QString translated = QCoreApplication::translate(TextContext, text.source, text.comment);

@@ -35,8 +35,7 @@ struct Text
 };
 
 // What fills the %1 of a text.
-enum class TextArgument
-{
+enum class TextArgument {
     None,
     ApplicationName,
     OstrelMenuName,

@@ -11,8 +11,8 @@
 #include "Utils/Menu/Model/menu_item.h"
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/property_notifier_11.h"
-#include "application.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -82,15 +82,9 @@ template <void (ParticipantMenuActions::*slot)()> void wireConferenceWide(const 
 void wireCopyMyRoomAttendees(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
-    if (!w.store.getSession()) {
-        LOG_ERROR << "m_Session failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(w.store.getSession(), "m_Session failed. break with failed assertion");
     ParticipantMenuActions* participantMenuActions = w.store.getParticipantMenuActions();
-    if (!participantMenuActions) {
-        LOG_ERROR << "m_ParticipantMenuActions failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(participantMenuActions, "m_ParticipantMenuActions failed. break with failed assertion");
     CHECKED_CONNECT(
         menuItem, &Menu::MenuItem::triggered, participantMenuActions, &ParticipantMenuActions::copyAttendeesTriggered);
 }
@@ -99,14 +93,9 @@ void wireDismissAll(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
     Zelcor::Controllers::CommunicationSession* storeSession = w.store.getSession();
-    if (!storeSession) {
-        LOG_ERROR << "m_Session failed. break with failed assertion";
-        return;
-    }
-    if (!w.store.getParticipantMenuActions()) {
-        LOG_ERROR << "m_ParticipantMenuActions failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(storeSession, "m_Session failed. break with failed assertion");
+    ASSERT_RETURN_LOGGING(
+        w.store.getParticipantMenuActions(), "m_ParticipantMenuActions failed. break with failed assertion");
     auto* chat = new PropertyNotifier(storeSession, "chat", QMetaType::QObjectStar, menuItem);
     auto* chatId = new PropertyNotifier(chat, "chatId", QMetaType::QString);
     chatId->setParent(menuItem);
@@ -153,10 +142,7 @@ template <bool unmute> void wireParticipantMute(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
     Zelcor::Controllers::CommunicationSession* session = w.store.getSession();
-    if (!session) {
-        LOG_ERROR << "m_Session failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(session, "m_Session failed. break with failed assertion");
     AggregationEnabler* aggregator = MenuActionStore::getAggregator(menuItem);
     if (Zelcor::Setting::Settings::isUCaaSVariant() && !session->isMyRoomSession()) {
         aggregator->setVisibleBySender(false, &w.store);
@@ -230,7 +216,7 @@ template <void (ParticipantMenuActions::*slot)()> void wireParticipantModeration
         menuItem->setProperty(ParticipantMenuActions::WebcollabProperty, QVariant::fromValue(session->getWebCollab()));
     MenuActionStore::voteVisible(menuItem, ownAffiliation);
 
-    Application* application = Application::current();
+    Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     const Zelcor::Configuration::Config* clientConfig
         = application && application->getClient() ? application->getClient()->getConfig() : nullptr;
     if (clientConfig && !clientConfig->value(AbsentParticipantActions).toBool()) {

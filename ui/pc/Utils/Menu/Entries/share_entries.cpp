@@ -103,10 +103,7 @@ void stopShare(MenuActionStore& store)
     Zelcor::Controllers::CommunicationSession* session = store.getSession();
     ASSERT_RETURN(session);
     auto* handler = qobject_cast<ShareHandler*>(session->getShareHandler());
-    if (!handler) {
-        LOG_ERROR << "shareHandler failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(handler, "shareHandler failed. break with failed assertion");
     handler->stopShare();
 }
 
@@ -114,10 +111,7 @@ void stopShare(MenuActionStore& store)
 template <void (*run)(MenuActionStore&)> void wireShareStep(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
-    if (!w.store.getSession()) {
-        LOG_ERROR << "m_Session failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(w.store.getSession(), "m_Session failed. break with failed assertion");
     QPointer<MenuActionStore> store(&w.store);
     CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, menuItem, [store]() {
         if (store)
@@ -132,10 +126,7 @@ template <void (*act)(WebcollabNew*)> void wireOnWebCollab(const Wiring& w)
     QPointer<MenuActionStore> store(&w.store);
     CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, menuItem, [store]() {
         WebcollabNew* webCollab = store ? store->getWebCollab() : nullptr;
-        if (!webCollab) {
-            LOG_ERROR << "webCollab failed. break with failed assertion";
-            return;
-        }
+        ASSERT_RETURN_LOGGING(webCollab, "webCollab failed. break with failed assertion");
         act(webCollab);
     });
 }
@@ -174,10 +165,7 @@ void wireShowAppWhenSharing(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
     menuItem->setCheckable(true);
-    if (!w.store.getSession()) {
-        LOG_ERROR << "m_Session failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(w.store.getSession(), "m_Session failed. break with failed assertion");
     followChecked(menuItem, w.store.getSession(), "webcollab", "shareMeridel");
     QPointer<MenuActionStore> store(&w.store);
     CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, menuItem, [store, menuItem](bool checked) {
@@ -195,10 +183,7 @@ void wireAllowParticipantShare(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
     menuItem->setCheckable(true);
-    if (!w.store.getSession()) {
-        LOG_ERROR << "m_Session failed. break with failed assertion";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(w.store.getSession(), "m_Session failed. break with failed assertion");
     followChecked(menuItem, w.store.getSession(), "shareHandler", "isParticipantShareEnabled");
     QPointer<MenuActionStore> store(&w.store);
     CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, menuItem, [store, menuItem](bool checked) {
@@ -224,8 +209,9 @@ const std::vector<MenuEntry>& shareEntries()
             TextArgument::None, shareControlsEnabled, wireOnWebCollab<pause>, nullptr },
         { ActionId::EResumeShare, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Resume Sharing", "In ../Sharing/ menu"),
             TextArgument::None, shareControlsEnabled, wireShareStep<resumeShare>, nullptr },
-        { ActionId::EFitToScreenShare, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Fit To Screen", "In ../Sharing/ menu"),
-            TextArgument::None, shareControlsEnabled, wireOnWebCollab<fitToScreen>, nullptr },
+        { ActionId::EFitToScreenShare,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Fit To Screen", "In ../Sharing/ menu"), TextArgument::None,
+            shareControlsEnabled, wireOnWebCollab<fitToScreen>, nullptr },
         { ActionId::E50PercentShare, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "50%", "In ../Sharing/ menu"),
             TextArgument::None, shareControlsEnabled, wireOnWebCollab<scaleTo<WebcollabNew::s_50PercentScale>>,
             nullptr },

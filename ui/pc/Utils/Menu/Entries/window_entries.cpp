@@ -181,7 +181,8 @@ bool connectWindowEntry(const Wiring& wiring)
 const std::vector<MenuEntry>& windowEntries()
 {
     static const std::vector<MenuEntry> entries = {
-        { ActionId::EMinimize, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Minimize", "In Window/ menu on OSX platform"),
+        { ActionId::EMinimize,
+            QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Minimize", "In Window/ menu on OSX platform"),
             TextArgument::None, nullptr, wireWindowItem, nullptr },
         { ActionId::EZoom, QT_TRANSLATE_NOOP3("Utils::MenuActionStore", "Zoom", "In Window/ menu on OSX platform"),
             TextArgument::None, nullptr, wireWindowItem, nullptr },

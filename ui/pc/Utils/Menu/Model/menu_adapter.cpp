@@ -68,10 +68,7 @@ MenuAdapter::MenuAdapter(MenuItem* menuItem, QMenu* menu, int windowContext)
 
 MenuAdapter::~MenuAdapter()
 {
-    if (!m_MenuObject && !m_Actions.isEmpty()) {
-        LOG_ERROR << "m_MenuObject || m_Actions.isEmpty() failed. Returning from failed assertion";
-        return;
-    }
+    ASSERT_RETURN(m_MenuObject || m_Actions.isEmpty());
     if (!qobject_cast<QMenuBar*>(m_MenuObject.data()))
         return;
     // Role actions may sit in the application menu outside the bar: they go now.
@@ -265,10 +262,7 @@ void MenuAdapter::cleanUp(MenuModel* menuModel, bool removeMenu)
         return;
     disconnect(menuModel, nullptr, this, nullptr);
     const QPointer<QMenu> menu = m_Menus.take(menuModel);
-    if (!menu) {
-        LOG_ERROR << "condition: ( m_Menus.take( menuModel ) ) failed";
-        return;
-    }
+    ASSERT_RETURN_LOGGING(menu, "condition: ( m_Menus.take( menuModel ) ) failed");
     menu->hide();
     menu->deleteLater();
 }

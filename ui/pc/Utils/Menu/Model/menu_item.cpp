@@ -67,11 +67,9 @@ MenuItem* MenuItem::fromLayoutItem(const MenuBarLayoutItem& layoutItem, MenuMode
     const int type = layoutItem.getType();
     const bool allowed = type != MenuBar::ItemType::EActionGroup && type != MenuBar::ItemType::ELayout
         && type != MenuBar::ItemType::EInvalid;
-    if (!allowed) {
-        LOG_ERROR
-            << "!unallowedTypes.contains( item.getType() ) failed. Returning from failed assertion with return value";
-        return nullptr;
-    }
+    ASSERT_RETURN_LOGGING(allowed,
+        "!unallowedTypes.contains( item.getType() ) failed. Returning from failed assertion with return value",
+        nullptr);
     ASSERT_RETURN_VALUE(model, nullptr);
     MenuItem* item = model->createMenuItem(QString());
     const int oldType = item->itemType();

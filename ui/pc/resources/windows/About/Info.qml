@@ -49,7 +49,7 @@ Column {
         textFormat: Text.PlainText
         text: info.t.productName
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: newKeloStyle.fontSizeEmphasis
         font.bold: true
         color: newKeloStyle.getColor("PrimaryContentText")
 
@@ -77,7 +77,7 @@ Column {
                 text: "<a href=\"" + modelData + "\" style=\"color:" + newKeloStyle.getColor("PrimaryButton")
                       + "; text-decoration:none\">" + info.shortcutText(modelData) + "</a>"
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newKeloStyle.fontSizeSmall
                 onLinkActivated: rootWindow.shortcutLinkClicked(modelData)
             }
         }
@@ -94,7 +94,7 @@ Column {
     SelectableText {
         objectName: "versionText"
         width: info.width
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         text: "<b>" + info.t.version + "</b>"
               + (AppInfo.isUCaaSVariant ? "<br><b>" + info.t.accessCode + "</b>" : "")
               + "<br><br>" + info.t.productName
@@ -125,7 +125,7 @@ Column {
         Text {
             visible: info.termsShown && info.privacyShown
             text: "|"
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             color: newKeloStyle.getColor("PrimaryContentText")
         }
 

@@ -10,7 +10,7 @@ Text {
     text: label
     activeFocusOnTab: true
     font.family: newKeloStyle.fontFamily
-    font.pixelSize: 11
+    font.pixelSize: newKeloStyle.fontSizeSmall
     font.underline: activeFocus
     color: newKeloStyle.getColor("PrimaryButton")
 

@@ -10,7 +10,7 @@ TextEdit {
     wrapMode: TextEdit.Wrap
     textFormat: TextEdit.RichText
     font.family: newKeloStyle.fontFamily
-    font.pixelSize: 12
+    font.pixelSize: newKeloStyle.fontSizeNormal
     color: newKeloStyle.getColor("PrimaryContentText")
     selectionColor: newKeloStyle.getColor("HighlightBackground")
     selectedTextColor: newKeloStyle.getColor("HighlightText")

@@ -49,7 +49,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: tabItem.label
                         font.family: newKeloStyle.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: newKeloStyle.fontSizeNormal
                         color: newKeloStyle.getColor(tabItem.active ? "PrimaryButtonReverse" : "PrimaryButton")
                     }
 

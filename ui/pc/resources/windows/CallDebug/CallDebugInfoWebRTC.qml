@@ -175,7 +175,7 @@ Item {
 
                     Text {
                         text: "Audio modes"
-                        font.pixelSize: 14
+                        font.pixelSize: newKeloStyle.fontSizeEmphasis
                         font.weight: Font.Medium
                     }
                     Repeater {
@@ -191,7 +191,7 @@ Item {
                         }
                     }
                     Text {
-                        font.pixelSize: 10
+                        font.pixelSize: newKeloStyle.fontSizeTiny
                         textFormat: Text.PlainText
                         text: "Mouse-over modes in Audio statistics to see descriptions\n" + "\t0 to disable."
                     }

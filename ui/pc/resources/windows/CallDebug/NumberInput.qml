@@ -23,7 +23,7 @@ Item {
         width: 90
         textFormat: Text.PlainText
         text: input.fieldName
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         color: newKeloStyle.getColor("PrimaryContentText")
     }
 
@@ -43,7 +43,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 3
             clip: true
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             validator: IntValidator {}
             Keys.onReturnPressed: input.applyValue()
             Keys.onEnterPressed: input.applyValue()

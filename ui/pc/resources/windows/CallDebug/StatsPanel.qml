@@ -22,7 +22,7 @@ Rectangle {
         Text {
             textFormat: Text.PlainText
             text: panel.title
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
             font.weight: Font.Medium
         }
 
@@ -31,7 +31,7 @@ Rectangle {
             delegate: Text {
                 width: content.width
                 elide: Text.ElideRight
-                font.pixelSize: 11
+                font.pixelSize: newKeloStyle.fontSizeSmall
                 text: modelData[0] + modelData[1]
 
                 MouseArea {

@@ -129,7 +129,7 @@ FocusScope {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             color: newKeloStyle.getColor("ErrorText")
         }
 
@@ -148,7 +148,7 @@ FocusScope {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newKeloStyle.fontSizeNormal
                 color: newKeloStyle.getColor("ErrorText")
             }
         }
@@ -171,7 +171,7 @@ FocusScope {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newKeloStyle.fontSizeNormal
                 color: newKeloStyle.getColor("SecondaryContentText")
 
                 Connections {
@@ -201,7 +201,7 @@ FocusScope {
                 text: qsTr("Share Screen...")
                 textFormat: Text.PlainText
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newKeloStyle.fontSizeContent
                 font.underline: shareArea.containsMouse
                 color: newKeloStyle.getColor("SecondaryContentText")
                 Accessible.role: Accessible.Button

@@ -60,7 +60,7 @@ Item {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: model.modelData.name || qsTr("Unnamed add-in") + rootWindow.languageChangeProperty
-                        font.pixelSize: 11
+                        font.pixelSize: newKeloStyle.fontSizeSmall
                         font.family: newKeloStyle.fontFamily
                     }
 
@@ -103,19 +103,19 @@ Item {
                     Text {
                         textFormat: Text.PlainText
                         text: qsTr("Vendor Name: %1").arg(model.modelData.vendor) + rootWindow.languageChangeProperty
-                        font.pixelSize: 11
+                        font.pixelSize: newKeloStyle.fontSizeSmall
                         font.family: newKeloStyle.fontFamily
                     }
                     Text {
                         textFormat: Text.PlainText
                         text: qsTr("Description: %1").arg(model.modelData.description) + rootWindow.languageChangeProperty
-                        font.pixelSize: 11
+                        font.pixelSize: newKeloStyle.fontSizeSmall
                         font.family: newKeloStyle.fontFamily
                     }
                     Text {
                         textFormat: Text.PlainText
                         text: qsTr("Version: %1").arg(model.modelData.version) + rootWindow.languageChangeProperty
-                        font.pixelSize: 11
+                        font.pixelSize: newKeloStyle.fontSizeSmall
                         font.family: newKeloStyle.fontFamily
                     }
                 }

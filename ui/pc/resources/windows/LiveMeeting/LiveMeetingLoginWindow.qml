@@ -11,11 +11,10 @@ QControls.Window {
     width: 492
     height: 380
 
-    readonly property var menuStore: typeof menuBarHandler !== "undefined" ? menuBarHandler : null
-    // Read with fallbacks: the document also loads in a window that is not the sign-in window.
-    readonly property var meeting: rootWindow.lmSession ? rootWindow.lmSession : null
-    readonly property int closeCode: rootWindow.closeCode !== undefined ? rootWindow.closeCode : 0
-    readonly property string storedGuestName: rootWindow.guestName !== undefined ? rootWindow.guestName : ""
+    readonly property var menuStore: menuBarHandler
+    readonly property var meeting: rootWindow.lmSession
+    readonly property int closeCode: rootWindow.closeCode
+    readonly property string storedGuestName: rootWindow.guestName
     readonly property bool meetingNotStarted: !!meeting && meeting.errorCode === LiveMeetingSession.NotStarted
     property bool guestFormVisible: false
 
@@ -92,7 +91,7 @@ QControls.Window {
                 text: lmLoginRoot.errorText()
                 textFormat: Text.PlainText
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: newKeloStyle.fontSizeEmphasis
                 font.weight: Font.Medium
                 color: newKeloStyle.getColor("SymbolicRed")
                 wrapMode: Text.Wrap
@@ -116,7 +115,7 @@ QControls.Window {
                 ? qsTr("You will be taken to the meeting when it starts.") + rootWindow.languageChangeProperty : ""
             textFormat: Text.PlainText
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             color: newKeloStyle.getColor("PrimaryContentText")
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -167,7 +166,7 @@ QControls.Window {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newKeloStyle.fontSizeNormal
                 color: newKeloStyle.getColor("PrimaryButton")
             }
         }
@@ -189,7 +188,7 @@ QControls.Window {
                 maximumLineCount: 2
                 horizontalAlignment: Text.AlignHCenter
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: newKeloStyle.fontSizeEmphasis
                 color: newKeloStyle.getColor("PrimaryContentText")
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -203,7 +202,7 @@ QControls.Window {
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: newKeloStyle.fontSizeEmphasis
                 font.weight: Font.Medium
                 color: newKeloStyle.getColor("PrimaryContentText")
                 Accessible.role: Accessible.StaticText
@@ -246,7 +245,7 @@ QControls.Window {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             color: newKeloStyle.getColor("PrimaryContentText")
             text: "<style>a { color: " + newKeloStyle.getColor("PrimaryButton") + "; }</style>"
                 + qsTr("By joining this meeting you agree to the <a href=\"%1\">Terms</a> and <a href=\"%2\">Privacy Policy</a>.")

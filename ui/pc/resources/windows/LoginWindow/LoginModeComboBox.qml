@@ -21,7 +21,7 @@ QC2.ComboBox {
     displayText: nameFor(idpList ? idpList.selectedLoginMode : 0) + rootWindow.languageChangeProperty
     implicitHeight: 30
     font.family: newKeloStyle.fontFamily
-    font.pixelSize: 12
+    font.pixelSize: newKeloStyle.fontSizeNormal
 
     Accessible.name: displayText
     Accessible.ignored: !visible
@@ -78,7 +78,7 @@ QC2.ComboBox {
         contentItem: Text {
             text: parent.text
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             color: newKeloStyle.getColor("DropdownText")
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

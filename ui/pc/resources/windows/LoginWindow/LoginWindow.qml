@@ -347,7 +347,7 @@ QControls.Window {
                         textFormat: Text.PlainText
                         text: qsTr("I want to sign in with...") + rootWindow.languageChangeProperty
                         font.family: newKeloStyle.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: newKeloStyle.fontSizeSmall
                         font.weight: Font.Medium
                         color: newKeloStyle.getColor("LoginText")
                         renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
@@ -560,7 +560,7 @@ QControls.Window {
                     textFormat: Text.PlainText
                     text: qsTr("Or Insert your PIV Card to sign in.") + rootWindow.languageChangeProperty
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newKeloStyle.fontSizeContent
                     font.weight: Font.ExtraBold
                     color: newKeloStyle.getColor("LoginText")
                     renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
@@ -602,7 +602,7 @@ QControls.Window {
                                : loginRoot.loginState === LoginHandler.FetchingPreLoginInfo ? qsTr("Loading...")
                                : qsTr("Signing In...")) + rootWindow.languageChangeProperty
                         font.family: newKeloStyle.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: newKeloStyle.fontSizeContent
                         color: newKeloStyle.getColor("LoginText")
                         renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
                     }
@@ -655,7 +655,7 @@ QControls.Window {
                 textFormat: Text.PlainText
                 text: AppInfo.version
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newKeloStyle.fontSizeSmall
                 color: newKeloStyle.getColor("LoginBottomText")
                 renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
             }
@@ -778,7 +778,7 @@ QControls.Window {
             text: button.text
             color: newKeloStyle.getColor(button.outlined ? "PrimaryButton" : "PrimaryButtonReverse")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
             font.weight: Font.Medium
             renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
         }

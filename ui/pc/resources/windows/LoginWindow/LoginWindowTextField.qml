@@ -36,7 +36,7 @@ Item {
             passwordCharacter: "\u25CF"
             renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             padding.left: 0
             padding.right: 0
 
@@ -65,7 +65,7 @@ Item {
         textFormat: Text.PlainText
         text: field.label
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         font.weight: Font.Medium
         color: newKeloStyle.getColor("LoginText")
         elide: Text.ElideRight

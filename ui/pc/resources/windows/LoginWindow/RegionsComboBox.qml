@@ -35,7 +35,7 @@ QC2.ComboBox {
     displayText: activeIndex >= 0 ? nameAt(activeIndex) : qsTr("Select Region") + rootWindow.languageChangeProperty
     implicitHeight: 30
     font.family: newKeloStyle.fontFamily
-    font.pixelSize: 12
+    font.pixelSize: newKeloStyle.fontSizeNormal
 
     Accessible.name: qsTr("Select Region") + rootWindow.languageChangeProperty
     Accessible.ignored: !visible
@@ -93,7 +93,7 @@ QC2.ComboBox {
                     textFormat: Text.PlainText
                     text: box.nameAt(index)
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newKeloStyle.fontSizeNormal
                     color: newKeloStyle.getColor("DropdownText")
                     elide: Text.ElideRight
                     renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
@@ -104,7 +104,7 @@ QC2.ComboBox {
                     textFormat: Text.PlainText
                     text: index < box.regions.length && box.regions[index].host ? box.regions[index].host : ""
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 10
+                    font.pixelSize: newKeloStyle.fontSizeTiny
                     color: newKeloStyle.getColor("DimmedText")
                     elide: Text.ElideRight
                     renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering

@@ -22,7 +22,7 @@ Item {
         text: qsTr("By clicking the below \"Sign In\" button, you will be redirected to %1 login screen.")
                   .arg(ssoLogin.providerName) + rootWindow.languageChangeProperty
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
         color: newKeloStyle.getColor("LoginText")
         renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
     }

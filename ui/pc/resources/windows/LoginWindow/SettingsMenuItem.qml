@@ -28,7 +28,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
         color: newKeloStyle.getColor("DropdownText")
         renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
     }

@@ -61,7 +61,7 @@ Item {
                : qsTr("Could not find active certificates. Try reinserting your card. If problem persists contact your administrator"))
               + rootWindow.languageChangeProperty
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
         font.weight: Font.Medium
         color: newKeloStyle.getColor(smartCard.certificateCount > 0 ? "LoginText" : "ErrorText")
         renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
@@ -102,7 +102,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 4
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newKeloStyle.fontSizeSmall
                 color: newKeloStyle.getColor("LoginText")
                 renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
             }

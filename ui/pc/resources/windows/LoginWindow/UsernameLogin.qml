@@ -142,7 +142,7 @@ Item {
             editable: true
             model: form.handler ? form.handler.usernames : []
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             Accessible.name: qsTr("Username") + rootWindow.languageChangeProperty
 
             onEditTextChanged: {
@@ -215,7 +215,7 @@ Item {
                 contentItem: Text {
                     text: modelData
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newKeloStyle.fontSizeNormal
                     color: newKeloStyle.getColor("DropdownText")
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -284,7 +284,7 @@ Item {
             textFormat: Text.PlainText
             text: qsTr("Forgot Password?") + rootWindow.languageChangeProperty
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             font.underline: true
             color: newKeloStyle.getColor(linkArea.containsMouse ? "LoginBottomTextSelected" : "LoginBottomText")
             renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering

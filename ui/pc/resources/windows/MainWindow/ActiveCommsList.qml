@@ -45,7 +45,7 @@ ListView {
             text: model.name
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
         }
 
         MouseArea {

@@ -72,7 +72,7 @@ Rectangle {
                     elide: Text.ElideRight
                     color: newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: newKeloStyle.fontSizeEmphasis
                     font.bold: true
                 }
 
@@ -94,7 +94,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         color: newKeloStyle.getColor("SecondaryContentText")
                         font.family: newKeloStyle.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: newKeloStyle.fontSizeNormal
                     }
                 }
 
@@ -108,7 +108,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: newKeloStyle.getColor("SecondaryContentText")
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newKeloStyle.fontSizeNormal
                 }
             }
 
@@ -237,7 +237,7 @@ Rectangle {
         maximumLineCount: 1
         color: newKeloStyle.getColor("SecondaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
     }
 
     component CardButton: Controls.Button {

@@ -29,7 +29,7 @@ Rectangle {
             color: model.contact && model.contact === rootWindow.executiveCallContact
                    ? newKeloStyle.getColor("PrimaryButton") : newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
 
             MouseArea {
                 anchors.fill: parent

@@ -45,7 +45,7 @@ Rectangle {
                 rootWindow.openMenu(null, Qt.point(0, 0), false, callSettings.menuModel)
             return
         }
-        if (typeof menuHandler === "undefined" || !menuHandler)
+        if (!menuHandler)
             return
         if (type === 0)
             menuHandler.showContactsMenu()
@@ -129,7 +129,7 @@ Rectangle {
                 text: leftPane.markOf(model.buttonType, model.buttonIndex)
                 color: "white"
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newKeloStyle.fontSizeContent
                 font.bold: button.current
             }
 

@@ -212,7 +212,7 @@ QControls.Window {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             buttons: rootWindow.leftpaneButtonsSorted
-            badges: typeof badgeHandler !== "undefined" ? badgeHandler : null
+            badges: badgeHandler
             callSettings: rootWindow.callSettingsToolbarHelper
             myRoomShown: rootWindow.hasMyRoom
             myRoomAvailable: myRoomEnabler.myRoomAvailable
@@ -261,7 +261,7 @@ QControls.Window {
                 wrapMode: Text.WordWrap
                 color: newKeloStyle.getColor("SecondaryContentText")
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newKeloStyle.fontSizeNormal
             }
 
             ExecutiveSelector {

@@ -64,7 +64,7 @@ Rectangle {
             maximumLineCount: 1
             color: "white"
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: newKeloStyle.fontSizeLarge
 
             MouseArea {
                 anchors.fill: parent

@@ -38,7 +38,7 @@ Rectangle {
             selectByMouse: true
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
 
             Accessible.role: Accessible.EditableText
             Accessible.name: searchBar.placeholder
@@ -80,7 +80,7 @@ Rectangle {
             visible: input.text !== ""
             text: "\u2715"
             color: newKeloStyle.getColor("SecondaryContentText")
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
 
             MouseArea {
                 anchors.fill: parent
@@ -92,7 +92,7 @@ Rectangle {
 
     // The field's popup: the actions for what it finds, then Cut, Copy, Paste and Select All.
     function openMenu() {
-        if (typeof menuHandler !== "undefined" && menuHandler)
+        if (menuHandler)
             menuHandler.openSearchFieldMenu()
     }
 

@@ -114,7 +114,7 @@ CommunicationNotification {
             text: popup.autoAccepts
                 ? qsTr("Auto-accepted in %1").arg(qmlHelper.formatDurationinMsecs(popup.call.answerAfterRemainingTime * 1000)) : ""
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             font.family: newKeloStyle.fontFamily
             color: newKeloStyle.getColor("SecondaryText")
         }
@@ -133,7 +133,7 @@ CommunicationNotification {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             font.family: newKeloStyle.fontFamily
             color: newKeloStyle.getColor("SecondaryText")
         }

@@ -61,7 +61,7 @@ CommunicationNotification {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
         font.family: newKeloStyle.fontFamily
         color: newKeloStyle.getColor("PrimaryText")
     }

@@ -100,7 +100,7 @@ Rectangle {
                 text: frame.headerText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 15
+                font.pixelSize: newKeloStyle.fontSizeSubtitle
                 font.bold: true
                 font.family: newKeloStyle.fontFamily
                 color: newKeloStyle.getColor("PrimaryText")
@@ -120,7 +120,7 @@ Rectangle {
             text: frame.secondRowText
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             font.family: newKeloStyle.fontFamily
             color: newKeloStyle.getColor("SecondaryText")
         }
@@ -148,7 +148,7 @@ Rectangle {
         text: "\u00D7"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 14
+        font.pixelSize: newKeloStyle.fontSizeEmphasis
         color: newKeloStyle.getColor("SecondaryText")
 
         Accessible.role: Accessible.Button

@@ -36,7 +36,7 @@ Rectangle {
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         text: root.infoText
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
         font.family: newKeloStyle.fontFamily
         color: newKeloStyle.getColor("PrimaryContentText")
     }

@@ -23,7 +23,7 @@ Item {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: requestRow.requester ? requestRow.requester.name : ""
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             font.family: newKeloStyle.fontFamily
             color: newKeloStyle.getColor("PrimaryContentText")
         }
@@ -34,7 +34,7 @@ Item {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: requestRow.requester ? requestRow.requester.jid : ""
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             font.family: newKeloStyle.fontFamily
             color: newKeloStyle.getColor("SecondaryContentText")
         }

@@ -16,7 +16,7 @@ Rectangle {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        font.pixelSize: 10
+        font.pixelSize: newKeloStyle.fontSizeTiny
         textFormat: Text.PlainText
         text: switchButton.label
     }

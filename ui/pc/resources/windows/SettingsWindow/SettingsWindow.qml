@@ -14,7 +14,7 @@ Item {
         anchors.fill: parent
         focus: true
         topMargin: 0
-        model: typeof settingsModel !== "undefined" ? settingsModel : null
+        model: settingsModel
     }
 
     Connections {

@@ -26,7 +26,7 @@ Item {
         textFormat: Text.PlainText
         renderType: Text.NativeRendering
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         color: newKeloStyle.getColor("TooltipText")
     }
 }

@@ -56,7 +56,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: rootWindow.contentTextTitle
             wrapMode: Text.WordWrap
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
             font.bold: true
             font.family: newKeloStyle.fontFamily
             color: newKeloStyle.getColor("PrimaryContentText")
@@ -68,7 +68,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: rootWindow.contentText
             wrapMode: Text.WordWrap
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
             font.family: newKeloStyle.fontFamily
             color: newKeloStyle.getColor("PrimaryContentText")
         }

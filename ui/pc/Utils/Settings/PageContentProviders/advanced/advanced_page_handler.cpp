@@ -7,8 +7,8 @@
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/string_helper.h"
-#include "application.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -54,14 +54,19 @@ QString credentialsTypeName(SettingsItemTextId::Value textId)
 AdvancedPageHandler::AdvancedPageHandler(QObject* parent)
     : PageContentProvider(parent)
 {
-    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    auto* application = Utils::ApplicationServices::current();
     if (!application)
         return;
-    CHECKED_CONNECT(this, &AdvancedPageHandler::enableBasicLogging, application, &Application::enableBasicLogging);
+    // The application object is the connections' context: they end with it.
+    QObject* context = QCoreApplication::instance();
+    CHECKED_CONNECT(this, &AdvancedPageHandler::enableBasicLogging, context,
+        [application](bool enable) { application->enableBasicLogging(enable); });
+    CHECKED_CONNECT(this, &AdvancedPageHandler::enableAdvancedLogging, context,
+        [application](bool enable) { application->enableAdvancedLogging(enable); });
     CHECKED_CONNECT(
-        this, &AdvancedPageHandler::enableAdvancedLogging, application, &Application::enableAdvancedLogging);
-    CHECKED_CONNECT(this, &AdvancedPageHandler::clearAllLogs, application, &Application::deleteLogFiles);
-    CHECKED_CONNECT(this, &AdvancedPageHandler::openLogsFolder, application, &Application::openLogFolder);
+        this, &AdvancedPageHandler::clearAllLogs, context, [application]() { application->deleteLogFiles(); });
+    CHECKED_CONNECT(
+        this, &AdvancedPageHandler::openLogsFolder, context, [application]() { application->openLogFolder(); });
 }
 
 void AdvancedPageHandler::populateSection(SettingsSection* section, const SettingsConfig& config, QObject* itemParent)

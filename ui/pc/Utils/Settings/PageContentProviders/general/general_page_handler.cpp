@@ -6,7 +6,7 @@
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "i18n.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
@@ -285,7 +285,7 @@ void GeneralPageHandler::languageChanged(const QString& language)
     Zelcor::Utils::GoogleAnalyticsHelper::getInstance().setApplicationLanguage(code);
     I18N::setInstallerLanguage(code);
 
-    auto* application = qobject_cast<Application*>(QCoreApplication::instance());
+    auto* application = Utils::ApplicationServices::current();
     if (!application) {
         LOG_ERROR << "app"
                   << " failed";
@@ -295,10 +295,10 @@ void GeneralPageHandler::languageChanged(const QString& language)
         code = QLatin1String(DefaultLanguage);
     // Installing the translators posts the language change that retranslates every window.
     const QString folder = QLatin1String(TranslationsFolder);
-    application->setTranslator(Application::Ui, QStringLiteral("ui_") + code, folder);
-    application->setTranslator(Application::Qt, QStringLiteral("qt_") + code, folder);
-    application->setTranslator(Application::UiCustom, QStringLiteral("ui_custom_") + code, folder);
-    application->setTranslator(Application::OnTheFlyBranding, QString(), QString());
+    application->setTranslator(Utils::ApplicationServices::Ui, QStringLiteral("ui_") + code, folder);
+    application->setTranslator(Utils::ApplicationServices::Qt, QStringLiteral("qt_") + code, folder);
+    application->setTranslator(Utils::ApplicationServices::UiCustom, QStringLiteral("ui_custom_") + code, folder);
+    application->setTranslator(Utils::ApplicationServices::OnTheFlyBranding, QString(), QString());
 }
 
 // ---- login

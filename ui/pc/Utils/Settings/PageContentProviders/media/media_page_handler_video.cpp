@@ -7,8 +7,8 @@
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
+#include "Utils/application_services.h"
 #include "Utils/string_helper.h"
-#include "application.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/media_engine/imedia_handler_video.h"
 #include "zelcor/media_engine/media_handler_base.h"
@@ -164,7 +164,7 @@ void MediaPageHandler::populateTestCallSettings(
 {
     if (!config.configurationFlag(Ids::TestCallEnabled))
         return;
-    Application* application = Application::current();
+    Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     if (!application || !application->getMenuActionProvider())
         return;
     QAction* testCall = application->getMenuActionProvider()->getAction(Providers::MenuActionId::ActionTestCall);

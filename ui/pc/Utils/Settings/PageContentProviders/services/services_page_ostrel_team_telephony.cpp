@@ -9,7 +9,7 @@
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Sounds/play_preview.h"
 #include "Utils/app_logging.h"
-#include "application.h"
+#include "Utils/application_services.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/contacts/blf_controller.h"
 #include "zelcor/media_engine/call_controller.h"
@@ -29,7 +29,7 @@ namespace Keys = Zelcor::Setting::Keys;
 
 QML::MainWindow* mainWindow()
 {
-    const Application* application = Application::current();
+    const Utils::ApplicationServices* application = Utils::ApplicationServices::current();
     return application ? application->getMainWindow().data() : nullptr;
 }
 

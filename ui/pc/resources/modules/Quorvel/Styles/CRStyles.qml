@@ -35,7 +35,7 @@ Item {
     property Component textFieldStyle: TextFieldStyle {
         renderType: crStyles.nativeRenderType
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 18
+        font.pixelSize: newKeloStyle.fontSizeLarge
         textColor: crStyles.color("conferenceRoomWhiteText")
         selectionColor: crStyles.color("conferenceRoomTextSelection")
         selectedTextColor: crStyles.color("conferenceRoomWhiteText")
@@ -53,7 +53,7 @@ Item {
     property Component textAreaStyle: TextAreaStyle {
         renderType: crStyles.nativeRenderType
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 16
+        font.pixelSize: newKeloStyle.fontSizeTitle
         textColor: crStyles.color("conferenceRoomWhiteText")
         selectionColor: crStyles.color("conferenceRoomTextSelection")
         selectedTextColor: crStyles.color("conferenceRoomWhiteText")
@@ -89,7 +89,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: newKeloStyle.fontSizeLarge
             color: crStyles.color("conferenceRoomWhiteText")
             renderType: crStyles.nativeRenderType
         }
@@ -108,7 +108,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
             color: crStyles.color("conferenceRoomWhiteText")
             renderType: crStyles.nativeRenderType
         }
@@ -130,7 +130,7 @@ Item {
     property Component eulaTextAreaStyle: TextAreaStyle {
         renderType: crStyles.nativeRenderType
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: newKeloStyle.fontSizeEmphasis
         textColor: crStyles.color("conferenceRoomBlackText")
         selectionColor: crStyles.color("conferenceRoomTextSelection")
         selectedTextColor: crStyles.color("conferenceRoomWhiteText")

@@ -11,7 +11,7 @@ Item {
     property bool loginWindow: false
 
     readonly property int nativeRenderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
-    readonly property font textFont: Qt.font({ "family": newKeloStyle.fontFamily, "pixelSize": 12 })
+    readonly property font textFont: Qt.font({ "family": newKeloStyle.fontFamily, "pixelSize": newKeloStyle.fontSizeNormal })
 
     function color(id) {
         return newKeloStyle.getColor(id);
@@ -197,7 +197,7 @@ Item {
                 anchors.centerIn: parent
                 visible: control.checked
                 text: "\u2713"
-                font.pixelSize: 11
+                font.pixelSize: newKeloStyle.fontSizeSmall
                 color: controlStyles.color("PrimaryButtonReverse")
             }
         }

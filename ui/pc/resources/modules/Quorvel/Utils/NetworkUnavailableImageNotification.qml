@@ -30,7 +30,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: qsTr("Network Unavailable") + rootWindow.languageChangeProperty
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: newKeloStyle.fontSizeEmphasis
         color: newKeloStyle.getColor("DimmedText")
         renderType: Text.NativeRendering
     }

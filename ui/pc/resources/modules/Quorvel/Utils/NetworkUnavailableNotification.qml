@@ -14,7 +14,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: qsTr("Network Unavailable") + rootWindow.languageChangeProperty
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: newKeloStyle.fontSizeEmphasis
         font.weight: Font.Medium
         color: newKeloStyle.getColor("AppNotificationText")
         renderType: Text.NativeRendering

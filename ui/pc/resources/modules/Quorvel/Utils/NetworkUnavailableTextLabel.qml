@@ -27,7 +27,7 @@ Item {
         textFormat: Text.PlainText
         text: qsTr("Network Unavailable") + rootWindow.languageChangeProperty
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
         color: newKeloStyle.getColor("DimmedText")
         renderType: Text.NativeRendering
     }

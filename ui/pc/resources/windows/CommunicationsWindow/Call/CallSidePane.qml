@@ -53,7 +53,7 @@ Rectangle {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: newKeloStyle.fontSizeEmphasis
         font.bold: true
         color: newKeloStyle.getColor("PrimaryContentText")
     }
@@ -133,7 +133,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: parent.isGroup ? 11 : 13
+                    font.pixelSize: parent.isGroup ? newKeloStyle.fontSizeSmall : newKeloStyle.fontSizeContent
                     font.bold: parent.isGroup
                     color: parent.isGroup ? newKeloStyle.getColor("SecondaryContentText")
                                           : newKeloStyle.getColor("PrimaryContentText")

@@ -56,7 +56,7 @@ FocusScope {
             text: pad.sent
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
         }
 
         Grid {
@@ -83,7 +83,7 @@ FocusScope {
                         text: modelData
                         color: newKeloStyle.getColor("PrimaryContentText")
                         font.family: newKeloStyle.fontFamily
-                        font.pixelSize: 17
+                        font.pixelSize: newKeloStyle.fontSizeKeypad
                     }
 
                     MouseArea {

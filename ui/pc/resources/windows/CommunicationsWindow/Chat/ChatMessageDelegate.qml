@@ -41,7 +41,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             font.bold: true
             color: newKeloStyle.getColor("SecondaryContentText")
         }
@@ -64,7 +64,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: newKeloStyle.fontSizeContent
                 // The highlight's own text colour on the user's bubbles, for contrast.
                 color: delegate.outgoing ? newKeloStyle.getColor("HighlightText")
                                          : newKeloStyle.getColor("PrimaryContentText")

@@ -31,8 +31,7 @@ FocusScope {
     property bool __typing: false
     // Counts the helper's changes, so that the delegates read their selection again.
     property int __selectionRevision: 0
-    readonly property QtObject __actionsHandler: typeof rootWindow !== "undefined" && rootWindow
-        ? rootWindow.textFieldActionsHandler : null
+    readonly property QtObject __actionsHandler: rootWindow.textFieldActionsHandler
 
     // Every message, info line and transfer of the list, as the message model builds it.
     function selectAllMessages() {
@@ -122,7 +121,7 @@ FocusScope {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             color: newKeloStyle.getColor("DimmedText")
         }
 
@@ -213,7 +212,7 @@ FocusScope {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         font.italic: true
         color: newKeloStyle.getColor("DimmedText")
     }

@@ -54,7 +54,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             font.bold: true
             color: newKeloStyle.getColor("SecondaryContentText")
         }
@@ -68,7 +68,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
             color: newKeloStyle.getColor("PrimaryContentText")
         }
 
@@ -78,7 +78,7 @@ Item {
             text: delegate.stateText()
             textFormat: Text.PlainText
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             color: newKeloStyle.getColor("DimmedText")
         }
 

@@ -27,7 +27,7 @@ Item {
                 text: name
                 textFormat: Text.PlainText
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newKeloStyle.fontSizeSmall
                 font.underline: age !== row.currentAge
                 color: age === row.currentAge ? newKeloStyle.getColor("PrimaryContentText")
                                               : newKeloStyle.getColor("PrimaryButton")

@@ -21,7 +21,7 @@ Item {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         font.italic: true
         color: newKeloStyle.getColor("DimmedText")
         linkColor: newKeloStyle.getColor("PrimaryButton")

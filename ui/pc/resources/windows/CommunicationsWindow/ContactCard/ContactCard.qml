@@ -120,7 +120,7 @@ Item {
             objectName: "contactName"
             width: parent.width
             text: card.contact !== null ? card.contact.displayName : ""
-            font.pixelSize: 18
+            font.pixelSize: newKeloStyle.fontSizeLarge
             color: newKeloStyle.getColor("PrimaryContentText")
             elide: Text.ElideRight
             textFormat: Text.PlainText

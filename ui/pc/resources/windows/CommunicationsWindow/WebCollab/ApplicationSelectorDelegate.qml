@@ -60,7 +60,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         text: tile.name
     }
 

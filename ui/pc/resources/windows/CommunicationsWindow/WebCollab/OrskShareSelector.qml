@@ -77,7 +77,7 @@ Rectangle {
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.margins: 10
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
             font.weight: Font.Medium
             textFormat: Text.PlainText
             text: qsTr("Preview") + rootWindow.languageChangeProperty
@@ -125,7 +125,7 @@ Rectangle {
         Text {
             id: selectTitle
             anchors.top: parent.top
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
             font.weight: Font.Medium
             textFormat: Text.PlainText
             text: qsTr("Select Display or Application") + rootWindow.languageChangeProperty
@@ -133,7 +133,7 @@ Rectangle {
         Text {
             id: minimizedNote
             anchors.top: selectTitle.bottom
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             color: "#5f6b76"
             text: qsTr("Note: Minimized windows cannot be shared. Re-open window to select it.")
                 + rootWindow.languageChangeProperty
@@ -201,7 +201,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.top: applicationGrid.top
             wrapMode: Text.WordWrap
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             text: qsTr("You can also select to share only a single app. Launch one now to see that option here.")
                 + rootWindow.languageChangeProperty
         }

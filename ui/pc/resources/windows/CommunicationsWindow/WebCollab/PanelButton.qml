@@ -19,7 +19,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        font.pixelSize: 17
+        font.pixelSize: newKeloStyle.fontSizeKeypad
         color: "#20303f"
         textFormat: Text.PlainText
         text: button.symbol

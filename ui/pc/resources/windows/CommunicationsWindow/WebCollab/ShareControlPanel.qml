@@ -94,7 +94,7 @@ Rectangle {
 
         Text {
             objectName: "shareStatus"
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
             font.weight: Font.Medium
             textFormat: Text.PlainText
             text: (panelRoot.paused ? qsTr("Sharing Paused") : panelRoot.sharing ? qsTr("Now Sharing")
@@ -105,7 +105,7 @@ Rectangle {
             width: parent.width
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             color: "#5f6b76"
             text: qsTr("to %1").arg(rootWindow.sessionTitle) + rootWindow.languageChangeProperty
         }
@@ -203,7 +203,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             visible: previewArea.containsMouse
-            font.pixelSize: 28
+            font.pixelSize: newKeloStyle.fontSizeBanner
             color: "#20303f"
             textFormat: Text.PlainText
             text: panelRoot.sharing ? "||" : "\u25b6"

@@ -107,7 +107,7 @@ Rectangle {
         maximumLineCount: 1
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
     }
 
     ToolTip {
@@ -171,7 +171,7 @@ Rectangle {
             text: qsTr("Answer") + rootWindow.languageChangeProperty
             color: newKeloStyle.getColor("PrimaryButtonReverse")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
         }
 
         MouseArea {

@@ -24,9 +24,9 @@ FocusScope {
             model.setExpanded(row, !model.isExpanded(row))
     }
 
-    // The main window's popup-menu handler; absent where the list is shown without one.
+    // The main window's popup-menu handler; null where the list is shown without one.
     function popupHandler() {
-        return typeof menuHandler !== "undefined" ? menuHandler : null
+        return menuHandler
     }
 
     // The popup of a contact row: a row outside the selection is selected first. Opened by
@@ -69,10 +69,9 @@ FocusScope {
     // contacts, as the drop handlers of the sessions and busy lamps read them.
     function dragPayload() {
         var contacts = selectionHandler ? selectionHandler.selectionAsString() : ""
-        var actives = typeof activeSelectionHandler !== "undefined" && activeSelectionHandler
-                ? activeSelectionHandler.selectionAsString() : ""
+        var actives = activeSelectionHandler ? activeSelectionHandler.selectionAsString() : ""
         // Without the window's drop handler nothing can take the active communications.
-        if (typeof commsDragDropHandler === "undefined" || !commsDragDropHandler)
+        if (!commsDragDropHandler)
             return contacts
         return commsDragDropHandler.mergeSelections(actives, contacts)
     }
@@ -182,6 +181,6 @@ FocusScope {
         horizontalAlignment: Text.AlignHCenter
         color: newKeloStyle.getColor("DimmedText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
     }
 }

@@ -36,8 +36,7 @@ Rectangle {
     signal clicked(int modifiers)
     // The window's hover card, where the window has one.
     function hideCard() {
-        if (typeof rootWindow.hideContactMouseOver === "function")
-            rootWindow.hideContactMouseOver()
+        rootWindow.hideContactMouseOver()
     }
     signal doubleClicked()
     // A right-click: the row's popup opens at the pointer.
@@ -101,7 +100,7 @@ Rectangle {
             maximumLineCount: 1
             color: row.name !== "" ? newKeloStyle.getColor("PrimaryContentText") : newKeloStyle.getColor("DimmedText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
         }
 
         Text {
@@ -115,7 +114,7 @@ Rectangle {
             maximumLineCount: 1
             color: newKeloStyle.getColor("SecondaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
         }
     }
 

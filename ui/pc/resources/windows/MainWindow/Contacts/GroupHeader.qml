@@ -36,7 +36,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: header.expanded ? "\u25BE" : "\u25B8"
         color: newKeloStyle.getColor("SecondaryContentText")
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
     }
 
     Text {
@@ -53,7 +53,7 @@ Rectangle {
         maximumLineCount: 1
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
         font.bold: true
     }
 
@@ -67,7 +67,7 @@ Rectangle {
         text: header.memberCount
         color: newKeloStyle.getColor("SecondaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
     }
 
     MouseArea {

@@ -134,7 +134,7 @@ FocusScope {
         text: qsTr("To:") + rootWindow.languageChangeProperty
         color: field.hasError ? field.errorColor : newKeloStyle.getColor("SecondaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: newKeloStyle.fontSizeEmphasis
     }
 
     Flow {
@@ -238,7 +238,7 @@ FocusScope {
             verticalAlignment: TextInput.AlignVCenter
             color: field.limitReached ? field.errorColor : field.textColor
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
 
             Accessible.role: Accessible.EditableText
             Accessible.name: label.text
@@ -347,7 +347,7 @@ FocusScope {
             text: field.count + qsTr("/%1").arg(field.limit)
             color: field.limitExceeded ? field.errorColor : newKeloStyle.getColor("SecondaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
         }
 
         MouseArea {
@@ -370,7 +370,7 @@ FocusScope {
         text: qsTr("You've exceeded the recipient limit.") + rootWindow.languageChangeProperty
         color: field.errorColor
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
     }
 
     DropArea {
@@ -421,7 +421,7 @@ FocusScope {
                 text: qsTr("Search Results") + rootWindow.languageChangeProperty
                 color: newKeloStyle.getColor("SecondaryContentText")
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: newKeloStyle.fontSizeNormal
                 font.bold: true
             }
 

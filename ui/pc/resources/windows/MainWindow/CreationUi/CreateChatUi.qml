@@ -34,7 +34,7 @@ FocusScope {
         text: qsTr("New Chat") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 24
+        font.pixelSize: newKeloStyle.fontSizeDisplay
     }
 
     ContactSelectionField {

@@ -27,7 +27,7 @@ FocusScope {
         text: qsTr("New Group") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 24
+        font.pixelSize: newKeloStyle.fontSizeDisplay
     }
 
     Text {
@@ -37,7 +37,7 @@ FocusScope {
         text: qsTr("Group Name") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("SecondaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
     }
 
     Controls.TextField {

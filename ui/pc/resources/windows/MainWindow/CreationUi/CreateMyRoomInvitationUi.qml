@@ -18,7 +18,7 @@ FocusScope {
         text: qsTr("New My Room Invitation") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 24
+        font.pixelSize: newKeloStyle.fontSizeDisplay
     }
 
     ContactSelectionField {

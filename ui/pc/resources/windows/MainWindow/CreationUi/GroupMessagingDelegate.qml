@@ -89,7 +89,7 @@ Rectangle {
         maximumLineCount: 1
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
     }
 
     MouseArea {

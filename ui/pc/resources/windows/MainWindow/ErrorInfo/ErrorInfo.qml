@@ -49,7 +49,7 @@ Rectangle {
                     text: model.display
                     elide: Text.ElideRight
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newKeloStyle.fontSizeContent
                     color: newKeloStyle.getColor("PrimaryContentText")
                     renderType: Text.NativeRendering
                 }
@@ -65,7 +65,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: qsTr("More") + rootWindow.languageChangeProperty
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newKeloStyle.fontSizeContent
                     font.underline: true
                     color: newKeloStyle.getColor("PrimaryContentText")
                     renderType: Text.NativeRendering
@@ -93,7 +93,7 @@ Rectangle {
                     activeFocusOnTab: visible
                     text: "[X]"
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newKeloStyle.fontSizeContent
                     color: newKeloStyle.getColor("PrimaryContentText")
                     renderType: Text.NativeRendering
 

@@ -137,7 +137,7 @@ Rectangle {
                 text: presenceHelper ? presenceHelper.customStateToText(panel.advancedState) : ""
                 elide: Text.ElideRight
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: newKeloStyle.fontSizeEmphasis
                 font.bold: true
                 color: newKeloStyle.getColor("PrimaryContentText")
             }
@@ -147,7 +147,7 @@ Rectangle {
                 objectName: "advancedPresenceClose"
                 anchors.right: parent.right
                 text: "\u2715"
-                font.pixelSize: 12
+                font.pixelSize: newKeloStyle.fontSizeNormal
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Close") + rootWindow.languageChangeProperty
 

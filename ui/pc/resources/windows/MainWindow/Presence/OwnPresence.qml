@@ -74,7 +74,7 @@ Column {
             elide: Text.ElideRight
             color: "#C8D3DA"
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
         }
 
         MouseArea {
@@ -126,7 +126,7 @@ Column {
             elide: Text.ElideRight
             color: "#C8D3DA"
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
         }
 
         MouseArea {
@@ -149,7 +149,7 @@ Column {
         clip: true
         color: "white"
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
         maximumLength: ownPresence.statusLimit
         selectByMouse: true
 
@@ -188,7 +188,7 @@ Column {
             text: qsTr("What's on your mind?") + rootWindow.languageChangeProperty
             font.italic: true
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
             color: "#8FA3AF"
         }
     }

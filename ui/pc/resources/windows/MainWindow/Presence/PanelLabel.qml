@@ -3,6 +3,6 @@ import QtQuick 2.15
 // A text of the availability panels.
 Text {
     font.family: newKeloStyle.fontFamily
-    font.pixelSize: 12
+    font.pixelSize: newKeloStyle.fontSizeNormal
     color: newKeloStyle.getColor("PrimaryContentText")
 }

@@ -27,7 +27,7 @@ Rectangle {
         maximumLength: 2
         selectByMouse: true
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
         onTextEdited: timeField.edited()
         Keys.onUpPressed: timeField.step(1)
         Keys.onDownPressed: timeField.step(-1)

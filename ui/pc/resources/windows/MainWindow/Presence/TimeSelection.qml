@@ -81,7 +81,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: ":"
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
     }
 
     TimeField {
@@ -116,7 +116,7 @@ Row {
                 objectName: modelData > 0 ? "timeUp" : "timeDown"
                 textFormat: Text.PlainText
                 text: modelData > 0 ? "\u25B4" : "\u25BE"
-                font.pixelSize: 10
+                font.pixelSize: newKeloStyle.fontSizeTiny
 
                 MouseArea {
                     anchors.fill: parent

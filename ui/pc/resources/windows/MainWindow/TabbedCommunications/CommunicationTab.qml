@@ -128,7 +128,7 @@ FocusScope {
         elide: Text.ElideRight
         maximumLineCount: 1
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
         color: tab.isCurrent ? newKeloStyle.getColor("PrimaryContentText") : newKeloStyle.getColor("UnselectedTabText")
     }
 
@@ -149,7 +149,7 @@ FocusScope {
             textFormat: Text.PlainText
             text: tab.unreadText
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 10
+            font.pixelSize: newKeloStyle.fontSizeTiny
             color: newKeloStyle.getColor("BadgeText")
         }
     }
@@ -293,7 +293,7 @@ FocusScope {
         objectName: "tabContactDropArea"
         anchors.fill: parent
         session: tab.session
-        dropHandler: typeof commsDragDropHandler !== "undefined" ? commsDragDropHandler : null
+        dropHandler: commsDragDropHandler
     }
 
     Rectangle {

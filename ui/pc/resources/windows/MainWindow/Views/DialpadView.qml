@@ -66,7 +66,7 @@ FocusScope {
             Keys.onEnterPressed: dialpad.enter()
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: newKeloStyle.fontSizeLarge
             onTextChanged: {
                 if (activeFocus)
                     rootWindow.searchTextChanged(text)
@@ -99,7 +99,7 @@ FocusScope {
                     text: modelData
                     color: newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 20
+                    font.pixelSize: newKeloStyle.fontSizeHeading
                 }
 
                 MouseArea {
@@ -140,7 +140,7 @@ FocusScope {
                     text: parent.caption !== undefined ? parent.caption : ""
                     color: model.isDefaultAction ? "white" : newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newKeloStyle.fontSizeContent
                 }
 
                 MouseArea {

@@ -51,7 +51,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: row.kindMark
         color: row.missed ? "#d0021b" : newKeloStyle.getColor("SecondaryContentText")
-        font.pixelSize: 16
+        font.pixelSize: newKeloStyle.fontSizeTitle
     }
 
     Column {
@@ -71,7 +71,7 @@ Rectangle {
             maximumLineCount: 1
             color: row.missed ? "#d0021b" : newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
             font.bold: row.unheard
         }
 
@@ -84,7 +84,7 @@ Rectangle {
             maximumLineCount: 1
             color: newKeloStyle.getColor("SecondaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
         }
     }
 
@@ -100,7 +100,7 @@ Rectangle {
             text: row.timeText
             color: newKeloStyle.getColor("SecondaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
         }
 
         Text {
@@ -111,7 +111,7 @@ Rectangle {
             text: row.durationText
             color: newKeloStyle.getColor("SecondaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
         }
     }
 

@@ -75,7 +75,7 @@ FocusScope {
                                            ? " (" + historyView.voiceMailCount + ")" : "")
                     color: newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: newKeloStyle.fontSizeContent
                     font.bold: parent.current
                 }
 
@@ -113,7 +113,7 @@ FocusScope {
     // The popup of the selected entries; a right-clicked entry outside the selection is selected
     // first. `item`: opened by keyboard at that row's centre, else at the pointer.
     function openEntryMenu(row, item) {
-        if (typeof menuHandler === "undefined" || !menuHandler || !timelineSelectionHandler)
+        if (!menuHandler || !timelineSelectionHandler)
             return
         if (list.currentIndex !== row) {
             list.currentIndex = row
@@ -224,6 +224,6 @@ FocusScope {
         text: (historyView.chat ? qsTr("No chat history") : qsTr("No history")) + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("DimmedText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
     }
 }

@@ -34,7 +34,7 @@ FocusScope {
             color: rootWindow.myRoomReady ? newKeloStyle.getColor("PrimaryContentText")
                                           : newKeloStyle.getColor("DimmedText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: newKeloStyle.fontSizeEmphasis
             font.bold: true
         }
 
@@ -76,7 +76,7 @@ FocusScope {
     }
 
     function popupHandler() {
-        return typeof menuHandler !== "undefined" ? menuHandler : null
+        return menuHandler
     }
 
     function openMyRoomMenu() {
@@ -132,7 +132,7 @@ FocusScope {
                 maximumLineCount: 1
                 color: newKeloStyle.getColor("PrimaryContentText")
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: newKeloStyle.fontSizeEmphasis
             }
 
             MouseArea {
@@ -162,6 +162,6 @@ FocusScope {
         text: qsTr("No rooms") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("DimmedText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
     }
 }

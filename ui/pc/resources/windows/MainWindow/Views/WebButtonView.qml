@@ -53,7 +53,7 @@ FocusScope {
                 maximumLineCount: 1
                 color: newKeloStyle.getColor("PrimaryContentText")
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: newKeloStyle.fontSizeEmphasis
                 font.underline: area.containsMouse
             }
 
@@ -78,6 +78,6 @@ FocusScope {
                                                                            : qsTr("No links") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("DimmedText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
     }
 }

@@ -129,7 +129,7 @@ Controls.Window {
                     anchors.fill: parent
                     contentWidth: 600
                     contentHeight: height
-                    Text { text: "A wide area that scrolls sideways, with its horizontal bar below"; font.pixelSize: 14 }
+                    Text { text: "A wide area that scrolls sideways, with its horizontal bar below"; font.pixelSize: newKeloStyle.fontSizeEmphasis }
                 }
 
                 Controls.HScrollBar {
@@ -152,7 +152,7 @@ Controls.Window {
             Controls.NotificationBubble {
                 width: 220
                 height: 50
-                Text { text: "A bubble with a pointer"; font.pixelSize: 13 }
+                Text { text: "A bubble with a pointer"; font.pixelSize: newKeloStyle.fontSizeContent }
             }
             Controls.TextNotificationBubble {
                 y: 6

@@ -62,7 +62,7 @@ Rectangle {
         text: badge.__shownText
         color: newKeloStyle.getColor("BadgeText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: badge.drawFromImage ? 16 : 10
+        font.pixelSize: badge.drawFromImage ? newKeloStyle.fontSizeTitle : newKeloStyle.fontSizeTiny
         font.weight: badge.drawFromImage ? Font.Medium : Font.Normal
     }
 }

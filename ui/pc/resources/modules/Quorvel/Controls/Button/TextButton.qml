@@ -52,7 +52,7 @@ T.Control {
         text: button.text
         color: newKeloStyle.getColor("PrimaryButtonReverse")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: newKeloStyle.fontSizeContent
         font.weight: Font.Medium
         renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
     }

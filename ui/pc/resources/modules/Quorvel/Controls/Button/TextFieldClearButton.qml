@@ -33,7 +33,7 @@ Item {
         text: "+"
         rotation: 45
         font.family: "Arial"
-        font.pixelSize: 15
+        font.pixelSize: newKeloStyle.fontSizeSubtitle
         color: newKeloStyle.getColor(button.containsMouse ? "PrimaryText" : "DimmedText")
     }
 

@@ -46,7 +46,7 @@ Item {
         anchors.leftMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
         color: newKeloStyle.getColor("PrimaryContentText")
         renderType: Qt.platform.os === "osx" ? Text.QtRendering : Text.NativeRendering
     }

@@ -18,7 +18,7 @@ Inputs.TextArea {
     readonly property var __controlStyles: SiblingModules.createControlStyles(edit)
 
     font.family: newKeloStyle.fontFamily
-    font.pixelSize: 12
+    font.pixelSize: newKeloStyle.fontSizeNormal
     textFormat: TextEdit.PlainText
     wrapMode: TextEdit.Wrap
 

@@ -34,7 +34,7 @@ NotificationBubble {
         y: 8 - bubble.contentMargins
         width: bubble.width - 16
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: newKeloStyle.fontSizeEmphasis
         color: newKeloStyle.getColor("NotificationText")
         wrapMode: Text.Wrap
         maximumLineCount: 2

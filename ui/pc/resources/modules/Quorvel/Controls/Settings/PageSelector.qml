@@ -105,7 +105,7 @@ FocusScope {
             elide: Text.ElideRight
             color: newKeloStyle.getColor("SettingsHeaderText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
         }
 
         Image {
@@ -227,7 +227,7 @@ FocusScope {
                     elide: Text.ElideRight
                     color: newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: newKeloStyle.fontSizeNormal
                     font.weight: Font.Medium
                 }
 

@@ -1,10 +1,11 @@
 import QtQuick 2.15
+import Quorvel 2.0
 
 // One section of the active page: its header, its items and a divider below.
 FocusScope {
     id: delegate
 
-    property QtObject section: null
+    property SettingsSection section: null
     readonly property string header: section ? section.header : ""
 
     signal activated()
@@ -47,7 +48,7 @@ FocusScope {
             wrapMode: Text.WordWrap
             color: newKeloStyle.getColor("AccentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: newKeloStyle.fontSizeContent
             font.weight: Font.Medium
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -63,8 +64,7 @@ FocusScope {
             x: 20
             width: parent.width - 40
             spacing: 10
-            modelData: delegate.section
-            model: delegate.section ? delegate.section.items : []
+            section: delegate.section
             onControlFocused: delegate.controlFocused(items.y + controlY, controlHeight)
         }
 

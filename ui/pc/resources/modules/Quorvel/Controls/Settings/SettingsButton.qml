@@ -33,7 +33,7 @@ FocusScope {
         focus: true
         secondary: control.secondary
         text: control.modelData ? control.modelData.description : ""
-        fontPixelSize: control.playSymbol ? 16 : 11
+        fontPixelSize: control.playSymbol ? newKeloStyle.fontSizeTitle : newKeloStyle.fontSizeSmall
         onClicked: {
             if (control.modelData)
                 control.modelData.clicked()

@@ -2,15 +2,17 @@ import QtQuick 2.15
 import Quorvel 2.0
 
 // Items one below the other, each shown by the control of its type, then the error text of
-// the column's own item (or section) and a busy overlay while it waits.
+// the column's own item and a busy overlay while it waits. The items are the children of the
+// column's item (modelData, as every control is given its item) or those of a page's section.
 Item {
     id: settingsColumn
 
-    property QtObject modelData: null
-    property var model: modelData && modelData.childItems !== undefined ? modelData.childItems : []
+    property SettingsItem modelData: null
+    property SettingsSection section: null
+    readonly property var model: modelData ? modelData.childItems : section ? section.items : []
     property int spacing: 10
     property bool useBusyIndicator: true
-    readonly property int settingsTextId: modelData && modelData.textId !== undefined ? modelData.textId : -1
+    readonly property int settingsTextId: modelData ? modelData.textId : -1
     readonly property int focusMargin: 4
     readonly property int count: repeater.count
 
@@ -71,12 +73,12 @@ Item {
 
             delegate: Loader {
                 id: entry
-                readonly property QtObject itemData: modelData
+                readonly property SettingsItem itemData: modelData
                 readonly property int itemType: itemData ? itemData.type : -1
                 readonly property bool widened: settingsColumn.widenedForFocusRing(itemType)
                 x: widened ? -settingsColumn.focusMargin : 0
                 width: items.width + (widened ? 2 * settingsColumn.focusMargin : 0)
-                enabled: itemData && itemData.enabled !== undefined ? itemData.enabled : true
+                enabled: itemData ? itemData.enabled : true
 
                 Component.onCompleted: {
                     var file = settingsColumn.fileFor(itemType)

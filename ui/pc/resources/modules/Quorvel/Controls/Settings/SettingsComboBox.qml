@@ -72,7 +72,7 @@ FocusScope {
             wrapMode: Text.WordWrap
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
         }
 
         QC1.ComboBox {

@@ -105,7 +105,7 @@ FocusScope {
                 wrapMode: Text.WordWrap
                 color: newKeloStyle.getColor("PrimaryContentText")
                 font.family: newKeloStyle.fontFamily
-                font.pixelSize: 11
+                font.pixelSize: newKeloStyle.fontSizeSmall
             }
 
             Repeater {

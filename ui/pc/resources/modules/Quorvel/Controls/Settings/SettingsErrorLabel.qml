@@ -1,14 +1,15 @@
 import QtQuick 2.15
+import Quorvel 2.0
 
 // The error text of an item and, when the item asks for it, a "Reset" link below it. The link
 // only resets: it never fires the item's own button action.
 Item {
     id: errorLabel
 
-    property QtObject modelData: null
-    readonly property int settingsTextId: modelData && modelData.textId !== undefined ? modelData.textId : -1
-    readonly property string errorText: modelData && modelData.errorText !== undefined ? modelData.errorText : ""
-    readonly property bool showResetLink: errorText !== "" && modelData && modelData.useErrorResetLink === true
+    property SettingsItem modelData: null
+    readonly property int settingsTextId: modelData ? modelData.textId : -1
+    readonly property string errorText: modelData ? modelData.errorText : ""
+    readonly property bool showResetLink: errorText !== "" && modelData && modelData.useErrorResetLink
 
     implicitHeight: errorText === "" ? 0 : message.height + (resetLink.visible ? resetLink.height + 2 : 0)
     height: implicitHeight
@@ -23,7 +24,7 @@ Item {
         wrapMode: Text.WordWrap
         color: newKeloStyle.getColor("ErrorText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
     }
 
     Text {
@@ -36,7 +37,7 @@ Item {
         text: qsTr("Reset") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("AccentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
         font.underline: resetArea.containsMouse || resetLink.activeFocus
         activeFocusOnTab: visible
         Accessible.role: Accessible.Link

@@ -136,7 +136,7 @@ FocusScope {
                     textFormat: Text.PlainText
                     color: newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
-                    font.pixelSize: 10
+                    font.pixelSize: newKeloStyle.fontSizeTiny
                 }
 
                 SettingsFocusRing {
@@ -163,7 +163,7 @@ FocusScope {
             wrapMode: Text.WordWrap
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 10
+            font.pixelSize: newKeloStyle.fontSizeTiny
         }
 
         Column {

@@ -29,6 +29,6 @@ FocusScope {
                                                                                       : Text.AlignLeft
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
     }
 }

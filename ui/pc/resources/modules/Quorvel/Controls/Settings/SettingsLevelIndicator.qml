@@ -22,7 +22,7 @@ Item {
         textFormat: Text.PlainText
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: newKeloStyle.fontSizeSmall
     }
 
     Item {

@@ -60,7 +60,7 @@ FocusScope {
             wrapMode: Text.WordWrap
             color: newKeloStyle.getColor("AccentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: control.settingsTextId === SettingsItemTextId.HighlightCallServicesLinkText ? 11 : 10
+            font.pixelSize: control.settingsTextId === SettingsItemTextId.HighlightCallServicesLinkText ? newKeloStyle.fontSizeSmall : newKeloStyle.fontSizeTiny
             font.underline: area.containsMouse
         }
 

@@ -38,7 +38,7 @@ FocusScope {
             wrapMode: Text.WordWrap
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -38,7 +38,7 @@ FocusScope {
             wrapMode: Text.WordWrap
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: newKeloStyle.fontSizeNormal
         }
 
         Repeater {

@@ -48,7 +48,7 @@ Item {
             wrapMode: Text.WordWrap
             color: newKeloStyle.getColor("PrimaryContentText")
             font.family: newKeloStyle.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: newKeloStyle.fontSizeSmall
         }
 
         Row {

@@ -7,7 +7,7 @@ FocusScope {
     id: control
 
     property QtObject modelData: null
-    property int fontPixelSize: 10
+    property int fontPixelSize: newKeloStyle.fontSizeTiny
     readonly property int focusMargin: 4
     readonly property int settingsTextId: modelData ? modelData.textId : -1
     readonly property alias checked: toggle.checked

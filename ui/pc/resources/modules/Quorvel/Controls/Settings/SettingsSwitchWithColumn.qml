@@ -16,7 +16,7 @@ Item {
     SettingsSwitch {
         id: toggle
         width: parent.width
-        fontPixelSize: 12
+        fontPixelSize: newKeloStyle.fontSizeNormal
         modelData: control.modelData
         onControlFocused: control.controlFocused(controlY, controlHeight)
     }

@@ -6,7 +6,7 @@ Item {
 
     property string text
     property bool secondary: false
-    property int fontPixelSize: 11
+    property int fontPixelSize: newKeloStyle.fontSizeSmall
     readonly property bool keyboardFocus: activeFocus && keyboardReason
     property bool keyboardReason: false
 

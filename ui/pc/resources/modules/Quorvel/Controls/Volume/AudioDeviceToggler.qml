@@ -28,7 +28,7 @@ Item {
         text: qsTr("Audio Device") + rootWindow.languageChangeProperty
         color: newKeloStyle.getColor("PrimaryContentText")
         font.family: newKeloStyle.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: newKeloStyle.fontSizeNormal
     }
 
     Rectangle {
