@@ -1,5 +1,7 @@
 #include "qml_popup_menu.h"
 
+#include "scene.h"
+
 #include <QGuiApplication>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -7,6 +9,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace TestSupport {
 namespace {
@@ -133,6 +137,22 @@ bool choosePopupEntry(const QQuickItem* root, const QStringList& path)
             return false;
     }
     return true;
+}
+
+QList<QQuickItem*> shownEntryLabels()
+{
+    QList<QQuickItem*> labels;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* popup = qobject_cast<QQuickWindow*>(window);
+        if (!popup || !popup->isVisible() || qobject_cast<QQuickView*>(window))
+            continue;
+        QList<QQuickItem*> shown = findVisibleItems(popup->contentItem(), QStringLiteral("menuEntryLabel"));
+        std::sort(shown.begin(), shown.end(), [](const QQuickItem* one, const QQuickItem* other) {
+            return one->mapToScene(QPointF()).y() < other->mapToScene(QPointF()).y();
+        });
+        labels += shown;
+    }
+    return labels;
 }
 
 QQuickItem* rootWithShownPopup()

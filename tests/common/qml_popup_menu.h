@@ -20,6 +20,9 @@ QObject* popupEntry(const QObject* menu, const QStringList& path);
 bool choosePopupEntry(const QQuickItem* root, const QStringList& path);
 // The root item of the visible QML window whose popup menu is shown now, or null.
 QQuickItem* rootWithShownPopup();
+// The entry labels the shown popup windows draw ("menuEntryLabel" of the menu style), in the
+// order of their rows.
+QList<QQuickItem*> shownEntryLabels();
 // The paths of the visible, enabled entries of a QML menu that are no sub-menus, sub-menus walked.
 QList<QStringList> popupLeafPaths(const QObject* menu);
 

@@ -103,6 +103,12 @@ Action* Provider::getActionById(int id) const
     return getAction(rowOf(id));
 }
 
+bool Provider::isActionAllowed(int id) const
+{
+    return Action::isValid(id) && m_Accepted.contains(Action::Id(id)) && Helper(getConfig()).isActionAvailable(id)
+        && isEnabledByEnablers(Action::Id(id));
+}
+
 QList<Action::Id> Provider::getDefaultActions() const
 {
     QList<Action::Id> ids;

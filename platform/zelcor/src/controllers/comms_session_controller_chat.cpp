@@ -22,6 +22,11 @@ void CommsSessionController::createChat(const QList<Contacts::IContact*>& contac
 {
     if (contacts.isEmpty()) {
         record(QStringLiteral("chat room requested"), {});
+        // A room of the user's own, with nobody in it yet, comes forward: the user invites
+        // people from there.
+        const QString roomId = holdRoom({}, QString(), QString());
+        if (!roomId.isEmpty() && m_Chats)
+            sessionOfChat(m_Chats->joinHeldRoom(roomId), true);
         return;
     }
     createChatSession(contacts, true);
@@ -100,13 +105,16 @@ QString CommsSessionController::holdRoom(const QStringList& jids, const QString&
         }
         return held.id;
     }
-    if (roomId.isEmpty() && memberIds.isEmpty()) {
+    if (roomId.isEmpty() && memberIds.isEmpty() && !jids.isEmpty()) {
         ZELCOR_LOG_WARNING << "No chat room made: none of the people is in the directory";
         return QString();
     }
     Simulation::Room room;
     room.id = roomId;
     room.name = name.isEmpty() ? names.join(QStringLiteral(", ")) : name;
+    // A room for nobody yet is named after its owner.
+    if (room.name.isEmpty())
+        room.name = m_Server->accounts().account(m_Account).displayName;
     room.memberIds = memberIds;
     room.persistent = !roomId.isEmpty();
     room.publicRoom = false;

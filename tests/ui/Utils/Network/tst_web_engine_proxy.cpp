@@ -9,6 +9,7 @@
 #include "Dialogs/message_window.h"
 #include "Utils/Network/application_proxy.h"
 #include "Utils/external_service_verification.h"
+#include "libqml/utils/qml_helper.h"
 #include "zelcor/network_proxy/session_proxy_factory.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -16,8 +17,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -137,6 +140,55 @@ private slots:
             m_Web.requestLines().value(0), QString("GET http://ostrel.velmora.test/page HTTP/1.1"), PageTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(view.rootObject()->property("title").toString(), QString("proxied"), PageTimeout);
         QVERIFY(m_Secure.requestLines().isEmpty());
+    }
+
+    // A proxy that asks a web page for credentials gets those of the credential store, once: with
+    // wrong ones the proxy's refusal stands, after one more request, instead of a loop of answers.
+    void webPagesAnswerTheProxysChallengeOnce_data()
+    {
+        QTest::addColumn<QString>("storedPassword");
+        QTest::addColumn<bool>("loads");
+        // The engine keeps credentials the proxy took for the rest of the run: the right ones last.
+        QTest::newRow("none stored") << QString() << false;
+        QTest::newRow("wrong credentials") << QStringLiteral("wrong") << false;
+        QTest::newRow("right credentials") << QStringLiteral("s3cret") << true;
+    }
+
+    void webPagesAnswerTheProxysChallengeOnce()
+    {
+        QFETCH(QString, storedPassword);
+        QFETCH(bool, loads);
+        m_Web.requireCredentials(QStringLiteral("ann"), QStringLiteral("s3cret"));
+        auto ask = qScopeGuard([this] { m_Web.requireCredentials(QString(), QString()); });
+        storeProxies(ApplicationProxy::ClientProxy, false);
+        Zelcor::NetworkProxy::SessionProxyFactory credentials;
+        if (!storedPassword.isEmpty())
+            credentials.setCredentials(QStringLiteral("ann"), storedPassword, QStringLiteral("127.0.0.1"));
+        ApplicationProxy::apply(&credentials);
+
+        QQuickView view;
+        QML::QmlHelper helper;
+        view.rootContext()->setContextProperty(QStringLiteral("qmlHelper"), &helper);
+        const QString address = QStringLiteral("http://ostrel.velmora.test/challenge-%1").arg(QTest::currentDataTag());
+        view.setInitialProperties({ { QStringLiteral("url"), QUrl(address) } });
+        view.setSource(QUrl(QStringLiteral("qrc:/modules/Quorvel/Controls/WebView/LoaderWebEnginePage.qml")));
+        QVERIFY(view.rootObject());
+        view.show();
+        if (loads) {
+            QTRY_COMPARE_WITH_TIMEOUT(view.rootObject()->property("title").toString(), QString("proxied"), PageTimeout);
+            QVERIFY(m_Web.authorizedRequests() >= 1);
+            return;
+        }
+        // The page ends with the proxy's refusal: one request without credentials, one with the
+        // wrong ones, and no more.
+        const int asked = storedPassword.isEmpty() ? 1 : 2;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_Web.requestLines().filter(QStringLiteral("/challenge-")).size(), asked, PageTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.rootObject()->property("loading").toBool(), PageTimeout);
+        QTest::qWait(1000);
+        QCOMPARE(m_Web.requestLines().filter(QStringLiteral("/challenge-")).size(), asked);
+        QVERIFY(view.rootObject()->property("title").toString() != QLatin1String("proxied"));
+        QCOMPARE(m_Web.authorizedRequests(), 0);
     }
 
 private:

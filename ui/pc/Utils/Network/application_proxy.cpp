@@ -1,5 +1,6 @@
 #include "Utils/Network/application_proxy.h"
 
+#include "Utils/Network/web_proxy_authenticator.h"
 #include "Utils/app_logging.h"
 #include "zelcor/network_proxy/session_proxy_factory.h"
 #include "zelcor/setting/keys.h"
@@ -28,7 +29,15 @@ public:
         // which names the proxy of the web engine's pages, is a plain one.
         const bool secure = scheme == QLatin1String("https") || scheme == QLatin1String("wss")
             || (scheme.isEmpty() && query.peerPort() == 443);
-        return { secure ? m_Secure : m_Web };
+        QNetworkProxy proxy = secure ? m_Secure : m_Web;
+        // The web engine asks with the empty query at every challenge and sends the credentials
+        // it finds there, again and again while the proxy refuses them: its pages get none and
+        // are answered once when the proxy asks (WebProxyAuthenticator).
+        if (query.peerHostName().isEmpty() && query.url().isEmpty()) {
+            proxy.setUser(QString());
+            proxy.setPassword(QString());
+        }
+        return { proxy };
     }
 
 private:
@@ -58,6 +67,8 @@ void ApplicationProxy::apply(const Zelcor::NetworkProxy::SessionProxyFactory* cr
 {
     using Zelcor::Setting::Settings;
     namespace Keys = Zelcor::Setting::Keys;
+    // The web engine asks for a proxy's credentials on its own (it takes only host and port).
+    WebProxyAuthenticator::setCredentials(credentials);
     const Settings settings(Zelcor::Setting::SettingKey::Proxy);
     const int mode = settings.value(Keys::ProxyMode, NoProxy).toInt();
     if (mode == SystemProxy) {

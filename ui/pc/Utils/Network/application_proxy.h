@@ -23,8 +23,9 @@ class ApplicationProxy
 public:
     enum Mode { NoProxy = 0, SystemProxy = 1, ClientProxy = 2 };
 
-    // Reads the proxy settings (proxy keys 0 to 4) and installs them for the whole program.
-    // credentials may be null: the proxies then carry no user.
+    // Reads the proxy settings (proxy keys 0 to 4) and installs them for the whole program, the
+    // web engine's answers to a proxy's challenge included. credentials may be null: the proxies
+    // then carry no user.
     static void apply(const Zelcor::NetworkProxy::SessionProxyFactory* credentials);
 
     // The client proxy of a server and port as stored; NoProxy when the server is empty or the

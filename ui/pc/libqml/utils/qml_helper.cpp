@@ -2,6 +2,7 @@
 
 #include "Providers/branded_image_provider.h"
 #include "Utils/Menu/Popups/actions_helper.h"
+#include "Utils/Network/web_proxy_authenticator.h"
 #include "Utils/app_logging.h"
 #include "Utils/shared_qml_engine.h"
 #include "Utils/string_helper.h"
@@ -447,6 +448,11 @@ QString QmlHelper::resolvePrivacyPolicyUrl(const QString& url) const
 bool QmlHelper::startWebEngine() const
 {
     return Startup::startWebEngine() != nullptr;
+}
+
+bool QmlHelper::answerProxyAuthentication(QObject* request, QObject* view) const
+{
+    return Utils::Network::WebProxyAuthenticator::answer(request, view);
 }
 
 bool QmlHelper::comparePhoneNumbers(const QString& number1, const QString& number2) const

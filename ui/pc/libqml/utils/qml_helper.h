@@ -60,6 +60,9 @@ public:
     // Starts the web engine for a web view about to be made (once per run); false when this run
     // has none (the conference-room variant, a test without it).
     Q_INVOKABLE bool startWebEngine() const;
+    // A web view's authentication request (onAuthenticationDialogRequested): a proxy's is answered
+    // with its stored credentials, once; false for any other, which the view handles itself.
+    Q_INVOKABLE bool answerProxyAuthentication(QObject* request, QObject* view) const;
     Q_INVOKABLE bool comparePhoneNumbers(const QString& number1, const QString& number2) const;
     Q_INVOKABLE QString normalizePhoneNumber(const QString& number) const;
 

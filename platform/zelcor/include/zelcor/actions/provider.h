@@ -58,6 +58,10 @@ public:
     // The listed action of that id; null when the provider does not offer it.
     // `id` is an Action::Id.
     Q_INVOKABLE Zelcor::Actions::Action* getActionById(int id) const;
+    // Whether an action of that id may run now whatever the source offers: accepted here,
+    // switched on by the configuration and agreed by every enabler. For entries that start
+    // something of their own (a new room) rather than act on the source.
+    bool isActionAllowed(int id) const;
     // The default action, then the default call action, each when set.
     QList<Action::Id> getDefaultActions() const;
     Action::Id getDefaultAction() const { return m_DefaultAction; }

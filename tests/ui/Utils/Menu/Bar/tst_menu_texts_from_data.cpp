@@ -1,10 +1,13 @@
 // Menu entries whose text comes from data (group, executive, call-security and location names):
 // the text is the name as it is, with an "&" doubled so that menus show it rather than take it
-// for a mnemonic; markup, "%1" and right-to-left text pass unchanged. Data sent back keeps the
-// name as the server gave it.
+// for a mnemonic; markup, "%1" and right-to-left text pass unchanged, and the program's QML menus
+// draw the name as it is, as plain text. Data sent back keeps the name as the server gave it.
 
 #include "../../../../platform/zelcor/services_session.h"
+#include "kelo_build_paths.h"
 #include "menu_model_entries.h"
+#include "qml_popup_menu.h"
+#include "qml_test_window.h"
 #include "session_fixture.h"
 #include "settle.h"
 
@@ -25,6 +28,7 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/utils/property_notifier.h"
 
+#include <QQuickItem>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -54,6 +58,32 @@ QStringList texts(const MenuModel* menu)
     return result;
 }
 
+// The texts a QML popup menu of the model draws for its entries; an entry drawn as rich text is
+// marked "rich:".
+QStringList drawnTexts(MenuModel* menu)
+{
+    TestSupport::QmlTestWindow window;
+    window.setContextProperty(QStringLiteral("testMenuModel"), menu);
+    if (!window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/resources/modules/Quorvel/Controls/documents/"
+                                                            "ContextMenuHost.qml")))
+        return { QStringLiteral("no document") };
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return { QStringLiteral("no window") };
+    QObject* popup = window.rootObject()->property("menu").value<QObject*>();
+    QMetaObject::invokeMethod(popup, "__popup", Q_ARG(QRectF, QRectF(10, 10, 0, 0)), Q_ARG(int, -1));
+    QStringList texts;
+    for (int wait = 0; wait < 100 && texts.isEmpty(); ++wait) {
+        QTest::qWait(20);
+        for (const QQuickItem* label : TestSupport::shownEntryLabels()) {
+            const bool plain = label->property("textFormat").toInt() == 0; // Text.PlainText
+            texts << (plain ? QString() : QStringLiteral("rich:")) + label->property("text").toString();
+        }
+    }
+    QMetaObject::invokeMethod(popup, "__dismissAndDestroy");
+    return texts;
+}
+
 } // namespace
 
 class TestMenuTextsFromData : public QObject
@@ -61,8 +91,16 @@ class TestMenuTextsFromData : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_Fixture.start()); }
-    void cleanupTestCase() { m_Fixture.stop(); }
+    void initTestCase()
+    {
+        QVERIFY(m_Fixture.start());
+        m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
+    }
+    void cleanupTestCase()
+    {
+        m_Engine.reset();
+        m_Fixture.stop();
+    }
 
     void namesShowAsTheyAre_data()
     {
@@ -90,6 +128,8 @@ private slots:
             QVERIFY(texts(&menu).contains(QStringLiteral("Before")));
             group.setName(name);
             QVERIFY2(texts(&menu).contains(shown), qPrintable(texts(&menu).join('|')));
+            const QStringList drawn = drawnTexts(&menu);
+            QVERIFY2(drawn.contains(name), qPrintable(drawn.join('|')));
             handler->onGroupRemoved(group.getId());
         }
 
@@ -101,6 +141,7 @@ private slots:
             new Utils::CallSecurityHandler(&menu, &model, &menu);
             QCOMPARE(menu.getItemAt(1)->text(), shown);
             QCOMPARE(menu.getItemAt(1)->data().toString(), name);
+            QCOMPARE(drawnTexts(&menu).value(1), name);
         }
 
         // An executive to call as.
@@ -127,6 +168,8 @@ private slots:
             QVERIFY(TestSupport::settle());
             QVERIFY2(
                 texts(subMenu->getMenuModel()).contains(shown), qPrintable(texts(subMenu->getMenuModel()).join('|')));
+            const QStringList drawn = drawnTexts(subMenu->getMenuModel());
+            QVERIFY2(drawn.contains(name), qPrintable(drawn.join('|')));
         }
 
         // An anywhere location of the call settings.
@@ -140,9 +183,11 @@ private slots:
             });
             Utils::CallSettingsToolbarHelper helper(services.session(), nullptr, nullptr);
             QVERIFY(TestSupport::settle());
-            const QStringList locations = TestSupport::shownEntries(
-                TestSupport::subMenu(helper.menuModel(), QStringLiteral("Halvane Anywhere")));
+            MenuModel* anywhere = TestSupport::subMenu(helper.menuModel(), QStringLiteral("Halvane Anywhere"));
+            const QStringList locations = TestSupport::shownEntries(anywhere);
             QVERIFY2(locations.contains(shown + QStringLiteral(" (+15552220001)")), qPrintable(locations.join('|')));
+            const QStringList drawn = drawnTexts(anywhere);
+            QVERIFY2(drawn.contains(name + QStringLiteral(" (+15552220001)")), qPrintable(drawn.join('|')));
         }
     }
 
@@ -150,6 +195,7 @@ private:
     Zelcor::Sessions::SessionManagerBase* session() const { return m_Fixture.session(); }
 
     TestSupport::SessionFixture m_Fixture { TestSupport::SessionFixture::Engine::None };
+    std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
 };
 
 QTEST_MAIN(TestMenuTextsFromData)

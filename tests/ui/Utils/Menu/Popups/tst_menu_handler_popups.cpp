@@ -3,6 +3,7 @@
 // buttons and My Room, and where their entries go.
 
 #include "bare_menu_actions.h"
+#include "created_sessions.h"
 #include "menu_entries.h"
 #include "session_fixture.h"
 
@@ -12,6 +13,7 @@
 #include "Utils/Menu/Popups/menu_handler.h"
 #include "zelcor/actions/action_data.h"
 #include "zelcor/actions/active_comms_source_composite.h"
+#include "zelcor/actions/comms_session_watcher_enabler.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config.h"
@@ -19,6 +21,7 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/models/timeline.h"
 #include "zelcor/models/timeline_entry_voice_mail.h"
@@ -359,8 +362,9 @@ private slots:
         }
     }
 
-    // The my-room button's popup ends with Add Room, on only while chat is connected; the
-    // my-room row's popup has none.
+    // The my-room button's popup ends with Add Room, on while chat is connected and a new
+    // communication may start, with nothing selected too; choosing it brings a new room of the
+    // user's own forward. The my-room row's popup has none.
     void myRoomButtonPopupOffersAddRoom()
     {
         Zelcor::Configuration::Config* config = session()->config();
@@ -376,12 +380,30 @@ private slots:
         QVERIFY(!menuEntry(last(), QStringLiteral("Add Room")));
         m_Handler->showMyRoomMenu(true);
         QCOMPARE(menuEntries(last()).last(), QStringLiteral("Add Room"));
+        QAction* addRoom = menuEntry(last(), QStringLiteral("Add Room"));
+        QVERIFY(addRoom->isEnabled());
+        Zelcor::Controllers::CommsSessionController* comms = session()->commsSessionController();
+        TestSupport::CreatedSessions created(comms);
+        addRoom->trigger();
+        QTRY_COMPARE(created.count(), 1);
+        QCOMPARE(recorder().requests(QStringLiteral("chat room made")).size(), 1);
+        QVERIFY(created.first());
+        comms->closeSession(created.first());
+
         auto* xmpp = static_cast<Zelcor::Sessions::SubSession*>(session()->getXmppSession());
         QVERIFY(xmpp);
         const auto state = xmpp->getState();
         xmpp->setState(Zelcor::Sessions::SubSession::Connecting);
         m_Handler->showMyRoomMenu(true);
         xmpp->setState(state);
+        QVERIFY(!menuEntry(last(), QStringLiteral("Add Room"))->isEnabled());
+
+        // No room while the open communications are at their limit.
+        Zelcor::Actions::CommsSessionWatcherEnabler* watcher = m_Factory->getCommsSessionWatcherEnabler();
+        const int open = watcher->sessionCount();
+        watcher->setSessionCount(watcher->maxSessions());
+        m_Handler->showMyRoomMenu(true);
+        watcher->setSessionCount(open);
         QVERIFY(!menuEntry(last(), QStringLiteral("Add Room"))->isEnabled());
     }
 

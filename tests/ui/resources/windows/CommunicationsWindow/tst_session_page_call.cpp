@@ -125,6 +125,38 @@ private slots:
         QVERIFY_NO_QML_WARNINGS(guard);
     }
 
+    // At the window's narrowest, with a side pane beside the call, the call's state and time stay
+    // whole and clear of the buttons: the name gives way and the buttons wrap.
+    void stateStaysShownAtTheNarrowestWindow()
+    {
+        TestSupport::QmlWarningGuard guard;
+        m_Window->resize(m_Window->minimumSize());
+        m_UiData->addParticipantsTriggered();
+        QQuickItem* pane = TestSupport::findItem(m_Window, QStringLiteral("rightPane"));
+        QTRY_VERIFY(pane && pane->isVisible());
+        QQuickItem* bar = TestSupport::findItem(m_Window, QStringLiteral("callBar"));
+        QQuickItem* state = TestSupport::findItem(bar, QStringLiteral("callStateText"));
+        QQuickItem* buttons = TestSupport::findItem(bar, QStringLiteral("callButtons"));
+        QVERIFY(state && buttons);
+        QTRY_VERIFY(!textOf(state).isEmpty());
+        QVERIFY2(bar->width() < 400, qPrintable(QString::number(bar->width())));
+        const QRectF shown = state->mapRectToItem(bar, QRectF(0, 0, state->width(), state->height()));
+        QVERIFY2(state->width() >= state->implicitWidth(),
+            qPrintable(QStringLiteral("%1 < %2").arg(state->width()).arg(state->implicitWidth())));
+        QVERIFY(shown.right() <= bar->width());
+        int shownButtons = 0;
+        for (QQuickItem* button : buttons->childItems()) {
+            if (!button->isVisible() || button->width() <= 0)
+                continue;
+            ++shownButtons;
+            const QRectF place = button->mapRectToItem(bar, QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(!place.intersects(shown), qPrintable(button->objectName()));
+        }
+        QVERIFY(shownButtons >= 3);
+        QVERIFY(bar->height() >= buttons->height());
+        QVERIFY_NO_QML_WARNINGS(guard);
+    }
+
     // Typed text finds the contact; the contact the user picks, not that text, is where the call
     // goes.
     void transferGoesToThePickedContact()

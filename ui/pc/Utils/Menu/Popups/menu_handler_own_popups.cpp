@@ -97,12 +97,12 @@ QAction* MenuHandler::createAddRoomAction(QObject* parent)
     if (!configFlag(Ids::ProjectRoomsEnabled) || !configFlag(Ids::RoomCreationEnabled))
         return nullptr;
     auto* addRoom = new QAction(tr("Add Room"), parent);
-    const Zelcor::Actions::Action* chat
-        = m_ActionsProvider ? m_ActionsProvider->getActionById(Zelcor::Actions::Action::Chat) : nullptr;
+    // A new room acts on no selection: what counts is that chat may start now, not whether the
+    // contacts last selected offer it.
+    const bool chatAllowed = m_ActionsProvider && m_ActionsProvider->isActionAllowed(Zelcor::Actions::Action::Chat);
     const Zelcor::Sessions::SubSession* xmpp
         = m_SessionManager ? static_cast<Zelcor::Sessions::SubSession*>(m_SessionManager->getXmppSession()) : nullptr;
-    addRoom->setEnabled(
-        chat && chat->isEnabled() && xmpp && xmpp->getState() == Zelcor::Sessions::SubSession::Connected);
+    addRoom->setEnabled(chatAllowed && xmpp && xmpp->getState() == Zelcor::Sessions::SubSession::Connected);
     const QPointer<Zelcor::Controllers::CommsSessionController> controller = m_CommsController;
     CHECKED_CONNECT(addRoom, &QAction::triggered, controller.data(), [controller]() {
         if (controller)

@@ -24,7 +24,9 @@ Item {
         active: webTab.pageUrl !== "" && qmlHelper.startWebEngine()
         sourceComponent: Component {
             WebEngineView {
+                id: tabPage
                 url: webTab.pageUrl
+                onAuthenticationDialogRequested: function(request) { qmlHelper.answerProxyAuthentication(request, tabPage) }
                 onTitleChanged: {
                     if (webTab.tabData !== null)
                         webTab.tabData.title = title

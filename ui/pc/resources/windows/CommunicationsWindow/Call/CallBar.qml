@@ -60,7 +60,10 @@ Item {
         return recordAction !== null && running ? uiData.getCallActionIcon(recordAction) : ""
     }
 
-    implicitHeight: 48
+    // The call's state and time always keep their room: the name gives way first, then the
+    // buttons wrap onto further lines.
+    readonly property real stateRoom: callText.x + stateText.implicitWidth + muteSign.width + recordIndicator.width + 24
+    implicitHeight: Math.max(48, buttons.height + 12)
 
     // Who the call is with: the far end's picture and name over the call's state and time.
     QControls.RoundAvatar {
@@ -134,9 +137,23 @@ Item {
         sourceSize: Qt.size(16, 16)
     }
 
-    Row {
+    Flow {
         id: buttons
+        objectName: "callButtons"
+        // As wide as the buttons in one line where the bar has room for it.
+        readonly property real lineWidth: {
+            var total = 0
+            var shown = 0
+            for (var i = 0; i < children.length; ++i) {
+                if (children[i].visible && children[i].width > 0) {
+                    total += children[i].width
+                    ++shown
+                }
+            }
+            return total + Math.max(0, shown - 1) * spacing
+        }
         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+        width: Math.max(0, Math.min(lineWidth, bar.width - anchors.rightMargin - bar.stateRoom))
         spacing: 6
 
         // Headset or speakers for the call, where the program has an audio device helper.

@@ -23,8 +23,12 @@ Item {
         active: view.pageUrl.toString() !== "" && qmlHelper.startWebEngine()
         sourceComponent: Component {
             WebEngineView {
+                id: calendarPage
                 objectName: "crSetupCalendarWebPage"
                 url: view.pageUrl
+                onAuthenticationDialogRequested: function(request) {
+                    qmlHelper.answerProxyAuthentication(request, calendarPage)
+                }
                 onUrlChanged: rootWindow.calendarManager.completeOAuth2(url)
             }
         }

@@ -181,7 +181,10 @@ Item {
                 readonly property int unread: Unread.count(uiData)
                 readonly property string title: model.tabData !== null ? model.tabData.title : ""
                 visible: index >= bar.fittingTabs
-                text: unread > 0 ? "%1 (%2)".arg(title).arg(unread) : title
+                // The title is a name from outside: its "&" is no mnemonic, nor is a "%2" in it
+                // a place for the count.
+                readonly property string shownTitle: title.replace(/&/g, "&&")
+                text: unread > 0 ? shownTitle + " (" + unread + ")" : shownTitle
                 iconSource: call === null ? ""
                     : brandedImgs.pathPrefix() + (call.type === Call.Video || call.type === Call.VideoConference
                                                   || call.type === Call.VideoShareSending

@@ -3,11 +3,13 @@ import QtQuick.Controls 1.4 as QC1
 import Quorvel 2.0
 import "../Window" as Parts
 import "../Window/menuFiller.js" as MenuFiller
+import "../Menu" as MenuStyles
 
 // A popup menu of a menu model. The whole menu is made again whenever the model or its number
 // of rows changes; the window context rule does not apply here.
 QC1.Menu {
     id: contextMenu
+    style: MenuStyles.PlainTextMenuStyle { }
 
     property MenuModel menuModel: null
     readonly property int windowContext: -1

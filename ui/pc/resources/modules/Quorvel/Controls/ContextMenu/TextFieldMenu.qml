@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as QC1
+import "../Menu" as MenuStyles
 
 // Cut, Copy, Paste and Select All of a text control. The texts keep the language in force when
 // the menu was made.
 QC1.Menu {
     id: menu
+    style: MenuStyles.PlainTextMenuStyle { }
 
     // The text control (TextField, TextArea or alike) the entries act on.
     property var control: null

@@ -4,6 +4,7 @@ import QtWebEngine 1.10
 // The web engine's view of LoaderWebView, in a document of its own so that the web engine's
 // module is loaded with the first page only, not with every window that may show one.
 WebEngineView {
+    id: page
     objectName: "loaderWebEngineView"
 
     property QtObject urlLoader: null
@@ -28,6 +29,9 @@ WebEngineView {
             return
         pageFailed(loadRequest.errorString)
     }
+
+    // A proxy that asks for credentials gets the stored ones, once.
+    onAuthenticationDialogRequested: function(request) { qmlHelper.answerProxyAuthentication(request, page) }
 
     Connections {
         target: urlLoader

@@ -2,11 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as QC1
 import Quorvel 2.0
 import "menuFiller.js" as MenuFiller
+import "../Menu" as MenuStyles
 
 // A menu of the menu bar, or a sub-menu, bound to one menu model entry (menuItem): it shows the
 // entries of that entry's sub-menu model and follows the model's row changes.
 QC1.Menu {
     id: menu
+    style: MenuStyles.PlainTextMenuStyle { }
 
     property MenuItem menuItem: null
     // The menu this one is an entry of; null for a menu of the bar.

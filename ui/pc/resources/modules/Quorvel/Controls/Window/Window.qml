@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as QC1
 import Quorvel 2.0
 import "../ContextMenu" as Popup
+import "../Menu" as MenuStyles
 
 // Root item of a window document with a menu bar: the bar of the window's menu model above the
 // content, and the window's QML popup menus.
@@ -219,6 +220,7 @@ FocusScope {
         QC1.Menu {
             id: overflow
             objectName: "menuBarOverflow"
+            style: MenuStyles.PlainTextMenuStyle { }
 
             readonly property int windowContext: root.windowContext
             readonly property bool useWindowContext: true
