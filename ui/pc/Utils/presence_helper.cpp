@@ -2,7 +2,6 @@
 
 #include "Dialogs/location_publish.h"
 #include "Utils/Menu/aggregation_enabler.h"
-#include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_action_store.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_ids.h"
@@ -173,7 +172,7 @@ void PresenceHelper::createAvailabilityMenuModel()
     if (configured(m_SessionManager, Zelcor::Configuration::Ids::PersonalAssistantEnabled)
         || configured(m_SessionManager, Zelcor::Configuration::Ids::AutomaticPresenceOffered)) {
         m_AutomaticItem = appendEntry(QStringLiteral("/presence/automatic_presence.png"), QVariant());
-        m_AutomaticItem->setShortcut(KeyboardShortcuts::getShortcut(KeyboardShortcuts::sPresenceAutomatic));
+        // No key reaches this entry (the menu is a popup, not the window's menu bar): it shows none.
         emit connectItem(xmppWatcher, m_AutomaticItem);
     }
     for (const StateEntry& entry : standardStates())
