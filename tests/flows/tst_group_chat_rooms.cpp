@@ -19,7 +19,9 @@
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/models/chat_rooms_model.h"
+#include "zelcor/models/contact_roles.h"
 #include "zelcor/models/contact_selection_model.h"
+#include "zelcor/models/group_messagings_filter.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/simulation/server/rooms.h"
@@ -166,6 +168,44 @@ private slots:
         };
         QTRY_VERIFY2(activeNames().contains(QStringLiteral("Team room")), qPrintable(activeNames().join(',')));
         QVERIFY(!activeNames().contains(teamRoom));
+    }
+
+    // New Chat offers the account's rooms among its group chats: the typed text finds a room by
+    // its name, and choosing it takes the user into the room, which goes by that name.
+    void newChatOffersTheRoomsAmongItsGroupChats()
+    {
+        QPointer<Utils::CreationUiData> tab
+            = m_App->commsWindowManager()->createUiDataForCreationUi(Models::CreationUiModes::NewChat);
+        QVERIFY(tab && tab->groupChatsGroup());
+        const QAbstractItemModel* groupChats = tab->groupMessagingsFilter();
+        const auto offered = [groupChats] {
+            QStringList found;
+            for (int row = 0; row < groupChats->rowCount(); ++row)
+                found << groupChats->index(row, 0).data().toString();
+            return found;
+        };
+        tab->setSearchText(QStringLiteral("sales"));
+        QTRY_COMPARE(offered(), QStringList { QStringLiteral("Sales weekly") });
+        const QObject* entry = groupChats->index(0, 0).data(Zelcor::Models::Roles::Contact).value<QObject*>();
+        QVERIFY(entry);
+        QCOMPARE(entry->property("participantNames").toStringList(), QStringList { QStringLiteral("Sales weekly") });
+        const QString salesRoom = entry->property("roomJid").toString();
+        QCOMPARE(salesRoom, QStringLiteral("sales-weekly@conference.velmora.test"));
+
+        // A picked contact leaves the rooms out: what is offered then holds that contact.
+        tab->setSearchText(QString());
+        QVERIFY(tab->contactSelectionModel()->appendContactWithName(
+            QStringLiteral("hugo.silva@velmora.test"), QStringLiteral("Hugo Silva")));
+        QVERIFY2(!offered().contains(QStringLiteral("Sales weekly")), qPrintable(offered().join(',')));
+        tab->contactSelectionModel()->clear();
+
+        tab->joinRoomAndCloseUi(salesRoom);
+        QTRY_VERIFY(tab.isNull());
+        CommunicationSession* session = nullptr;
+        QTRY_VERIFY(session = sessionOfRoom(salesRoom));
+        Utils::CommunicationSessionUiData* uiData = nullptr;
+        QTRY_VERIFY(uiData = m_App->commsWindowManager()->getCommsUiDataForSession(session));
+        QTRY_COMPARE(uiData->getTitle(), QStringLiteral("Sales weekly"));
     }
 
 private:

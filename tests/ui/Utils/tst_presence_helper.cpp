@@ -173,6 +173,9 @@ private slots:
         QStringList actions = shownActions(fixture.helper->getAvailabilityMenu());
         actions.replaceInStrings(QStringLiteral("*"), QString());
         QCOMPARE(actions, shown);
+        // No key reaches the entries of this popup, so none shows one.
+        for (const QAction* action : fixture.helper->getAvailabilityMenu()->actions())
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
     }
 
     void assistantStatusShowsTheLabels()

@@ -1,7 +1,6 @@
 #include "Utils/presence_helper.h"
 
 #include "Dialogs/location_publish.h"
-#include "Utils/Menu/Bar/keyboard_shortcuts.h"
 #include "Utils/Menu/Bar/menu_action_store.h"
 #include "Utils/Menu/Bar/menu_bar_ids.h"
 #include "Utils/Menu/Model/aggregation_enabler.h"
@@ -170,7 +169,7 @@ void PresenceHelper::createAvailabilityMenuModel()
     if (configured(m_SessionManager, Zelcor::Configuration::Ids::PersonalAssistantEnabled)
         || configured(m_SessionManager, Zelcor::Configuration::Ids::AutomaticPresenceOffered)) {
         m_AutomaticItem = appendEntry(QStringLiteral("/presence/automatic_presence.png"), QVariant());
-        m_AutomaticItem->setShortcut(KeyboardShortcuts::getShortcut(KeyboardShortcuts::sPresenceAutomatic));
+        // No key reaches this entry (the menu is a popup, not the window's menu bar): it shows none.
         emit connectItem(xmppWatcher, m_AutomaticItem);
     }
     for (const StateEntry& entry : standardStates())

@@ -5,6 +5,7 @@
 #include "zelcor/controllers/search/search_controller.h"
 #include "zelcor/databases/comms.h"
 #include "zelcor/models/contact_roles.h"
+#include "zelcor/models/group_chat_entry.h"
 
 namespace Zelcor {
 namespace Models {
@@ -48,14 +49,26 @@ QStringList GroupMessagingModel::peersOf(int row) const
     return peers;
 }
 
-QString GroupMessagingModel::nameOf(const QStringList& peers) const
+QStringList GroupMessagingModel::namesOf(const QStringList& peers) const
 {
     QStringList names;
     for (const QString& jid : peers) {
         const Contacts::ContactPtr contact = m_Contacts ? m_Contacts->getContactByJid(jid) : Contacts::ContactPtr();
         names << (contact && !contact->displayName().isEmpty() ? contact->displayName() : jid);
     }
-    return names.join(QStringLiteral(", "));
+    return names;
+}
+
+QObject* GroupMessagingModel::entryOf(int row) const
+{
+    const qint64 context = m_Contexts.at(row);
+    GroupChatEntry*& entry = m_Entries[context];
+    if (!entry)
+        entry = new GroupChatEntry(const_cast<GroupMessagingModel*>(this));
+    // Names follow the contacts as they are read now.
+    const QStringList peers = peersOf(row);
+    entry->setParticipants(namesOf(peers), peers);
+    return entry;
 }
 
 int GroupMessagingModel::rowCount(const QModelIndex& parent) const
@@ -69,13 +82,15 @@ QVariant GroupMessagingModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return nameOf(peersOf(index.row()));
+        return namesOf(peersOf(index.row())).join(QStringLiteral(", "));
     case ContextIdRole:
         return m_Contexts.at(index.row());
     case JidsRole:
         return peersOf(index.row());
     case Models::Roles::ItemType:
         return ItemTypes::GroupMessaging;
+    case Models::Roles::Contact:
+        return QVariant::fromValue(entryOf(index.row()));
     default:
         return QVariant();
     }
@@ -83,8 +98,13 @@ QVariant GroupMessagingModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> GroupMessagingModel::roleNames() const
 {
+    return groupChatRoleNames();
+}
+
+QHash<int, QByteArray> GroupMessagingModel::groupChatRoleNames()
+{
     return { { Qt::DisplayRole, "name" }, { ContextIdRole, "contextId" }, { JidsRole, "jids" },
-        { Models::Roles::ItemType, "itemType" } };
+        { Models::Roles::ItemType, "itemType" }, { Models::Roles::Contact, "contact" } };
 }
 
 } // namespace Models

@@ -7,10 +7,9 @@ namespace Zelcor {
 namespace Models {
 
 GroupMessagingsFilter::GroupMessagingsFilter(
-    ContactSelectionModel* selection, GroupMessagingModel* model, QObject* parent)
+    ContactSelectionModel* selection, QAbstractItemModel* model, QObject* parent)
     : QSortFilterProxyModel(parent)
     , m_Selection(selection)
-    , m_Model(model)
 {
     setFilterCaseSensitivity(Qt::CaseInsensitive);
     setDynamicSortFilter(true);
@@ -20,13 +19,19 @@ GroupMessagingsFilter::GroupMessagingsFilter(
             &GroupMessagingsFilter::invalidateFilter);
 }
 
+QHash<int, QByteArray> GroupMessagingsFilter::roleNames() const
+{
+    return GroupMessagingModel::groupChatRoleNames();
+}
+
 bool GroupMessagingsFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    if (!m_Model || !QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent))
+    if (!sourceModel() || !QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent))
         return false;
     if (!m_Selection)
         return true;
-    const QStringList peers = m_Model->peersOf(sourceRow);
+    const QStringList peers
+        = sourceModel()->index(sourceRow, 0, sourceParent).data(GroupMessagingModel::JidsRole).toStringList();
     for (const QString& jid : m_Selection->getContactJids()) {
         if (!peers.contains(jid.toLower()))
             return false;

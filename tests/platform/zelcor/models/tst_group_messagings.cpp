@@ -5,12 +5,15 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/chat_types.h"
 #include "zelcor/databases/comms.h"
+#include "zelcor/models/chat_rooms_model.h"
 #include "zelcor/models/contact_roles.h"
 #include "zelcor/models/contact_selection_model.h"
+#include "zelcor/models/group_chat_rooms_model.h"
 #include "zelcor/models/group_messaging_model.h"
 #include "zelcor/models/group_messagings_filter.h"
 
 #include <QAbstractItemModelTester>
+#include <QConcatenateTablesProxyModel>
 #include <QtTest>
 
 using Zelcor::Models::GroupMessagingModel;
@@ -74,6 +77,58 @@ private slots:
         picked.appendContact(ann.data());
         QCOMPARE(filter.rowCount(), 1);
         QCOMPARE(filter.index(0, 0).data(GroupMessagingModel::JidsRole).toStringList(), (QStringList { Ann, Bob }));
+    }
+
+    // A row hands the page an entry: the participants of a conversation, the address and name of
+    // a room. The rooms follow the conversations, found by their names and left out once contacts
+    // are picked.
+    void roomsJoinTheConversationsAsEntries()
+    {
+        Zelcor::Databases::Comms store;
+        store.getContextId(QStringList { Ann, Bob, Own }, ChatType::GroupChat);
+        GroupMessagingModel conversations(&store, nullptr, nullptr, Own);
+        Zelcor::Models::ChatRoomsModel rooms(nullptr);
+        Zelcor::Models::GroupChatRoomsModel roomChats(&rooms);
+        QAbstractItemModelTester tester(&roomChats, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QConcatenateTablesProxyModel joined;
+        joined.addSourceModel(&conversations);
+        joined.addSourceModel(&roomChats);
+        Zelcor::Contacts::Contacts contacts;
+        Zelcor::Models::ContactSelectionModel picked(&contacts);
+        GroupMessagingsFilter filter(&picked, &joined);
+
+        const QString team = QStringLiteral("team@conference.example.test");
+        const QString unnamed = QStringLiteral("x@conference.example.test");
+        rooms.update({ { team, QStringLiteral("Team room") }, { unnamed, QString() } });
+        QCOMPARE(filter.rowCount(), 3);
+        const auto entry = [&filter](int row) {
+            return filter.index(row, 0).data(Zelcor::Models::Roles::Contact).value<QObject*>();
+        };
+        QCOMPARE(entry(0)->property("participantJids").toStringList(), (QStringList { Ann, Bob }));
+        QCOMPARE(entry(0)->property("roomJid").toString(), QString());
+        QCOMPARE(entry(1)->property("roomJid").toString(), team);
+        QCOMPARE(entry(1)->property("participantNames").toStringList(), QStringList { QStringLiteral("Team room") });
+        QCOMPARE(entry(2)->property("participantNames").toStringList(), QStringList { unnamed });
+        QCOMPARE(filter.index(1, 0).data(Zelcor::Models::Roles::ItemType).toInt(),
+            Zelcor::Models::ItemTypes::GroupMessaging);
+        // The page reads the entry by its role name, whatever joins the rows.
+        QCOMPARE(filter.roleNames().value(Zelcor::Models::Roles::Contact), QByteArray("contact"));
+
+        filter.setFilterRegExp(QRegExp(QStringLiteral("TEAM"), Qt::CaseInsensitive, QRegExp::FixedString));
+        QCOMPARE(filter.rowCount(), 1);
+        QCOMPARE(filter.index(0, 0).data().toString(), QStringLiteral("Team room"));
+        filter.setFilterRegExp(QRegExp());
+
+        Zelcor::Contacts::ContactPtr ann = contacts.createContact(-1);
+        ann->setJid(Ann);
+        picked.appendContact(ann.data());
+        QCOMPARE(filter.rowCount(), 1);
+        QCOMPARE(filter.index(0, 0).data(GroupMessagingModel::JidsRole).toStringList(), (QStringList { Ann, Bob }));
+
+        // A room the service no longer lists goes.
+        picked.clear();
+        rooms.update({ { unnamed, QString() } });
+        QCOMPARE(filter.rowCount(), 2);
     }
 };
 

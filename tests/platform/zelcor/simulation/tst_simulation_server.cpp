@@ -136,7 +136,8 @@ private slots:
     }
 
     // A lookup by address takes the first user holding it: a SIP address with or without its
-    // scheme and in any case, and a number two users share goes to the first of them.
+    // scheme and in any case, a number with or without its "+", and a number two users share goes
+    // to the first of them.
     void directoryLookUpByAddress()
     {
         Zelcor::Simulation::ServiceData data = Fixture::minimalServiceData();
@@ -148,6 +149,9 @@ private slots:
         QCOMPARE(server.directory().find(QStringLiteral("+100")).id, QStringLiteral("ann"));
         QCOMPARE(server.directory().find(QStringLiteral("300")).id, QStringLiteral("cy"));
         QVERIFY(server.directory().find(QStringLiteral("sip:")).id.isEmpty());
+        // A number dialled without its "+" is the same number.
+        QCOMPARE(server.directory().find(QStringLiteral("100")).id, QStringLiteral("ann"));
+        QVERIFY(server.directory().find(QStringLiteral("555")).id.isEmpty());
     }
 
     // A search finds a user by a part of any searched field, in any case, but never by text that

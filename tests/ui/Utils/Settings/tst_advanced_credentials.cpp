@@ -145,8 +145,19 @@ private slots:
 
     void theAccountsCredentialsAreShownReadOnly()
     {
+        // The configuration address shows only when the program has one.
+        {
+            CredentialsPage page;
+            SettingsSection* section = page.populate(SettingsSectionType::Credentials);
+            QVERIFY(!Fixture::textIdsOf(section).contains(SettingsItemTextId::DMUrl));
+        }
+        Zelcor::Setting::Settings application(SettingKey::Application);
+        application.setValue(Keys::ConfigurationUrl, QStringLiteral("https://config.velmora.test/demo"));
         CredentialsPage page;
         SettingsSection* section = page.populate(SettingsSectionType::Credentials);
+        const QString shownAddress = section->getItems().at(1)->getValue();
+        application.setValue(Keys::ConfigurationUrl, QString());
+        QCOMPARE(shownAddress, QStringLiteral("https://config.velmora.test/demo"));
         using T = SettingsItemTextId;
         QCOMPARE(Fixture::textIdsOf(section).mid(0, 6),
             TextIds(

@@ -199,6 +199,15 @@ void CreationUiData::sendMyRoomInviteAndCloseUi()
     deleteLater();
 }
 
+void CreationUiData::joinRoomAndCloseUi(const QString& roomJid)
+{
+    ASSERT_RETURN(!roomJid.isEmpty());
+    if (Zelcor::Controllers::CommsSessionController* controller
+        = m_SessionManager ? m_SessionManager->commsSessionController() : nullptr)
+        controller->createGroupChat(roomJid, Zelcor::Controllers::ChatType::JoinRoom);
+    deleteLater();
+}
+
 Dialogs::MessageWindow* CreationUiData::closeConfirmation() const
 {
     return m_CloseConfirmationDialog.data();

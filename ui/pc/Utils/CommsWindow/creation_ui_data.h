@@ -80,7 +80,7 @@ public:
     static constexpr int MaxGroupNameLength = 256;
     // Typing pauses this long before the directory is searched.
     static constexpr int SearchDelayMs = 1000;
-    // The search-result group of the conversations with several people.
+    // The search-result group of the conversations with several people and the account's rooms.
     static constexpr int GroupChatsGroupId = 16777207;
 
     CreationUiData(Providers::Factory* factory, Zelcor::Sessions::SessionManagerBase* sessionManager,
@@ -118,6 +118,8 @@ public:
     Q_INVOKABLE void startChatAndCloseUi(const QString& message);
     Q_INVOKABLE void createGroupAndCloseUi(const QString& groupName);
     Q_INVOKABLE void sendMyRoomInviteAndCloseUi();
+    // A room chosen among the group chats: the user joins it and the tab goes.
+    Q_INVOKABLE void joinRoomAndCloseUi(const QString& roomJid);
 
 signals:
     void messageModelChanged(QAbstractItemModel* model);

@@ -11,8 +11,10 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/group_impl.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
+#include "zelcor/models/chat_rooms_model.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/contact_selection_model.h"
+#include "zelcor/models/group_chat_rooms_model.h"
 #include "zelcor/models/group_messaging_model.h"
 #include "zelcor/models/group_messagings_filter.h"
 #include "zelcor/models/search_filter.h"
@@ -22,6 +24,7 @@
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/sessions/xmpp_session.h"
 
+#include <QConcatenateTablesProxyModel>
 #include <QRegExp>
 #include <QTimer>
 
@@ -71,10 +74,17 @@ void CreationUiData::initGroupChats()
 {
     Zelcor::Sessions::SessionManagerBase* session = m_SessionManager.data();
     const auto contacts = contactsStore();
-    const Zelcor::Controllers::XmppChatController* chats = session ? session->xmppChatController() : nullptr;
-    auto* model = new Zelcor::Models::GroupMessagingModel(session ? session->commsDatabase() : nullptr, contacts.data(),
-        session ? session->searchController() : nullptr, chats ? chats->getOwnJid() : QString(), this);
-    m_GroupMessagingsFilter = new Zelcor::Models::GroupMessagingsFilter(m_ContactSelectionModel, model, this);
+    Zelcor::Controllers::XmppChatController* chats = session ? session->xmppChatController() : nullptr;
+    auto* conversations = new Zelcor::Models::GroupMessagingModel(session ? session->commsDatabase() : nullptr,
+        contacts.data(), session ? session->searchController() : nullptr, chats ? chats->getOwnJid() : QString(), this);
+    // The account's rooms follow the conversations; the list is asked for again as the tab opens.
+    auto* groupChats = new QConcatenateTablesProxyModel(this);
+    groupChats->addSourceModel(conversations);
+    if (Zelcor::Models::ChatRoomsModel* rooms = chats ? chats->getChatRoomsModel() : nullptr) {
+        groupChats->addSourceModel(new Zelcor::Models::GroupChatRoomsModel(rooms, this));
+        rooms->fetch();
+    }
+    m_GroupMessagingsFilter = new Zelcor::Models::GroupMessagingsFilter(m_ContactSelectionModel, groupChats, this);
     m_GroupChatsGroup = new Zelcor::Contacts::GroupImpl(GroupChatsGroupId, sessionConfig());
     m_GroupChatsGroup->setModel(m_GroupMessagingsFilter);
     m_GroupChatsGroup->setQValue(-10);

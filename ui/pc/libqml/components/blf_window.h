@@ -81,6 +81,8 @@ public:
     void applyShowWindowSetting();
     // Beside the main window's frame (right of it, else left of it); only while hidden.
     void positionBeside(const QRect& mainWindowFrame);
+    // A shown window that the main window grew over (its tab area opening) moves beside it again.
+    void stayClearOf(const QRect& mainWindowFrame);
     void changePrimarySortField(const QString& field);
     void updateTitle();
 

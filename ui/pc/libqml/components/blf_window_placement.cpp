@@ -108,6 +108,17 @@ void BlfWindow::positionBeside(const QRect& mainWindowFrame)
     setFramePosition(position);
 }
 
+void BlfWindow::stayClearOf(const QRect& mainWindowFrame)
+{
+    const QRect frame = frameGeometry();
+    if (!isVisible() || !frame.intersects(mainWindowFrame))
+        return;
+    const int screenWidth = Utils::WindowManager::mainWindowAvailableGeometry().width();
+    QPoint position = positionBesideFrame(mainWindowFrame, frame.width(), screenWidth);
+    position.setX(boundedX(QRect(position, frame.size()), screenWidth));
+    setFramePosition(position);
+}
+
 void BlfWindow::repositionOnDesktopResized()
 {
     const QRect screen = Utils::WindowManager::mainWindowAvailableGeometry();

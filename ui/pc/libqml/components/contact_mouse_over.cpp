@@ -26,9 +26,11 @@ ContactMouseOver::ContactMouseOver(Providers::Factory* factory, QWindow* parent)
     : Window(false, true, parent)
     , m_Factory(factory)
     , m_HideTimer(new QTimer(this))
+    , m_LeaveTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("contactMouseOver"));
     m_HideTimer->setSingleShot(true);
+    m_LeaveTimer->setSingleShot(true);
     if (m_Factory)
         m_ActionsProvider = m_Factory->createActionsProvider(this, true, nullptr);
     setResizeMode(QQuickView::SizeViewToRootObject);
@@ -40,6 +42,10 @@ ContactMouseOver::ContactMouseOver(Providers::Factory* factory, QWindow* parent)
     }
     setFlags(flags() | Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
     CHECKED_CONNECT(m_HideTimer, &QTimer::timeout, this, &ContactMouseOver::hideMouseOver);
+    CHECKED_CONNECT(m_LeaveTimer, &QTimer::timeout, this, [this]() {
+        if (!pointerOnOrBeside())
+            hide();
+    });
 }
 
 ContactMouseOver::~ContactMouseOver() = default;
@@ -82,13 +88,14 @@ void ContactMouseOver::showMouseOver(QObject* object, bool isParticipant)
     raise();
     resize(sizeHint());
     placeNextToPointer();
+    m_LeaveTimer->stop();
     m_HideTimer->start(m_HideDelayMs);
 }
 
 void ContactMouseOver::hideMouseOverSoon()
 {
     if (isVisible())
-        m_HideTimer->start(qMin(LeaveGraceMs, m_HideDelayMs));
+        m_LeaveTimer->start(qMin(LeaveGraceMs, m_HideDelayMs));
 }
 
 void ContactMouseOver::hideMouseOver()
@@ -96,6 +103,22 @@ void ContactMouseOver::hideMouseOver()
     if (frameGeometry().contains(QCursor::pos()))
         return;
     hide();
+}
+
+bool ContactMouseOver::isOnOrBeside(const QPoint& pointer, const QRect& card)
+{
+    if (card.contains(pointer))
+        return true;
+    if (pointer.y() < card.top() || pointer.y() > card.bottom())
+        return false;
+    const int toLeftEdge = card.left() - pointer.x();
+    const int fromRightEdge = pointer.x() - card.right();
+    return (toLeftEdge > 0 && toLeftEdge <= ApproachMargin) || (fromRightEdge > 0 && fromRightEdge <= ApproachMargin);
+}
+
+bool ContactMouseOver::pointerOnOrBeside() const
+{
+    return isVisible() && isOnOrBeside(QCursor::pos(), frameGeometry());
 }
 
 QPoint ContactMouseOver::placementOffset(QPoint cursor, const QRect& available, const QSize& cardSize)

@@ -30,8 +30,12 @@ class ContactMouseOver : public Window
     Q_PROPERTY(bool isExtended READ isExtended NOTIFY extendedChanged)
 public:
     static constexpr int DefaultHideDelayMs = 5000;
-    // How long a pointer that left the row has to reach the card.
-    static constexpr int LeaveGraceMs = 300;
+    // How long a pointer that left the row has to reach the card: on its way to the buttons at
+    // the card's foot it may cross a row or two first.
+    static constexpr int LeaveGraceMs = 1000;
+    // How far from the card's near edge the pointer may pass on its way to the buttons, within the
+    // card's height, and still count as going to the card.
+    static constexpr int ApproachMargin = 40;
 
     ContactMouseOver(Providers::Factory* factory, QWindow* parent = nullptr);
     ~ContactMouseOver() override;
@@ -57,6 +61,10 @@ public:
     // area is `available`: right of it and centred on it, or left of it near the right edge and
     // above it near the bottom.
     static QPoint placementOffset(QPoint cursor, const QRect& available, const QSize& cardSize);
+    // The pointer `pointer` is on the card at `card`, or beside it on its way there.
+    static bool isOnOrBeside(const QPoint& pointer, const QRect& card);
+    // The same for the shown card and the pointer as it is now.
+    bool pointerOnOrBeside() const;
 
 signals:
     void contactChanged();
@@ -79,6 +87,9 @@ private:
     Providers::Factory* m_Factory = nullptr;
     bool m_IsExtended = false;
     QTimer* m_HideTimer = nullptr;
+    // Runs from the pointer leaving the row: the card goes then unless the pointer is on it or
+    // beside it on its way there. The hide timer runs on meanwhile.
+    QTimer* m_LeaveTimer = nullptr;
     Zelcor::Actions::Provider* m_ActionsProvider = nullptr;
     int m_HideDelayMs = DefaultHideDelayMs;
 };

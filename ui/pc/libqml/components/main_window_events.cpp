@@ -27,6 +27,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     if (rootObject())
         invokeSceneFunction("windowResized");
     Window::resizeEvent(event);
+    if (m_BlfWindowHolder)
+        m_BlfWindowHolder->keepClear();
 }
 
 bool MainWindow::event(QEvent* event)

@@ -91,6 +91,7 @@ public:
 
     Models::SmileysModel* getSmileys() const { return m_Smileys; }
     Models::ChatRoomsFilter* getChatRoomsFilter() const { return m_RoomsFilter; }
+    Models::ChatRoomsModel* getChatRoomsModel() const { return m_Rooms; }
     // Asks the room service for the user's rooms (the rooms filter follows).
     void requestRoomList();
     // The messages of peers that wait to be taken in, in the order they came.

@@ -1,9 +1,11 @@
 #pragma once
 // The user's conversations with several people (not rooms) that the communications store holds,
-// one row each: its context, its peers and a name made of the peers' names. A conversation that
-// starts later joins the list.
+// one row each: its context, its peers, a name made of the peers' names and, as the row's object
+// (the contact role), the entry the "To" field's page chooses. A conversation that starts later
+// joins the list.
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -22,6 +24,8 @@ class Comms;
 }
 namespace Models {
 
+class GroupChatEntry;
+
 class GroupMessagingModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -35,19 +39,24 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // The role names of every model of group chats (this, the rooms as group chats, their filter).
+    static QHash<int, QByteArray> groupChatRoleNames();
 
     // The peers of a row without the user.
     QStringList peersOf(int row) const;
 
 private:
     void addContext(qint64 contextId);
-    QString nameOf(const QStringList& peers) const;
+    QStringList namesOf(const QStringList& peers) const;
+    QObject* entryOf(int row) const;
 
     QPointer<Databases::Comms> m_Database;
     QPointer<Contacts::Contacts> m_Contacts;
     QPointer<Controllers::Search::SearchController> m_SearchController;
     QString m_OwnJid;
     QList<qint64> m_Contexts;
+    // Made as a row is first read, kept with the model.
+    mutable QHash<qint64, GroupChatEntry*> m_Entries;
 };
 
 } // namespace Models

@@ -1,6 +1,6 @@
 #pragma once
-// The conversations with several people that hold every picked contact and whose name holds the
-// filter text (the filter's regular expression, on the display role).
+// The group chats that hold every picked contact (their peers, GroupMessagingModel::JidsRole)
+// and whose name holds the filter text (the filter's regular expression, on the display role).
 
 #include <QPointer>
 #include <QSortFilterProxyModel>
@@ -9,20 +9,22 @@ namespace Zelcor {
 namespace Models {
 
 class ContactSelectionModel;
-class GroupMessagingModel;
 
 class GroupMessagingsFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
 public:
-    GroupMessagingsFilter(ContactSelectionModel* selection, GroupMessagingModel* model, QObject* parent = nullptr);
+    // `model` gives the roles of GroupMessagingModel.
+    GroupMessagingsFilter(ContactSelectionModel* selection, QAbstractItemModel* model, QObject* parent = nullptr);
+
+    // Those of GroupMessagingModel, whatever joins the rows below.
+    QHash<int, QByteArray> roleNames() const override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
     QPointer<ContactSelectionModel> m_Selection;
-    QPointer<GroupMessagingModel> m_Model;
 };
 
 } // namespace Models

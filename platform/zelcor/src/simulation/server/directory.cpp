@@ -108,7 +108,10 @@ DirectoryUser Directory::find(const QString& address) const
     const QString bare = withoutSipScheme(address);
     // The first user in directory order that holds the address in any of its fields.
     const int byAddress = m_ByAddress.find(bare.toCaseFolded());
-    const int byNumber = m_ByNumber.find(bare);
+    int byNumber = m_ByNumber.find(bare);
+    // A number dialled without its leading "+" is still the user's number.
+    if (byNumber < 0 && !bare.isEmpty() && bare.at(0).isDigit())
+        byNumber = m_ByNumber.find(QLatin1Char('+') + bare);
     const int first = byAddress < 0 ? byNumber : byNumber < 0 ? byAddress : std::min(byAddress, byNumber);
     return first < 0 ? DirectoryUser() : m_Store.data().directory.at(first);
 }

@@ -13,6 +13,7 @@
 #include "zelcor/utils/conference_room_helper.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -214,6 +215,46 @@ private slots:
         QCOMPARE(m_Helper->getValue(Room::Language).toString(), QStringLiteral("de"));
         QCOMPARE(m_Wizard->currentLanguage(), QStringLiteral("Deutsch"));
         QCOMPARE(changed.count(), 1);
+    }
+
+    // The calendar page names the account signed in with until the calendar has named its own:
+    // never an empty "Signed in as ."; an Exchange calendar by the account typed for it.
+    void signedInAsNamesTheAccount()
+    {
+        TestSupport::QmlWarningGuard guard;
+        m_Helper->setUsername(QStringLiteral("room.blue"));
+        m_Wizard->setCurrentPage(ConferenceRoomAdminUi::CalendarSelectionPage);
+        QQuickItem* line = nullptr;
+        QTRY_VERIFY((line = TestSupport::findItem(m_Wizard->contentItem(), QStringLiteral("crSetupSignedInAs")))
+            && line->isVisible());
+        QVERIFY2(line->property("text").toString().startsWith(QStringLiteral("Signed in as <b>room.blue</b>.")),
+            qPrintable(line->property("text").toString()));
+        m_Helper->setCalendarType(Room::ExchangeCalendar);
+        m_Helper->setExchangeUsername(QStringLiteral("rooms@example.test"));
+        QTRY_VERIFY(
+            line->property("text").toString().startsWith(QStringLiteral("Signed in as <b>rooms@example.test</b>.")));
+        QVERIFY2(guard.isClean(), qPrintable(guard.report()));
+    }
+
+    // The Exchange fields are sized as the sign-in fields, with the page's text size.
+    void fieldsTakeThePagesTextSize()
+    {
+        QQuickItem* signInField = nullptr;
+        QTRY_VERIFY(
+            (signInField = TestSupport::findItem(m_Wizard->contentItem(), QStringLiteral("crSetupUsernameField"))));
+        const int textSize = signInField->property("font").value<QFont>().pixelSize();
+        const qreal fieldHeight = signInField->height();
+        QVERIFY(textSize > 0);
+        QVERIFY(fieldHeight >= textSize * 1.5);
+        m_Helper->setCalendarType(Room::ExchangeCalendar);
+        m_Wizard->setCurrentPage(ConferenceRoomAdminUi::ConnectWithCalendarPage);
+        for (const char* name : { "crSetupExchangeUsername", "crSetupExchangePassword", "crSetupExchangeServerUrl",
+                 "crSetupExchangeConnectUrl" }) {
+            QQuickItem* field = nullptr;
+            QTRY_VERIFY((field = TestSupport::findItem(m_Wizard->contentItem(), QString::fromLatin1(name))));
+            QCOMPARE(field->property("font").value<QFont>().pixelSize(), textSize);
+            QCOMPARE(field->height(), fieldHeight);
+        }
     }
 
     // What the wizard writes is what the room screen reads; passwords stay out of the file.

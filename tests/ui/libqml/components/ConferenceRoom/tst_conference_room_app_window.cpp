@@ -620,7 +620,8 @@ private slots:
         QTRY_VERIFY(shown("crMainView"));
     }
 
-    // A number typed on the dial pad is called by its CALL button; the field is empty again.
+    // A number typed on the dial pad is called by its CALL button; the field is empty again, and
+    // the call names the colleague the number belongs to.
     void dialledNumberIsCalled()
     {
         signIn();
@@ -642,6 +643,19 @@ private slots:
         QCOMPARE(placed.first().details.value(QStringLiteral("to")).toString(), QStringLiteral("5550123"));
         QTRY_VERIFY(controller()->getCurrentCommsSession());
         QTRY_VERIFY(shown("crCommunicationView"));
+        QCOMPARE(text("crCallParty"), QStringLiteral("5550123"));
+        controller()->getCurrentCommsSession()->close();
+        QTRY_VERIFY(shown("crMainView"));
+
+        // A colleague's number, typed without its "+": the call shows whom it reached.
+        click("crView_dialpad");
+        QTRY_VERIFY(shown("crDialpadView"));
+        QTRY_VERIFY(item("crDialpadField")->hasActiveFocus());
+        typeText(QStringLiteral("155501003"));
+        QTRY_VERIFY(item("crDialButton")->isEnabled());
+        click("crDialButton");
+        QTRY_VERIFY(shown("crCommunicationView"));
+        QTRY_COMPARE(text("crCallParty"), QStringLiteral("Bruno Keller 155501003"));
         controller()->getCurrentCommsSession()->close();
         QTRY_VERIFY(shown("crMainView"));
     }

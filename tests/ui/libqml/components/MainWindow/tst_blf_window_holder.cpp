@@ -95,6 +95,32 @@ private slots:
         holder.place();
     }
 
+    // The main window widening for its tabs moves the shown window off it, beside it again.
+    void aShownWindowMovesOffTheGrownMainWindow()
+    {
+        Zelcor::Configuration::Config config({ { Ids::TeamTelephonyEnabled, true } });
+        QWindow main;
+        main.setGeometry(QRect(100, 80, 300, 400));
+        BlfWindowHolder holder(&main, m_Simulated->session(), &config);
+        holder.setHelpers(nullptr, m_Factory.get(), nullptr);
+        holder.create(true);
+        holder.show();
+        QML::BlfWindow* blf = holder.window();
+        QVERIFY(blf && blf->isVisible());
+        QCOMPARE(blf->framePosition(), QPoint(400, 80));
+
+        // Not in the way: it stays.
+        main.setGeometry(QRect(100, 80, 250, 400));
+        holder.keepClear();
+        QCOMPARE(blf->framePosition(), QPoint(400, 80));
+
+        main.setGeometry(QRect(100, 80, 350, 400));
+        holder.keepClear();
+        QCOMPARE(blf->framePosition(), QPoint(450, 80));
+        QVERIFY(!blf->frameGeometry().intersects(main.frameGeometry()));
+        holder.deleteWindow();
+    }
+
 private:
     std::unique_ptr<TestSupport::SharedQmlEngineScope> m_Engine;
     std::unique_ptr<SimulatedSession> m_Simulated;

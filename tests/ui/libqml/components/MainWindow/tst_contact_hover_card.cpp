@@ -1,5 +1,6 @@
 // The main window's contact hover card: none without a provider factory, shown for a row's contact
-// only over the window the user works in, and gone with the window's teardown.
+// only over the window the user works in, kept while the pointer goes to its buttons, and gone
+// with the window's teardown.
 
 #include "session_fixture.h"
 
@@ -10,6 +11,7 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/sessions/session_manager_base.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtTest>
@@ -72,6 +74,65 @@ private slots:
         overFocused.deleteCard();
         QVERIFY(!overFocused.card());
         overFocused.hideSoon();
+    }
+
+    // The pointer travels from the row down beside the card to its buttons, across other rows:
+    // the card neither switches to those rows nor goes, and a pointer that left it does switch.
+    void theButtonsCanBeReachedAcrossOtherRows()
+    {
+        QWindow window;
+        ContactHoverCard hover(m_Factory.get(), &window, nullptr);
+        window.show();
+        window.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &window);
+        QML::ContactMouseOver* card = hover.card();
+        QVERIFY(card);
+        Zelcor::Contacts::IContact* other = session()->contactsManager()->getContact(3).data();
+        QVERIFY(other && other != contact());
+
+        QCursor::setPos(QPoint(200, 300));
+        hover.show(QVariant::fromValue<QObject*>(contact()));
+        QTRY_VERIFY(card->isVisible());
+        // The card takes its content's height as the contact's texts are laid out.
+        QTest::qWait(100);
+        const QRect frame = card->frameGeometry();
+        QVERIFY2(frame.left() > 200, qPrintable(QStringLiteral("card at %1").arg(frame.left())));
+
+        // Straight down beside the card to the height of its buttons, the row left behind.
+        QCursor::setPos(QPoint(200, frame.bottom() - 10));
+        hover.hideSoon();
+        hover.show(QVariant::fromValue<QObject*>(other));
+        QCOMPARE(card->getContact(), static_cast<QObject*>(contact()));
+        QTest::qWait(QML::ContactMouseOver::LeaveGraceMs + 200);
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->framePosition(), frame.topLeft());
+
+        // Away from the card: the next row's card replaces it.
+        QCursor::setPos(QPoint(frame.left() - QML::ContactMouseOver::ApproachMargin - 30, frame.bottom() + 40));
+        hover.show(QVariant::fromValue<QObject*>(other));
+        QCOMPARE(card->getContact(), static_cast<QObject*>(other));
+        QCursor::setPos(QPoint(-50, -50));
+        card->hideMouseOver();
+        QVERIFY(!card->isVisible());
+        hover.deleteCard();
+    }
+
+    void onOrBesideTheCard_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<bool>("going");
+        QTest::newRow("on it") << QPoint(150, 150) << true;
+        QTest::newRow("left of it, within reach") << QPoint(95, 190) << true;
+        QTest::newRow("right of it, within reach") << QPoint(370, 110) << true;
+        QTest::newRow("left of it, too far") << QPoint(40, 150) << false;
+        QTest::newRow("below its foot") << QPoint(95, 205) << false;
+        QTest::newRow("above it") << QPoint(150, 90) << false;
+    }
+    void onOrBesideTheCard()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(bool, going);
+        QCOMPARE(QML::ContactMouseOver::isOnOrBeside(pointer, QRect(100, 100, 240, 100)), going);
     }
 
 private:

@@ -90,6 +90,15 @@ void BlfWindowHolder::place()
     m_BlfWindow->applyShowWindowSetting();
 }
 
+void BlfWindowHolder::keepClear()
+{
+    if (!m_BlfWindow || configFlag(Ids::StartMinimised))
+        return;
+    if (m_MainWindow->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    m_BlfWindow->stayClearOf(m_MainWindow->frameGeometry());
+}
+
 void BlfWindowHolder::deleteWindow()
 {
     delete m_BlfWindow.data();

@@ -48,6 +48,9 @@ public:
     void show();
     // Beside the main window and shown by the user's setting, unless configuration 4 says otherwise.
     void place();
+    // After the main window changed its size: the shown window moves off it, unless configuration
+    // 4 leaves it where it is or the main window fills the screen.
+    void keepClear();
     void deleteWindow();
 
 private:

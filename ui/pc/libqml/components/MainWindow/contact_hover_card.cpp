@@ -2,7 +2,6 @@
 
 #include "libqml/components/contact_mouse_over.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QVariant>
 
@@ -29,8 +28,9 @@ void ContactHoverCard::show(const QVariant& item)
     if (!m_Card || QGuiApplication::focusWindow() != m_Window)
         return;
     // On its way to the card's buttons the pointer crosses other rows, whose hover still fires
-    // after it left the list: the card stays with its contact while the pointer is on it.
-    if (m_Card->isVisible() && m_Card->frameGeometry().contains(QCursor::pos()))
+    // after it left the list: the card stays with its contact while the pointer is on it or
+    // beside it, going there.
+    if (m_Card->pointerOnOrBeside())
         return;
     if (QObject* contact = item.value<QObject*>())
         m_Card->setContact(contact, false);

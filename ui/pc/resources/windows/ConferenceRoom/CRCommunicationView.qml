@@ -14,7 +14,9 @@ FocusScope {
     readonly property var session: controller ? controller.currentCommsSession : null
     readonly property var call: session ? session.call : null
     readonly property bool isGroup: !!session && session.isGroup
-    readonly property string contactName: session && session.contact ? session.contact.name : ""
+    // A number dialled on the pad has no contact of its own: the call names whom it reached.
+    readonly property string contactName: session && session.contact && session.contact.name
+                                          ? session.contact.name : (call && call.callerName ? call.callerName : "")
     readonly property string phoneNumber: call ? call.phoneNumber : ""
     readonly property bool video: !!call && (call.type === Call.Video || call.type === Call.VideoConference
                                              || call.type === Call.VideoShareSending || call.type === Call.VideoShareReceiving)

@@ -44,7 +44,10 @@ Item {
 
     function focusFirstField() {
         if (signedOut) {
-            if (usernameBox.editText === "")
+            // The remembered user is the handler's before the box shows it (its list of names may
+            // still be filling in): with a name the password is what is left to type.
+            var name = handler && handler.username !== "" ? handler.username : usernameBox.editText
+            if (name === "")
                 usernameBox.contentItem.forceActiveFocus()
             else
                 passwordField.focusInput()

@@ -7,6 +7,7 @@
 #include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/contact_roles.h"
 #include "zelcor/models/contact_selection_model.h"
+#include "zelcor/models/group_chat_entry.h"
 #include "zelcor/models/search_filter.h"
 #include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
@@ -114,7 +115,19 @@ void CreationUiFixture::addGroupChat(const QStringList& names, const QStringList
 {
     auto* item = new QStandardItem(names.join(QStringLiteral(", ")));
     item->setData(Zelcor::Models::ItemTypes::GroupMessaging, Roles::ItemType);
-    item->setData(QVariant::fromValue<QObject*>(new GroupChatEntry(names, jids, this)), Roles::Contact);
+    auto* entry = new Zelcor::Models::GroupChatEntry(this);
+    entry->setParticipants(names, jids);
+    item->setData(QVariant::fromValue<QObject*>(entry), Roles::Contact);
+    m_GroupChats->appendRow(item);
+}
+
+void CreationUiFixture::addRoom(const QString& roomJid, const QString& name)
+{
+    auto* item = new QStandardItem(name);
+    item->setData(Zelcor::Models::ItemTypes::GroupMessaging, Roles::ItemType);
+    auto* entry = new Zelcor::Models::GroupChatEntry(this);
+    entry->setRoom(roomJid, name);
+    item->setData(QVariant::fromValue<QObject*>(entry), Roles::Contact);
     m_GroupChats->appendRow(item);
 }
 

@@ -58,24 +58,6 @@ private:
     int m_Selected;
 };
 
-// A group chat among the search results.
-class GroupChatEntry : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QStringList participantNames MEMBER m_Names CONSTANT)
-    Q_PROPERTY(QStringList participantJids MEMBER m_Jids CONSTANT)
-public:
-    GroupChatEntry(const QStringList& names, const QStringList& jids, QObject* parent)
-        : QObject(parent)
-        , m_Names(names)
-        , m_Jids(jids)
-    { }
-
-private:
-    QStringList m_Names;
-    QStringList m_Jids;
-};
-
 class CreationUiFixture : public QObject
 {
     Q_OBJECT
@@ -109,15 +91,19 @@ public:
     CreationModes* modes() const { return m_Modes; }
     // Adds a group chat to the results (shown for every search text).
     void addGroupChat(const QStringList& names, const QStringList& jids);
+    // Adds one of the account's rooms to the group chats of the results.
+    void addRoom(const QString& roomJid, const QString& name);
 
     Q_INVOKABLE void startChatAndCloseUi(const QString& message) { startedChats.append(message); }
     Q_INVOKABLE void createGroupAndCloseUi(const QString& groupName) { createdGroups.append(groupName); }
     Q_INVOKABLE void sendMyRoomInviteAndCloseUi() { ++invitesSent; }
+    Q_INVOKABLE void joinRoomAndCloseUi(const QString& roomJid) { joinedRooms.append(roomJid); }
 
     QStringList searchesAsked; // every searchText written, in order
     QStringList startedChats;
     QStringList createdGroups;
     int invitesSent = 0;
+    QStringList joinedRooms;
 
 signals:
     void messageModelChanged(QAbstractItemModel* model);

@@ -254,6 +254,23 @@ private slots:
         QVERIFY(TestSupport::click(groupChat));
         QTRY_COMPARE(m_Tab->recipients()->rowCount(), 4);
         QCOMPARE(input()->property("text").toString(), QString());
+        QVERIFY(m_Tab->joinedRooms.isEmpty());
+    }
+
+    // One of the account's rooms among the group chats shows by its name; choosing it joins it.
+    void aRoomAmongTheGroupChatsIsJoined()
+    {
+        QVERIFY(open(CreationModes::NewChat));
+        m_Tab->addRoom(QStringLiteral("team-room@conference.velmora.test"), QStringLiteral("Team room"));
+        QQuickItem* results = findItem(page(), QStringLiteral("searchResults"));
+        type(QStringLiteral("team"));
+        QQuickItem* room = nullptr;
+        QTRY_VERIFY((room = findVisibleItems(results, QStringLiteral("groupMessagingRow")).value(0)));
+        QCOMPARE(findItem(room, QStringLiteral("groupMessagingNames"))->property("text").toString(),
+            QStringLiteral("<b>Team</b> room"));
+        QVERIFY(TestSupport::click(room));
+        QCOMPARE(m_Tab->joinedRooms, QStringList { QStringLiteral("team-room@conference.velmora.test") });
+        QCOMPARE(m_Tab->recipients()->rowCount(), 0);
     }
 
     void anInvitationNeedsARecipient()

@@ -84,7 +84,12 @@ void AdvancedPageHandler::populateCredentialsSettings(SettingsSection* section, 
         &Zelcor::Sessions::SessionManagerBase::credentialsChanged);
     // A build with a configuration address of its own keeps the account's details to itself.
     const bool withAccount = Zelcor::Setting::Settings::KDefaultDmUrl.isEmpty();
-    if (withAccount) {
+    // A configuration address the program was never given is no detail to show.
+    const bool withAddress = !Zelcor::Setting::Settings(Zelcor::Setting::SettingKey::Application)
+                                  .value(Keys::ConfigurationUrl, QString())
+                                  .toString()
+                                  .isEmpty();
+    if (withAccount && withAddress) {
         section->addItem(new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::DMUrl, itemParent));
         auto* address = new SettingsItem(SettingsItemType::InputField, this, SettingsItemTextId::DMUrl, itemParent);
         address->setReadOnly(true);

@@ -12,6 +12,11 @@ Item {
     readonly property int fontSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
     readonly property color textColor: newKeloStyle.getColor("conferenceRoomWhiteText")
 
+    // The calendar's account once it is read; until then the account the wizard signed in with.
+    readonly property string signedInName: calendar !== null && calendar.accountName !== "" ? calendar.accountName
+        : (confRoomHelper.calendarType === ConferenceRoomHelper.ExchangeCalendar && confRoomHelper.exchangeUsername !== ""
+           ? confRoomHelper.exchangeUsername : confRoomHelper.username)
+
     function escaped(text) {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
     }
@@ -23,13 +28,13 @@ Item {
         TextLabel {
             objectName: "crSetupSignedInAs"
             width: parent.width
-            visible: view.calendar !== null
+            visible: view.calendar !== null && view.signedInName !== ""
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
             color: view.textColor
             linkColor: newKeloStyle.getColor("conferenceRoomSetupFocusedLink")
             font.pixelSize: view.fontSize
-            text: (view.calendar !== null ? qsTr("Signed in as <b>%1</b>.").arg(view.escaped(view.calendar.accountName))
+            text: (view.calendar !== null ? qsTr("Signed in as <b>%1</b>.").arg(view.escaped(view.signedInName))
                                             + " <a href=\"signout\">" + qsTr("Sign Out") + "</a>" : "")
                   + rootWindow.languageChangeProperty
             onLinkActivated: {

@@ -12,7 +12,9 @@ Item {
     objectName: "crSetupConnectWithCalendarView"
 
     readonly property int fontSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
-    readonly property int fieldHeight: sizeHelper.getSize(SizeHelper.DialpadInputFieldHeight)
+    // Room for a line of the page's text size, as on the sign-in page.
+    readonly property int fieldHeight: Math.max(sizeHelper.getSize(SizeHelper.DialpadInputFieldHeight),
+                                                Math.round(fontSize * 1.8))
     readonly property color textColor: newKeloStyle.getColor("conferenceRoomWhiteText")
     readonly property var calendar: rootWindow.calendarManager
     readonly property bool googleSignedIn: calendar !== null && calendar.isAuthenticated
@@ -52,6 +54,23 @@ Item {
                 onClicked: confRoomHelper.calendarType = modelData.kind
                 // The room screen's own text colour and size: the default label is unreadable here.
                 style: RadioButtonStyle {
+                    spacing: Math.round(view.fontSize / 2)
+                    indicator: Rectangle {
+                        implicitWidth: Math.round(view.fontSize * 0.9)
+                        implicitHeight: implicitWidth
+                        radius: implicitWidth / 2
+                        color: "transparent"
+                        border.width: 2
+                        border.color: view.textColor
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: parent.width / 2
+                            height: width
+                            radius: width / 2
+                            visible: control.checked
+                            color: view.textColor
+                        }
+                    }
                     label: Text {
                         text: control.text
                         textFormat: Text.PlainText
@@ -94,6 +113,7 @@ Item {
                 objectName: "crSetupExchangeUsername"
                 width: parent.width
                 height: view.fieldHeight
+                font.pixelSize: view.fontSize
                 maximumLength: 1024
                 placeholderText: qsTr("Username") + rootWindow.languageChangeProperty
                 Component.onCompleted: text = confRoomHelper.exchangeUsername
@@ -103,6 +123,7 @@ Item {
                 objectName: "crSetupExchangePassword"
                 width: parent.width
                 height: view.fieldHeight
+                font.pixelSize: view.fontSize
                 maximumLength: 1024
                 echoMode: TextInput.Password
                 placeholderText: qsTr("Password") + rootWindow.languageChangeProperty
@@ -112,6 +133,7 @@ Item {
                 objectName: "crSetupExchangeServerUrl"
                 width: parent.width
                 height: view.fieldHeight
+                font.pixelSize: view.fontSize
                 maximumLength: 1024
                 placeholderText: qsTr("Server Management URL") + rootWindow.languageChangeProperty
                 Component.onCompleted: text = confRoomHelper.exchangeServerUrl
@@ -127,6 +149,7 @@ Item {
                 property bool edited: false
                 width: parent.width
                 height: view.fieldHeight
+                font.pixelSize: view.fontSize
                 maximumLength: 1024
                 placeholderText: qsTr("Exchange Web Server URL") + rootWindow.languageChangeProperty
                 Component.onCompleted: {

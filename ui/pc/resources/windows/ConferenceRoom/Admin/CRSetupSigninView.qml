@@ -9,8 +9,10 @@ Item {
     id: view
     objectName: "crSetupSigninView"
 
-    readonly property int fieldHeight: sizeHelper.getSize(SizeHelper.DialpadInputFieldHeight)
     readonly property int fontSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
+    // Room for a line of the page's text size.
+    readonly property int fieldHeight: Math.max(sizeHelper.getSize(SizeHelper.DialpadInputFieldHeight),
+                                                Math.round(fontSize * 1.8))
     readonly property color textColor: newKeloStyle.getColor("conferenceRoomWhiteText")
 
     function signIn() {

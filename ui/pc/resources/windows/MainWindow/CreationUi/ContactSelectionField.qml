@@ -73,7 +73,14 @@ FocusScope {
     }
 
     function chooseGroupChat(groupMessaging) {
-        if (!selection || !groupMessaging)
+        if (!groupMessaging)
+            return
+        // One of the account's rooms: the user goes into it.
+        if (groupMessaging.roomJid) {
+            creationUiData.joinRoomAndCloseUi(groupMessaging.roomJid)
+            return
+        }
+        if (!selection)
             return
         selection.initFromMessagingEntry(groupMessaging.participantJids)
         afterChoice()

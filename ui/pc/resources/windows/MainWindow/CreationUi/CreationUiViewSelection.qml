@@ -53,7 +53,8 @@ Item {
                     height: 6
                     rotation: 45
                     visible: parent.selected
-                    color: newKeloStyle.getColor("SelectedIconBar")
+                    // The colour of a selected icon: red reads as a fault here.
+                    color: newKeloStyle.getColor("SelectedIcon")
                 }
             }
         }
