@@ -9,11 +9,11 @@
 #include "velmora_run.h"
 #include "xvfb_display.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QRect>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -108,6 +108,36 @@ void checkControls(const QList<Node>& nodes, const QString& dump, bool noHiddenC
     }
 }
 
+// What the bus launcher of an X11 desktop session does, and the launcher started here does not:
+// the accessibility bus's address goes on the display's root window (AT_SPI_BUS). Qt 5.15's
+// bridge reads it there as it starts and joins that bus at once; asked over the session bus
+// instead, it takes the answer into a bridge that is already on without a bus, and never joins
+// in about half of the starts.
+void publishAccessibilityBus(const QProcessEnvironment& environment)
+{
+    QDBusConnection session = QDBusConnection::connectToBus(
+        environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("accessibilityTestSession"));
+    const QDBusMessage getAddress = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+        QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    QString address;
+    for (int tries = 0; tries < 100 && address.isEmpty(); ++tries) {
+        const QDBusMessage reply = session.call(getAddress, QDBus::Block, 2000);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            address = reply.arguments().constFirst().toString();
+        else
+            QTest::qWait(100);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("accessibilityTestSession"));
+    QVERIFY2(!address.isEmpty(), "the accessibility bus never started");
+    QProcess xprop;
+    xprop.setProcessEnvironment(environment);
+    xprop.start(QStringLiteral("xprop"),
+        { QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
+            QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), address });
+    QVERIFY(xprop.waitForFinished(20000));
+    QVERIFY2(xprop.exitCode() == 0, xprop.readAllStandardError().constData());
+}
+
 void xdotool(const QProcessEnvironment& environment, const QStringList& arguments)
 {
     QProcess process;
@@ -129,45 +159,37 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         // As when a screen reader runs: the bridge is on from the start.
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        // As on a desktop, the bus and its registry run before the program starts: a first
-        // reading starts the registry. Now and then the bridge of Qt 5.15 never joins a session's
-        // bus: that display and session are ended and the whole start made again.
-        std::unique_ptr<TestSupport::XvfbDisplay> display;
-        std::unique_ptr<TestSupport::SessionBus> session;
-        std::unique_ptr<VelmoraFolders> folders;
-        std::unique_ptr<VelmoraRun> run;
+        // A desktop's display always has clients; this one must not reset, and lose what its root
+        // window holds, when the last one leaves.
+        TestSupport::XvfbDisplay display({ QStringLiteral("-noreset") });
+        QVERIFY(!display.name().isEmpty());
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
+        TestSupport::SessionBus session(environment, QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+            QStringList { QStringLiteral("--launch-immediately") });
+        QVERIFY(!session.address().isEmpty());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session.address());
+        publishAccessibilityBus(environment);
+        if (QTest::currentTestFailed())
+            return;
+        // As on a desktop, the registry runs before the program starts: a first reading starts it.
+        QString unused;
+        windowTree(environment, 0, QString(), &unused);
+
+        VelmoraFolders folders;
+        QProcessEnvironment programEnvironment = folders.environment();
+        for (const QString& name : { QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM"),
+                 QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("DBUS_SESSION_BUS_ADDRESS") })
+            programEnvironment.insert(name, environment.value(name));
+        VelmoraRun run(programEnvironment, QStringList());
+        QVERIFY2(run.waitForLog(QStringLiteral("Login state 3 -> 5")), qPrintable(run.log()));
         QString dump;
         QList<Node> signIn;
-        for (int start = 0; start < 3 && signIn.isEmpty(); ++start) {
-            run.reset();
-            session.reset();
-            display.reset();
-            display = std::make_unique<TestSupport::XvfbDisplay>();
-            QVERIFY(!display->name().isEmpty());
-            environment.insert(QStringLiteral("DISPLAY"), display->name());
-            session = std::make_unique<TestSupport::SessionBus>(environment,
-                QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-                QStringList { QStringLiteral("--launch-immediately") });
-            QVERIFY(!session->address().isEmpty());
-            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session->address());
-            QTest::qWait(1000);
-            QString unused;
-            windowTree(environment, 0, QString(), &unused);
-
-            folders = std::make_unique<VelmoraFolders>();
-            QProcessEnvironment programEnvironment = folders->environment();
-            for (const QString& name : { QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM"),
-                     QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("DBUS_SESSION_BUS_ADDRESS") })
-                programEnvironment.insert(name, environment.value(name));
-            run = std::make_unique<VelmoraRun>(programEnvironment, QStringList());
-            QVERIFY2(run->waitForLog(QStringLiteral("Login state 3 -> 5")), qPrintable(run->log()));
-            for (int tries = 0; tries < 20 && signIn.isEmpty(); ++tries) {
-                QTest::qWait(250);
-                signIn = windowTree(environment, run->processId(), QStringLiteral("Velmora"), &dump);
-            }
+        for (int tries = 0; tries < 40 && signIn.isEmpty(); ++tries) {
+            QTest::qWait(250);
+            signIn = windowTree(environment, run.processId(), QStringLiteral("Velmora"), &dump);
         }
-        if (signIn.isEmpty())
-            QSKIP("Qt's accessibility bridge joined none of the accessibility buses started");
+        QVERIFY2(
+            !signIn.isEmpty(), qPrintable(QStringLiteral("Qt's accessibility bridge never joined the bus\n") + dump));
         for (const auto& control : { qMakePair(QStringLiteral("combo box"), QStringLiteral("Username")),
                  qMakePair(QStringLiteral("push button"), QStringLiteral("Sign In")),
                  qMakePair(QStringLiteral("check box"), QStringLiteral("Remember password")),
@@ -187,12 +209,12 @@ private slots:
         xdotool(environment,
             { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("demo") });
         xdotool(environment, { QStringLiteral("key"), QStringLiteral("Return") });
-        QVERIFY2(run->waitForLog(QStringLiteral("Login state 6 -> 7"), 20000), qPrintable(run->log()));
+        QVERIFY2(run.waitForLog(QStringLiteral("Login state 6 -> 7"), 20000), qPrintable(run.log()));
 
         QList<Node> main;
         for (int tries = 0; tries < 30; ++tries) {
             QTest::qWait(500);
-            main = windowTree(environment, run->processId(), QStringLiteral("Velmora"), &dump);
+            main = windowTree(environment, run.processId(), QStringLiteral("Velmora"), &dump);
             if (hasNode(main, QStringLiteral("push button"), QStringLiteral("Team")))
                 break;
         }
@@ -210,7 +232,7 @@ private slots:
 
         // The presence requests of the demo account: each answered by buttons.
         const QList<Node> requests
-            = windowTree(environment, run->processId(), QStringLiteral("Availability Request"), &dump);
+            = windowTree(environment, run.processId(), QStringLiteral("Availability Request"), &dump);
         for (const QString& answer : { QStringLiteral("Accept"), QStringLiteral("Decline") })
             QVERIFY2(std::any_of(requests.cbegin(), requests.cend(),
                          [&](const Node& node) {
