@@ -121,8 +121,11 @@ void publishAccessibilityBus(const QProcessEnvironment& environment)
 {
     QDBusConnection session = QDBusConnection::connectToBus(
         environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("accessibilityTestSession"));
-    const QDBusMessage getAddress = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+    QDBusMessage getAddress = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
         QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    // Asked before the launcher of the session holds its name, the bus would start a second
+    // launcher; the two race, and the loser ends the session with it.
+    getAddress.setAutoStartService(false);
     QString address;
     for (int tries = 0; tries < 100 && address.isEmpty(); ++tries) {
         const QDBusMessage reply = session.call(getAddress, QDBus::Block, 2000);

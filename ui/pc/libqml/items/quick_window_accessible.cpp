@@ -10,8 +10,7 @@ namespace QML {
 
 QuickWindowAccessible::QuickWindowAccessible(QQuickWindow* window)
     : QAccessibleObject(window)
-{
-}
+{ }
 
 QQuickWindow* QuickWindowAccessible::quickWindow() const
 {
