@@ -1,19 +1,20 @@
 // What a screen reader finds: the program runs on a display with the accessibility bus of the
 // desktop (at-spi2-core) and Qt's bridge on, and the tree read back over the bus through the
 // desktop's own reader library (pyatspi) holds the sign-in window's named controls, and after
-// signing in the main window's contact list with each contact's name and presence; nothing a
-// user can press or type into is nameless, and nothing hidden is exposed.
+// signing in the main window's contact list with each contact's name and presence, the presence
+// requests' popup and a call's window with the session's chat; nothing a user can press or type
+// into is nameless, and nothing hidden is exposed.
 
 #include "kelo_build_paths.h"
 #include "session_bus.h"
 #include "velmora_run.h"
 #include "xvfb_display.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QRect>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -76,10 +77,10 @@ bool hasNode(const QList<Node>& nodes, const QString& role, const QString& name)
         [&](const Node& node) { return node.role == role && node.name == name && node.showing(); });
 }
 
-// Every control that shows has a name, and lies in its window; with `noHiddenControls`,
-// controls of hidden pages and collapsed parts are not in the tree at all (a closed menu's
-// entries are).
-void checkControls(const QList<Node>& nodes, const QString& dump, bool noHiddenControls)
+// Every control of the window has a name and shows, in its window: hidden pages and collapsed
+// parts are not in the tree at all. Only a list keeps rows beyond its view (not showing, or
+// outside the window).
+void checkControls(const QList<Node>& nodes, const QString& dump)
 {
     QVERIFY2(!nodes.isEmpty(), qPrintable(dump));
     const QRect window = nodes.first().extents;
@@ -87,25 +88,61 @@ void checkControls(const QList<Node>& nodes, const QString& dump, bool noHiddenC
         if (!interactiveRoles.contains(node.role))
             continue;
         const QString what = node.role + QLatin1Char(' ') + node.name;
-        // A closed menu's entries are in the tree, not showing. The menu bar's spare menus (kept
-        // for a longer menu model) are too, hidden and without a title: the bar's own delegates
-        // expose them.
-        if (!node.showing() && !noHiddenControls)
-            continue;
-        if (node.role == QLatin1String("menu item")) {
-            QVERIFY2(
-                !node.name.isEmpty() || !node.showing(), qPrintable(QStringLiteral("nameless menu item in\n") + dump));
-            continue;
-        }
-        // The text field of an editable drop-down is named by the drop-down; the bridge names no
-        // password field its name.
-        if (node.name.isEmpty() && node.parentRole != QLatin1String("combo box")
-            && node.role != QLatin1String("password text"))
+        // The text field of an editable drop-down is named by the drop-down.
+        if (node.name.isEmpty() && node.parentRole != QLatin1String("combo box"))
             QFAIL(qPrintable(QStringLiteral("nameless %1 in\n%2").arg(node.role, dump)));
+        if (!node.showing() && (node.role == QLatin1String("list item") || !window.contains(node.extents.center())))
+            continue;
         QVERIFY2(node.showing(), qPrintable(QStringLiteral("hidden %1 exposed in\n%2").arg(what, dump)));
         QVERIFY2(window.contains(node.extents.center()) && !node.extents.isEmpty(),
             qPrintable(QStringLiteral("%1 shows outside its window in\n%2").arg(what, dump)));
     }
+}
+
+// Polls the window until it shows the control; its nodes then (empty when it never did).
+QList<Node> waitForControl(const QProcessEnvironment& environment, qint64 pid, const QString& frameName,
+    const QString& role, const QString& name, QString* dump)
+{
+    for (int tries = 0; tries < 60; ++tries) {
+        const QList<Node> nodes = windowTree(environment, pid, frameName, dump);
+        if (hasNode(nodes, role, name))
+            return nodes;
+        QTest::qWait(250);
+    }
+    return {};
+}
+
+// What the bus launcher of an X11 desktop session does, and the launcher started here does not:
+// the accessibility bus's address goes on the display's root window (AT_SPI_BUS). Qt 5.15's
+// bridge reads it there as it starts and joins that bus at once; asked over the session bus
+// instead, it takes the answer into a bridge that is already on without a bus, and never joins
+// in about half of the starts.
+void publishAccessibilityBus(const QProcessEnvironment& environment)
+{
+    QDBusConnection session = QDBusConnection::connectToBus(
+        environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")), QStringLiteral("accessibilityTestSession"));
+    QDBusMessage getAddress = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+        QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    // Asked before the launcher of the session holds its name, the bus would start a second
+    // launcher; the two race, and the loser ends the session with it.
+    getAddress.setAutoStartService(false);
+    QString address;
+    for (int tries = 0; tries < 100 && address.isEmpty(); ++tries) {
+        const QDBusMessage reply = session.call(getAddress, QDBus::Block, 2000);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            address = reply.arguments().constFirst().toString();
+        else
+            QTest::qWait(100);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("accessibilityTestSession"));
+    QVERIFY2(!address.isEmpty(), "the accessibility bus never started");
+    QProcess xprop;
+    xprop.setProcessEnvironment(environment);
+    xprop.start(QStringLiteral("xprop"),
+        { QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"), QStringLiteral("8s"),
+            QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"), address });
+    QVERIFY(xprop.waitForFinished(20000));
+    QVERIFY2(xprop.exitCode() == 0, xprop.readAllStandardError().constData());
 }
 
 void xdotool(const QProcessEnvironment& environment, const QStringList& arguments)
@@ -129,45 +166,34 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         // As when a screen reader runs: the bridge is on from the start.
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        // As on a desktop, the bus and its registry run before the program starts: a first
-        // reading starts the registry. Now and then the bridge of Qt 5.15 never joins a session's
-        // bus: that display and session are ended and the whole start made again.
-        std::unique_ptr<TestSupport::XvfbDisplay> display;
-        std::unique_ptr<TestSupport::SessionBus> session;
-        std::unique_ptr<VelmoraFolders> folders;
-        std::unique_ptr<VelmoraRun> run;
-        QString dump;
-        QList<Node> signIn;
-        for (int start = 0; start < 3 && signIn.isEmpty(); ++start) {
-            run.reset();
-            session.reset();
-            display.reset();
-            display = std::make_unique<TestSupport::XvfbDisplay>();
-            QVERIFY(!display->name().isEmpty());
-            environment.insert(QStringLiteral("DISPLAY"), display->name());
-            session = std::make_unique<TestSupport::SessionBus>(environment,
-                QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-                QStringList { QStringLiteral("--launch-immediately") });
-            QVERIFY(!session->address().isEmpty());
-            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session->address());
-            QTest::qWait(1000);
-            QString unused;
-            windowTree(environment, 0, QString(), &unused);
+        // A desktop's display always has clients; this one must not reset, and lose what its root
+        // window holds, when the last one leaves.
+        TestSupport::XvfbDisplay display({ QStringLiteral("-noreset") });
+        QVERIFY(!display.name().isEmpty());
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
+        TestSupport::SessionBus session(environment, QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+            QStringList { QStringLiteral("--launch-immediately") });
+        QVERIFY(!session.address().isEmpty());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session.address());
+        publishAccessibilityBus(environment);
+        if (QTest::currentTestFailed())
+            return;
+        // As on a desktop, the registry runs before the program starts: a first reading starts it.
+        QString unused;
+        windowTree(environment, 0, QString(), &unused);
 
-            folders = std::make_unique<VelmoraFolders>();
-            QProcessEnvironment programEnvironment = folders->environment();
-            for (const QString& name : { QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM"),
-                     QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("DBUS_SESSION_BUS_ADDRESS") })
-                programEnvironment.insert(name, environment.value(name));
-            run = std::make_unique<VelmoraRun>(programEnvironment, QStringList());
-            QVERIFY2(run->waitForLog(QStringLiteral("Login state 3 -> 5")), qPrintable(run->log()));
-            for (int tries = 0; tries < 20 && signIn.isEmpty(); ++tries) {
-                QTest::qWait(250);
-                signIn = windowTree(environment, run->processId(), QStringLiteral("Velmora"), &dump);
-            }
-        }
-        if (signIn.isEmpty())
-            QSKIP("Qt's accessibility bridge joined none of the accessibility buses started");
+        VelmoraFolders folders;
+        QProcessEnvironment programEnvironment = folders.environment();
+        for (const QString& name : { QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM"),
+                 QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("DBUS_SESSION_BUS_ADDRESS") })
+            programEnvironment.insert(name, environment.value(name));
+        VelmoraRun run(programEnvironment, QStringList());
+        QVERIFY2(run.waitForLog(QStringLiteral("Login state 3 -> 5")), qPrintable(run.log()));
+        QString dump;
+        const QList<Node> signIn = waitForControl(environment, run.processId(), QStringLiteral("Velmora"),
+            QStringLiteral("push button"), QStringLiteral("Sign In"), &dump);
+        QVERIFY2(
+            !signIn.isEmpty(), qPrintable(QStringLiteral("Qt's accessibility bridge never joined the bus\n") + dump));
         for (const auto& control : { qMakePair(QStringLiteral("combo box"), QStringLiteral("Username")),
                  qMakePair(QStringLiteral("push button"), QStringLiteral("Sign In")),
                  qMakePair(QStringLiteral("check box"), QStringLiteral("Remember password")),
@@ -175,11 +201,9 @@ private slots:
                  qMakePair(QStringLiteral("push button"), QStringLiteral("Settings")) })
             QVERIFY2(hasNode(signIn, control.first, control.second),
                 qPrintable(QStringLiteral("no %1 \"%2\" in\n%3").arg(control.first, control.second, dump)));
-        // The password field is there; the bridge shows it without the name its document gives.
-        QVERIFY2(std::any_of(signIn.cbegin(), signIn.cend(),
-                     [](const Node& node) { return node.role == QLatin1String("password text") && node.showing(); }),
-            qPrintable(dump));
-        checkControls(signIn, dump, true);
+        // The password field is named, as its placeholder.
+        QVERIFY2(hasNode(signIn, QStringLiteral("password text"), QStringLiteral("Password")), qPrintable(dump));
+        checkControls(signIn, dump);
 
         xdotool(environment,
             { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("demo") });
@@ -187,12 +211,12 @@ private slots:
         xdotool(environment,
             { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("demo") });
         xdotool(environment, { QStringLiteral("key"), QStringLiteral("Return") });
-        QVERIFY2(run->waitForLog(QStringLiteral("Login state 6 -> 7"), 20000), qPrintable(run->log()));
+        QVERIFY2(run.waitForLog(QStringLiteral("Login state 6 -> 7"), 20000), qPrintable(run.log()));
 
         QList<Node> main;
         for (int tries = 0; tries < 30; ++tries) {
             QTest::qWait(500);
-            main = windowTree(environment, run->processId(), QStringLiteral("Velmora"), &dump);
+            main = windowTree(environment, run.processId(), QStringLiteral("Velmora"), &dump);
             if (hasNode(main, QStringLiteral("push button"), QStringLiteral("Team")))
                 break;
         }
@@ -205,18 +229,32 @@ private slots:
         QVERIFY2(std::any_of(main.cbegin(), main.cend(),
                      [](const Node& node) { return node.name.startsWith(QLatin1String("Alice Martin, ")); }),
             qPrintable(dump));
-        // The main window still has hidden parts in the tree (its availability editor's).
-        checkControls(main, dump, false);
+        // Of the availability editor, folded away, and of the menu bar's spare menus, nothing.
+        checkControls(main, dump);
+        QVERIFY2(!dump.contains(QLatin1String("Back to Availability Settings")), qPrintable(dump));
 
         // The presence requests of the demo account: each answered by buttons.
         const QList<Node> requests
-            = windowTree(environment, run->processId(), QStringLiteral("Availability Request"), &dump);
+            = windowTree(environment, run.processId(), QStringLiteral("Availability Request"), &dump);
         for (const QString& answer : { QStringLiteral("Accept"), QStringLiteral("Decline") })
             QVERIFY2(std::any_of(requests.cbegin(), requests.cend(),
                          [&](const Node& node) {
                              return node.role == QLatin1String("push button") && node.name.startsWith(answer);
                          }),
                 qPrintable(dump));
+
+        // A call window: a telephone link handed to the running program places the call.
+        VelmoraRun link(programEnvironment, { QStringLiteral("tel:+15550100") });
+        QVERIFY(link.waitForFinished());
+        const QList<Node> call = waitForControl(environment, run.processId(), QStringLiteral("+15550100"),
+            QStringLiteral("push button"), QStringLiteral("End"), &dump);
+        for (const QString& button :
+            { QStringLiteral("Hold Call"), QStringLiteral("Dial Pad"), QStringLiteral("Transfer") })
+            QVERIFY2(hasNode(call, QStringLiteral("push button"), button), qPrintable(dump));
+        // The session's chat below the call: the reply field named by its placeholder, and Send.
+        QVERIFY2(hasNode(call, QStringLiteral("text"), QStringLiteral("Type a message")), qPrintable(dump));
+        QVERIFY2(hasNode(call, QStringLiteral("push button"), QStringLiteral("Send")), qPrintable(dump));
+        checkControls(call, dump);
     }
 };
 

@@ -1089,6 +1089,13 @@ Viel Erfolg bei Ihren Konferenzen!</translation>
     </message>
 </context>
 <context>
+    <name>ChatMessageDelegate</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ChatView</name>
     <message>
         <source>Type a message</source>

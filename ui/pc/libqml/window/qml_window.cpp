@@ -1,5 +1,5 @@
 #include "libqml/window/qml_window.h"
-#include "libqml/items/template_control_accessible.h"
+#include "libqml/items/quick_accessibility_factory.h"
 
 #include "Providers/branded_image_provider.h"
 #include "Providers/menu_action_provider.h"
@@ -37,8 +37,8 @@ Window::Window(bool alwaysOnTop, bool registerShortcuts, QWindow* parent)
     , m_AlwaysOnTop(alwaysOnTop)
     , m_ApplicationShortcuts(registerShortcuts)
 {
-    // The window's base has put Qt Quick's accessibility factory in place: this one goes after it.
-    installTemplateControlAccessibility();
+    // The program's accessible items and windows (libqml/items/quick_accessibility_factory.h).
+    installQuickAccessibility();
     if (!Utils::SharedQmlEngineHelper::getSharedQmlEngine())
         LOG_ERROR << "No shared QML engine; the window uses an engine of its own";
     m_Context = new QQmlContext(rootContext());

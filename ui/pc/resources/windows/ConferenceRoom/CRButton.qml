@@ -25,6 +25,12 @@ FocusScope {
     readonly property bool pressed: hotArea.pressed || keyPressed
     property bool keyPressed: false
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+    Accessible.onPressAction: clicked()
+
     signal press()
     signal pressAndHold()
     signal released()

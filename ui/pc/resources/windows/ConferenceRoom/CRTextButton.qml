@@ -12,6 +12,9 @@ Rectangle {
     signal clicked()
 
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: button.clicked()
     implicitWidth: Math.max(sizeHelper.getSize(SizeHelper.WideButtonWidth),
                             content.implicitWidth + 2 * sizeHelper.getSize(SizeHelper.MediumMargin))
     implicitHeight: sizeHelper.getSize(SizeHelper.TextButtonHeight)

@@ -44,6 +44,16 @@ CommunicationNotification {
 
     Accessible.name: isGroupChat ? headerText : qsTr("New message from %1, %2").arg(headerText).arg(message)
 
+    // A reader names the popup's window by its header, as the call's popup.
+    onHeaderTextChanged: {
+        if (Qt.platform.os !== "osx")
+            rootWindow.title = headerText
+    }
+    Component.onCompleted: {
+        if (Qt.platform.os !== "osx" && headerText !== "")
+            rootWindow.title = headerText
+    }
+
     onNotificationClicked: accept()
     Keys.onReturnPressed: accept()
     Keys.onEnterPressed: accept()

@@ -126,6 +126,11 @@ Rectangle {
                 width: ListView.view.width
                 height: isGroup ? 24 : 32
                 color: !isGroup && ListView.isCurrentItem ? newKeloStyle.getColor("CellSelectedBackground") : "transparent"
+                Accessible.role: isGroup ? Accessible.Heading : Accessible.ListItem
+                Accessible.name: model.name || ""
+                Accessible.selectable: !isGroup
+                Accessible.selected: !isGroup && ListView.isCurrentItem
+                Accessible.onPressAction: if (!isGroup) pane.pickResult(contact)
 
                 Text {
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 6 }

@@ -20,6 +20,10 @@ Item {
 
     implicitHeight: column.implicitHeight + (isLastMessage ? 8 : 2)
 
+    // A reader hears who wrote each message, and the message.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr("%1: %2").arg(senderName).arg(text.substring(0, longestShown))
+
     Rectangle {
         objectName: "selectionBackground"
         anchors.fill: parent

@@ -31,6 +31,9 @@ Item {
                 font.underline: age !== row.currentAge
                 color: age === row.currentAge ? newKeloStyle.getColor("PrimaryContentText")
                                               : newKeloStyle.getColor("PrimaryButton")
+                Accessible.role: Accessible.Link
+                Accessible.name: name
+                Accessible.onPressAction: row.ageChosen(age)
 
                 MouseArea {
                     anchors.fill: parent

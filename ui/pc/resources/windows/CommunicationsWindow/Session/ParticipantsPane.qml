@@ -39,6 +39,9 @@ Item {
         delegate: Item {
             objectName: "participantRow"
             readonly property string name: model.name
+            Accessible.role: Accessible.ListItem
+            Accessible.name: model.pending ? qsTr("%1 (invited)").arg(model.name) : model.name
+            Accessible.onPressAction: pane.uiData.triggerParticipantDefaultAction(model.participant)
             width: list.width
             height: 28
 

@@ -34,6 +34,7 @@ Item {
                 spacing: sizeHelper.getSize(SizeHelper.SmallMargin)
                 QC1.Switch {
                     objectName: "crSetupSwitch_" + modelData.name
+                    Accessible.name: modelData.text
                     width: sizeHelper.getSize(SizeHelper.SetupSwitchWidth)
                     height: sizeHelper.getSize(SizeHelper.SetupSwitchHeight)
                     // Read once: the switch writes the helper, which must not write it back.

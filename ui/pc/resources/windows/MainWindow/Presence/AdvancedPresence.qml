@@ -250,6 +250,7 @@ Rectangle {
             QC1.Switch {
                 id: silentAlert
                 objectName: "silentAlert"
+                Accessible.name: qsTr("Silent Alert") + rootWindow.languageChangeProperty
             }
         }
 

@@ -20,7 +20,7 @@ T.Control {
     opacity: enabled ? 1.0 : 0.5
 
     Accessible.role: Accessible.Button
-    // The role the accessibility bridge is given (see libqml/items/template_control_accessible.h).
+    // The role the accessibility bridge is given (see libqml/items/quick_item_accessible.h).
     readonly property int accessibleTemplateRole: Accessible.Button
     Accessible.name: text
     Accessible.ignored: !visible

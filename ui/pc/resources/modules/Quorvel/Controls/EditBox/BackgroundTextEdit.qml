@@ -20,6 +20,7 @@ Inputs.TextArea {
     font.family: newKeloStyle.fontFamily
     font.pixelSize: newKeloStyle.fontSizeNormal
     textFormat: TextEdit.PlainText
+    Accessible.name: emptyText
     wrapMode: TextEdit.Wrap
 
     // Cut after the edit that made the text too long has finished: cutting within it would

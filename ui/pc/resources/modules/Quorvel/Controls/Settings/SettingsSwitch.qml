@@ -69,6 +69,7 @@ FocusScope {
         focus: true
         activeFocusOnTab: true
         style: controlStyles.settingsSwitchStyle
+        Accessible.name: label.text
         onCheckedChanged: {
             if (control.modelData && control.modelData.on !== checked)
                 control.modelData.on = checked
