@@ -348,6 +348,41 @@ private slots:
         QCOMPARE(reset.count(), 0);
     }
 
+    // A list too large to copy in one turn is copied in slices; a row that comes or goes while it
+    // is copied starts the copy over, so no contact is left out, listed twice or kept when gone.
+    void aLargeListIsCopiedInSlicesThroughChanges()
+    {
+        using Zelcor::Contacts::Properties::Key;
+        Models::ContactListModel list([](const IContact*) { return true; });
+        std::vector<std::unique_ptr<IContact>> people;
+        QList<IContact*> all;
+        for (int i = 0; i < 25000; ++i) {
+            people.push_back(std::make_unique<IContact>());
+            people.back()->setProperty(
+                Key::FirstName, QStringLiteral("P%1").arg((i * 7919) % 25000, 5, 10, QChar('0')));
+            all << people.back().get();
+        }
+        list.appendAll(all);
+        Models::SortedContactFilter filter(nullptr);
+        filter.setFilterText("7");
+        filter.setSourceModel(&list);
+        QVERIFY(filter.isBusy());
+        list.remove(people.at(1).get());
+        people.push_back(std::make_unique<IContact>());
+        people.back()->setProperty(Key::FirstName, QStringLiteral("P77777"));
+        list.appendAll({ people.back().get() });
+        QTRY_VERIFY_WITH_TIMEOUT(!filter.isBusy(), 20000);
+        QStringList expected;
+        for (int row = 0; row < list.rowCount(); ++row)
+            expected << list.contactAt(row)->displayName();
+        expected = expected.filter("7");
+        expected.sort();
+        QCOMPARE(column(&filter), expected);
+        QVERIFY(expected.contains("P77777"));
+        QCOMPARE(people.at(1)->displayName(), QStringLiteral("P07919"));
+        QVERIFY(!column(&filter).contains("P07919"));
+    }
+
     // Contacts compare by keys made once; a new name or reading-aid choice makes them again.
     void namesSortByTheirReadingWhenChosen()
     {

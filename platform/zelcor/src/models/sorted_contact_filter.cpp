@@ -8,10 +8,12 @@
 #include "zelcor/models/helper.h"
 #include "zelcor/sessions/session_manager_base.h"
 
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace Zelcor {
 namespace Models {
@@ -22,17 +24,19 @@ namespace {
 
 // More rows than this inserted at once are sorted again with the rest, not one by one.
 constexpr int MostRowsInsertedInPlace = 64;
+// The sort keys of this many rows are copied in one turn of the GUI thread (about 3 ms).
+constexpr int RowsCopiedPerTurn = 10000;
+
+} // namespace
 
 // What the worker sorts by: copies made on the GUI thread (the keys are shared, read only).
-struct SortEntry
+struct SortedContactFilter::SortEntry
 {
     const IContact* contact;
     Contacts::ContactSortKeys keys;
     int id;
     QString name;
 };
-
-} // namespace
 
 SortedContactFilter::SortedContactFilter(Sessions::SessionManagerBase* session, QObject* parent)
     : QAbstractListModel(parent)
@@ -147,20 +151,39 @@ void SortedContactFilter::startSort()
         m_SortStale = true;
         return;
     }
-    m_SortStale = false;
-    m_Pending.clear();
-    const ContactListModel* source = m_Source.data();
-    if (!source)
+    if (!m_Source)
         return;
-    std::vector<SortEntry> entries;
-    entries.reserve(size_t(source->rowCount()));
-    for (int row = 0; row < source->rowCount(); ++row) {
+    m_Ordering = true;
+    m_SortStale = true;
+    copySortKeys();
+}
+
+void SortedContactFilter::copySortKeys()
+{
+    const ContactListModel* source = m_Source.data();
+    if (!source) {
+        m_Ordering = false;
+        m_Copied.clear();
+        return;
+    }
+    // Rows that came or went since the last slice moved the rest: the copy starts over.
+    if (m_SortStale) {
+        m_SortStale = false;
+        m_Pending.clear();
+        m_Copied.clear();
+        m_Copied.reserve(size_t(source->rowCount()));
+    }
+    const int end = std::min(source->rowCount(), int(m_Copied.size()) + RowsCopiedPerTurn);
+    for (int row = int(m_Copied.size()); row < end; ++row) {
         const IContact* contact = source->contactAt(row);
-        entries.push_back({ contact, contact->sortKeys(), contact->id(), contact->displayName() });
+        m_Copied.push_back({ contact, contact->sortKeys(), contact->id(), contact->displayName() });
+    }
+    if (end < source->rowCount()) {
+        QTimer::singleShot(0, this, &SortedContactFilter::copySortKeys);
+        return;
     }
     const bool byLast = m_PrimarySortField == QLatin1String(Helper::lastName());
-    m_Ordering = true;
-    m_Sorting.setFuture(QtConcurrent::run([entries = std::move(entries), byLast]() mutable {
+    m_Sorting.setFuture(QtConcurrent::run([entries = std::exchange(m_Copied, {}), byLast] {
         std::vector<int> order(entries.size());
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&entries, byLast](int a, int b) {
@@ -355,6 +378,9 @@ void SortedContactFilter::onSourceRowsInserted(int first, int last)
             startSort();
             return;
         }
+        // Rows inserted while the keys are copied move those not copied yet: the copy starts over.
+        if (m_Ordering && !m_Copied.empty())
+            m_SortStale = true;
         for (int row = first; row <= last; ++row)
             m_Pending.insert(m_Source->contactAt(row));
         return;

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QVector>
 
+#include <vector>
+
 namespace Zelcor {
 namespace Sessions {
 class SessionManagerBase;
@@ -59,7 +61,11 @@ private:
         QVector<QString> names;
     };
 
+    struct SortEntry;
+
     void startSort();
+    // Copies the keys of the next slice of rows; the last slice hands the copies to a worker.
+    void copySortKeys();
     void takeSorted();
     void startFilter();
     void takeFiltered();
@@ -88,6 +94,8 @@ private:
     // The shown rows; in the current order once its text's rows came.
     Rows m_Rows;
     bool m_RowsInOrder = false;
+    // The keys copied so far for the next sort.
+    std::vector<SortEntry> m_Copied;
     QFutureWatcher<Sorted> m_Sorting;
     QFutureWatcher<Rows> m_Filtering;
     // The source changed or the choice changed while a worker ran: its answer is stale.
