@@ -33,7 +33,10 @@ const char* const callers[] = { "alice.martin", "bruno.keller", "chloe.dubois", 
 // The program's log in the child's data folder.
 QByteArray logText()
 {
-    QFile log(QDir::homePath() + QStringLiteral("/.local/share/Velmora/logs/qor.log"));
+    const QString data = qEnvironmentVariableIsSet("XDG_DATA_HOME")
+        ? qEnvironmentVariable("XDG_DATA_HOME")
+        : QDir::homePath() + QStringLiteral("/.local/share");
+    QFile log(data + QStringLiteral("/Velmora/logs/qor.log"));
     return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
