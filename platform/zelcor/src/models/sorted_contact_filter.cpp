@@ -24,6 +24,9 @@ namespace {
 
 // More rows than this inserted at once are sorted again with the rest, not one by one.
 constexpr int MostRowsInsertedInPlace = 64;
+// A list of at most this many rows is sorted and matched at once, here: it takes well under a
+// millisecond, and what a search shows is there as soon as its text is.
+constexpr int MostRowsDoneHere = 2000;
 // The sort keys of this many rows are copied in one turn of the GUI thread (about 3 ms).
 constexpr int RowsCopiedPerTurn = 10000;
 
@@ -183,23 +186,45 @@ void SortedContactFilter::copySortKeys()
         return;
     }
     const bool byLast = m_PrimarySortField == QLatin1String(Helper::lastName());
-    m_Sorting.setFuture(QtConcurrent::run([entries = std::exchange(m_Copied, {}), byLast] {
-        std::vector<int> order(entries.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&entries, byLast](int a, int b) {
-            const SortEntry& left = entries[size_t(a)];
-            const SortEntry& right = entries[size_t(b)];
-            return Contacts::sortsBefore(left.keys, left.id, right.keys, right.id, byLast);
-        });
-        Sorted sorted;
-        sorted.order.reserve(int(order.size()));
-        sorted.names.reserve(int(order.size()));
-        for (int at : order) {
-            sorted.order.append(entries[size_t(at)].contact);
-            sorted.names.append(entries[size_t(at)].name);
-        }
-        return sorted;
-    }));
+    if (m_Copied.size() <= size_t(MostRowsDoneHere)) {
+        m_Ordering = false;
+        applySorted(sortedOf(std::exchange(m_Copied, {}), byLast));
+        return;
+    }
+    m_Sorting.setFuture(QtConcurrent::run(
+        [entries = std::exchange(m_Copied, {}), byLast]() mutable { return sortedOf(std::move(entries), byLast); }));
+}
+
+SortedContactFilter::Sorted SortedContactFilter::sortedOf(std::vector<SortEntry> entries, bool byLast)
+{
+    std::vector<int> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&entries, byLast](int a, int b) {
+        const SortEntry& left = entries[size_t(a)];
+        const SortEntry& right = entries[size_t(b)];
+        return Contacts::sortsBefore(left.keys, left.id, right.keys, right.id, byLast);
+    });
+    Sorted sorted;
+    sorted.order.reserve(int(order.size()));
+    sorted.names.reserve(int(order.size()));
+    for (int at : order) {
+        sorted.order.append(entries[size_t(at)].contact);
+        sorted.names.append(entries[size_t(at)].name);
+    }
+    return sorted;
+}
+
+SortedContactFilter::Rows SortedContactFilter::matching(
+    const Rows& order, const QVector<QString>& names, const QString& text)
+{
+    if (text.isEmpty())
+        return order;
+    Rows rows;
+    for (int i = 0; i < order.size(); ++i) {
+        if (names.at(i).contains(text, Qt::CaseInsensitive))
+            rows.append(order.at(i));
+    }
+    return rows;
 }
 
 void SortedContactFilter::takeSorted()
@@ -209,7 +234,11 @@ void SortedContactFilter::takeSorted()
         startSort();
         return;
     }
-    Sorted sorted = m_Sorting.result();
+    applySorted(m_Sorting.result());
+}
+
+void SortedContactFilter::applySorted(Sorted sorted)
+{
     m_Order = std::move(sorted.order);
     m_Names = std::move(sorted.names);
     m_Sorted = true;
@@ -229,17 +258,12 @@ void SortedContactFilter::startFilter()
         return;
     }
     m_FilterStale = false;
+    if (m_Order.size() <= MostRowsDoneHere) {
+        showFiltered(matching(m_Order, m_Names, m_Text));
+        return;
+    }
     m_Matching = true;
-    m_Filtering.setFuture(QtConcurrent::run([order = m_Order, names = m_Names, text = m_Text] {
-        if (text.isEmpty())
-            return order;
-        Rows rows;
-        for (int i = 0; i < order.size(); ++i) {
-            if (names.at(i).contains(text, Qt::CaseInsensitive))
-                rows.append(order.at(i));
-        }
-        return rows;
-    }));
+    m_Filtering.setFuture(QtConcurrent::run(&SortedContactFilter::matching, m_Order, m_Names, m_Text));
 }
 
 void SortedContactFilter::takeFiltered()
@@ -250,7 +274,12 @@ void SortedContactFilter::takeFiltered()
         startFilter();
         return;
     }
-    showRows(m_Filtering.result());
+    showFiltered(m_Filtering.result());
+}
+
+void SortedContactFilter::showFiltered(const Rows& rows)
+{
+    showRows(rows);
     m_RowsInOrder = true;
     emit filtered();
 }

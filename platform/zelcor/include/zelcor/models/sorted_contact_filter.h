@@ -1,9 +1,10 @@
 #pragma once
 // The stored contacts whose name holds a typed text, in the order the contact lists sort them.
-// The order is made on a worker from a copy of the contacts' sort keys, and then kept as contacts
-// come, go and are renamed; a new text is matched on a worker too, against that order, and its
-// rows reach the views in one layout change. So neither typing nor clearing a search sorts or
-// walks a large roster on the GUI thread. The worker sees copies only, never a contact object.
+// For a large list the order is made on a worker from a copy of the contacts' sort keys (copied
+// in slices), and then kept as contacts come, go and are renamed; a new text is matched on a
+// worker too, against that order, and its rows reach the views in one layout change. So neither
+// typing nor clearing a search sorts or walks a large roster on the GUI thread. The worker sees
+// copies only, never a contact object. A small list is sorted and matched at once.
 
 #include "zelcor/models/contact_source.h"
 
@@ -67,8 +68,12 @@ private:
     // Copies the keys of the next slice of rows; the last slice hands the copies to a worker.
     void copySortKeys();
     void takeSorted();
+    void applySorted(Sorted sorted);
+    static Sorted sortedOf(std::vector<SortEntry> entries, bool byLast);
+    static Rows matching(const Rows& order, const QVector<QString>& names, const QString& text);
     void startFilter();
     void takeFiltered();
+    void showFiltered(const Rows& rows);
     void showRows(const Rows& rows);
     bool matches(const Contacts::IContact* contact) const;
     bool lessThan(const Contacts::IContact* a, const Contacts::IContact* b) const;
