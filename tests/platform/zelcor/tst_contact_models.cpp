@@ -8,6 +8,7 @@
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/blf_contacts_sort.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
+#include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/contact_selection_model.h"
 #include "zelcor/models/contact_source.h"
 #include "zelcor/models/executive_contacts.h"
@@ -16,6 +17,7 @@
 #include "zelcor/models/search_filter.h"
 #include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
+#include "zelcor/models/sorted_contact_filter.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
 #include "zelcor/setting/settings.h"
@@ -289,6 +291,96 @@ private slots:
         QTRY_COMPARE(team(), QStringList({ "Alice Archer", "Bob Baker", "Zoe Zulu" }));
         QVERIFY(Models::Helper::furiganaSelected("ja_JP"));
         QVERIFY(!Models::Helper::furiganaSelected("en"));
+    }
+
+    // The search's filter shows the stored contacts holding the text in the lists' order, sorted
+    // and matched on a worker, and follows the server's changes row by row, also those that come
+    // while a worker runs: always the rows a sorted, filtered copy of the contact list shows.
+    void theSortedFilterKeepsTheListsOrderThroughChanges()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        Contacts* contacts = signedIn.contacts();
+        auto* stored = qobject_cast<Models::ContactListModel*>(contacts->getModel(Contacts::SearchModel));
+        QVERIFY(stored);
+        Models::ContactGroupSortProxy sorted(signedIn.session());
+        sorted.setSourceModel(stored);
+        sorted.sort(0);
+        Models::SortedContactFilter filter(signedIn.session());
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto expected = [&] { return column(&sorted).filter(filter.filterText(), Qt::CaseInsensitive); };
+        filter.setFilterText("a");
+        filter.setSourceModel(stored);
+        // Past its source, the filter's rows change in place, never by a reset.
+        QSignalSpy reset(&filter, &QAbstractItemModel::modelReset);
+        QTRY_VERIFY(!filter.isBusy());
+        // A company without a first name sorts first, as in the contact list.
+        QCOMPARE(column(&filter), QStringList({ "Pizza Place", "Alice Archer", "Bob Baker" }));
+        QCOMPARE(column(&filter), expected());
+        QCOMPARE(Models::ContactSource::of(&filter), static_cast<const Models::ContactSource*>(&filter));
+        QCOMPARE(contactMismatches(&filter, &filter), QStringList());
+
+        auto& server = signedIn.server()->contacts();
+        const int dave
+            = server.addContact("demo", { 0, {}, "Adam Dale", "Adam", "Dale", {}, "+1", {}, {}, { 1 }, false });
+        QVERIFY(dave > 0);
+        QTRY_COMPARE(column(&filter), expected());
+        QVERIFY(column(&filter).contains("Adam Dale"));
+        QVERIFY(signedIn.driver()->renameContact("demo", 3, "Zed Pizza"));
+        QVERIFY(signedIn.driver()->changePresence("bob", 2));
+        QVERIFY(signedIn.driver()->removeContact("demo", 1));
+        QTRY_COMPARE(column(&filter), expected());
+        QVERIFY(!column(&filter).contains("Alice Archer"));
+
+        // A new text and changes while its rows are matched, then another sort order.
+        filter.setFilterText("e");
+        QVERIFY(server.updateContact("demo", { dave, {}, "Eve Dale", "Eve", "Dale", {}, "+1", {}, {}, { 1 }, false }));
+        QTRY_VERIFY(!filter.isBusy());
+        QCOMPARE(column(&filter), expected());
+        QVERIFY(column(&filter).contains("Eve Dale"));
+        signedIn.session()->getSettings()->setValue(Zelcor::Setting::Keys::PrimarySortField, "last name");
+        signedIn.session()->updatePrimarySortField();
+        QVERIFY(signedIn.driver()->removeContact("demo", 2));
+        QTRY_VERIFY(!filter.isBusy());
+        QTRY_COMPARE(column(&filter), expected());
+        filter.setFilterText("");
+        QTRY_COMPARE(column(&filter), column(&sorted));
+        QCOMPARE(reset.count(), 0);
+    }
+
+    // A list too large to copy in one turn is copied in slices; a row that comes or goes while it
+    // is copied starts the copy over, so no contact is left out, listed twice or kept when gone.
+    void aLargeListIsCopiedInSlicesThroughChanges()
+    {
+        using Zelcor::Contacts::Properties::Key;
+        Models::ContactListModel list([](const IContact*) { return true; });
+        std::vector<std::unique_ptr<IContact>> people;
+        QList<IContact*> all;
+        for (int i = 0; i < 25000; ++i) {
+            people.push_back(std::make_unique<IContact>());
+            people.back()->setProperty(
+                Key::FirstName, QStringLiteral("P%1").arg((i * 7919) % 25000, 5, 10, QChar('0')));
+            all << people.back().get();
+        }
+        list.appendAll(all);
+        Models::SortedContactFilter filter(nullptr);
+        filter.setFilterText("7");
+        filter.setSourceModel(&list);
+        QVERIFY(filter.isBusy());
+        list.remove(people.at(1).get());
+        people.push_back(std::make_unique<IContact>());
+        people.back()->setProperty(Key::FirstName, QStringLiteral("P77777"));
+        list.appendAll({ people.back().get() });
+        QTRY_VERIFY_WITH_TIMEOUT(!filter.isBusy(), 20000);
+        QStringList expected;
+        for (int row = 0; row < list.rowCount(); ++row)
+            expected << list.contactAt(row)->displayName();
+        expected = expected.filter("7");
+        expected.sort();
+        QCOMPARE(column(&filter), expected);
+        QVERIFY(expected.contains("P77777"));
+        QCOMPARE(people.at(1)->displayName(), QStringLiteral("P07919"));
+        QVERIFY(!column(&filter).contains("P07919"));
     }
 
     // Contacts compare by keys made once; a new name or reading-aid choice makes them again.

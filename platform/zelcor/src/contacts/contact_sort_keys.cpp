@@ -1,5 +1,7 @@
 #include "zelcor/contacts/contact_sort_keys.h"
 
+#include "zelcor/contacts/contact_order.h"
+
 #include "zelcor/contacts/icontact.h"
 
 #include <QCollator>
@@ -52,6 +54,16 @@ ContactSortKeys ContactSortKeys::of(const IContact& contact)
     return { sharedKey(sortName(contact, Properties::FirstName, Properties::HiraganaFirstName, furigana)),
         sharedKey(sortName(contact, Properties::LastName, Properties::HiraganaLastName, furigana)),
         sharedKey(contact.sortText()), furigana };
+}
+
+bool sortsBefore(const ContactSortKeys& a, int aId, const ContactSortKeys& b, int bId, bool byLast)
+{
+    int order = byLast ? a.last.compare(b.last) : a.first.compare(b.first);
+    if (order == 0)
+        order = byLast ? a.first.compare(b.first) : a.last.compare(b.last);
+    if (order == 0)
+        order = a.sortText.compare(b.sortText);
+    return order != 0 ? order < 0 : aId < bId;
 }
 
 } // namespace Contacts

@@ -1,5 +1,6 @@
 #include "zelcor/models/helper.h"
 
+#include "zelcor/contacts/contact_order.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
@@ -26,15 +27,8 @@ bool Helper::furiganaSelected(const QVariant& language)
 
 bool Helper::contactLessThan(const IContact* left, const IContact* right, const QString& primarySortField)
 {
-    const Contacts::ContactSortKeys& a = left->sortKeys();
-    const Contacts::ContactSortKeys& b = right->sortKeys();
-    const bool byLast = primarySortField == QLatin1String(lastName());
-    int order = byLast ? a.last.compare(b.last) : a.first.compare(b.first);
-    if (order == 0)
-        order = byLast ? a.first.compare(b.first) : a.last.compare(b.last);
-    if (order == 0)
-        order = a.sortText.compare(b.sortText);
-    return order != 0 ? order < 0 : left->id() < right->id();
+    return Contacts::sortsBefore(
+        left->sortKeys(), left->id(), right->sortKeys(), right->id(), primarySortField == QLatin1String(lastName()));
 }
 
 } // namespace Models

@@ -10,6 +10,7 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/search/contact_search_result2.h"
 #include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/models/contact_group_sort_proxy.h"
 #include "zelcor/models/search_groups.h"
 #include "zelcor/sessions/session_manager_base.h"
 
@@ -76,7 +77,12 @@ void Search::showGroup()
             m_SearchGroups->addGroup(m_Group);
         return;
     }
-    m_Group = m_SearchGroups->addSearchModel(m_Contacts->getModel(SearchResultsModel));
+    // The results come sorted, so a list over several groups need not sort the stored contacts'
+    // group, which comes in order by itself.
+    auto* sorted = new Zelcor::Models::ContactGroupSortProxy(m_Session.data(), this);
+    sorted->setSourceModel(m_Contacts->getModel(SearchResultsModel));
+    sorted->sort(0, Qt::AscendingOrder);
+    m_Group = m_SearchGroups->addSearchModel(sorted);
     updateGroupName();
 }
 

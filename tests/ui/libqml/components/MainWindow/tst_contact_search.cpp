@@ -21,7 +21,6 @@
 #include "zelcor/sessions/session_manager_base.h"
 
 #include <QSignalSpy>
-#include <QSortFilterProxyModel>
 #include <QtTest>
 
 #include <memory>
@@ -35,12 +34,12 @@ namespace {
 QString shownKind(const QAbstractItemModel* list, bool searchView)
 {
     const QAbstractItemModel* shown = qobject_cast<const QAbstractProxyModel*>(list)->sourceModel();
-    if (qobject_cast<const Zelcor::Models::SearchGroups*>(shown))
-        return searchView ? QStringLiteral("directory results") : QStringLiteral("directory");
-    const auto* proxy = qobject_cast<const QSortFilterProxyModel*>(shown);
-    if (proxy && qobject_cast<const Zelcor::Models::SearchGroups*>(proxy->sourceModel()))
+    if (!qobject_cast<const Zelcor::Models::SearchGroups*>(shown))
+        return QStringLiteral("contact groups");
+    // The contacts found come first as "My Contacts", the directory's groups alone.
+    if (shown->rowCount() > 0 && shown->index(0, 0).data().toString() == QLatin1String("My Contacts"))
         return QStringLiteral("contacts found");
-    return QStringLiteral("contact groups");
+    return searchView ? QStringLiteral("directory results") : QStringLiteral("directory");
 }
 
 // The chat addresses a grouped list shows, by group name, in the list's order.

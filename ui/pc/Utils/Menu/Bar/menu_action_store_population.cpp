@@ -89,7 +89,6 @@ void MenuActionStore::populateMenu(Menu::MenuItem* menuItem, const MenuBarLayout
 {
     ASSERT_RETURN(menuItem);
     ASSERT_RETURN(layoutItem.getType() == MenuBar::ItemType::EMenu);
-    LOG_DEBUG << "Menu: " << static_cast<const void*>(menuItem) << " id: " << MenuBar::enumToString(layoutItem.getId());
     Menu::MenuModel* model = menuItem->getCreateMenuModel(false);
     for (const MenuBarLayoutItem& subItem : layoutItem.getSubItems())
         populateMenu(model, subItem);
@@ -97,8 +96,7 @@ void MenuActionStore::populateMenu(Menu::MenuItem* menuItem, const MenuBarLayout
 
 void MenuActionStore::populateMenu(Menu::MenuModel* menu, const MenuBarLayoutItem& layoutItem)
 {
-    LOG_DEBUG << "Item: " << MenuBar::enumToString(layoutItem.getType())
-              << " id: " << MenuBar::layoutItemIdToString(layoutItem.getType(), layoutItem.getId());
+    // Each window builds its menus item by item: a record per item would be hundreds per call.
     ASSERT_RETURN(menu);
     switch (layoutItem.getType()) {
     case ItemType::EZelcorAction:

@@ -313,7 +313,8 @@ void ContactActionsHandler::voteMenuBarAction(int id)
         connected = menuItem && connectMenuItem(menuItem, Zelcor::Actions::Action::Chat);
         break;
     default:
-        LOG_ERROR << "Unhandled id: " << id;
+        // The other menu-bar actions of a window (profile, participants) are voted on by their own
+        // handlers; every call's window lists them, so they are no error.
         return;
     }
     voteItem(menuItem, connected);

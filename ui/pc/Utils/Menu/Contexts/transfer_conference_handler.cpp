@@ -87,7 +87,6 @@ void TransferConferenceHandler::connectToSession(CommunicationSession* session)
 
 void TransferConferenceHandler::onSessionCreated(CommunicationSession* sess)
 {
-    LOG_INFO << "session: " << static_cast<const void*>(sess);
     ASSERT_RETURN(sess != m_Session);
     if (sess && !m_MenuItems.contains(sess))
         connectToSession(sess);
@@ -184,7 +183,6 @@ void TransferConferenceHandler::onSessionModified(CommunicationSession* sess)
 
 void TransferConferenceHandler::onSessionRemoved(CommunicationSession* sess)
 {
-    LOG_INFO << "session: " << static_cast<const void*>(sess);
     if (sess && sess == m_Session) {
         LOG_ERROR << Q_FUNC_INFO << "condition: ( sess != m_Session ) failed";
         m_Session = nullptr;

@@ -7,14 +7,13 @@
 #include "zelcor/contacts/contacts_impl.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
+#include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/groups.h"
-#include "zelcor/models/search_filter.h"
 #include "zelcor/models/search_groups.h"
 #include "zelcor/models/selection_handler.h"
+#include "zelcor/models/sorted_contact_filter.h"
 #include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
-
-#include <QRegExp>
 
 namespace QML {
 
@@ -35,17 +34,14 @@ ContactSearch::ContactSearch(
 {
     const auto contacts
         = session ? session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
-    // Its source is set at the first typed search (followRoster).
-    m_ContactSearchFilter = new Zelcor::Models::SearchFilter(nullptr, true, this);
-    m_ContactSearchFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    // Its source is set at the first typed search (followRoster). It keeps its rows in the lists'
+    // order, and the directories' groups come sorted: the search's groups are shown as they are.
+    m_ContactSearchFilter = new Zelcor::Models::SortedContactFilter(session, this);
     m_ContactSearchGroups = new Zelcor::Models::SearchGroups(clientConfig, this);
     m_MyContactsGroup = m_ContactSearchGroups->addSearchModel(m_ContactSearchFilter);
     if (m_MyContactsGroup)
         m_MyContactsGroup->setName(tr("My Contacts"));
 
-    m_ContactSearchProxy = new Zelcor::Models::ContactGroupSortProxy(session, this);
-    m_ContactSearchProxy->setSourceModel(m_ContactSearchGroups);
-    m_ContactSearchProxy->sort(0, Qt::AscendingOrder);
     m_ContactGroupsProxy = new Zelcor::Models::ContactGroupSortProxy(session, this);
     m_ContactGroupsProxy->setSourceModel(contacts ? contacts->getGroupsModel() : nullptr);
     m_ContactGroupsProxy->sort(0, Qt::AscendingOrder);
@@ -81,10 +77,9 @@ bool ContactSearch::createDirectory()
     QAbstractItemModel* directory = m_SearchManager->createEnterpriseSearch();
     if (!directory)
         return false;
-    m_DirectoryProxy = new Zelcor::Models::ContactGroupSortProxy(session, this);
-    m_DirectoryProxy->setSourceModel(directory);
-    m_DirectoryProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_DirectoryProxy->sort(0, Qt::AscendingOrder);
+    // The directory view's text filters the whole directory: sorted and matched off this thread.
+    m_DirectoryProxy = new Zelcor::Models::SortedContactFilter(session, this);
+    m_DirectoryProxy->setSourceModel(qobject_cast<Zelcor::Models::ContactListModel*>(directory));
     m_FullDirSearchGroups = new Zelcor::Models::SearchGroups(config, this);
     m_FullDirGroup = m_FullDirSearchGroups->addSearchModel(m_DirectoryProxy);
     m_FullDirSearchGroupsWithoutFilter = new Zelcor::Models::SearchGroups(config, this);
@@ -112,7 +107,8 @@ void ContactSearch::followRoster()
     const auto contacts
         = m_Session ? m_Session->contactsManager() : Zelcor::Utils::SharedPointer<Zelcor::Contacts::Contacts>();
     if (contacts && !m_ContactSearchFilter->sourceModel())
-        m_ContactSearchFilter->setSourceModel(contacts->getModel(Zelcor::Contacts::Contacts::SearchModel));
+        m_ContactSearchFilter->setSourceModel(qobject_cast<Zelcor::Models::ContactListModel*>(
+            contacts->getModel(Zelcor::Contacts::Contacts::SearchModel)));
 }
 
 bool ContactSearch::show(const QString& text, const QString& view, bool presenceSearch)
@@ -135,7 +131,7 @@ bool ContactSearch::show(const QString& text, const QString& view, bool presence
         } else {
             if (view != QLatin1String("contactsView"))
                 LOG_ERROR << "Active view error: " << view;
-            shown = m_ContactSearchProxy;
+            shown = m_ContactSearchGroups;
         }
     } else if (directory && m_FullDirSearchGroupsWithoutFilter) {
         shown = m_FullDirSearchGroupsWithoutFilter;
@@ -148,7 +144,7 @@ bool ContactSearch::show(const QString& text, const QString& view, bool presence
         m_SearchContactModel->setSourceModel(shown);
     }
     if (directory && !text.isEmpty() && m_DirectoryProxy)
-        m_DirectoryProxy->setFilterRegExp(QRegExp(text, Qt::CaseInsensitive, QRegExp::FixedString));
+        m_DirectoryProxy->setFilterText(text);
     return switched;
 }
 
@@ -161,7 +157,7 @@ void ContactSearch::showDirectory()
 bool ContactSearch::isSearchView() const
 {
     const QAbstractItemModel* shown = m_ContactModel ? m_ContactModel->sourceModel() : nullptr;
-    return shown && (shown == m_ContactSearchProxy || shown == m_FullDirSearchGroups);
+    return shown && (shown == m_ContactSearchGroups || shown == m_FullDirSearchGroups);
 }
 
 bool ContactSearch::isEnterpriseSearching() const
@@ -172,7 +168,7 @@ bool ContactSearch::isEnterpriseSearching() const
 void ContactSearch::updatePrimarySortField(const QString& view)
 {
     if (view == QLatin1String("contactsView")) {
-        m_ContactSearchProxy->updatePrimarySortField();
+        m_ContactSearchFilter->updatePrimarySortField();
         m_ContactGroupsProxy->updatePrimarySortField();
     } else if (view == QLatin1String("directoryView") && m_DirectoryProxy) {
         m_DirectoryProxy->updatePrimarySortField();
@@ -190,10 +186,10 @@ void ContactSearch::furiganaSelectedChanged()
 {
     if (Utils::Search::Search* directory = m_SearchManager ? m_SearchManager->getEnterpriseSearch() : nullptr)
         directory->updateFuriganaSelected();
-    m_ContactSearchProxy->invalidate();
+    m_ContactSearchFilter->sortAgain();
     m_ContactGroupsProxy->invalidate();
     if (m_DirectoryProxy)
-        m_DirectoryProxy->invalidate();
+        m_DirectoryProxy->sortAgain();
 }
 
 void ContactSearch::addPresenceOnDemand(Zelcor::Presence::PresenceOnDemandHandler* handler)

@@ -24,9 +24,9 @@ class IGroup;
 }
 namespace Models {
 class ContactGroupSortProxy;
-class SearchFilter;
 class SearchGroups;
 class SelectionHandler;
+class SortedContactFilter;
 } // namespace Models
 namespace Presence {
 class PresenceOnDemandHandler;
@@ -82,14 +82,13 @@ private:
 
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
     const Zelcor::Configuration::Config* m_Config = nullptr;
-    Zelcor::Models::SearchFilter* m_ContactSearchFilter = nullptr;
+    Zelcor::Models::SortedContactFilter* m_ContactSearchFilter = nullptr;
     Zelcor::Models::SearchGroups* m_ContactSearchGroups = nullptr;
-    Zelcor::Models::ContactGroupSortProxy* m_ContactSearchProxy = nullptr;
     Zelcor::Models::ContactGroupSortProxy* m_ContactGroupsProxy = nullptr;
     Zelcor::Models::SelectionHandler* m_ContactModel = nullptr;
     Zelcor::Models::SelectionHandler* m_SearchContactModel = nullptr;
     Utils::Search::SearchManager* m_SearchManager = nullptr;
-    Zelcor::Models::ContactGroupSortProxy* m_DirectoryProxy = nullptr;
+    Zelcor::Models::SortedContactFilter* m_DirectoryProxy = nullptr;
     Zelcor::Models::SearchGroups* m_FullDirSearchGroups = nullptr;
     Zelcor::Models::SearchGroups* m_FullDirSearchGroupsWithoutFilter = nullptr;
     Zelcor::Utils::SharedPointer<Zelcor::Contacts::IGroup> m_MyContactsGroup;
