@@ -7,6 +7,7 @@
 #include "service_data_file.h"
 #include "zelcor/client.h"
 #include "zelcor/configuration/config_ids.h"
+#include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/controllers/xmpp_chat.h"
@@ -16,6 +17,7 @@
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/script_runner.h"
+#include "zelcor/simulation/server.h"
 
 #include <QAction>
 #include <QJsonObject>
@@ -74,11 +76,18 @@ bool startAndSignInWithChat(SessionRoadApplication* application)
 {
     if (!application->initialize() || !waitForSignedOut(application) || !signIn(application))
         return false;
+    // Chat online, and the requests to see the user's presence that waited for the user handed
+    // over by the chat server (they open the presence-request window): nothing comes up later.
     return QTest::qWaitFor(
         [&] {
-            const Zelcor::Sessions::SessionManagerBase* session = application->currentSession();
-            return session && session->getXmppSession()
-                && session->getXmppSession()->getState() == Zelcor::Sessions::SubSession::Connected;
+            Zelcor::Sessions::SessionManagerBase* session = application->currentSession();
+            if (!session || !session->getXmppSession()
+                || session->getXmppSession()->getState() != Zelcor::Sessions::SubSession::Connected)
+                return false;
+            const QAbstractItemModel* requests
+                = session->contactsManager()->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel);
+            return requests
+                && requests->rowCount() == session->server()->contacts().presenceRequests(session->userName()).size();
         },
         60000);
 }

@@ -139,7 +139,8 @@ private slots:
         QVERIFY(signedIn.driver()->removeContact("demo", 1));
         QCOMPARE(column(models.at(0)), QStringList({ "Bob Baker", "Pizza Palace", "Dave Dale" }));
         QCOMPARE(column(groups), QStringList({ "Favorites", "Family", "Friends", "My Contacts", "Pending Requests" }));
-        QCOMPARE(column(groups, groupRow(groups, "Pending Requests")), QStringList({ "Carol Cook" }));
+        // The request comes over the chat server.
+        QTRY_COMPARE(column(groups, groupRow(groups, "Pending Requests")), QStringList({ "Carol Cook" }));
         QCOMPARE(reset.count(), 0);
         QCOMPARE(column(&flat), flattened(&sorted));
 
@@ -174,6 +175,7 @@ private slots:
                  Contacts::BlfModel, Contacts::ExecutivesModel, Contacts::PresenceModel })
             models << contacts->getModel(type);
         QVERIFY(signedIn.driver()->requestPresence("demo", "carol"));
+        QTRY_COMPARE(contacts->getModel(Contacts::PresenceRequestsModel)->rowCount(), 1);
         for (const QAbstractItemModel* model : qAsConst(models)) {
             const Models::ContactSource* source = Models::ContactSource::of(model);
             QVERIFY2(source, model->metaObject()->className());

@@ -7,7 +7,6 @@
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/comms_session_controller.h"
 #include "zelcor/registry_handling/registry_writer.h"
-#include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 #include "zelcor/services/xmpp/xmpp_jid_validator.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/server.h"
@@ -18,15 +17,12 @@
 #include "zelcor/utils/web_button_helper.h"
 
 #include <QSignalSpy>
-#include <QXmppVCardIq.h>
 #include <QtTest>
 
 using Zelcor::Communications::TelAndCalltoUriSchemeHandler;
 using Zelcor::Configuration::Config;
 namespace Ids = Zelcor::Configuration::Ids;
 using Zelcor::Services::Xmpp::XmppJidValidator;
-
-Q_DECLARE_METATYPE(QXmppVCardIq)
 
 class TestCoreObjects : public QObject
 {
@@ -203,26 +199,6 @@ private slots:
         QVERIFY(!RegistryWriter::writeToBothViewsInLocalMachine("SOFTWARE\\X", "Name", "v", 3));
         QCOMPARE(Zelcor::Utils::ErrorHelpers::SystemErrorToString(5), QStringLiteral("Access is denied."));
         QCOMPARE(Zelcor::Utils::ErrorHelpers::SystemErrorToString(99999), QStringLiteral("System error 99999"));
-    }
-
-    void vCardCarriesThePersonalRoom()
-    {
-        qRegisterMetaType<QXmppVCardIq>();
-        Zelcor::Simulation::Server server(Zelcor::Simulation::DataLoader::builtIn(), QString());
-        Zelcor::Services::Xmpp::XmppContactDataService service(&server);
-        QSignalSpy received(&service, &Zelcor::Services::Xmpp::XmppContactDataService::vCardReceivedForJid);
-        service.requestVCard(QStringLiteral("Demo.User@velmora.test/desk"), false);
-        service.requestVCard(QStringLiteral("alice.martin@velmora.test"), false);
-        QCOMPARE(received.count(), 0); // the answer comes later
-        QTRY_COMPARE(received.count(), 2);
-        const QXmppVCardIq demo = received.at(0).at(0).value<QXmppVCardIq>();
-        QCOMPARE(received.at(0).at(1).toString(), QStringLiteral("demo.user@velmora.test"));
-        QCOMPARE(demo.fullName(), QStringLiteral("Demo User"));
-        QCOMPARE(Zelcor::Services::Xmpp::XmppContactDataService::confChatOf(demo),
-            QStringLiteral("my-room-demo@conference.velmora.test"));
-        const QXmppVCardIq alice = received.at(1).at(0).value<QXmppVCardIq>();
-        QCOMPARE(alice.fullName(), QStringLiteral("Alice Martin"));
-        QCOMPARE(Zelcor::Services::Xmpp::XmppContactDataService::confChatOf(alice), QString());
     }
 };
 

@@ -192,8 +192,9 @@ private slots:
         Zelcor::Models::Groups* groups = contacts->getGroupsModel();
         const int pending = groups->rowOfGroup(contacts->getGroup(IGroup::PendingRequests));
         QSignalSpy received(contacts, &Contacts::presenceRequestReceived);
+        // The request comes over the chat server, as a subscription request.
         QVERIFY(signedIn.driver()->requestPresence("demo", "dave"));
-        QCOMPARE(received.count(), 1);
+        QTRY_COMPARE(received.count(), 1);
         QCOMPARE(requests->rowCount(), 1);
         QCOMPARE(requests->index(0, 0).data(Qt::DisplayRole).toString(), QStringLiteral("Dave Dale"));
         QCOMPARE(requests->index(0, 0).data(Roles::Jid).toString(), QStringLiteral("dave@contacts.test"));
@@ -207,10 +208,12 @@ private slots:
         QCOMPARE(requests->rowCount(), 0);
         QCOMPARE(groups->rowCount(groups->index(pending, 0)), 0);
         QCOMPARE(signedIn.recorder()->requests("presence request accepted").size(), 1);
+        // The server forgets the request once the answer is in.
+        QTRY_VERIFY(signedIn.server()->contacts().presenceRequests("demo").isEmpty());
 
         // A waiting person whose contact someone deletes leaves every list.
         QVERIFY(signedIn.driver()->requestPresence("demo", "carol"));
-        QCOMPARE(groups->rowCount(groups->index(pending, 0)), 1);
+        QTRY_COMPARE(groups->rowCount(groups->index(pending, 0)), 1);
         delete contacts->getCreateContact("carol", false, false).data();
         QCOMPARE(requests->rowCount(), 0);
         QCOMPARE(groups->rowCount(groups->index(pending, 0)), 0);

@@ -126,7 +126,8 @@ private slots:
         handler.initialize(m_Session.data());
         QVERIFY(handler.chat().isEmpty()); // the link's chat is not used when a jid is given
         QVERIFY(!handler.isWaiting()); // nothing to wait for until a chat address is known
-        m_Session->getXmppSession()->setState(SubSession::Connected);
+        // A real sign-in to the simulated chat server, whose vCard of the address names the room.
+        m_Session->getXmppSession()->start();
         QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(1).toString(), kRoom);
     }

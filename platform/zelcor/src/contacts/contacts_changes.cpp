@@ -7,6 +7,7 @@
 
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/groups.h"
+#include "zelcor/services/xmpp/chat_presence.h"
 #include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
@@ -366,8 +367,13 @@ void Contacts::unsubscribe(IContact* contact)
     });
 }
 
-void Contacts::forgetPresenceRequest(const IContact* contact)
+void Contacts::forgetPresenceRequest(const IContact* contact, bool accepted)
 {
+    // Over XMPP the answer goes to the asker, and the server forgets the request on its way.
+    if (Services::Xmpp::ChatPresence* chat = chatPresence()) {
+        chat->answerSubscription(contact->jid(), accepted);
+        return;
+    }
     if (m_Server)
         m_Server->contacts().removePresenceRequest(
             m_Account, contact->directoryId().isEmpty() ? Utils::bareJid(contact->jid()) : contact->directoryId());
@@ -378,7 +384,7 @@ void Contacts::acceptPresenceRequest(IContact* contact)
     if (!contact || !m_Requests.removeOne(contact))
         return;
     record(QStringLiteral("presence request accepted"), { { "jid", contact->jid() } });
-    forgetPresenceRequest(contact);
+    forgetPresenceRequest(contact, true);
     contactChanged(contact);
 }
 
@@ -387,7 +393,7 @@ void Contacts::rejectPresenceRequest(IContact* contact)
     if (!contact || !m_Requests.removeOne(contact))
         return;
     record(QStringLiteral("presence request rejected"), { { "jid", contact->jid() } });
-    forgetPresenceRequest(contact);
+    forgetPresenceRequest(contact, false);
     contactChanged(contact);
 }
 

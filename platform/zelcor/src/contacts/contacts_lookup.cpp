@@ -126,8 +126,10 @@ ContactPtr Contacts::getCreateContact(const QString& jidOrUserPart, bool create,
         fillPresence(contact);
     } else if (!user.id.isEmpty()) {
         contact->setProperties({ { Properties::Jid, user.jid }, { Properties::Uid, user.id } }, {}, true);
+        fillFromCard(contact);
     } else if (address.contains(QLatin1Char('@'))) {
         contact->setJid(bare);
+        fillFromCard(contact);
     } else {
         contact->setProperty(Properties::WorkPhone, address);
         contact->setAddressOnly(true);

@@ -1,15 +1,20 @@
 // The roster's answer and what the server sends unasked: contacts and groups added, changed or
 // removed, presence, busy lamps and presence requests. Each updates the objects in place and the
-// models one row at a time.
+// models one row at a time. When chat runs over XMPP, the chat server's presence (the presence
+// controller's ChatPresence) is heard beside the directory's, and presence requests come from it
+// alone: they are the peers' subscription requests.
 
 #include "zelcor/contacts/contacts.h"
 
 #include "contacts/roster_preparation.h"
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/controllers/ipresence_controller.h"
 #include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/groups.h"
+#include "zelcor/services/xmpp/chat_presence.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
 
 #include <utility>
@@ -36,10 +41,23 @@ void Contacts::connectServer()
     connect(&m_Server->contacts(), &ContactBook::groupAdded, this, &Contacts::onGroupAdded);
     connect(&m_Server->contacts(), &ContactBook::groupChanged, this, &Contacts::onGroupChanged);
     connect(&m_Server->contacts(), &ContactBook::groupRemoved, this, &Contacts::onGroupRemoved);
-    connect(&m_Server->directory(), &Directory::presenceChanged, this, &Contacts::onPresenceChanged);
     connect(&m_Server->directory(), &Directory::busyLampStateChanged, this, &Contacts::onBusyLampChanged);
+    // The directory's presence service and the chat server both tell presence: the latest word
+    // counts (the chat server's includes what the peers' own clients say).
+    connect(&m_Server->directory(), &Directory::presenceChanged, this, &Contacts::onPresenceChanged);
+    if (Services::Xmpp::ChatPresence* chat = chatPresence()) {
+        connect(chat, &Services::Xmpp::ChatPresence::presenceChanged, this, &Contacts::onChatPresenceChanged);
+        connect(
+            chat, &Services::Xmpp::ChatPresence::subscriptionRequested, this, &Contacts::onChatSubscriptionRequested);
+        return;
+    }
     if (Simulation::Driver* driver = Simulation::Driver::forServer(m_Server))
         connect(driver, &Simulation::Driver::presenceRequested, this, &Contacts::onPresenceRequested);
+}
+
+Services::Xmpp::ChatPresence* Contacts::chatPresence() const
+{
+    return m_Presence ? m_Presence->chatPresence() : nullptr;
 }
 
 void Contacts::fillFromServer(IContact* contact, const Simulation::Contact& stored) const
@@ -126,7 +144,8 @@ void Contacts::loadRoster()
             m_GroupsModel->addGroup(m_Groups.value(id));
     }
     m_RosterReceived = true;
-    loadPresenceRequests();
+    if (!chatPresence())
+        loadPresenceRequests();
     ZELCOR_LOG_INFO << "Roster received: " << m_Roster.size() << " contacts, " << m_Groups.size() << " groups";
     if (first)
         emit rosterReceived();
@@ -209,6 +228,23 @@ void Contacts::onPresenceChanged(const QString& directoryId)
         contactChanged(contact);
 }
 
+void Contacts::onChatPresenceChanged(const QString& bareJid)
+{
+    IContact* contact = m_ByJid.value(bareJid);
+    if (!contact) {
+        const QString directoryId = m_Server->directory().find(bareJid).id;
+        contact = m_Temporary.value(directoryId.isEmpty() ? bareJid : directoryId);
+        if (!contact || !contact->getPresenceData())
+            return;
+    }
+    if (!contact->isPresenceSubscribed() || !contact->getPresenceData())
+        return;
+    // A stream that went takes what it told along; the last word stays until the next one.
+    const Services::Xmpp::ChatPresence::Known known = chatPresence()->presenceOf(bareJid);
+    if (known.heard && contact->getPresenceData()->applyServerPresence(known.state, known.statusText))
+        contactChanged(contact);
+}
+
 void Contacts::onBusyLampChanged(const QString& directoryId, int state)
 {
     IContact* contact = findByDirectoryId(directoryId);
@@ -241,6 +277,17 @@ void Contacts::onPresenceRequested(const QString& account, const QString& fromId
     ContactPtr asking = getCreateContact(fromId, true, true);
     if (!asking || m_Requests.contains(asking.data()))
         return;
+    addPresenceRequest(asking.data());
+    emit presenceRequestReceived(asking.data());
+}
+
+void Contacts::onChatSubscriptionRequested(const QString& bareJid)
+{
+    ContactPtr asking = getCreateContact(bareJid, true, true);
+    if (!asking || m_Requests.contains(asking.data()))
+        return;
+    if (asking->displayName().isEmpty())
+        asking->setDisplayName(chatPresence()->nickOfRequest(bareJid));
     addPresenceRequest(asking.data());
     emit presenceRequestReceived(asking.data());
 }

@@ -314,9 +314,22 @@ void XmppChatController::takeMessage(const QXmppMessage& message)
     if (!chat && message.body().isEmpty())
         return;
     if (!chat)
-        createPeerChat(bare, true, &message);
+        chat = createPeerChat(bare, true, &message);
     else
         chat->handleMessage(message);
+    if (chat && !message.body().isEmpty())
+        confirmDelivery(message);
+}
+
+void XmppChatController::confirmDelivery(const QXmppMessage& message)
+{
+    // A message taken into a chat is delivered; the sender asked to be told (XEP-0184).
+    if (!message.isReceiptRequested() || message.id().isEmpty() || message.type() == QXmppMessage::GroupChat)
+        return;
+    QXmppMessage receipt;
+    receipt.setTo(message.from());
+    receipt.setReceiptId(message.id());
+    client()->sendPacket(receipt);
 }
 
 void XmppChatController::onPresence(const QXmppPresence& presence)

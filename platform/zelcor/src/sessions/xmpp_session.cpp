@@ -41,7 +41,7 @@ XmppSession::XmppSession(
     , m_Server(server)
     , m_Account(account)
     , m_Client(new QXmppClient(this))
-    , m_ContactDataService(new Services::Xmpp::XmppContactDataService(server, this))
+    , m_ContactDataService(new Services::Xmpp::XmppContactDataService(m_Client, this))
     , m_Roster(new Services::Xmpp::ChatRoster)
 {
     // The client's own roster keeps every peer's entry and presences, a kilobyte or more each with

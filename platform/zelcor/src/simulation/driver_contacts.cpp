@@ -1,5 +1,7 @@
 #include "zelcor/simulation/driver.h"
 
+#include "zelcor/simulation/xmpp_host.h"
+
 #include "simulation/simulation_log.h"
 
 namespace Zelcor {
@@ -13,6 +15,8 @@ bool Driver::requestPresence(const QString& account, const QString& fromId)
         SIMULATION_LOG_WARNING << "Not sent: no account '" << account << "'";
         return false;
     }
+    // The request goes to the account's chat clients as a subscription request.
+    XmppHost::of(m_Server)->requestPresence(account, fromId);
     emit presenceRequested(account, fromId);
     return true;
 }

@@ -3,9 +3,12 @@
 
 #include "chat_fixture.h"
 
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/models/smileys_model.h"
 #include "zelcor/services/xmpp/chat_roster.h"
+#include "zelcor/services/xmpp/xmpp_contact_data_service.h"
 #include "zelcor/services/xmpp/xmpp_debug_console_stream.h"
 #include "zelcor/services/xmpp/xmpp_guest_handler.h"
 #include "zelcor/services/xmpp/xmpp_moderated_my_room_handler.h"
@@ -13,6 +16,7 @@
 #include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/generator.h"
 #include "zelcor/simulation/server/directory.h"
+#include "zelcor/simulation/xmpp_host.h"
 #include "zelcor/utils/bare_jid.h"
 
 #include <QAbstractItemModelTester>
@@ -29,6 +33,8 @@
 using Fixture::Alice;
 using Fixture::ChatFixture;
 using Zelcor::Services::Xmpp::XmppDebugConsoleStream;
+
+Q_DECLARE_METATYPE(QXmppVCardIq)
 
 namespace {
 const int Timeout = 5000;
@@ -91,6 +97,58 @@ private slots:
             [&names](const QXmppVCardIq& card) { names << card.fullName(); });
         cards->requestVCard(Alice);
         QTRY_COMPARE_WITH_TIMEOUT(names, QStringList { QStringLiteral("Alice Martin") }, Timeout);
+    }
+
+    // The session's cards come from the server's vCards, the personal room among them; a card
+    // nobody asked for, or from another address than the one asked, is not taken.
+    void cardsAreTheServersVCards()
+    {
+        using Zelcor::Services::Xmpp::XmppContactDataService;
+        qRegisterMetaType<QXmppVCardIq>();
+        XmppContactDataService* cards = m_Chat->session()->getXmppSession()->getXmppContactDataService();
+        QVERIFY(cards);
+        QSignalSpy received(cards, &XmppContactDataService::vCardReceivedForJid);
+        QXmppVCardIq stray(Alice);
+        stray.setType(QXmppIq::Result);
+        stray.setFrom(Alice);
+        stray.setTo(m_Chat->session()->getXmppSession()->getOwnJid() + QStringLiteral("/velmora"));
+        stray.setFullName(QStringLiteral("Not Alice"));
+        QVERIFY(Zelcor::Simulation::XmppHost::of(m_Chat->server())->send(stray));
+        cards->requestVCard(QStringLiteral("Demo.User@velmora.test/desk"), false);
+        cards->requestVCard(Alice, false);
+        QCOMPARE(received.count(), 0); // the answers come later
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, Timeout);
+        QHash<QString, QXmppVCardIq> byJid;
+        for (const QList<QVariant>& answer : qAsConst(received))
+            byJid.insert(answer.at(1).toString(), answer.at(0).value<QXmppVCardIq>());
+        const QXmppVCardIq demo = byJid.value(QStringLiteral("demo.user@velmora.test"));
+        QCOMPARE(demo.fullName(), QStringLiteral("Demo User"));
+        QCOMPARE(XmppContactDataService::confChatOf(demo), QStringLiteral("my-room-demo@conference.velmora.test"));
+        const QXmppVCardIq alice = byJid.value(Alice);
+        QCOMPARE(alice.fullName(), QStringLiteral("Alice Martin"));
+        QCOMPARE(XmppContactDataService::confChatOf(alice), QString());
+        QTest::qWait(50);
+        QCOMPARE(received.count(), 2);
+    }
+
+    // Someone known by a chat address only (a chat's participant) gets the details of the
+    // address's vCard.
+    void aContactKnownByItsAddressGetsItsCard()
+    {
+        const Zelcor::Simulation::Directory& directory = m_Chat->server()->directory();
+        const auto contacts = m_Chat->session()->contactsManager();
+        Zelcor::Simulation::DirectoryUser stranger;
+        for (const Zelcor::Simulation::DirectoryUser& user : directory.users()) {
+            if (!user.jid.isEmpty() && !user.title.isEmpty() && !contacts->getContactByJid(user.jid))
+                stranger = user;
+        }
+        QVERIFY(!stranger.id.isEmpty());
+        const Zelcor::Contacts::ContactPtr contact = contacts->getCreateContact(stranger.jid, true, false);
+        QVERIFY(contact);
+        QCOMPARE(contact->title(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(contact->title(), stranger.title, Timeout);
+        QCOMPARE(contact->displayName(), stranger.displayName);
+        QCOMPARE(contact->email(), stranger.email);
     }
 
     // A large directory's presence reaches the client over several turns, whole: every user not

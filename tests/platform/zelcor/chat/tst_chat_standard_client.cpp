@@ -1,26 +1,39 @@
 // A standard XMPP client (python3-slixmpp, from Debian) against the simulated server on loopback,
 // beside the program's own chat sub-session: it signs in with an account's password from the data
 // file, learns what the server is, asks for presence subscriptions, joins a room to the end
-// (occupants and subject), and chats one to one with the program both ways.
+// (occupants and subject), and chats one to one with the program both ways; its subscription
+// request is the program's to answer, after which both see each other's presence, and its
+// receipts, typing and vCards go both ways.
 
 #include "chat_fixture.h"
 #include "stderr_capture.h"
 
+#include "zelcor/contacts/contacts.h"
+#include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
 #include "zelcor/models/chat_model.h"
+#include "zelcor/presence/presence_data.h"
+#include "zelcor/presence/presence_state.h"
+#include "zelcor/services/xmpp/chat_presence.h"
+#include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/data_loader.h"
+#include "zelcor/simulation/server.h"
 #include "zelcor/simulation/xmpp_host.h"
+#include "zelcor/utils/bare_jid.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QXmppPresence.h>
 #include <QtTest>
 
 using Fixture::Alice;
 using Fixture::ChatFixture;
 using Fixture::SalesRoom;
 using TestSupport::StderrCapture;
+using Zelcor::Contacts::IContact;
 using Zelcor::Controllers::XmppChat;
 using Zelcor::Models::ChatModel;
 using Zelcor::Simulation::XmppHost;
@@ -221,6 +234,99 @@ private slots:
         const QJsonObject received = outside.waitFor(QStringLiteral("received"));
         QVERIFY2(!received.isEmpty(), qPrintable(outside.steps().join('\n')));
         QCOMPARE(received.value(QStringLiteral("text")).toString(), QStringLiteral("Hello from inside"));
+        QCOMPARE(outside.exitCode(), 0);
+    }
+
+    // The outside client shows itself away, reads the demo user's vCard and asks to see the demo
+    // user's presence: the program is asked (its presence requests), and its answer reaches the
+    // client with a roster push. Accepted, the client sees the program's presence and chats with
+    // it, with a receipt and typing both ways; declined, it hears the program's resource go.
+    void aSubscriptionRequestIsTheProgramsToAnswer_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("declined") << false;
+    }
+    void aSubscriptionRequestIsTheProgramsToAnswer()
+    {
+        QFETCH(bool, accepted);
+        Zelcor::Contacts::Contacts* contacts = m_Chat->session()->contactsManager().data();
+        QSignalSpy asked(contacts, &Zelcor::Contacts::Contacts::presenceRequestReceived);
+        StandardClient outside;
+        outside.start(port(), Alice, passwordOf(QStringLiteral("alice")),
+            { QStringLiteral("--presence"), QStringLiteral("--peer"), DemoJid, QStringLiteral("--text"),
+                QStringLiteral("Hello with a receipt") });
+
+        const QJsonObject card = outside.waitFor(QStringLiteral("vcard"));
+        QVERIFY2(!card.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QCOMPARE(card.value(QStringLiteral("name")).toString(), QStringLiteral("Demo User"));
+        QCOMPARE(card.value(QStringLiteral("title")).toString(),
+            m_Chat->server()->directory().user(QStringLiteral("demo.user")).title);
+
+        // Alice's contact shows what her client says of itself, over XMPP.
+        const Zelcor::Contacts::ContactPtr alice = contacts->getContactByJid(Alice);
+        QVERIFY(alice && alice->getPresenceData());
+        QTRY_COMPARE_WITH_TIMEOUT(alice->getPresenceData()->statusText(), QStringLiteral("Outside and away"), Timeout);
+        QCOMPARE(alice->getPresenceData()->internalPresence(), int(Zelcor::Presence::PresenceState::Away));
+
+        QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, Timeout);
+        IContact* asking = asked.at(0).at(0).value<IContact*>();
+        QCOMPARE(Zelcor::Utils::bareJid(asking->jid()), Alice);
+        const auto waiting = [this] {
+            QStringList from;
+            for (const Zelcor::Simulation::PresenceRequest& request :
+                m_Chat->server()->contacts().presenceRequests(QStringLiteral("demo")))
+                from << request.fromId;
+            return from;
+        };
+        QVERIFY(waiting().contains(QStringLiteral("alice.martin")));
+        if (accepted)
+            asking->acceptRequest();
+        else
+            asking->rejectRequest();
+        const QJsonObject answer = outside.waitFor(QStringLiteral("answer"));
+        QVERIFY2(!answer.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QCOMPARE(answer.value(QStringLiteral("kind")).toString(),
+            accepted ? QStringLiteral("subscribed") : QStringLiteral("unsubscribed"));
+        const QJsonObject push = outside.waitFor(QStringLiteral("roster push"));
+        QVERIFY2(!push.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QCOMPARE(push.value(QStringLiteral("subscription")).toString(),
+            accepted ? QStringLiteral("both") : QStringLiteral("from"));
+        QVERIFY(!waiting().contains(QStringLiteral("alice.martin")));
+        if (!accepted) {
+            QCOMPARE(outside.waitFor(QStringLiteral("peer gone")).value(QStringLiteral("resource")).toString(),
+                QStringLiteral("velmora"));
+            QCOMPARE(outside.exitCode(), 0);
+            return;
+        }
+
+        // The program's own presence, as its client told the server.
+        const QJsonObject seen = outside.waitFor(QStringLiteral("peer presence"));
+        QVERIFY2(!seen.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QCOMPARE(seen.value(QStringLiteral("resource")).toString(), QStringLiteral("velmora"));
+        const int own = contacts->getContact(0)->getPresenceData()->internalPresence();
+        const QHash<int, QString> shows { { QXmppPresence::Online, QString() },
+            { QXmppPresence::Away, QStringLiteral("away") }, { QXmppPresence::XA, QStringLiteral("xa") },
+            { QXmppPresence::DND, QStringLiteral("dnd") } };
+        QCOMPARE(seen.value(QStringLiteral("show")).toString(),
+            shows.value(Zelcor::Services::Xmpp::ChatPresence::presenceFor(own, QString()).availableStatusType()));
+
+        // The message shown in the chat is confirmed; typing goes both ways.
+        const QJsonObject sent = outside.waitFor(QStringLiteral("sent"));
+        const QJsonObject receipt = outside.waitFor(QStringLiteral("receipt"));
+        QVERIFY2(!receipt.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QCOMPARE(receipt.value(QStringLiteral("id")).toString(), sent.value(QStringLiteral("id")).toString());
+        XmppChat* chat = m_Chat->chats()->getChat(Alice);
+        QVERIFY(chat);
+        QSignalSpy typers(chat, &XmppChat::typersChanged);
+        QVERIFY(!outside.waitFor(QStringLiteral("typing sent")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!typers.isEmpty(), Timeout);
+        QCOMPARE(typers.last().at(0).toStringList(), QStringList { Alice });
+        chat->setTyping(true);
+        QVERIFY2(!outside.waitFor(QStringLiteral("peer typing")).isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY(chat->sendMessage(QStringLiteral("Seen you typing")));
+        QCOMPARE(outside.waitFor(QStringLiteral("received")).value(QStringLiteral("text")).toString(),
+            QStringLiteral("Seen you typing"));
         QCOMPARE(outside.exitCode(), 0);
     }
 

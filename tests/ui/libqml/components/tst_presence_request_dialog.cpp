@@ -42,10 +42,14 @@ private slots:
         m_Fixture.beginTest();
         m_Requests
             = m_Fixture.session()->contactsManager()->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel);
-        // The demo's requests from while the user was away; most cases start without them.
+        // The demo's requests from while the user was away, which the chat server hands over as
+        // the chat sub-session comes online; most cases start without them.
+        const QString account = m_Fixture.simulated()->account();
+        QTRY_COMPARE(m_Requests->rowCount(), m_Fixture.server()->contacts().presenceRequests(account).size());
         if (QByteArray(QTest::currentTestFunction()) != "requestsWaitingAtSignInShow") {
             while (m_Requests->rowCount() > 0)
                 qobject_cast<Zelcor::Contacts::IContact*>(contactAt(0))->rejectRequest();
+            QTRY_VERIFY(m_Fixture.server()->contacts().presenceRequests(account).isEmpty());
             m_Fixture.recorder()->clear();
         }
         m_Dialog = std::make_unique<QML::PresenceRequestDialog>(m_Fixture.session(), m_Requests, false);
@@ -74,6 +78,7 @@ private slots:
 
         QVERIFY(request("daniel.novak"));
         QVERIFY(request("nina.sorensen"));
+        QTRY_COMPARE(m_Requests->rowCount(), 2);
         QVERIFY(m_Dialog->isVisible());
         QCOMPARE(m_Dialog->height(), 2 * 50 + extra);
         QTRY_COMPARE(WindowItems::text(m_Dialog.get(), QStringLiteral("presenceRequestInfo")), Several);
@@ -93,6 +98,7 @@ private slots:
     void acceptGrantsAndSubscribes()
     {
         QVERIFY(request("daniel.novak"));
+        QTRY_COMPARE(m_Requests->rowCount(), 1);
         const QString jid = m_Requests->index(0, 0).data(Zelcor::Models::Roles::Jid).toString();
         QTRY_VERIFY(TestSupport::findItem(m_Dialog.get(), QStringLiteral("presenceRequestRow0")));
         QVERIFY(click(QStringLiteral("presenceRequestRow0"), QStringLiteral("acceptRequest")));
@@ -110,14 +116,15 @@ private slots:
     void closingOnlyHidesTheWindowForTheNextRequest()
     {
         QVERIFY(request("daniel.novak"));
+        QTRY_COMPARE(m_Requests->rowCount(), 1);
         QPointer<QML::PresenceRequestDialog> dialog = m_Dialog.get();
         m_Dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog);
         QVERIFY(!m_Dialog->isVisible());
         QVERIFY(request("nina.sorensen"));
+        QTRY_COMPARE(m_Requests->rowCount(), 2);
         QVERIFY(m_Dialog->isVisible());
-        QCOMPARE(m_Requests->rowCount(), 2);
     }
 
     // The requests that came while the user was away are there at sign-in, and the window made
@@ -133,7 +140,7 @@ private slots:
         m_Dialog->add(contactAt(1));
         m_Dialog->decline(contactAt(0));
         QVERIFY(!m_Dialog->isVisible());
-        QVERIFY(m_Fixture.server()->contacts().presenceRequests(m_Fixture.simulated()->account()).isEmpty());
+        QTRY_VERIFY(m_Fixture.server()->contacts().presenceRequests(m_Fixture.simulated()->account()).isEmpty());
     }
 
 private:

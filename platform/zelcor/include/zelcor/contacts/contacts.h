@@ -21,6 +21,7 @@
 #include <memory>
 
 class QAbstractItemModel;
+class QXmppVCardIq;
 
 namespace Zelcor {
 namespace Configuration {
@@ -33,6 +34,11 @@ namespace Models {
 class ContactListModel;
 class Groups;
 } // namespace Models
+namespace Services {
+namespace Xmpp {
+class ChatPresence;
+}
+} // namespace Services
 namespace Simulation {
 class Server;
 struct Contact;
@@ -166,11 +172,19 @@ private:
     void onPresenceChanged(const QString& directoryId);
     void onBusyLampChanged(const QString& directoryId, int state);
     void onPresenceRequested(const QString& account, const QString& fromId);
+    // The same over XMPP, when chat runs there (ChatPresence).
+    void onChatPresenceChanged(const QString& bareJid);
+    void onChatSubscriptionRequested(const QString& bareJid);
+    Services::Xmpp::ChatPresence* chatPresence() const;
+    // A temporary contact known by its chat address only gets its details from the address's
+    // vCard, when the chat server is there to ask (contacts_cards.cpp).
+    void fillFromCard(IContact* contact);
+    void takeCard(const QXmppVCardIq& card, const QString& bareJid);
     // The stored requests at sign-in, and one more waiting request.
     void loadPresenceRequests();
     void addPresenceRequest(IContact* asking);
     // An answered request leaves the server's list.
-    void forgetPresenceRequest(const IContact* contact);
+    void forgetPresenceRequest(const IContact* contact, bool accepted);
     // Fills a contact from the server's record of it: the record's id, key and groups, and the
     // fields given, else the ones read from the record and its directory user.
     void fillFromServer(IContact* contact, const Simulation::Contact& stored) const;
@@ -217,6 +231,7 @@ private:
     QHash<int, IGroup*> m_Groups;
     QList<int> m_GroupOrder;
     QList<IContact*> m_Requests; // people waiting for an answer to their presence request
+    QHash<QString, QPointer<IContact>> m_AwaitingCards; // bare address -> temporary contact
     IContact* m_Adopting = nullptr; // the contact an addContact on the server is for
     QHash<int, Models::ContactListModel*> m_Models;
     Models::Groups* m_GroupsModel = nullptr;

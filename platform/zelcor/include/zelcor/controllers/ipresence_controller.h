@@ -16,6 +16,12 @@ class IContact;
 namespace Presence {
 class PresenceData;
 }
+namespace Services {
+namespace Xmpp {
+class ChatPresence;
+class XmppContactDataService;
+} // namespace Xmpp
+} // namespace Services
 namespace Sessions {
 class SubSession;
 }
@@ -44,6 +50,11 @@ public:
     // server offers it; this one does not.
     bool useSuperPresence() const { return false; }
     Utils::Location::Handler* getLocationHandler() const { return m_Location; }
+    // Where the contacts' presence and the requests to see the user's come from when chat runs
+    // over XMPP; null when they come from the directory.
+    virtual Services::Xmpp::ChatPresence* chatPresence() const { return nullptr; }
+    // The chat server's vCards, while it is connected; null otherwise and without XMPP.
+    virtual Services::Xmpp::XmppContactDataService* chatCards() const { return nullptr; }
 
     // Follows the presence of someone who is not among the contacts (a search result, a
     // participant); the contact gets presence data when it has none.

@@ -140,6 +140,8 @@ private:
     void onMessage(const QXmppMessage& message);
     // Takes in a message of a peer once its turn has come.
     void takeMessage(const QXmppMessage& message);
+    // Tells the sender of a message shown in a chat that it arrived, when it asked.
+    void confirmDelivery(const QXmppMessage& message);
     // Whether the client is signed in and still waits for its roster.
     bool isRosterPending() const;
     // The roster arrived: the messages that came before it are handled now.

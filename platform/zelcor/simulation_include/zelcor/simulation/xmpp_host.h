@@ -1,7 +1,8 @@
 #pragma once
 // The simulated server's XMPP side: a QXmppServer in this process, listening on the loopback
 // address only (an ephemeral port), with extensions of our own that answer for the simulated world
-// (roster and presence of the directory, one-to-one chats, rooms, vCards, file offers).
+// (roster and presence of the directory, one-to-one chats, rooms, vCards, file offers) and route
+// what clients send each other (messages, presence, subscriptions).
 //
 // The program's chat sub-session signs in with the JID of its account and a secret issued for its
 // session; any other client (a standard one, over loopback) with the JID and the account's
@@ -23,9 +24,11 @@ class QXmppStanza;
 namespace Zelcor {
 namespace Simulation {
 
+class ClientPresences;
 class RoomExtension;
 class SecretChecker;
 class Server;
+class Subscriptions;
 
 class XmppHost : public QObject
 {
@@ -60,6 +63,18 @@ public:
     // The directory user whose chat address is the bare form of `jid`; empty when none.
     QString directoryIdOf(const QString& jid) const;
     QString jidOfDirectoryUser(const QString& directoryId) const;
+    // The account whose chat address is the bare form of `jid`, signed in or not; empty when none.
+    QString accountWithAddress(const QString& jid) const;
+
+    // ---- presence
+    // Who sees whose presence.
+    Subscriptions& subscriptions() const { return *m_Subscriptions; }
+    // What the connected clients said of their own presence.
+    ClientPresences& clientPresences() const { return *m_Presences; }
+    // The directory user asks to see the account's presence: the request waits on the server
+    // until the account answers, and goes to the account's clients now (the others hear it when
+    // they come online). False when the user or the account is not known.
+    bool requestPresence(const QString& account, const QString& fromId);
 
     // ---- stanzas from the simulated world (the driver checks the users and rooms); false, with a
     // log record, when no client can receive them
@@ -97,6 +112,8 @@ private:
     QHash<QString, QString> m_Secrets; // JID user part -> secret of the current session
     QHash<QString, QString> m_Accounts; // JID user part -> account
     QSet<QString> m_Connected;
+    std::unique_ptr<Subscriptions> m_Subscriptions;
+    std::unique_ptr<ClientPresences> m_Presences;
     int m_NextFileId = 1;
 };
 

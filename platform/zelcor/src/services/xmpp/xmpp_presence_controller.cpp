@@ -1,9 +1,12 @@
 #include "zelcor/services/xmpp/xmpp_presence_controller.h"
 
 #include "zelcor/presence/presence_data.h"
-#include "zelcor/sessions/sub_session.h"
+#include "zelcor/services/xmpp/chat_presence.h"
+#include "zelcor/sessions/xmpp_session.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+
+#include <QXmppClient.h>
 
 namespace Zelcor {
 namespace Services {
@@ -13,8 +16,37 @@ XmppPresenceController::XmppPresenceController(
     Simulation::Server* server, const QString& account, Sessions::SubSession* chat, QObject* parent)
     : IPresenceController(server, account, chat, parent)
 {
-    if (chat)
-        connect(chat, &Sessions::SubSession::stateChanged, this, &XmppPresenceController::sendPendingLocation);
+    if (!chat)
+        return;
+    connect(chat, &Sessions::SubSession::stateChanged, this, &XmppPresenceController::sendPendingLocation);
+    if (auto* session = qobject_cast<Sessions::XmppSession*>(chat)) {
+        m_Session = session;
+        m_ChatPresence = new ChatPresence;
+        session->getXmppClient()->addExtension(m_ChatPresence);
+        m_ChatPresence->setParent(session->getXmppClient());
+    }
+    // Each sign-in tells the server the own presence the session holds then.
+    connect(chat, &Sessions::SubSession::stateChanged, this, &XmppPresenceController::sendOwnPresence);
+    connect(getOwnPresence(), &Presence::PresenceData::internalPresenceChanged, this,
+        &XmppPresenceController::sendOwnPresence);
+    connect(
+        getOwnPresence(), &Presence::PresenceData::statusTextChanged, this, &XmppPresenceController::sendOwnPresence);
+}
+
+ChatPresence* XmppPresenceController::chatPresence() const
+{
+    return m_ChatPresence.data();
+}
+
+XmppContactDataService* XmppPresenceController::chatCards() const
+{
+    return m_Session ? m_Session->getXmppContactDataService() : nullptr;
+}
+
+void XmppPresenceController::sendOwnPresence()
+{
+    if (m_ChatPresence)
+        m_ChatPresence->setOwnPresence(getOwnPresence()->internalPresence(), getOwnPresence()->statusText());
 }
 
 void XmppPresenceController::ownLocationChanged()

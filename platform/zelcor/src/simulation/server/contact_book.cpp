@@ -176,6 +176,20 @@ QList<PresenceRequest> ContactBook::presenceRequests(const QString& account) con
     return data ? data->presenceRequests : QList<PresenceRequest>();
 }
 
+bool ContactBook::addPresenceRequest(const QString& account, const PresenceRequest& request)
+{
+    AccountData* data = m_Store.account(account);
+    const QString from = request.fromId.isEmpty() ? request.jid : request.fromId;
+    if (!data || from.isEmpty())
+        return false;
+    for (const PresenceRequest& waiting : qAsConst(data->presenceRequests)) {
+        if (waiting.fromId == from || waiting.jid == from)
+            return false;
+    }
+    data->presenceRequests.append(request);
+    return true;
+}
+
 bool ContactBook::removePresenceRequest(const QString& account, const QString& fromIdOrJid)
 {
     AccountData* data = m_Store.account(account);

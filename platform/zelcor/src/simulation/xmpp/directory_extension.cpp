@@ -4,7 +4,12 @@
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/bare_jid.h"
 
+#include "zelcor/services/xmpp/chat_presence.h"
+#include "zelcor/services/xmpp/xmpp_contact_data_service.h"
+
+#include "simulation/xmpp/client_presences.h"
 #include "simulation/xmpp/encodable_stanza.h"
+#include "simulation/xmpp/subscriptions.h"
 
 #include <QDomElement>
 #include <QXmlStreamWriter>
@@ -18,8 +23,6 @@ namespace Zelcor {
 namespace Simulation {
 
 namespace {
-// The resource the directory users' presence comes from.
-const QString WorldResource = QStringLiteral("world");
 // How long one turn of the event loop may spend sending initial presence.
 const int InitialPresenceBudgetMs = 4;
 
@@ -53,9 +56,17 @@ bool DirectoryExtension::handleStanza(const QDomElement& stanza)
     if (stanza.tagName() == QLatin1String("presence") && ownPresence) {
         QXmppPresence presence;
         presence.parse(stanza);
-        if (presence.type() == QXmppPresence::Available && !senderAccount(stanza).isEmpty()) {
+        if (senderAccount(stanza).isEmpty())
+            return true;
+        // What the client says of itself goes to those who see it, addressed to nobody.
+        presence.setTo(QString());
+        const bool initial = host()->clientPresences().publish(presence);
+        if (presence.type() == QXmppPresence::Available)
             recorder()->record(QStringLiteral("chat presence published"), { { "from", presence.from() } });
+        if (initial) {
             sendAllPresence(from);
+            host()->clientPresences().sendOthersTo(from);
+            sendWaitingRequests(from);
         }
         return true;
     }
@@ -108,13 +119,50 @@ void DirectoryExtension::answerVCard(const QDomElement& stanza)
 {
     QXmppVCardIq request;
     request.parse(stanza);
-    const QString id = host()->directoryIdOf(request.to());
+    // A request to nobody is for the asker's own card.
+    const QString owner = request.to().isEmpty() || request.to() == host()->domain()
+        ? host()->jidOfDirectoryUser(world()->accounts().account(senderAccount(stanza)).directoryId)
+        : request.to();
+    const QString id = host()->directoryIdOf(owner);
     if (request.type() != QXmppIq::Get || id.isEmpty()) {
         replyError(stanza, QXmppStanza::Error::Cancel, QXmppStanza::Error::ItemNotFound);
         return;
     }
     const DirectoryUser user = world()->directory().user(id);
-    QXmppVCardIq card(user.jid);
+    QXmppVCardIq card = cardOf(user);
+    turnRound(request, card);
+    const QString room = personalRoomOf(user.id);
+    if (room.isEmpty()) {
+        sendEncodable(server(), card);
+        return;
+    }
+    // The room goes inside the card, where a standard client passes over what it does not know.
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    card.toXml(&writer);
+    QString extension;
+    QXmlStreamWriter extensionWriter(&extension);
+    extensionWriter.writeStartElement(QStringLiteral("x"));
+    extensionWriter.writeDefaultNamespace(QLatin1String(Services::Xmpp::XmppContactDataService::confChatNamespace()));
+    extensionWriter.writeTextElement(QStringLiteral("confchat"), room);
+    extensionWriter.writeEndElement();
+    xml.replace(QStringLiteral("</vCard>"), extension + QStringLiteral("</vCard>"));
+    sendWritten(card.to(), encodableXmlText(xml).toUtf8());
+}
+
+QString DirectoryExtension::personalRoomOf(const QString& directoryId) const
+{
+    for (const QString& account : world()->accounts().names()) {
+        if (world()->accounts().account(account).directoryId == directoryId
+            && world()->callServices().hasMyRoom(account))
+            return world()->callServices().myRoom(account).roomId;
+    }
+    return QString();
+}
+
+QXmppVCardIq DirectoryExtension::cardOf(const DirectoryUser& user) const
+{
+    QXmppVCardIq card(Zelcor::Utils::bareJid(user.jid));
     card.setFullName(user.displayName);
     card.setFirstName(user.firstName);
     card.setLastName(user.lastName);
@@ -135,7 +183,25 @@ void DirectoryExtension::answerVCard(const QDomElement& stanza)
     organisation.setTitle(user.title);
     organisation.setUnit(user.department);
     card.setOrganization(organisation);
-    replyResult(request, card);
+    return card;
+}
+
+// Requests to see the account's presence that waited while it was away, as RFC 6121 has them
+// delivered when the account's client comes online.
+void DirectoryExtension::sendWaitingRequests(const QString& to)
+{
+    for (const PresenceRequest& request : world()->contacts().presenceRequests(host()->accountOf(to))) {
+        const QString from = request.fromId.isEmpty() ? request.jid : host()->jidOfDirectoryUser(request.fromId);
+        if (from.isEmpty())
+            continue;
+        QXmppPresence subscribe(QXmppPresence::Subscribe);
+        subscribe.setFrom(from);
+        subscribe.setTo(to);
+        subscribe.setStatusText(request.text);
+        if (!request.displayName.isEmpty())
+            subscribe.setExtensions({ Services::Xmpp::ChatPresence::nickElement(request.displayName) });
+        sendEncodable(server(), subscribe);
+    }
 }
 
 // Thousands of users' presence at once would hold the event loop (and the program's frames) for
@@ -153,27 +219,22 @@ void DirectoryExtension::sendAllPresence(const QString& to)
 // older one; a user offline by then, or gone from the directory, is left out.
 void DirectoryExtension::sendPresence(const QString& directoryId, const QString& jid, const QString& to)
 {
-    if (!world()->directory().contains(directoryId))
-        return;
-    const Presence state = world()->directory().presence(directoryId);
-    if (state.state == 2)
-        return;
-    QXmppPresence presence;
-    presence.setFrom(Zelcor::Utils::bareJid(jid) + QLatin1Char('/') + WorldResource);
-    presence.setTo(to);
-    PresenceMapping::apply(state.state, state.statusText, presence);
-    sendEncodable(server(), presence);
+    if (world()->directory().contains(directoryId) && host()->subscriptions().sees(to, jid))
+        sendWorldPresence(directoryId, to);
 }
 
 void DirectoryExtension::pushPresence(const QString& directoryId)
 {
-    const DirectoryUser user = world()->directory().user(directoryId);
-    if (user.jid.isEmpty())
+    const DirectoryUser* user = world()->directory().held(directoryId);
+    if (!user || user->jid.isEmpty())
         return;
     const Presence state = world()->directory().presence(directoryId);
     for (const QString& client : host()->connectedClients()) {
+        if (!host()->subscriptions().sees(client, user->jid))
+            continue;
         QXmppPresence presence;
-        presence.setFrom(Zelcor::Utils::bareJid(user.jid) + QLatin1Char('/') + WorldResource);
+        presence.setFrom(
+            Zelcor::Utils::bareJid(user->jid) + QLatin1Char('/') + QLatin1String(PresenceMapping::WorldResource));
         presence.setTo(client);
         PresenceMapping::apply(state.state, state.statusText, presence);
         sendEncodable(server(), presence);

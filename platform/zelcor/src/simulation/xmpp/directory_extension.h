@@ -1,13 +1,15 @@
 #pragma once
 // The directory over XMPP: every signed-in account's roster is the directory, its initial presence
-// is answered with the directory users' presence, later changes (Directory::presenceChanged) are
-// pushed, and a vCard request for a directory user is answered from the directory.
+// is answered with the directory users' presence (and the other clients' and the requests to see
+// its own that waited), later changes (Directory::presenceChanged) are pushed to those who see the
+// user, and a vCard request for a directory user is answered from the directory.
 
 #include "simulation/xmpp/roster_items.h"
 #include "simulation/xmpp/world_extension.h"
 #include "zelcor/utils/paced_queue.h"
 
 #include <QFuture>
+#include <QXmppVCardIq.h>
 
 namespace Zelcor {
 namespace Simulation {
@@ -25,7 +27,12 @@ public:
 private:
     void answerRoster(const QDomElement& stanza);
     void answerVCard(const QDomElement& stanza);
+    QXmppVCardIq cardOf(const DirectoryUser& user) const;
+    // The chat address of the personal meeting room of the account that is the user; empty
+    // when none is.
+    QString personalRoomOf(const QString& directoryId) const;
     void sendAllPresence(const QString& to);
+    void sendWaitingRequests(const QString& to);
     void sendPresence(const QString& directoryId, const QString& jid, const QString& to);
     void pushPresence(const QString& directoryId);
 

@@ -66,6 +66,25 @@ bool WorldExtension::sendWritten(const QString& to, const QByteArray& xml)
     return sent;
 }
 
+void WorldExtension::sendWorldPresence(const QString& directoryId, const QString& to, bool available)
+{
+    const DirectoryUser* user = world()->directory().held(directoryId);
+    if (!user || user->jid.isEmpty())
+        return;
+    const Presence state = world()->directory().presence(directoryId);
+    if (state.state == 2 && available)
+        return;
+    QXmppPresence presence;
+    presence.setFrom(
+        Zelcor::Utils::bareJid(user->jid) + QLatin1Char('/') + QLatin1String(PresenceMapping::WorldResource));
+    presence.setTo(to);
+    if (available)
+        PresenceMapping::apply(state.state, state.statusText, presence);
+    else
+        presence.setType(QXmppPresence::Unavailable);
+    sendEncodable(server(), presence);
+}
+
 void WorldExtension::replyError(
     const QDomElement& request, QXmppStanza::Error::Type type, QXmppStanza::Error::Condition condition)
 {
@@ -80,6 +99,7 @@ void WorldExtension::replyError(
 namespace PresenceMapping {
 
 const char* const Namespace = "urn:velmora:presence-state";
+const char* const WorldResource = "world";
 
 void apply(int state, const QString& statusText, QXmppPresence& presence)
 {

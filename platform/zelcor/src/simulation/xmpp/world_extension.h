@@ -35,6 +35,9 @@ protected:
     // A stanza written already (encodable, UTF-8), to the client stream of `to` (every stream of
     // a bare address); false when none is connected.
     bool sendWritten(const QString& to, const QByteArray& xml);
+    // The directory user's presence as the directory has it, from the "world" resource, to `to`:
+    // nothing while the user is offline; unavailable when not `available`.
+    void sendWorldPresence(const QString& directoryId, const QString& to, bool available = true);
 
 private:
     XmppHost* m_Host;
@@ -42,6 +45,8 @@ private:
 
 // Presence state numbers of the directory carried on an XMPP presence.
 namespace PresenceMapping {
+// The resource the directory users' presence comes from.
+extern const char* const WorldResource;
 extern const char* const Namespace;
 // 2 is offline, 7 away, 19 busy; every other state is available.
 void apply(int state, const QString& statusText, QXmppPresence& presence);

@@ -4,16 +4,20 @@
 #include "zelcor/simulation/server/records.h"
 #include "zelcor/utils/bare_jid.h"
 
+#include "zelcor/services/xmpp/chat_presence.h"
+
 #include "services/xmpp/file_offer.h"
 #include "services/xmpp/stream_guard.h"
 #include "simulation/simulation_log.h"
 #include "simulation/xmpp/chat_extension.h"
+#include "simulation/xmpp/client_presences.h"
 #include "simulation/xmpp/directory_extension.h"
 #include "simulation/xmpp/encodable_stanza.h"
 #include "simulation/xmpp/room_extension.h"
 #include "simulation/xmpp/secret_checker.h"
 #include "simulation/xmpp/service_extension.h"
 #include "simulation/xmpp/subscription_extension.h"
+#include "simulation/xmpp/subscriptions.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -23,6 +27,7 @@
 #include <QTimer>
 #include <QXmppIncomingClient.h>
 #include <QXmppMessage.h>
+#include <QXmppPresence.h>
 #include <QXmppServer.h>
 #include <QXmppUtils.h>
 
@@ -62,6 +67,8 @@ XmppHost::XmppHost(Server* server)
     , m_Server(server)
     , m_Checker(new SecretChecker(this))
     , m_Xmpp(new QXmppServer(this))
+    , m_Subscriptions(new Subscriptions(server->domain()))
+    , m_Presences(new ClientPresences(this))
 {
     setObjectName(QLatin1String(HostName));
     m_Xmpp->setDomain(server->domain());
@@ -83,12 +90,14 @@ XmppHost::XmppHost(Server* server)
         }
         m_Connected.remove(jid);
         m_Rooms->removeOccupant(jid);
+        m_Presences->dropped(jid);
     });
 }
 
 XmppHost::~XmppHost()
 {
-    // The server's streams go before the checker they ask.
+    // The server's streams go before the checker they ask; their ends are not broadcast.
+    m_Xmpp->disconnect(this);
     delete m_Xmpp;
     m_Xmpp = nullptr;
 }
@@ -231,6 +240,42 @@ QString XmppHost::directoryIdOf(const QString& jid) const
 QString XmppHost::jidOfDirectoryUser(const QString& directoryId) const
 {
     return m_Server ? Zelcor::Utils::bareJid(m_Server->directory().user(directoryId).jid) : QString();
+}
+
+QString XmppHost::accountWithAddress(const QString& jid) const
+{
+    if (!m_Server)
+        return QString();
+    const QString bare = Zelcor::Utils::bareJid(jid);
+    for (const QString& account : m_Server->accounts().names()) {
+        if (accountJid(account) == bare)
+            return account;
+    }
+    return QString();
+}
+
+bool XmppHost::requestPresence(const QString& account, const QString& fromId)
+{
+    const QString from = jidOfDirectoryUser(fromId);
+    const QString to = accountJid(account);
+    if (!m_Server || from.isEmpty() || to.isEmpty())
+        return false;
+    PresenceRequest request;
+    request.fromId = fromId;
+    request.displayName = m_Server->directory().user(fromId).displayName;
+    request.time = QDateTime::currentDateTimeUtc();
+    // A request that waits already is not asked again.
+    if (!m_Server->contacts().addPresenceRequest(account, request))
+        return true;
+    QXmppPresence subscribe(QXmppPresence::Subscribe);
+    subscribe.setFrom(from);
+    subscribe.setTo(to);
+    if (!request.displayName.isEmpty())
+        subscribe.setExtensions({ Services::Xmpp::ChatPresence::nickElement(request.displayName) });
+    // Every stream of the account's address; nobody connected hears it at the next sign-in.
+    if (!m_Connected.isEmpty())
+        sendEncodable(m_Xmpp, subscribe);
+    return true;
 }
 
 bool XmppHost::sendToAccounts(

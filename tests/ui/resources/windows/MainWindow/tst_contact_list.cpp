@@ -21,6 +21,7 @@
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/driver.h"
+#include "zelcor/simulation/server.h"
 
 #include <QItemSelectionModel>
 #include <QQmlEngine>
@@ -164,6 +165,10 @@ private slots:
         m_Fixture.engine()->engine()->addImageProvider(QStringLiteral("avatars"), new TestAvatars);
         m_Contacts = m_Fixture.session()->contactsManager().data();
         QTRY_VERIFY(m_Contacts->isRosterReceived());
+        // The requests that waited for the user come from the chat server once chat is online;
+        // they are rows of the pending group.
+        QTRY_COMPARE(m_Contacts->getModel(Zelcor::Contacts::Contacts::PresenceRequestsModel)->rowCount(),
+            m_Fixture.server()->contacts().presenceRequests(m_Fixture.simulated()->account()).size());
     }
 
     void cleanupTestCase()

@@ -34,6 +34,8 @@ public:
     // Requests to see the account's presence that wait for an answer; one answered leaves the
     // list (named by its directory id or, for someone outside the directory, its chat address).
     QList<PresenceRequest> presenceRequests(const QString& account) const;
+    // A new request; false when the same person's request waits already (or no such account).
+    bool addPresenceRequest(const QString& account, const PresenceRequest& request);
     bool removePresenceRequest(const QString& account, const QString& fromIdOrJid);
 
 signals:
