@@ -1,5 +1,6 @@
 #include "zelcor/controllers/ft_controller.h"
 
+#include "controllers/link_download.h"
 #include "services/xmpp/file_offer.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmppClient.h>
@@ -126,6 +128,13 @@ Data::FTAdapter* FtController::offerReceived(
     return transfer;
 }
 
+Data::FTAdapter* FtController::linkOfferReceived(const QString& fromJid, const QUrl& url)
+{
+    const QString id = QStringLiteral("link-%1").arg(m_NextId++);
+    m_Links.insert(id, url);
+    return offerReceived(fromJid, id, url.fileName(QUrl::FullyDecoded), 0);
+}
+
 bool FtController::hasTransfer(const QString& id) const
 {
     for (const Models::FTModel* model : m_Models) {
@@ -214,6 +223,10 @@ void FtController::receive(Data::FTAdapter* transfer)
         transfer->setState(Data::FTAdapter::Failed);
         return;
     }
+    if (m_Links.contains(transfer->getId())) {
+        receiveLink(transfer, m_Links.value(transfer->getId()));
+        return;
+    }
     transfer->setState(Data::FTAdapter::Accepting);
     QXmppClient* client = m_Session ? m_Session->getXmppClient() : nullptr;
     if (client && client->isConnected()) {
@@ -232,6 +245,29 @@ void FtController::receive(Data::FTAdapter* transfer)
     }
     transfer->setLocalFilePath(path);
     transfer->setState(Data::FTAdapter::Finished);
+}
+
+void FtController::receiveLink(Data::FTAdapter* transfer, const QUrl& url)
+{
+    const QString plainHost = m_Session ? m_Session->plainLinkHost() : QString();
+    if (!LinkDownload::isAllowedLink(url, plainHost)) {
+        ZELCOR_LOG_WARNING << "Shared file " << transfer->getId() << " refused: its link is neither https nor the "
+                           << "chat server's own loopback address";
+        transfer->setState(Data::FTAdapter::Failed);
+        return;
+    }
+    if (!m_Network)
+        m_Network = new QNetworkAccessManager(this);
+    transfer->setState(Data::FTAdapter::Transferring);
+    const QString path = freePath(QDir(downloadFolder()), transfer->getFileName());
+    auto* download = new LinkDownload(m_Network, transfer);
+    connect(download, &LinkDownload::finished, transfer, [transfer, download, path](bool complete) {
+        if (complete)
+            transfer->setLocalFilePath(path);
+        transfer->setState(complete ? Data::FTAdapter::Finished : Data::FTAdapter::Failed);
+        download->deleteLater();
+    });
+    download->start(url, path, Data::FTAdapter::MaxFileSize);
 }
 
 } // namespace Controllers

@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
 
 namespace Zelcor {
 namespace Configuration {
@@ -40,6 +43,9 @@ public:
     // An offer from a peer, as the XMPP client received it; null when a transfer of that id
     // exists (the repeated offer is refused).
     Data::FTAdapter* offerReceived(const QString& fromJid, const QString& id, const QString& fileName, qint64 size);
+    // A file a peer shared by link (HTTP upload on an outside server); fetched into the download
+    // folder when accepted, if the link is https (or http to the marked loopback server).
+    Data::FTAdapter* linkOfferReceived(const QString& fromJid, const QUrl& url);
     // Offers the file to `jid`; null (with a log record) when it is not accepted or XMPP is not connected.
     Data::FTAdapter* sendFile(const QString& jid, const QString& path);
 
@@ -55,6 +61,7 @@ private:
     bool hasTransfer(const QString& id) const;
     // Receives an accepted offer into the download folder, under a name no file has yet.
     void receive(Data::FTAdapter* transfer);
+    void receiveLink(Data::FTAdapter* transfer, const QUrl& url);
     // Tells the sender the user refused their offer.
     void refuse(Data::FTAdapter* transfer);
 
@@ -63,6 +70,8 @@ private:
     QPointer<const Configuration::Config> m_Config;
     QHash<QString, Models::FTModel*> m_Models;
     int m_NextId = 1;
+    QHash<QString, QUrl> m_Links; // of link offers, by transfer id
+    QNetworkAccessManager* m_Network = nullptr; // made with the first link fetched
     QString m_DownloadFolder;
 };
 

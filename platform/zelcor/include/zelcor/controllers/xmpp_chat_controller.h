@@ -41,6 +41,7 @@ namespace Services {
 namespace Xmpp {
 class ChatRoster;
 class IqRequests;
+class MessageCatchUp;
 } // namespace Xmpp
 } // namespace Services
 namespace Sessions {
@@ -139,6 +140,8 @@ private:
     void onMessage(const QXmppMessage& message);
     // Takes in a message of a peer once its turn has come.
     void takeMessage(const QXmppMessage& message);
+    // A message the outside server's archive or carbons brought; `sentByUser` from another device.
+    void takeCaughtUp(const QXmppMessage& message, bool sentByUser);
     // Whether the client is signed in and still waits for its roster.
     bool isRosterPending() const;
     // The roster arrived: the messages that came before it are handled now.
@@ -164,6 +167,7 @@ private:
     // Extensions of the client, which owns them (and may go first).
     QPointer<QXmppMucManager> m_Muc;
     QPointer<Services::Xmpp::IqRequests> m_Requests;
+    QPointer<Services::Xmpp::MessageCatchUp> m_CatchUp; // on an outside server only
     Models::SmileysModel* m_Smileys;
     Models::ChatRoomsModel* m_Rooms;
     Models::ChatRoomsFilter* m_RoomsFilter;
