@@ -63,8 +63,7 @@ bool ProsodyServer::makeCertificates()
     const QString folder = m_Folder.path() + QLatin1Char('/');
     const QStringList ecKey { QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
         QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes") };
-    const QString names
-        = QStringLiteral("subjectAltName=DNS:%1,DNS:*.%1,DNS:localhost,IP:127.0.0.1").arg(domain());
+    const QString names = QStringLiteral("subjectAltName=DNS:%1,DNS:*.%1,DNS:localhost,IP:127.0.0.1").arg(domain());
     const QString subject = QStringLiteral("/CN=") + domain();
     const QString openssl = QStringLiteral("openssl");
     bool made = run(openssl,
@@ -88,14 +87,14 @@ bool ProsodyServer::makeCertificates()
     return made
         && run(openssl,
             QStringList { QStringLiteral("req") } + ecKey
-                + QStringList { QStringLiteral("-keyout"), folder + QStringLiteral("server.key"), QStringLiteral("-out"),
-                    folder + QStringLiteral("server.csr"), QStringLiteral("-subj"), subject })
+                + QStringList { QStringLiteral("-keyout"), folder + QStringLiteral("server.key"),
+                    QStringLiteral("-out"), folder + QStringLiteral("server.csr"), QStringLiteral("-subj"), subject })
         && run(openssl,
-            { QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), folder + QStringLiteral("server.csr"),
-                QStringLiteral("-CA"), folder + QStringLiteral("ca.pem"), QStringLiteral("-CAkey"),
-                folder + QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
-                folder + QStringLiteral("server.pem"), QStringLiteral("-days"), QStringLiteral("2"),
-                QStringLiteral("-extfile"), folder + QStringLiteral("names.cnf") });
+            { QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                folder + QStringLiteral("server.csr"), QStringLiteral("-CA"), folder + QStringLiteral("ca.pem"),
+                QStringLiteral("-CAkey"), folder + QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                QStringLiteral("-out"), folder + QStringLiteral("server.pem"), QStringLiteral("-days"),
+                QStringLiteral("2"), QStringLiteral("-extfile"), folder + QStringLiteral("names.cnf") });
 }
 
 bool ProsodyServer::writeConfiguration()
@@ -166,7 +165,8 @@ bool ProsodyServer::start()
         return true;
     if (!prepare())
         return false;
-    m_Server.start(QStandardPaths::findExecutable(QStringLiteral("prosody")), { QStringLiteral("--config"), configFile(), QStringLiteral("-F") });
+    m_Server.start(QStandardPaths::findExecutable(QStringLiteral("prosody")),
+        { QStringLiteral("--config"), configFile(), QStringLiteral("-F") });
     const QDeadlineTimer deadline(StartTimeoutMs);
     m_Server.waitForStarted(StartTimeoutMs);
     while (!deadline.hasExpired() && isRunning()) {
@@ -176,8 +176,9 @@ bool ProsodyServer::start()
     }
     QFile output(m_Folder.filePath(QStringLiteral("output.txt")));
     output.open(QIODevice::ReadOnly);
-    m_Failure = QStringLiteral("prosody did not start (%1): %2 %3")
-                    .arg(m_Server.errorString(), QString::fromLocal8Bit(output.readAll()).right(2000), log().right(2000));
+    m_Failure
+        = QStringLiteral("prosody did not start (%1): %2 %3")
+              .arg(m_Server.errorString(), QString::fromLocal8Bit(output.readAll()).right(2000), log().right(2000));
     stop();
     return false;
 }
@@ -217,10 +218,10 @@ bool ProsodyServer::addRosterEntry(const QString& user, const QString& contact, 
         return false;
     // The names are the test's own plain addresses; the storage is prosody's Lua tables.
     m_Rosters[user] << QStringLiteral("\t[\"%1\"] = { [\"subscription\"] = \"both\"; [\"groups\"] = {}; "
-                                     "[\"name\"] = \"%2\"; };\n")
+                                      "[\"name\"] = \"%2\"; };\n")
                            .arg(contact, name);
-    const QString folder = m_Folder.filePath(QStringLiteral("data/") + QString(domain()).replace(QLatin1Char('.'), QStringLiteral("%2e"))
-        + QStringLiteral("/roster"));
+    const QString folder = m_Folder.filePath(QStringLiteral("data/")
+        + QString(domain()).replace(QLatin1Char('.'), QStringLiteral("%2e")) + QStringLiteral("/roster"));
     QDir().mkpath(folder);
     QFile file(folder + QLatin1Char('/') + user + QStringLiteral(".dat"));
     const QString text = QStringLiteral("return {\n\t[false] = { [\"version\"] = 1; [\"pending\"] = {}; };\n")

@@ -1,7 +1,10 @@
 #include "zelcor/controllers/ft_controller.h"
 
+#include "controllers/http_upload.h"
 #include "controllers/link_download.h"
 #include "services/xmpp/file_offer.h"
+#include "services/xmpp/iq_requests.h"
+#include "services/xmpp/server_discovery.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/data/ft_adapter.h"
@@ -151,6 +154,8 @@ Data::FTAdapter* FtController::sendFile(const QString& jid, const QString& path)
         ZELCOR_LOG_WARNING << "File not offered: not accepted, or chat is not connected";
         return nullptr;
     }
+    if (m_Session->isOutsideServer())
+        return sendByUpload(jid, path);
     const QFileInfo file(path);
     const QString id = QStringLiteral("ft-%1").arg(m_NextId++);
     QXmppMessage offer = Services::Xmpp::FileOffer::make(id, file.fileName(), file.size());
@@ -256,11 +261,9 @@ void FtController::receiveLink(Data::FTAdapter* transfer, const QUrl& url)
         transfer->setState(Data::FTAdapter::Failed);
         return;
     }
-    if (!m_Network)
-        m_Network = new QNetworkAccessManager(this);
     transfer->setState(Data::FTAdapter::Transferring);
     const QString path = freePath(QDir(downloadFolder()), transfer->getFileName());
-    auto* download = new LinkDownload(m_Network, transfer);
+    auto* download = new LinkDownload(network(), transfer);
     connect(download, &LinkDownload::finished, transfer, [transfer, download, path](bool complete) {
         if (complete)
             transfer->setLocalFilePath(path);
@@ -268,6 +271,45 @@ void FtController::receiveLink(Data::FTAdapter* transfer, const QUrl& url)
         download->deleteLater();
     });
     download->start(url, path, Data::FTAdapter::MaxFileSize);
+}
+
+QNetworkAccessManager* FtController::network()
+{
+    if (!m_Network)
+        m_Network = new QNetworkAccessManager(this);
+    return m_Network;
+}
+
+Data::FTAdapter* FtController::sendByUpload(const QString& jid, const QString& path)
+{
+    const QString service = m_Session->serverOffer().uploadService;
+    if (service.isEmpty()) {
+        ZELCOR_LOG_WARNING << "File not offered: the chat server has no upload service";
+        return nullptr;
+    }
+    if (Data::FTAdapter::isFileSizeTooLarge(m_Config, QFileInfo(path).size(), true)
+        || (m_Session->serverOffer().uploadMaxBytes > 0
+            && QFileInfo(path).size() > m_Session->serverOffer().uploadMaxBytes)) {
+        ZELCOR_LOG_WARNING << "File not offered: larger than the chat server takes";
+        return nullptr;
+    }
+    if (!m_UploadRequests) {
+        m_UploadRequests = new Services::Xmpp::IqRequests;
+        m_Session->getXmppClient()->insertExtension(0, m_UploadRequests);
+    }
+    const QFileInfo file(path);
+    const QString id = QStringLiteral("ft-%1").arg(m_NextId++);
+    auto* transfer = new Data::FTAdapter(
+        id, Data::FTAdapter::Outgoing, Utils::bareJid(jid), file.fileName(), file.size(), file.absoluteFilePath());
+    getCreateFTModel(jid)->addTransfer(transfer);
+    transfer->setState(Data::FTAdapter::Transferring);
+    auto* upload = new HttpUpload(m_Session->getXmppClient(), m_UploadRequests, network(), transfer);
+    connect(upload, &HttpUpload::finished, transfer, [transfer, upload](bool sent) {
+        transfer->setState(sent ? Data::FTAdapter::Finished : Data::FTAdapter::Failed);
+        upload->deleteLater();
+    });
+    upload->start(service, file.absoluteFilePath(), Utils::bareJid(jid), m_Session->plainLinkHost());
+    return transfer;
 }
 
 } // namespace Controllers

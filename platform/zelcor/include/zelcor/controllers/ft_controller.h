@@ -22,6 +22,11 @@ class Comms;
 namespace Models {
 class FTModel;
 }
+namespace Services {
+namespace Xmpp {
+class IqRequests;
+}
+} // namespace Services
 namespace Sessions {
 class XmppSession;
 }
@@ -62,6 +67,8 @@ private:
     // Receives an accepted offer into the download folder, under a name no file has yet.
     void receive(Data::FTAdapter* transfer);
     void receiveLink(Data::FTAdapter* transfer, const QUrl& url);
+    // On an outside server: the file goes by the server's upload service, as a link.
+    Data::FTAdapter* sendByUpload(const QString& jid, const QString& path);
     // Tells the sender the user refused their offer.
     void refuse(Data::FTAdapter* transfer);
 
@@ -71,7 +78,9 @@ private:
     QHash<QString, Models::FTModel*> m_Models;
     int m_NextId = 1;
     QHash<QString, QUrl> m_Links; // of link offers, by transfer id
-    QNetworkAccessManager* m_Network = nullptr; // made with the first link fetched
+    QNetworkAccessManager* network();
+    QPointer<Services::Xmpp::IqRequests> m_UploadRequests; // the client owns it
+    QNetworkAccessManager* m_Network = nullptr; // made with the first link fetched or file sent
     QString m_DownloadFolder;
 };
 

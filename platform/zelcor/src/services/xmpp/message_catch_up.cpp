@@ -6,10 +6,10 @@
 
 #include <QDomDocument>
 #include <QUuid>
+#include <QXmlStreamWriter>
 #include <QXmppClient.h>
 #include <QXmppIq.h>
 #include <QXmppUtils.h>
-#include <QXmlStreamWriter>
 
 namespace Zelcor {
 namespace Services {

@@ -309,12 +309,18 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         FieldTable::accountTable(), reading, accountsValue.toArray(), QStringLiteral("accounts"));
     // Without the outside server nothing checks a password the file leaves out.
     if (!result.xmppServer.isSet()) {
+        const QJsonArray listed = accountsValue.toArray();
         for (int i = result.accounts.size() - 1; i >= 0; --i) {
-            if (result.accounts.at(i).password.isEmpty()) {
-                reader.fail(QStringLiteral("accounts.%1.password").arg(result.accounts.at(i).userName),
-                    QStringLiteral("missing without an xmppServer; left out"));
-                result.accounts.removeAt(i);
-            }
+            if (!result.accounts.at(i).password.isEmpty())
+                continue;
+            int at = 0;
+            while (at < listed.size()
+                && listed.at(at).toObject().value(QStringLiteral("userName")).toString()
+                    != result.accounts.at(i).userName)
+                ++at;
+            reader.fail(JsonReader::join(JsonReader::index(QStringLiteral("accounts"), at), QStringLiteral("password")),
+                QStringLiteral("missing, and no xmppServer checks it; left out"));
+            result.accounts.removeAt(i);
         }
     }
     if (result.accounts.isEmpty()) {
