@@ -1,6 +1,10 @@
 #include "zelcor/controllers/ft_controller.h"
 
+#include "controllers/http_upload.h"
+#include "controllers/link_download.h"
 #include "services/xmpp/file_offer.h"
+#include "services/xmpp/iq_requests.h"
+#include "services/xmpp/server_discovery.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/data/ft_adapter.h"
@@ -13,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmppClient.h>
@@ -126,6 +131,13 @@ Data::FTAdapter* FtController::offerReceived(
     return transfer;
 }
 
+Data::FTAdapter* FtController::linkOfferReceived(const QString& fromJid, const QUrl& url)
+{
+    const QString id = QStringLiteral("link-%1").arg(m_NextId++);
+    m_Links.insert(id, url);
+    return offerReceived(fromJid, id, url.fileName(QUrl::FullyDecoded), 0);
+}
+
 bool FtController::hasTransfer(const QString& id) const
 {
     for (const Models::FTModel* model : m_Models) {
@@ -142,6 +154,8 @@ Data::FTAdapter* FtController::sendFile(const QString& jid, const QString& path)
         ZELCOR_LOG_WARNING << "File not offered: not accepted, or chat is not connected";
         return nullptr;
     }
+    if (m_Session->isOutsideServer())
+        return sendByUpload(jid, path);
     const QFileInfo file(path);
     const QString id = QStringLiteral("ft-%1").arg(m_NextId++);
     QXmppMessage offer = Services::Xmpp::FileOffer::make(id, file.fileName(), file.size());
@@ -214,6 +228,10 @@ void FtController::receive(Data::FTAdapter* transfer)
         transfer->setState(Data::FTAdapter::Failed);
         return;
     }
+    if (m_Links.contains(transfer->getId())) {
+        receiveLink(transfer, m_Links.value(transfer->getId()));
+        return;
+    }
     transfer->setState(Data::FTAdapter::Accepting);
     QXmppClient* client = m_Session ? m_Session->getXmppClient() : nullptr;
     if (client && client->isConnected()) {
@@ -232,6 +250,66 @@ void FtController::receive(Data::FTAdapter* transfer)
     }
     transfer->setLocalFilePath(path);
     transfer->setState(Data::FTAdapter::Finished);
+}
+
+void FtController::receiveLink(Data::FTAdapter* transfer, const QUrl& url)
+{
+    const QString plainHost = m_Session ? m_Session->plainLinkHost() : QString();
+    if (!LinkDownload::isAllowedLink(url, plainHost)) {
+        ZELCOR_LOG_WARNING << "Shared file " << transfer->getId() << " refused: its link is neither https nor the "
+                           << "chat server's own loopback address";
+        transfer->setState(Data::FTAdapter::Failed);
+        return;
+    }
+    transfer->setState(Data::FTAdapter::Transferring);
+    const QString path = freePath(QDir(downloadFolder()), transfer->getFileName());
+    auto* download = new LinkDownload(network(), transfer);
+    connect(download, &LinkDownload::finished, transfer, [transfer, download, path](bool complete) {
+        if (complete)
+            transfer->setLocalFilePath(path);
+        transfer->setState(complete ? Data::FTAdapter::Finished : Data::FTAdapter::Failed);
+        download->deleteLater();
+    });
+    download->start(url, path, Data::FTAdapter::MaxFileSize);
+}
+
+QNetworkAccessManager* FtController::network()
+{
+    if (!m_Network)
+        m_Network = new QNetworkAccessManager(this);
+    return m_Network;
+}
+
+Data::FTAdapter* FtController::sendByUpload(const QString& jid, const QString& path)
+{
+    const QString service = m_Session->serverOffer().uploadService;
+    if (service.isEmpty()) {
+        ZELCOR_LOG_WARNING << "File not offered: the chat server has no upload service";
+        return nullptr;
+    }
+    if (Data::FTAdapter::isFileSizeTooLarge(m_Config, QFileInfo(path).size(), true)
+        || (m_Session->serverOffer().uploadMaxBytes > 0
+            && QFileInfo(path).size() > m_Session->serverOffer().uploadMaxBytes)) {
+        ZELCOR_LOG_WARNING << "File not offered: larger than the chat server takes";
+        return nullptr;
+    }
+    if (!m_UploadRequests) {
+        m_UploadRequests = new Services::Xmpp::IqRequests;
+        m_Session->getXmppClient()->insertExtension(0, m_UploadRequests);
+    }
+    const QFileInfo file(path);
+    const QString id = QStringLiteral("ft-%1").arg(m_NextId++);
+    auto* transfer = new Data::FTAdapter(
+        id, Data::FTAdapter::Outgoing, Utils::bareJid(jid), file.fileName(), file.size(), file.absoluteFilePath());
+    getCreateFTModel(jid)->addTransfer(transfer);
+    transfer->setState(Data::FTAdapter::Transferring);
+    auto* upload = new HttpUpload(m_Session->getXmppClient(), m_UploadRequests, network(), transfer);
+    connect(upload, &HttpUpload::finished, transfer, [transfer, upload](bool sent) {
+        transfer->setState(sent ? Data::FTAdapter::Finished : Data::FTAdapter::Failed);
+        upload->deleteLater();
+    });
+    upload->start(service, file.absoluteFilePath(), Utils::bareJid(jid), m_Session->plainLinkHost());
+    return transfer;
 }
 
 } // namespace Controllers

@@ -314,6 +314,14 @@ void XmppChat::handleMessage(const QXmppMessage& message)
         setTypers({});
 }
 
+void XmppChat::handleSentElsewhere(const QXmppMessage& message)
+{
+    if (message.body().isEmpty() || !m_Controller)
+        return;
+    m_Model->appendMessage(Data::Message::Data(Direction::Outgoing, message.body(), m_Controller->getOwnJid(),
+        message.stamp().isValid() ? message.stamp() : QDateTime::currentDateTimeUtc(), message.id()));
+}
+
 void XmppChat::handleRoomPresence(const QXmppPresence& presence, const QString& ownNick)
 {
     if (QXmppUtils::jidToResource(presence.from()) != ownNick || presence.type() != QXmppPresence::Available)

@@ -2,6 +2,8 @@
 
 #include "services/xmpp/file_offer.h"
 #include "services/xmpp/iq_requests.h"
+#include "services/xmpp/message_catch_up.h"
+#include "services/xmpp/server_discovery.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/controllers/ft_controller.h"
@@ -107,6 +109,18 @@ XmppChatController::XmppChatController(Sessions::XmppSession* session, Databases
     }
     if (m_Session)
         connect(m_Session, &Sessions::XmppSession::mucServerChanged, this, &XmppChatController::handleHeldInvitations);
+    if (m_Session && m_Session->isOutsideServer()) {
+        m_CatchUp = new Services::Xmpp::MessageCatchUp(m_Requests);
+        m_CatchUp->setOwnJid(getOwnJid());
+        xmpp->insertExtension(1, m_CatchUp);
+        m_CatchUp->setParent(xmpp);
+        // A resumed stream lost nothing; a new one asks for what it missed.
+        connect(m_Session, &Sessions::XmppSession::serverOfferFound, this, [this] {
+            if (client()->streamManagementState() != QXmppClient::ResumedStream)
+                m_CatchUp->signedIn(m_Session->serverOffer().offersCarbons(), m_Session->serverOffer().offersArchive());
+        });
+        connect(m_CatchUp, &Services::Xmpp::MessageCatchUp::messageCaughtUp, this, &XmppChatController::takeCaughtUp);
+    }
 }
 
 XmppChatController::~XmppChatController() = default;
@@ -270,6 +284,10 @@ XmppChat* XmppChatController::makeChat(
 
 void XmppChatController::onMessage(const QXmppMessage& message)
 {
+    // A message the server hands over again (offline store, archive) shows once.
+    if (m_CatchUp && !message.body().isEmpty() && message.type() != QXmppMessage::GroupChat
+        && !m_CatchUp->takeOnce(message))
+        return;
     m_Incoming->post([this, message] { takeMessage(message); });
 }
 
@@ -296,6 +314,14 @@ void XmppChatController::takeMessage(const QXmppMessage& message)
             return;
         }
         ZELCOR_LOG_WARNING << "Message from " << bare << ", who is not a peer of this server, ignored";
+        return;
+    }
+    // A file shared by link through the outside server's upload service.
+    if (m_CatchUp && !message.outOfBandUrl().isEmpty()) {
+        if (m_Transfers)
+            m_Transfers->linkOfferReceived(bare, QUrl(message.outOfBandUrl()));
+        if (!getChat(bare))
+            createPeerChat(bare, true);
         return;
     }
     QString id;
@@ -330,6 +356,25 @@ void XmppChatController::confirmDelivery(const QXmppMessage& message)
     receipt.setTo(message.from());
     receipt.setReceiptId(message.id());
     client()->sendPacket(receipt);
+}
+
+void XmppChatController::takeCaughtUp(const QXmppMessage& message, bool sentByUser)
+{
+    if (!sentByUser) {
+        m_Incoming->post([this, message] { takeMessage(message); });
+        return;
+    }
+    // What this program sent is in its chat already; another device's message joins it.
+    if (QXmppUtils::jidToResource(message.from()) == QXmppUtils::jidToResource(client()->configuration().jid()))
+        return;
+    const QString peer = Utils::bareJid(message.to());
+    if (isRoomAddress(peer))
+        return;
+    XmppChat* chat = getChat(peer);
+    if (!chat)
+        chat = createPeerChat(peer, false);
+    if (chat)
+        chat->handleSentElsewhere(message);
 }
 
 void XmppChatController::onPresence(const QXmppPresence& presence)

@@ -70,8 +70,17 @@ SessionManagerBase::SessionManagerBase(Simulation::Server* server, const QString
     const QString domain = server->domain();
     if (server->offersSubSession(SubSessionKind::Sip))
         m_Sip = new SubSession(SubSession::SIP, SipId, true, QStringLiteral("sip.") + domain, this);
-    if (server->offersSubSession(SubSessionKind::Xmpp))
-        m_Xmpp = new XmppSession(XmppId, true, QStringLiteral("xmpp.") + domain, server, account, this);
+    if (server->offersSubSession(SubSessionKind::Xmpp)) {
+        const Simulation::XmppServerSetup& outside = server->xmppServerSetup();
+        m_Xmpp = new XmppSession(
+            XmppId, true, outside.isSet() ? outside.host : QStringLiteral("xmpp.") + domain, server, account, this);
+        // An outside chat server checks the password typed at sign-in, held by the credentials.
+        m_Xmpp->setPasswordSource([this] {
+            return m_Credentials
+                ? m_Credentials->getUserCredentials().getCredentials(Utils::Credentials::Xmpp).getPassword()
+                : QString();
+        });
+    }
     if (server->offersSubSession(SubSessionKind::Qvi))
         m_Qvi = new QviSession(QviId, true, QUrl(server->signInSetup().address).host(), server, this);
     for (SubSession* subSession : { m_Sip, static_cast<SubSession*>(m_Xmpp), static_cast<SubSession*>(m_Qvi) }) {

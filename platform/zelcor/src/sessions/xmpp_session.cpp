@@ -10,9 +10,12 @@
 #include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
 
+#include "services/xmpp/server_discovery.h"
 #include "services/xmpp/stream_guard.h"
+#include "sessions/outside_server_sign_in.h"
 
 #include <QHostAddress>
+#include <QSslSocket>
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
 #include <QXmppOutgoingClient.h>
@@ -43,7 +46,16 @@ XmppSession::XmppSession(
     , m_Client(new QXmppClient(this))
     , m_ContactDataService(new Services::Xmpp::XmppContactDataService(m_Client, this))
     , m_Roster(new Services::Xmpp::ChatRoster)
+    , m_Offer(new Services::Xmpp::ServerOffer)
 {
+    if (server && server->xmppServerSetup().isSet()) {
+        const QString address = server->accounts().account(account).xmppAddress;
+        if (!address.isEmpty()) {
+            m_OutsideSignIn.reset(new OutsideServerSignIn(server->xmppServerSetup()));
+            m_OutsideJid = QXmppUtils::jidToBareJid(address);
+            m_Discovery = new Services::Xmpp::ServerDiscovery(m_Client, this);
+        }
+    }
     // The client's own roster keeps every peer's entry and presences, a kilobyte or more each with
     // thousands of peers; ours keeps the addresses and names only. Removing it deletes it.
     m_Client->removeExtension(m_Client->findExtension<QXmppRosterManager>());
@@ -63,8 +75,14 @@ XmppSession::~XmppSession()
     // No state signals from a client that goes with this object.
     m_Client->disconnect(this);
     m_Client->disconnectFromServer();
-    if (Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server))
+    if (Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server); host && !isOutsideServer())
         host->revokeSecret(m_Account, m_Secret);
+}
+
+QString XmppSession::plainLinkHost() const
+{
+    return m_OutsideSignIn && m_OutsideSignIn->allowsPlainLinks() && m_Server ? m_Server->xmppServerSetup().host
+                                                                              : QString();
 }
 
 Services::Xmpp::XmppContactDataService* XmppSession::getXmppContactDataService() const
@@ -74,6 +92,8 @@ Services::Xmpp::XmppContactDataService* XmppSession::getXmppContactDataService()
 
 QString XmppSession::getOwnJid() const
 {
+    if (isOutsideServer())
+        return m_OutsideJid;
     Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
     return host ? host->accountJid(m_Account) : QString();
 }
@@ -84,12 +104,15 @@ bool XmppSession::isServerOwn(const QString& from) const
         return true;
     Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
     const QString own = getOwnJid();
-    return (host && from.compare(host->domain(), Qt::CaseInsensitive) == 0)
+    const QString domain = isOutsideServer() ? QXmppUtils::jidToDomain(own) : host ? host->domain() : QString();
+    return (!domain.isEmpty() && from.compare(domain, Qt::CaseInsensitive) == 0)
         || (!own.isEmpty() && Utils::bareJid(from) == Utils::bareJid(own));
 }
 
 QString XmppSession::getMucServer() const
 {
+    if (isOutsideServer())
+        return m_Offer->mucService;
     const QString jid = getOwnJid();
     return jid.isEmpty() ? QString() : QStringLiteral("conference.") + QXmppUtils::jidToDomain(jid);
 }
@@ -98,6 +121,17 @@ void XmppSession::start()
 {
     if (!isEnabled()) {
         ZELCOR_LOG_INFO << "XMPP sub-session is disabled; not started";
+        return;
+    }
+    if (isOutsideServer()) {
+        m_Stopping = false;
+        m_ReconnectAttempts = 0;
+        ++m_ReconnectGeneration;
+        setStarted(true);
+        setState(Initialized);
+        setState(Connecting);
+        if (!connectOutside())
+            setState(None);
         return;
     }
     Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
@@ -138,6 +172,42 @@ void XmppSession::connectClient(Simulation::XmppHost* host)
     m_Client->connectToServer(configuration);
 }
 
+bool XmppSession::connectOutside()
+{
+    const QString password = m_PasswordSource ? m_PasswordSource() : QString();
+    if (password.isEmpty()) {
+        ZELCOR_LOG_WARNING << "No password to sign in to the chat server with";
+        return false;
+    }
+    QXmppConfiguration configuration = m_OutsideSignIn->configuration(m_OutsideJid, Resource, password);
+    configuration.setAutoReconnectionEnabled(false);
+    configuration.setKeepAliveInterval(KeepAliveIntervalSeconds);
+    configuration.setKeepAliveTimeout(KeepAliveTimeoutSeconds);
+    configuration.setAutoAcceptSubscriptions(false);
+    // The certificate names the account's domain, whatever host name or address reaches it.
+    if (auto* socket = m_Client->findChild<QSslSocket*>())
+        socket->setPeerVerifyName(configuration.domain());
+    m_Client->connectToServer(configuration);
+    return true;
+}
+
+void XmppSession::discoverOutsideServer()
+{
+    m_Discovery->discover(
+        QXmppUtils::jidToDomain(m_OutsideJid), m_OutsideJid, [this](const Services::Xmpp::ServerOffer& offer) {
+            *m_Offer = offer;
+            ZELCOR_LOG_INFO << "Chat server offers rooms at '" << offer.mucService << "', upload at '"
+                            << offer.uploadService << "', carbons " << offer.offersCarbons() << ", archive "
+                            << offer.offersArchive();
+            emit serverOfferFound();
+            const QString server = getMucServer();
+            if (!server.isEmpty() && server != m_MucServer) {
+                m_MucServer = server;
+                emit mucServerChanged(server);
+            }
+        });
+}
+
 void XmppSession::stop()
 {
     setStarted(false);
@@ -146,7 +216,7 @@ void XmppSession::stop()
         return;
     m_Stopping = true;
     setState(Disconnecting);
-    if (Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server))
+    if (Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server); host && !isOutsideServer())
         host->revokeSecret(m_Account, m_Secret);
     if (m_Client->state() == QXmppClient::DisconnectedState) {
         Simulation::Clock::later(this, [this] {
@@ -209,6 +279,11 @@ void XmppSession::scheduleReconnect()
     Simulation::Clock::later(this, delay, [this, generation] {
         if (generation != m_ReconnectGeneration || !isStarted() || getState() != Reconnecting)
             return;
+        if (isOutsideServer()) {
+            if (!connectOutside())
+                setState(None);
+            return;
+        }
         Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server);
         if (!host) {
             ZELCOR_LOG_WARNING << "No XMPP server to sign in to again";
@@ -227,6 +302,10 @@ void XmppSession::announceServerFeatures()
 {
     if (m_Server && m_Server->configuration().value(Configuration::Ids::PresenceRulesEnabled).toBool())
         emit presenceRulesEnabled();
+    if (isOutsideServer()) {
+        discoverOutsideServer();
+        return;
+    }
     const QString server = getMucServer();
     if (!server.isEmpty() && server != m_MucServer) {
         m_MucServer = server;

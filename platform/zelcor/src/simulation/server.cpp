@@ -69,6 +69,10 @@ const SignInSetup& Server::signInSetup() const
 {
     return m_Store->data().signIn;
 }
+const XmppServerSetup& Server::xmppServerSetup() const
+{
+    return m_Store->data().xmppServer;
+}
 const Branding& Server::branding() const
 {
     return m_Store->data().branding;

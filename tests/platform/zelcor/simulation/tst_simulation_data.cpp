@@ -266,6 +266,26 @@ private slots:
             << "accounts[1].password: missing" << Check { [](const ServiceData& d) {
                    return d.accounts.size() == 1 && d.accounts.first().userName == "ann";
                } };
+        QTest::newRow("chat address without a chat server to check the password")
+            << mutated([](QJsonObject& r) {
+                   setIn(r, "accounts", 1, "password", QJsonValue());
+                   setIn(r, "accounts", 1, "xmppAddress", "bob@chat.example");
+               })
+            << "accounts[1].password: missing, and no xmppServer checks it; left out"
+            << Check { [](const ServiceData& d) { return d.accounts.size() == 1; } };
+        QTest::newRow("chat address that is none")
+            << mutated([](QJsonObject& r) { setIn(r, "accounts", 1, "xmppAddress", "bob"); })
+            << "accounts[1].xmppAddress: not a chat address" << Check { [](const ServiceData& d) {
+                   return d.accounts.size() == 2 && d.accounts.at(1).xmppAddress.isEmpty();
+               } };
+        QTest::newRow("chat server with an unknown TLS policy")
+            << mutated([](QJsonObject& r) {
+                   r.insert("xmppServer", QJsonObject { { "host", "chat.example" }, { "tls", "sometimes" } });
+               })
+            << "xmppServer.tls: expected \"required\" or \"none\"" << Check { [](const ServiceData& d) {
+                   return d.xmppServer.tls == "required" && d.xmppServer.domain == "chat.example"
+                       && d.xmppServer.port == 5222;
+               } };
         QTest::newRow("account of no directory user")
             << mutated([](QJsonObject& r) { setIn(r, "accounts", 1, "directoryId", "nobody"); })
             << "accounts[1].directoryId: no directory user 'nobody'; one is made from the account"
@@ -435,6 +455,28 @@ private slots:
         Server server(data, QString());
         QCOMPARE(server.accounts().authenticate(QStringLiteral("ann"), QStringLiteral("Ann-Pass-4711")).error,
             SignInError::None);
+    }
+
+    void outsideChatAccountsAreCheckedByTheirServer()
+    {
+        QJsonObject root = Fixture::minimalData();
+        root.insert("xmppServer", QJsonObject { { "host", "127.0.0.1" }, { "domain", "chat.example" } });
+        setIn(root, "accounts", 1, "password", QJsonValue());
+        setIn(root, "accounts", 1, "xmppAddress", "bob@chat.example");
+        ServiceData data;
+        QString error;
+        QVERIFY(DataLoader::parse(Fixture::toJson(root), &data, &error));
+        QVERIFY2(data.problems.isEmpty(), qPrintable(data.problems.join('\n')));
+        QCOMPARE(data.accounts.size(), 2);
+        Server server(data, QString());
+        // The chat server checks the typed password; nothing here may take it for the embedded one.
+        // (bob is one whose device is not registered: the password passed, the next check did not)
+        QCOMPARE(server.accounts().authenticate("bob", "whatever was typed").error, SignInError::DeviceNotRegistered);
+        QCOMPARE(server.accounts().authenticate("bob", QString()).error, SignInError::Authentication);
+        QVERIFY(!server.accounts().checkPassword("bob", "whatever was typed"));
+        QCOMPARE(server.accounts().authenticate("ann", "wrong").error, SignInError::Authentication);
+        QCOMPARE(server.accounts().account("bob").xmppAddress, QStringLiteral("bob@chat.example"));
+        QCOMPARE(server.xmppServerSetup().domain, QStringLiteral("chat.example"));
     }
 
     void missingFileGivesTheBuiltInData()

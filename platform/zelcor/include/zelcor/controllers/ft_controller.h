@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
 
 namespace Zelcor {
 namespace Configuration {
@@ -19,6 +22,11 @@ class Comms;
 namespace Models {
 class FTModel;
 }
+namespace Services {
+namespace Xmpp {
+class IqRequests;
+}
+} // namespace Services
 namespace Sessions {
 class XmppSession;
 }
@@ -40,6 +48,9 @@ public:
     // An offer from a peer, as the XMPP client received it; null when a transfer of that id
     // exists (the repeated offer is refused).
     Data::FTAdapter* offerReceived(const QString& fromJid, const QString& id, const QString& fileName, qint64 size);
+    // A file a peer shared by link (HTTP upload on an outside server); fetched into the download
+    // folder when accepted, if the link is https (or http to the marked loopback server).
+    Data::FTAdapter* linkOfferReceived(const QString& fromJid, const QUrl& url);
     // Offers the file to `jid`; null (with a log record) when it is not accepted or XMPP is not connected.
     Data::FTAdapter* sendFile(const QString& jid, const QString& path);
 
@@ -55,6 +66,9 @@ private:
     bool hasTransfer(const QString& id) const;
     // Receives an accepted offer into the download folder, under a name no file has yet.
     void receive(Data::FTAdapter* transfer);
+    void receiveLink(Data::FTAdapter* transfer, const QUrl& url);
+    // On an outside server: the file goes by the server's upload service, as a link.
+    Data::FTAdapter* sendByUpload(const QString& jid, const QString& path);
     // Tells the sender the user refused their offer.
     void refuse(Data::FTAdapter* transfer);
 
@@ -63,6 +77,10 @@ private:
     QPointer<const Configuration::Config> m_Config;
     QHash<QString, Models::FTModel*> m_Models;
     int m_NextId = 1;
+    QHash<QString, QUrl> m_Links; // of link offers, by transfer id
+    QNetworkAccessManager* network();
+    QPointer<Services::Xmpp::IqRequests> m_UploadRequests; // the client owns it
+    QNetworkAccessManager* m_Network = nullptr; // made with the first link fetched or file sent
     QString m_DownloadFolder;
 };
 

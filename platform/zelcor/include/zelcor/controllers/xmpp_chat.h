@@ -105,6 +105,8 @@ public slots:
     // ---- what the controller hands on
 public:
     void handleMessage(const QXmppMessage& message);
+    // A message another device of the user sent in this chat.
+    void handleSentElsewhere(const QXmppMessage& message);
     void handleRoomPresence(const QXmppPresence& presence, const QString& ownNick);
     void handleSendingError();
     // The room refused the join (a stanza error condition).

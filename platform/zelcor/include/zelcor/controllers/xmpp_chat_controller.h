@@ -41,6 +41,7 @@ namespace Services {
 namespace Xmpp {
 class ChatRoster;
 class IqRequests;
+class MessageCatchUp;
 } // namespace Xmpp
 } // namespace Services
 namespace Sessions {
@@ -142,6 +143,8 @@ private:
     void takeMessage(const QXmppMessage& message);
     // Tells the sender of a message shown in a chat that it arrived, when it asked.
     void confirmDelivery(const QXmppMessage& message);
+    // A message the outside server's archive or carbons brought; `sentByUser` from another device.
+    void takeCaughtUp(const QXmppMessage& message, bool sentByUser);
     // Whether the client is signed in and still waits for its roster.
     bool isRosterPending() const;
     // The roster arrived: the messages that came before it are handled now.
@@ -167,6 +170,7 @@ private:
     // Extensions of the client, which owns them (and may go first).
     QPointer<QXmppMucManager> m_Muc;
     QPointer<Services::Xmpp::IqRequests> m_Requests;
+    QPointer<Services::Xmpp::MessageCatchUp> m_CatchUp; // on an outside server only
     Models::SmileysModel* m_Smileys;
     Models::ChatRoomsModel* m_Rooms;
     Models::ChatRoomsFilter* m_RoomsFilter;

@@ -1,11 +1,16 @@
 #pragma once
 // The XMPP sub-session: chat, presence and contact data of the session. It owns a real XMPP
 // client that signs in over the loopback address to the simulated server's XMPP side with a
-// secret issued for this session; the sub-session's state follows the client's.
+// secret issued for this session, or, when the service data names an outside XMPP server and the
+// account an address there, to that server with the password typed at sign-in; the sub-session's
+// state follows the client's.
 
 #include "zelcor/sessions/sub_session.h"
 
 #include <QPointer>
+
+#include <functional>
+#include <memory>
 
 class QXmppClient;
 
@@ -17,10 +22,14 @@ class XmppHost;
 namespace Services {
 namespace Xmpp {
 class ChatRoster;
+class ServerDiscovery;
+struct ServerOffer;
 class XmppContactDataService;
 } // namespace Xmpp
 } // namespace Services
 namespace Sessions {
+
+class OutsideServerSignIn;
 
 class XmppSession : public SubSession
 {
@@ -36,6 +45,17 @@ public:
     // by signing in again (Reconnecting), after a wait that grows with each failed attempt.
     void stop() override;
 
+    // Where the password for an outside server comes from (the credentials of the sign-in); it is
+    // asked at each sign-in and never kept here.
+    void setPasswordSource(std::function<QString()> source) { m_PasswordSource = std::move(source); }
+    // Whether chat signs in to an outside server rather than the embedded one.
+    bool isOutsideServer() const { return m_OutsideSignIn != nullptr; }
+    // The host files may be fetched from over plain http: an outside server's host when it is a
+    // marked loopback one; empty otherwise (https only).
+    QString plainLinkHost() const;
+    // What the server offers, as found at the last sign-in (outside servers only).
+    const Services::Xmpp::ServerOffer& serverOffer() const { return *m_Offer; }
+
     // The vCard service; null while the sub-session is not connected.
     Services::Xmpp::XmppContactDataService* getXmppContactDataService() const;
     // The client; the XMPP console watches its stream (see XmppDebugConsoleStream).
@@ -44,7 +64,8 @@ public:
     Services::Xmpp::ChatRoster* getChatRoster() const { return m_Roster; }
     // The account's bare JID ("user@domain"); empty without a server.
     QString getOwnJid() const;
-    // The domain of the chat rooms ("conference.<domain>"); empty without a server.
+    // The domain of the chat rooms ("conference.<domain>" on the embedded server, the one service
+    // discovery found on an outside server); empty without a server or before it is known.
     QString getMucServer() const;
 
 signals:
@@ -53,11 +74,15 @@ signals:
     void presenceRulesEnabled();
     // The room server became known at sign-in, or is another one than at the last sign-in.
     void mucServerChanged(const QString& server);
+    // An outside server's offer was found after a sign-in.
+    void serverOfferFound();
 
 private:
     // Whether a stanza from `from` is the server's own (no sender, the domain, or this account).
     bool isServerOwn(const QString& from) const;
     void connectClient(Simulation::XmppHost* host);
+    bool connectOutside();
+    void discoverOutsideServer();
     void onClientStateChanged(int state);
     void onClientError(int error);
     void scheduleReconnect();
@@ -73,6 +98,12 @@ private:
     int m_ReconnectAttempts = 0;
     int m_ReconnectGeneration = 0; // a wait of an earlier start or stop signs nothing in
     QString m_MucServer;
+    // Set for an outside server only.
+    std::unique_ptr<OutsideServerSignIn> m_OutsideSignIn;
+    QString m_OutsideJid;
+    std::function<QString()> m_PasswordSource;
+    Services::Xmpp::ServerDiscovery* m_Discovery = nullptr;
+    std::unique_ptr<Services::Xmpp::ServerOffer> m_Offer;
 };
 
 } // namespace Sessions

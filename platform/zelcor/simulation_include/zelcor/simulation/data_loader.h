@@ -14,11 +14,18 @@
 //                 conferenceNumber, conferenceId, picture (":/..." resource or absolute file path),
 //                 presence (state 0-30), statusText, locationText, busyLamp (1-5; 0 or left out:
 //                 from the presence)}
-//   accounts      required, at least one {userName (required, unique), password (required),
-//                 displayName (required), directoryId (required; the account's own user, made from
-//                 the account when the directory lacks it), signInError ("none", "connect",
-//                 "authentication", "connectionFailed", "serverUnreachable", "expiredUser",
-//                 "deviceNotRegistered", "configuration"), passwordExpiryDays}
+//   xmppServer    {host, port (5222), domain (the host when left out), tls ("required": STARTTLS
+//                 with the system's certificate check; "none": no TLS, only for a loopback host the
+//                 file marks with loopback true), loopback, caCertificates (a PEM file trusted beside
+//                 the system's certificates)}: an outside XMPP server; chat of an account with an
+//                 xmppAddress signs in there with the password typed at sign-in
+//   accounts      required, at least one {userName (required, unique), password (required unless
+//                 the account has an xmppAddress and the file an xmppServer, which then checks the
+//                 typed password), displayName (required), directoryId (required; the account's own
+//                 user, made from the account when the directory lacks it), signInError ("none",
+//                 "connect", "authentication", "connectionFailed", "serverUnreachable",
+//                 "expiredUser", "deviceNotRegistered", "configuration"), passwordExpiryDays,
+//                 xmppAddress (the account's address on the xmppServer)}
 //   accountData   by user name: {groups [{id, name}], contacts [{id, directoryId | displayName, ...,
 //                 groups [ids], favourite}], history [{id, kind "call"|"chat", direction
 //                 "incoming"|"outgoing", peer, address, time, durationSeconds, missed, video, seen,

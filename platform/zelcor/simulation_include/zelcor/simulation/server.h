@@ -58,6 +58,8 @@ public:
     QString serverName() const;
     QString domain() const;
     const SignInSetup& signInSetup() const;
+    // The outside XMPP server chat signs in to; not set: the embedded one.
+    const XmppServerSetup& xmppServerSetup() const;
     const Branding& branding() const;
     const LiveMeetings& liveMeetings() const;
     // The meetings in the account's calendar, by start.

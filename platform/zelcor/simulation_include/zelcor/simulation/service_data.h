@@ -71,6 +71,9 @@ struct Account
     QString directoryId; // the account's own entry in the directory
     SignInError signInError = SignInError::None; // answered after a correct password
     int passwordExpiryDays = -1; // days until the password expires; -1 when it does not
+    // The account's address on the outside XMPP server (xmppServer); empty: chat on the embedded
+    // server. Such an account may have no password here: the XMPP server checks the typed one.
+    QString xmppAddress;
 };
 
 struct DirectoryUser
@@ -394,6 +397,20 @@ struct SignInSetup
     QList<IdentityProvider> identityProviders; // none: the server has no authentication service
 };
 
+// An outside XMPP server the chat sub-session signs in to in place of the embedded one.
+struct XmppServerSetup
+{
+    QString host;
+    int port = 5222;
+    QString domain; // the accounts' domain; the host when left out
+    // "required" (STARTTLS with the system's certificate check) or "none" (no TLS, honoured only
+    // for a loopback host marked as such).
+    QString tls = QStringLiteral("required");
+    bool loopback = false; // the host is this machine: plain streams and http links allowed
+    QString caCertificates; // a PEM file of certificates trusted beside the system's
+    bool isSet() const { return !host.isEmpty(); }
+};
+
 // The branding the server hands out before sign-in: colour names to "#rrggbb", picture names to
 // local picture files.
 struct Branding
@@ -415,6 +432,7 @@ struct ServiceData
     QString serverName;
     QString domain;
     SignInSetup signIn;
+    XmppServerSetup xmppServer;
     Branding branding;
     QList<Account> accounts;
     QList<DirectoryUser> directory;

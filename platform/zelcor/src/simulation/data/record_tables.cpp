@@ -349,14 +349,25 @@ const Table<Account>& accountTable()
     static const Table<Account> table {
         {
             text("userName", &Account::userName, Required).unique("duplicate user '%1'"),
-            text("password", &Account::password, Required),
+            text("password", &Account::password),
             text("displayName", &Account::displayName, Required),
             text("directoryId", &Account::directoryId, Required),
             choice("signInError", &Account::signInError, signInErrorNames),
             number("passwordExpiryDays", &Account::passwordExpiryDays, -1, 100000),
+            text("xmppAddress", &Account::xmppAddress),
         },
         // The reader makes the missing user from the account.
         [](Reading& reading, const QJsonObject&, const QString& path, Account& account) {
+            // Only the outside chat server's accounts go without a password: that server checks it.
+            if (account.password.isEmpty() && account.xmppAddress.isEmpty())
+                reading.reader.reject(JsonReader::join(path, QStringLiteral("password")), QStringLiteral("missing"));
+            if (!account.xmppAddress.isEmpty() && !account.xmppAddress.contains(QLatin1Char('@'))) {
+                reading.reader.fail(JsonReader::join(path, QStringLiteral("xmppAddress")),
+                    QStringLiteral("not a chat address 'user@domain'; left out"));
+                account.xmppAddress.clear();
+                if (account.password.isEmpty())
+                    reading.reader.setRejected(true);
+            }
             if (!account.directoryId.isEmpty() && !reading.directoryIds.contains(account.directoryId))
                 reading.reader.fail(JsonReader::join(path, QStringLiteral("directoryId")),
                     QStringLiteral("no directory user '%1'; one is made from the account").arg(account.directoryId));
@@ -417,6 +428,30 @@ const Table<SignInSetup>& signInTable()
         records("regions", &SignInSetup::regions, regionTable()),
         records("identityProviders", &SignInSetup::identityProviders, identityProviderTable()),
     } };
+    return table;
+}
+
+const Table<XmppServerSetup>& xmppServerTable()
+{
+    static const Table<XmppServerSetup> table {
+        {
+            text("host", &XmppServerSetup::host),
+            number("port", &XmppServerSetup::port, 1, 65535),
+            text("domain", &XmppServerSetup::domain),
+            text("tls", &XmppServerSetup::tls),
+            flag("loopback", &XmppServerSetup::loopback),
+            text("caCertificates", &XmppServerSetup::caCertificates),
+        },
+        [](Reading& reading, const QJsonObject&, const QString& path, XmppServerSetup& setup) {
+            if (setup.domain.isEmpty())
+                setup.domain = setup.host;
+            if (setup.tls != QLatin1String("required") && setup.tls != QLatin1String("none")) {
+                reading.reader.fail(JsonReader::join(path, QStringLiteral("tls")),
+                    QStringLiteral("expected \"required\" or \"none\"; TLS is required"));
+                setup.tls = QStringLiteral("required");
+            }
+        },
+    };
     return table;
 }
 

@@ -54,6 +54,7 @@ const Table<Account>& accountTable();
 const Table<AccountData>& accountDataTable();
 // Without the default address, which comes from the server's domain.
 const Table<SignInSetup>& signInTable();
+const Table<XmppServerSetup>& xmppServerTable();
 const Table<Branding>& brandingTable();
 const Table<Behaviour>& behaviourTable();
 const Table<ConferenceBridges>& conferenceBridgesTable();

@@ -295,6 +295,8 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         server, QStringLiteral("domain"), QStringLiteral("server"), false, QStringLiteral("velmora.test"));
     result.signIn = readSignIn(
         reading, reader.object(root, QStringLiteral("signIn"), QString()), QStringLiteral("signIn"), result.domain);
+    result.xmppServer = FieldTable::readRecord(FieldTable::xmppServerTable(), reading,
+        reader.object(root, QStringLiteral("xmppServer"), QString()), QStringLiteral("xmppServer"));
     result.branding = FieldTable::readRecord(FieldTable::brandingTable(), reading,
         reader.object(root, QStringLiteral("branding"), QString()), QStringLiteral("branding"));
 
@@ -305,6 +307,22 @@ bool read(const QJsonDocument& document, ServiceData* data, QString* error)
         directoryIds.insert(user.id);
     result.accounts = FieldTable::readList(
         FieldTable::accountTable(), reading, accountsValue.toArray(), QStringLiteral("accounts"));
+    // Without the outside server nothing checks a password the file leaves out.
+    if (!result.xmppServer.isSet()) {
+        const QJsonArray listed = accountsValue.toArray();
+        for (int i = result.accounts.size() - 1; i >= 0; --i) {
+            if (!result.accounts.at(i).password.isEmpty())
+                continue;
+            int at = 0;
+            while (at < listed.size()
+                && listed.at(at).toObject().value(QStringLiteral("userName")).toString()
+                    != result.accounts.at(i).userName)
+                ++at;
+            reader.fail(JsonReader::join(JsonReader::index(QStringLiteral("accounts"), at), QStringLiteral("password")),
+                QStringLiteral("missing, and no xmppServer checks it; left out"));
+            result.accounts.removeAt(i);
+        }
+    }
     if (result.accounts.isEmpty()) {
         *error = QStringLiteral("accounts: no usable account (%1)").arg(reader.problems().join(QStringLiteral("; ")));
         return false;
@@ -348,6 +366,9 @@ QJsonObject write(const ServiceData& data)
     root.insert(QStringLiteral("server"),
         QJsonObject { { QStringLiteral("name"), data.serverName }, { QStringLiteral("domain"), data.domain } });
     root.insert(QStringLiteral("signIn"), FieldTable::writeRecord(FieldTable::signInTable(), data.signIn));
+    if (data.xmppServer.isSet())
+        root.insert(
+            QStringLiteral("xmppServer"), FieldTable::writeRecord(FieldTable::xmppServerTable(), data.xmppServer));
     if (!data.branding.isEmpty())
         root.insert(QStringLiteral("branding"), FieldTable::writeRecord(FieldTable::brandingTable(), data.branding));
     root.insert(QStringLiteral("accounts"), FieldTable::writeList(FieldTable::accountTable(), data.accounts));
