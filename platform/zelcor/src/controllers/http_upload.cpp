@@ -78,7 +78,8 @@ void HttpUpload::put(const QUrl& putUrl, const QMap<QString, QString>& headers, 
     // Only the headers the protocol lets a slot name.
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         const QString name = it.key().toLower();
-        if (name == QLatin1String("authorization") || name == QLatin1String("cookie") || name == QLatin1String("expires"))
+        if (name == QLatin1String("authorization") || name == QLatin1String("cookie")
+            || name == QLatin1String("expires"))
             request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     }
     m_Reply = m_Network->put(request, m_File);
