@@ -21,6 +21,7 @@
 #include <QXmppOutgoingClient.h>
 #include <QXmppRosterManager.h>
 #include <QXmppUtils.h>
+#include <QXmppVersionManager.h>
 
 namespace Zelcor {
 namespace Sessions {
@@ -60,6 +61,9 @@ XmppSession::XmppSession(
     // thousands of peers; ours keeps the addresses and names only. Removing it deletes it.
     m_Client->removeExtension(m_Client->findExtension<QXmppRosterManager>());
     m_Client->addExtension(m_Roster);
+    // A peer asking for the software version learns the program's, not the machine's system.
+    if (auto* version = m_Client->findExtension<QXmppVersionManager>())
+        version->setClientOs(QString());
     new Services::Xmpp::XmppDebugConsoleStream(m_Client);
     // What peers send is bounded before it becomes a document; the server's own stanzas (a roster
     // of every directory user among them) may be larger.
