@@ -14,7 +14,7 @@ QStringList shownEntries(const Utils::Menu::MenuModel* model)
         if (item->isSeparator())
             texts.append(QStringLiteral("-"));
         else
-            texts.append(item->getMenuModel() ? item->text() + QLatin1Char('>') : item->text());
+            texts.append(item->getMenuModel() ? item->getText() + QLatin1Char('>') : item->getText());
     }
     return texts;
 }
@@ -22,7 +22,7 @@ QStringList shownEntries(const Utils::Menu::MenuModel* model)
 Utils::Menu::MenuItem* menuEntry(const Utils::Menu::MenuModel* model, const QString& text)
 {
     for (Utils::Menu::MenuItem* item : model ? model->getMenuItems() : QList<Utils::Menu::MenuItem*>()) {
-        if (item->isVisible() && item->text() == text)
+        if (item->isVisible() && item->getText() == text)
             return item;
     }
     return nullptr;

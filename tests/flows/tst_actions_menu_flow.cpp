@@ -35,7 +35,7 @@ QStringList contactNames(QQuickItem* root)
 MenuItem* entry(const Utils::Menu::MenuModel* model, const QString& text)
 {
     for (MenuItem* item : model ? model->getMenuItems() : QList<MenuItem*>()) {
-        if (item->text() == text)
+        if (item->getText() == text)
             return item;
     }
     return nullptr;
@@ -77,9 +77,9 @@ private slots:
         QTRY_VERIFY(window->menuModel());
         MenuItem* sortContacts = entry(window->menuModel(), QStringLiteral("Sort Contacts"));
         QVERIFY(sortContacts);
-        MenuItem* byLast = entry(sortContacts->menuModel(), QStringLiteral("Sort by Last Name"));
+        MenuItem* byLast = entry(sortContacts->getMenuModel(), QStringLiteral("Sort by Last Name"));
         QVERIFY(byLast);
-        QVERIFY(entry(sortContacts->menuModel(), QStringLiteral("Sort by First Name"))->isChecked());
+        QVERIFY(entry(sortContacts->getMenuModel(), QStringLiteral("Sort by First Name"))->isChecked());
         QVERIFY(!byLast->isChecked());
         byLast->trigger();
 
@@ -93,8 +93,8 @@ private slots:
         QVERIFY(click(findItem(window, QStringLiteral("actionsMenuButton"))));
         QTRY_VERIFY(entry(window->menuModel(), QStringLiteral("Sort Contacts")));
         sortContacts = entry(window->menuModel(), QStringLiteral("Sort Contacts"));
-        QVERIFY(entry(sortContacts->menuModel(), QStringLiteral("Sort by Last Name"))->isChecked());
-        entry(sortContacts->menuModel(), QStringLiteral("Sort by First Name"))->trigger();
+        QVERIFY(entry(sortContacts->getMenuModel(), QStringLiteral("Sort by Last Name"))->isChecked());
+        entry(sortContacts->getMenuModel(), QStringLiteral("Sort by First Name"))->trigger();
         QTRY_COMPARE(contactNames(root), byFirstName);
 
         QVERIFY(signOut(m_App));

@@ -86,10 +86,10 @@ private:
     const Utils::Menu::MenuModel* subMenuOfCalls(int menuId) const
     {
         for (Utils::Menu::MenuItem* menu : m_App->mainWindow()->getMenuBarHandler()->menuModel()->getMenuItems()) {
-            if (menu->getId() != MenuId::ECalls || !menu->getMenuModel())
+            if (menu->getItemId() != MenuId::ECalls || !menu->getMenuModel())
                 continue;
             for (Utils::Menu::MenuItem* item : menu->getMenuModel()->getMenuItems()) {
-                if (item->getId() == menuId && item->getMenuModel())
+                if (item->getItemId() == menuId && item->getMenuModel())
                     return item->getMenuModel();
             }
         }
@@ -99,7 +99,7 @@ private:
     {
         for (Utils::Menu::MenuItem* item : menu->getMenuItems()) {
             if (item->getContext() == int(Utils::MenuBar::Context::EVoiceMailCommsActions)
-                && item->getId() == coreActionId)
+                && item->getItemId() == coreActionId)
                 return item;
         }
         return nullptr;
@@ -121,8 +121,8 @@ private slots:
         QList<int> menus;
         QStringList titles;
         for (Utils::Menu::MenuItem* item : handler->menuModel()->getMenuItems()) {
-            menus << item->getId();
-            titles << item->text();
+            menus << item->getItemId();
+            titles << item->getText();
         }
         // The demo account offers calls and chat: every menu of the main window is there.
         QCOMPARE(menus,
@@ -253,13 +253,13 @@ private slots:
         Utils::MenuBarHandler* handler = m_App->mainWindow()->getMenuBarHandler();
         const Utils::Menu::MenuModel* calls = nullptr;
         for (Utils::Menu::MenuItem* menu : handler->menuModel()->getMenuItems()) {
-            if (menu->getId() == MenuId::ECalls)
+            if (menu->getItemId() == MenuId::ECalls)
                 calls = menu->getMenuModel();
         }
         QVERIFY(calls);
         Utils::Menu::MenuItem* testCall = nullptr;
         for (Utils::Menu::MenuItem* item : calls->getMenuItems()) {
-            if (item->text() == QStringLiteral("&Test Call"))
+            if (item->getText() == QStringLiteral("&Test Call"))
                 testCall = item;
         }
         QVERIFY(testCall);
@@ -282,7 +282,7 @@ private slots:
         QList<int> callBacks;
         for (Utils::Menu::MenuItem* item : voiceMail->getMenuItems()) {
             if (item->getContext() == int(Utils::MenuBar::Context::EVoiceMailCommsActions))
-                callBacks.append(item->getId());
+                callBacks.append(item->getItemId());
         }
         using Core = Zelcor::Actions::Action;
         QCOMPARE(callBacks, QList<int>({ Core::Call, Core::QviCall, Core::VideoCall }));

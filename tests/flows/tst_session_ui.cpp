@@ -419,7 +419,7 @@ private slots:
         QTRY_VERIFY(hold->isEnabled());
         hold->trigger();
         QTRY_COMPARE(session->getCall()->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::LocalHold));
-        QCOMPARE(hold->text(), QStringLiteral("Un&hold Call"));
+        QCOMPARE(hold->getText(), QStringLiteral("Un&hold Call"));
         hold->trigger();
         QTRY_COMPARE(session->getCall()->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
 

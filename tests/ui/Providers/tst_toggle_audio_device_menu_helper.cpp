@@ -32,9 +32,9 @@ private slots:
         m_Helper = std::make_unique<Providers::ToggleAudioDeviceMenuHelper>(false, m_Audio, nullptr);
         m_Entry = m_Helper->getCreateToggleAudioDeviceMenu();
         QVERIFY(m_Entry);
-        QCOMPARE(m_Entry->menuModel()->rowCount(), 2);
-        m_Headset = m_Entry->menuModel()->getItemAt(0);
-        m_Speakers = m_Entry->menuModel()->getItemAt(1);
+        QCOMPARE(m_Entry->getMenuModel()->rowCount(), 2);
+        m_Headset = m_Entry->getMenuModel()->getItemAt(0);
+        m_Speakers = m_Entry->getMenuModel()->getItemAt(1);
     }
     void cleanup()
     {
@@ -45,16 +45,16 @@ private slots:
 
     void entryShowsTheDeviceInUse()
     {
-        QCOMPARE(m_Entry->text(), QStringLiteral("Audio Device"));
-        QCOMPARE(m_Headset->text(), QStringLiteral("Headset"));
-        QCOMPARE(m_Speakers->text(), QStringLiteral("Speakers"));
+        QCOMPARE(m_Entry->getText(), QStringLiteral("Audio Device"));
+        QCOMPARE(m_Headset->getText(), QStringLiteral("Headset"));
+        QCOMPARE(m_Speakers->getText(), QStringLiteral("Speakers"));
         QVERIFY(m_Entry->isCheckable());
         QVERIFY(m_Headset->isChecked());
         QVERIFY(!m_Speakers->isChecked());
         QCOMPARE(m_Helper->getCreateToggleAudioDeviceMenu(), m_Entry);
 
         Providers::ToggleAudioDeviceMenuHelper titled(true, m_Audio, nullptr);
-        QCOMPARE(titled.getCreateToggleAudioDeviceMenu()->text(), QStringLiteral("Set Audio Device"));
+        QCOMPARE(titled.getCreateToggleAudioDeviceMenu()->getText(), QStringLiteral("Set Audio Device"));
     }
 
     void clickingSwitchesButNeverUnchecksTheDeviceInUse()
@@ -89,8 +89,8 @@ private slots:
         m_Headset->setText(QString());
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(m_Helper.get(), &change);
-        QCOMPARE(m_Entry->text(), QStringLiteral("Audio Device"));
-        QCOMPARE(m_Headset->text(), QStringLiteral("Headset"));
+        QCOMPARE(m_Entry->getText(), QStringLiteral("Audio Device"));
+        QCOMPARE(m_Headset->getText(), QStringLiteral("Headset"));
 
         // Before the entry exists there is nothing to retitle.
         Providers::ToggleAudioDeviceMenuHelper fresh(false, m_Audio, nullptr);

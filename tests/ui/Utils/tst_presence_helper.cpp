@@ -90,14 +90,14 @@ public:
     {
         QStringList texts;
         for (const Utils::Menu::MenuItem* item : helper->getMenuModel()->getMenuItems())
-            texts.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+            texts.append(item->isSeparator() ? QStringLiteral("-") : item->getText());
         return texts;
     }
 
     Utils::Menu::MenuItem* entry(const QString& text) const
     {
         for (Utils::Menu::MenuItem* item : helper->getMenuModel()->getMenuItems()) {
-            if (item->text() == text)
+            if (item->getText() == text)
                 return item;
         }
         return nullptr;
@@ -169,7 +169,7 @@ private slots:
         PresenceFixture fixture(assistant, assistantPresence, automatic);
 
         QCOMPARE(fixture.entryTexts(), entries);
-        QCOMPARE(fixture.helper->getAvailabilityMenuItem()->text(), QStringLiteral("Availa&bility"));
+        QCOMPARE(fixture.helper->getAvailabilityMenuItem()->getText(), QStringLiteral("Availa&bility"));
         QStringList actions = shownActions(fixture.helper->getAvailabilityMenu());
         actions.replaceInStrings(QStringLiteral("*"), QString());
         QCOMPARE(actions, shown);
@@ -262,7 +262,7 @@ private slots:
         QStringList handed;
         for (const QList<QVariant>& arguments : qAsConst(connected)) {
             QCOMPARE(arguments.at(0).toInt(), int(Utils::SessionStateWatcherEnabler::EXmppSession));
-            handed.append(arguments.at(1).value<Utils::Menu::MenuItem*>()->text());
+            handed.append(arguments.at(1).value<Utils::Menu::MenuItem*>()->getText());
         }
         QCOMPARE(handed, (QStringList { "away", "busy", "offline" }));
 

@@ -61,7 +61,7 @@ QVariant Factory::getData(QObject* sender)
     if (auto* action = qobject_cast<QAction*>(sender))
         return action->data();
     if (auto* item = qobject_cast<Utils::Menu::MenuItem*>(sender))
-        return item->data();
+        return item->getData();
     return QVariant();
 }
 

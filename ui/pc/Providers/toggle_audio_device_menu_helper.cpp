@@ -26,13 +26,13 @@ Utils::Menu::MenuItem* ToggleAudioDeviceMenuHelper::getCreateToggleAudioDeviceMe
     if (m_MenuItem)
         return m_MenuItem;
     m_MenuItem = new Utils::Menu::MenuItem(this, -1);
-    m_MenuItem->setCheckable(true);
+    m_MenuItem->setIsCheckable(true);
     m_Enabler->aggregate(m_MenuItem->getAggregator());
     m_HeadsetItem = createDeviceItem(m_MenuItem);
     m_SpeakerItem = createDeviceItem(m_MenuItem);
     setTexts();
     const bool headset = m_AudioHelper && m_AudioHelper->usingHeadset();
-    (headset ? m_HeadsetItem : m_SpeakerItem)->setChecked(true);
+    (headset ? m_HeadsetItem : m_SpeakerItem)->setIsChecked(true);
     CHECKED_CONNECT(m_AudioHelper.data(), &MediaAudioHelper::usingHeadsetChanged, this,
         &ToggleAudioDeviceMenuHelper::selectedDeviceChanged);
     return m_MenuItem;
@@ -42,9 +42,9 @@ Utils::Menu::MenuItem* ToggleAudioDeviceMenuHelper::createDeviceItem(Utils::Menu
 {
     Utils::Menu::MenuModel* model = parentItem->getCreateMenuModel();
     Utils::Menu::MenuItem* item = model->createMenuItem(QString());
-    item->setCheckable(true);
+    item->setIsCheckable(true);
     CHECKED_CONNECT(
-        item, &Utils::Menu::MenuItem::checkedChanged, this, [this, item]() { onDeviceCheckedChanged(item); });
+        item, &Utils::Menu::MenuItem::isCheckedChanged, this, [this, item]() { onDeviceCheckedChanged(item); });
     m_Enabler->aggregate(item->getAggregator());
     model->addMenuItem(item, -1);
     return item;
@@ -69,15 +69,15 @@ void ToggleAudioDeviceMenuHelper::audioDeviceClicked(bool isChecked)
     }
     const bool headset = m_AudioHelper->usingHeadset();
     if ((item == m_HeadsetItem && headset) || (item == m_SpeakerItem && !headset))
-        item->setChecked(true);
+        item->setIsChecked(true);
 }
 
 void ToggleAudioDeviceMenuHelper::selectedDeviceChanged(bool isUsingHeadset)
 {
     if (!m_HeadsetItem || !m_SpeakerItem)
         return;
-    m_HeadsetItem->setChecked(isUsingHeadset);
-    m_SpeakerItem->setChecked(!isUsingHeadset);
+    m_HeadsetItem->setIsChecked(isUsingHeadset);
+    m_SpeakerItem->setIsChecked(!isUsingHeadset);
 }
 
 void ToggleAudioDeviceMenuHelper::setTexts()

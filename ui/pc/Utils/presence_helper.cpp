@@ -148,7 +148,7 @@ PresenceHelper* PresenceHelper::createForSession(SessionManagerBase* session, QO
 
 Menu::MenuModel* PresenceHelper::getMenuModel() const
 {
-    return m_Menu ? m_Menu->menuModel() : nullptr;
+    return m_Menu ? m_Menu->getMenuModel() : nullptr;
 }
 
 void PresenceHelper::createAvailabilityMenuModel()
@@ -196,11 +196,11 @@ Menu::MenuItem* PresenceHelper::appendEntry(const QString& iconSource, const QVa
 {
     Menu::MenuItem* item = getMenuModel()->createMenuItem(QString());
     auto* aggregator = new AggregationEnabler(true, item);
-    CHECKED_CONNECT(aggregator, &AggregationEnabler::enabled, item, &Menu::MenuItem::setEnabled);
-    CHECKED_CONNECT(aggregator, &AggregationEnabler::visible, item, &Menu::MenuItem::setVisible);
+    CHECKED_CONNECT(aggregator, &AggregationEnabler::enabled, item, &Menu::MenuItem::setIsEnabled);
+    CHECKED_CONNECT(aggregator, &AggregationEnabler::visible, item, &Menu::MenuItem::setIsVisible);
     item->setIconSource(iconSource);
     item->setData(state);
-    item->setCheckable(state.isValid());
+    item->setIsCheckable(state.isValid());
     getMenuModel()->addMenuItem(item);
     registerWithVoter(item);
     return item;
@@ -249,7 +249,7 @@ void PresenceHelper::connectEnablersForAvailabilityMenu()
 {
     ASSERT_RETURN(m_Menu);
     for (Menu::MenuItem* item : getMenuModel()->getMenuItems()) {
-        if (item->data().isValid() && item->data().toInt() != PresenceState::Available)
+        if (item->getData().isValid() && item->getData().toInt() != PresenceState::Available)
             emit connectItem(xmppWatcher, item);
     }
 }
@@ -273,7 +273,7 @@ void PresenceHelper::onPersonalAssistantStatusReceived()
 void PresenceHelper::menuItemTriggered(Menu::MenuItem* menuItem)
 {
     FUNCTION_TRACE();
-    const int state = menuItem ? menuItem->data().toInt() : 0;
+    const int state = menuItem ? menuItem->getData().toInt() : 0;
     if (!menuItem || !m_PresenceData) {
         LOG_ERROR << "menuItem && m_PresenceData failed. Returning from failed assertion";
     } else if (menuItem == m_ConfigureItem) {
@@ -310,11 +310,11 @@ void PresenceHelper::updateCheckedEntries()
     for (Menu::MenuItem* item : getMenuModel()->getMenuItems()) {
         if (!item->isCheckable())
             continue;
-        const int state = item->data().toInt();
+        const int state = item->getData().toInt();
         const bool checked = PresenceState::isAdvanced(state) || PresenceState::isAdvanced(current)
             ? state == current
             : !currentText.isEmpty() && availabilityText(state) == currentText;
-        item->setChecked(checked);
+        item->setIsChecked(checked);
     }
 }
 
@@ -332,10 +332,10 @@ void PresenceHelper::retranslate()
     ASSERT_RETURN(m_Menu);
     m_Menu->setText(tr("Availa&bility"));
     // The tray shows the native menu under its title.
-    m_AvailabilityMenu->setTitle(m_Menu->text());
+    m_AvailabilityMenu->setTitle(m_Menu->getText());
     for (Menu::MenuItem* item : getMenuModel()->getMenuItems()) {
-        if (item->data().isValid())
-            item->setText(availabilityText(item->data().toInt(), false, false, true));
+        if (item->getData().isValid())
+            item->setText(availabilityText(item->getData().toInt(), false, false, true));
     }
     if (m_ConfigureItem)
         m_ConfigureItem->setText(tr("Availability Rules"));

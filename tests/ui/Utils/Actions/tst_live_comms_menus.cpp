@@ -61,7 +61,7 @@ QStringList visibleTexts(const MenuModel* menu)
     QStringList result;
     for (const MenuItem* item : menu ? menu->getMenuItems() : QList<MenuItem*>()) {
         if (item->isVisible())
-            result << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            result << (item->isSeparator() ? QStringLiteral("-") : item->getText());
     }
     return result;
 }
@@ -71,7 +71,7 @@ int countEntries(const MenuModel* menu, const QString& text)
 {
     int count = 0;
     for (const MenuItem* item : menu ? menu->getMenuItems() : QList<MenuItem*>())
-        count += (item->text() == text ? 1 : 0) + countEntries(item->getMenuModel(), text);
+        count += (item->getText() == text ? 1 : 0) + countEntries(item->getMenuModel(), text);
     return count;
 }
 
@@ -125,7 +125,7 @@ private slots:
         conversations.addMenuItem(label, -1);
         new Utils::CurrentCommunicationsHandler(
             &conversations, &store, m_Fixture->windowManager(), m_Fixture->comms(), &conversations);
-        QCOMPARE(label->text(), QStringLiteral("No active communications"));
+        QCOMPARE(label->getText(), QStringLiteral("No active communications"));
 
         CommunicationSession* call = m_Fixture->placeAnsweredCall(Alice);
         QVERIFY(call);
@@ -133,15 +133,15 @@ private slots:
         QVERIFY(uiData);
         QCOMPARE(conversations.rowCount(), 2);
         MenuItem* entry = conversations.getItemAt(1);
-        QCOMPARE(entry->text(), uiData->getTitle());
+        QCOMPARE(entry->getText(), uiData->getTitle());
         QCOMPARE(entry->getMenuModel(), communicationMenu(call));
-        QCOMPARE(label->text(), QStringLiteral("Active communications"));
+        QCOMPARE(label->getText(), QStringLiteral("Active communications"));
 
         // A long title is cut to 59 characters and "..."; a name's "&" shows as it is.
         uiData->setTitle(QString(70, QLatin1Char('x')));
-        QCOMPARE(entry->text(), QString(59, QLatin1Char('x')) + QStringLiteral("..."));
+        QCOMPARE(entry->getText(), QString(59, QLatin1Char('x')) + QStringLiteral("..."));
         uiData->setTitle(QStringLiteral("R&D"));
-        QCOMPARE(entry->text(), QStringLiteral("R&&D"));
+        QCOMPARE(entry->getText(), QStringLiteral("R&&D"));
 
         MenuModel later(nullptr, -1);
         auto* lateHandler = new Utils::CurrentCommunicationsHandler(
@@ -155,7 +155,7 @@ private slots:
         QTRY_VERIFY(gone.isNull());
         QCOMPARE(conversations.rowCount(), 1);
         QTRY_COMPARE(later.rowCount(), 0);
-        QCOMPARE(label->text(), QStringLiteral("No active communications"));
+        QCOMPARE(label->getText(), QStringLiteral("No active communications"));
     }
 
     // A chat's call entry offers to add a call and fires the core action once, on the next turn
@@ -282,7 +282,7 @@ private slots:
         auto* handler = new Utils::TransferConferenceHandler(
             &menu, true, QString(), m_Fixture->windowManager(), m_Fixture->comms(), first, &menu);
         QVERIFY(handler->entryFor(second));
-        QCOMPARE(handler->entryFor(second)->text(), uiDataOf(second)->getTitle());
+        QCOMPARE(handler->entryFor(second)->getText(), uiDataOf(second)->getTitle());
         QVERIFY(!handler->entryFor(first));
         handler->onSessionCreated(second);
         QCOMPARE(menu.rowCount(), 1);

@@ -82,8 +82,8 @@ QStringList named(const MenuModel* model)
         if (!item->isVisible() || type == ItemType::EMenuBarAction || type == ItemType::EZelcorAction)
             continue;
         const QString entry = item->isSeparator() ? QStringLiteral("-")
-            : item->getMenuModel()                ? item->text() + QLatin1Char('>')
-                                                  : item->text();
+            : item->getMenuModel()                ? item->getText() + QLatin1Char('>')
+                                                  : item->getText();
         if (entry.isEmpty() || entry == QLatin1String(">"))
             continue;
         if (entry == QLatin1String("-") && (result.isEmpty() || result.last() == entry))
@@ -164,7 +164,7 @@ private slots:
         m_Fixture->recorder()->clear();
         hold->trigger();
         QTRY_COMPARE(session->getCall()->getCallState(), int(CallBasePtr::LocalHold));
-        QCOMPARE(hold->text(), QStringLiteral("Un&hold Call"));
+        QCOMPARE(hold->getText(), QStringLiteral("Un&hold Call"));
         QCOMPARE(TestSupport::changesAsked(*m_Fixture->recorder()), QStringList({ "call held" }));
 
         // Ending the call leaves its entries disabled.

@@ -363,12 +363,12 @@ private slots:
         addRemoteParticipants(&group, { Chloe, Alice, Bruno });
         CommunicationSessionUiData uiData(&group, nullptr, session());
         const QString own = QStringLiteral("demo.user@velmora.test");
-        QCOMPARE(addresses(uiData.participantsSortedNoGroup()), (QStringList { own, Alice, Bruno, Chloe }));
+        QCOMPARE(addresses(uiData.getParticipantsSortedNoGroup()), (QStringList { own, Alice, Bruno, Chloe }));
         QCOMPARE(addresses(uiData.participantsModel()), (QStringList { own, Alice, Bruno, Chloe }));
 
         userSettings->setValue(Zelcor::Setting::Keys::PrimarySortField, QStringLiteral("last name"));
         session()->contactsManager()->updatePrimarySortField();
-        QCOMPARE(addresses(uiData.participantsSortedNoGroup()), (QStringList { own, Chloe, Bruno, Alice }));
+        QCOMPARE(addresses(uiData.getParticipantsSortedNoGroup()), (QStringList { own, Chloe, Bruno, Alice }));
         QCOMPARE(addresses(uiData.participantsModel()), (QStringList { own, Chloe, Bruno, Alice }));
         userSettings->setValue(Zelcor::Setting::Keys::PrimarySortField, QStringLiteral("first name"));
     }

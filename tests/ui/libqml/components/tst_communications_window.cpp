@@ -313,7 +313,7 @@ private slots:
         Utils::Menu::MenuModel* file = handler->menuModel()->getItemAt(0)->getMenuModel();
         QPointer<QML::CommunicationsWindow> watched = window;
         for (Utils::Menu::MenuItem* item : file->getMenuItems()) {
-            if (item->text() == QLatin1String("&Close"))
+            if (item->getText() == QLatin1String("&Close"))
                 item->trigger();
         }
         // Closing asks the session's close rules: the incoming call is not active, so it goes.

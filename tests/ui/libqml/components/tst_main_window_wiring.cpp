@@ -279,8 +279,9 @@ private slots:
         QSignalSpy pages(fixture.window.data(), &QML::MainWindow::openSettingsPage);
         QStringList texts;
         for (Utils::Menu::MenuItem* item : helper->menuModel()->getMenuItems()) {
-            texts << item->text();
-            if (item->text() == QLatin1String("Incoming Calls") || item->text() == QLatin1String("Outgoing Calls"))
+            texts << item->getText();
+            if (item->getText() == QLatin1String("Incoming Calls")
+                || item->getText() == QLatin1String("Outgoing Calls"))
                 item->trigger();
         }
         QVERIFY2(texts.contains(QStringLiteral("Incoming Calls")), qPrintable(texts.join(',')));

@@ -207,7 +207,7 @@ private:
     Utils::Menu::MenuItem* entry(const QString& text) const
     {
         for (Utils::Menu::MenuItem* item : m_Factory->getPresenceHelper()->getMenuModel()->getMenuItems()) {
-            if (item->text() == text)
+            if (item->getText() == text)
                 return item;
         }
         return nullptr;

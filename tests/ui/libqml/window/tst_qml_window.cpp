@@ -236,7 +236,7 @@ private slots:
         Utils::Menu::MenuModel* model = window.menuModel();
         QVERIFY(model);
         QCOMPARE(model->rowCount(), 3);
-        QCOMPARE(model->getItemAt(0)->text(), QStringLiteral("Call"));
+        QCOMPARE(model->getItemAt(0)->getText(), QStringLiteral("Call"));
         model->getItemAt(0)->trigger();
         QCOMPARE(triggered.count(), 1);
     }

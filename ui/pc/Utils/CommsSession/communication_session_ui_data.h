@@ -138,7 +138,7 @@ class CommunicationSessionUiData : public TabData
     Q_PROPERTY(QAbstractItemModel* participants READ participantsModel NOTIFY participantsChanged)
     Q_PROPERTY(QAbstractItemModel* groupedParticipants READ groupedParticipantsModel NOTIFY groupedParticipantsChanged)
     Q_PROPERTY(QObject* participantSelectionHandler READ participantSelectionHandlerObject CONSTANT)
-    Q_PROPERTY(QAbstractItemModel* participantsSortedNoGroup READ participantsSortedNoGroup NOTIFY
+    Q_PROPERTY(QAbstractItemModel* participantsSortedNoGroup READ getParticipantsSortedNoGroup NOTIFY
             participantsSortedNoGroupChanged)
     Q_PROPERTY(QObject* participantActions READ participantActionsObject CONSTANT)
     // ---- in-session contact search (communication_session_ui_data_search.cpp)
@@ -312,7 +312,10 @@ public:
     SessionParticipants* sessionParticipants() const { return m_SessionParticipants; }
     QAbstractItemModel* participantsModel() const { return m_SessionParticipants->participantsModel(); }
     QAbstractItemModel* groupedParticipantsModel() const { return m_SessionParticipants->groupedParticipantsModel(); }
-    QAbstractItemModel* participantsSortedNoGroup() const { return m_SessionParticipants->participantsSortedNoGroup(); }
+    QAbstractItemModel* getParticipantsSortedNoGroup() const
+    {
+        return m_SessionParticipants->participantsSortedNoGroup();
+    }
     QObject* participantSelectionHandlerObject() const;
     QObject* participantActionsObject() const;
     Actions::ParticipantMenuActions* getParticipantActions() const { return m_SessionParticipants->actions(); }

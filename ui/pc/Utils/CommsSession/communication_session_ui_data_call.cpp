@@ -44,8 +44,8 @@ void CommunicationSessionUiData::callClassificationsMenuTriggered(Menu::MenuItem
 {
     if (!item || !m_Session)
         return;
-    const QString data = item->data().toString();
-    m_Session->setCurrentCallSecurityClassification(data.isEmpty() ? item->text() : data);
+    const QString data = item->getData().toString();
+    m_Session->setCurrentCallSecurityClassification(data.isEmpty() ? item->getText() : data);
 }
 
 void CommunicationSessionUiData::addParticipant(const QString& uri, int contactId)

@@ -104,6 +104,9 @@ public:
     // ---- voicemail (communications_window_manager_voicemail.cpp)
     // The contact that stands for the voicemail number; null until the number is known.
     Zelcor::Contacts::IContact* getVoiceMailContact() const { return m_VoiceMailContact.data(); }
+    // The same contact as the menus know it: the action source of the voicemail call-back entries
+    // of the menu bar's contact actions.
+    Zelcor::Contacts::IContact* getMenuBarContext() const { return getVoiceMailContact(); }
 
     // ---- the "New..." tab (communications_window_manager_creation.cpp)
     // Opens a "New..." tab in that mode as the current tab of the main window's area.

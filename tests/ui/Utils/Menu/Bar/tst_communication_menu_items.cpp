@@ -88,7 +88,7 @@ private slots:
         const auto maria = session->contactsManager()->getContactWithExtension(
             comms->getCall()->getDiversionUri()->Address().toQString(), false, false);
         QVERIFY(maria);
-        QCOMPARE(transfer->text(), maria->name());
+        QCOMPARE(transfer->getText(), maria->name());
         QVERIFY(dialpad->isEnabled());
         dialpad->trigger();
         QVERIFY(uiData.dialpadVisible());

@@ -143,7 +143,7 @@ private slots:
         };
         MenuItem* about = make(MenuActionId::ActionAbout);
         MenuItem* help = make(MenuActionId::ActionHelp);
-        QCOMPARE(about->text(), QStringLiteral("action 0"));
+        QCOMPARE(about->getText(), QStringLiteral("action 0"));
         QSignalSpy aboutTriggered(actions.getAction(MenuActionId::ActionAbout), &QAction::triggered);
         about->trigger();
         QCOMPARE(aboutTriggered.count(), 1);
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(calls);
         const int row = calls->indexOf(retrieve);
         QVERIFY(row > 0);
-        QCOMPARE(calls->getItemAt(row - 1)->text(), QStringLiteral("action 9"));
+        QCOMPARE(calls->getItemAt(row - 1)->getText(), QStringLiteral("action 9"));
         QCOMPARE(retrieve->isVisible(), sip && server);
         if (sip && server) {
             QCOMPARE(TestSupport::shownEntries(retrieve->getMenuModel()), (QStringList { "action 7", "action 8" }));
@@ -237,7 +237,7 @@ private slots:
             // The kind not offered stands hidden beside it.
             MenuItem* single
                 = calls->getItemAt(row + 1)->isVisible() ? calls->getItemAt(row + 1) : calls->getItemAt(row + 2);
-            QCOMPARE(single->text(), QStringLiteral("action %1").arg(sip ? 7 : 8));
+            QCOMPARE(single->getText(), QStringLiteral("action %1").arg(sip ? 7 : 8));
             QVERIFY(single->isVisible());
             QSignalSpy fired(actions.getAction(sip ? MenuActionId::ActionCallParkRetrieveSIP
                                                    : MenuActionId::ActionCallParkRetrieveQVI),

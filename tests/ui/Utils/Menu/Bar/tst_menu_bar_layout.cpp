@@ -146,7 +146,7 @@ QList<int> coreActionIds(const Utils::Menu::MenuModel* model)
         if (item->isSeparator())
             result << -1;
         else if (item->getLayoutItemType() == ItemType::EZelcorAction)
-            result << item->getId();
+            result << item->getItemId();
         else
             result << 0;
     }
@@ -347,7 +347,7 @@ private slots:
         handler.createActions();
         const Utils::Menu::MenuModel* communication = nullptr;
         for (const Utils::Menu::MenuItem* item : handler.menuModel()->getMenuItems()) {
-            if (item->getId() == MenuId::ECommunication)
+            if (item->getItemId() == MenuId::ECommunication)
                 communication = item->getMenuModel();
         }
         QVERIFY(communication);

@@ -53,7 +53,7 @@ void forEachItem(MenuModel* model, const std::function<void(MenuItem*)>& visit)
         return;
     for (MenuItem* item : model->getMenuItems()) {
         visit(item);
-        forEachItem(item->menuModel(), visit);
+        forEachItem(item->getMenuModel(), visit);
     }
 }
 
@@ -274,18 +274,18 @@ private slots:
         handler.createActions();
         const auto tableText = [&handler](const MenuItem* item) {
             if (item->getLayoutItemType() == ItemType::EMenu)
-                return MenuBarHandler::getText(MenuId::Value(item->getId()));
+                return MenuBarHandler::getText(MenuId::Value(item->getItemId()));
             if (item->getLayoutItemType() == ItemType::EMenuBarAction)
-                return MenuBarHandler::getText(ActionId::Value(item->getId()));
-            return handler.getText(item->getId(), Context::Value(item->getContext()));
+                return MenuBarHandler::getText(ActionId::Value(item->getItemId()));
+            return handler.getText(item->getItemId(), Context::Value(item->getContext()));
         };
         QHash<MenuItem*, QString> before;
         forEachItem(handler.menuModel(), [&](MenuItem* item) {
             if (!hasTableText(item))
                 return;
             if (tableText(item).isEmpty())
-                item->setText(QStringLiteral("Kept ") + shortName(item->getId()));
-            before.insert(item, item->text());
+                item->setText(QStringLiteral("Kept ") + shortName(item->getItemId()));
+            before.insert(item, item->getText());
         });
         QVERIFY(!before.isEmpty());
 
@@ -296,13 +296,13 @@ private slots:
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             MenuItem* item = it.key();
             const QString german = tableText(item);
-            const QString name = shortName(item->getId()) + ": " + item->text();
-            QVERIFY2(item->text() == (german.isEmpty() ? it.value() : german), qPrintable(name));
-            if (item->text() != it.value())
+            const QString name = shortName(item->getItemId()) + ": " + item->getText();
+            QVERIFY2(item->getText() == (german.isEmpty() ? it.value() : german), qPrintable(name));
+            if (item->getText() != it.value())
                 ++changed;
         }
         QVERIFY(changed > 0);
-        QCOMPARE(handler.menuModel()->getItemAt(0)->text(), QStringLiteral("&Datei"));
+        QCOMPARE(handler.menuModel()->getItemAt(0)->getText(), QStringLiteral("&Datei"));
     }
 
 private:

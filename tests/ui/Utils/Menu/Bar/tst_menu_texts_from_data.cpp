@@ -54,7 +54,7 @@ QStringList texts(const MenuModel* menu)
 {
     QStringList result;
     for (const MenuItem* item : menu ? menu->getMenuItems() : QList<MenuItem*>())
-        result << item->text();
+        result << item->getText();
     return result;
 }
 
@@ -139,8 +139,8 @@ private slots:
             model.setStringList({ QStringLiteral("Public"), name });
             MenuModel menu(nullptr, -1);
             new Utils::CallSecurityHandler(&menu, &model, &menu);
-            QCOMPARE(menu.getItemAt(1)->text(), shown);
-            QCOMPARE(menu.getItemAt(1)->data().toString(), name);
+            QCOMPARE(menu.getItemAt(1)->getText(), shown);
+            QCOMPARE(menu.getItemAt(1)->getData().toString(), name);
             QCOMPARE(drawnTexts(&menu).value(1), name);
         }
 

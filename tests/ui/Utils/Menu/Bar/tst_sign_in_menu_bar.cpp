@@ -51,7 +51,7 @@ QStringList texts(const Utils::Menu::MenuModel* model)
 {
     QStringList result;
     for (Utils::Menu::MenuItem* item : model->getMenuItems())
-        result << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        result << (item->isSeparator() ? QStringLiteral("-") : item->getText());
     return result;
 }
 
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(bar->getItemAt(2)->isVisible(), false);
         QCOMPARE(bar->getItemAt(0)->isVisible(), true);
 
-        Utils::Menu::MenuModel* file = bar->getItemAt(0)->menuModel();
+        Utils::Menu::MenuModel* file = bar->getItemAt(0)->getMenuModel();
         QCOMPARE(texts(file),
             (QStringList { "action 0", "-", "action 1", "-", "&Sign In", "&Cancel Sign In", "E&dit Server Address",
                 "&Exit " + QCoreApplication::applicationName() }));
@@ -103,7 +103,7 @@ private slots:
         QAction* about = actions.getAction(Providers::MenuActionId::ActionAbout);
         about->setText(QStringLiteral("About it"));
         about->setEnabled(false);
-        QCOMPARE(file->getItemAt(0)->text(), QStringLiteral("About it"));
+        QCOMPARE(file->getItemAt(0)->getText(), QStringLiteral("About it"));
         QVERIFY(!file->getItemAt(0)->isEnabled());
 
         QSignalSpy quit(actions.getAction(Providers::MenuActionId::ActionQuit), &QAction::triggered);

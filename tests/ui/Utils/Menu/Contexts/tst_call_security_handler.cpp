@@ -27,7 +27,8 @@ QStringList entries(const MenuModel& menu)
 {
     QStringList result;
     for (const MenuItem* item : menu.getMenuItems()) {
-        const QString text = item->isChecked() ? QLatin1Char('[') + item->text() + QLatin1Char(']') : item->text();
+        const QString text
+            = item->isChecked() ? QLatin1Char('[') + item->getText() + QLatin1Char(']') : item->getText();
         result << (item->isCheckable() ? text : QLatin1Char('!') + text);
     }
     return result;
@@ -54,7 +55,7 @@ private slots:
         MenuModel menu(nullptr, -1);
         new CallSecurityHandler(&menu, &model, &menu);
         QCOMPARE(entries(menu), QStringList({ "Public", "[R&&D only]", "Secret" }));
-        QCOMPARE(menu.getItemAt(1)->data().toString(), QStringLiteral("R&D only"));
+        QCOMPARE(menu.getItemAt(1)->getData().toString(), QStringLiteral("R&D only"));
 
         const QList<MenuItem*> before = menu.getMenuItems();
         QVERIFY(model.setCurrent("Secret"));

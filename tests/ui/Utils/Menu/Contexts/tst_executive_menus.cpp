@@ -77,7 +77,7 @@ QStringList shownTexts(const MenuModel* menu)
     QStringList texts;
     for (MenuItem* item : menu->getMenuItems()) {
         if (item->isVisible() && !item->isSeparator())
-            texts << item->text();
+            texts << item->getText();
     }
     return texts;
 }
@@ -149,9 +149,9 @@ private slots:
         // The entry keeps following an executive whose id changes.
         alice->setId(21);
         emit alice->modified();
-        QCOMPARE(callAs.menu->getItemAt(2)->data().toInt(), 21);
+        QCOMPARE(callAs.menu->getItemAt(2)->getData().toInt(), 21);
         alice->setDisplayName(QStringLiteral("Alice M."));
-        QCOMPARE(callAs.menu->getItemAt(2)->text(), QStringLiteral("Alice M."));
+        QCOMPARE(callAs.menu->getItemAt(2)->getText(), QStringLiteral("Alice M."));
     }
 
     // Rows without a contact hold their place: removing rows removes exactly their entries.

@@ -90,14 +90,14 @@ private slots:
     {
         MenuModel model(nullptr, -1);
         MenuItem* item = model.addMenuItem(model.createMenuItem(QStringLiteral("Call")));
-        item->setCheckable(true);
+        item->setIsCheckable(true);
         QMenu menu;
         new MenuAdapter(&model, &menu, -1);
         QAction* action = menu.actions().at(0);
         QVERIFY(action->isCheckable());
 
         item->setText(QStringLiteral("Call back"));
-        item->setChecked(true);
+        item->setIsChecked(true);
         Utils::AggregationVoter* voter = item->getCreateVoter(&model);
         voter->setEnabled(false);
         QCOMPARE(action->text(), QStringLiteral("Call back"));
@@ -248,18 +248,18 @@ private slots:
 
         std::unique_ptr<MenuModel> model(MenuModel::createModelFromQMenu(&source, nullptr));
         MenuItem* item = model->getItemAt(0);
-        QCOMPARE(item->text(), QStringLiteral("Call"));
-        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_2));
+        QCOMPARE(item->getText(), QStringLiteral("Call"));
+        QCOMPARE(item->getShortcut(true), QKeySequence(Qt::CTRL | Qt::Key_2));
         call->setEnabled(false);
         QVERIFY(!item->isEnabled());
         call->setEnabled(true);
         call->setText(QStringLiteral("Call now"));
         QVERIFY(item->isEnabled());
-        QCOMPARE(item->text(), QStringLiteral("Call now"));
+        QCOMPARE(item->getText(), QStringLiteral("Call now"));
 
         emit item->deferredTrigger();
         QTRY_COMPARE(callTriggered.count(), 1);
-        QCOMPARE(model->getItemAt(1)->getMenuModel()->getItemAt(0)->text(), QStringLiteral("Inner"));
+        QCOMPARE(model->getItemAt(1)->getMenuModel()->getItemAt(0)->getText(), QStringLiteral("Inner"));
 
         // The model form fills a model from a widget's actions, one level only.
         MenuModel flat(nullptr, -1);

@@ -40,8 +40,8 @@ private slots:
         QCOMPARE(model.rowCount(), 4);
         QCOMPARE(model.getItemAt(0), inserted);
         QCOMPARE(model.getItemAt(1), first);
-        QCOMPARE(model.getItemAt(2)->itemType(), int(Utils::Menu::ItemType::ESeparator));
-        QCOMPARE(model.getItemAt(3)->text(), QStringLiteral("appended"));
+        QCOMPARE(model.getItemAt(2)->getItemType(), int(Utils::Menu::ItemType::ESeparator));
+        QCOMPARE(model.getItemAt(3)->getText(), QStringLiteral("appended"));
         QVERIFY(!model.getItemAt(4));
         QCOMPARE(model.data(model.index(1), MenuModel::MenuItemRole).value<MenuItem*>(), first);
         QCOMPARE(model.roleNames().value(MenuModel::MenuItemRole), QByteArray("menuItem"));
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(!model.isEmpty(true));
         QVERIFY(!model.getVoter()->isEnabled());
         QVERIFY(!model.getVoter()->isVisible());
-        QCOMPARE(model.getItemAt(1)->itemType(), int(Utils::Menu::ItemType::ELabel));
+        QCOMPARE(model.getItemAt(1)->getItemType(), int(Utils::Menu::ItemType::ELabel));
         QVERIFY(!model.getItemAt(1)->isEnabled());
         QCOMPARE(model.indexOfLayoutItemType(Utils::MenuBar::ItemType::EText, 0), 1);
         QCOMPARE(model.indexOfLayoutItemType(Utils::MenuBar::ItemType::EText, 2), -1);
@@ -185,7 +185,7 @@ private slots:
         model.moveItem(from, to);
         QString texts;
         for (MenuItem* item : model.getMenuItems())
-            texts += item->text();
+            texts += item->getText();
         QCOMPARE(texts, order);
         QCOMPARE(moved.count(), 1);
         QCOMPARE(moved.first().at(4).toInt(), announced);
@@ -275,8 +275,8 @@ private slots:
         QCOMPARE(model->rowCount(), 3);
         QVERIFY(model->getItemAt(0)->isCheckable());
         MenuItem* moreItem = model->getItemAt(2);
-        QCOMPARE(moreItem->itemType(), int(Utils::Menu::ItemType::EMenu));
-        MenuItem* chatItem = moreItem->menuModel()->getItemAt(0);
+        QCOMPARE(moreItem->getItemType(), int(Utils::Menu::ItemType::EMenu));
+        MenuItem* chatItem = moreItem->getMenuModel()->getItemAt(0);
         QVERIFY(!chatItem->isEnabled());
 
         // An entry two levels down reaches the root model and the widget action.

@@ -60,10 +60,10 @@ void setActionDetails(const MenuItem* item, QAction* act)
     const int type = item->getLayoutItemType();
     switch (type) {
     case MenuBar::ItemType::EProviderAction:
-        setProviderActionDetails(item->getId(), act);
+        setProviderActionDetails(item->getItemId(), act);
         break;
     case MenuBar::ItemType::EMenuBarAction:
-        setMenuBarActionDetails(item->getId(), act);
+        setMenuBarActionDetails(item->getItemId(), act);
         break;
     case MenuBar::ItemType::EActionGroup:
     case MenuBar::ItemType::ELayout:

@@ -281,7 +281,7 @@ void MenuActionStore::menuItemAboutToBeDestroyed()
 {
     auto* item = qobject_cast<Menu::MenuItem*>(sender());
     LOG_WARNING << "MenuItem (" << static_cast<const void*>(sender()) << ", "
-                << (item ? item->text() : QStringLiteral("NULL"))
+                << (item ? item->getText() : QStringLiteral("NULL"))
                 << ") about to be destroyed even though it's still in " << static_cast<const void*>(this);
     Qor::do_backtrace();
     LOG_ERROR << Q_FUNC_INFO << " MenuItem destroyed before MenuActionStore containing it was destroyed";

@@ -175,7 +175,7 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
             LOG_ERROR << "uiData failed. break with failed assertion";
             break;
         }
-        new CommsParticipantsHandler(menu, uiData->participantsSortedNoGroup(), getContactsManager(),
+        new CommsParticipantsHandler(menu, uiData->getParticipantsSortedNoGroup(), getContactsManager(),
             m_ProvidersFactory, m_ParticipantMenuActions, m_Session, menu);
         break;
     }
@@ -236,7 +236,7 @@ void MenuActionStore::populateVoiceMailActions(Menu::MenuModel* menu, const Menu
     // The call-back entries act on the voicemail contact, and on the new one when the number
     // becomes known after the menu was built.
     ContactActionsHandler* contactActions = ContactActionsHandler::create(
-        handler, layout, getContactsManager(), factory, commsWinMgr->getVoiceMailContact(), handler);
+        handler, layout, getContactsManager(), factory, commsWinMgr->getMenuBarContext(), handler);
     CHECKED_CONNECT(commsWinMgr, &CommunicationsWindowManager::voiceMailContactChanged, contactActions,
         &ContactActionsHandler::onSourceChanged);
 }

@@ -27,13 +27,13 @@ void MenuActionStore::setText(Menu::MenuItem* item)
     QString text;
     switch (item->getLayoutItemType()) {
     case ItemType::EZelcorAction:
-        text = getText(item->getId(), MenuBar::Context::Value(item->getContext()));
+        text = getText(item->getItemId(), MenuBar::Context::Value(item->getContext()));
         break;
     case ItemType::EMenuBarAction:
-        text = getText(ActionId::Value(item->getId()));
+        text = getText(ActionId::Value(item->getItemId()));
         break;
     case ItemType::EMenu:
-        text = getText(MenuId::Value(item->getId()));
+        text = getText(MenuId::Value(item->getItemId()));
         break;
     case ItemType::EProviderAction:
     case ItemType::ECommsWindowAction:

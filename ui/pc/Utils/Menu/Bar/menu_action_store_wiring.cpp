@@ -26,7 +26,7 @@ using MenuBar::ItemType;
 void MenuActionStore::connectMenuItem(Menu::MenuItem* menuItem)
 {
     ASSERT_RETURN(menuItem);
-    const int id = menuItem->getId();
+    const int id = menuItem->getItemId();
     switch (menuItem->getLayoutItemType()) {
     case ItemType::EZelcorAction:
         // Core actions are bound by the handler of the action context they stand in.

@@ -46,8 +46,8 @@ void CallSecurityHandler::onModelChanged()
         // The server's text, shown as it is; the data keeps it as the server sends it back.
         entry->setText(ActionsHelper::literalMenuText(classification));
         entry->setData(classification);
-        entry->setCheckable(true);
-        entry->setChecked(checked);
+        entry->setIsCheckable(true);
+        entry->setIsChecked(checked);
         m_Menu->addMenuItem(entry, -1);
     }
 }
@@ -68,7 +68,7 @@ void CallSecurityHandler::onDataChanged()
         const QString classification = index.data(Qt::DisplayRole).toString();
         entry->setText(ActionsHelper::literalMenuText(classification));
         entry->setData(classification);
-        entry->setChecked(index.data(CheckedRole).toBool());
+        entry->setIsChecked(index.data(CheckedRole).toBool());
     }
 }
 

@@ -155,7 +155,7 @@ void CallSettingsToolbarHelper::addAudioDeviceEntry()
 Menu::MenuItem* CallSettingsToolbarHelper::appendServiceEntry(const QString& text)
 {
     Menu::MenuItem* item = createEntry(m_MenuModel, text);
-    item->setCheckable(true);
+    item->setIsCheckable(true);
     voteVisible(item, false);
     m_MenuModel->addMenuItem(item, -1);
     return item;
@@ -272,11 +272,11 @@ void CallSettingsToolbarHelper::bindSwitchEntry(Menu::MenuItem* item, Zelcor::Se
     if (!service)
         return;
     UNIQUE_CONNECT(service, &Service::activeChanged, this, activeSignal, Qt::UniqueConnection);
-    UNIQUE_CONNECT(service, &Service::activeChanged, item, &Menu::MenuItem::setChecked, Qt::UniqueConnection);
+    UNIQUE_CONNECT(service, &Service::activeChanged, item, &Menu::MenuItem::setIsChecked, Qt::UniqueConnection);
     UNIQUE_CONNECT(item, &Menu::MenuItem::triggered, service, &Service::setActive, Qt::UniqueConnection);
     followServiceErrors(service);
     // The state the server has now, not the entry's unchecked start.
-    item->setChecked(service->getActive());
+    item->setIsChecked(service->getActive());
 }
 
 void CallSettingsToolbarHelper::followServiceErrors(Zelcor::Services::CallSettingsObject* service)
@@ -313,7 +313,7 @@ void CallSettingsToolbarHelper::fillRemoteOfficeMenu(Zelcor::Services::CallSetti
         menu->addMenuItem(toggle, -1);
         appendConfigureEntry(menu, &CallSettingsToolbarHelper::remoteOfficeConfigureClicked);
         voteEnabled(toggle, !remote->getRemoteOfficeNumber().isEmpty());
-        m_RemoteOfficeItem->setChecked(remote->getActive());
+        m_RemoteOfficeItem->setIsChecked(remote->getActive());
     }
     voteVisible(m_RemoteOfficeItem, !menu->isEmpty(false));
 }
@@ -326,14 +326,14 @@ void CallSettingsToolbarHelper::fillCallForwardingMenu(Zelcor::Services::CallSet
         if (!forwarding)
             continue;
         Menu::MenuItem* item = createEntry(menu, QString());
-        item->setCheckable(true);
+        item->setIsCheckable(true);
         item->setProperty(forwardingIdProperty, int(type));
         UNIQUE_CONNECT(forwarding, &Service::doneChanged, this, &CallSettingsToolbarHelper::callSettingsObjectReady,
             Qt::UniqueConnection);
         UNIQUE_CONNECT(forwarding, &Service::forwardToPhoneNumberChanged, this,
             &CallSettingsToolbarHelper::callSettingsObjectReady, Qt::UniqueConnection);
         // The entry is new with each fill: these connections go with it.
-        CHECKED_CONNECT(forwarding, &Service::activeChanged, item, &Menu::MenuItem::setChecked);
+        CHECKED_CONNECT(forwarding, &Service::activeChanged, item, &Menu::MenuItem::setIsChecked);
         CHECKED_CONNECT(item, &Menu::MenuItem::triggered, forwarding, &Service::setActive);
         if (type == Service::CallForwardingAlways)
             UNIQUE_CONNECT(forwarding, &Service::activeChanged, this,
@@ -348,13 +348,13 @@ void CallSettingsToolbarHelper::fillCallForwardingMenu(Zelcor::Services::CallSet
     if (!menu->isEmpty(false))
         appendConfigureEntry(menu, &CallSettingsToolbarHelper::callForwardingConfigureClicked);
     voteVisible(m_CallForwardingItem, !menu->isEmpty(false));
-    m_CallForwardingItem->setChecked(isAnyCallForwardingActive());
+    m_CallForwardingItem->setIsChecked(isAnyCallForwardingActive());
 }
 
 void CallSettingsToolbarHelper::updateForwardingEntry(
     Menu::MenuItem* item, const Zelcor::Services::CallSettingsObject* service)
 {
-    item->setChecked(service->getActive());
+    item->setIsChecked(service->getActive());
     voteEnabled(item, !service->getForwardToPhoneNumber().isEmpty());
 }
 
@@ -386,14 +386,14 @@ void CallSettingsToolbarHelper::callSettingsObjectReady()
                 break;
             }
         }
-        m_CallForwardingItem->setChecked(isAnyCallForwardingActive());
+        m_CallForwardingItem->setIsChecked(isAnyCallForwardingActive());
     } else if (type == Service::RemoteOffice && m_RemoteOfficeItem) {
         Menu::MenuModel* menu = m_RemoteOfficeItem->getMenuModel();
         const QList<Menu::MenuItem*> items = menu ? menu->getMenuItems() : QList<Menu::MenuItem*>();
         ASSERT_RETURN(!items.isEmpty());
         items.first()->setText(object->getActive() ? tr("Disable") : tr("Enable"));
         voteEnabled(items.first(), !object->getRemoteOfficeNumber().isEmpty());
-        m_RemoteOfficeItem->setChecked(getRemoteOfficeActive());
+        m_RemoteOfficeItem->setIsChecked(getRemoteOfficeActive());
     }
 }
 
@@ -431,8 +431,8 @@ void CallSettingsToolbarHelper::rebuildHalvaneAnywhereMenu()
                     : tr("%1 (%2)").arg(location->getDescription(), location->getPhoneNumber());
             // The location's texts are the user's own: an "&" in them is shown as it is.
             Menu::MenuItem* item = createEntry(menu, ActionsHelper::literalMenuText(text));
-            item->setCheckable(true);
-            item->setChecked(location->getActive());
+            item->setIsCheckable(true);
+            item->setIsChecked(location->getActive());
             item->setData(QVariant::fromValue<QObject*>(location));
             CHECKED_CONNECT(
                 item, &Menu::MenuItem::triggered, this, &CallSettingsToolbarHelper::halvaneAnywhereLocationClicked);
@@ -444,7 +444,7 @@ void CallSettingsToolbarHelper::rebuildHalvaneAnywhereMenu()
         updateTexts();
     }
     voteVisible(m_HalvaneAnywhereItem, !menu->isEmpty(false));
-    m_HalvaneAnywhereItem->setChecked(isAnyHalvaneAnywhereLocationActive());
+    m_HalvaneAnywhereItem->setIsChecked(isAnyHalvaneAnywhereLocationActive());
 }
 
 void CallSettingsToolbarHelper::halvaneAnywhereLocationChanged()
@@ -453,11 +453,11 @@ void CallSettingsToolbarHelper::halvaneAnywhereLocationChanged()
     auto* location = qobject_cast<Zelcor::Controllers::MorvLocation*>(sender());
     if (Menu::MenuModel* menu = m_HalvaneAnywhereItem->getMenuModel(); menu && location) {
         for (Menu::MenuItem* item : menu->getMenuItems()) {
-            if (item->data().value<QObject*>() == location)
-                item->setChecked(location->getActive());
+            if (item->getData().value<QObject*>() == location)
+                item->setIsChecked(location->getActive());
         }
     }
-    m_HalvaneAnywhereItem->setChecked(isAnyHalvaneAnywhereLocationActive());
+    m_HalvaneAnywhereItem->setIsChecked(isAnyHalvaneAnywhereLocationActive());
 }
 
 void CallSettingsToolbarHelper::halvaneAnywhereLocationClicked()
@@ -465,11 +465,12 @@ void CallSettingsToolbarHelper::halvaneAnywhereLocationClicked()
     if (!m_SessionManager || !m_SessionManager->getHalvaneAnywhereController())
         return;
     auto* item = qobject_cast<Menu::MenuItem*>(sender());
-    auto* location = item ? qobject_cast<Zelcor::Controllers::MorvLocation*>(item->data().value<QObject*>()) : nullptr;
+    auto* location
+        = item ? qobject_cast<Zelcor::Controllers::MorvLocation*>(item->getData().value<QObject*>()) : nullptr;
     if (!location)
         return;
     // The entry flipped its own mark; the location's answer sets it.
-    item->setChecked(location->getActive());
+    item->setIsChecked(location->getActive());
     location->setActive(!location->getActive());
 }
 
@@ -503,7 +504,7 @@ void CallSettingsToolbarHelper::rebuildSimultaneousRingingMenu()
         updateTexts();
     }
     voteVisible(m_SimultaneousRingItem, !menu->isEmpty(false));
-    m_SimultaneousRingItem->setChecked(isSimultaneousRingActive());
+    m_SimultaneousRingItem->setIsChecked(isSimultaneousRingActive());
 }
 
 void CallSettingsToolbarHelper::remoteOfficeClicked()

@@ -65,7 +65,7 @@ Menu::MenuItem* ExecutiveHandler::createMenuItem(Zelcor::Contacts::IContact* con
     // The contact's id is announced with its other details.
     CHECKED_CONNECT(contact, &Zelcor::Contacts::IContact::modified, this, &ExecutiveHandler::onContactIdChanged);
     Menu::MenuItem* item = menu()->createMenuItem(QString());
-    item->setCheckable(true);
+    item->setIsCheckable(true);
     item->setData(contact->id());
     // Below the label.
     menu()->addMenuItem(item, qMin(index + 1, menu()->rowCount()));
@@ -92,7 +92,7 @@ void ExecutiveHandler::onExecutiveContactChanged(QObject* contact)
 {
     for (const Entry& entry : entries()) {
         if (entry.second)
-            entry.second->setChecked(contact && entry.first.data() == contact);
+            entry.second->setIsChecked(contact && entry.first.data() == contact);
     }
 }
 
@@ -102,7 +102,7 @@ void ExecutiveHandler::onContactIdChanged()
     ASSERT_RETURN(contact);
     Menu::MenuItem* menuItem = getMenuItem(contact);
     ASSERT_RETURN(menuItem);
-    if (menuItem->data().toInt() == contact->id())
+    if (menuItem->getData().toInt() == contact->id())
         return;
     LOG_DEBUG << "Contact ID updated: " << contact->id();
     menuItem->setData(contact->id());

@@ -41,7 +41,7 @@ bool audioCallsEnabled(const MenuBarLayoutFilter& filter, ActionId::Value)
 void wireMute(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
-    menuItem->setCheckable(true);
+    menuItem->setIsCheckable(true);
     Zelcor::Sessions::SessionManagerBase* sessionMgr = w.store.getSessionManager();
     ASSERT_RETURN_LOGGING(sessionMgr, "m_SessionMgr failed. break with failed assertion");
     Zelcor::MediaEngine::CallControllerBase* ctrl = sessionMgr->callController();
@@ -51,8 +51,8 @@ void wireMute(const Wiring& w)
     // Follows the microphone of whichever call is in progress.
     auto* micMuteNotifier = new PropertyNotifier(activeCallNotifier, "microphoneMuted", QMetaType::Bool);
     CHECKED_CONNECT(micMuteNotifier, static_cast<void (PropertyNotifier::*)(bool)>(&PropertyNotifier::changed),
-        menuItem, &Menu::MenuItem::setChecked);
-    menuItem->setChecked(micMuteNotifier->getAsBool());
+        menuItem, &Menu::MenuItem::setIsChecked);
+    menuItem->setIsChecked(micMuteNotifier->getAsBool());
     QPointer<Zelcor::MediaEngine::CallControllerBase> controller = ctrl;
     CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, ctrl, [controller, menuItem, micMuteNotifier](bool checked) {
         if (!controller->inCallCallObject()) {
@@ -61,7 +61,7 @@ void wireMute(const Wiring& w)
             controller->setInCallCallMute(checked);
         }
         // The entry flipped its own mark; the call's microphone says what became of it.
-        menuItem->setChecked(micMuteNotifier->getAsBool());
+        menuItem->setIsChecked(micMuteNotifier->getAsBool());
     });
 }
 

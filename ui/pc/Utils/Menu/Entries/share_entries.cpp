@@ -60,8 +60,8 @@ void followChecked(Menu::MenuItem* menuItem, Zelcor::Controllers::CommunicationS
 {
     auto* holder = new PropertyNotifier(session, objectProperty, QMetaType::QObjectStar, menuItem);
     auto* checked = new PropertyNotifier(holder, property, QMetaType::Bool);
-    menuItem->setChecked(checked->getAsBool());
-    CHECKED_CONNECT(checked, qOverload<bool>(&PropertyNotifier::changed), menuItem, &Menu::MenuItem::setChecked);
+    menuItem->setIsChecked(checked->getAsBool());
+    CHECKED_CONNECT(checked, qOverload<bool>(&PropertyNotifier::changed), menuItem, &Menu::MenuItem::setIsChecked);
 }
 
 void startShare(MenuActionStore& store)
@@ -164,7 +164,7 @@ void stopParticipantShare(WebcollabNew* webCollab)
 void wireShowAppWhenSharing(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
-    menuItem->setCheckable(true);
+    menuItem->setIsCheckable(true);
     ASSERT_RETURN_LOGGING(w.store.getSession(), "m_Session failed. break with failed assertion");
     followChecked(menuItem, w.store.getSession(), "webcollab", "shareMeridel");
     QPointer<MenuActionStore> store(&w.store);
@@ -175,14 +175,14 @@ void wireShowAppWhenSharing(const Wiring& w)
         else
             LOG_ERROR << "(webCollab) failed. \"Signal receiver must not be NULL because it causes a crash.\"";
         // Without a share room the entry shows the state it has, not the one asked for.
-        menuItem->setChecked(webCollab && webCollab->getShareMeridel());
+        menuItem->setIsChecked(webCollab && webCollab->getShareMeridel());
     });
 }
 
 void wireAllowParticipantShare(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
-    menuItem->setCheckable(true);
+    menuItem->setIsCheckable(true);
     ASSERT_RETURN_LOGGING(w.store.getSession(), "m_Session failed. break with failed assertion");
     followChecked(menuItem, w.store.getSession(), "shareHandler", "isParticipantShareEnabled");
     QPointer<MenuActionStore> store(&w.store);
@@ -194,7 +194,7 @@ void wireAllowParticipantShare(const Wiring& w)
         else
             LOG_ERROR << "orsk failed. break with failed assertion";
         // The entry shows what the service allows until it answers, which it may refuse.
-        menuItem->setChecked(orsk && orsk->isParticipantShareEnabled());
+        menuItem->setIsChecked(orsk && orsk->isParticipantShareEnabled());
     });
 }
 

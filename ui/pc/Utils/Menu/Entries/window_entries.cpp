@@ -127,22 +127,22 @@ void connectAlwaysOnTop(const Wiring& w)
 {
     Menu::MenuItem* menuItem = w.item;
     QObject* window = w.store.getWindow();
-    menuItem->setCheckable(true);
+    menuItem->setIsCheckable(true);
     const bool visible = qobject_cast<QML::MainWindow*>(window) || qobject_cast<QML::CommunicationsWindow*>(window);
     MenuActionStore::getAggregator(menuItem)->setVisibleBySender(visible, &w.store);
     auto* qmlWnd = qobject_cast<QML::Window*>(window);
     if (!visible || !qmlWnd)
         return;
-    menuItem->setChecked(qmlWnd->isAlwaysOnTop());
+    menuItem->setIsChecked(qmlWnd->isAlwaysOnTop());
     // The entry flipped its own mark before it asked: the window's answer decides, so a window
     // that refused shows its old state again.
     QPointer<Menu::MenuItem> item = menuItem;
     CHECKED_CONNECT(menuItem, &Menu::MenuItem::triggered, qmlWnd, [qmlWnd, item](bool onTop) {
         qmlWnd->setAlwaysOnTop(onTop);
         if (item)
-            item->setChecked(qmlWnd->isAlwaysOnTop());
+            item->setIsChecked(qmlWnd->isAlwaysOnTop());
     });
-    CHECKED_CONNECT(qmlWnd, &QML::Window::alwaysOnTopChanged, menuItem, &Menu::MenuItem::setChecked);
+    CHECKED_CONNECT(qmlWnd, &QML::Window::alwaysOnTopChanged, menuItem, &Menu::MenuItem::setIsChecked);
 }
 
 using Tabs = Models::TabbedCommunicationsModel;

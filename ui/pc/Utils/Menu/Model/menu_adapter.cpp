@@ -148,13 +148,13 @@ void MenuAdapter::linkToAction(MenuItem* item, QAction* action)
     CHECKED_CONNECT(
         item, &MenuItem::isVisibleChanged, action, [item, action]() { action->setEnabled(item->isEnabled()); });
 
-    if (item->windowContext() & m_WindowContext)
+    if (item->getWindowContext() & m_WindowContext)
         Functor::connectAndExec(
             [item, action]() { action->setShortcut(item->getShortcut()); }, action, item, &MenuItem::shortcutChanged);
     Functor::connectAndExec(
         [item, action]() {
-            if (!item->iconSource().isEmpty())
-                action->setIcon(QIcon(QStringLiteral(":%1").arg(item->iconSource())));
+            if (!item->getIconSource().isEmpty())
+                action->setIcon(QIcon(QStringLiteral(":%1").arg(item->getIconSource())));
         },
         action, item, &MenuItem::iconSourceChanged);
     if (item->getLayoutItemType() != MenuBar::ItemType::EInvalid)

@@ -48,8 +48,8 @@ MenuItem::MenuItem(const QString& text, QObject* parent, int windowContext)
     , m_Context(MenuBar::Context::EInvalid)
     , m_Aggregator(new AggregationEnabler(true, this))
 {
-    CHECKED_CONNECT(m_Aggregator, &AggregationEnabler::enabled, this, &MenuItem::setEnabled);
-    CHECKED_CONNECT(m_Aggregator, &AggregationEnabler::visible, this, &MenuItem::setVisible);
+    CHECKED_CONNECT(m_Aggregator, &AggregationEnabler::enabled, this, &MenuItem::setIsEnabled);
+    CHECKED_CONNECT(m_Aggregator, &AggregationEnabler::visible, this, &MenuItem::setIsVisible);
     CHECKED_CONNECT(this, &MenuItem::deferredTrigger, this, &MenuItem::trigger, Qt::QueuedConnection);
 }
 
@@ -72,7 +72,7 @@ MenuItem* MenuItem::fromLayoutItem(const MenuBarLayoutItem& layoutItem, MenuMode
         nullptr);
     ASSERT_RETURN_VALUE(model, nullptr);
     MenuItem* item = model->createMenuItem(QString());
-    const int oldType = item->itemType();
+    const int oldType = item->getItemType();
     item->m_LayoutItemType = type;
     item->m_Id = layoutItem.getId();
     item->m_VisibilityContext = int(layoutItem.getVisibilityContext());
@@ -121,7 +121,7 @@ void MenuItem::setText(const QString& text)
     if (text == m_Text)
         return;
     m_Text = text;
-    emit textChanged();
+    emit textChanged(m_Text);
 }
 
 void MenuItem::setIconSource(const QString& iconSource)
@@ -129,26 +129,26 @@ void MenuItem::setIconSource(const QString& iconSource)
     if (iconSource == m_IconSource)
         return;
     m_IconSource = iconSource;
-    emit iconSourceChanged();
+    emit iconSourceChanged(m_IconSource);
 }
 
-void MenuItem::setCheckable(bool checkable)
+void MenuItem::setIsCheckable(bool checkable)
 {
     if (checkable == m_Checkable)
         return;
     m_Checkable = checkable;
-    emit checkableChanged();
+    emit isCheckableChanged(checkable);
 }
 
-void MenuItem::setChecked(bool checked)
+void MenuItem::setIsChecked(bool checked)
 {
     if (checked == m_Checked)
         return;
     m_Checked = checked;
-    emit checkedChanged();
+    emit isCheckedChanged(checked);
 }
 
-void MenuItem::setEnabled(bool enabled)
+void MenuItem::setIsEnabled(bool enabled)
 {
     if (enabled == m_Enabled)
         return;
@@ -156,7 +156,7 @@ void MenuItem::setEnabled(bool enabled)
     emit isEnabledChanged(enabled);
 }
 
-void MenuItem::setVisible(bool visible)
+void MenuItem::setIsVisible(bool visible)
 {
     if (visible == m_Visible)
         return;
@@ -170,10 +170,10 @@ void MenuItem::setShortcut(const QKeySequence& shortcut)
         return;
     m_Shortcut = shortcut;
     // Only plain entries show a shortcut, so only they announce one.
-    if (itemType() != ItemType::EPlain)
+    if (getItemType() != ItemType::EPlain)
         return;
-    emit shortcutChanged();
-    emit shortcutTextChanged();
+    emit shortcutChanged(getShortcut());
+    emit shortcutTextChanged(getShortcutText());
 }
 
 void MenuItem::setWindowContext(int windowContext)
@@ -192,10 +192,13 @@ void MenuItem::setVisibilityContext(int visibilityContext)
     emit visibilityContextChanged();
 }
 
-void MenuItem::setSeparator(bool separator)
+void MenuItem::setIsSeparator(bool separator)
 {
-    const int oldType = itemType();
+    if (separator == m_Separator)
+        return;
+    const int oldType = getItemType();
     m_Separator = separator;
+    emit isSeparatorChanged(separator);
     updateItemType(oldType);
 }
 
@@ -203,7 +206,7 @@ void MenuItem::setMenuModel(MenuModel* model)
 {
     if (model == m_MenuModel)
         return;
-    const int oldType = itemType();
+    const int oldType = getItemType();
     MenuModel* old = m_MenuModel;
     emit menuModelAboutToChange(old, model);
     if (old) {
@@ -235,7 +238,7 @@ int MenuItem::voteFlags() const
     return 0;
 }
 
-int MenuItem::itemType() const
+int MenuItem::getItemType() const
 {
     if (m_MenuModel)
         return ItemType::EMenu;
@@ -247,18 +250,18 @@ int MenuItem::itemType() const
 void MenuItem::trigger()
 {
     if (m_Checkable)
-        setChecked(!m_Checked);
+        setIsChecked(!m_Checked);
     emit triggered(m_Checked);
 }
 
 void MenuItem::updateItemType(int oldType)
 {
-    const int type = itemType();
+    const int type = getItemType();
     if (type == oldType)
         return;
     emit itemTypeChanged(type);
     if (!m_Shortcut.isEmpty() && (type == ItemType::EMenu || oldType == ItemType::EMenu))
-        emit shortcutTextChanged();
+        emit shortcutTextChanged(getShortcutText());
 }
 
 } // namespace Menu

@@ -43,21 +43,25 @@ QString enumToString(Appearance::Value value);
 class MenuItem : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QString iconSource READ iconSource WRITE setIconSource NOTIFY iconSourceChanged)
-    Q_PROPERTY(bool checkable READ isCheckable WRITE setCheckable NOTIFY checkableChanged)
-    Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY checkedChanged)
-    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY isEnabledChanged)
-    Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY isVisibleChanged)
-    Q_PROPERTY(QKeySequence shortcut READ shortcut WRITE setShortcut NOTIFY shortcutChanged)
+    Q_PROPERTY(QString text READ getText WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString iconSource READ getIconSource WRITE setIconSource NOTIFY iconSourceChanged)
+    Q_PROPERTY(bool separator READ isSeparator NOTIFY isSeparatorChanged)
+    Q_PROPERTY(bool checkable READ isCheckable WRITE setIsCheckable NOTIFY isCheckableChanged)
+    Q_PROPERTY(bool checked READ isChecked WRITE setIsChecked NOTIFY isCheckedChanged)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setIsEnabled NOTIFY isEnabledChanged)
+    Q_PROPERTY(bool visible READ isVisible WRITE setIsVisible NOTIFY isVisibleChanged)
+    // The stored key sequence, also where a sub-menu hides it; QML menus bind shortcutText.
+    Q_PROPERTY(QKeySequence shortcut READ getRawShortcut WRITE setShortcut NOTIFY shortcutChanged)
     // The shortcut as QML menus take it; QML cannot turn a key sequence into text.
-    Q_PROPERTY(QString shortcutText READ shortcutText NOTIFY shortcutTextChanged)
-    Q_PROPERTY(Utils::Menu::MenuModel* menuModel READ menuModel NOTIFY menuModelChanged)
-    Q_PROPERTY(int itemType READ itemType NOTIFY itemTypeChanged)
+    Q_PROPERTY(QString shortcutText READ getShortcutText NOTIFY shortcutTextChanged)
+    Q_PROPERTY(Utils::Menu::MenuModel* menuModel READ getMenuModel NOTIFY menuModelChanged)
+    Q_PROPERTY(int itemType READ getItemType NOTIFY itemTypeChanged)
     // Bit sets of window kinds: the shortcut applies in windowContext, the entry shows in
     // visibilityContext (all kinds by default).
-    Q_PROPERTY(int windowContext READ windowContext WRITE setWindowContext NOTIFY windowContextChanged)
-    Q_PROPERTY(int visibilityContext READ visibilityContext WRITE setVisibilityContext NOTIFY visibilityContextChanged)
+    Q_PROPERTY(int windowContext READ getWindowContext WRITE setWindowContext NOTIFY windowContextChanged)
+    Q_PROPERTY(
+        int visibilityContext READ getVisibilityContext WRITE setVisibilityContext NOTIFY visibilityContextChanged)
+    Q_PROPERTY(int itemId READ getItemId)
 public:
     // The id of an entry not built from a layout node.
     static constexpr int NoId = int(0x80000000u);
@@ -74,7 +78,7 @@ public:
 
     // The layout node's type (MenuBar::ItemType), EInvalid for entries not made from one.
     int getLayoutItemType() const { return m_LayoutItemType; }
-    int getId() const { return m_Id; }
+    int getItemId() const { return m_Id; }
     int getContext() const { return m_Context; }
     Appearance::Value getAppearance() const { return m_Appearance; }
     void setAppearance(Appearance::Value appearance) { m_Appearance = appearance; }
@@ -86,64 +90,62 @@ public:
     // The sub-menu model, made first when there is none or when replace is set.
     MenuModel* getCreateMenuModel(bool replace = false);
     MenuModel* getMenuModel() const { return m_MenuModel; }
-    // An entry with a sub-menu shows no shortcut unless raw is set.
-    QKeySequence getShortcut(bool raw = false) const;
-    QString getText() const { return m_Text; }
-
-    QString text() const { return m_Text; }
-    void setText(const QString& text);
-    QString iconSource() const { return m_IconSource; }
-    void setIconSource(const QString& iconSource);
-    bool isCheckable() const { return m_Checkable; }
-    void setCheckable(bool checkable);
-    bool isChecked() const { return m_Checked; }
-    void setChecked(bool checked);
-    bool isEnabled() const { return m_Enabled; }
-    void setEnabled(bool enabled);
-    bool isVisible() const { return m_Visible; }
-    void setVisible(bool visible);
-    QKeySequence shortcut() const { return m_Shortcut; }
-    QString shortcutText() const { return getShortcut().toString(QKeySequence::PortableText); }
-    void setShortcut(const QKeySequence& shortcut);
-    bool isSeparator() const { return m_Separator; }
-    void setSeparator(bool separator);
-    int windowContext() const { return m_WindowContext; }
-    void setWindowContext(int windowContext);
-    int visibilityContext() const { return m_VisibilityContext; }
-    void setVisibilityContext(int visibilityContext);
-    QVariant data() const { return m_Data; }
-    void setData(const QVariant& data) { m_Data = data; }
-
-    MenuModel* menuModel() const { return m_MenuModel; }
     // The entry takes a sub-menu model without parent and deletes a replaced one it owns; the
     // sub-menu votes on the entry as its appearance says.
     void setMenuModel(MenuModel* model);
-    int itemType() const;
+
+    QString getText() const { return m_Text; }
+    QString getIconSource() const { return m_IconSource; }
+    bool isSeparator() const { return m_Separator; }
+    bool isCheckable() const { return m_Checkable; }
+    bool isChecked() const { return m_Checked; }
+    bool isEnabled() const { return m_Enabled; }
+    bool isVisible() const { return m_Visible; }
+    // An entry with a sub-menu shows no shortcut unless raw is set.
+    QKeySequence getShortcut(bool raw = false) const;
+    QString getShortcutText(bool raw = false) const { return getShortcut(raw).toString(QKeySequence::PortableText); }
+    int getWindowContext() const { return m_WindowContext; }
+    void setWindowContext(int windowContext);
+    int getVisibilityContext() const { return m_VisibilityContext; }
+    void setVisibilityContext(int visibilityContext);
+    QVariant getData() const { return m_Data; }
+    int getItemType() const;
 
 public slots:
+    void setText(const QString& text);
+    void setIconSource(const QString& iconSource);
+    void setIsSeparator(bool separator);
+    void setIsCheckable(bool checkable);
+    void setIsChecked(bool checked);
+    void setShortcut(const QKeySequence& shortcut);
+    void setData(const QVariant& data) { m_Data = data; }
     // A checkable entry toggles, then the entry reports the trigger.
     void trigger();
+    void setIsEnabled(bool enabled);
+    void setIsVisible(bool visible);
 
 signals:
-    void triggered(bool checked);
     // Emitted from QML; reaches trigger() queued, after the menu has closed.
     void deferredTrigger();
+    void triggered(bool checked = false);
     void aboutToBeDestroyed();
     void menuModelAboutToChange(Utils::Menu::MenuModel* oldModel, Utils::Menu::MenuModel* newModel);
-    void menuModelChanged(Utils::Menu::MenuModel* model);
-    void itemTypeChanged(int type);
-    void textChanged();
-    void iconSourceChanged();
-    void checkableChanged();
-    void checkedChanged();
+    void textChanged(const QString& text);
+    void iconSourceChanged(const QString& iconSource);
+    void isSeparatorChanged(bool separator);
+    void isCheckableChanged(bool checkable);
+    void isCheckedChanged(bool checked);
     void isEnabledChanged(bool enabled);
     void isVisibleChanged(bool visible);
-    void shortcutChanged();
-    void shortcutTextChanged();
+    void shortcutChanged(const QKeySequence& shortcut);
+    void shortcutTextChanged(const QString& shortcutText);
+    void menuModelChanged(Utils::Menu::MenuModel* model);
+    void itemTypeChanged(int type);
     void windowContextChanged();
     void visibilityContextChanged();
 
 private:
+    QKeySequence getRawShortcut() const { return getShortcut(true); }
     void updateItemType(int oldType);
     int voteFlags() const;
 

@@ -47,7 +47,7 @@ void MenuItemAdapter::createSubItems(MenuModel* menuModel, QWidget* menu)
 
 void MenuItemAdapter::bind(QAction* action)
 {
-    m_TakeShortcut = m_MenuItem->shortcut().isEmpty();
+    m_TakeShortcut = m_MenuItem->getShortcut(true).isEmpty();
     CHECKED_CONNECT(action, &QAction::changed, this, &MenuItemAdapter::onQActionChanged);
     // The entry has toggled already: the action takes its state (so the next menu made from it
     // shows the tick) and its receivers run, without the action toggling once more.
@@ -67,9 +67,9 @@ void MenuItemAdapter::onQActionChanged()
 void MenuItemAdapter::updateMenuItem(QAction* action)
 {
     ASSERT_RETURN(action);
-    m_MenuItem->setSeparator(action->isSeparator());
-    m_MenuItem->setCheckable(action->isCheckable());
-    m_MenuItem->setChecked(action->isChecked());
+    m_MenuItem->setIsSeparator(action->isSeparator());
+    m_MenuItem->setIsCheckable(action->isCheckable());
+    m_MenuItem->setIsChecked(action->isChecked());
     if (!action->text().isEmpty())
         m_MenuItem->setText(action->text());
     if (m_TakeShortcut)

@@ -94,7 +94,7 @@ MenuItem* MenuModel::addMenuItem(MenuItem* item, int index)
 MenuItem* MenuModel::addSeparator(int index)
 {
     MenuItem* item = createMenuItem(QString());
-    item->setSeparator(true);
+    item->setIsSeparator(true);
     return addMenuItem(item, index);
 }
 

@@ -43,7 +43,7 @@ void ExecutiveCalls::chooseByMenuItem(Utils::Menu::MenuItem* item)
     ASSERT_RETURN(m_Session);
     ASSERT_RETURN(m_Session->getExecutiveHandler());
     bool isId = false;
-    const int id = item ? item->data().toInt(&isId) : 0;
+    const int id = item ? item->getData().toInt(&isId) : 0;
     if (!isId)
         return;
     const auto contacts = m_Session->contactsManager();

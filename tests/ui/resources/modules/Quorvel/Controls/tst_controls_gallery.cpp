@@ -43,12 +43,12 @@ std::unique_ptr<MenuModel> makeMenus()
         top->setMenuModel(sub);
         model->addMenuItem(top);
     }
-    MenuModel* file = model->getItemAt(0)->menuModel();
+    MenuModel* file = model->getItemAt(0)->getMenuModel();
     file->getItemAt(0)->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     file->getItemAt(3)->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Q")));
-    MenuItem* onTop = model->getItemAt(2)->menuModel()->getItemAt(0);
-    onTop->setCheckable(true);
-    onTop->setChecked(true);
+    MenuItem* onTop = model->getItemAt(2)->getMenuModel()->getItemAt(0);
+    onTop->setIsCheckable(true);
+    onTop->setIsChecked(true);
     return model;
 }
 

@@ -170,7 +170,7 @@ private slots:
             QCOMPARE(entryTexts(menu),
                 i < 3 ? QStringList({ QStringLiteral("Entry 0"), QStringLiteral("Entry 1") }) : QStringList());
         }
-        QSignalSpy triggered(model->getItemAt(0)->menuModel()->getItemAt(0), &MenuItem::triggered);
+        QSignalSpy triggered(model->getItemAt(0)->getMenuModel()->getItemAt(0), &MenuItem::triggered);
         QVERIFY(QMetaObject::invokeMethod(entryAt(ControlsTest::listAt(bar, "menus", 0), 0), "trigger"));
         QTRY_COMPARE(triggered.count(), 1);
         QVERIFY_NO_QML_WARNINGS(guard);
@@ -200,7 +200,7 @@ private slots:
 
         TestSupport::QmlWarningGuard guard;
         auto model = makeBarModel(1);
-        MenuItem* item = model->getItemAt(0)->menuModel()->getItemAt(1);
+        MenuItem* item = model->getItemAt(0)->getMenuModel()->getItemAt(1);
         item->setVisibilityContext(visibilityContext);
         item->setWindowContext(shortcutContext);
         item->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(entryAt(menu, 0)->property("visible").toBool());
 
         // A hidden model entry stays hidden whatever its context.
-        model->getItemAt(0)->menuModel()->getItemAt(0)->setVisible(false);
+        model->getItemAt(0)->getMenuModel()->getItemAt(0)->setIsVisible(false);
         QVERIFY(!entryAt(menu, 0)->property("visible").toBool());
         QVERIFY_NO_QML_WARNINGS(guard);
     }
@@ -225,7 +225,7 @@ private slots:
     {
         TestSupport::QmlWarningGuard guard;
         auto model = makeBarModel(1);
-        MenuModel* sub = model->getItemAt(0)->menuModel();
+        MenuModel* sub = model->getItemAt(0)->getMenuModel();
         TestSupport::QmlTestWindow window;
         window.setContextProperty(QStringLiteral("testMenuModel"), model.get());
         QVERIFY(window.loadDocument(documents + QStringLiteral("MenuBarWindow.qml")));
@@ -243,7 +243,7 @@ private slots:
 
         // A change of the entry's type makes its QML entry again at the same place.
         QObject* before = entryAt(menu, 1);
-        sub->getItemAt(1)->setSeparator(true);
+        sub->getItemAt(1)->setIsSeparator(true);
         QCOMPARE(entryCount(menu), 3);
         QCOMPARE(entryType(entryAt(menu, 1)), separatorType);
         QVERIFY(entryAt(menu, 1) != before);
@@ -275,8 +275,8 @@ private slots:
     {
         TestSupport::QmlWarningGuard guard;
         auto model = makeBarModel(1);
-        MenuItem* item = model->getItemAt(0)->menuModel()->getItemAt(0);
-        item->setCheckable(true);
+        MenuItem* item = model->getItemAt(0)->getMenuModel()->getItemAt(0);
+        item->setIsCheckable(true);
         QSignalSpy triggered(item, &MenuItem::triggered);
         TestSupport::QmlTestWindow window;
         window.setContextProperty(QStringLiteral("testMenuModel"), model.get());
@@ -451,7 +451,7 @@ private slots:
         QTRY_COMPARE(triggered.count(), 1);
 
         // An entry whose type changes is made again in place.
-        model.getItemAt(1)->setSeparator(false);
+        model.getItemAt(1)->setIsSeparator(false);
         QCOMPARE(entryType(entryAt(menu, 1)), entryKind);
         QCOMPARE(entryCount(menu), 3);
         QVERIFY_NO_QML_WARNINGS(guard);
