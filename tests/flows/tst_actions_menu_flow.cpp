@@ -1,6 +1,7 @@
 // The actions menu as a user meets it in one run of the program over the simulated service: the
 // session decides which entries show, the header's menu button opens the menu, and choosing
-// "Sort by Last Name" under "Sort Contacts" sorts the contact list again.
+// "Sort by Last Name" under "Sort Contacts" sorts the contact list again; Call Center opens the
+// services settings at their Queues.
 
 #include "session_fixture.h"
 
@@ -39,6 +40,24 @@ MenuItem* entry(const Utils::Menu::MenuModel* model, const QString& text)
             return item;
     }
     return nullptr;
+}
+
+QQuickItem* queuesHeader(QQuickItem* root)
+{
+    for (QQuickItem* header : findVisibleItems(root, QStringLiteral("settingsSectionHeader"))) {
+        if (header->property("text").toString() == QLatin1String("Queues"))
+            return header;
+    }
+    return nullptr;
+}
+
+// The item lies wholly within the scroll view's visible part.
+bool shownIn(QQuickItem* scroll, QQuickItem* item)
+{
+    if (!item)
+        return false;
+    const QRectF place = item->mapRectToItem(scroll, QRectF(0, 0, item->width(), item->height()));
+    return place.top() >= 0 && place.bottom() <= scroll->height();
 }
 
 } // namespace
@@ -96,6 +115,19 @@ private slots:
         QVERIFY(entry(sortContacts->getMenuModel(), QStringLiteral("Sort by Last Name"))->isChecked());
         entry(sortContacts->getMenuModel(), QStringLiteral("Sort by First Name"))->trigger();
         QTRY_COMPARE(contactNames(root), byFirstName);
+
+        // Call Center opens the services settings at their Queues, the page's last section, also in
+        // a window too low for the whole page.
+        window->resize(window->width(), window->minimumHeight());
+        actions->getAction(MenuActionId::ActionCallCenterQueues)->trigger();
+        QTRY_VERIFY(queuesHeader(root));
+        QQuickItem* scroll = findItem(root, QStringLiteral("settingsScrollView"));
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->property("contentHeight").toReal() > scroll->property("viewHeight").toReal());
+        QTRY_VERIFY2(shownIn(scroll, queuesHeader(root)),
+            qPrintable(QStringLiteral("header at %1 of a view %2 high")
+                           .arg(queuesHeader(root)->mapToItem(scroll, {}).y())
+                           .arg(scroll->height())));
 
         QVERIFY(signOut(m_App));
         QVERIFY2(qmlWarnings->isEmpty(), qPrintable(qmlWarnings->join('\n')));

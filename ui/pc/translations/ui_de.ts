@@ -24,8 +24,8 @@
         <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <source>www.quorvel.example</source>
-        <translation>www.quorvel.example</translation>
+        <source>www.tarnel.example</source>
+        <translation>www.tarnel.example</translation>
     </message>
     <message>
         <source>Build %1</source>

@@ -28,6 +28,8 @@ void Controller::connectServer(
     m_Server = server;
     m_Account = account;
     m_Sessions = sessions;
+    if (m_Ready)
+        loadConferenceData();
 }
 
 void Controller::followXmpp()
@@ -37,7 +39,23 @@ void Controller::followXmpp()
         return;
     m_Ready = ready;
     if (ready)
-        emit myRoomReady();
+        becomeReady();
+}
+
+void Controller::becomeReady()
+{
+    loadConferenceData();
+    emit myRoomReady();
+}
+
+void Controller::loadConferenceData()
+{
+    if (m_Server && m_Server->callServices().hasMyRoom(m_Account)) {
+        const Simulation::MyRoom room = m_Server->callServices().myRoom(m_Account);
+        m_ConferenceData = { room.bridgeId, room.dialInNumber, room.conferenceId, room.moderatorPin, room.securityPin };
+        emit conferenceDataChanged(m_ConferenceData.bridgeId, m_ConferenceData.dialinNumber,
+            m_ConferenceData.conferenceId, m_ConferenceData.moderatorCode, m_ConferenceData.securityPin);
+    }
 }
 
 bool Controller::isMyRoomChat(const QString& chat) const
@@ -85,7 +103,7 @@ void Controller::onRoomReady()
         return;
     }
     m_Ready = true;
-    emit myRoomReady();
+    becomeReady();
 }
 
 void Controller::startMyRoom(const QString& chat)

@@ -22,6 +22,34 @@ Server::Server(const ServiceData& data, const QString& dataFolder, QObject* pare
     , m_Recorder(new Recorder(this))
 {
     connect(m_Store.get(), &ServerStore::saved, this, &Server::stateSaved);
+    restoreAccountPresences();
+    connect(m_Directory.get(), &Directory::presenceChanged, this, &Server::keepAccountPresence);
+}
+
+void Server::restoreAccountPresences()
+{
+    for (const Account& account : qAsConst(m_Store->data().accounts)) {
+        const AccountData* data = m_Store->account(account.userName);
+        if (data && data->hasPresence)
+            m_Directory->setPresence(account.directoryId, data->presence.state, data->presence.statusText);
+    }
+}
+
+void Server::keepAccountPresence(const QString& directoryId)
+{
+    const Presence current = m_Directory->presence(directoryId);
+    for (const Account& account : qAsConst(m_Store->data().accounts)) {
+        if (account.directoryId != directoryId)
+            continue;
+        AccountData* data = m_Store->account(account.userName);
+        if (!data
+            || (data->hasPresence && data->presence.state == current.state
+                && data->presence.statusText == current.statusText))
+            continue;
+        data->hasPresence = true;
+        data->presence = current;
+        m_Store->changed();
+    }
 }
 
 Server::~Server()

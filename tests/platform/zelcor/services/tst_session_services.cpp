@@ -103,10 +103,16 @@ private slots:
         for (const auto& request : m_Fixture->recorder()->requests())
             QVERIFY(!request.details.values().contains(link));
 
+        QSignalSpy dialIn(room, &Zelcor::MyRoom::Controller::conferenceDataChanged);
         QVERIFY(m_Fixture->driver()->announceMyRoomReady(ServicesSession::account()));
         QCOMPARE(ready.count(), 0); // its chat is not connected yet
+        QVERIFY(room->conferenceData().dialinNumber.isEmpty());
         m_Fixture->connectSubSessions();
         QCOMPARE(ready.count(), 1);
+        // Ready, the room has the server's dial-in data, announced before it is ready.
+        QCOMPARE(dialIn.count(), 1);
+        QCOMPARE(dialIn.first(), QVariantList({ "bridge-1", "+15550600", "4711", "2468", "1357" }));
+        QCOMPARE(room->conferenceData().securityPin, QStringLiteral("1357"));
         QVERIFY(m_Fixture->driver()->announceMyRoomReady(ServicesSession::account()));
         QCOMPARE(ready.count(), 2);
         QVERIFY(!m_Fixture->driver()->announceMyRoomReady(QStringLiteral("alice"))); // has no room

@@ -399,6 +399,8 @@ private slots:
             QVERIFY(server.accounts()
                         .changePassword(ann, QStringLiteral("Ann-Pass-4711"), QStringLiteral("New-Pass-1"))
                         .accepted);
+            const QString annId = server.accounts().account(ann).directoryId;
+            QVERIFY(server.directory().setPresence(annId, 19, QStringLiteral("In the lab")));
         }
         const QByteArray state = readAll(path);
         QVERIFY(!state.isEmpty());
@@ -408,6 +410,10 @@ private slots:
 
         Server restarted(Fixture::minimalServiceData(), folder.path());
         QCOMPARE(restarted.contacts().contacts(ann).last().displayName, QStringLiteral("Locksmith"));
+        // The presence the account chose is the one it signs in with again.
+        const Presence kept = restarted.directory().presence(restarted.accounts().account(ann).directoryId);
+        QCOMPARE(kept.state, 19);
+        QCOMPARE(kept.statusText, QStringLiteral("In the lab"));
         QVERIFY(restarted.records().voicemails(ann).isEmpty());
         QCOMPARE(restarted.callServices().callService(ann, CallServiceType::ForwardAlways).forwardTo,
             QStringLiteral("+555"));

@@ -328,6 +328,29 @@ private slots:
         QCOMPARE(bool(page.item(section, SettingsItemTextId::CallBridge)), present);
     }
 
+    // Read-only fields without a value are hidden: their heading shows only once one has a value.
+    void aReadOnlyMeetingRoomHeadsOnlyTheValuesItShows()
+    {
+        m_UserSettings.settings().setValue(Keys::MyRoomDialInNumber, QString());
+        CredentialsPage page({ { 84, false }, { 92, true } });
+        SettingsSection* section = page.populate(SettingsSectionType::Credentials);
+        SettingsItem* heading = page.item(section, SettingsItemTextId::CallBridge);
+        QVERIFY(heading);
+        QCOMPARE(heading->getDescription(), QString());
+
+        QSignalSpy announced(heading, &SettingsItem::descriptionChanged);
+        emit page.session.myroomController()->conferenceDataChanged("bridge", "+15550600", "4711", "2468", "1357");
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(heading->getDescription(), QStringLiteral("Call bridge"));
+        QCOMPARE(page.item(section, SettingsItemTextId::MyRoomDialInNumber)->getValue(), QStringLiteral("+15550600"));
+
+        // Editable fields show without a value, and so does their heading.
+        CredentialsPage editable({ { 84, false }, { 92, false } });
+        SettingsSection* editableSection = editable.populate(SettingsSectionType::Credentials);
+        QCOMPARE(editable.item(editableSection, SettingsItemTextId::CallBridge)->getDescription(),
+            QStringLiteral("Call bridge"));
+    }
+
     void withoutASessionTheCredentialsSectionStaysEmpty()
     {
         AdvancedPageHandler provider(nullptr);

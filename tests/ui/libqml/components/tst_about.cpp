@@ -27,6 +27,7 @@ private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Tarnel"));
         m_Engine = std::make_unique<TestSupport::SharedQmlEngineScope>();
     }
     void cleanupTestCase() { m_Engine.reset(); }
@@ -84,6 +85,12 @@ private slots:
             qPrintable(version));
         QVERIFY(version.contains(QStringLiteral("Build %1").arg(QML::ApplicationAdapter().version())));
         QVERIFY(version.contains(QString::number(about->buildYear())));
+        // One maker throughout: the rights line and the web site name the same one.
+        QVERIFY2(
+            version.contains(QStringLiteral("Copyright © %1 Tarnel.").arg(about->buildYear())), qPrintable(version));
+        QVERIFY2(version.contains(QStringLiteral("https://www.tarnel.example/")), qPrintable(version));
+        QVERIFY2(version.contains(QStringLiteral(">www.tarnel.example<")), qPrintable(version));
+        QVERIFY(text(about, "infoTitleText").contains(QStringLiteral("the power of Velmora")));
         QVERIFY(text(about, "infoTitleText").contains(QStringLiteral("All-in-one unified communications")));
 
         delete about;

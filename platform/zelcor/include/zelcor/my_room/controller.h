@@ -19,6 +19,16 @@ class CommsSessionController;
 }
 namespace MyRoom {
 
+// The dial-in data of the user's meeting room as the server gives it.
+struct ConferenceData
+{
+    QString bridgeId;
+    QString dialinNumber;
+    QString conferenceId;
+    QString moderatorCode;
+    QString securityPin;
+};
+
 class Controller : public QObject
 {
     Q_OBJECT
@@ -31,6 +41,8 @@ public:
     bool isMyRoomChat(const QString& chat) const;
     // The current guest link; empty without guest links or before the first invitation.
     QString guestLink() const { return m_GuestLink; }
+    // The dial-in data the server gave when the room got ready; empty before, or without a room.
+    const ConferenceData& conferenceData() const { return m_ConferenceData; }
 
     // The server the room lives on and the account that owns it, and the sessions the room's
     // session is opened among.
@@ -62,6 +74,9 @@ signals:
 
 private:
     void followXmpp();
+    // Ready: the room's dial-in data from the server first, announced once it is known.
+    void becomeReady();
+    void loadConferenceData();
     QString newGuestLink() const;
     void record(const QString& kind) const;
 
@@ -71,6 +86,7 @@ private:
     QPointer<Controllers::CommsSessionController> m_Sessions;
     QString m_Account;
     QString m_GuestLink;
+    ConferenceData m_ConferenceData;
     bool m_Ready = false;
 };
 

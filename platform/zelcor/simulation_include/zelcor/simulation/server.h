@@ -107,6 +107,10 @@ signals:
     void stateSaved();
 
 private:
+    // An account's own presence outlives its sign-in, as on a real presence server.
+    void restoreAccountPresences();
+    void keepAccountPresence(const QString& directoryId);
+
     // The store first: the domains work on it, and it outlives them to write what they changed.
     std::unique_ptr<ServerStore> m_Store;
     std::unique_ptr<Accounts> m_Accounts;

@@ -293,6 +293,9 @@ struct AccountData
     QList<PresenceRule> presenceRules; // by state; a state without a rule has no action
     bool hasMyRoom = false;
     MyRoom myRoom;
+    // The presence the account last published, which the server gives back at its next sign-in.
+    bool hasPresence = false;
+    Presence presence;
 };
 
 // A service change the server refuses. `service` is a call-service type number, or "callCentre",

@@ -252,6 +252,15 @@ const Table<MyRoom>& myRoomTable()
     return table;
 }
 
+const Table<Presence>& ownPresenceTable()
+{
+    static const Table<Presence> table { {
+        number("state", &Presence::state, 0, 30, Required),
+        text("statusText", &Presence::statusText),
+    } };
+    return table;
+}
+
 const Table<Region>& regionTable()
 {
     static const Table<Region> table { {
@@ -395,6 +404,7 @@ const Table<AccountData>& accountDataTable()
             scalarMap("voicemailSettings", &AccountData::voicemailSettings),
             records("presenceRules", &AccountData::presenceRules, presenceRuleTable()),
             part("myRoom", &AccountData::myRoom, &AccountData::hasMyRoom, myRoomTable()),
+            part("presence", &AccountData::presence, &AccountData::hasPresence, ownPresenceTable()),
         },
         // Every group a contact is in is one of the account's.
         [](Reading& reading, const QJsonObject&, const QString& path, AccountData& data) {

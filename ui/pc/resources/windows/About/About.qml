@@ -20,8 +20,8 @@ Rectangle {
     readonly property string version: qsTr("Version %1").arg(AppInfo.patchVersion) + rootWindow.languageChangeProperty
     readonly property string accessCode: AppInfo.isUCaaSVariant ? qsTr("Access Code %1").arg(AppInfo.accessCode) + rootWindow.languageChangeProperty : ""
     readonly property string copyright: qsTr("Copyright © %1 %2. All rights reserved.").arg(buildYear).arg(organizationName) + rootWindow.languageChangeProperty
-    readonly property string website: qsTr("www.quorvel.example") + rootWindow.languageChangeProperty
-    readonly property string websiteUrl: "https://www.quorvel.example/"
+    readonly property string website: qsTr("www.tarnel.example") + rootWindow.languageChangeProperty
+    readonly property string websiteUrl: "https://www.tarnel.example/"
     readonly property string build: qsTr("Build %1").arg(AppInfo.version) + rootWindow.languageChangeProperty
 
     property int currentTab: 1

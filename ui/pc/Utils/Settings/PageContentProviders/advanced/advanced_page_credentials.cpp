@@ -167,11 +167,21 @@ void AdvancedPageHandler::addMyRoomItems(SettingsSection* section, QObject* item
     m_MyRoomHostPin = manager ? manager->secret(pinSecretName(SettingsItemTextId::MyRoomHostPin)) : QString();
     m_MyRoomPin1 = manager ? manager->secret(pinSecretName(SettingsItemTextId::MyRoomPin1)) : QString();
     m_MyRoomPin2 = manager ? manager->secret(pinSecretName(SettingsItemTextId::MyRoomPin2)) : QString();
+    // Data the server gave before this page was built is not announced again.
+    const Zelcor::MyRoom::ConferenceData& known = myRoom->conferenceData();
+    if (!known.dialinNumber.isEmpty() || !known.conferenceId.isEmpty()) {
+        m_MyRoomDialInNumber = known.dialinNumber;
+        m_MyRoomHostPin = known.moderatorCode;
+        m_MyRoomPin1 = known.conferenceId;
+        m_MyRoomPin2 = known.securityPin;
+    }
     CHECKED_CONNECT(
         myRoom, &Zelcor::MyRoom::Controller::conferenceDataChanged, this, &AdvancedPageHandler::onMyRoomDataChanged);
 
-    section->addItem(new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::CallBridge, itemParent));
     const bool readOnly = configuration && configuration->value(MyRoomReadOnlyId).toBool();
+    m_MyRoomReadOnly = readOnly;
+    m_CallBridgeLabel = new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::CallBridge, itemParent);
+    section->addItem(m_CallBridgeLabel);
     const QList<QPair<SettingsItemTextId::Value, void (AdvancedPageHandler::*)(const QString&)>> fields = {
         { SettingsItemTextId::MyRoomDialInNumber, &AdvancedPageHandler::myRoomDialInNumberChanged },
         { SettingsItemTextId::MyRoomHostPin, &AdvancedPageHandler::myRoomHostPinChanged },
@@ -187,6 +197,12 @@ void AdvancedPageHandler::addMyRoomItems(SettingsSection* section, QObject* item
         CHECKED_CONNECT(this, field.second, item, &SettingsItem::valueChanged);
         section->addItem(item);
     }
+}
+
+bool AdvancedPageHandler::myRoomFieldsShown() const
+{
+    return !m_MyRoomReadOnly || !m_MyRoomDialInNumber.isEmpty() || !m_MyRoomHostPin.isEmpty() || !m_MyRoomPin1.isEmpty()
+        || !m_MyRoomPin2.isEmpty();
 }
 
 QString AdvancedPageHandler::myRoomText(SettingsItemTextId::Value textId) const
@@ -244,6 +260,8 @@ void AdvancedPageHandler::onMyRoomDataChanged(const QString&, const QString& dia
     emit myRoomPin1Changed(m_MyRoomPin1);
     m_MyRoomPin2 = securityPin;
     emit myRoomPin2Changed(m_MyRoomPin2);
+    if (m_CallBridgeLabel)
+        emit m_CallBridgeLabel->descriptionChanged(getDescriptionText(*m_CallBridgeLabel, false));
 }
 
 } // namespace Settings

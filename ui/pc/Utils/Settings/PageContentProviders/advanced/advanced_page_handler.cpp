@@ -118,7 +118,8 @@ QString AdvancedPageHandler::getDescriptionText(const SettingsItem& item, bool l
     case SettingsItemTextId::LDAPCredentials:
         return credentialsTypeName(item.getTextId());
     case SettingsItemTextId::CallBridge:
-        return tr("Call bridge");
+        // A heading over no field would stand alone.
+        return myRoomFieldsShown() ? tr("Call bridge") : QString();
     case SettingsItemTextId::MyRoomDialInNumber:
         return tr("Phonenumber");
     case SettingsItemTextId::MyRoomHostPin:

@@ -63,12 +63,16 @@ private:
     void updateCredentials(int type, const SettingsItem* item);
     QString myRoomText(SettingsItemTextId::Value textId) const;
     bool setMyRoomText(SettingsItemTextId::Value textId, const QString& text);
+    // Whether any meeting-room field shows: a read-only field without a value is hidden.
+    bool myRoomFieldsShown() const;
 
     QPointer<Zelcor::Sessions::SessionManagerBase> m_Session;
     QString m_MyRoomDialInNumber;
     QString m_MyRoomHostPin;
     QString m_MyRoomPin1;
     QString m_MyRoomPin2;
+    bool m_MyRoomReadOnly = false;
+    QPointer<SettingsItem> m_CallBridgeLabel;
 };
 
 } // namespace Settings

@@ -126,9 +126,9 @@ FocusScope {
         var flick = scroll.flickableItem
         if (scroll.contentHeight <= scroll.viewHeight)
             return
+        // The page's last section too: the clamp keeps the view from scrolling past the content.
         var target = section.y - container.sectionSpacing / 2
-        if (section.y + section.height < scroll.contentHeight)
-            flick.contentY = Math.max(0, Math.min(target, scroll.contentHeight - scroll.viewHeight))
+        flick.contentY = Math.max(0, Math.min(target, scroll.contentHeight - scroll.viewHeight))
     }
 
     function scrollToControl(y0, controlHeight) {
