@@ -87,6 +87,7 @@ void Contacts::reset()
     m_GroupOrder.clear();
     m_Requests.clear();
     m_RosterReceived = false;
+    m_RosterLoad.reset();
     if (m_Server)
         requestRoster();
 }
