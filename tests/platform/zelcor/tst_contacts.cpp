@@ -9,12 +9,14 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/group_impl.h"
 #include "zelcor/contacts/igroup.h"
+#include "zelcor/models/contact_roles.h"
 #include "zelcor/presence/presence_data.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/generator.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/server/contact_book.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -333,6 +335,44 @@ private slots:
         const IContact* last = contacts->contactList().last();
         QCOMPARE(contacts->getContactByJid(last->jid()).data(), last);
         QCOMPARE(contacts->getContact(last->id()).data(), last);
+        // A roster this large comes in slices: the contacts, and the rows of the models made
+        // before it came, keep the server's order, each once.
+        QAbstractItemModel* model = contacts->getModel(Contacts::ContactListModel);
+        QCOMPARE(model->rowCount(), 10000);
+        const QList<IContact*> roster = contacts->contactList();
+        int row = 0;
+        for (const Zelcor::Simulation::Contact& stored :
+            signedIn.server()->contacts().contacts(QStringLiteral("demo"))) {
+            QCOMPARE(roster.at(row)->id(), stored.id);
+            QCOMPARE(model->index(row, 0).data(Zelcor::Models::Roles::ContactId).toInt(), stored.id);
+            ++row;
+        }
+        QCOMPARE(row, 10000);
+
+        // What the server changes while the slices are read is what the roster ends with: a
+        // contact removed before its slice came is not made from the copy the load began with,
+        // and one changed before its slice shows the change.
+        const QList<Zelcor::Simulation::Contact> stored
+            = signedIn.server()->contacts().contacts(QStringLiteral("demo"));
+        const int removedId = stored.last().id;
+        Zelcor::Simulation::Contact renamed = stored.at(stored.size() - 2);
+        renamed.displayName = QStringLiteral("Renamed While Loading");
+        bool changedMeanwhile = false;
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [&] {
+            if (changedMeanwhile || model->rowCount() >= 10000)
+                return;
+            changedMeanwhile = true;
+            QVERIFY(signedIn.server()->contacts().removeContact(QStringLiteral("demo"), removedId));
+            QVERIFY(signedIn.server()->contacts().updateContact(QStringLiteral("demo"), renamed));
+        });
+        QSignalSpy received(contacts, &Contacts::rosterReceived);
+        contacts->reset();
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 20000);
+        QVERIFY(changedMeanwhile);
+        QCOMPARE(contacts->count(), 9999);
+        QCOMPARE(model->rowCount(), 9999);
+        QVERIFY(contacts->getContact(removedId).isNull());
+        QCOMPARE(contacts->getContact(renamed.id)->displayName(), renamed.displayName);
     }
 };
 

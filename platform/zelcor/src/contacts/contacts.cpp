@@ -87,6 +87,8 @@ void Contacts::reset()
     m_GroupOrder.clear();
     m_Requests.clear();
     m_RosterReceived = false;
+    m_RosterLoad.reset();
+    m_ChangedDuringLoad.clear();
     if (m_Server)
         requestRoster();
 }

@@ -12,15 +12,27 @@
 #include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/groups.h"
 #include "zelcor/services/xmpp/chat_presence.h"
+#include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/server.h"
 #include "zelcor/utils/bare_jid.h"
 #include "zelcor_logging.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <utility>
 
 namespace Zelcor {
 namespace Contacts {
+
+struct Contacts::RosterLoad
+{
+    QList<Simulation::Contact> stored;
+    RosterPreparation::Fields prepared;
+    int next = 0;
+    bool first = false;
+};
 
 namespace {
 
@@ -117,27 +129,78 @@ void Contacts::loadRoster()
         if (!m_Groups.contains(group.id))
             storeGroup(new IGroup(group.id, group.name, this));
     }
-    const QList<Simulation::Contact> stored = m_Server->contacts().contacts(m_Account);
-    RosterPreparation::Fields prepared;
+    auto load = std::make_shared<RosterLoad>();
+    load->stored = m_Server->contacts().contacts(m_Account);
     if (m_RosterPreparation)
-        prepared = std::exchange(m_RosterPreparation, nullptr)->takeFieldsOf(stored);
-    const bool isPrepared = prepared.size() == size_t(stored.size());
-    m_Roster.reserve(stored.size());
-    for (int i = 0; i < stored.size(); ++i) {
-        const Simulation::Contact& record = stored.at(i);
+        load->prepared = std::exchange(m_RosterPreparation, nullptr)->takeFieldsOf(load->stored);
+    load->first = first;
+    m_RosterLoad = load;
+    m_Roster.reserve(load->stored.size());
+    loadRosterSlice(load);
+}
+
+void Contacts::loadRosterSlice(const std::shared_ptr<RosterLoad>& load)
+{
+    // A reset since this load began asked for the roster again.
+    if (m_RosterLoad != load)
+        return;
+    const bool isPrepared = load->prepared.size() == size_t(load->stored.size());
+    const int end = std::min<int>(load->stored.size(), load->next + RosterSliceSize);
+    QList<IContact*> slice;
+    slice.reserve(end - load->next);
+    for (int i = load->next; i < end; ++i) {
+        const Simulation::Contact& record = load->stored.at(i);
         if (m_ById.contains(record.id))
             continue;
         auto* contact = new IContact(this);
         if (isPrepared)
-            fillFromServer(contact, record, std::move(prepared[size_t(i)]));
+            fillFromServer(contact, record, std::move(load->prepared[size_t(i)]));
         else
             fillFromServer(contact, record);
         fillPresence(contact);
         storeContact(contact);
+        slice.append(contact);
     }
-    // One insertion per model for the whole roster.
+    load->next = end;
+    // One insertion per model for each slice.
     for (Models::ContactListModel* model : qAsConst(m_Models))
-        model->appendAll(m_Roster);
+        model->appendAll(slice);
+    if (end < load->stored.size()) {
+        // A timer, not a posted call, so that the GUI thread's own timers run between slices.
+        Simulation::Clock::later(this, 1, [this, load] { loadRosterSlice(load); });
+        return;
+    }
+    m_RosterLoad.reset();
+    finishRoster(load->first);
+}
+
+void Contacts::finishRoster(bool first)
+{
+    // Contacts the server added, changed or removed while the slices were read: a slice read its
+    // contacts from the copy taken at the start, and pushes for contacts not yet read found none.
+    const QList<Simulation::Contact> current = m_Server->contacts().contacts(m_Account);
+    QSet<int> listed;
+    listed.reserve(current.size());
+    for (const Simulation::Contact& record : current) {
+        listed.insert(record.id);
+        if (m_ById.contains(record.id)) {
+            if (m_ChangedDuringLoad.contains(record.id))
+                onContactChanged(m_Account, record.id);
+            continue;
+        }
+        auto* contact = new IContact(this);
+        fillFromServer(contact, record);
+        fillPresence(contact);
+        storeContact(contact);
+        for (Models::ContactListModel* model : qAsConst(m_Models))
+            model->appendAll({ contact });
+    }
+    m_ChangedDuringLoad.clear();
+    const QList<IContact*> read = m_Roster;
+    for (IContact* contact : read) {
+        if (!contact->isTemporary() && contact->id() != 0 && !listed.contains(contact->id()))
+            dropContact(contact);
+    }
     if (m_GroupsModel) {
         m_GroupsModel->clear();
         for (int id : qAsConst(m_GroupOrder))
@@ -169,6 +232,8 @@ void Contacts::onContactAdded(const QString& account, int id)
 
 void Contacts::onContactChanged(const QString& account, int id)
 {
+    if (m_RosterLoad && account == m_Account)
+        m_ChangedDuringLoad.insert(id);
     IContact* contact = account == m_Account ? find(id) : nullptr;
     if (!contact || contact->isTemporary() || id == 0)
         return;

@@ -162,6 +162,12 @@ signals:
 private:
     // contacts_pushes.cpp: the roster's answer and what the server sends unasked
     void loadRoster();
+    // A large roster is read in slices, one per turn of the event loop, so that no turn holds
+    // thousands of new contacts and their rows.
+    static constexpr int RosterSliceSize = 500;
+    struct RosterLoad;
+    void loadRosterSlice(const std::shared_ptr<RosterLoad>& load);
+    void finishRoster(bool first);
     void connectServer();
     void onContactAdded(const QString& account, int id);
     void onContactChanged(const QString& account, int id);
@@ -216,6 +222,10 @@ private:
     QString m_Account;
     // The fields of the roster asked for, read meanwhile in a worker.
     std::unique_ptr<RosterPreparation> m_RosterPreparation;
+    // The roster being read, slice by slice; none between loads.
+    std::shared_ptr<RosterLoad> m_RosterLoad;
+    // Contacts the server changed while a load was under way, read again at its end.
+    QSet<int> m_ChangedDuringLoad;
     const Configuration::Config* m_Config = nullptr;
     QPointer<Controllers::IPresenceController> m_Presence;
     bool m_RosterReceived = false;
