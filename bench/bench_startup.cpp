@@ -1,6 +1,7 @@
 // Start-up of the program against a minimal Qt Quick program (one QQuickView with a Controls 1
 // button) on the same scene graph, started alternately under the same display: the time from
-// process start to the first frame of the first window, the resident memory of the process and
+// process start to the first frame of the first window (for the program, the first frame that holds
+// the user name field of its sign-in form), the resident memory of the process and
 // all its child processes a few seconds later, and the ratios of the medians. For the program,
 // the table of its start-up steps: each log line up to the first frame, by the median time since
 // process start at which it was written, the median time it took after the line before, and the
@@ -34,7 +35,10 @@
 
 namespace {
 
-const QByteArray marker = "First frame of the first window shown";
+// The minimal view writes the first record; the program, the second: its first frame that holds the
+// user name field (a placeholder drawn before it does not count).
+const QByteArray firstFrameMarker = "First frame of the first window shown";
+const QByteArray formMarker = "First frame with the user name field shown";
 const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 const QRegularExpression threadNumber(QStringLiteral("\\[[0-9a-f]{6,}\\]"));
 // The source file and line of a record: the function's name follows and says enough.
@@ -56,7 +60,7 @@ struct Sample
 };
 
 // The wall-clock time of the marker line in `text`, or an invalid time.
-QDateTime markerTime(const QByteArray& text)
+QDateTime markerTime(const QByteArray& text, const QByteArray& marker)
 {
     for (const QByteArray& line : text.split('\n')) {
         if (line.contains(marker))
@@ -66,7 +70,7 @@ QDateTime markerTime(const QByteArray& text)
 }
 
 // The lines of `log` up to the marker, timed from `started`; the text from after the time on.
-QList<Step> stepsOf(const QByteArray& log, const QDateTime& started)
+QList<Step> stepsOf(const QByteArray& log, const QDateTime& started, const QByteArray& marker)
 {
     QList<Step> steps;
     for (const QByteArray& line : log.split('\n')) {
@@ -174,12 +178,12 @@ Sample measure(
         process.waitForReadyRead(5);
         output += process.readAllStandardOutput();
         process.readAllStandardError();
-        frame = markerTime(readsLog ? logsBelow(root.path()) : output);
+        frame = readsLog ? markerTime(logsBelow(root.path()), formMarker) : markerTime(output, firstFrameMarker);
     }
     if (frame.isValid()) {
         sample.firstFrameMs = started.msecsTo(frame);
         if (readsLog)
-            sample.steps = stepsOf(logsBelow(root.path()), started);
+            sample.steps = stepsOf(logsBelow(root.path()), started, formMarker);
         QThread::sleep(static_cast<unsigned long>(settleSeconds));
         sample.rssKb = TestSupport::residentKbWithDescendants(process.processId());
         sample.children = TestSupport::descendantProcesses(process.processId()).size();
@@ -223,8 +227,9 @@ int main(int argc, char** argv)
         const Sample program = measure(programPath, QStringList { QStringLiteral("--disable-breakpad") } + sceneGraph,
             true, display, settleSeconds);
         const Sample minimal = measure(QStringLiteral(KELO_MINIMAL_BINARY), sceneGraph, false, display, settleSeconds);
-        std::printf("run %d: velmora first frame %lld ms, VmRSS %lld kB with %d child processes | minimal first "
-                    "frame %lld ms, VmRSS %lld kB\n",
+        std::printf(
+            "run %d: velmora user name field drawn %lld ms, VmRSS %lld kB with %d child processes | minimal first "
+            "frame %lld ms, VmRSS %lld kB\n",
             i + 1, program.firstFrameMs, program.rssKb, program.children, minimal.firstFrameMs, minimal.rssKb);
         std::fflush(stdout);
         programSamples << program;

@@ -140,6 +140,9 @@ private slots:
         const QString log = run.log();
         const int frame = log.indexOf(QLatin1String("First frame of the first window shown"));
         QVERIFY2(frame >= 0, qPrintable(log));
+        // The window opens on the form a user can type into, not on the proxy look-up's progress line.
+        QVERIFY2(log.contains(QLatin1String("First frame with the user name field shown (frame 1 of the window)")),
+            qPrintable(log));
         // The cipher list (the TLS library), the add-ins notice's window, and the server discovery
         // after the proxy look-up.
         for (const char* later :

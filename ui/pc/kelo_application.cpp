@@ -22,9 +22,55 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <memory>
+
+namespace {
+
+QQuickItem* findVisibleItem(QQuickItem* item, const QString& name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = findVisibleItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The start-up benchmark reads this record too: the first frame that holds the user name field,
+// the form a user can type into. The scene is looked at as each frame is prepared, before it is
+// drawn, and the record is written once that frame is on the screen.
+void logUserNameFieldFrame(QQuickWindow* window)
+{
+    auto fieldInFrame = std::make_shared<bool>(false);
+    auto frames = std::make_shared<int>(0);
+    auto prepared = std::make_shared<QMetaObject::Connection>();
+    auto swapped = std::make_shared<QMetaObject::Connection>();
+    *prepared = QObject::connect(window, &QQuickWindow::afterAnimating, window, [window, fieldInFrame]() {
+        *fieldInFrame = findVisibleItem(window->contentItem(), QStringLiteral("usernameInput")) != nullptr;
+    });
+    *swapped
+        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [fieldInFrame, frames, prepared, swapped]() {
+              if (!*swapped)
+                  return;
+              ++*frames;
+              if (!*fieldInFrame)
+                  return;
+              QObject::disconnect(*prepared);
+              QObject::disconnect(*swapped);
+              *swapped = QMetaObject::Connection();
+              LOG_INFO << "First frame with the user name field shown (frame " << *frames << " of the window)";
+          });
+}
+
+} // namespace
 
 namespace {
 
@@ -134,6 +180,7 @@ QML::LoginWindow* KELOApplication::createLoginWindow()
             *connection = QMetaObject::Connection();
             LOG_INFO << "First frame of the first window shown";
         });
+        logUserNameFieldFrame(window);
     }
 
     CHECKED_CONNECT(window, &QML::LoginWindow::windowClosed, m_Client, &Zelcor::Client::maybeQuit);

@@ -128,11 +128,15 @@ bool LoginHandler::initLoginUi(bool isStartup, bool showingOnSessionClosed)
         return true;
     }
     if (m_QviAddress.isEmpty() && !hasDefaultDmUrl()) {
+        m_StartingBehindForm = false;
         dropQueuedSignIn();
+        emit serverPendingChanged();
         return true; // the user gives the address first
     }
     if (!Utils::NetworkInterfaceMonitor::instance()->isNetworkAvailable()) {
+        m_StartingBehindForm = false;
         dropQueuedSignIn();
+        emit serverPendingChanged();
         return true; // nothing can be fetched; the window shows the network notice
     }
     m_AutoLoginPending = isStartup && !m_Quitting && isAutoLoginEnabled();
@@ -359,6 +363,7 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
 {
     if (attempt != m_Attempt || m_State != FetchingPreLoginInfo || !m_Client || !m_Client->server())
         return;
+    m_StartingBehindForm = false;
     const Simulation::Server& server = *m_Client->server();
     const bool found
         = byAccessCode ? server.accounts().isAccessCode(m_AccessCode) : server.accounts().isServerAddress(m_QviAddress);
@@ -409,8 +414,15 @@ void LoginHandler::finishDiscovery(int attempt, bool byAccessCode)
 
 bool LoginHandler::isUserFormAhead() const
 {
-    return m_State == Initializing && m_Client && !m_Client->server() && !m_SignInQueued
-        && !Setting::Settings::isUCaaSVariant();
+    if (!m_Client || m_SignInQueued || Setting::Settings::isUCaaSVariant())
+        return false;
+    if (!m_Client->server())
+        return m_State == Initializing || m_State == DetectingProxy;
+    // The start's proxy look-up and discovery run behind the form: the window never opens on
+    // their progress lines, unless the user must give the server's address first.
+    const bool addressKnown = !m_QviAddress.isEmpty() || hasDefaultDmUrl();
+    return addressKnown && m_StartingBehindForm
+        && (m_State == DetectingProxy || m_State == Initializing || m_State == FetchingPreLoginInfo);
 }
 
 void LoginHandler::dropQueuedSignIn()
@@ -429,6 +441,7 @@ void LoginHandler::cancelPreLoginDiscovery()
         return;
     }
     if (m_State == FetchingPreLoginInfo) {
+        m_StartingBehindForm = false;
         ++m_Attempt;
         m_AutoLoginPending = false;
         setLoginState(m_ServerKnown ? SignedOut : Initializing);

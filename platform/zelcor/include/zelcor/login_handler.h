@@ -204,6 +204,8 @@ private:
     bool m_InitWaitsForCredentials = false; // initLoginUi came while the remembered passwords were opening
     bool m_InitWaitingIsStartup = false;
     bool m_SignInQueued = false; // asked for before the server's data was read
+    // The start's proxy look-up and discovery run behind the user name form, until the discovery ends.
+    bool m_StartingBehindForm = true;
     int m_Attempt = 0; // answers of an abandoned discovery are dropped
     int m_ActiveRegion = -1;
     QString m_CustomerSSOContext;

@@ -106,15 +106,17 @@ private slots:
         });
         QVERIFY(m_Application->initialize());
         m_Handler = m_Application->getClient()->getLoginHandler();
-        // The window is shown at once, busy with the proxy look-up; the sign-in forms and their
-        // combo boxes are made after its first frame, when a form is first shown.
+        // The window is shown at once on the user name form, the proxy look-up running behind it;
+        // the login mode box is made after its first frame, when first shown.
         QVERIFY(loginWindow() && loginWindow()->isVisible());
         QCOMPARE(m_Handler->getLoginState(), LoginHandler::DetectingProxy);
         m_Window = loginWindow();
         m_Scene.setWindow(m_Window);
         QVERIFY(!m_Window->isDrawn());
         QVERIFY(m_Scene.item(QStringLiteral("signInTypeLoader")));
-        QVERIFY(!m_Scene.item(QStringLiteral("serverField")));
+        QQuickItem* userName = m_Scene.item(QStringLiteral("usernameInput"));
+        QVERIFY(userName && userName->isVisible());
+        QVERIFY(!m_Scene.item(QStringLiteral("progressText"))->isVisible());
         QVERIFY(!m_Scene.item(QStringLiteral("loginModeBox")));
         // Nor the settings menu, made when first opened, nor the entries of the menu bar: the
         // first frame has the titles of the sign-in menus only.

@@ -31,9 +31,10 @@ QControls.Window {
     property bool settingsMenuMade: false
     onShowMenuChanged: settingsMenuMade = settingsMenuMade || showMenu
     property bool openingIdPUrl: false
-    // The sign-in forms and the login mode box are made the first time they are shown once the
-    // window has drawn its first frame, and kept from then on: the first frame waits for neither.
-    readonly property bool formsWanted: (signedOut || initializing) && rootWindow.drawn
+    // The sign-in forms are made the first time they are shown, the first frame included (the user
+    // name field is what the window opens on); the login mode box waits for the first frame. Both
+    // are kept from then on.
+    readonly property bool formsWanted: signedOut || initializing
     readonly property bool loginModeBoxWanted: showLoginModeBox && rootWindow.drawn
     property bool formsMade: false
     property bool loginModeBoxMade: false
@@ -64,9 +65,10 @@ QControls.Window {
     readonly property bool passwordTyped: !!handler && handler.password !== ""
     readonly property bool customerSSOContextValid: !!handler
         && /@(?=.+\..+)|^[^@]+$/.test(handler.customerSSOContext)
-    readonly property bool busy: loginState === LoginHandler.SigningIn || loginState === LoginHandler.DetectingProxy
+    // The work the form is shown ahead of shows no progress line.
+    readonly property bool busy: (loginState === LoginHandler.SigningIn || loginState === LoginHandler.DetectingProxy
         || loginState === LoginHandler.SigningOut || loginState === LoginHandler.FetchingPreLoginInfo
-        || loginState === LoginHandler.FetchingIntraLoginInfo || signInQueued
+        || loginState === LoginHandler.FetchingIntraLoginInfo) && !userFormAhead || signInQueued
     readonly property bool showLoginModeBox: signedOut && !!idpList && idpList.count > 1 && !pivEnabled
     readonly property bool mainButtonEnabled: {
         if (!AppInfo.networkAvailable || !handler)
