@@ -314,7 +314,8 @@ void ContactActionsHandler::voteMenuBarAction(int id)
         break;
     default:
         // The other menu-bar actions of a window (profile, participants) are voted on by their own
-        // handlers; every call's window lists them, so they are no error.
+        // handlers; they are logged and left to them.
+        LOG_ERROR << "Unhandled id: " << id;
         return;
     }
     voteItem(menuItem, connected);
