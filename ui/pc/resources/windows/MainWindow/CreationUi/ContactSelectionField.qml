@@ -434,6 +434,7 @@ FocusScope {
                 source: qmlHelper.checkResource(picture) ? picture : ""
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Close")
+                Accessible.onPressAction: field.closeResults()
 
                 MouseArea {
                     anchors.fill: parent
