@@ -239,6 +239,8 @@ private slots:
             "events": [ { "at": 1000, "event": "incomingCall", "from": "alice.martin" } ] })");
         scriptFile.close();
         programEnvironment.insert(QStringLiteral("ZELCOR_SIMULATION_SCRIPT"), script);
+        // The call rings as on a desktop, not with the suite's instant service.
+        programEnvironment.remove(QStringLiteral("KELO_SIMULATION_DELAY_MS"));
         VelmoraRun run(programEnvironment, QStringList());
         QVERIFY2(run.waitForLog(QStringLiteral("Login state 3 -> 5")), qPrintable(run.log()));
         QString dump;
