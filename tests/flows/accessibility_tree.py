@@ -2,7 +2,9 @@
 """Prints the accessibility tree of one running program as a screen reader sees it.
 
 Reads the AT-SPI registry of the session bus in DBUS_SESSION_BUS_ADDRESS. Usage:
-    accessibility_tree.py <pid>
+    accessibility_tree.py <pid> [<role> <name>]
+With a role and a name it presses the first showing object of them as a reader does (its first
+action) instead, and exits with 2 when there is none.
 One line per object, depth-first, tab-separated: depth, role, name, states (comma-separated:
 showing, visible, focusable, focused, checked, enabled), and x,y,width,height on the screen.
 Exits with 1 when no application of that process is on the bus.
@@ -11,6 +13,7 @@ Exits with 1 when no application of that process is on the bus.
 import sys
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 STATES = (
     ("showing", pyatspi.STATE_SHOWING),
@@ -48,6 +51,24 @@ def walk(node, depth, out):
             walk(child, depth + 1, out)
 
 
+def press(node, role, name, depth=0):
+    if node.getRoleName() == role and node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+        try:
+            node.queryAction().doAction(0)
+        except GLib.GError:
+            # A press that closes the control's window takes the reply with it; the caller
+            # checks what the press did.
+            pass
+        return True
+    if depth >= MAX_DEPTH:
+        return False
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None and press(child, role, name, depth + 1):
+            return True
+    return False
+
+
 def main():
     pid = int(sys.argv[1])
     desktop = pyatspi.Registry.getDesktop(0)
@@ -58,6 +79,9 @@ def main():
                 continue
         except Exception:
             continue
+        if len(sys.argv) == 4:
+            Atspi.set_timeout(3000, 3000)
+            return 0 if press(app, sys.argv[2], sys.argv[3]) else 2
         out = []
         walk(app, 0, out)
         print("\n".join(out))

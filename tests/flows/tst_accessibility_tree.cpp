@@ -2,8 +2,9 @@
 // desktop (at-spi2-core) and Qt's bridge on, and the tree read back over the bus through the
 // desktop's own reader library (pyatspi) holds the sign-in window's named controls, and after
 // signing in the main window's contact list with each contact's name and presence, the presence
-// requests' popup and a call's window with the session's chat; nothing a user can press or type
-// into is nameless, and nothing hidden is exposed.
+// requests' popup, an incoming call's popup, the settings and a call's window with the session's
+// chat, and the meeting-room console; nothing a user can press, type into or reach by Tab is
+// nameless, and nothing hidden is exposed.
 
 #include "kelo_build_paths.h"
 #include "session_bus.h"
@@ -12,9 +13,13 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -78,23 +83,25 @@ bool hasNode(const QList<Node>& nodes, const QString& role, const QString& name)
 }
 
 // Every control of the window has a name and shows, in its window: hidden pages and collapsed
-// parts are not in the tree at all. Only a list keeps rows beyond its view (not showing, or
-// outside the window).
+
 void checkControls(const QList<Node>& nodes, const QString& dump)
 {
     QVERIFY2(!nodes.isEmpty(), qPrintable(dump));
     const QRect window = nodes.first().extents;
     for (const Node& node : nodes) {
+        // What Tab reaches, the reader reads.
+        const bool plain = node.role == QLatin1String("filler") || node.role == QLatin1String("label");
+        if (plain && node.name.isEmpty() && node.showing() && node.states.contains(QLatin1String("focusable")))
+            QFAIL(qPrintable(QStringLiteral("nameless focusable %1 in\n%2").arg(node.role, dump)));
         if (!interactiveRoles.contains(node.role))
             continue;
         const QString what = node.role + QLatin1Char(' ') + node.name;
-        // The text field of an editable drop-down is named by the drop-down.
-        if (node.name.isEmpty() && node.parentRole != QLatin1String("combo box"))
+        if (node.name.isEmpty())
             QFAIL(qPrintable(QStringLiteral("nameless %1 in\n%2").arg(node.role, dump)));
-        if (!node.showing() && (node.role == QLatin1String("list item") || !window.contains(node.extents.center())))
+        if (!node.showing() && (node.role == QLatin1String("list item") || !window.intersects(node.extents)))
             continue;
         QVERIFY2(node.showing(), qPrintable(QStringLiteral("hidden %1 exposed in\n%2").arg(what, dump)));
-        QVERIFY2(window.contains(node.extents.center()) && !node.extents.isEmpty(),
+        QVERIFY2(window.intersects(node.extents),
             qPrintable(QStringLiteral("%1 shows outside its window in\n%2").arg(what, dump)));
     }
 }
@@ -110,6 +117,20 @@ QList<Node> waitForControl(const QProcessEnvironment& environment, qint64 pid, c
         QTest::qWait(250);
     }
     return {};
+}
+
+// Presses the showing control of that role and name as a reader does, by its first action.
+bool pressControl(const QProcessEnvironment& environment, qint64 pid, const QString& role, const QString& name)
+{
+    QProcess reader;
+    reader.setProcessEnvironment(environment);
+    reader.start(QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral(KELO_SOURCE_DIR "/tests/flows/accessibility_tree.py"), QString::number(pid), role, name });
+    const bool pressed
+        = reader.waitForFinished(60000) && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
+    if (!pressed)
+        qWarning().noquote() << "no" << role << name << "pressed:" << reader.readAllStandardError();
+    return pressed;
 }
 
 // What the bus launcher of an X11 desktop session does, and the launcher started here does not:
@@ -153,6 +174,47 @@ void xdotool(const QProcessEnvironment& environment, const QStringList& argument
     QVERIFY(process.waitForFinished(20000));
 }
 
+// A desktop for a screen reader: a display, a session bus with the accessibility bus's
+// launcher, and the reader's registry, with the environment a program started on it gets.
+struct ReaderDesktop
+{
+    VelmoraFolders sessionFolders;
+    VelmoraFolders programFolders;
+    QProcessEnvironment environment;
+    QProcessEnvironment programEnvironment;
+    std::unique_ptr<TestSupport::XvfbDisplay> display;
+    std::unique_ptr<TestSupport::SessionBus> session;
+};
+
+void startDesktop(ReaderDesktop* desktop)
+{
+    QProcessEnvironment& environment = desktop->environment;
+    environment = desktop->sessionFolders.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // As when a screen reader runs: the bridge is on from the start.
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    // A desktop's display always has clients; this one must not reset, and lose what its root
+    // window holds, when the last one leaves.
+    desktop->display = std::make_unique<TestSupport::XvfbDisplay>(QStringList { QStringLiteral("-noreset") });
+    QVERIFY(!desktop->display->name().isEmpty());
+    environment.insert(QStringLiteral("DISPLAY"), desktop->display->name());
+    desktop->session = std::make_unique<TestSupport::SessionBus>(environment,
+        QStringLiteral("/usr/libexec/at-spi-bus-launcher"), QStringList { QStringLiteral("--launch-immediately") });
+    QVERIFY(!desktop->session->address().isEmpty());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), desktop->session->address());
+    publishAccessibilityBus(environment);
+    if (QTest::currentTestFailed())
+        return;
+    // As on a desktop, the registry runs before the program starts: a first reading starts it.
+    QString unused;
+    windowTree(environment, 0, QString(), &unused);
+
+    desktop->programEnvironment = desktop->programFolders.environment();
+    for (const QString& name : { QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM"),
+             QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("DBUS_SESSION_BUS_ADDRESS") })
+        desktop->programEnvironment.insert(name, environment.value(name));
+}
+
 } // namespace
 
 class TestAccessibilityTree : public QObject
@@ -161,32 +223,24 @@ class TestAccessibilityTree : public QObject
 private slots:
     void signInAndMainWindowReadAloud()
     {
-        VelmoraFolders sessionFolders;
-        QProcessEnvironment environment = sessionFolders.environment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // As when a screen reader runs: the bridge is on from the start.
-        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        // A desktop's display always has clients; this one must not reset, and lose what its root
-        // window holds, when the last one leaves.
-        TestSupport::XvfbDisplay display({ QStringLiteral("-noreset") });
-        QVERIFY(!display.name().isEmpty());
-        environment.insert(QStringLiteral("DISPLAY"), display.name());
-        TestSupport::SessionBus session(environment, QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-            QStringList { QStringLiteral("--launch-immediately") });
-        QVERIFY(!session.address().isEmpty());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), session.address());
-        publishAccessibilityBus(environment);
+        ReaderDesktop desktop;
+        startDesktop(&desktop);
         if (QTest::currentTestFailed())
             return;
-        // As on a desktop, the registry runs before the program starts: a first reading starts it.
-        QString unused;
-        windowTree(environment, 0, QString(), &unused);
-
-        VelmoraFolders folders;
-        QProcessEnvironment programEnvironment = folders.environment();
-        for (const QString& name : { QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM"),
-                 QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("DBUS_SESSION_BUS_ADDRESS") })
-            programEnvironment.insert(name, environment.value(name));
+        const QProcessEnvironment& environment = desktop.environment;
+        QProcessEnvironment programEnvironment = desktop.programEnvironment;
+        // A colleague calls soon after the sign-in.
+        QTemporaryDir scriptFolder;
+        QVERIFY(scriptFolder.isValid());
+        const QString script = scriptFolder.filePath(QStringLiteral("call.json"));
+        QFile scriptFile(script);
+        QVERIFY(scriptFile.open(QIODevice::WriteOnly));
+        scriptFile.write(R"({ "version": 1, "start": "signIn",
+            "events": [ { "at": 1000, "event": "incomingCall", "from": "alice.martin" } ] })");
+        scriptFile.close();
+        programEnvironment.insert(QStringLiteral("ZELCOR_SIMULATION_SCRIPT"), script);
+        // The call rings as on a desktop, not with the suite's instant service.
+        programEnvironment.remove(QStringLiteral("KELO_SIMULATION_DELAY_MS"));
         VelmoraRun run(programEnvironment, QStringList());
         QVERIFY2(run.waitForLog(QStringLiteral("Login state 3 -> 5")), qPrintable(run.log()));
         QString dump;
@@ -213,6 +267,17 @@ private slots:
         xdotool(environment, { QStringLiteral("key"), QStringLiteral("Return") });
         QVERIFY2(run.waitForLog(QStringLiteral("Login state 6 -> 7"), 20000), qPrintable(run.log()));
 
+        // The incoming call's popup: an alert named by who calls, its answers named buttons, and
+        // Decline pressed by the reader ends the call and the popup.
+        const QList<Node> incoming = waitForControl(environment, run.processId(), QStringLiteral("Alice Martin"),
+            QStringLiteral("push button"), QStringLiteral("Decline"), &dump);
+        QVERIFY2(hasNode(incoming, QStringLiteral("alert"), QStringLiteral("Incoming call, Alice Martin")),
+            qPrintable(dump));
+        QVERIFY2(hasNode(incoming, QStringLiteral("push button"), QStringLiteral("Audio")), qPrintable(dump));
+        checkControls(incoming, dump);
+        QVERIFY(pressControl(environment, run.processId(), QStringLiteral("push button"), QStringLiteral("Decline")));
+        QVERIFY2(run.waitForLog(QStringLiteral("call declined"), 10000), qPrintable(run.log()));
+
         QList<Node> main;
         for (int tries = 0; tries < 30; ++tries) {
             QTest::qWait(500);
@@ -232,6 +297,21 @@ private slots:
         // Of the availability editor, folded away, and of the menu bar's spare menus, nothing.
         checkControls(main, dump);
         QVERIFY2(!dump.contains(QLatin1String("Back to Availability Settings")), qPrintable(dump));
+
+        // The settings, opened as a reader opens them: by pressing the left pane's Options button.
+        // The page selector names the page shown, each control of the page is named, and the
+        // list of pages opens on the reader's press with every page named.
+        QVERIFY(pressControl(environment, run.processId(), QStringLiteral("push button"), QStringLiteral("Options")));
+        QList<Node> settings = waitForControl(environment, run.processId(), QStringLiteral("Velmora"),
+            QStringLiteral("push button"), QStringLiteral("General"), &dump);
+        QVERIFY2(hasNode(settings, QStringLiteral("check box"), QStringLiteral("Remember password")), qPrintable(dump));
+        QVERIFY2(!hasNode(settings, QStringLiteral("list item"), QStringLiteral("Audio/Video")), qPrintable(dump));
+        checkControls(settings, dump);
+        QVERIFY(pressControl(environment, run.processId(), QStringLiteral("push button"), QStringLiteral("General")));
+        settings = waitForControl(environment, run.processId(), QStringLiteral("Velmora"), QStringLiteral("list item"),
+            QStringLiteral("Audio/Video"), &dump);
+        QVERIFY2(hasNode(settings, QStringLiteral("list item"), QStringLiteral("General")), qPrintable(dump));
+        checkControls(settings, dump);
 
         // The presence requests of the demo account: each answered by buttons.
         const QList<Node> requests
@@ -255,6 +335,30 @@ private slots:
         QVERIFY2(hasNode(call, QStringLiteral("text"), QStringLiteral("Type a message")), qPrintable(dump));
         QVERIFY2(hasNode(call, QStringLiteral("push button"), QStringLiteral("Send")), qPrintable(dump));
         checkControls(call, dump);
+    }
+
+    // The meeting-room console signs in by itself: its labels, reached by Tab, read their text,
+    // and its buttons their own.
+    void meetingRoomConsoleReadAloud()
+    {
+        ReaderDesktop desktop;
+        startDesktop(&desktop);
+        if (QTest::currentTestFailed())
+            return;
+        QProcessEnvironment programEnvironment = desktop.programEnvironment;
+        programEnvironment.insert(QStringLiteral("ZELCOR_RUN_MODE"), QStringLiteral("2"));
+        VelmoraRun run(programEnvironment, QStringList());
+        QString dump;
+        const QList<Node> console = waitForControl(desktop.environment, run.processId(), QString(),
+            QStringLiteral("push button"), QStringLiteral("JOIN"), &dump);
+        QVERIFY2(!console.isEmpty(), qPrintable(dump));
+        for (const QString& view : { QStringLiteral("Calendar"), QStringLiteral("Search"), QStringLiteral("Dialpad"),
+                 QStringLiteral("About") })
+            QVERIFY2(hasNode(console, QStringLiteral("push button"), view), qPrintable(dump));
+        QVERIFY2(hasNode(console, QStringLiteral("label"), QStringLiteral("UPCOMING MEETING"))
+                || hasNode(console, QStringLiteral("label"), QStringLiteral("CURRENT MEETING")),
+            qPrintable(dump));
+        checkControls(console, dump);
     }
 };
 

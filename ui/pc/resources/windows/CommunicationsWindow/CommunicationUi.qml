@@ -206,6 +206,7 @@ FocusScope {
                 color: newKeloStyle.getColor("SecondaryContentText")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
+                Accessible.onPressAction: page.uiData.openOrskTargetSelector()
                 MouseArea {
                     id: shareArea
                     anchors.fill: parent

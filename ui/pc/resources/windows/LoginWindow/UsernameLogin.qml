@@ -159,6 +159,7 @@ Item {
                 rightPadding: usernameBox.indicator.width + 4
                 text: usernameBox.editText
                 placeholderText: qsTr("Username") + rootWindow.languageChangeProperty
+                Accessible.name: placeholderText
                 placeholderTextColor: newKeloStyle.getColor("DimmedText")
                 font: usernameBox.font
                 color: newKeloStyle.getColor("LoginText")

@@ -107,6 +107,7 @@ Rectangle {
 
             Accessible.role: Accessible.Button
             Accessible.name: model.toolTip || ""
+            Accessible.onPressAction: leftPane.buttonClicked(model.buttonType, model.buttonIndex)
             Keys.onSpacePressed: leftPane.buttonClicked(model.buttonType, model.buttonIndex)
             Keys.onMenuPressed: leftPane.openButtonMenu(model.buttonType)
 
@@ -183,6 +184,10 @@ Rectangle {
 
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("My Room")
+        Accessible.onPressAction: {
+            if (leftPane.myRoomAvailable)
+                leftPane.myRoomClicked()
+        }
         Keys.onSpacePressed: {
             if (leftPane.myRoomAvailable)
                 leftPane.myRoomClicked()
@@ -240,6 +245,7 @@ Rectangle {
 
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Options")
+        Accessible.onPressAction: leftPane.buttonClicked(leftPane.settingsButtonType, 0)
         Keys.onSpacePressed: leftPane.buttonClicked(leftPane.settingsButtonType, 0)
         Keys.onMenuPressed: leftPane.openButtonMenu(leftPane.settingsButtonType)
 

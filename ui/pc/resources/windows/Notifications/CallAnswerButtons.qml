@@ -38,6 +38,7 @@ Row {
         height: buttons.buttonHeight
         visible: buttons.showsVideo
         text: buttons.showButtonText ? qsTr("Video") : ""
+        Accessible.name: qsTr("Video")
         Accessible.description: qsTr("Answer with Video")
         onClicked: {
             buttons.call.accept()
@@ -51,6 +52,7 @@ Row {
         height: buttons.buttonHeight
         visible: !buttons.callUpdatingVideo
         text: buttons.showButtonText ? (buttons.isPhoneServerCall ? qsTr("Accept") : qsTr("Audio")) : ""
+        Accessible.name: buttons.isPhoneServerCall ? qsTr("Accept") : qsTr("Audio")
         Accessible.description: buttons.isPhoneServerCall ? qsTr("Accept")
             : buttons.showsVideo ? qsTr("Answer with audio only") : qsTr("Answer")
         onClicked: {
@@ -65,6 +67,7 @@ Row {
         width: buttons.buttonWidth
         height: buttons.buttonHeight
         text: buttons.showButtonText ? qsTr("Decline") : ""
+        Accessible.name: qsTr("Decline")
         onClicked: {
             if (buttons.call && buttons.callUpdatingVideo)
                 buttons.call.acceptAudioOnly()
@@ -81,6 +84,7 @@ Row {
         height: buttons.buttonHeight
         visible: buttons.chatAllowed
         text: buttons.showButtonText ? qsTr("Chat") : ""
+        Accessible.name: qsTr("Chat")
         Accessible.description: qsTr("Chat")
         onClicked: {
             if (buttons.chatAction.enabled)

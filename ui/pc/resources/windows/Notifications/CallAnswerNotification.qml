@@ -66,6 +66,10 @@ CommunicationNotification {
             sourceSize: Qt.size(16, 16)
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Chat")
+            Accessible.onPressAction: {
+                commsSessionUiData.callNotificationIgnored()
+                popup.chatAction.trigger()
+            }
 
             TipArea {
                 anchors.fill: parent
@@ -89,6 +93,10 @@ CommunicationNotification {
             fillMode: Image.Pad
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("More Information")
+            Accessible.onPressAction: {
+                if (usable && popup.webPopAction.enabled)
+                    popup.webPopAction.trigger()
+            }
 
             TipArea {
                 anchors.fill: parent

@@ -31,6 +31,9 @@ Rectangle {
     border.width: 2
     border.color: newKeloStyle.getColor("PrimaryButton")
     color: newKeloStyle.getColor("PrimaryBackground")
+    // A reader announces the popup as an alert, by its header where a popup gives no fuller name.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: headerText
 
     function ignore() {
         if (rootWindow.type === CommsNotification.CallNotification)
@@ -153,6 +156,7 @@ Rectangle {
 
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Ignore")
+        Accessible.onPressAction: frame.ignore()
 
         TipArea {
             anchors.fill: parent

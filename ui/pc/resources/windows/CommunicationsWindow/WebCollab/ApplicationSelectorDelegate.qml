@@ -19,6 +19,10 @@ Item {
     opacity: selectable ? 1.0 : 0.2
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Share application: %1 %2").arg(name).arg(chosen ? qsTr("Selected") : "")
+    Accessible.onPressAction: {
+        if (tile.selectable)
+            tile.picked()
+    }
     activeFocusOnTab: true
     Keys.onPressed: {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {

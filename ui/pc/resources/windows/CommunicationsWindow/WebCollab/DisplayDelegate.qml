@@ -14,6 +14,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Share display: %1 %2").arg(name).arg(chosen ? qsTr("Selected") : "")
+    Accessible.onPressAction: tile.picked()
     activeFocusOnTab: true
     Keys.onPressed: {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {

@@ -16,6 +16,7 @@ Rectangle {
     opacity: enabled ? 1.0 : 0.35
     Accessible.role: Accessible.Button
     Accessible.name: toolTip
+    Accessible.onPressAction: button.clicked()
 
     Text {
         anchors.centerIn: parent

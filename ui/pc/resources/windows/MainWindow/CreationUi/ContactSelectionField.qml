@@ -441,6 +441,7 @@ FocusScope {
                 source: qmlHelper.checkResource(picture) ? picture : ""
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Close")
+                Accessible.onPressAction: field.closeResults()
 
                 MouseArea {
                     anchors.fill: parent

@@ -150,6 +150,7 @@ Rectangle {
                 font.pixelSize: newKeloStyle.fontSizeNormal
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Close") + rootWindow.languageChangeProperty
+                Accessible.onPressAction: panel.close()
 
                 MouseArea {
                     anchors.fill: parent

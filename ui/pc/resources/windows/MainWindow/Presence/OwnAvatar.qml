@@ -19,6 +19,7 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Click here to change your avatar") + rootWindow.languageChangeProperty
+    Accessible.onPressAction: chooseFile()
 
     function chooseFile() {
         if (canChange && rootWindow.xmppConnected)

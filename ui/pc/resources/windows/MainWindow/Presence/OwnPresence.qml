@@ -52,6 +52,7 @@ Column {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("%1. Click to modify.").arg(ownPresence.availabilityLine) + rootWindow.languageChangeProperty
+        Accessible.onPressAction: ownPresence.openAvailabilityMenu()
 
         Image {
             id: availabilityIcon
@@ -116,6 +117,7 @@ Column {
         Accessible.role: Accessible.Button
         Accessible.name: (empty ? qsTr("Set location by clicking here")
                                 : qsTr("%1 %2. Click to modify.").arg(place).arg(localTime)) + rootWindow.languageChangeProperty
+        Accessible.onPressAction: ownPresence.openLocation()
 
         Text {
             objectName: "locationText"

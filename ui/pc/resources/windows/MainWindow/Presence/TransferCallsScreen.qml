@@ -94,6 +94,7 @@ Item {
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: text
+            Accessible.onPressAction: screen.goBack()
 
             MouseArea {
                 anchors.fill: parent

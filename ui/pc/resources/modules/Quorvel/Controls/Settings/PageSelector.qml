@@ -58,7 +58,8 @@ FocusScope {
         focus: true
         activeFocusOnTab: true
         color: newKeloStyle.getColor("SettingsHeaderBackground")
-        Accessible.role: Accessible.ButtonDropDown
+        // A button to a reader: Qt gives a drop-down button no press action.
+        Accessible.role: Accessible.Button
         Accessible.name: title.text
         Accessible.onPressAction: selector.togglePopup()
 
@@ -203,6 +204,10 @@ FocusScope {
                 height: 30
                 color: rowArea.containsMouse || ListView.isCurrentItem
                        ? newKeloStyle.getColor("CellSelectedBackground") : "transparent"
+                Accessible.role: Accessible.ListItem
+                Accessible.name: model.title
+                Accessible.selected: model.active
+                Accessible.onPressAction: selector.pick(index)
 
                 Image {
                     id: rowIcon

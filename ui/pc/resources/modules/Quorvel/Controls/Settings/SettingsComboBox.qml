@@ -82,6 +82,10 @@ FocusScope {
             focus: true
             activeFocusOnTab: true
             style: controlStyles.settingsComboBoxStyle
+            // Named by the label above it; one without a label (its section's heading says what it
+            // is) by the entry it shows.
+            Accessible.name: control.modelData && control.modelData.description !== ""
+                             ? control.modelData.description : currentText
             onActivated: {
                 if (!control.selecting && control.modelData && index >= 0)
                     control.modelData.value = textAt(index)

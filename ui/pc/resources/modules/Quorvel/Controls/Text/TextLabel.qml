@@ -34,6 +34,12 @@ T.Control {
     activeFocusOnTab: true
     font.family: newKeloStyle.fontFamily
 
+    // A reader that reaches the label by Tab reads its text.
+    Accessible.role: Accessible.StaticText
+    // The role the accessibility bridge is given (see libqml/items/quick_item_accessible.h).
+    readonly property int accessibleTemplateRole: Accessible.StaticText
+    Accessible.name: text
+
     Keys.onReturnPressed: enterPressed()
     Keys.onEnterPressed: enterPressed()
 
