@@ -9,6 +9,9 @@ namespace Logging {
 QByteArray functionName(const char* prettyFunction)
 {
     QByteArray name(prettyFunction);
+    // clang writes unnamed scopes in parentheses, which would read as the parameter list.
+    name.replace("(anonymous namespace)", "{anonymous}");
+    name.replace("(anonymous class)", "{lambda}");
     // Drop the parameter list (operator() keeps its own parentheses).
     int open = name.indexOf("operator()");
     open = name.indexOf('(', open >= 0 ? open + 10 : 0);

@@ -76,6 +76,11 @@ private slots:
         QTest::newRow("template return") << QByteArray("QMap<int, QString> Utils::A::b(int) const")
                                          << QByteArray("A::b");
         QTest::newRow("free function") << QByteArray("int main(int, char**)") << QByteArray("main");
+        // How clang writes a function of an anonymous namespace and a lambda.
+        QTest::newRow("anonymous namespace")
+            << QByteArray("int (anonymous namespace)::count(const QObject *)") << QByteArray("{anonymous}::count");
+        QTest::newRow("lambda") << QByteArray("auto Utils::A::b()::(anonymous class)::operator()() const")
+                                << QByteArray("{lambda}::operator()");
     }
     void functionName()
     {

@@ -214,6 +214,8 @@ private slots:
         QTRY_VERIFY(card->isVisible());
         QCOMPARE(card->getContact(), row->property("contact").value<QObject*>());
 
+        // The card reads where the pointer is, which a synthetic move does not change.
+        QCursor::setPos(window.mapToGlobal(QPoint(-5, -5)));
         QTest::mouseMove(&window, QPoint(-5, -5));
         QTRY_VERIFY(!card->isVisible());
 
