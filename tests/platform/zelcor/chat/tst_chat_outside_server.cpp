@@ -6,6 +6,7 @@
 
 #include "chat_fixture.h"
 #include "prosody_server.h"
+#include "script_client.h"
 #include "stderr_capture.h"
 
 #include "services/xmpp/server_discovery.h"
@@ -45,84 +46,23 @@ using Zelcor::Sessions::XmppSession;
 
 namespace {
 const int Timeout = 15000;
-const QString Python = QStringLiteral("/usr/bin/python3");
 const QString DemoPassword = QStringLiteral("demo-chat-secret");
 const QString BobPassword = QStringLiteral("bob-chat-secret");
 
-// The outside client; its steps are the "STEP <json>" lines it writes, its commands lines of JSON.
-class OutsideClient
+// The outside client at prosody, taking commands.
+class OutsideClient : public TestSupport::ScriptClient
 {
 public:
+    OutsideClient()
+        : ScriptClient(true)
+    { }
     void start(const ProsodyServer& prosody, const QString& jid, const QString& password)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("OUTSIDE_CLIENT_PASSWORD"), password);
-        m_Process.setProcessEnvironment(environment);
-        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(&m_Process, &QProcess::readyReadStandardOutput, [this] { read(); });
-        m_Process.start(Python,
-            { QFINDTESTDATA("outside_client.py"), QStringLiteral("--port"), QString::number(prosody.port()),
-                QStringLiteral("--jid"), jid, QStringLiteral("--ca"), prosody.caFile() });
+        ScriptClient::start(QFINDTESTDATA("outside_client.py"),
+            { QStringLiteral("--port"), QString::number(prosody.port()), QStringLiteral("--jid"), jid,
+                QStringLiteral("--ca"), prosody.caFile() },
+            QStringLiteral("OUTSIDE_CLIENT_PASSWORD"), password);
     }
-    ~OutsideClient()
-    {
-        if (m_Process.state() != QProcess::NotRunning) {
-            m_Process.write("{\"do\": \"quit\"}\n");
-            if (!m_Process.waitForFinished(3000)) {
-                m_Process.kill();
-                m_Process.waitForFinished(3000);
-            }
-        }
-    }
-    void command(const QJsonObject& command)
-    {
-        m_Process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
-    }
-    // The first step of that name matching `wanted` (bounded); an empty object when none came.
-    QJsonObject waitFor(const QString& name, const std::function<bool(const QJsonObject&)>& wanted = nullptr)
-    {
-        QJsonObject found;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (const QJsonObject& step : qAsConst(m_Steps)) {
-                    if (step.value(QStringLiteral("step")).toString() == name && (!wanted || wanted(step))) {
-                        found = step;
-                        return true;
-                    }
-                }
-                return m_Process.state() == QProcess::NotRunning;
-            },
-            Timeout);
-        return found;
-    }
-    int count(const QString& name, const QString& text) const
-    {
-        int matching = 0;
-        for (const QJsonObject& step : m_Steps)
-            matching += step.value(QStringLiteral("step")).toString() == name
-                && step.value(QStringLiteral("text")).toString() == text;
-        return matching;
-    }
-    QString steps() const
-    {
-        QStringList lines;
-        for (const QJsonObject& step : m_Steps)
-            lines << QString::fromUtf8(QJsonDocument(step).toJson(QJsonDocument::Compact));
-        return lines.join(QLatin1Char('\n'));
-    }
-
-private:
-    void read()
-    {
-        while (m_Process.canReadLine()) {
-            const QByteArray line = m_Process.readLine().trimmed();
-            if (line.startsWith("STEP "))
-                m_Steps << QJsonDocument::fromJson(line.mid(5)).object();
-        }
-    }
-
-    QProcess m_Process;
-    QList<QJsonObject> m_Steps;
 };
 
 QStringList texts(const ChatModel* model)
@@ -185,9 +125,7 @@ private slots:
     {
         StderrCapture::mirrorLogToStderr();
         qRegisterMetaType<QXmppClient::Error>();
-        QProcess probe;
-        probe.start(Python, { QStringLiteral("-c"), QStringLiteral("import slixmpp") });
-        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        if (!TestSupport::ScriptClient::canRun())
             QSKIP("python3-slixmpp cannot be imported (install it from scripts/packages.txt)");
     }
     void cleanup()

@@ -6,6 +6,7 @@
 // receipts, typing and vCards go both ways.
 
 #include "chat_fixture.h"
+#include "script_client.h"
 #include "stderr_capture.h"
 
 #include "zelcor/contacts/contacts.h"
@@ -40,7 +41,6 @@ using Zelcor::Simulation::XmppHost;
 
 namespace {
 const int Timeout = 15000;
-const QString Python = QStringLiteral("/usr/bin/python3");
 const QString DemoJid = QStringLiteral("demo.user@velmora.test");
 const QString Bruno = QStringLiteral("bruno.keller@velmora.test");
 const QString Nobody = QStringLiteral("nobody.here@velmora.test");
@@ -54,83 +54,21 @@ QString passwordOf(const QString& userName)
     return QString();
 }
 
-// The script as a second client; its steps are the "STEP <json>" lines it writes.
-class StandardClient
+// The script as a second client at the program's own server: it runs its course.
+class StandardClient : public TestSupport::ScriptClient
 {
 public:
+    StandardClient()
+        : ScriptClient(false)
+    { }
     void start(quint16 port, const QString& jid, const QString& password, const QStringList& extra)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("STANDARD_CLIENT_PASSWORD"), password);
-        m_Process.setProcessEnvironment(environment);
-        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(&m_Process, &QProcess::readyReadStandardOutput, [this] { read(); });
-        m_Process.start(Python,
-            QStringList { QFINDTESTDATA("standard_client.py"), QStringLiteral("--port"), QString::number(port),
-                QStringLiteral("--jid"), jid, QStringLiteral("--seconds"), QStringLiteral("12") }
-                + extra);
+        ScriptClient::start(QFINDTESTDATA("standard_client.py"),
+            QStringList { QStringLiteral("--port"), QString::number(port), QStringLiteral("--jid"), jid,
+                QStringLiteral("--seconds"), QStringLiteral("12") }
+                + extra,
+            QStringLiteral("STANDARD_CLIENT_PASSWORD"), password);
     }
-    ~StandardClient()
-    {
-        if (m_Process.state() != QProcess::NotRunning) {
-            m_Process.kill();
-            m_Process.waitForFinished(3000);
-        }
-    }
-    // The step's details once it came (bounded); an empty object when it did not.
-    QJsonObject waitFor(const QString& name)
-    {
-        QJsonObject found;
-        // Ending with the step found, the script's failure or its end: `found` tells which.
-        (void)QTest::qWaitFor(
-            [this, &name, &found] {
-                for (const QJsonObject& step : qAsConst(m_Steps)) {
-                    if (step.value(QStringLiteral("step")).toString() == name
-                        || step.value(QStringLiteral("step")).toString() == QLatin1String("failed")) {
-                        found = step;
-                        return true;
-                    }
-                }
-                return m_Process.state() == QProcess::NotRunning && !m_Process.canReadLine();
-            },
-            Timeout);
-        return found.value(QStringLiteral("step")).toString() == name ? found : QJsonObject();
-    }
-    QList<QJsonObject> all(const QString& name) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonObject& step : m_Steps) {
-            if (step.value(QStringLiteral("step")).toString() == name)
-                found << step;
-        }
-        return found;
-    }
-    QStringList steps() const
-    {
-        QStringList names;
-        for (const QJsonObject& step : m_Steps)
-            names << QString::fromUtf8(QJsonDocument(step).toJson(QJsonDocument::Compact));
-        return names;
-    }
-    int exitCode()
-    {
-        if (!m_Process.waitForFinished(Timeout))
-            return -1;
-        return m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode() : -1;
-    }
-
-private:
-    void read()
-    {
-        while (m_Process.canReadLine()) {
-            const QByteArray line = m_Process.readLine().trimmed();
-            if (line.startsWith("STEP "))
-                m_Steps << QJsonDocument::fromJson(line.mid(5)).object();
-        }
-    }
-
-    QProcess m_Process;
-    QList<QJsonObject> m_Steps;
 };
 } // namespace
 
@@ -154,9 +92,7 @@ private slots:
     void initTestCase()
     {
         StderrCapture::mirrorLogToStderr();
-        QProcess probe;
-        probe.start(Python, { QStringLiteral("-c"), QStringLiteral("import slixmpp") });
-        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        if (!TestSupport::ScriptClient::canRun())
             QSKIP("python3-slixmpp cannot be imported (install it from scripts/packages.txt)");
     }
     void init()
@@ -193,7 +129,7 @@ private slots:
             { QStringLiteral("--peer"), DemoJid, QStringLiteral("--text"), QStringLiteral("Hello from outside"),
                 QStringLiteral("--room"), room, QStringLiteral("--nick"), QStringLiteral("Outside"),
                 QStringLiteral("--subscribe"), Bruno, QStringLiteral("--subscribe"), Nobody });
-        QVERIFY2(!outside.waitFor(QStringLiteral("signed in")).isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!outside.waitFor(QStringLiteral("signed in")).isEmpty(), qPrintable(outside.steps()));
 
         // The server says what it implements and nothing else, answers a ping, and names its
         // software without the system under it.
@@ -204,8 +140,7 @@ private slots:
                 QStringLiteral("jabber:iq:version"), QStringLiteral("urn:xmpp:ping"), QStringLiteral("vcard-temp") }));
         QVERIFY(!outside.waitFor(QStringLiteral("pong")).isEmpty());
         const QJsonObject version = outside.waitFor(QStringLiteral("version"));
-        QVERIFY2(!version.value(QStringLiteral("name")).toString().isEmpty(),
-            qPrintable(outside.steps().join(QLatin1Char('\n'))));
+        QVERIFY2(!version.value(QStringLiteral("name")).toString().isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(version.value(QStringLiteral("os")).toString(), QString());
 
         // The directory is everyone's roster, subscribed both ways: a request to a directory user
@@ -215,7 +150,7 @@ private slots:
         QCOMPARE(m_Chat->recorded(QStringLiteral("presence subscription")).size(), 2);
 
         const QJsonObject joined = outside.waitFor(QStringLiteral("joined"));
-        QVERIFY2(!joined.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!joined.isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(joined.value(QStringLiteral("subject")).toString(), subject);
         const QStringList occupants = joined.value(QStringLiteral("occupants")).toVariant().toStringList();
         QVERIFY2(occupants.contains(QStringLiteral("demo.user")) == programInRoom,
@@ -232,7 +167,7 @@ private slots:
         QCOMPARE(last.data(ChatModel::DirectionRole).toInt(), 1);
         QVERIFY(chat->sendMessage(QStringLiteral("Hello from inside")));
         const QJsonObject received = outside.waitFor(QStringLiteral("received"));
-        QVERIFY2(!received.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!received.isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(received.value(QStringLiteral("text")).toString(), QStringLiteral("Hello from inside"));
         QCOMPARE(outside.exitCode(), 0);
     }
@@ -258,7 +193,7 @@ private slots:
                 QStringLiteral("Hello with a receipt") });
 
         const QJsonObject card = outside.waitFor(QStringLiteral("vcard"));
-        QVERIFY2(!card.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!card.isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(card.value(QStringLiteral("name")).toString(), QStringLiteral("Demo User"));
         QCOMPARE(card.value(QStringLiteral("title")).toString(),
             m_Chat->server()->directory().user(QStringLiteral("demo.user")).title);
@@ -285,11 +220,11 @@ private slots:
         else
             asking->rejectRequest();
         const QJsonObject answer = outside.waitFor(QStringLiteral("answer"));
-        QVERIFY2(!answer.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!answer.isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(answer.value(QStringLiteral("kind")).toString(),
             accepted ? QStringLiteral("subscribed") : QStringLiteral("unsubscribed"));
         const QJsonObject push = outside.waitFor(QStringLiteral("roster push"));
-        QVERIFY2(!push.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!push.isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(push.value(QStringLiteral("subscription")).toString(),
             accepted ? QStringLiteral("both") : QStringLiteral("from"));
         QVERIFY(!waiting().contains(QStringLiteral("alice.martin")));
@@ -302,7 +237,7 @@ private slots:
 
         // The program's own presence, as its client told the server.
         const QJsonObject seen = outside.waitFor(QStringLiteral("peer presence"));
-        QVERIFY2(!seen.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!seen.isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(seen.value(QStringLiteral("resource")).toString(), QStringLiteral("velmora"));
         const int own = contacts->getContact(0)->getPresenceData()->internalPresence();
         const QHash<int, QString> shows { { QXmppPresence::Online, QString() },
@@ -314,7 +249,7 @@ private slots:
         // The message shown in the chat is confirmed; typing goes both ways.
         const QJsonObject sent = outside.waitFor(QStringLiteral("sent"));
         const QJsonObject receipt = outside.waitFor(QStringLiteral("receipt"));
-        QVERIFY2(!receipt.isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!receipt.isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(receipt.value(QStringLiteral("id")).toString(), sent.value(QStringLiteral("id")).toString());
         XmppChat* chat = m_Chat->chats()->getChat(Alice);
         QVERIFY(chat);
@@ -323,7 +258,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!typers.isEmpty(), Timeout);
         QCOMPARE(typers.last().at(0).toStringList(), QStringList { Alice });
         chat->setTyping(true);
-        QVERIFY2(!outside.waitFor(QStringLiteral("peer typing")).isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!outside.waitFor(QStringLiteral("peer typing")).isEmpty(), qPrintable(outside.steps()));
         QVERIFY(chat->sendMessage(QStringLiteral("Seen you typing")));
         QCOMPARE(outside.waitFor(QStringLiteral("received")).value(QStringLiteral("text")).toString(),
             QStringLiteral("Seen you typing"));
@@ -343,7 +278,7 @@ private slots:
         StandardClient outside;
         outside.start(port(), Alice, password,
             { QStringLiteral("--peer"), DemoJid, QStringLiteral("--text"), QStringLiteral("never sent") });
-        QVERIFY2(!outside.waitFor(QStringLiteral("refused")).isEmpty(), qPrintable(outside.steps().join('\n')));
+        QVERIFY2(!outside.waitFor(QStringLiteral("refused")).isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(outside.exitCode(), 1);
         QCOMPARE(XmppHost::of(m_Chat->server())->connectedClients().size(), 1);
     }
