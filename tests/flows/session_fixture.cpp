@@ -72,10 +72,8 @@ bool signIn(SessionRoadApplication* application, const QString& user, const QStr
     return QTest::qWaitFor([&] { return application->mainWindow() && application->mainWindow()->isVisible(); }, 10000);
 }
 
-bool startAndSignInWithChat(SessionRoadApplication* application)
+bool waitForChatSettled(SessionRoadApplication* application)
 {
-    if (!application->initialize() || !waitForSignedOut(application) || !signIn(application))
-        return false;
     // Chat online, and the requests to see the user's presence that waited for the user handed
     // over by the chat server (they open the presence-request window): nothing comes up later.
     return QTest::qWaitFor(
@@ -90,6 +88,12 @@ bool startAndSignInWithChat(SessionRoadApplication* application)
                 && requests->rowCount() == session->server()->contacts().presenceRequests(session->userName()).size();
         },
         60000);
+}
+
+bool startAndSignInWithChat(SessionRoadApplication* application)
+{
+    return application->initialize() && waitForSignedOut(application) && signIn(application)
+        && waitForChatSettled(application);
 }
 
 bool useServiceDataWithAddIns(const QTemporaryDir& folder)

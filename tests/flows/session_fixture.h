@@ -52,6 +52,8 @@ bool waitForSignedOut(SessionRoadApplication* application);
 // Types the credentials into the login handler and signs in; true once the main window shows.
 bool signIn(SessionRoadApplication* application, const QString& user = QStringLiteral("demo"),
     const QString& password = QStringLiteral("demo"));
+// Waits until chat is online and the presence requests the chat server kept are handed over.
+bool waitForChatSettled(SessionRoadApplication* application);
 // Starts the application and signs in to the demo account; true once, besides, the chat
 // connection is up (it may come well after the sign-in on a busy machine).
 bool startAndSignInWithChat(SessionRoadApplication* application);

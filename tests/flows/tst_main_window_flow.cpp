@@ -60,6 +60,7 @@ private slots:
 
         // The roster in its groups, each contact with its presence picture.
         QTRY_VERIFY(window->property("rosterReceived").toBool());
+        QVERIFY(waitForChatSettled(m_App));
         QTRY_VERIFY(names(findVisibleItems(root, QStringLiteral("groupHeader"))).contains(QStringLiteral("Team")));
         const QList<QQuickItem*> rows = findVisibleItems(root, QStringLiteral("contactRow"));
         QVERIFY(!rows.isEmpty());

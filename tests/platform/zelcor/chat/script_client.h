@@ -22,8 +22,7 @@ public:
     // the end; an uncommanded one runs its course, ends at its first failure, and is stopped.
     explicit ScriptClient(bool commanded)
         : m_Commanded(commanded)
-    {
-    }
+    { }
     ~ScriptClient()
     {
         if (m_Process.state() == QProcess::NotRunning)
@@ -45,8 +44,8 @@ public:
         return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
     }
 
-    void start(const QString& script, const QStringList& arguments, const QString& passwordVariable,
-        const QString& password)
+    void start(
+        const QString& script, const QStringList& arguments, const QString& passwordVariable, const QString& password)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(passwordVariable, password);
