@@ -144,6 +144,29 @@ private slots:
         QVERIFY(signOut(m_App));
     }
 
+    // A chat connection the server drops comes back by itself; until it is back the user reads
+    // that chat is unavailable, and the notice goes once chat is up again.
+    void aDroppedChatIsShownUntilItIsBack()
+    {
+        QVERIFY(signIn(m_App));
+        QVERIFY(waitForChatSettled(m_App));
+        QML::MainWindow* window = m_App->mainWindow();
+        QVERIFY(window);
+        Models::ErrorInfoModel* model = window->errorInfoModel();
+        QTRY_COMPARE(model->rowCount(), 0);
+        Zelcor::Simulation::Driver* driver = Zelcor::Simulation::Driver::forServer(m_App->currentSession()->server());
+        QStringList raised;
+        const QMetaObject::Connection watch = connect(model, &QAbstractItemModel::rowsInserted, this,
+            [model, &raised](const QModelIndex&, int first, int) { raised << model->index(first).data().toString(); });
+        driver->dropChatConnections();
+        QTRY_VERIFY(!raised.isEmpty());
+        QCOMPARE(raised, QStringList { QStringLiteral("Chat unavailable") });
+        QTRY_COMPARE(model->rowCount(), 0);
+        disconnect(watch);
+        QVERIFY(window->isXmppConnected());
+        QVERIFY(signOut(m_App));
+    }
+
 private:
     bool allSubSessionsConnected() const
     {

@@ -18,6 +18,7 @@
 #include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/Selection/contact_selection_handler.h"
 #include "Utils/Selection/selection_handler_base.h"
+#include "Utils/chooser_folder.h"
 #include "menu_model_entries.h"
 #include "zelcor/actions/action_data.h"
 #include "zelcor/configuration/config.h"
@@ -32,6 +33,7 @@
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QMenu>
@@ -384,11 +386,15 @@ private slots:
         QVERIFY(picture && picture->isVisible());
         QCOMPARE(picture->property("canChange").toBool(), true);
 
+        // It opens where the last photo came from, not wherever the program was started.
+        QTemporaryDir photos;
+        Utils::ChooserFolder::setLastUsed(Utils::ChooserFolder::Pictures, QUrl::fromLocalFile(photos.path()));
         picture->forceActiveFocus();
         QTRY_VERIFY(picture->hasActiveFocus());
         QTest::keyClick(window(), Qt::Key_Return);
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = TestSupport::visibleTopLevel<QFileDialog>()));
+        QCOMPARE(dialog->directory().canonicalPath(), QDir(photos.path()).canonicalPath());
         dialog->reject();
         QTRY_VERIFY(!TestSupport::visibleTopLevel<QFileDialog>());
 

@@ -300,7 +300,7 @@ public:
     QList<QUrl> acceptedFilesToTransfer(const QList<QUrl>& urls) const;
     Q_INVOKABLE void handleDroppedFiles(const QList<QUrl>& urls);
     Q_INVOKABLE void showProhibitedExtensionsClicked();
-    // Where the file dialog starts (Utils::SendFileFolder): the last folder sent from, the
+    // Where the file dialog starts (Utils::ChooserFolder): the last folder sent from, the
     // documents or the home folder, never the program's data folder.
     Q_INVOKABLE QUrl getHomePath() const;
     // The folder the user chose files from, for the next file dialog.

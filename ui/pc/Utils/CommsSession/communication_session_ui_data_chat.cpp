@@ -3,8 +3,8 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 
 #include "Dialogs/message_window.h"
-#include "Utils/CommsSession/send_file_folder.h"
 #include "Utils/app_logging.h"
+#include "Utils/chooser_folder.h"
 #include "libqml/window/qml_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -107,12 +107,12 @@ void CommunicationSessionUiData::showProhibitedExtensionsClicked()
 
 QUrl CommunicationSessionUiData::getHomePath() const
 {
-    return SendFileFolder::startFolder();
+    return ChooserFolder::startFolder(ChooserFolder::FilesToSend);
 }
 
 void CommunicationSessionUiData::rememberSendFileFolder(const QUrl& folder)
 {
-    SendFileFolder::setLastUsed(folder);
+    ChooserFolder::setLastUsed(ChooserFolder::FilesToSend, folder);
 }
 
 void CommunicationSessionUiData::clearFileTransfers()

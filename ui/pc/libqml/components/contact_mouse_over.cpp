@@ -46,6 +46,12 @@ ContactMouseOver::ContactMouseOver(Providers::Factory* factory, QWindow* parent)
         if (!pointerOnOrBeside())
             hide();
     });
+    const auto placeAgain = [this]() {
+        if (isVisible())
+            placeNextTo(m_ShownAt);
+    };
+    CHECKED_CONNECT(this, &QWindow::widthChanged, this, placeAgain);
+    CHECKED_CONNECT(this, &QWindow::heightChanged, this, placeAgain);
 }
 
 ContactMouseOver::~ContactMouseOver() = default;
@@ -84,10 +90,11 @@ void ContactMouseOver::showMouseOver(QObject* object, bool isParticipant)
         emit extendedChanged();
     }
 
+    m_ShownAt = QCursor::pos();
     show();
     raise();
     resize(sizeHint());
-    placeNextToPointer();
+    placeNextTo(m_ShownAt);
     m_LeaveTimer->stop();
     m_HideTimer->start(m_HideDelayMs);
 }
@@ -141,14 +148,13 @@ QPoint ContactMouseOver::placementOffset(QPoint cursor, const QRect& available, 
     return QPoint(dx, dy);
 }
 
-void ContactMouseOver::placeNextToPointer()
+void ContactMouseOver::placeNextTo(const QPoint& pointer)
 {
-    const QPoint cursor = QCursor::pos();
-    const QScreen* screen = QGuiApplication::screenAt(cursor);
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    setPosition(QCursor::pos() + placementOffset(cursor, available, size()));
+    setPosition(pointer + placementOffset(pointer, available, size()));
 }
 
 } // namespace QML

@@ -81,9 +81,13 @@ protected:
     bool canClose() override { return false; }
 
 private:
-    void placeNextToPointer();
+    void placeNextTo(const QPoint& pointer);
 
     QPointer<QObject> m_Contact;
+    // Where the pointer was when the card was last shown. The card's column lays its texts out
+    // only once the card is drawn, so its height settles after it was placed: it is placed again
+    // against this point, not against wherever the pointer has gone since.
+    QPoint m_ShownAt;
     Providers::Factory* m_Factory = nullptr;
     bool m_IsExtended = false;
     QTimer* m_HideTimer = nullptr;

@@ -4,6 +4,7 @@
 #include "Utils/Menu/Popups/actions_helper.h"
 #include "Utils/Network/web_proxy_authenticator.h"
 #include "Utils/app_logging.h"
+#include "Utils/chooser_folder.h"
 #include "Utils/shared_qml_engine.h"
 #include "Utils/string_helper.h"
 #include "application.h"
@@ -443,6 +444,26 @@ QString QmlHelper::resolvePrivacyPolicyUrl(const QString& url) const
     if (auto* application = Application::current())
         application->resolveWebButtonUrl(resolved);
     return resolved;
+}
+
+QUrl QmlHelper::pictureFolder() const
+{
+    return Utils::ChooserFolder::startFolder(Utils::ChooserFolder::Pictures);
+}
+
+void QmlHelper::rememberPictureFolder(const QUrl& folder) const
+{
+    Utils::ChooserFolder::setLastUsed(Utils::ChooserFolder::Pictures, folder);
+}
+
+QUrl QmlHelper::soundFolder() const
+{
+    return Utils::ChooserFolder::startFolder(Utils::ChooserFolder::Sounds);
+}
+
+void QmlHelper::rememberSoundFolder(const QUrl& folder) const
+{
+    Utils::ChooserFolder::setLastUsed(Utils::ChooserFolder::Sounds, folder);
 }
 
 bool QmlHelper::startWebEngine() const

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QTime>
+#include <QUrl>
 #include <QVariant>
 
 namespace QML {
@@ -65,6 +66,12 @@ public:
     Q_INVOKABLE bool answerProxyAuthentication(QObject* request, QObject* view) const;
     Q_INVOKABLE bool comparePhoneNumbers(const QString& number1, const QString& number2) const;
     Q_INVOKABLE QString normalizePhoneNumber(const QString& number) const;
+    // Where the profile-photo and sound-file choosers open (Utils::ChooserFolder), and the folder
+    // the user chose from, for the next time.
+    Q_INVOKABLE QUrl pictureFolder() const;
+    Q_INVOKABLE void rememberPictureFolder(const QUrl& folder) const;
+    Q_INVOKABLE QUrl soundFolder() const;
+    Q_INVOKABLE void rememberSoundFolder(const QUrl& folder) const;
 
 signals:
     // A web view was asked to open a link of the web-information service's own scheme.

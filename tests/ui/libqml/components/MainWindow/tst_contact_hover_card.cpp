@@ -76,6 +76,40 @@ private slots:
         overFocused.hideSoon();
     }
 
+    // A new card's texts are laid out only once it is drawn, so it grows after it was placed: the
+    // first card, like every later one, ends centred on the row the pointer rested on, even when
+    // the pointer has moved on meanwhile.
+    void theFirstCardIsCentredOnTheRow()
+    {
+        QWindow window;
+        ContactHoverCard hover(m_Factory.get(), &window, nullptr);
+        window.show();
+        window.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &window);
+        QML::ContactMouseOver* card = hover.card();
+        QVERIFY(card);
+
+        const QPoint row(200, 300);
+        QCursor::setPos(row);
+        hover.show(QVariant::fromValue<QObject*>(contact()));
+        QTRY_VERIFY(card->isVisible());
+        QCursor::setPos(row + QPoint(0, 15));
+        const auto centredOnRow = [card, row]() { return card->y() + card->height() / 2 == row.y(); };
+        QTRY_VERIFY2(centredOnRow() && card->height() > 100,
+            qPrintable(QStringLiteral("card %1 high at %2").arg(card->height()).arg(card->y())));
+        QCOMPARE(card->x(), row.x() + 5);
+        const QRect first = card->frameGeometry();
+
+        QCursor::setPos(QPoint(-50, -50));
+        card->hideMouseOver();
+        QCursor::setPos(row);
+        hover.show(QVariant::fromValue<QObject*>(contact()));
+        QCOMPARE(card->frameGeometry(), first);
+        QCursor::setPos(QPoint(-50, -50));
+        card->hideMouseOver();
+        hover.deleteCard();
+    }
+
     // The pointer travels from the row down beside the card to its buttons, across other rows:
     // the card neither switches to those rows nor goes, and a pointer that left it does switch.
     void theButtonsCanBeReachedAcrossOtherRows()

@@ -21,8 +21,9 @@ DropArea {
     Connections {
         target: dropArea.uiData
         function onOpenFileSelectionDialog() {
-            fileDialog.folder = dropArea.uiData.getHomePath()
+            // Given once it is open: a chooser not yet opened drops a folder given before.
             fileDialog.open()
+            fileDialog.folder = dropArea.uiData.getHomePath()
         }
     }
 

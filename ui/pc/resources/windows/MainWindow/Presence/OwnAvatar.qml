@@ -23,7 +23,14 @@ Item {
 
     function chooseFile() {
         if (canChange && rootWindow.xmppConnected)
-            avatarDialog.open()
+            openChooser()
+    }
+
+    // The chooser opens in the user's pictures, or where the last photo came from. The folder is
+    // given once it is open: a chooser not yet opened drops a folder given before.
+    function openChooser() {
+        avatarDialog.open()
+        avatarDialog.folder = qmlHelper.pictureFolder()
     }
 
     // A local picture file becomes the own picture; anything else is refused.
@@ -54,7 +61,7 @@ Item {
 
     Connections {
         target: rootWindow
-        function onChangeAvatar() { avatarDialog.open() }
+        function onChangeAvatar() { ownAvatar.openChooser() }
     }
 
     MouseArea {
@@ -94,6 +101,9 @@ Item {
         selectExisting: true
         selectMultiple: false
         nameFilters: ["*.png *.jpg *.gif *.jpeg"]
-        onAccepted: ownAvatar.useFile(fileUrl)
+        onAccepted: {
+            qmlHelper.rememberPictureFolder(folder)
+            ownAvatar.useFile(fileUrl)
+        }
     }
 }

@@ -50,9 +50,11 @@ FocusScope {
         function onValuesChanged() { control.selectValue() }
         function onActivated() { combo.forceActiveFocus(Qt.OtherFocusReason) }
         function onOpenFileDialog(title, path, nameFilters) {
-            var dialog = fileDialogComponent.createObject(control, { "title": title, "folder": path,
-                                                                     "nameFilters": nameFilters })
+            var dialog = fileDialogComponent.createObject(control, { "title": title, "nameFilters": nameFilters })
             dialog.open()
+            // Without a folder of its own the chooser opens in the user's music or the last folder;
+            // given once it is open, as a chooser not yet opened drops a folder given before.
+            dialog.folder = path !== "" ? path : qmlHelper.soundFolder()
         }
     }
 
@@ -106,6 +108,7 @@ FocusScope {
             selectMultiple: false
             selectFolder: false
             onAccepted: {
+                qmlHelper.rememberSoundFolder(folder)
                 if (control.modelData)
                     control.modelData.fileSelected(fileUrl)
                 destroy()

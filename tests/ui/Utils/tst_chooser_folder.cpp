@@ -1,16 +1,18 @@
-// Where the Send File dialog opens: the folder last sent from, else the documents, else the home
-// folder, and never the program's data folder or a folder below it, however it is named.
+// Where a file chooser opens: the folder last chosen from, else the user's folder of that kind,
+// else the home folder, and never the program's data folder or a folder below it, however it is
+// named.
 
-#include "Utils/CommsSession/send_file_folder.h"
+#include "Utils/chooser_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using Utils::SendFileFolder;
+using Utils::ChooserFolder;
 
-class TestSendFileFolder : public QObject
+class TestChooserFolder : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +32,7 @@ private slots:
     void choose_data()
     {
         QTest::addColumn<QString>("lastUsed");
-        QTest::addColumn<QString>("documents");
+        QTest::addColumn<QString>("documents"); // the user's folder of the kind
         QTest::addColumn<QString>("expected");
         QTest::newRow("first time: documents") << ""
                                                << "home/Documents"
@@ -65,19 +67,39 @@ private slots:
         QFETCH(QString, lastUsed);
         QFETCH(QString, documents);
         QFETCH(QString, expected);
-        const QString chosen = SendFileFolder::choose(lastUsed.isEmpty() ? QString() : path(lastUsed), path(documents),
+        const QString chosen = ChooserFolder::choose(lastUsed.isEmpty() ? QString() : path(lastUsed), path(documents),
             path("home"), path("home/.local/share/Velmora"));
         QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(path(expected)).canonicalFilePath());
     }
 
-    // Only a local folder is remembered.
+    // Only a local folder is remembered, and each kind of file remembers its own.
     void rememberedFolderIsOffered()
     {
-        SendFileFolder::setLastUsed(QUrl::fromLocalFile(path("home/Projects")));
-        SendFileFolder::setLastUsed(QUrl(QStringLiteral("https://files.example/share")));
-        QCOMPARE(SendFileFolder::startFolder().toLocalFile(), QFileInfo(path("home/Projects")).canonicalFilePath());
+        ChooserFolder::setLastUsed(ChooserFolder::FilesToSend, QUrl::fromLocalFile(path("home/Projects")));
+        ChooserFolder::setLastUsed(ChooserFolder::FilesToSend, QUrl(QStringLiteral("https://files.example/share")));
+        QCOMPARE(ChooserFolder::startFolder(ChooserFolder::FilesToSend).toLocalFile(),
+            QFileInfo(path("home/Projects")).canonicalFilePath());
+        QVERIFY(ChooserFolder::startFolder(ChooserFolder::Pictures)
+            != ChooserFolder::startFolder(ChooserFolder::FilesToSend));
+    }
+
+    // A first photo is looked for among the user's pictures, and in the home folder when there
+    // is no pictures folder.
+    void picturesOpenInThePicturesFolder()
+    {
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", path("home").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", path("home/.config").toLocal8Bit());
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QCOMPARE(pictures, path("home/Pictures"));
+        QCOMPARE(ChooserFolder::startFolder(ChooserFolder::Pictures).toLocalFile(), QDir(path("home")).canonicalPath());
+        QVERIFY(QDir().mkpath(pictures));
+        QCOMPARE(ChooserFolder::startFolder(ChooserFolder::Pictures).toLocalFile(), QDir(pictures).canonicalPath());
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
     }
 };
 
-QTEST_MAIN(TestSendFileFolder)
-#include "tst_send_file_folder.moc"
+QTEST_MAIN(TestChooserFolder)
+#include "tst_chooser_folder.moc"
