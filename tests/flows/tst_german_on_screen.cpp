@@ -4,6 +4,7 @@
 
 #include "application_test.h"
 #include "kelo_build_paths.h"
+#include "scene.h"
 #include "session_fixture.h"
 
 #include "Utils/Settings/settings_model.h"
@@ -174,6 +175,13 @@ private slots:
         QCOMPARE(helper->formatDate(boxingDay),
             QLocale(QStringLiteral("de")).toString(boxingDay.date(), QLocale::NarrowFormat));
         QVERIFY(!helper->formatDate(boxingDay).contains(QStringLiteral("Dec")));
+
+        // The own local time in the header, written before the switch, is written again.
+        const QQuickItem* ownTime = TestSupport::findItem(m_App->mainWindow(), QStringLiteral("locationText"));
+        QVERIFY(ownTime);
+        const QString shown = ownTime->property("text").toString();
+        QVERIFY2(!shown.isEmpty() && !shown.contains(QStringLiteral("AM")) && !shown.contains(QStringLiteral("PM")),
+            qPrintable(shown));
     }
 
 private:

@@ -173,6 +173,22 @@ private slots:
         QTRY_VERIFY(area.contains(window.frameGeometry()));
     }
 
+    // A box far smaller than a third of the screen stands in its middle, a window as a widget.
+    void aSmallBoxIsCentred()
+    {
+        const QRect area = Utils::WindowManager::mainWindowAvailableGeometry();
+        QWindow window;
+        window.resize(300, 120);
+        Utils::WindowManager::centerWindow(&window);
+        QVERIFY2(qAbs(window.frameGeometry().center().x() - area.center().x()) <= 1
+                && qAbs(window.frameGeometry().center().y() - area.center().y()) <= 1,
+            qPrintable(QStringLiteral("at %1,%2").arg(window.x()).arg(window.y())));
+        QWidget box;
+        box.resize(300, 120);
+        Utils::WindowManager::centerWindow(&box);
+        QVERIFY(qAbs(box.frameGeometry().center().x() - area.center().x()) <= 1);
+    }
+
     // Boxes centred while another shows at that point step aside, so none hides another.
     void centredWidgetsDoNotCoverEachOther()
     {

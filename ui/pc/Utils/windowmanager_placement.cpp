@@ -22,6 +22,14 @@ namespace {
 
 constexpr int cascadeStep = 20;
 
+// The middle of the area, for a window of that size. A new window's default position makes room
+// for at least a third of the screen; a small box placed by it would stand up and left of the
+// middle.
+QPoint centredIn(const QRect& available, const QSize& frameSize)
+{
+    return available.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
+}
+
 QWindow* mainWindow()
 {
     auto* app = Utils::ApplicationServices::current();
@@ -327,18 +335,14 @@ void WindowManager::centerWindow(QWindow* window)
 {
     if (!window)
         return;
-    QSize defaultSize;
-    window->setPosition(
-        defaultWindowPosition(mainWindowAvailableGeometry(), window->frameGeometry().size(), QRect(), defaultSize));
+    window->setPosition(centredIn(mainWindowAvailableGeometry(), window->frameGeometry().size()));
 }
 
 void WindowManager::centerWindow(QWidget* window)
 {
     if (!window)
         return;
-    QSize defaultSize;
-    QPoint position
-        = defaultWindowPosition(mainWindowAvailableGeometry(), window->frameGeometry().size(), QRect(), defaultSize);
+    QPoint position = centredIn(mainWindowAvailableGeometry(), window->frameGeometry().size());
     // Two boxes that open together (a server notice and an offer) must not hide one another:
     // each steps down and right past a shown window already at that point.
     const QWidgetList shown = QApplication::topLevelWidgets();

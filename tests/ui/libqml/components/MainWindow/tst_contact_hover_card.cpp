@@ -10,6 +10,7 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/driver.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -100,11 +101,18 @@ private slots:
         QCOMPARE(card->x(), row.x() + 5);
         const QRect first = card->frameGeometry();
 
+        // A status text that takes a second line while the card is up: it grows about the row.
+        QVERIFY(m_Fixture.driver()->changePresence(contact()->directoryId(), 2,
+            QStringLiteral("Out for a long walk along the river and back in an hour or so, please call my mobile")));
+        QTRY_VERIFY(card->height() > first.height());
+        QTRY_VERIFY2(
+            centredOnRow(), qPrintable(QStringLiteral("card %1 high at %2").arg(card->height()).arg(card->y())));
+
         QCursor::setPos(QPoint(-50, -50));
         card->hideMouseOver();
         QCursor::setPos(row);
         hover.show(QVariant::fromValue<QObject*>(contact()));
-        QCOMPARE(card->frameGeometry(), first);
+        QVERIFY(centredOnRow());
         QCursor::setPos(QPoint(-50, -50));
         card->hideMouseOver();
         hover.deleteCard();

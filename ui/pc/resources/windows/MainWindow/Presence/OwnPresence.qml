@@ -110,8 +110,9 @@ Column {
 
         readonly property string place: ownPresence.presence && ownPresence.presence.location
             ? String(ownPresence.presence.location) : ""
+        // Written again with the language: German writes no AM or PM.
         readonly property string localTime: ownPresence.presence && ownPresence.presence.date
-            ? qmlHelper.formatTime(ownPresence.presence.date) : ""
+            ? qmlHelper.formatTime(ownPresence.presence.date) + rootWindow.languageChangeProperty : ""
         readonly property bool empty: place === "" && localTime === ""
 
         Accessible.role: Accessible.Button
