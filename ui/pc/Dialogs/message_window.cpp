@@ -78,13 +78,19 @@ MessageWindow::~MessageWindow()
     delete ui_message_window_dialog;
 }
 
-MessageWindow* MessageWindow::showMessage(const QString& title, const QString& text, bool stayOnTop,
+MessageWindow* MessageWindow::showMessageType10(const QString& title, const QString& text, bool stayOnTop,
     QDialogButtonBox::StandardButtons buttons, QWidget* parent)
 {
-    return showMessage(title, text, stayOnTop, buttons, false, false, parent);
+    return showMessageType12(title, text, stayOnTop, buttons, false, false, parent);
 }
 
-MessageWindow* MessageWindow::showMessage(const QString& title, const QString& text, bool stayOnTop,
+MessageWindow* MessageWindow::showMessageType11(const QString& title, const QString& text, bool stayOnTop,
+    QDialogButtonBox::StandardButtons buttons, QWidget* parent)
+{
+    return showMessageType10(title, text, stayOnTop, buttons, parent);
+}
+
+MessageWindow* MessageWindow::showMessageType12(const QString& title, const QString& text, bool stayOnTop,
     QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool modal, QWidget* parent)
 {
     auto* window = new MessageWindow(parent, title, text, false, buttons, stayOnTop, showNeverAskAgain, modal, true);
@@ -92,7 +98,7 @@ MessageWindow* MessageWindow::showMessage(const QString& title, const QString& t
     return window;
 }
 
-MessageWindow* MessageWindow::showMessageDelayed(const QString& title, const QString& text, bool stayOnTop, int delayMs,
+MessageWindow* MessageWindow::showMessageType9(const QString& title, const QString& text, bool stayOnTop, int delayMs,
     QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool registerWindow, QWidget* parent)
 {
     auto* window
@@ -116,7 +122,7 @@ int MessageWindow::execMessage(const QString& title, const QString& text, bool s
     return runBlocking(window, clicked);
 }
 
-int MessageWindow::execMessageFocused(const QString& title, const QString& text, bool modal, bool stayOnTop,
+int MessageWindow::execMessageType12(const QString& title, const QString& text, bool modal, bool stayOnTop,
     QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked,
     QDialogButtonBox::StandardButton focus, QWidget* parent)
 {
