@@ -68,7 +68,7 @@ private slots:
             qPrintable(QStringLiteral("box at %1,%2").arg(box->x()).arg(box->y())));
 
         // Another box of the same window does not hide the first.
-        Dialogs::MessageWindow* second = Dialogs::MessageWindow::showMessageType10(
+        Dialogs::MessageWindow* second = Dialogs::MessageWindow::showMessage(
             QStringLiteral("Second"), QStringLiteral("Another question"), false, QDialogButtonBox::Ok);
         // Asked on behalf of the main window, while the first box has the focus.
         second->setOwnerWindow(m_App->mainWindow());

@@ -200,7 +200,7 @@ void Application::showTelAndCalltoUriError()
         m_InvalidLinkDialog->activateWindow();
         return;
     }
-    m_InvalidLinkDialog = Dialogs::MessageWindow::showMessageType10(
+    m_InvalidLinkDialog = Dialogs::MessageWindow::showMessage(
         //: ERROR TITLE for the call could not be made to the selected link.
         tr("Invalid Link"), tr("The call could not be made to the selected link."), isAlwaysOnTop(),
         QDialogButtonBox::Ok);

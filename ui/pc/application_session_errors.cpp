@@ -39,7 +39,7 @@ void Application::cbSessionError(
         = ApplicationErrorTexts::sessionError(error, loginHandler && loginHandler->usePIVLogin());
 
     Dialogs::MessageWindow* box
-        = Dialogs::MessageWindow::showMessageType10(texts.title, texts.text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+        = Dialogs::MessageWindow::showMessage(texts.title, texts.text, isAlwaysOnTop(), QDialogButtonBox::Ok);
     // The box goes with the next step of the sign-in.
     CHECKED_CONNECT(m_Client, &Zelcor::Client::sessionStateChange, box, &Dialogs::MessageWindow::closeMessage);
 }
@@ -51,7 +51,7 @@ void Application::showForcedLogoutDialog(bool isFromHalvane)
                                        //: DO NOT TRANSLATE
                                        : tr("expiredUserError");
     // Not registered: the sign-out that follows must not close it.
-    Dialogs::MessageWindow::showMessageType9(
+    Dialogs::MessageWindow::showMessageDelayed(
         tr("Forced Logout"), text, isAlwaysOnTop(), 0, QDialogButtonBox::Ok, false, false);
 }
 
@@ -63,7 +63,7 @@ void Application::onKeyGenerationError(Zelcor::Utils::KeyStorage::KeyType keyTyp
         LOG_WARNING << "No box for lost key storage of kind " << int(keyType);
         return;
     }
-    Dialogs::MessageWindow::showMessageType10(
+    Dialogs::MessageWindow::showMessage(
         QCoreApplication::applicationName(), text, isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 

@@ -266,7 +266,7 @@ void KELOApplication::applicationActivated()
 
 void KELOApplication::onFailedToFetchLoginToken()
 {
-    Dialogs::MessageWindow::showMessageType10(
+    Dialogs::MessageWindow::showMessage(
         //: ERROR TITLE for Configuration error, please contact your service provider.
         tr("Login Failed"),
         //: ERROR DESCRIPTION Configuration error, please contact your service provider.
@@ -284,7 +284,7 @@ void KELOApplication::onShowDisclaimerDialog()
     const QDialogButtonBox::StandardButtons buttons = mode == QLatin1String("disabled")
         ? QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok)
         : QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
-    const int result = Dialogs::MessageWindow::execMessageType12(tr("E911 Disclosure"),
+    const int result = Dialogs::MessageWindow::execMessageFocused(tr("E911 Disclosure"),
         tr("WARNING: Do not use your soft phone to dial 911 except from your registered physical location. Use at a "
            "location other than the registered physical location may route 911 calls to an incorrect 911 dispatch "
            "center, potentially delaying or preventing emergency services. It is recommended that you maintain "

@@ -202,7 +202,7 @@ void KELOApplication::showConfigureUpdateDialog()
         m_ConfigureUpdateDialog->showAndActivate();
         return;
     }
-    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessageType12(tr("Configuration Update"),
+    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(tr("Configuration Update"),
         tr("Configuration update is available. Please sign in again to apply changes"), true,
         QDialogButtonBox::NoButton, false, false);
     m_ConfigureUpdateDialog = box;
@@ -219,7 +219,7 @@ void KELOApplication::showConfigureUpdateDialog()
 
 void KELOApplication::showLyncNoNumberError(const QString& contact)
 {
-    Dialogs::MessageWindow::showMessageType10(
+    Dialogs::MessageWindow::showMessage(
         //: ERROR TITLE for no PSTN number for contact, %1 is application name.
         tr("%1 Error").arg(QCoreApplication::applicationName()), tr("No PSTN number for %1").arg(contact),
         isAlwaysOnTop(), QDialogButtonBox::Ok);

@@ -55,7 +55,7 @@ void KELOApplication::showActiveCommsDialog(bool isQuitting)
         ? tr("Are you sure you want to exit? All active communications will stop on this device.")
         : tr("Are you sure you want to sign out? All active communications will stop on this device.");
     Dialogs::MessageWindow* box
-        = Dialogs::MessageWindow::showMessageType12(title, text, true, QDialogButtonBox::NoButton, false, false);
+        = Dialogs::MessageWindow::showMessage(title, text, true, QDialogButtonBox::NoButton, false, false);
     box->addButton(tr("Close"), QDialogButtonBox::RejectRole, false);
     QPushButton* accept = box->addButton(title, QDialogButtonBox::AcceptRole, true);
     CHECKED_CONNECT(accept, &QPushButton::clicked, this, [this, isQuitting] { startLogout(isQuitting); });

@@ -275,7 +275,7 @@ void LiveMeetingApplication::askJoinNewMeeting(const QUrl& url)
     if (m_JoinNewMeetingDialog) {
         m_JoinNewMeetingDialog->showAndActivate();
     } else {
-        m_JoinNewMeetingDialog = Dialogs::MessageWindow::showMessageType10(tr("Join New Meeting"),
+        m_JoinNewMeetingDialog = Dialogs::MessageWindow::showMessage(tr("Join New Meeting"),
             tr("<b>Join New Meeting?</b><br/><br/>Joining new meeting will remove you from current meeting."),
             isAlwaysOnTop(), QDialogButtonBox::Cancel);
         ASSERT_RETURN(m_JoinNewMeetingDialog);
@@ -351,7 +351,7 @@ void LiveMeetingApplication::onMeetingLinkRefused()
         m_RefusedLinkDialog->showAndActivate();
         return;
     }
-    m_RefusedLinkDialog = Dialogs::MessageWindow::showMessageType10(
+    m_RefusedLinkDialog = Dialogs::MessageWindow::showMessage(
         QCoreApplication::applicationName(), refusedLinkText(), isAlwaysOnTop(), QDialogButtonBox::Ok);
     // Without a meeting, and with no reason of an ended one to show, the sign-in window would
     // stay empty behind the answer: it goes with it, and the program with it.

@@ -64,8 +64,8 @@ private slots:
         QFETCH(int, pressed);
         QFETCH(bool, tick);
         QFETCH(QStringList, expected);
-        QPointer<MessageWindow> window = MessageWindow::showMessageType12(QStringLiteral("Title"),
-            QStringLiteral("Text"), false, QDialogButtonBox::Yes | QDialogButtonBox::No, true, false);
+        QPointer<MessageWindow> window = MessageWindow::showMessage(QStringLiteral("Title"), QStringLiteral("Text"),
+            false, QDialogButtonBox::Yes | QDialogButtonBox::No, true, false);
         QStringList* events = recordSignals(window);
         QTRY_VERIFY(window->isVisible());
         if (tick)
@@ -77,7 +77,7 @@ private slots:
 
     void titleBarCloseOfNonBlockingBoxIsARejection()
     {
-        QPointer<MessageWindow> window = MessageWindow::showMessageType10(
+        QPointer<MessageWindow> window = MessageWindow::showMessage(
             QStringLiteral("Title"), QStringLiteral("Text"), false, QDialogButtonBox::Yes | QDialogButtonBox::No);
         QStringList* events = recordSignals(window);
         QTRY_VERIFY(window->isVisible());
@@ -88,7 +88,7 @@ private slots:
 
     void acceptingWithoutButtonReportsOnlyAcceptance()
     {
-        QPointer<MessageWindow> window = MessageWindow::showMessageType10(
+        QPointer<MessageWindow> window = MessageWindow::showMessage(
             QStringLiteral("Title"), QStringLiteral("Text"), false, QDialogButtonBox::Yes | QDialogButtonBox::No);
         QStringList* events = recordSignals(window);
         QTRY_VERIFY(window->isVisible());
@@ -159,7 +159,7 @@ private slots:
             manager.cbSessionClosed();
         });
         QDialogButtonBox::StandardButton clicked = QDialogButtonBox::Abort;
-        const int result = MessageWindow::execMessageType12(QStringLiteral("Title"), QStringLiteral("Text"), false,
+        const int result = MessageWindow::execMessageFocused(QStringLiteral("Title"), QStringLiteral("Text"), false,
             false, QDialogButtonBox::Yes | QDialogButtonBox::No, &clicked, QDialogButtonBox::No);
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(clicked, QDialogButtonBox::NoButton);
@@ -168,10 +168,9 @@ private slots:
 
     void textsFollowTheProgram()
     {
-        QPointer<MessageWindow> window
-            = MessageWindow::showMessageType12(QStringLiteral("Title"), QStringLiteral("Text"), false,
-                QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No, true,
-                false);
+        QPointer<MessageWindow> window = MessageWindow::showMessage(QStringLiteral("Title"), QStringLiteral("Text"),
+            false, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No, true,
+            false);
         QDialogButtonBox reference(QDialogButtonBox::Ok);
         const QString okText = reference.button(QDialogButtonBox::Ok)->text();
         QCOMPARE(TestSupport::button(window, QDialogButtonBox::Ok)->accessibleName(), QStringLiteral("Text ") + okText);
@@ -194,7 +193,7 @@ private slots:
 
     void delayedBoxShowsAfterItsDelay()
     {
-        QPointer<MessageWindow> window = MessageWindow::showMessageType9(
+        QPointer<MessageWindow> window = MessageWindow::showMessageDelayed(
             QStringLiteral("Title"), QStringLiteral("Text"), false, 300, QDialogButtonBox::Ok, false, true);
         QTest::qWait(100); // a third of the box's own delay
         QVERIFY(!window->isVisible());

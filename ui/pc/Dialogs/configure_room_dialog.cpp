@@ -189,7 +189,7 @@ void ConfigureRoom::accepted()
     const bool wasMembersOnly = fillConfiguration();
     emit roomConfigAccepted(m_RoomJid, m_Configuration, m_CreateMode);
     if (!m_CreateMode && !wasMembersOnly && m_Ui->privateRoomButton->isChecked())
-        MessageWindow::showMessageType10(tr("Room Changed to Private Room"),
+        MessageWindow::showMessage(tr("Room Changed to Private Room"),
             tr("Chat room changed to private room, re-invite members to chat room."), false, QDialogButtonBox::Ok);
     close();
 }

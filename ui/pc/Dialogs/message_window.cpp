@@ -78,19 +78,13 @@ MessageWindow::~MessageWindow()
     delete ui_message_window_dialog;
 }
 
-MessageWindow* MessageWindow::showMessageType10(const QString& title, const QString& text, bool stayOnTop,
+MessageWindow* MessageWindow::showMessage(const QString& title, const QString& text, bool stayOnTop,
     QDialogButtonBox::StandardButtons buttons, QWidget* parent)
 {
-    return showMessageType12(title, text, stayOnTop, buttons, false, false, parent);
+    return showMessage(title, text, stayOnTop, buttons, false, false, parent);
 }
 
-MessageWindow* MessageWindow::showMessageType11(const QString& title, const QString& text, bool stayOnTop,
-    QDialogButtonBox::StandardButtons buttons, QWidget* parent)
-{
-    return showMessageType10(title, text, stayOnTop, buttons, parent);
-}
-
-MessageWindow* MessageWindow::showMessageType12(const QString& title, const QString& text, bool stayOnTop,
+MessageWindow* MessageWindow::showMessage(const QString& title, const QString& text, bool stayOnTop,
     QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool modal, QWidget* parent)
 {
     auto* window = new MessageWindow(parent, title, text, false, buttons, stayOnTop, showNeverAskAgain, modal, true);
@@ -98,7 +92,7 @@ MessageWindow* MessageWindow::showMessageType12(const QString& title, const QStr
     return window;
 }
 
-MessageWindow* MessageWindow::showMessageType9(const QString& title, const QString& text, bool stayOnTop, int delayMs,
+MessageWindow* MessageWindow::showMessageDelayed(const QString& title, const QString& text, bool stayOnTop, int delayMs,
     QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool registerWindow, QWidget* parent)
 {
     auto* window
@@ -122,7 +116,7 @@ int MessageWindow::execMessage(const QString& title, const QString& text, bool s
     return runBlocking(window, clicked);
 }
 
-int MessageWindow::execMessageType12(const QString& title, const QString& text, bool modal, bool stayOnTop,
+int MessageWindow::execMessageFocused(const QString& title, const QString& text, bool modal, bool stayOnTop,
     QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked,
     QDialogButtonBox::StandardButton focus, QWidget* parent)
 {

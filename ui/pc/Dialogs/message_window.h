@@ -29,22 +29,17 @@ public:
         bool registerWindow);
     ~MessageWindow() override;
 
-    // Non-blocking: the window is returned at once and deletes itself when closed. The numbered
-    // names are the ones the callers across the program know the factories by.
+    // Non-blocking: the window is returned at once and deletes itself when closed.
     // Non-modal, without the check box, shown and activated on the next turn.
-    static MessageWindow* showMessageType10(const QString& title, const QString& text, bool stayOnTop,
+    static MessageWindow* showMessage(const QString& title, const QString& text, bool stayOnTop,
         QDialogButtonBox::StandardButtons buttons, QWidget* parent = nullptr);
-    // The same box as showMessageType10; the chat helper's refusals are shown through this one.
-    static MessageWindow* showMessageType11(const QString& title, const QString& text, bool stayOnTop,
-        QDialogButtonBox::StandardButtons buttons, QWidget* parent = nullptr);
-    static MessageWindow* showMessageType12(const QString& title, const QString& text, bool stayOnTop,
+    static MessageWindow* showMessage(const QString& title, const QString& text, bool stayOnTop,
         QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool modal, QWidget* parent = nullptr);
     // Non-modal, shown after delayMs.
-    static MessageWindow* showMessageType9(const QString& title, const QString& text, bool stayOnTop, int delayMs,
+    static MessageWindow* showMessageDelayed(const QString& title, const QString& text, bool stayOnTop, int delayMs,
         QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool registerWindow,
         QWidget* parent = nullptr);
     // Blocking: QDialog::Accepted or QDialog::Rejected and, when asked, the button that answered.
-    // The two execMessage forms have no numbered name; the start-up and update paths call them.
     static int execMessage(const QString& title, const QString& text, bool stayOnTop,
         QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked = nullptr,
         QWidget* parent = nullptr);
@@ -52,7 +47,7 @@ public:
         QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked, bool showNeverAskAgain,
         bool modal, QWidget* parent = nullptr);
     // Shown, raised and activated, with the focus on the given button.
-    static int execMessageType12(const QString& title, const QString& text, bool modal, bool stayOnTop,
+    static int execMessageFocused(const QString& title, const QString& text, bool modal, bool stayOnTop,
         QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked,
         QDialogButtonBox::StandardButton focus, QWidget* parent = nullptr);
 

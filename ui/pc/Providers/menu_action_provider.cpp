@@ -367,7 +367,7 @@ void MenuActionProvider::moderatedMyRoomSettingReady(bool allLocked, bool guestL
 
 void MenuActionProvider::moderatedMyRoomChangeRefused()
 {
-    Dialogs::MessageWindow::showMessageType10(tr("Not Allowed"),
+    Dialogs::MessageWindow::showMessage(tr("Not Allowed"),
         tr("The server did not allow this: only the room's owner or a moderator may change who must ask to join."),
         false, QDialogButtonBox::Ok);
 }

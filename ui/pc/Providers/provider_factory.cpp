@@ -156,7 +156,7 @@ void Factory::cbGroupCommunicationError(int max, bool existingSession)
     }
     //: ERROR TITLE for GENERIC ERROR when adding participants to group communication and exceeding maximum limit.
     const QString title = tr("Error");
-    Dialogs::MessageWindow::showMessageType9(
+    Dialogs::MessageWindow::showMessageDelayed(
         title, text, isWindowAlwaysOnTop(), 0, QDialogButtonBox::Ok, false, true, nullptr);
 }
 

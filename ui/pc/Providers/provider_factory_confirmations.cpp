@@ -79,12 +79,12 @@ void Factory::onActionConfirmationRequired(
         const auto* target = qobject_cast<Zelcor::Controllers::CommunicationSession*>(&source);
         const bool targetIsMeeting = target && target->isLiveMeetingSession();
         const QString title = targetIsMeeting ? tr("Join Meeting") : tr("Confirm Call");
-        dialog = Dialogs::MessageWindow::showMessageType12(title, callText(targetIsMeeting, isActiveCallInMeeting()),
+        dialog = Dialogs::MessageWindow::showMessage(title, callText(targetIsMeeting, isActiveCallInMeeting()),
             isWindowAlwaysOnTop(), yesNo, false, true, nullptr);
         break;
     }
     case Zelcor::Actions::Action::Webcollab:
-        dialog = Dialogs::MessageWindow::showMessageType12(tr("Confirm Share"),
+        dialog = Dialogs::MessageWindow::showMessage(tr("Confirm Share"),
             tr("You have selected to start multiple shares. By selecting Yes you will stream your desktop in multiple "
                "communications. Note that ending one sharing session will not end all sharing session. Each session "
                "needs to be closed individually."),
@@ -126,7 +126,7 @@ void Factory::showCallProtocolFirstRunDialog()
     const QString text = tr("Do you want %1 to be the default calling application? You can change these settings "
                             "later through the Outgoing Calls section in %2.\nAllow? ")
                              .arg(QCoreApplication::applicationName(), tr("Options"));
-    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessageType12(
+    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessage(
         tr("Default Calling Application"), text, isWindowAlwaysOnTop(), yesNo, false, false, nullptr);
     CHECKED_CONNECT(dialog, &Dialogs::MessageWindow::accepted, helper,
         [helper](bool accepted, bool) { helper->callProtocolQueryResponse(accepted); });
@@ -150,7 +150,7 @@ void Factory::showOutlookFirstRunDialog()
                             "the information in Outlook.\n\nYou can change these settings later through the Extensions "
                             "section in %2.\nAllow? ")
                              .arg(QCoreApplication::applicationName(), tr("Options"));
-    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessageType12(
+    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessage(
         tr("Outlook integration"), text, isWindowAlwaysOnTop(), yesNo, false, false, nullptr);
     CHECKED_CONNECT(dialog, &Dialogs::MessageWindow::messageAccepted, this, &Factory::outlookFirstRunQueryAccepted);
     if (Zelcor::Controllers::OutlookCalendar* calendar = m_Session ? m_Session->getOutlookCalendar() : nullptr) {

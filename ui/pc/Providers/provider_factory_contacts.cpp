@@ -135,7 +135,7 @@ void Factory::removeGroupTriggered()
         m_Contacts->removeGroup(group->getId());
         return;
     }
-    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessageType12(tr("Confirm Deletion"),
+    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessage(tr("Confirm Deletion"),
         tr("Are you sure you want to remove %1 group from your list?").arg(shortened(group->getName())),
         isWindowAlwaysOnTop(), QDialogButtonBox::NoButton, false, false);
     dialog->addButton(tr("Remove Group"), QDialogButtonBox::YesRole, true);
@@ -291,7 +291,7 @@ void Factory::removeContactTriggered(IContact* contact)
     // The question blocks; the contact may go meanwhile.
     const QPointer<IContact> guarded(contact);
     if (userSetting(Zelcor::Setting::Keys::ConfirmContactDeletion, true)) {
-        const int result = Dialogs::MessageWindow::execMessageType12(tr("Confirm Deletion"),
+        const int result = Dialogs::MessageWindow::execMessageFocused(tr("Confirm Deletion"),
             tr("Are you sure you want to remove %1 from your contact list?").arg(name), true, isWindowAlwaysOnTop(),
             QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr, QDialogButtonBox::No);
         if (result != QDialog::Accepted)

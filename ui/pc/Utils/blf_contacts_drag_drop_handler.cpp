@@ -79,7 +79,7 @@ void BlfContactsDragDropHandler::askUserToTransfer(Zelcor::Contacts::IContact* t
     if (targetName.isEmpty() || draggedName.isEmpty())
         return;
 
-    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessageType12(tr("Transfer"),
+    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessage(tr("Transfer"),
         tr("Do you want to transfer %1 to %2?").arg(draggedName, targetName), false, QDialogButtonBox::Cancel, false,
         false, nullptr);
     dialog->setObjectName(QStringLiteral("blfTransferPrompt"));

@@ -12,7 +12,7 @@ bool BrowserPage::open(const QUrl& page, const QString& title)
     if (page.isValid() && QDesktopServices::openUrl(page))
         return true;
     LOG_ERROR << "No browser opened " << page.toString();
-    Dialogs::MessageWindow::showMessageType10(title,
+    Dialogs::MessageWindow::showMessage(title,
         tr("Failed to launch default web browser with the following address: %1")
             .arg(page.toString(QUrl::PreferLocalFile)),
         false, QDialogButtonBox::Ok);

@@ -84,7 +84,7 @@ void ExternalServiceVerification::start()
     delete m_WaitDialog.data();
     delete m_ConfirmDialog.data();
     m_State = None;
-    m_ConfirmDialog = Dialogs::MessageWindow::showMessageType10(tr("Address Verification"),
+    m_ConfirmDialog = Dialogs::MessageWindow::showMessage(tr("Address Verification"),
         tr("Do you need to update your address?"), false, QDialogButtonBox::Yes | QDialogButtonBox::No);
     CHECKED_CONNECT(
         m_ConfirmDialog.data(), &Dialogs::MessageWindow::messageAccepted, this, &ExternalServiceVerification::accepted);
@@ -113,7 +113,7 @@ void ExternalServiceVerification::accepted()
 {
     FUNCTION_TRACE(Qor::Core::Logging::LevelInfo);
     if (!m_WaitDialog) {
-        m_WaitDialog = Dialogs::MessageWindow::showMessageType10(tr("Waiting..."),
+        m_WaitDialog = Dialogs::MessageWindow::showMessage(tr("Waiting..."),
             tr("After your address has been updated you will be able to proceed."), false, QDialogButtonBox::Cancel);
         CHECKED_CONNECT(
             m_WaitDialog.data(), &Dialogs::MessageWindow::closed, this, &ExternalServiceVerification::closed);

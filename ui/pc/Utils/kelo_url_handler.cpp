@@ -227,7 +227,7 @@ void KeloUrlHandler::onTimeout()
         if (m_Contacts && m_Contacts->getContactByKey(room))
             name = m_Contacts->getContactByKey(room)->key();
     }
-    Dialogs::MessageWindow::showMessageType10(
+    Dialogs::MessageWindow::showMessage(
         //: ERROR TITLE for Failed to join %1's room due to network connection issues. Please try again after the
         //: connection is restored
         tr("Failed to Join Room"),

@@ -82,7 +82,7 @@ void LoginUiHelper::onVelkDiscoverFailed(bool isCodeIncorrect)
     const QString title = isCodeIncorrect ? tr("Incorrect Access Code") : tr("Server Error");
     const QString text = isCodeIncorrect ? tr("Incorrect access code. Please try again.")
                                          : tr("Error occurred while connecting to server.\nPlease try again later.");
-    Dialogs::MessageWindow::showMessageType10(title, text, true, QDialogButtonBox::Ok, nullptr);
+    Dialogs::MessageWindow::showMessage(title, text, true, QDialogButtonBox::Ok, nullptr);
 }
 
 void LoginUiHelper::onAuthorizationFailed()
@@ -97,7 +97,7 @@ void LoginUiHelper::onAuthorizationFailed()
     auto* application = Utils::ApplicationServices::current();
     const bool onTop = application && application->isAlwaysOnTop();
     Dialogs::MessageWindow* box
-        = Dialogs::MessageWindow::showMessageType9(title, text, onTop, 0, QDialogButtonBox::Ok, false, true, nullptr);
+        = Dialogs::MessageWindow::showMessageDelayed(title, text, onTop, 0, QDialogButtonBox::Ok, false, true, nullptr);
     // Only a confirmation reopens the provider's page; closing the box does not.
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageAccepted, this, &LoginUiHelper::onSessionExpired);
     CHECKED_CONNECT(this, &QObject::destroyed, box, &QWidget::close);

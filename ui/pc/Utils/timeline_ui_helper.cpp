@@ -45,7 +45,7 @@ void TimelineUiHelper::showError(
             window->showAndActivate();
         return;
     }
-    window = Dialogs::MessageWindow::showMessageType9(
+    window = Dialogs::MessageWindow::showMessageDelayed(
         title, text, alwaysOnTop, ShowDelayMs, QDialogButtonBox::Ok, false, true);
 }
 

@@ -365,7 +365,7 @@ void ParticipantMenuActions::confirmPendingParticipants(bool accept)
     const QString text = accept ? tr("Are you sure you want to accept all pending participants?")
                                 : tr("Are you sure you want to decline all pending participants?");
     const bool onTop = isQmlWindowAlwaysOnTop(QGuiApplication::focusWindow());
-    auto* box = Dialogs::MessageWindow::showMessageType12(title, text, onTop, QDialogButtonBox::NoButton, false, true);
+    auto* box = Dialogs::MessageWindow::showMessage(title, text, onTop, QDialogButtonBox::NoButton, false, true);
     QPushButton* cancel = box->addButton(tr("Cancel"), QDialogButtonBox::NoRole, true);
     if (cancel)
         cancel->setFocus();
@@ -380,7 +380,7 @@ void ParticipantMenuActions::confirmPendingParticipants(bool accept)
 
 void ParticipantMenuActions::showModerationRefused() const
 {
-    Dialogs::MessageWindow::showMessageType10(tr("Not Allowed"),
+    Dialogs::MessageWindow::showMessage(tr("Not Allowed"),
         tr("The server did not allow this: you do not moderate this conversation."), false, QDialogButtonBox::Ok);
 }
 

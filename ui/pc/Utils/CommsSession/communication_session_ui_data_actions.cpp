@@ -34,7 +34,7 @@ void CommunicationSessionUiData::deleteChatHistory()
         deleteChatHistoryAccepted(true, true);
         return;
     }
-    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessageType12(tr("Confirm Removal"),
+    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(tr("Confirm Removal"),
         tr("Are you sure you want to delete the chat history?"), isQmlWindowAlwaysOnTop(getWindow()),
         QDialogButtonBox::Yes | QDialogButtonBox::No, true, false);
     CHECKED_CONNECT(

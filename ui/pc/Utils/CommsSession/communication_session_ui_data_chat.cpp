@@ -99,7 +99,7 @@ void CommunicationSessionUiData::showProhibitedExtensionsClicked()
     const Zelcor::Configuration::Config* config = m_SessionManager ? m_SessionManager->config() : nullptr;
     const QStringList extensions
         = config ? config->value(Zelcor::Configuration::Ids::ForbiddenFileExtensions).toStringList() : QStringList();
-    Dialogs::MessageWindow::showMessageType10(tr("File Type Not Allowed"),
+    Dialogs::MessageWindow::showMessage(tr("File Type Not Allowed"),
         tr("Following file types are not allowed\n\n%1").arg(extensions.join(QStringLiteral(", "))),
         isQmlWindowAlwaysOnTop(getWindow()), QDialogButtonBox::Ok);
 }

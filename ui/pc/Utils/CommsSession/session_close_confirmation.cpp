@@ -124,7 +124,7 @@ void SessionCloseConfirmation::open(bool owner, bool quit)
         const bool liveMeeting = session && session->isLiveMeetingSession();
         const bool endingCommunication = !liveMeeting || (owner && CoreSettings::isUCaaSVariant());
         const QString title = endingCommunication ? tr("Ending Communication") : tr("Leave Meeting");
-        m_Dialog = Dialogs::MessageWindow::showMessageType12(
+        m_Dialog = Dialogs::MessageWindow::showMessage(
             title, text(liveMeeting, owner), isAlwaysOnTop(), QDialogButtonBox::Cancel, false, false);
         QString confirm = tr("End Call");
         if (!endingCommunication)

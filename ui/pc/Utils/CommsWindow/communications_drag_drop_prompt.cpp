@@ -100,8 +100,8 @@ void CommunicationsDragDropHandler::createTransferOrConferenceDialog(Communicati
             text = tr("Do you want to %1?").arg(chatOnly ? tr("create a chat room") : tr("start a conference call"));
     }
 
-    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessageType12(
-        title, text, false, QDialogButtonBox::Cancel, false, false, nullptr);
+    Dialogs::MessageWindow* dialog
+        = Dialogs::MessageWindow::showMessage(title, text, false, QDialogButtonBox::Cancel, false, false, nullptr);
     dialog->setObjectName(QStringLiteral("dropPrompt"));
     // The question is moot once either call ends.
     if (CallBasePtr* targetCall = targetSession->getCall())

@@ -240,13 +240,13 @@ void ContactCardData::setFieldValue(int fieldType, const QString& value)
 
 Dialogs::MessageWindow* ContactCardData::showOkMessage(const QString& title, const QString& text)
 {
-    return Dialogs::MessageWindow::showMessageType9(
+    return Dialogs::MessageWindow::showMessageDelayed(
         title, text, keepOnTop(), 0, QDialogButtonBox::Ok, false, true, nullptr);
 }
 
 void ContactCardData::showMessageBox(const QString& message, const QString& title)
 {
-    Dialogs::MessageWindow::showMessageType10(title, message, keepOnTop(), QDialogButtonBox::Ok);
+    Dialogs::MessageWindow::showMessage(title, message, keepOnTop(), QDialogButtonBox::Ok);
 }
 
 bool ContactCardData::checkIfContactExists()
@@ -285,7 +285,7 @@ void ContactCardData::deleteContact()
     const Zelcor::Setting::Settings settings(Zelcor::Setting::SettingKey::User);
     if (settings.value(Zelcor::Setting::Keys::ConfirmContactDeletion, true).toBool()) {
         const QString name = StringHelper::nameForConfirmation(m_Contact ? m_Contact->displayName() : QString());
-        const int answer = Dialogs::MessageWindow::execMessageType12(tr("Confirm Deletion"),
+        const int answer = Dialogs::MessageWindow::execMessageFocused(tr("Confirm Deletion"),
             tr("Are you sure you want to remove %1 from your contact list?").arg(name), true, keepOnTop(),
             QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr, QDialogButtonBox::No);
         if (answer != QDialog::Accepted)

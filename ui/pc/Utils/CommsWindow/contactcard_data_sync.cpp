@@ -113,7 +113,7 @@ void ContactCardData::showMatchFoundDialog()
         text = tr("Do you want to overwrite this contact's information with the information from the directory?");
     }
     Dialogs::MessageWindow* dialog
-        = Dialogs::MessageWindow::showMessageType12(title, text, keepOnTop(), QDialogButtonBox::No, false, false);
+        = Dialogs::MessageWindow::showMessage(title, text, keepOnTop(), QDialogButtonBox::No, false, false);
     dialog->addButton(tr("Overwrite"), QDialogButtonBox::YesRole, true);
     CHECKED_CONNECT(dialog, &Dialogs::MessageWindow::accepted, this, &ContactCardData::matchFoundDialogAnswered);
 }

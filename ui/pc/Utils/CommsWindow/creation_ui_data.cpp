@@ -223,7 +223,7 @@ bool CreationUiData::closeUi()
         return false;
     }
     const bool onTop = m_Factory && m_Factory->isWindowAlwaysOnTop();
-    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessageType10(tr("Close Tab"),
+    Dialogs::MessageWindow* dialog = Dialogs::MessageWindow::showMessage(tr("Close Tab"),
         tr("The information you've entered will not be saved. Do you want to continue?"), onTop,
         QDialogButtonBox::Cancel);
     dialog->addButton(tr("Close Tab"), QDialogButtonBox::AcceptRole, true);

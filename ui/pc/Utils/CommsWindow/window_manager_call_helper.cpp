@@ -354,7 +354,7 @@ void WindowManagerCallHelper::confirmIncomingCall(Zelcor::MediaEngine::Call inco
     const QString text = activeSession && activeSession->isLiveMeetingSession()
         ? tr("Answering a call will put the active meeting on hold. Do you want to continue?")
         : tr("Answering a call will put the active call on hold. Do you want to continue?");
-    m_CallToBeAccepted = Dialogs::MessageWindow::showMessageType12(
+    m_CallToBeAccepted = Dialogs::MessageWindow::showMessage(
         tr("Confirm Call"), text, alwaysOnTop(), QDialogButtonBox::Yes | QDialogButtonBox::No, false, false, nullptr);
     Dialogs::MessageWindow* box = m_CallToBeAccepted.data();
     CallBasePtr* call = incoming.get();

@@ -41,12 +41,12 @@ bool raiseOrKeep(QPointer<Dialogs::MessageWindow>& kept, const std::function<Dia
 
 Dialogs::MessageWindow* WindowManagerCallHelper::showErrorBox(const QString& title, const QString& text) const
 {
-    return Dialogs::MessageWindow::showMessageType10(title, text, alwaysOnTop(), QDialogButtonBox::Ok, nullptr);
+    return Dialogs::MessageWindow::showMessage(title, text, alwaysOnTop(), QDialogButtonBox::Ok, nullptr);
 }
 
 Dialogs::MessageWindow* WindowManagerCallHelper::showNoticeBox(const QString& title, const QString& text) const
 {
-    return Dialogs::MessageWindow::showMessageType9(
+    return Dialogs::MessageWindow::showMessageDelayed(
         title, text, alwaysOnTop(), 0, QDialogButtonBox::Ok, false, true, nullptr);
 }
 

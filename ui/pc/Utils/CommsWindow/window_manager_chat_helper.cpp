@@ -246,7 +246,7 @@ void WindowManagerChatHelper::failedToAddContacts(const QStringList& contactName
         "ERROR DESCRIPTION Unable to add the following people to the session because they have no IM address:\n%1")
                              .arg(contactNames.join(QLatin1Char('\n')));
     Dialogs::MessageWindow* box
-        = Dialogs::MessageWindow::showMessageType11(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+        = Dialogs::MessageWindow::showMessage(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
     // The box does not outlive the session.
     CHECKED_CONNECT(this, &QObject::destroyed, box, &Dialogs::MessageWindow::closeMessage);
 }
@@ -265,7 +265,7 @@ void WindowManagerChatHelper::onMessageSendingFailed()
         m_SendingFailedBox->raise();
         return;
     }
-    m_SendingFailedBox = Dialogs::MessageWindow::showMessageType10(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+    m_SendingFailedBox = Dialogs::MessageWindow::showMessage(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
 }
 
 } // namespace Utils

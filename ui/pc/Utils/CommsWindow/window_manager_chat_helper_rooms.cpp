@@ -44,7 +44,7 @@ void WindowManagerChatHelper::xmppRoomConfigReceived(
 {
     Zelcor::MyRoom::Controller* myRoom = m_Session ? m_Session->myroomController() : nullptr;
     if (myRoom && myRoom->isMyRoomChat(roomJid)) {
-        Dialogs::MessageWindow::showMessageType10(tr("Unable to Join"),
+        Dialogs::MessageWindow::showMessage(tr("Unable to Join"),
             tr("It seems the room you have selected has not been configured. We are sorry for the inconvenience."),
             isAlwaysOnTop(), QDialogButtonBox::Ok);
         if (chat)
@@ -179,7 +179,7 @@ void WindowManagerChatHelper::roomDestructionFailed()
 void WindowManagerChatHelper::showRoomError(const QString& title, const QString& text)
 {
     Dialogs::MessageWindow* box
-        = Dialogs::MessageWindow::showMessageType10(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
+        = Dialogs::MessageWindow::showMessage(title, text, isAlwaysOnTop(), QDialogButtonBox::Ok);
     CHECKED_CONNECT(this, &QObject::destroyed, box, &Dialogs::MessageWindow::closeMessage);
 }
 

@@ -51,8 +51,7 @@ void ManualUpdateRequestDialogHelper::createNewVersionFoundDialog()
                                      : tr("New version available, would you like to upgrade now?");
     const QDialogButtonBox::StandardButtons buttons = m_Mandatory ? (QDialogButtonBox::Yes | QDialogButtonBox::Close)
                                                                   : (QDialogButtonBox::Yes | QDialogButtonBox::No);
-    m_NewVersionFoundDialog
-        = Dialogs::MessageWindow::showMessageType12(title, text, false, buttons, false, m_Mandatory);
+    m_NewVersionFoundDialog = Dialogs::MessageWindow::showMessage(title, text, false, buttons, false, m_Mandatory);
     ASSERT_RETURN(m_NewVersionFoundDialog);
     CHECKED_CONNECT(m_NewVersionFoundDialog.data(), &Dialogs::MessageWindow::messageAccepted, this,
         &ManualUpdateRequestDialogHelper::onUpdateAccepted);
@@ -74,7 +73,7 @@ void ManualUpdateRequestDialogHelper::onUpdateAccepted()
 void ManualUpdateRequestDialogHelper::showAdditionalInformationOnUpdateAccepted()
 {
     LOG_INFO << "Showing additional information dialog when update is accepted for manual update";
-    m_AdditionalInfoDialog = Dialogs::MessageWindow::showMessageType9(tr("New Version"),
+    m_AdditionalInfoDialog = Dialogs::MessageWindow::showMessageDelayed(tr("New Version"),
         tr("A new version is available and must be installed to proceed. Select OK to shut down %1 and download the "
            "new version. After the download is complete, please install the new version.")
             .arg(QCoreApplication::applicationName()),
@@ -115,7 +114,7 @@ void ManualUpdateRequestDialogHelper::showDownloadError(const QString& reason)
     const QString text = reason + QStringLiteral("\n")
         + tr("%1 stays open so that you can download the new version yourself.")
               .arg(QCoreApplication::applicationName());
-    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessageType12(
+    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(
         tr("Error Downloading New Version"), text, false, QDialogButtonBox::Ok, false, false);
     ASSERT_RETURN(box);
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::closed, this, &ManualUpdateRequestDialogHelper::updateDialogClosed);

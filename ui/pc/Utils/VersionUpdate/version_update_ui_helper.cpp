@@ -201,7 +201,7 @@ void VersionUpdateUIHelper::onDownloadInProgress(qlonglong received, qlonglong t
 Dialogs::MessageWindow* VersionUpdateUIHelper::showFollowUpBox(const QString& title, const QString& text)
 {
     Dialogs::MessageWindow* box
-        = Dialogs::MessageWindow::showMessageType9(title, text, false, 0, QDialogButtonBox::Ok, false, true);
+        = Dialogs::MessageWindow::showMessageDelayed(title, text, false, 0, QDialogButtonBox::Ok, false, true);
     if (box)
         box->show();
     return box;

@@ -122,8 +122,8 @@ bool AddressDialer::callShortcutAddress(const QString& address, bool confirmatio
             this, [this, callable] { callAddress(callable); }, Qt::QueuedConnection);
         return true;
     }
-    auto* box = Dialogs::MessageWindow::showMessageType12(tr("Confirm your call"),
-        tr("Do you want to call %1").arg(callable), false, QDialogButtonBox::Cancel, false, false, nullptr);
+    auto* box = Dialogs::MessageWindow::showMessage(tr("Confirm your call"), tr("Do you want to call %1").arg(callable),
+        false, QDialogButtonBox::Cancel, false, false, nullptr);
     // Calling is never the answer an accidental Enter gives.
     box->focusButton(QDialogButtonBox::Cancel);
     QPushButton* call = box->addButton(tr("Call"), QDialogButtonBox::AcceptRole, false);

@@ -58,7 +58,7 @@ void ContactOperations::removeSelectedContacts()
     const bool onTop = m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
     // Signing out while the question waits takes the window, and this object, along.
     const QPointer<ContactOperations> alive(this);
-    const int answer = Dialogs::MessageWindow::execMessageType12(tr("Confirm Deletion"), text, true, onTop,
+    const int answer = Dialogs::MessageWindow::execMessageFocused(tr("Confirm Deletion"), text, true, onTop,
         QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr, QDialogButtonBox::No);
     if (!alive || answer != QDialog::Accepted)
         return;

@@ -131,7 +131,7 @@ void HistorySection::deleteSelectedVoiceMails()
 
     const QString text = selected.size() == 1 ? tr("Are you sure you want to delete this message?")
                                               : tr("Are you sure you want to delete these messages?");
-    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessageType12(
+    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(
         tr("Confirm Deletion"), text, boxesOnTop(), QDialogButtonBox::Yes | QDialogButtonBox::No, false, false);
     box->setProperty(entryIdsProperty, ids);
     CHECKED_CONNECT(box, &Dialogs::MessageWindow::messageAccepted, this, [this, box] { deleteVoiceMailsAskedBy(box); });

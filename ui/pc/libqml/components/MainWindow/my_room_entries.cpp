@@ -131,7 +131,7 @@ void MyRoomEntries::resetGuestLink()
              "and Meeting ID.")
         : tr("The current meeting link will be replaced. New guests will not be able to access your Room using the "
              "previous link.");
-    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessageType12(
+    Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(
         tr("Generate New Meeting Link"), text, false, QDialogButtonBox::Cancel, false, false, nullptr);
     box->focusButton(QDialogButtonBox::Cancel);
     QPushButton* generate = box->addButton(tr("Generate New Link"), QDialogButtonBox::AcceptRole, false);

@@ -159,7 +159,7 @@ void GeneralPageHandler::passwordChangeResult(bool success, const Zelcor::Qvi::Q
         // of the success rather than guessing it from the end of the waiting.
         if (m_UpdatePasswordItem)
             m_UpdatePasswordItem->setOn(false);
-        Dialogs::MessageWindow::showMessageType10(
+        Dialogs::MessageWindow::showMessage(
             tr("Password Changed"), tr("Your password has been changed."), false, QDialogButtonBox::Ok);
         return;
     }
