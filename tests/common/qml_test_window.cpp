@@ -1,8 +1,8 @@
 #include "qml_test_window.h"
 
 #include "Providers/branded_image_provider.h"
-#include "Utils/qml_types.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/qml_types.h"
 #include "libqml/utils/style.h"
 
 #include <QCoreApplication>

@@ -18,7 +18,6 @@
 #include "Utils/kelo_url_handler.h"
 #include "Utils/login_ui_helper.h"
 #include "Utils/preferences_watcher.h"
-#include "Utils/qml_types.h"
 #include "Utils/qobject_language_change.h"
 #include "Utils/qt_message_handlers.h"
 #include "Utils/shared_qml_engine.h"
@@ -27,9 +26,11 @@
 #include "i18n.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
+#include "libqml/components/main_window.h"
 #include "libqml/components/qml_logger_window.h"
 #include "libqml/components/sessiondebugwindow.h"
 #include "libqml/items/tooltip_view.h"
+#include "libqml/qml_types.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/qml_window.h"
 #include "tray.h"
@@ -306,6 +307,11 @@ QQuickWindow* Application::firstShownQuickWindow()
             return quick;
     }
     return nullptr;
+}
+
+Utils::MainWindowInterface* Application::getMainWindowInterface() const
+{
+    return m_MainWindow.data();
 }
 
 bool Application::isAlwaysOnTop()

@@ -148,6 +148,7 @@ public:
         return m_DefaultCallProvider;
     }
     QPointer<QML::MainWindow> getMainWindow() const override { return m_MainWindow; }
+    Utils::MainWindowInterface* getMainWindowInterface() const override;
     Zelcor::Client* getClient() const override { return m_Client; }
     // The signed-in session; empty while none is open.
     QPointer<Zelcor::Sessions::SessionManagerBase> getSettingsSource() const override { return m_CurrentSession; }

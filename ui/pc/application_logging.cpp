@@ -4,6 +4,7 @@
 
 #include "Utils/app_logging.h"
 #include "Utils/qt_message_handlers.h"
+#include "libqml/items/qml_aware_message_handler.h"
 #include "qor/core/logging/apache_logger.h"
 #include "zelcor/api_provider/controller.h"
 #include "zelcor/client.h"
@@ -68,7 +69,7 @@ void Application::enableBasicLogging(bool enable)
 {
     if (enable) {
         Qor::Core::Logging::ApacheLogger::ReStart();
-        qInstallMessageHandler(Utils::qmlAwareMessageHandler);
+        qInstallMessageHandler(QML::qmlAwareMessageHandler);
     } else if (Qor::Core::Logging::ApacheLogger::Stop()) {
         qInstallMessageHandler(Utils::fatalOnlyMessageHandler);
     } else {

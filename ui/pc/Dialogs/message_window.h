@@ -30,10 +30,12 @@ public:
     ~MessageWindow() override;
 
     // Non-blocking: the window is returned at once and deletes itself when closed.
+    // Non-modal, without the check box, shown and activated on the next turn.
     static MessageWindow* showMessage(const QString& title, const QString& text, bool stayOnTop,
         QDialogButtonBox::StandardButtons buttons, QWidget* parent = nullptr);
     static MessageWindow* showMessage(const QString& title, const QString& text, bool stayOnTop,
         QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool modal, QWidget* parent = nullptr);
+    // Non-modal, shown after delayMs.
     static MessageWindow* showMessageDelayed(const QString& title, const QString& text, bool stayOnTop, int delayMs,
         QDialogButtonBox::StandardButtons buttons, bool showNeverAskAgain, bool registerWindow,
         QWidget* parent = nullptr);
@@ -44,6 +46,7 @@ public:
     static int execMessage(const QString& title, const QString& text, bool stayOnTop,
         QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked, bool showNeverAskAgain,
         bool modal, QWidget* parent = nullptr);
+    // Shown, raised and activated, with the focus on the given button.
     static int execMessageFocused(const QString& title, const QString& text, bool modal, bool stayOnTop,
         QDialogButtonBox::StandardButtons buttons, QDialogButtonBox::StandardButton* clicked,
         QDialogButtonBox::StandardButton focus, QWidget* parent = nullptr);

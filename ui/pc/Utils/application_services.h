@@ -29,6 +29,8 @@ class NativeEventObserver;
 
 namespace Utils {
 
+class MainWindowInterface;
+
 class ApplicationServices
 {
 public:
@@ -44,6 +46,8 @@ public:
         const QString& policy, const Zelcor::Sessions::SessionManagerBase* session);
 
     virtual QPointer<QML::MainWindow> getMainWindow() const = 0;
+    // The same window as Utils sees it; null while there is none.
+    virtual MainWindowInterface* getMainWindowInterface() const = 0;
     virtual Providers::MenuActionProvider* getMenuActionProvider() const = 0;
     virtual Providers::DefaultCallActionProvider* getDefaultCallActionProvider() const = 0;
     virtual Zelcor::Client* getClient() const = 0;

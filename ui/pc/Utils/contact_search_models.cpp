@@ -4,7 +4,6 @@
 #include "Utils/Search/search_manager.h"
 #include "Utils/Selection/contact_selection_handler.h"
 #include "Utils/app_logging.h"
-#include "libqml/components/main_window.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/contacts_impl.h"
 #include "zelcor/models/contact_group_sort_proxy.h"
@@ -14,6 +13,7 @@
 #include "zelcor/presence/presence_on_demand_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 
 namespace Utils {
@@ -21,6 +21,11 @@ namespace Utils {
 namespace {
 constexpr int ContactItemType = 1;
 } // namespace
+
+QString ContactSearchModels::myContactsTitle()
+{
+    return QCoreApplication::translate("QML::MainWindow", "My Contacts");
+}
 
 ContactSearchModels ContactSearchModels::build(
     Zelcor::Sessions::SessionManagerBase* sessionManager, bool withDirectories, QObject* owner)
@@ -33,7 +38,7 @@ ContactSearchModels ContactSearchModels::build(
     models.groups = new Zelcor::Models::SearchGroups(sessionManager ? sessionManager->config() : nullptr, owner);
     models.myContacts = models.groups->addSearchModel(models.filter);
     if (models.myContacts)
-        models.myContacts->setName(QML::MainWindow::tr("My Contacts"));
+        models.myContacts->setName(myContactsTitle());
     models.sortProxy = new Zelcor::Models::ContactGroupSortProxy(sessionManager, owner);
     models.sortProxy->setSourceModel(models.groups);
     models.sortProxy->sort(0, Qt::AscendingOrder);

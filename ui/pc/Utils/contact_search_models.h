@@ -44,6 +44,8 @@ struct ContactSearchModels
     // Builds them as children of `owner`; the directory sources only `withDirectories`.
     static ContactSearchModels build(
         Zelcor::Sessions::SessionManagerBase* sessionManager, bool withDirectories, QObject* owner);
+    // The title of the group of the user's own contacts, translated as the main window's text.
+    static QString myContactsTitle();
     // What the user types is a name or a number, never a pattern: "+49" or "(" match themselves.
     static QRegExp typedTextPattern(const QString& text);
     // The directory results get presence on demand, when the session offers it.

@@ -1,7 +1,6 @@
 #include "Utils/qt_message_handlers.h"
 
 #include "Utils/app_logging.h"
-#include "libqml/items/qml_logger.h"
 #include "qor/core/logging/apache_logger.h"
 
 #include <cstdlib>
@@ -38,16 +37,6 @@ void qtLoggerMessageHandler(QtMsgType type, const QMessageLogContext& context, c
     }
     if (type == QtFatalMsg)
         std::abort();
-}
-
-void qmlAwareMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (QML::Logger::logEncodedMessage(message, context)) {
-        if (type == QtFatalMsg)
-            std::abort();
-        return;
-    }
-    qtLoggerMessageHandler(type, context, message);
 }
 
 void fatalOnlyMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&)

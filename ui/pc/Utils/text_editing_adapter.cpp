@@ -4,8 +4,8 @@
 #include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/application_services.h"
-#include "libqml/components/main_window.h"
-#include "libqml/window/qml_window.h"
+#include "Utils/main_window_interface.h"
+#include "Utils/qml_window_traits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace Utils {
 
@@ -56,12 +57,15 @@ void TextEditingAdapter::adaptLineEdits(QWidget* dialog)
 
 TextFieldActionsHandler* TextEditingAdapter::handlerOfFocusWindow()
 {
-    if (auto* window = qobject_cast<QML::Window*>(QGuiApplication::focusWindow())) {
-        if (auto* handler = qobject_cast<TextFieldActionsHandler*>(window->textFieldActionsHandler()))
+    // A QML window publishes its own handler as a property.
+    const QWindow* focused = QGuiApplication::focusWindow();
+    if (isQmlWindow(focused)) {
+        auto* own = focused->property("textFieldActionsHandler").value<QObject*>();
+        if (auto* handler = qobject_cast<TextFieldActionsHandler*>(own))
             return handler;
     }
     Utils::ApplicationServices* application = Utils::ApplicationServices::current();
-    QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr;
+    MainWindowInterface* mainWindow = application ? application->getMainWindowInterface() : nullptr;
     Utils::MenuHandler* menus = mainWindow ? mainWindow->getMenuHandler() : nullptr;
     return menus ? menus->getTextFieldActionsHandler() : nullptr;
 }

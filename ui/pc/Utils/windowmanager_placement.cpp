@@ -4,7 +4,7 @@
 
 #include "Utils/app_logging.h"
 #include "Utils/application_services.h"
-#include "libqml/components/main_window.h"
+#include "Utils/main_window_interface.h"
 #include "winapi/system_metrics.h"
 #include "winapi/window.h"
 
@@ -33,7 +33,8 @@ QPoint centredIn(const QRect& available, const QSize& frameSize)
 QWindow* mainWindow()
 {
     auto* app = Utils::ApplicationServices::current();
-    return app ? app->getMainWindow().data() : nullptr;
+    MainWindowInterface* main = app ? app->getMainWindowInterface() : nullptr;
+    return main ? main->mainWindowHandle() : nullptr;
 }
 
 QString kindOf(const QObject* window)
@@ -296,8 +297,7 @@ QWindow* WindowManager::dialogOwner(const QWindow* dialog, QWindow* preferred)
         return preferred;
     if (QWindow* focused = QGuiApplication::focusWindow(); usable(focused))
         return focused;
-    Utils::ApplicationServices* app = Utils::ApplicationServices::current();
-    QWindow* main = app ? app->getMainWindow().data() : nullptr;
+    QWindow* main = mainWindow();
     return usable(main) ? main : nullptr;
 }
 

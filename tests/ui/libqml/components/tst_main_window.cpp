@@ -20,6 +20,7 @@
 #include "Utils/Menu/Model/menu_item.h"
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/badge_handler.h"
+#include "Utils/main_window_interface.h"
 #include "libqml/components/main_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/controllers/comms_session_controller.h"
@@ -76,6 +77,21 @@ private slots:
     }
     void cleanup() { QML::MainWindow::setSceneUrl(realScene); }
     void cleanupTestCase() { m_Environment.stop(); }
+
+    // The helpers below the windows reach the main window through its interface only: a cast of
+    // the window (as the contacts menu makes of the window of the moment) finds it, and the window
+    // the interface hands out is the main window itself.
+    void helpersReachTheMainWindowThroughItsInterface()
+    {
+        MainWindowFixture fixture;
+        QML::MainWindow* window = fixture.window.data();
+        QObject* asObject = window;
+        auto* services = qobject_cast<Utils::MainWindowInterface*>(asObject);
+        QVERIFY(services);
+        QCOMPARE(services->mainWindowHandle(), static_cast<QWindow*>(window));
+        QObject other;
+        QVERIFY(!qobject_cast<Utils::MainWindowInterface*>(&other));
+    }
 
     void activationPublishesTheSessionToTheScene()
     {

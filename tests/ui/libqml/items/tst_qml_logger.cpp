@@ -2,8 +2,8 @@
 // "QmlLogger" at the decoded level, level tests, the web-page console, object dumps, masking of
 // secrets in logged addresses, and engine warnings reported once.
 
-#include "Utils/qt_message_handlers.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/items/qml_aware_message_handler.h"
 #include "libqml/items/qml_logger.h"
 #include "log_file.h"
 #include "zelcor/setting/settings.h"
@@ -100,7 +100,7 @@ private slots:
 
     void handlerWritesUnderQmlLoggerAtTheDecodedLevel()
     {
-        const QtMessageHandler previous = qInstallMessageHandler(Utils::qmlAwareMessageHandler);
+        const QtMessageHandler previous = qInstallMessageHandler(QML::qmlAwareMessageHandler);
         qDebug().noquote() << Logger::encodeMessage(Logger::EError, QStringLiteral("from QML"));
         qWarning().noquote() << QStringLiteral("plain 5SKawX38bP{\"Level\":4,\"Message\":\"x\"}");
         qInfo().noquote() << QStringLiteral("5SKawX38bP{\"Message\":\"no level\"}");
@@ -130,7 +130,7 @@ private slots:
         component.setData("import QtQml 2.15\nimport LoggerTest 1.0\n"
                           "QtObject { Component.onCompleted: console.log(Logger.encode(Logger.EWarning, \"hello\")) }",
             QUrl(QStringLiteral("file:///LoggerDocument.qml")));
-        const QtMessageHandler previous = qInstallMessageHandler(Utils::qmlAwareMessageHandler);
+        const QtMessageHandler previous = qInstallMessageHandler(QML::qmlAwareMessageHandler);
         std::unique_ptr<QObject> object(component.create());
         qInstallMessageHandler(previous);
         QVERIFY2(object, qPrintable(component.errorString()));

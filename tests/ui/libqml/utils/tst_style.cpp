@@ -1,8 +1,8 @@
 // The style's palette: built-in colours and levels, derived colours, colour files, designer
 // operations, server branding with its cache, and the picture colour table.
 
-#include "Utils/qt_message_handlers.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/items/qml_aware_message_handler.h"
 #include "libqml/utils/style.h"
 #include "log_file.h"
 #include "zelcor/setting/settings.h"
@@ -182,7 +182,7 @@ private slots:
         const QString path = m_Files.filePath(QStringLiteral("bad.csv"));
         writeFile(path, line + "\r\nChatBackground,#123456\r\n");
         // Qt's messages reach the log through the program's handler.
-        const QtMessageHandler previous = qInstallMessageHandler(Utils::qmlAwareMessageHandler);
+        const QtMessageHandler previous = qInstallMessageHandler(QML::qmlAwareMessageHandler);
         m_Style->importCsv(QUrl::fromLocalFile(path), 2);
         qInstallMessageHandler(previous);
         QCOMPARE(m_Style->getColor(QStringLiteral("PrimaryBackground")).name(), QStringLiteral("#0079c2"));

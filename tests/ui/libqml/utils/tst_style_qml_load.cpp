@@ -2,9 +2,9 @@
 // on the shared engine without a single warning, and follows a palette change.
 
 #include "Providers/branded_image_provider.h"
-#include "Utils/qml_types.h"
 #include "Utils/shared_qml_engine.h"
 #include "libqml/items/qml_application_adapter.h"
+#include "libqml/qml_types.h"
 #include "libqml/utils/qml_helper.h"
 #include "libqml/utils/style.h"
 #include "scene.h"

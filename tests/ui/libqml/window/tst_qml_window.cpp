@@ -4,6 +4,7 @@
 #include "Utils/Menu/Model/menu_item.h"
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/property_notifier_11.h"
+#include "Utils/qml_window_traits.h"
 #include "kelo_build_paths.h"
 #include "qml_popup_menu.h"
 #include "qml_test_window.h"
@@ -202,6 +203,24 @@ private slots:
         QVERIFY(!window.flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(window.setAlwaysOnTop(false));
         QCOMPARE(spy.count(), 1);
+    }
+
+    // The helpers below the windows read a window's on-top state without the window's header:
+    // a window on the base answers with its state, another window (even one with the native
+    // on-top hint) and none answer false.
+    void helpersReadTheOnTopStateOfQmlWindowsOnly()
+    {
+        QmlTestWindow window(true);
+        QVERIFY(Utils::isQmlWindow(&window));
+        QVERIFY(Utils::isQmlWindowAlwaysOnTop(&window));
+        QVERIFY(window.setAlwaysOnTop(false));
+        QVERIFY(!Utils::isQmlWindowAlwaysOnTop(&window));
+
+        QWindow plain;
+        plain.setFlag(Qt::WindowStaysOnTopHint);
+        QVERIFY(!Utils::isQmlWindow(&plain));
+        QVERIFY(!Utils::isQmlWindowAlwaysOnTop(&plain));
+        QVERIFY(!Utils::isQmlWindowAlwaysOnTop(nullptr));
     }
 
     void openMenuWithoutEntriesShowsNothing()

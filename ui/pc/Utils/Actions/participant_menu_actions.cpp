@@ -4,7 +4,7 @@
 #include "Utils/CommsSession/communication_session_ui_data.h"
 #include "Utils/app_logging.h"
 #include "Utils/my_room_helper.h"
-#include "libqml/window/qml_window.h"
+#include "Utils/qml_window_traits.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/communications/call_actions_handler.h"
 #include "zelcor/controllers/chat_interface.h"
@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QWindow>
 
 namespace Utils {
 namespace Actions {
@@ -363,8 +364,7 @@ void ParticipantMenuActions::confirmPendingParticipants(bool accept)
     const QString title = accept ? tr("Confirm Acceptance") : tr("Confirm Declining");
     const QString text = accept ? tr("Are you sure you want to accept all pending participants?")
                                 : tr("Are you sure you want to decline all pending participants?");
-    const auto* focused = qobject_cast<const QML::Window*>(QGuiApplication::focusWindow());
-    const bool onTop = focused && focused->isAlwaysOnTop();
+    const bool onTop = isQmlWindowAlwaysOnTop(QGuiApplication::focusWindow());
     auto* box = Dialogs::MessageWindow::showMessage(title, text, onTop, QDialogButtonBox::NoButton, false, true);
     QPushButton* cancel = box->addButton(tr("Cancel"), QDialogButtonBox::NoRole, true);
     if (cancel)

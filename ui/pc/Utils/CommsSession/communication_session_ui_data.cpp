@@ -19,7 +19,6 @@
 #include "Utils/app_logging.h"
 #include "Utils/ostrel_url_loader.h"
 #include "Utils/qobject_language_change.h"
-#include "libqml/components/contact_mouse_over.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"

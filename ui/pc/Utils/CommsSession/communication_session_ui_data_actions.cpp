@@ -5,7 +5,7 @@
 #include "Dialogs/message_window.h"
 #include "Utils/Actions/communications_window_menu_actions.h"
 #include "Utils/app_logging.h"
-#include "libqml/window/qml_window.h"
+#include "Utils/qml_window_traits.h"
 #include "zelcor/communications/im_sync_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
@@ -34,9 +34,8 @@ void CommunicationSessionUiData::deleteChatHistory()
         deleteChatHistoryAccepted(true, true);
         return;
     }
-    const auto* window = qobject_cast<const QML::Window*>(getWindow());
     Dialogs::MessageWindow* box = Dialogs::MessageWindow::showMessage(tr("Confirm Removal"),
-        tr("Are you sure you want to delete the chat history?"), window && window->isAlwaysOnTop(),
+        tr("Are you sure you want to delete the chat history?"), isQmlWindowAlwaysOnTop(getWindow()),
         QDialogButtonBox::Yes | QDialogButtonBox::No, true, false);
     CHECKED_CONNECT(
         box, &Dialogs::MessageWindow::accepted, this, &CommunicationSessionUiData::deleteChatHistoryAccepted);

@@ -5,7 +5,7 @@
 #include "Dialogs/message_window.h"
 #include "Utils/app_logging.h"
 #include "Utils/chooser_folder.h"
-#include "libqml/window/qml_window.h"
+#include "Utils/qml_window_traits.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/contacts/icontact.h"
@@ -99,10 +99,9 @@ void CommunicationSessionUiData::showProhibitedExtensionsClicked()
     const Zelcor::Configuration::Config* config = m_SessionManager ? m_SessionManager->config() : nullptr;
     const QStringList extensions
         = config ? config->value(Zelcor::Configuration::Ids::ForbiddenFileExtensions).toStringList() : QStringList();
-    const auto* window = qobject_cast<const QML::Window*>(getWindow());
     Dialogs::MessageWindow::showMessage(tr("File Type Not Allowed"),
         tr("Following file types are not allowed\n\n%1").arg(extensions.join(QStringLiteral(", "))),
-        window && window->isAlwaysOnTop(), QDialogButtonBox::Ok);
+        isQmlWindowAlwaysOnTop(getWindow()), QDialogButtonBox::Ok);
 }
 
 QUrl CommunicationSessionUiData::getHomePath() const

@@ -9,8 +9,8 @@
 #include "Utils/CommsSession/session_share_windows.h"
 #include "Utils/app_logging.h"
 #include "Utils/application_services.h"
+#include "Utils/main_window_interface.h"
 #include "Utils/shared_screen_state.h"
-#include "libqml/components/main_window.h"
 #include "zelcor/controllers/chat_interface.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -146,7 +146,7 @@ void CommunicationSessionUiData::onVideoCallDowngraded()
 void CommunicationSessionUiData::onCommWindowActivated()
 {
     const auto* application = Utils::ApplicationServices::current();
-    if (QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr)
+    if (MainWindowInterface* mainWindow = application ? application->getMainWindowInterface() : nullptr)
         mainWindow->disableAutoMinimize();
 }
 

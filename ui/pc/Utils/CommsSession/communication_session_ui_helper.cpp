@@ -1,7 +1,6 @@
 #include "Utils/CommsSession/communication_session_ui_helper.h"
 
 #include "Utils/app_logging.h"
-#include "libqml/items/videoitem.h"
 #include "zelcor/actions/call_services_enabler.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/chat_interface.h"
@@ -16,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QQuickItem>
 
 #include <algorithm>
 
@@ -275,8 +275,8 @@ void CommunicationSessionUiHelper::setVideoRenderer(bool local, QQuickItem* item
     if (!callPtr)
         return;
     qDebug() << (local ? "local" : "remote") << item;
-    const auto* video = qobject_cast<QML::VideoItem*>(item);
-    const QVariant renderer = video ? QVariant::fromValue(video->renderer()) : QVariant();
+    // The QML item "Video" (QML::VideoItem, above Utils) publishes its renderer as a property.
+    const QVariant renderer = item && item->inherits("QML::VideoItem") ? item->property("renderer") : QVariant();
     if (local)
         callPtr->setLocalVideoRenderer(renderer);
     else

@@ -11,7 +11,7 @@
 #include "Utils/CommsWindow/tab_data.h"
 #include "Utils/app_logging.h"
 #include "Utils/application_services.h"
-#include "libqml/window/qml_window.h"
+#include "Utils/qml_window_traits.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/media_engine/call_base_ptr.h"
 #include "zelcor/setting/keys.h"
@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTimer>
 
 namespace Utils {
 
@@ -215,8 +216,7 @@ bool SessionCloseConfirmation::checkLiveMeetingUpdate() const
 bool SessionCloseConfirmation::isAlwaysOnTop() const
 {
     if (CoreSettings::isLiveMeetingVariant()) {
-        const auto* window = qobject_cast<const QML::Window*>(m_Tab->getWindow());
-        return window && window->isAlwaysOnTop();
+        return isQmlWindowAlwaysOnTop(m_Tab->getWindow());
     }
     return m_ProvidersFactory && m_ProvidersFactory->isWindowAlwaysOnTop();
 }

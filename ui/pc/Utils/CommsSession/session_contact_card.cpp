@@ -6,7 +6,7 @@
 #include "Utils/CommsWindow/contactcard_data.h"
 #include "Utils/app_logging.h"
 #include "Utils/application_services.h"
-#include "libqml/components/main_window.h"
+#include "Utils/main_window_interface.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -30,8 +30,10 @@ SessionContactCard::SessionContactCard(CommunicationSessionUiData* uiData, Commu
 {
     CHECKED_CONNECT(m_Data, &ContactCardData::close, this, &SessionContactCard::close);
     const auto* application = Utils::ApplicationServices::current();
-    if (QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr)
-        CHECKED_CONNECT(m_Data, &ContactCardData::contactAdded, mainWindow, &QML::MainWindow::showContactList);
+    if (MainWindowInterface* mainWindow = application ? application->getMainWindowInterface() : nullptr) {
+        CHECKED_CONNECT(m_Data, &ContactCardData::contactAdded, mainWindow->mainWindowHandle(),
+            [mainWindow] { mainWindow->showContactList(); });
+    }
 }
 
 void SessionContactCard::setContact(Zelcor::Contacts::IContact* contact)

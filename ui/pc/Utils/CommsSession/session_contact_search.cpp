@@ -6,7 +6,6 @@
 #include "Utils/Selection/contact_selection_handler.h"
 #include "Utils/app_logging.h"
 #include "Utils/contact_search_models.h"
-#include "libqml/components/main_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
 #include "zelcor/models/search_filter.h"
@@ -81,7 +80,7 @@ void SessionContactSearch::addSearchModelsToPodHandler()
 void SessionContactSearch::retranslate()
 {
     if (m_Models.myContacts)
-        m_Models.myContacts->setName(QML::MainWindow::tr("My Contacts"));
+        m_Models.myContacts->setName(ContactSearchModels::myContactsTitle());
     if (m_Models.searchManager)
         m_Models.searchManager->refreshActiveSearches();
 }

@@ -17,8 +17,8 @@
 #include "Utils/Selection/text_selection_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/application_services.h"
+#include "Utils/main_window_interface.h"
 #include "Utils/qobject_language_change.h"
-#include "libqml/components/main_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/contacts/group_impl.h"
@@ -76,8 +76,10 @@ void CreationUiData::initContactCard()
     m_ContactCardData->setMode(Zelcor::Utils::ContactCardModes::AddMode);
     CHECKED_CONNECT(m_ContactCardData, &ContactCardData::close, this, &CreationUiData::deleteLater);
     const auto* application = Utils::ApplicationServices::current();
-    if (QML::MainWindow* mainWin = application ? application->getMainWindow().data() : nullptr)
-        CHECKED_CONNECT(m_ContactCardData, &ContactCardData::contactAdded, mainWin, &QML::MainWindow::showContactList);
+    if (MainWindowInterface* mainWin = application ? application->getMainWindowInterface() : nullptr) {
+        CHECKED_CONNECT(m_ContactCardData, &ContactCardData::contactAdded, mainWin->mainWindowHandle(),
+            [mainWin] { mainWin->showContactList(); });
+    }
 }
 
 bool CreationUiData::event(QEvent* event)

@@ -7,6 +7,7 @@
 #include "Utils/Settings/settings_item_text_id.h"
 #include "Utils/Settings/settings_page_type.h"
 #include "Utils/Settings/settings_section_type.h"
+#include "Utils/main_window_interface.h"
 #include "libqml/components/MainWindow/address_dialer.h"
 #include "libqml/components/MainWindow/auto_minimize.h"
 #include "libqml/components/MainWindow/blf_window_holder.h"
@@ -113,9 +114,10 @@ class BlfWindow;
 class MenuConnections;
 class SessionConnections;
 
-class MainWindow : public Window
+class MainWindow : public Window, public Utils::MainWindowInterface
 {
     Q_OBJECT
+    Q_INTERFACES(Utils::MainWindowInterface)
     Q_PROPERTY(QObject* ownContact READ ownContact CONSTANT)
     Q_PROPERTY(Zelcor::Models::TimelineFilter::Type timelinefilterflag READ timelineFilterFlag NOTIFY
             timelineFilterFlagChanged)
@@ -248,9 +250,10 @@ public:
     Zelcor::Models::Timeline* getTimeline() const { return m_History->timeline(); }
     Utils::CallSettingsToolbarHelper* getCallSettingsToolbarHelper() const { return m_CallSettingsToolbarHelper; }
     Utils::MenuBarHandler* getMenuBarHandler() const { return m_MenuBarHandler; }
-    Utils::MenuHandler* getMenuHandler() const { return m_MenuHandler; }
+    Utils::MenuHandler* getMenuHandler() const override { return m_MenuHandler; }
     // The contacts selected in the window's lists, as one action source.
-    Zelcor::Actions::ContactSourceComposite* getContactSourceComposite() const;
+    Zelcor::Actions::ContactSourceComposite* getContactSourceComposite() const override;
+    QWindow* mainWindowHandle() override { return this; }
     bool needsToMinimize() const { return m_AutoMinimize->needsToMinimize(); }
     void setNeedsToMinimize(bool needsToMinimize) { m_AutoMinimize->setNeedsToMinimize(needsToMinimize); }
     int defaultCallAction() const { return m_DefaultCallAction; }
@@ -335,14 +338,14 @@ signals:
 
 public slots:
     // View switching: each writes the scene's view and records the left-pane button (ViewSwitcher).
-    void showContactList() { m_Views->show(ViewSwitcher::Contacts); }
+    void showContactList() override { m_Views->show(ViewSwitcher::Contacts); }
     void showRoomsList() { m_Views->show(ViewSwitcher::Rooms); }
     void showCallHistory();
     void showChatHistory();
     void showDialpad() { m_Views->show(ViewSwitcher::Dialpad); }
     void showEnterpriseDirectory() { m_Views->show(ViewSwitcher::Directory); }
     void showWebLinks(int index) { m_Views->show(ViewSwitcher::WebButton, index); }
-    void showOstrel() { m_Views->show(ViewSwitcher::Ostrel); }
+    void showOstrel() override { m_Views->show(ViewSwitcher::Ostrel); }
     void showSettings() { m_Views->show(ViewSwitcher::Settings); }
     void showEmojiPicker() { }
 
@@ -357,7 +360,7 @@ public slots:
     bool setAlwaysOnTop(bool onTop) override;
     void setAlwaysOnTop() { setAlwaysOnTop(true); }
     void setTimelineFilter(int type);
-    void setOstrelEnabled(bool enabled) { m_Ostrel->setEnabled(enabled); }
+    void setOstrelEnabled(bool enabled) override { m_Ostrel->setEnabled(enabled); }
     // The contact lists' order and offline filter (kept by ContactOrder).
     void showOfflineContactsTriggered(bool checked) { m_ContactOrder->setShowOfflineContacts(checked); }
     void contactSortByFirstNameTriggered() { m_ContactOrder->setPrimarySortField(false, activeView()); }
@@ -366,7 +369,7 @@ public slots:
 
     void cbSessionClosed();
     // The automatic minimising after a call placed from another program (kept by AutoMinimize).
-    void disableAutoMinimize() { m_AutoMinimize->disable(); }
+    void disableAutoMinimize() override { m_AutoMinimize->disable(); }
     void activeCallsCountChanged();
     void handleAboutToMakeLyncCall(const QString& jid) { m_AutoMinimize->aboutToCallFromOutside(jid); }
     void handleChatChangedActivityToDisableMinimize(const QString& jid) { m_AutoMinimize->chatChanged(jid); }

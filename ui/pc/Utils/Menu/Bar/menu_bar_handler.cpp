@@ -8,7 +8,7 @@
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/app_logging.h"
-#include "libqml/window/qml_window.h"
+#include "Utils/qml_window_traits.h"
 #include "zelcor/actions/provider.h"
 #include "zelcor/controllers/communication_session.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -22,7 +22,7 @@ using MenuBar::ActionId;
 
 QObject* windowOf(QObject* parent)
 {
-    return qobject_cast<QWidget*>(parent) || qobject_cast<QML::Window*>(parent) ? parent : nullptr;
+    return qobject_cast<QWidget*>(parent) || isQmlWindow(parent) ? parent : nullptr;
 }
 
 // The items that act on the window of the moment, in the order they are re-wired.

@@ -7,7 +7,7 @@
 #include "Utils/Menu/Model/menu_model.h"
 #include "Utils/Menu/Popups/menu_handler.h"
 #include "Utils/app_logging.h"
-#include "libqml/components/main_window.h"
+#include "Utils/main_window_interface.h"
 #include "zelcor/actions/active_comms_source_composite.h"
 #include "zelcor/actions/contact_source_composite.h"
 #include "zelcor/utils/property_notifier.h"
@@ -127,7 +127,7 @@ void SelectionActionsHandler::onWindowChanged(const QObject* window)
 {
     if (qobject_cast<const Dialogs::MessageWindow*>(window))
         return;
-    const auto* mainWindow = qobject_cast<const QML::MainWindow*>(window);
+    const auto* mainWindow = qobject_cast<MainWindowInterface*>(window);
     onSourceChanged(mainWindow ? mainWindow->getContactSourceComposite() : nullptr);
 }
 

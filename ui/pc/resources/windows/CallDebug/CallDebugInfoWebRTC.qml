@@ -20,6 +20,7 @@ Item {
         if (!info)
             return ""
         var value = info[name]
+        // A key the statistics do not carry reads undefined.
         return value === undefined || value === null ? "" : String(value)
     }
     // Element n of a list value.
@@ -27,14 +28,14 @@ Item {
         if (!info)
             return ""
         var list = info[name]
-        return list && n < list.length && list[n] !== undefined ? String(list[n]) : ""
+        return list && n < list.length ? String(list[n]) : ""
     }
     function setValue(name, text) {
         if (info && text !== "")
             info[name] = text
     }
     function size(value) {
-        return value && value.width !== undefined ? value.width + "x" + value.height : ""
+        return value ? value.width + "x" + value.height : ""
     }
     function rtcpLines(suffix) {
         var names = [["MOSLQ : ", "getMOSLQ"], ["MOSCQ : ", "getMOSCQ"], ["Loss Rate : ", "getLossRate"],

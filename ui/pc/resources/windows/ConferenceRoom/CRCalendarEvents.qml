@@ -43,7 +43,7 @@ Item {
         model: calendarView.status === "" ? calendarView.events : null
         delegate: CREventDelegate {
             width: ListView.view.width
-            event: model.event !== undefined ? model.event : null
+            event: model.event || null
             first: index === 0
         }
     }

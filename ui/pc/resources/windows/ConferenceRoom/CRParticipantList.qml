@@ -49,8 +49,8 @@ Column {
         model: participantList.visible ? participantList.model : null
         delegate: Row {
             id: row
-            readonly property var person: model.contact !== undefined ? model.contact : null
-            readonly property var party: model.participant !== undefined ? model.participant : null
+            readonly property var person: model.contact || null
+            readonly property var party: model.participant || null
             height: participantList.rowHeight
             width: participantList.width
             spacing: sizeHelper.getSize(SizeHelper.SmallMargin)

@@ -91,7 +91,7 @@ Item {
 
             delegate: Rectangle {
                 id: resultRow
-                readonly property var contact: model.contact !== undefined ? model.contact : null
+                readonly property var contact: model.contact || null
                 readonly property int iconSize: sizeHelper.getSize(SizeHelper.ConferenceInfoIconSize)
                 width: resultList.width
                 height: sizeHelper.getSize(SizeHelper.TextButtonHeight)

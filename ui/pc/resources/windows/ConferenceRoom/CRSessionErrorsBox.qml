@@ -32,7 +32,7 @@ Item {
                 textFormat: Text.PlainText
                 color: newKeloStyle.getColor("conferenceRoomWhiteText")
                 font.pixelSize: sizeHelper.getSize(SizeHelper.MainViewNormalTextFontSize)
-                text: model.display !== undefined ? model.display : ""
+                text: model.display || ""
             }
         }
         TextLabel {

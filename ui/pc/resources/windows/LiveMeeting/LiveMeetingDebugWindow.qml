@@ -21,6 +21,7 @@ Item {
         if (!meeting)
             return ""
         var value = meeting[name]
+        // A property the meeting does not have reads undefined, an unset object null.
         return value === undefined || value === null ? "" : String(value)
     }
 

@@ -405,18 +405,18 @@ QControls.Window {
                     // The forms take the handler once they are complete, so that what a form
                     // sets up while it is made (an empty user name) never reaches the handler.
                     onLoaded: {
-                        if (item.showPwHelpLink !== undefined) {
+                        if ("showPwHelpLink" in item) {
                             item.isUCaaS = Qt.binding(function() { return loginRoot.isUCaaS })
                             item.showAccessCodeField = Qt.binding(function() { return loginRoot.showAccessCodeField })
                             item.showPwHelpLink = Qt.binding(function() { return rootWindow.showPwHelpLink })
                         }
-                        if (item.providerName !== undefined) {
+                        if ("providerName" in item) {
                             item.providerName = Qt.binding(function() {
                                 return loginRoot.translatedName(loginRoot.idpList
                                                                 ? loginRoot.idpList.selectedLoginMode : 0)
                             })
                         }
-                        if (item.handler !== undefined)
+                        if ("handler" in item)
                             item.handler = Qt.binding(function() { return loginRoot.handler })
                         Qt.callLater(loginRoot.focusSignInType, "first")
                     }

@@ -217,8 +217,8 @@ Rectangle {
 
                         objectName: "actionButton_" + (action ? action.id : 0)
                         action: model.action
-                                picture: action && pictures[action.id] !== undefined ? pictures[action.id] : ""
-                        tip: action && tips[action.id] !== undefined ? tips[action.id] : ""
+                        picture: action && pictures[action.id] || ""
+                        tip: action && tips[action.id] || ""
                         anchors.verticalCenter: parent.verticalCenter
                         // Other actions, and those not enabled, take no room.
                         visible: picture !== "" && !!action && action.enabled

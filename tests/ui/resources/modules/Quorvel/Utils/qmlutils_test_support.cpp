@@ -1,9 +1,9 @@
 #include "qmlutils_test_support.h"
 
 #include "Providers/branded_image_provider.h"
-#include "Utils/qml_types.h"
 #include "fake_root_window.h"
 #include "libqml/items/qml_logger.h"
+#include "libqml/qml_types.h"
 #include "libqml/utils/style.h"
 #include "qml_warning_guard.h"
 #include "qor/core/logging/apache_logger.h"

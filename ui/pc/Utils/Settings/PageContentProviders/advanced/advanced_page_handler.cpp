@@ -8,8 +8,8 @@
 #include "Utils/Settings/settings_section.h"
 #include "Utils/app_logging.h"
 #include "Utils/application_services.h"
+#include "Utils/qml_window_traits.h"
 #include "Utils/string_helper.h"
-#include "libqml/window/qml_window.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/setting/keys.h"
@@ -19,6 +19,7 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QWindow>
 
 namespace Utils {
 namespace Settings {
@@ -259,8 +260,7 @@ void AdvancedPageHandler::addAnalyticsSwitch(
 
 void AdvancedPageHandler::clearAllLogsConfirmation()
 {
-    const auto* focused = qobject_cast<QML::Window*>(QGuiApplication::focusWindow());
-    const bool stayOnTop = focused && focused->isAlwaysOnTop();
+    const bool stayOnTop = isQmlWindowAlwaysOnTop(QGuiApplication::focusWindow());
     auto* box
         = new Dialogs::MessageWindow(nullptr, tr("Confirm Deletion"), tr("Delete all log files for this application?"),
             false, QDialogButtonBox::NoButton, stayOnTop, false, true, true);

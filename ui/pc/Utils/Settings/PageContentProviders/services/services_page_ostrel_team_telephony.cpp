@@ -10,7 +10,7 @@
 #include "Utils/Sounds/play_preview.h"
 #include "Utils/app_logging.h"
 #include "Utils/application_services.h"
-#include "libqml/components/main_window.h"
+#include "Utils/main_window_interface.h"
 #include "zelcor/contacts/blf_controller.h"
 #include "zelcor/media_engine/call_controller.h"
 #include "zelcor/sessions/session_manager_base.h"
@@ -27,10 +27,10 @@ namespace {
 using Helpers::RingSignalHelper;
 namespace Keys = Zelcor::Setting::Keys;
 
-QML::MainWindow* mainWindow()
+MainWindowInterface* mainWindow()
 {
     const Utils::ApplicationServices* application = Utils::ApplicationServices::current();
-    return application ? application->getMainWindow().data() : nullptr;
+    return application ? application->getMainWindowInterface() : nullptr;
 }
 
 } // namespace
@@ -46,7 +46,7 @@ void ServicesPageHandler::populateOstrelSettings(SettingsSection* section, QObje
     CHECKED_CONNECT(enableOstrelValue, &Zelcor::Utils::SettingsValueBool::valueChanged, preferOstrelVisibleValue,
         [preferOstrelVisibleValue](bool on) {
             preferOstrelVisibleValue->setValue(on);
-            if (QML::MainWindow* window = mainWindow())
+            if (MainWindowInterface* window = mainWindow())
                 window->setOstrelEnabled(on);
         });
     section->addItem(enableOstrel);
@@ -57,7 +57,7 @@ void ServicesPageHandler::populateOstrelSettings(SettingsSection* section, QObje
     CHECKED_CONNECT(enableOstrel, &SettingsItem::onChanged, linkOstrelDesc, &SettingsItem::setEnabled);
     CHECKED_CONNECT(enableOstrel, &SettingsItem::onChanged, linkOstrel, &SettingsItem::setEnabled);
     CHECKED_CONNECT(linkOstrel, &SettingsItem::clicked, this, [] {
-        if (QML::MainWindow* window = mainWindow())
+        if (MainWindowInterface* window = mainWindow())
             window->showOstrel();
     });
     enableOstrel->addChildItem(linkOstrelDesc);

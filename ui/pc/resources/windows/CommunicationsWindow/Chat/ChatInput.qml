@@ -78,8 +78,8 @@ BackgroundTextEdit {
         var inText = input.mapToItem(input.flickableItem.contentItem, point.x, point.y)
         var found = input.spellCheckerHighlighter
             ? input.spellCheckerHighlighter.closestWord(input.positionAt(inText.x, inText.y)) : null
-        var words = found && found[input.spellCheckerHighlighter.wordName] !== undefined
-            ? input.spellCheckerHighlighter.checkAndSuggest(found[input.spellCheckerHighlighter.wordName]) : []
+        var word = found ? found[input.spellCheckerHighlighter.wordName] : ""
+        var words = word ? input.spellCheckerHighlighter.checkAndSuggest(word) : []
         if (words.length === 0)
             return false
         input.__wordBegin = found[input.spellCheckerHighlighter.beginName]

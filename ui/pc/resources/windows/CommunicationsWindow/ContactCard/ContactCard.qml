@@ -39,7 +39,7 @@ Item {
 
     function valueOf(fieldType) {
         var revision = contactRevision
-        if (editedValues[fieldType] !== undefined)
+        if (fieldType in editedValues)
             return editedValues[fieldType]
         return contactCardData !== null ? contactCardData.fieldValue(fieldType) : ""
     }

@@ -73,7 +73,7 @@ Item {
                 color: chosen ? newKeloStyle.getColor("conferenceRoomHighlightText") : view.textColor
                 font.pixelSize: view.fontSize
                 font.bold: chosen
-                text: model.display !== undefined ? model.display : ""
+                text: model.display || ""
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: text
                 Accessible.checkable: true

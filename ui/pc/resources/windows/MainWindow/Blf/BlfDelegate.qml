@@ -20,9 +20,11 @@ Rectangle {
     readonly property int blfIncomingCall: 3
     readonly property int blfOutgoingCall: 4
     readonly property int blfBusyInCall: 5
-    // Read again whenever the window's ringing lines change (the caller may come after the state).
-    readonly property string callerName: contact && blfState === blfIncomingCall
-        && rootWindow.ringingAccessibleText !== undefined ? rootWindow.getBlfAlertedContactTooltip(contact.id) : ""
+    readonly property string callerName: {
+        // Read again whenever the window's ringing lines change (the caller may come after the state).
+        var ringingLines = rootWindow.ringingAccessibleText
+        return contact && blfState === blfIncomingCall ? rootWindow.getBlfAlertedContactTooltip(contact.id) : ""
+    }
     readonly property string callingText: callerName !== ""
         ? qsTr("%1 is calling").arg(callerName) + rootWindow.languageChangeProperty : ""
     readonly property string stateText: {

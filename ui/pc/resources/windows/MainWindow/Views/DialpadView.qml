@@ -126,7 +126,7 @@ FocusScope {
             delegate: Rectangle {
                 readonly property var caption: dialpad.actionCaptions[model.display]
                 objectName: "dialpadAction" + model.display
-                visible: caption !== undefined
+                visible: !!caption
                 width: visible ? Math.max(80, captionText.implicitWidth + 24) : 0
                 height: visible ? 36 : 0
                 radius: 4
@@ -137,7 +137,7 @@ FocusScope {
                     id: captionText
                     anchors.centerIn: parent
                     textFormat: Text.PlainText
-                    text: parent.caption !== undefined ? parent.caption : ""
+                    text: parent.caption || ""
                     color: model.isDefaultAction ? "white" : newKeloStyle.getColor("PrimaryContentText")
                     font.family: newKeloStyle.fontFamily
                     font.pixelSize: newKeloStyle.fontSizeContent

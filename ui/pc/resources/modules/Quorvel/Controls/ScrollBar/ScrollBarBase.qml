@@ -25,7 +25,7 @@ Item {
     readonly property real sliderRange: Math.max(0, barLength - sliderLength)
     readonly property real sliderPosition: contentLarger
         ? Math.max(0, Math.min(sliderRange, sliderRange * contentPosition / (contentSize - viewSize))) : 0
-    readonly property bool byIndex: vertical && usedWithListView && !!flickableArea && flickableArea.count !== undefined
+    readonly property bool byIndex: vertical && usedWithListView && !!flickableArea && ("count" in flickableArea)
 
     signal scrollEnded()
 

@@ -1,7 +1,7 @@
 // The shared QML engine and the registration of the native types of the module "Quorvel".
 
-#include "Utils/qml_types.h"
 #include "Utils/shared_qml_engine.h"
+#include "libqml/qml_types.h"
 #include "libqml/window/qml_window.h"
 #include "qml_test_window.h"
 #include "qml_warning_guard.h"

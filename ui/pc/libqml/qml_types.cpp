@@ -1,4 +1,4 @@
-#include "Utils/qml_types.h"
+#include "libqml/qml_types.h"
 
 #include "Models/Chat/message_model.h"
 #include "Models/creation_ui_modes.h"
