@@ -6,7 +6,7 @@ Reads the AT-SPI registry of the session bus in DBUS_SESSION_BUS_ADDRESS. Usage:
 With a role and a name it presses the first showing object of them as a reader does (its first
 action) instead, and exits with 2 when there is none.
 One line per object, depth-first, tab-separated: depth, role, name, states (comma-separated:
-showing, visible, focusable, focused, checked, enabled), and x,y,width,height on the screen.
+showing, visible, focusable, focused, checked, selected, enabled), and x,y,width,height on the screen.
 Exits with 1 when no application of that process is on the bus.
 """
 
@@ -21,6 +21,7 @@ STATES = (
     ("focusable", pyatspi.STATE_FOCUSABLE),
     ("focused", pyatspi.STATE_FOCUSED),
     ("checked", pyatspi.STATE_CHECKED),
+    ("selected", pyatspi.STATE_SELECTED),
     ("enabled", pyatspi.STATE_ENABLED),
 )
 MAX_DEPTH = 60

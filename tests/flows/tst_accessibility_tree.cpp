@@ -38,7 +38,8 @@ struct Node
 const QStringList interactiveRoles { QStringLiteral("push button"), QStringLiteral("toggle button"),
     QStringLiteral("check box"), QStringLiteral("radio button"), QStringLiteral("combo box"), QStringLiteral("text"),
     QStringLiteral("password text"), QStringLiteral("entry"), QStringLiteral("link"), QStringLiteral("menu item"),
-    QStringLiteral("list item"), QStringLiteral("page tab"), QStringLiteral("slider"), QStringLiteral("spin button") };
+    QStringLiteral("list item"), QStringLiteral("page tab"), QStringLiteral("slider"), QStringLiteral("spin button"),
+    QStringLiteral("scroll bar") };
 
 // The nodes of one window (the frame of that name) of the program's tree.
 QList<Node> windowTree(const QProcessEnvironment& environment, qint64 pid, const QString& frameName, QString* dump)
@@ -80,6 +81,13 @@ bool hasNode(const QList<Node>& nodes, const QString& role, const QString& name)
 {
     return std::any_of(nodes.cbegin(), nodes.cend(),
         [&](const Node& node) { return node.role == role && node.name == name && node.showing(); });
+}
+
+bool isSelected(const QList<Node>& nodes, const QString& name)
+{
+    return std::any_of(nodes.cbegin(), nodes.cend(), [&](const Node& node) {
+        return node.name == name && node.showing() && node.states.contains(QLatin1String("selected"));
+    });
 }
 
 // Every control of the window has a name and shows, in its window: hidden pages and collapsed
@@ -297,6 +305,16 @@ private slots:
         // Of the availability editor, folded away, and of the menu bar's spare menus, nothing.
         checkControls(main, dump);
         QVERIFY2(!dump.contains(QLatin1String("Back to Availability Settings")), qPrintable(dump));
+        // A contact pressed by the reader is picked, as by a click.
+        const auto bruno = std::find_if(main.cbegin(), main.cend(), [](const Node& node) {
+            return node.role == QLatin1String("list item") && node.name.startsWith(QLatin1String("Bruno Keller, "));
+        });
+        QVERIFY2(bruno != main.cend(), qPrintable(dump));
+        QVERIFY2(!bruno->states.contains(QLatin1String("selected")), qPrintable(dump));
+        QVERIFY(pressControl(environment, run.processId(), bruno->role, bruno->name));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            isSelected(windowTree(environment, run.processId(), QStringLiteral("Velmora"), &dump), bruno->name),
+            qPrintable(dump), 10000);
 
         // The settings, opened as a reader opens them: by pressing the left pane's Options button.
         // The page selector names the page shown, each control of the page is named, and the
@@ -311,6 +329,16 @@ private slots:
         settings = waitForControl(environment, run.processId(), QStringLiteral("Velmora"), QStringLiteral("list item"),
             QStringLiteral("Audio/Video"), &dump);
         QVERIFY2(hasNode(settings, QStringLiteral("list item"), QStringLiteral("General")), qPrintable(dump));
+        checkControls(settings, dump);
+        // A page picked through the reader, as by a click: the list closes and the selector
+        // names the page now shown.
+        QVERIFY(pressControl(environment, run.processId(), QStringLiteral("list item"), QStringLiteral("Audio/Video")));
+        settings = waitForControl(environment, run.processId(), QStringLiteral("Velmora"),
+            QStringLiteral("push button"), QStringLiteral("Audio/Video"), &dump);
+        QVERIFY2(!settings.isEmpty(), qPrintable(dump));
+        QVERIFY2(!hasNode(settings, QStringLiteral("list item"), QStringLiteral("General")), qPrintable(dump));
+        QVERIFY2(
+            !hasNode(settings, QStringLiteral("check box"), QStringLiteral("Remember password")), qPrintable(dump));
         checkControls(settings, dump);
 
         // The presence requests of the demo account: each answered by buttons.
@@ -337,8 +365,8 @@ private slots:
         checkControls(call, dump);
     }
 
-    // The meeting-room console signs in by itself: its labels, reached by Tab, read their text,
-    // and its buttons their own.
+    // The meeting-room console signs in by itself: its window is named, its labels, reached by
+    // Tab, read their text, and its buttons their own.
     void meetingRoomConsoleReadAloud()
     {
         ReaderDesktop desktop;
@@ -349,7 +377,7 @@ private slots:
         programEnvironment.insert(QStringLiteral("ZELCOR_RUN_MODE"), QStringLiteral("2"));
         VelmoraRun run(programEnvironment, QStringList());
         QString dump;
-        const QList<Node> console = waitForControl(desktop.environment, run.processId(), QString(),
+        const QList<Node> console = waitForControl(desktop.environment, run.processId(), QStringLiteral("Velmora"),
             QStringLiteral("push button"), QStringLiteral("JOIN"), &dump);
         QVERIFY2(!console.isEmpty(), qPrintable(dump));
         for (const QString& view : { QStringLiteral("Calendar"), QStringLiteral("Search"), QStringLiteral("Dialpad"),

@@ -3531,6 +3531,17 @@ Zulassen? </translation>
     </message>
 </context>
 <context>
+    <name>QML::QuickItemAccessible</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+</context>
+<context>
     <name>QML::SettingsWindow</name>
     <message>
         <source>Options</source>

@@ -5,6 +5,8 @@
 // document sets, as soon as the bridge is on: a document based on a plain template control that
 // means a button names its role in the property "accessibleTemplateRole" (Accessible.Button say),
 // and the bridge is told that role. A password field without a name is named by its placeholder.
+// A reader's first action is the press, where the item has one, before the focus; and an item
+// whose document gives it no press but whose mouse area does the work is pressed by a click.
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 
@@ -20,6 +22,11 @@ public:
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+private:
+    bool documentHandlesPress() const;
 };
 
 } // namespace QML

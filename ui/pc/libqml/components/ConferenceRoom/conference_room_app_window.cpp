@@ -58,6 +58,8 @@ ConferenceRoomAppWindow::ConferenceRoomAppWindow(
     , m_SizeHelper(new Utils::ConferenceRoomSizeHelper(screen(), this))
     , m_BrandingHandler(new Zelcor::Utils::BrandingHandler(false, this))
 {
+    // What a screen reader and the desktop call the console, as the desktop client's main window.
+    setTitle(QCoreApplication::applicationName());
     CHECKED_CONNECT(m_BrandingHandler, &Zelcor::Utils::BrandingHandler::colorsCsvFilePathChanged,
         QML::Style::instance(), &QML::Style::colorsCsvFilePathChanged);
     m_BrandingHandler->loadExistingColorsCsvFile();

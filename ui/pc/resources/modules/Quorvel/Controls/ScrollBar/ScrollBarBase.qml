@@ -27,9 +27,31 @@ Item {
         ? Math.max(0, Math.min(sliderRange, sliderRange * contentPosition / (contentSize - viewSize))) : 0
     readonly property bool byIndex: vertical && usedWithListView && !!flickableArea && ("count" in flickableArea)
 
+    // What a screen reader calls the bar, where a document names it by what it scrolls; a bar
+    // without a name is read as a vertical or horizontal scroll bar.
+    property string accessibleName: ""
+    readonly property int orientation: vertical ? Qt.Vertical : Qt.Horizontal
+
+    // A reader reads where the view stands, from 0 at the start to 100 at the end, and steps it
+    // a view's length at a time (Qt's accessible scroll bar reads these names).
+    readonly property real value: contentLarger ? Math.round(100 * contentPosition / (contentSize - viewSize)) : 0
+    readonly property real minimumValue: 0
+    readonly property real maximumValue: 100
+
     signal scrollEnded()
 
+    function stepBy(views) {
+        if (!contentLarger)
+            return
+        scrollTo((contentPosition + views * viewSize) / (contentSize - viewSize))
+        scrollEnded()
+    }
+
     visible: !!flickableArea && (contentLarger || visibilityOverride)
+    Accessible.role: Accessible.ScrollBar
+    Accessible.name: accessibleName
+    Accessible.onIncreaseAction: stepBy(1)
+    Accessible.onDecreaseAction: stepBy(-1)
 
     // Brings the slider back and starts the fade-out count again.
     function wake() {
