@@ -8,6 +8,7 @@
 #include "application_test.h"
 #include "log_tail.h"
 #include "plain_tab.h"
+#include "qml_popup_menu.h"
 #include "scene.h"
 
 #include "Utils/Menu/Bar/menu_bar_handler.h"
@@ -46,6 +47,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -105,6 +107,18 @@ private:
         return nullptr;
     }
     Driver* driver() const { return Driver::forServer(session()->server()); }
+    // The QML menu of the window's bar that shows the menu of that id.
+    static QObject* barMenu(QML::MainWindow* window, int menuId)
+    {
+        QObject* bar = window->rootObject()->property("menuBar").value<QObject*>();
+        const QQmlListReference menus(bar, "menus");
+        for (int i = 0; i < menus.count(); ++i) {
+            auto* item = menus.at(i)->property("menuItem").value<Utils::Menu::MenuItem*>();
+            if (item && item->getItemId() == menuId)
+                return menus.at(i);
+        }
+        return nullptr;
+    }
 
     SessionRoadApplication* m_App;
     TestSupport::LogTail m_Log;
@@ -364,6 +378,53 @@ private slots:
         QVERIFY(!item(ActionId::EHideParticipants)->isVisible());
         for (const Zelcor::MediaEngine::Call& call : session()->callController()->getCalls())
             call->close();
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
+    }
+
+    // A ringing call builds no menu bar of its own: the main window's votes on its entries wait
+    // for it. Opening Conversations builds it and shows its Communication menu as the call's
+    // sub-menu, each entry as the call's own menu has it, the waiting votes cast.
+    void conversationsBuildsARingingCallsMenuWhenItOpens()
+    {
+        QML::MainWindow* window = m_App->mainWindow();
+        Utils::CommunicationsWindowManager* manager
+            = window->getMenuHandler()->getProvidersFactory()->getCommunicationsWindowManager();
+        QVERIFY(driver()->offerIncomingCall(QStringLiteral("alice.martin")));
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 1);
+        Utils::CommunicationSessionUiData* uiData = manager->getCommsUiDatas().first();
+        Utils::MenuBarHandler* handler = uiData->getMenuBarHandler();
+        QVERIFY(handler);
+        QTest::qWait(100);
+        // Nor does the main window's list of it, nor its votes.
+        QVERIFY(!handler->itemsBuilt());
+        QVERIFY(handler->findChildren<Utils::Menu::MenuItem*>().isEmpty());
+
+        window->showAndActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QObject* conversations = barMenu(window, MenuId::EConversations);
+        QVERIFY(conversations);
+        QVERIFY(
+            QMetaObject::invokeMethod(conversations, "__popup", Q_ARG(QRectF, QRectF(10, 10, 0, 0)), Q_ARG(int, -1)));
+        QTRY_VERIFY(conversations->property("__popupVisible").toBool());
+        QVERIFY(handler->itemsBuilt());
+        QObject* callMenu = TestSupport::popupEntry(conversations, { uiData->getTitle() });
+        QVERIFY2(callMenu, qPrintable(TestSupport::popupEntries(conversations).join('|')));
+        // A call that rings offers to hold it only once answered; its window or tab is not shown
+        // yet, so Open Tab is offered and Show Window is not; one caller has no participants.
+        const QStringList entries = TestSupport::popupEntries(callMenu);
+        for (const char* shown : { "Hold Call", "Open Tab", "Add Chat", "Sharing>" })
+            QVERIFY2(entries.contains(QLatin1String(shown)), qPrintable(entries.join('|')));
+        for (const char* hidden : { "Show Window", "View Participants" })
+            QVERIFY2(!entries.contains(QLatin1String(hidden)), qPrintable(entries.join('|')));
+        const QList<QStringList> enabled = TestSupport::popupLeafPaths(callMenu);
+        QVERIFY(!enabled.contains(QStringList { QStringLiteral("Hold Call") }));
+        QVERIFY(enabled.contains(QStringList { QStringLiteral("Open Tab") }));
+        QVERIFY(enabled.contains(QStringList { QStringLiteral("Add Chat") }));
+        QVERIFY(enabled.contains((QStringList { QStringLiteral("Sharing"), QStringLiteral("Start Sharing") })));
+        QVERIFY(QMetaObject::invokeMethod(conversations, "__dismissAndDestroy"));
+        QTRY_VERIFY(!conversations->property("__popupVisible").toBool());
+
+        driver()->hangUpCall(driver()->callWith(QStringLiteral("alice.martin")));
         QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
     }
 

@@ -112,8 +112,8 @@ private slots:
     }
 
     // Each session gets an entry titled with its tab title whose sub-menu is the session's own
-    // Communication menu; the label says whether there are any. A handler made while a session
-    // runs lists it under "Active communications".
+    // Communication menu, built when the Conversations menu opens; the label says whether there
+    // are any. A handler made while a session runs lists it under "Active communications".
     void activeCommunicationsInConversations()
     {
         MenuModel conversations(nullptr, -1);
@@ -134,6 +134,10 @@ private slots:
         QCOMPARE(conversations.rowCount(), 2);
         MenuItem* entry = conversations.getItemAt(1);
         QCOMPARE(entry->getText(), uiData->getTitle());
+        QVERIFY(!entry->getMenuModel());
+        QVERIFY(!uiData->getMenuBarHandler()->itemsBuilt());
+        emit conversations.aboutToShow();
+        QVERIFY(uiData->getMenuBarHandler()->itemsBuilt());
         QCOMPARE(entry->getMenuModel(), communicationMenu(call));
         QCOMPARE(label->getText(), QStringLiteral("Active communications"));
 

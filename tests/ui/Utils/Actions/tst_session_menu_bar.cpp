@@ -237,6 +237,8 @@ private slots:
         const int runMode = Zelcor::Setting::Settings::getRunMode();
         Zelcor::Setting::Settings::setRunMode(Zelcor::Setting::Settings::LiveMeeting);
         const std::unique_ptr<CommunicationSessionUiData> uiData = m_Fixture->uiDataFor(session);
+        // Built on first use: in the variant, as the variant's program builds it.
+        QVERIFY(menuBar(*uiData));
         Zelcor::Setting::Settings::setRunMode(runMode);
         Utils::CallSettingsToolbarHelper* helper = uiData->getCallSettingsToolbarHelper();
         QVERIFY(helper);

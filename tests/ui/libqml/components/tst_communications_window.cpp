@@ -295,7 +295,8 @@ private slots:
         delete window;
     }
 
-    // The window shows the menu bar of its session and is the window its entries act on.
+    // The window shows the menu bar of its session, built for it, and is the window its entries
+    // act on; their shortcuts act with no menu opened.
     void showsTheSessionsMenuBar()
     {
         TestSupport::QmlWarningGuard guard;
@@ -304,12 +305,18 @@ private slots:
         QVERIFY(window->Activate());
         Utils::MenuBarHandler* handler = fixture.uiData->getMenuBarHandler();
         QVERIFY(handler);
+        QVERIFY(handler->itemsBuilt());
         QCOMPARE(window->rootObject()->property("menuModel").value<QObject*>(), handler->menuModel());
         QCOMPARE(
             window->rootObject()->property("windowContext").toInt(), int(Utils::MenuBar::WindowContext::ECommsWindow));
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!window->isAlwaysOnTop());
+        QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(window->isAlwaysOnTop());
         Utils::Menu::MenuModel* file = handler->menuModel()->getItemAt(0)->getMenuModel();
         QPointer<QML::CommunicationsWindow> watched = window;
         for (Utils::Menu::MenuItem* item : file->getMenuItems()) {

@@ -31,7 +31,9 @@ void CommunicationSessionUiData::createMenuBarHandler()
     m_MenuBarHandler
         = new MenuBarHandler(layout, m_SessionManager, application ? application->getMenuActionProvider() : nullptr,
             m_ProvidersFactory, m_MenuActions, getParticipantActions(), m_TextFieldActionsHandler, getWindow(), this);
-    m_MenuBarHandler->createActions();
+    // Hundreds of entries, wired: built when the session's window or the main window's
+    // Conversations menu first needs them, not for every call that rings.
+    m_MenuBarHandler->createActionsOnFirstUse();
 }
 
 void CommunicationSessionUiData::createCallSettingsToolbarHelper()

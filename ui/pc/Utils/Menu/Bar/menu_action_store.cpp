@@ -80,7 +80,24 @@ QObject* MenuActionStore::getMenuItem(int id)
 
 Menu::MenuItem* MenuActionStore::menuItem(int id) const
 {
+    // Building on first need is a look-up's own business: the store reads the same before and after.
+    const_cast<MenuActionStore*>(this)->buildDeferredItems();
+    return builtMenuItem(id);
+}
+
+Menu::MenuItem* MenuActionStore::builtMenuItem(int id) const
+{
     return m_MenuItems.value(id).data();
+}
+
+void MenuActionStore::buildDeferredItems()
+{
+    if (!m_ItemsDeferred)
+        return;
+    // Cleared first: the build looks its own items up.
+    m_ItemsDeferred = false;
+    buildItems();
+    emit itemsBuiltChanged();
 }
 
 AggregationEnabler* MenuActionStore::getAggregator(Menu::MenuItem* item)
@@ -231,7 +248,7 @@ void MenuActionStore::setTextFieldActionsHandler(TextFieldActionsHandler* handle
     // Edit entries built before follow the new handler, or are disabled without one.
     for (MenuBar::ActionId::Value id : { MenuBar::ActionId::ECut, MenuBar::ActionId::ECopy, MenuBar::ActionId::EPaste,
              MenuBar::ActionId::ESelectAll }) {
-        if (Menu::MenuItem* item = menuItem(id))
+        if (Menu::MenuItem* item = builtMenuItem(id))
             connectTextFieldAction(item, id);
     }
 }

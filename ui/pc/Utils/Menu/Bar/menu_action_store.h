@@ -63,6 +63,8 @@ class MenuModel;
 class MenuActionStore : public QObject
 {
     Q_OBJECT
+    // False while the items wait to be built on first need; QML votes wait for them.
+    Q_PROPERTY(bool itemsBuilt READ itemsBuilt NOTIFY itemsBuiltChanged)
 public:
     // Subscribes to language changes unless the parent is a widget.
     MenuActionStore(Zelcor::Actions::Provider* actionsProvider, Actions::ParticipantMenuActions* participantMenuActions,
@@ -73,8 +75,12 @@ public:
     // for an id without a live item.
     Q_INVOKABLE QObject* getVoterObject(int id, QObject* context);
     Q_INVOKABLE QObject* getMenuItem(int id);
-    // The live item recorded under id, whatever id family it belongs to.
+    // The live item recorded under id, whatever id family it belongs to; items waiting to be
+    // built are built first.
     Menu::MenuItem* menuItem(int id) const;
+    bool itemsBuilt() const { return !m_ItemsDeferred; }
+    // Builds the items now when they wait for their first use.
+    void buildDeferredItems();
     // The item's aggregator of enabled and visible votes.
     static AggregationEnabler* getAggregator(Menu::MenuItem* item);
     // The notifier votes on the item, as itself: its reading now and on every change.
@@ -139,6 +145,7 @@ signals:
     void changeVisibilityOfCheckForUpdatesMenu(bool visible);
     void enableCheckForUpdatesMenu(bool enable);
     void windowChanged(const QObject* window);
+    void itemsBuiltChanged();
 
 public slots:
     // The item is enabled while the sub-session of the type is up; one watcher per type.
@@ -151,6 +158,11 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // The items are made by buildItems() at their first look-up, not before.
+    void deferItems() { m_ItemsDeferred = true; }
+    virtual void buildItems() { }
+    // The live item recorded under id, without building anything.
+    Menu::MenuItem* builtMenuItem(int id) const;
     // The entries of an action context for this menu bar, cut to the application's configuration.
     virtual MenuBarLayout contextLayout(unsigned windowContext, MenuBar::Context::Value context) const;
     // Whether this user may start an update at all; a configuration update never shows Check for
@@ -204,6 +216,7 @@ private:
     bool m_HasActiveCall = false;
     bool m_IsSharing = false;
     bool m_UserMayUpdate = true;
+    bool m_ItemsDeferred = false;
 };
 
 } // namespace Utils

@@ -120,13 +120,25 @@ void MenuBarHandler::createActions(Menu::MenuModel* menu)
     }
 }
 
+void MenuBarHandler::createActionsOnFirstUse()
+{
+    ASSERT_RETURN(m_MenuItems.isEmpty() && !m_MenuModel);
+    deferItems();
+}
+
+Menu::MenuModel* MenuBarHandler::menuModel()
+{
+    buildDeferredItems();
+    return m_MenuModel;
+}
+
 void MenuBarHandler::setWindow(QObject* window)
 {
     // A destroyed window reads null already when it reports its destruction.
     if (window == m_Window && bool(window) == m_HasWindow)
         return;
     for (ActionId::Value id : WindowItems) {
-        if (Menu::MenuItem* item = menuItem(id))
+        if (Menu::MenuItem* item = builtMenuItem(id))
             disconnectWindowMenuItem(item, id);
     }
     if (m_Window)
@@ -136,7 +148,7 @@ void MenuBarHandler::setWindow(QObject* window)
     if (window)
         CHECKED_CONNECT(m_Window, &QObject::destroyed, this, [=]() { setWindow(nullptr); });
     for (ActionId::Value id : WindowItems) {
-        if (Menu::MenuItem* item = menuItem(id))
+        if (Menu::MenuItem* item = builtMenuItem(id))
             connectWindowMenuItem(item, id);
     }
     emit windowChanged(m_Window);

@@ -1,6 +1,7 @@
 #pragma once
 // The menu bar of one window: one menu model with one menu item per top-level menu of the
 // window's layout. QML reads menuModel and windowContext; the window items follow setWindow.
+// A communication's menu bar is built on first use: most ringing calls never show one.
 
 #include "Utils/Menu/Bar/menu_action_store.h"
 #include "Utils/Menu/Bar/menu_bar_layout.h"
@@ -35,13 +36,18 @@ public:
 
     // Builds the menu bar once; with a menu given, adds the layout's items to that menu instead.
     void createActions(Menu::MenuModel* menu = nullptr);
+    // Builds the menu bar when it is first needed instead: its model read or an item looked up.
+    void createActionsOnFirstUse();
 
-    Menu::MenuModel* menuModel() const { return m_MenuModel; }
+    Menu::MenuModel* menuModel();
     uint windowContext() const { return m_Layout.getWindowContext(); }
 
 public slots:
     // The window items act on the new window from now on; null disables them.
     void setWindow(QObject* window);
+
+protected:
+    void buildItems() override { createActions(); }
 
 private:
     Menu::MenuModel* m_MenuModel = nullptr;

@@ -38,6 +38,8 @@ CurrentCommunicationsHandler::CurrentCommunicationsHandler(Menu::MenuModel* menu
     // A session's UI data may be made after the session was announced.
     CHECKED_CONNECT(m_CommsWindowManager.data(), &CommunicationsWindowManager::commsUiDataCreated, this,
         &CurrentCommunicationsHandler::onCommsUiDataCreated);
+    if (m_Menu)
+        CHECKED_CONNECT(m_Menu.data(), &Menu::MenuModel::aboutToShow, this, &CurrentCommunicationsHandler::fillEntries);
 
     Menu::MenuItem* label = store ? store->menuItem(MenuBar::TextId::EActiveCommunications) : nullptr;
     if (!label)
@@ -111,10 +113,7 @@ void CurrentCommunicationsHandler::createMenuItem(CommunicationSessionUiData* co
     ASSERT_RETURN(commsUiData);
     if (m_Entries.contains(commsUiData))
         return;
-    MenuBarHandler* handler = commsUiData->getMenuBarHandler();
-    ASSERT_RETURN(handler);
-    Menu::MenuItem* commsMenuItem = handler->menuItem(MenuBar::MenuId::ECommunication);
-    ASSERT_RETURN(commsMenuItem);
+    ASSERT_RETURN(commsUiData->getMenuBarHandler());
     CHECKED_CONNECT(commsUiData, &QObject::destroyed, this, &CurrentCommunicationsHandler::onCommsUiDataDestroyed);
 
     Menu::MenuItem* entry = m_Menu->createMenuItem(QString());
@@ -129,12 +128,36 @@ void CurrentCommunicationsHandler::createMenuItem(CommunicationSessionUiData* co
         entry);
     CHECKED_CONNECT(commsUiData, &TabData::titleChanged, functor, &Functor::exec);
     functor->exec();
-    entry->setMenuModel(commsMenuItem->getMenuModel());
+    // The session's Communication menu becomes the sub-menu when the Conversations menu opens.
     m_Menu->addMenuItem(entry, -1);
     if (!m_HadEntries) {
         m_HadEntries = true;
         emit sectionTitleChanged();
     }
+}
+
+void CurrentCommunicationsHandler::fillEntries()
+{
+    const QList<QObject*> uiDatas = m_Entries.keys();
+    for (QObject* uiData : uiDatas) {
+        Menu::MenuItem* entry = m_Entries.value(uiData);
+        if (!entry || entry->getMenuModel())
+            continue;
+        if (Menu::MenuModel* communication = communicationMenu(static_cast<CommunicationSessionUiData*>(uiData)))
+            entry->setMenuModel(communication);
+        else
+            removeMenuItem(uiData);
+    }
+}
+
+Menu::MenuModel* CurrentCommunicationsHandler::communicationMenu(CommunicationSessionUiData* commsUiData)
+{
+    MenuBarHandler* handler = commsUiData->getMenuBarHandler();
+    ASSERT_RETURN_VALUE(handler, nullptr);
+    // The look-up builds the session's menu bar when nothing has needed it yet.
+    Menu::MenuItem* commsMenuItem = handler->menuItem(MenuBar::MenuId::ECommunication);
+    ASSERT_RETURN_VALUE(commsMenuItem, nullptr);
+    return commsMenuItem->getMenuModel();
 }
 
 void CurrentCommunicationsHandler::removeMenuItem(QObject* commsUiData)

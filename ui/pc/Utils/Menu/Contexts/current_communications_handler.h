@@ -1,7 +1,8 @@
 #pragma once
 // The "Active communications" section of the main window's Conversations menu: one entry per
 // session, titled with the session's tab title, whose sub-menu is that session's own Communication
-// menu. The label above the entries says whether there are any.
+// menu, given to the entry when the Conversations menu is about to show. The label above the
+// entries says whether there are any.
 
 #include <QHash>
 #include <QObject>
@@ -47,6 +48,8 @@ public slots:
     void onSessionCreated(Zelcor::Controllers::CommunicationSession* sess);
     void onSessionDestroyed();
     void onCommsUiDataDestroyed();
+    // Each entry without its sub-menu gets its session's Communication menu, built now if need be.
+    void fillEntries();
 
 signals:
     void sectionTitleChanged();
@@ -57,6 +60,8 @@ protected:
 private:
     void onCommsUiDataCreated(CommunicationSessionUiData* commsUiData);
     void createMenuItem(CommunicationSessionUiData* commsUiData);
+    // The session's own Communication menu, or null (logged) without one.
+    Menu::MenuModel* communicationMenu(CommunicationSessionUiData* commsUiData);
     void removeMenuItem(QObject* commsUiData);
 
     QPointer<Menu::MenuModel> m_Menu;

@@ -3,7 +3,8 @@
 // per Utils::Menu::MenuItem, read by QML through the "menuItem" role, count and getItemAt.
 // Besides the rows the model votes, through its own voter, whether the entry owning it is enabled
 // and visible; hides leading, trailing and doubled separators 5 ms after the last change; and
-// reports every triggered entry of its tree as its own triggered().
+// reports every triggered entry of its tree as its own triggered(). A view about to show the
+// entries says so (aboutToShow), so that entries filled on demand are filled first.
 
 #include <QAbstractListModel>
 #include <QList>
@@ -64,6 +65,8 @@ public:
 signals:
     void countChanged(int count);
     void triggered(Utils::Menu::MenuItem* item);
+    // Emitted by the QML menu that is about to show the rows.
+    void aboutToShow();
 
 private slots:
     void onMenuItemDestroyed();

@@ -4,7 +4,8 @@ import QtQml 2.15
 // One helper's vote on one menu item: the values it sets (votedEnabled, votedVisible, votedText)
 // go to the item through the menu action store; a value left null is not voted on.
 // triggered follows the item's own signal when forwardsTrigger is set. Without a store or an
-// item id it does nothing. An invisible item, so that any document may hold it.
+// item id it does nothing; it waits while the store's items are not built yet. An invisible
+// item, so that any document may hold it.
 Item {
     id: vote
 
@@ -22,9 +23,12 @@ Item {
     signal triggered()
 
     readonly property bool hasItemId: itemId !== null
-    readonly property var voter: store && hasItemId && (votedEnabled !== null || votedVisible !== null)
+    // A communication's store builds its items on first need: the votes wait for them rather
+    // than build them.
+    readonly property bool storeBuilt: !!store && !!store.itemsBuilt
+    readonly property var voter: storeBuilt && hasItemId && (votedEnabled !== null || votedVisible !== null)
         ? store.getVoterObject(itemId, vote) : null
-    readonly property var menuItem: store && hasItemId && (votedText !== null || forwardsTrigger)
+    readonly property var menuItem: storeBuilt && hasItemId && (votedText !== null || forwardsTrigger)
         ? store.getMenuItem(itemId) : null
 
     property Binding enabledVote: Binding {

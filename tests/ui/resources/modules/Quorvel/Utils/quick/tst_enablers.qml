@@ -36,6 +36,7 @@ TestCase {
     // The menu action store: one voter and one menu item per id, made on first request.
     QtObject {
         id: store
+        property bool itemsBuilt: true
         property var voters: ({})
         property var items: ({})
         function getVoterObject(id, context) {

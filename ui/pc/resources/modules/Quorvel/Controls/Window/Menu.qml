@@ -33,6 +33,12 @@ QC1.Menu {
     enabled: menuItem ? menuItem.enabled : false
     visible: shownInBar && !overflowed
 
+    // The model may fill entries on demand (a communication's sub-menu) before they show.
+    onAboutToShow: {
+        if (subModel)
+            subModel.aboutToShow()
+    }
+
     on__CurrentIndexChanged: {
         var entry = MenuFiller.entryAt(menu, __currentIndex)
         if (entry)
