@@ -51,7 +51,8 @@ private slots:
         TestSupport::SharedQmlEngineScope scope;
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")));
+        QVERIFY(
+            window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QQuickItem* root = TestSupport::findItem(&window, QStringLiteral("root"));
@@ -75,7 +76,8 @@ private slots:
         TestSupport::SharedQmlEngineScope scope;
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")));
+        QVERIFY(
+            window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QQuickItem* root = TestSupport::findItem(&window, QStringLiteral("root"));
@@ -107,12 +109,14 @@ private slots:
         TestSupport::SharedQmlEngineScope scope;
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")));
+        QVERIFY(
+            window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QQuickItem* list = TestSupport::findItem(&window, QStringLiteral("longList"));
         QVERIFY(list);
-        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(TestSupport::findItem(&window, QStringLiteral("bar")));
+        QAccessibleInterface* bar
+            = QAccessible::queryAccessibleInterface(TestSupport::findItem(&window, QStringLiteral("bar")));
         QVERIFY(bar && bar->valueInterface() && bar->actionInterface());
         QCOMPARE(bar->role(), QAccessible::ScrollBar);
         QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Vertical scroll bar"));

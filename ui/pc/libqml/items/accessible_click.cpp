@@ -60,8 +60,7 @@ bool clickForAccessibility(QQuickItem* item)
     // What the press did may have taken the area away (a list rebuilt, a popup closed).
     if (!guard)
         return true;
-    QMouseEvent release(
-        QEvent::MouseButtonRelease, local, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(area, &release);
     if (guard && !hovered && area->property("containsMouse").toBool())
         leaveHover(area, local);
