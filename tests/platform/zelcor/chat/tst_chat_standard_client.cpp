@@ -128,7 +128,8 @@ private slots:
         outside.start(port(), Alice, passwordOf(QStringLiteral("alice")),
             { QStringLiteral("--peer"), DemoJid, QStringLiteral("--text"), QStringLiteral("Hello from outside"),
                 QStringLiteral("--room"), room, QStringLiteral("--nick"), QStringLiteral("Outside"),
-                QStringLiteral("--subscribe"), Bruno, QStringLiteral("--subscribe"), Nobody });
+                QStringLiteral("--subscribe"), Bruno, QStringLiteral("--subscribe"), Nobody,
+                QStringLiteral("--ask-version"), DemoJid + QStringLiteral("/velmora") });
         QVERIFY2(!outside.waitFor(QStringLiteral("signed in")).isEmpty(), qPrintable(outside.steps()));
 
         // The server says what it implements and nothing else, answers a ping, and names its
@@ -142,6 +143,11 @@ private slots:
         const QJsonObject version = outside.waitFor(QStringLiteral("version"));
         QVERIFY2(!version.value(QStringLiteral("name")).toString().isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(version.value(QStringLiteral("os")).toString(), QString());
+        // The program's own client answers the same question without its operating system.
+        const QJsonObject programVersion = outside.waitFor(QStringLiteral("peer version"));
+        QVERIFY2(!programVersion.isEmpty(), qPrintable(outside.steps()));
+        QVERIFY(!programVersion.value(QStringLiteral("name")).toString().isEmpty());
+        QCOMPARE(programVersion.value(QStringLiteral("os")).toString(), QString());
 
         // The directory is everyone's roster, subscribed both ways: a request to a directory user
         // is approved at once, one to an address nobody has is refused.
@@ -227,6 +233,14 @@ private slots:
         QVERIFY2(!push.isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(push.value(QStringLiteral("subscription")).toString(),
             accepted ? QStringLiteral("both") : QStringLiteral("from"));
+        // The whole roster says the same of the program's user; the rest is as the directory has
+        // it, mutual, without the asker.
+        const QJsonObject roster
+            = outside.waitFor(QStringLiteral("roster")).value(QStringLiteral("subscriptions")).toObject();
+        QVERIFY2(!roster.isEmpty(), qPrintable(outside.steps()));
+        QCOMPARE(roster.value(DemoJid).toString(), push.value(QStringLiteral("subscription")).toString());
+        QCOMPARE(roster.value(Bruno).toString(), QStringLiteral("both"));
+        QVERIFY(!roster.contains(Alice));
         QVERIFY(!waiting().contains(QStringLiteral("alice.martin")));
         if (!accepted) {
             QCOMPARE(outside.waitFor(QStringLiteral("peer gone")).value(QStringLiteral("resource")).toString(),
