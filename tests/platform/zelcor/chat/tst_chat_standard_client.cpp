@@ -279,6 +279,53 @@ private slots:
         QCOMPARE(outside.exitCode(), 0);
     }
 
+    // A standard client with stream management: its stream, kept while its connection is broken,
+    // is resumed, not bound again, and what the program wrote meanwhile arrives once; a stream no
+    // longer kept is refused, and the client binds afresh.
+    void aStandardClientResumesItsStream_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kept") << true;
+        QTest::newRow("no longer kept") << false;
+    }
+    void aStandardClientResumesItsStream()
+    {
+        QFETCH(bool, kept);
+        TestSupport::ScriptClient outside(false);
+        outside.start(QFINDTESTDATA("resuming_client.py"),
+            { QStringLiteral("--port"), QString::number(port()), QStringLiteral("--jid"), Alice,
+                QStringLiteral("--peer"), DemoJid, QStringLiteral("--last"), QStringLiteral("and after") },
+            QStringLiteral("STANDARD_CLIENT_PASSWORD"), passwordOf(QStringLiteral("alice")));
+        const QJsonObject managed = outside.waitFor(QStringLiteral("managed"));
+        QVERIFY2(managed.value(QStringLiteral("resumable")).toBool(), qPrintable(outside.steps()));
+        XmppChat* chat = m_Chat->chats()->getCreateChat(Alice);
+        QVERIFY(chat);
+        XmppHost* host = XmppHost::of(m_Chat->server());
+        host->cutClientConnections(Alice);
+        if (kept) {
+            QVERIFY(chat->sendMessage(QStringLiteral("while you were away")));
+        } else {
+            host->endWaitingStreams();
+        }
+        QVERIFY2(!outside.waitFor(QStringLiteral("connection lost")).isEmpty(), qPrintable(outside.steps()));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            outside.all(kept ? QStringLiteral("resumed") : QStringLiteral("signed in")).size(), kept ? 1 : 2, Timeout);
+        if (kept)
+            QVERIFY(!outside.waitFor(QStringLiteral("received")).isEmpty());
+        QVERIFY(chat->sendMessage(QStringLiteral("and after")));
+        QVERIFY2(!outside
+                      .waitFor(QStringLiteral("received"),
+                          [](const QJsonObject& step) {
+                              return step.value(QStringLiteral("text")).toString() == QLatin1String("and after");
+                          })
+                      .isEmpty(),
+            qPrintable(outside.steps()));
+        QCOMPARE(outside.exitCode(), 0);
+        QCOMPARE(outside.count(QStringLiteral("received"), QStringLiteral("while you were away")), kept ? 1 : 0);
+        QCOMPARE(outside.all(QStringLiteral("bound")).size(), kept ? 1 : 2);
+        QCOMPARE(outside.all(QStringLiteral("resumed")).size(), kept ? 1 : 0);
+    }
+
     void aWrongPasswordIsRefused_data()
     {
         QTest::addColumn<QString>("password");

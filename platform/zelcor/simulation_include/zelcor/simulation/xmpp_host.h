@@ -92,9 +92,9 @@ public:
     // Closes the stream of every connected client, as a server that lets its clients go does:
     // they sign in afresh.
     void dropClients();
-    // Resets every client's connection under its stream, as a network that fails does: a stream
-    // with resumption enabled waits for its client to resume it (XEP-0198).
-    void cutClientConnections();
+    // Resets every client's connection under its stream (or those of one address), as a network
+    // that fails does: a stream with resumption enabled waits for its client to resume it (XEP-0198).
+    void cutClientConnections(const QString& address = QString());
     // Ends at once the streams that wait for their clients, as their time running out does.
     void endWaitingStreams();
     // Writes an element that never ends to every client stream, as a server that sent broken

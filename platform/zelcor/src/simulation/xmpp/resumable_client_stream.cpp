@@ -209,7 +209,8 @@ void ResumableClientStream::resume(const QDomElement& element)
     m_Socket = nullptr;
     earlier->takeConnection(socket, guard, received);
     // This stream goes: its connection is the resumed one's now.
-    QMetaObject::invokeMethod(this, [this] { emit disconnected(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit disconnected(); }, Qt::QueuedConnection);
 }
 
 ResumableClientStream* ResumableClientStream::resumable(const QString& id) const
@@ -310,16 +311,24 @@ void ResumableClientStream::deliverKeptMessages()
     QObject* server = parent();
     if (messages.isEmpty() || !server)
         return;
-    // A client that signed in afresh under the address gets them once it is bound; nobody else
-    // does, and with nobody there they are dropped, as for anyone offline.
+    // A client that signed in afresh under the address gets them once it is bound, else the
+    // account's other clients do, as for a message to a resource that is gone (RFC 6121, 8.5.3.2);
+    // with nobody there they are dropped, as for anyone offline.
     QMetaObject::invokeMethod(
         server,
         [server, messages, owner = jid()] {
+            QList<QXmppIncomingClient*> same;
+            QList<QXmppIncomingClient*> others;
+            for (QXmppIncomingClient* stream : server->findChildren<QXmppIncomingClient*>()) {
+                if (stream->isConnected() && stream->jid() == owner)
+                    same << stream;
+                else if (stream->isConnected()
+                    && QXmppUtils::jidToBareJid(stream->jid()) == QXmppUtils::jidToBareJid(owner))
+                    others << stream;
+            }
             for (const QByteArray& message : messages) {
-                for (QXmppIncomingClient* stream : server->findChildren<QXmppIncomingClient*>()) {
-                    if (stream->isConnected() && stream->jid() == owner)
-                        stream->sendData(message);
-                }
+                for (QXmppIncomingClient* stream : same.isEmpty() ? others : same)
+                    stream->sendData(message);
             }
         },
         Qt::QueuedConnection);

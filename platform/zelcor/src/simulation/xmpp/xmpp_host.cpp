@@ -415,12 +415,14 @@ void XmppHost::dropClients()
         client->disconnectFromHost();
 }
 
-void XmppHost::cutClientConnections()
+void XmppHost::cutClientConnections(const QString& address)
 {
-    const QList<ResumableClientStream*> streams = m_Xmpp->findChildren<ResumableClientStream*>();
-    SIMULATION_LOG_INFO << "The XMPP server's connections to " << streams.size() << " client(s) break";
-    for (ResumableClientStream* stream : streams)
-        stream->cutConnection();
+    SIMULATION_LOG_INFO << "The XMPP server's connections to "
+                        << (address.isEmpty() ? QStringLiteral("every client") : address) << " break";
+    for (ResumableClientStream* stream : m_Xmpp->findChildren<ResumableClientStream*>()) {
+        if (address.isEmpty() || Zelcor::Utils::bareJid(stream->jid()) == Zelcor::Utils::bareJid(address))
+            stream->cutConnection();
+    }
 }
 
 void XmppHost::endWaitingStreams()
