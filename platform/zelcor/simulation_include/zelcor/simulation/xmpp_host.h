@@ -26,6 +26,7 @@ namespace Zelcor {
 namespace Simulation {
 
 class ClientPresences;
+class RecentMessageIds;
 class RoomExtension;
 class SecretChecker;
 class Server;
@@ -122,6 +123,7 @@ private:
     QSet<QString> m_Connected;
     std::unique_ptr<Subscriptions> m_Subscriptions;
     std::unique_ptr<ClientPresences> m_Presences;
+    std::unique_ptr<RecentMessageIds> m_RecentMessageIds; // outlives the server's streams, which ask it
     int m_NextFileId = 1;
 };
 

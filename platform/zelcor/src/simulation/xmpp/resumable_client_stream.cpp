@@ -2,6 +2,7 @@
 
 #include "services/xmpp/stream_guard.h"
 #include "simulation/simulation_log.h"
+#include "simulation/xmpp/recent_message_ids.h"
 
 #include <QDomDocument>
 #include <QRandomGenerator>
@@ -47,9 +48,11 @@ QString randomId()
 }
 } // namespace
 
-ResumableClientStream::ResumableClientStream(QSslSocket* socket, const QString& domain, QObject* server)
+ResumableClientStream::ResumableClientStream(
+    QSslSocket* socket, const QString& domain, QObject* server, RecentMessageIds* recentIds)
     : QXmppIncomingClient(socket, domain, server)
     , m_Socket(socket)
+    , m_RecentIds(recentIds)
 {
     // The connection's end is the stream's only when it is not kept for resumption.
     QObject::disconnect(socket, &QAbstractSocket::disconnected, this, nullptr);
@@ -152,6 +155,13 @@ void ResumableClientStream::handleStanza(const QDomElement& element)
     // they are told it failed, and bind afresh.
     if (element.tagName() == QLatin1String("resume") && element.namespaceURI() == ClientNs) {
         fail(QStringLiteral("item-not-found"));
+        return;
+    }
+    // A message sent again after a stream that was not resumed went on once already; it counts
+    // as handled all the same.
+    if (m_RecentIds && QXmppIncomingClient::isConnected() && element.tagName() == QLatin1String("message")
+        && !m_RecentIds->takeFirst(QXmppUtils::jidToBareJid(jid()), element.attribute(QStringLiteral("id")))) {
+        SIMULATION_LOG_INFO << "A message of " << jid() << " that went on already is not passed on again";
         return;
     }
     QXmppIncomingClient::handleStanza(element);

@@ -24,11 +24,14 @@ class StreamGuard;
 namespace Zelcor {
 namespace Simulation {
 
+class RecentMessageIds;
+
 class ResumableClientStream : public QXmppIncomingClient
 {
     Q_OBJECT
 public:
-    ResumableClientStream(QSslSocket* socket, const QString& domain, QObject* server);
+    // `recentIds` (the host's, outliving the stream) tells messages sent again from new ones.
+    ResumableClientStream(QSslSocket* socket, const QString& domain, QObject* server, RecentMessageIds* recentIds);
 
     // A stream waiting for its client counts as connected: what is routed to it waits.
     bool isConnected() const override;
@@ -65,6 +68,7 @@ private:
     void deliverKeptMessages();
 
     QPointer<QSslSocket> m_Socket;
+    RecentMessageIds* m_RecentIds;
     QTimer m_WaitTimer;
     bool m_SignedIn = false;
     bool m_OfferManagement = false; // the next features are those after the sign-in

@@ -13,6 +13,7 @@
 #include "simulation/xmpp/client_presences.h"
 #include "simulation/xmpp/directory_extension.h"
 #include "simulation/xmpp/encodable_stanza.h"
+#include "simulation/xmpp/recent_message_ids.h"
 #include "simulation/xmpp/resumable_client_stream.h"
 #include "simulation/xmpp/room_extension.h"
 #include "simulation/xmpp/secret_checker.h"
@@ -72,6 +73,7 @@ XmppHost::XmppHost(Server* server)
     , m_Xmpp(new QXmppServer(this))
     , m_Subscriptions(new Subscriptions(server->domain()))
     , m_Presences(new ClientPresences(this))
+    , m_RecentMessageIds(new RecentMessageIds)
 {
     setObjectName(QLatin1String(HostName));
     m_Xmpp->setDomain(server->domain());
@@ -145,7 +147,7 @@ void XmppHost::acceptStream(QSslSocket* socket)
         socket->deleteLater();
         return;
     }
-    auto* stream = new ResumableClientStream(socket, domain(), m_Xmpp);
+    auto* stream = new ResumableClientStream(socket, domain(), m_Xmpp, m_RecentMessageIds.get());
     socket->setParent(stream);
     stream->setInactivityTimeout(InactiveStreamSeconds);
     stream->setPasswordChecker(m_Checker.get());
