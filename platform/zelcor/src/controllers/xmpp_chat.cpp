@@ -146,6 +146,10 @@ bool XmppChat::sendMessage(const QString& text)
     QXmppMessage message(QString(), m_Jid, text);
     message.setType(QXmppMessage::Chat);
     message.setState(QXmppMessage::Active);
+    // An id of its own: the copy the library sends again after a stream that was not resumed is
+    // known by it.
+    if (message.id().isEmpty())
+        message.setId(QXmppUtils::generateStanzaHash());
     // While the stream comes back the message is shown now and goes when it is back.
     if (!m_Room && client && !client->isConnected() && comingBack) {
         m_WaitingForStream.append(message);

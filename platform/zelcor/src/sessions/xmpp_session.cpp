@@ -223,6 +223,7 @@ void XmppSession::stop()
     if (Simulation::XmppHost* host = Simulation::XmppHost::of(m_Server); host && !isOutsideServer())
         host->revokeSecret(m_Account, m_Secret);
     if (m_Client->state() == QXmppClient::DisconnectedState) {
+        m_Roster->forget();
         Simulation::Clock::later(this, [this] {
             if (getState() == Disconnecting)
                 setState(None);
@@ -258,6 +259,7 @@ void XmppSession::onClientStateChanged(int state)
             break;
         }
         m_Stopping = false;
+        m_Roster->forget();
         setState(None);
         break;
     }

@@ -4,8 +4,8 @@
 Signs in over loopback with STARTTLS, trusting the test's authority (--ca), with the password from
 the environment (never the command line). It then does what the test writes on standard input,
 one JSON object a line ({"do": "message", "to": ..., "text": ...}, "join", "upload", "quit"), and
-reports what it did and what came as lines "STEP <json>" on standard output; anything else there
-(the library's own output) is to be ignored. Ends on "quit", standard input's end or --seconds.
+reports what it did and what came as steps (see script_steps.py). Ends on "quit", standard input's
+end or --seconds.
 """
 
 import argparse
@@ -17,9 +17,7 @@ import urllib.request
 
 import slixmpp
 
-
-def step(what, **details):
-    print("STEP " + json.dumps(dict(details, step=what)), flush=True)
+from script_steps import end_of, run_until_end, step
 
 
 class OutsideClient(slixmpp.ClientXMPP):
@@ -33,13 +31,7 @@ class OutsideClient(slixmpp.ClientXMPP):
         self.add_event_handler("failed_auth", lambda _e: step("refused"))
         self.add_event_handler("message", self.message)
         self.add_event_handler("groupchat_message", self.room_message)
-        self.ended = asyncio.get_event_loop().create_future()
-        for event in ("disconnected", "connection_failed"):
-            self.add_event_handler(event, self.end)
-
-    def end(self, _event):
-        if not self.ended.done():
-            self.ended.set_result(True)
+        self.ended = end_of(self)
 
     async def started(self, _event):
         self.send_presence()
@@ -116,12 +108,7 @@ def main():
     args = parser.parse_args()
     client = OutsideClient(args)
     client.connect(("127.0.0.1", args.port), use_ssl=False, force_starttls=True)
-    try:
-        asyncio.get_event_loop().run_until_complete(asyncio.wait_for(client.ended, args.seconds))
-    except asyncio.TimeoutError:
-        step("timeout")
-        return 1
-    return 0
+    return run_until_end(client.ended, args.seconds)
 
 
 if __name__ == "__main__":

@@ -49,6 +49,8 @@ public:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(passwordVariable, password);
+        // The scripts share a module beside them; no compiled copy of it is left in the sources.
+        environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
         m_Process.setProcessEnvironment(environment);
         m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(&m_Process, &QProcess::readyReadStandardOutput, [this] { read(); });

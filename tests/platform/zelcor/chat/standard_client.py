@@ -4,22 +4,19 @@
 Signs in over loopback with the account's password (from the environment, never the command line),
 asks the server what it is, joins a room and chats with a peer; or, with --presence, shows itself
 away, fetches the peer's vCard, asks to see the peer's presence and waits for the answer, the
-roster push and the peer's presence, then chats with receipts and typing both ways. Each step it has done is a line
-"STEP <json>" on standard output, read by the test; anything else there (the library's own output)
-is to be ignored. Exits 0 when the peer's answer came, 1 on any failure, within the time given.
+roster push (then reads the whole roster again) and the peer's presence, then chats with receipts
+and typing both ways. Each step it has done is a line "STEP <json>" on standard output (see
+script_steps.py). Exits 0 when the peer's answer came, 1 on any failure, within the time given.
 """
 
 import argparse
 import asyncio
-import json
 import os
 import sys
 
 import slixmpp
 
-
-def step(what, **details):
-    print("STEP " + json.dumps(dict(details, step=what)), flush=True)
+from script_steps import end_of, run_until_end, step
 
 
 class StandardClient(slixmpp.ClientXMPP):
@@ -44,13 +41,7 @@ class StandardClient(slixmpp.ClientXMPP):
         self.add_event_handler("session_start", self.started)
         self.add_event_handler("failed_auth", self.refused)
         self.add_event_handler("message", self.message)
-        self.ended = asyncio.get_event_loop().create_future()
-        for event in ("disconnected", "connection_failed"):
-            self.add_event_handler(event, self.end)
-
-    def end(self, _event):
-        if not self.ended.done():
-            self.ended.set_result(True)
+        self.ended = end_of(self)
 
     def refused(self, _event):
         step("refused")
@@ -93,6 +84,10 @@ class StandardClient(slixmpp.ClientXMPP):
             "roster_update", lambda iq: iq["type"] == "set" and peer in [str(j) for j in iq["roster"]["items"]]
             and not iq["roster"]["items"][peer]["ask"], after=asked_at)
         step("roster push", subscription=roster["roster"]["items"][peer]["subscription"])
+        # The whole roster, asked for again, says what the push said.
+        answer = await self.get_roster(timeout=5)
+        items = answer["roster"]["items"]
+        step("roster", subscriptions={str(jid): items[jid]["subscription"] for jid in items})
         if kind == "unsubscribed":
             _, gone = await self.wait_event(
                 "presence_unavailable", lambda p: p["from"].bare == peer and p["from"].resource != "world",
@@ -139,6 +134,13 @@ class StandardClient(slixmpp.ClientXMPP):
             version = await self["xep_0092"].get_version(domain, timeout=5)
             software = version["software_version"]
             step("version", name=software["name"], version=software["version"], os=software["os"])
+            if self.args.ask_version:
+                answer = await self["xep_0092"].get_version(self.args.ask_version, timeout=5)
+                software = answer["software_version"]
+                # No <os/> at all, or an empty one.
+                os_element = software.xml.find("{jabber:iq:version}os")
+                step("peer version", name=software["name"],
+                     os=(os_element.text or "") if os_element is not None else "")
             for contact in self.args.subscribe:
                 answered = asyncio.get_event_loop().create_future()
                 for kind in ("subscribed", "unsubscribed"):
@@ -175,18 +177,13 @@ def main():
     parser.add_argument("--room", default="")
     parser.add_argument("--subscribe", action="append", default=[])
     parser.add_argument("--nick", default="outside")
+    parser.add_argument("--ask-version", default="", help="a full address whose software version to ask")
     parser.add_argument("--presence", action="store_true")
     parser.add_argument("--seconds", type=float, default=20)
     args = parser.parse_args()
     client = StandardClient(args)
     client.connect(("127.0.0.1", args.port), use_ssl=False, force_starttls=False, disable_starttls=True)
-    loop = asyncio.get_event_loop()
-    try:
-        loop.run_until_complete(asyncio.wait_for(client.ended, args.seconds))
-    except asyncio.TimeoutError:
-        step("timeout")
-        return 1
-    return 1 if client.failed else 0
+    return 1 if run_until_end(client.ended, args.seconds) or client.failed else 0
 
 
 if __name__ == "__main__":

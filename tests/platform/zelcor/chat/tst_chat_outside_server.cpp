@@ -5,6 +5,7 @@
 // in a room it creates.
 
 #include "chat_fixture.h"
+#include "cutting_proxy.h"
 #include "prosody_server.h"
 #include "script_client.h"
 #include "stderr_capture.h"
@@ -95,12 +96,13 @@ private:
             && m_Prosody->addRosterEntry(QStringLiteral("demo"), bob(), QStringLiteral("Bob"))
             && m_Prosody->addRosterEntry(QStringLiteral("bob"), demo(), QStringLiteral("Demo")) && m_Prosody->start();
     }
-    // The built-in data with the server named and the demo account's address on it.
-    void makeSession(bool trustTestAuthority)
+    // The built-in data with the server named (reached at `port`, when not its own) and the demo
+    // account's address on it.
+    void makeSession(bool trustTestAuthority, quint16 port = 0)
     {
         Zelcor::Simulation::ServiceData data = Zelcor::Simulation::DataLoader::builtIn();
         data.xmppServer.host = m_Prosody->host();
-        data.xmppServer.port = m_Prosody->port();
+        data.xmppServer.port = port ? port : m_Prosody->port();
         data.xmppServer.domain = m_Prosody->domain();
         data.xmppServer.loopback = true;
         if (trustTestAuthority)
@@ -114,9 +116,9 @@ private:
         xmpp()->setPasswordSource([] { return DemoPassword; });
     }
     // Signed in, with the room service found.
-    bool signIn()
+    bool signIn(quint16 port = 0)
     {
-        makeSession(true);
+        makeSession(true, port);
         return m_Chat->connect() && QTest::qWaitFor([this] { return !xmpp()->getMucServer().isEmpty(); }, Timeout);
     }
 
@@ -281,6 +283,8 @@ private slots:
             { QStringLiteral("text"), away } });
         QVERIFY(!peer.waitFor(QStringLiteral("sent")).isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(xmpp()->getState(), SubSession::Connected, Timeout);
+        // The restarted server has no stream to resume: a new one, and the archive brings the rest.
+        QCOMPARE(xmpp()->getXmppClient()->streamManagementState(), QXmppClient::NewStream);
         QTRY_VERIFY_WITH_TIMEOUT(texts(chat->getChatModel()).contains(away), Timeout);
         QVERIFY(chat->sendMessage(after));
         QVERIFY(!peer.waitFor(QStringLiteral("received"),
@@ -366,28 +370,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(texts(messages), QStringList({ QStringLiteral("Sent from my phone") }), Timeout);
         QCOMPARE(messages->index(0, 0).data(ChatModel::DirectionRole).toInt(), 0);
     }
-    void catchesUpAfterADroppedConnection()
+    // The connection breaks under the stream (both ends see it reset). The server would resume the
+    // stream, but the program's XMPP library cannot (its resumption names no stream): the server
+    // refuses it, the program signs in afresh and catches up from the archive, and what the peer
+    // wrote meanwhile comes once.
+    void catchesUpAfterTheConnectionBreaks()
     {
         if (!startServer(ProsodyServer::Certificate::SignedByTestAuthority))
             QSKIP(qPrintable(QStringLiteral("prosody cannot start here: ") + m_Prosody->failure()));
-        QVERIFY(signIn());
+        Fixture::CuttingProxy proxy(m_Prosody->port());
+        QVERIFY(proxy.listen());
+        QVERIFY(signIn(proxy.port()));
+        QXmppClient* client = xmpp()->getXmppClient();
+        QTRY_COMPARE_WITH_TIMEOUT(client->streamManagementState(), QXmppClient::NewStream, Timeout);
         OutsideClient peer;
         peer.start(*m_Prosody, bob(), BobPassword);
         QVERIFY2(!peer.waitFor(QStringLiteral("signed in")).isEmpty(), qPrintable(peer.steps()));
         XmppChat* chat = chats()->getCreateChat(bob());
         QVERIFY(chat);
-        // The connection breaks under the stream; what the peer writes meanwhile comes once it is back.
-        auto* socket = xmpp()->getXmppClient()->findChild<QSslSocket*>();
-        QVERIFY(socket);
-        socket->abort();
+        const QString missed = QStringLiteral("Are you still there?");
+        proxy.cut();
+        QTRY_VERIFY_WITH_TIMEOUT(xmpp()->getState() != SubSession::Connected, Timeout);
         peer.command({ { QStringLiteral("do"), QStringLiteral("message") }, { QStringLiteral("to"), demo() },
-            { QStringLiteral("text"), QStringLiteral("Are you still there?") } });
+            { QStringLiteral("text"), missed } });
         QVERIFY(!peer.waitFor(QStringLiteral("sent")).isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(xmpp()->getState(), SubSession::Connected, Timeout);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            texts(chat->getChatModel()), QStringList({ QStringLiteral("Are you still there?") }), Timeout);
-        QTest::qWait(500);
-        QCOMPARE(chat->getChatModel()->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(texts(chat->getChatModel()), QStringList({ missed }), Timeout);
+        QVERIFY(proxy.connectionCount() >= 2);
+        // The stream goes on both ways.
+        QVERIFY(chat->sendMessage(QStringLiteral("Still here")));
+        QVERIFY(!peer.waitFor(QStringLiteral("received")).isEmpty());
+        QTest::qWait(1000);
+        QCOMPARE(texts(chat->getChatModel()), QStringList({ missed, QStringLiteral("Still here") }));
+        QCOMPARE(peer.count(QStringLiteral("received"), QStringLiteral("Still here")), 1);
     }
 };
 

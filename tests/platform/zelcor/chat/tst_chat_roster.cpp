@@ -188,8 +188,9 @@ private slots:
             QVERIFY2(roster()->contains(jid), qPrintable(jid));
     }
 
-    // Without a way to resume the stream, a drop forgets the roster until the next stream's answer:
-    // messages that come meanwhile wait for it. A stop forgets it too.
+    // With stream management a drop keeps the roster while the stream might be resumed; a stream
+    // that is not resumed forgets it until its own answer (messages that come meanwhile wait for
+    // it). A stop forgets it too.
     void forgottenWithTheStreamAndAskedForAgain()
     {
         QSignalSpy received(roster(), &ChatRoster::rosterReceived);
@@ -198,7 +199,7 @@ private slots:
         connect(xmpp()->getXmppClient(), &QXmppClient::disconnected, &context,
             [this, &whenDropped] { whenDropped << (roster()->isRosterReceived() || !roster()->bareJids().isEmpty()); });
         m_Chat->driver()->dropChatConnections();
-        QTRY_COMPARE_WITH_TIMEOUT(whenDropped, QList<bool> { false }, Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(whenDropped, QList<bool> { true }, Timeout);
         QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, Timeout);
         QCOMPARE(xmpp()->getState(), SubSession::Connected);
         QCOMPARE(roster()->name(Alice), QStringLiteral("Alice Martin"));

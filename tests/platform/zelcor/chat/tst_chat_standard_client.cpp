@@ -128,7 +128,8 @@ private slots:
         outside.start(port(), Alice, passwordOf(QStringLiteral("alice")),
             { QStringLiteral("--peer"), DemoJid, QStringLiteral("--text"), QStringLiteral("Hello from outside"),
                 QStringLiteral("--room"), room, QStringLiteral("--nick"), QStringLiteral("Outside"),
-                QStringLiteral("--subscribe"), Bruno, QStringLiteral("--subscribe"), Nobody });
+                QStringLiteral("--subscribe"), Bruno, QStringLiteral("--subscribe"), Nobody,
+                QStringLiteral("--ask-version"), DemoJid + QStringLiteral("/velmora") });
         QVERIFY2(!outside.waitFor(QStringLiteral("signed in")).isEmpty(), qPrintable(outside.steps()));
 
         // The server says what it implements and nothing else, answers a ping, and names its
@@ -142,6 +143,11 @@ private slots:
         const QJsonObject version = outside.waitFor(QStringLiteral("version"));
         QVERIFY2(!version.value(QStringLiteral("name")).toString().isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(version.value(QStringLiteral("os")).toString(), QString());
+        // The program's own client answers the same question without its operating system.
+        const QJsonObject programVersion = outside.waitFor(QStringLiteral("peer version"));
+        QVERIFY2(!programVersion.isEmpty(), qPrintable(outside.steps()));
+        QVERIFY(!programVersion.value(QStringLiteral("name")).toString().isEmpty());
+        QCOMPARE(programVersion.value(QStringLiteral("os")).toString(), QString());
 
         // The directory is everyone's roster, subscribed both ways: a request to a directory user
         // is approved at once, one to an address nobody has is refused.
@@ -227,6 +233,14 @@ private slots:
         QVERIFY2(!push.isEmpty(), qPrintable(outside.steps()));
         QCOMPARE(push.value(QStringLiteral("subscription")).toString(),
             accepted ? QStringLiteral("both") : QStringLiteral("from"));
+        // The whole roster says the same of the program's user; the rest is as the directory has
+        // it, mutual, without the asker.
+        const QJsonObject roster
+            = outside.waitFor(QStringLiteral("roster")).value(QStringLiteral("subscriptions")).toObject();
+        QVERIFY2(!roster.isEmpty(), qPrintable(outside.steps()));
+        QCOMPARE(roster.value(DemoJid).toString(), push.value(QStringLiteral("subscription")).toString());
+        QCOMPARE(roster.value(Bruno).toString(), QStringLiteral("both"));
+        QVERIFY(!roster.contains(Alice));
         QVERIFY(!waiting().contains(QStringLiteral("alice.martin")));
         if (!accepted) {
             QCOMPARE(outside.waitFor(QStringLiteral("peer gone")).value(QStringLiteral("resource")).toString(),
@@ -263,6 +277,53 @@ private slots:
         QCOMPARE(outside.waitFor(QStringLiteral("received")).value(QStringLiteral("text")).toString(),
             QStringLiteral("Seen you typing"));
         QCOMPARE(outside.exitCode(), 0);
+    }
+
+    // A standard client with stream management: its stream, kept while its connection is broken,
+    // is resumed, not bound again, and what the program wrote meanwhile arrives once; a stream no
+    // longer kept is refused, and the client binds afresh.
+    void aStandardClientResumesItsStream_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kept") << true;
+        QTest::newRow("no longer kept") << false;
+    }
+    void aStandardClientResumesItsStream()
+    {
+        QFETCH(bool, kept);
+        TestSupport::ScriptClient outside(false);
+        outside.start(QFINDTESTDATA("resuming_client.py"),
+            { QStringLiteral("--port"), QString::number(port()), QStringLiteral("--jid"), Alice,
+                QStringLiteral("--peer"), DemoJid, QStringLiteral("--last"), QStringLiteral("and after") },
+            QStringLiteral("STANDARD_CLIENT_PASSWORD"), passwordOf(QStringLiteral("alice")));
+        const QJsonObject managed = outside.waitFor(QStringLiteral("managed"));
+        QVERIFY2(managed.value(QStringLiteral("resumable")).toBool(), qPrintable(outside.steps()));
+        XmppChat* chat = m_Chat->chats()->getCreateChat(Alice);
+        QVERIFY(chat);
+        XmppHost* host = XmppHost::of(m_Chat->server());
+        host->cutClientConnections(Alice);
+        if (kept) {
+            QVERIFY(chat->sendMessage(QStringLiteral("while you were away")));
+        } else {
+            host->endWaitingStreams();
+        }
+        QVERIFY2(!outside.waitFor(QStringLiteral("connection lost")).isEmpty(), qPrintable(outside.steps()));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            outside.all(kept ? QStringLiteral("resumed") : QStringLiteral("signed in")).size(), kept ? 1 : 2, Timeout);
+        if (kept)
+            QVERIFY(!outside.waitFor(QStringLiteral("received")).isEmpty());
+        QVERIFY(chat->sendMessage(QStringLiteral("and after")));
+        QVERIFY2(!outside
+                      .waitFor(QStringLiteral("received"),
+                          [](const QJsonObject& step) {
+                              return step.value(QStringLiteral("text")).toString() == QLatin1String("and after");
+                          })
+                      .isEmpty(),
+            qPrintable(outside.steps()));
+        QCOMPARE(outside.exitCode(), 0);
+        QCOMPARE(outside.count(QStringLiteral("received"), QStringLiteral("while you were away")), kept ? 1 : 0);
+        QCOMPARE(outside.all(QStringLiteral("bound")).size(), kept ? 1 : 2);
+        QCOMPARE(outside.all(QStringLiteral("resumed")).size(), kept ? 1 : 0);
     }
 
     void aWrongPasswordIsRefused_data()

@@ -1,9 +1,12 @@
 // The chat stream survives what peers send and comes back after a drop: characters XML cannot
 // carry reach the client as replacement characters and the stream goes on; a closed stream signs
-// in again by itself while the session stays, and what arrives afterwards is shown; a stop ends it.
+// in again by itself while the session stays, and what arrives afterwards is shown; after a broken
+// connection the server keeps the stream for a while (XEP-0198) and what came for it arrives once
+// the client is back; a stop ends it.
 
 #include "chat_fixture.h"
 #include "settle.h"
+#include "stderr_capture.h"
 
 #include "zelcor/controllers/xmpp_chat.h"
 #include "zelcor/controllers/xmpp_chat_controller.h"
@@ -14,6 +17,7 @@
 
 #include <QSignalSpy>
 #include <QXmppClient.h>
+#include <QXmppServer.h>
 #include <QtTest>
 
 using Fixture::Alice;
@@ -67,6 +71,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { TestSupport::StderrCapture::mirrorLogToStderr(); }
     void init()
     {
         m_Chat.reset(new ChatFixture);
@@ -128,6 +133,48 @@ private slots:
             const QString text = QStringLiteral("after drop %1").arg(drop);
             QCOMPARE(sendUntilShown(text, drop), text);
         }
+    }
+
+    // A connection that breaks under the stream (neither end closed it): the server keeps the
+    // stream for the client to resume, the program (whose XMPP library cannot resume) is refused
+    // and signs in afresh, and what came for the kept stream meanwhile arrives once.
+    void brokenConnectionLosesNothing()
+    {
+        Zelcor::Simulation::XmppHost* host = Zelcor::Simulation::XmppHost::of(m_Chat->server());
+        QXmppClient* client = xmpp()->getXmppClient();
+        QTRY_COMPARE_WITH_TIMEOUT(client->streamManagementState(), QXmppClient::NewStream, Timeout);
+        QSignalSpy binds(host->findChild<QXmppServer*>(), &QXmppServer::clientConnected);
+        const QSet<QString> connected = host->connectedClients();
+        host->cutClientConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(xmpp()->getState() != SubSession::Connected, Timeout);
+        // The kept stream is still the program's address at the server.
+        QCOMPARE(host->connectedClients(), connected);
+        QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("while you were cut off")));
+        QTRY_COMPARE_WITH_TIMEOUT(xmpp()->getState(), SubSession::Connected, Timeout);
+        QCOMPARE(lastOfAlice(1), QStringLiteral("while you were cut off"));
+        QCOMPARE(binds.count(), 1);
+        QVERIFY(m_Chat->driver()->sendChat(QStringLiteral("alice.martin"), QStringLiteral("and after")));
+        QCOMPARE(lastOfAlice(2), QStringLiteral("and after"));
+        QVERIFY(TestSupport::settle());
+        QCOMPARE(messagesOf(Alice)->rowCount(), 2);
+        QCOMPARE(host->connectedClients(), connected);
+    }
+
+    // A stream that no longer waits cannot be resumed: the client is refused and signs in afresh.
+    void streamNoLongerKeptIsSignedInAfresh()
+    {
+        Zelcor::Simulation::XmppHost* host = Zelcor::Simulation::XmppHost::of(m_Chat->server());
+        QXmppClient* client = xmpp()->getXmppClient();
+        QTRY_COMPARE_WITH_TIMEOUT(client->streamManagementState(), QXmppClient::NewStream, Timeout);
+        QSignalSpy binds(host->findChild<QXmppServer*>(), &QXmppServer::clientConnected);
+        host->cutClientConnections();
+        host->endWaitingStreams();
+        QTRY_VERIFY_WITH_TIMEOUT(xmpp()->getState() != SubSession::Connected, Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(xmpp()->getState(), SubSession::Connected, Timeout);
+        QCOMPARE(client->streamManagementState(), QXmppClient::NewStream);
+        QCOMPARE(binds.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(host->connectedClients().size(), 1, Timeout);
+        QCOMPARE(sendUntilShown(QStringLiteral("signed in afresh"), 1), QStringLiteral("signed in afresh"));
     }
 
     // A message that reaches the new stream before its roster does waits for the roster and is

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class QSslSocket;
 class QXmppServer;
 class QXmppStanza;
 
@@ -25,6 +26,7 @@ namespace Zelcor {
 namespace Simulation {
 
 class ClientPresences;
+class RecentMessageIds;
 class RoomExtension;
 class SecretChecker;
 class Server;
@@ -88,8 +90,14 @@ public:
     // account's clients in the room are told.
     bool moderateRoomMember(const QString& account, const QString& roomId, const QString& memberId, int change);
     bool inviteToRoom(const QString& account, const QString& roomId, const QString& fromId, const QString& reason);
-    // Closes the stream of every connected client, as a lost connection does.
+    // Closes the stream of every connected client, as a server that lets its clients go does:
+    // they sign in afresh.
     void dropClients();
+    // Resets every client's connection under its stream (or those of one address), as a network
+    // that fails does: a stream with resumption enabled waits for its client to resume it (XEP-0198).
+    void cutClientConnections(const QString& address = QString());
+    // Ends at once the streams that wait for their clients, as their time running out does.
+    void endWaitingStreams();
     // Writes an element that never ends to every client stream, as a server that sent broken
     // XML would: the stream stays open but nothing after it can be read.
     void breakClientStreams();
@@ -100,7 +108,8 @@ public:
 
 private:
     explicit XmppHost(Server* server);
-    // Puts a guard before each stream the server made since the last call.
+    void acceptStream(QSslSocket* socket);
+    // Puts a guard before each stream made since the last call.
     void guardNewStreams();
     bool sendToAccounts(const QString& fromJid, const std::function<void(const QString& to)>& sendOne,
         const QString& account = QString());
@@ -114,6 +123,7 @@ private:
     QSet<QString> m_Connected;
     std::unique_ptr<Subscriptions> m_Subscriptions;
     std::unique_ptr<ClientPresences> m_Presences;
+    std::unique_ptr<RecentMessageIds> m_RecentMessageIds; // outlives the server's streams, which ask it
     int m_NextFileId = 1;
 };
 

@@ -121,9 +121,7 @@ StanzaScanner::Verdict StanzaScanner::step(char c)
         } else if (isMarkupStart(c)) {
             return NotWellFormed;
         } else {
-            m_Name.append(c);
-            if (m_Name.size() > m_Limits.nameBytes)
-                return TooLarge;
+            return appendToName(m_Name, c);
         }
         return Fine;
     case InTag:
@@ -150,9 +148,7 @@ StanzaScanner::Verdict StanzaScanner::step(char c)
         } else if (isMarkupStart(c)) {
             return NotWellFormed;
         } else {
-            m_AttributeName.append(c);
-            if (m_AttributeName.size() > m_Limits.nameBytes)
-                return TooLarge;
+            return appendToName(m_AttributeName, c);
         }
         return Fine;
     case AfterAttributeName:
@@ -187,9 +183,7 @@ StanzaScanner::Verdict StanzaScanner::step(char c)
         } else if (isMarkupStart(c)) {
             return NotWellFormed;
         } else {
-            m_Name.append(c);
-            if (m_Name.size() > m_Limits.nameBytes)
-                return TooLarge;
+            return appendToName(m_Name, c);
         }
         return Fine;
     case AfterEndName:
@@ -225,6 +219,12 @@ StanzaScanner::Verdict StanzaScanner::step(char c)
     }
     }
     return NotWellFormed;
+}
+
+StanzaScanner::Verdict StanzaScanner::appendToName(QByteArray& name, char c) const
+{
+    name.append(c);
+    return name.size() > m_Limits.nameBytes ? TooLarge : Fine;
 }
 
 StanzaScanner::Verdict StanzaScanner::startTagDone(bool empty)

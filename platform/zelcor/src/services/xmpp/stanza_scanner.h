@@ -74,6 +74,8 @@ private:
         CharacterData,
     };
     Verdict step(char c);
+    // A character more of an element's or attribute's name, which has a bound.
+    Verdict appendToName(QByteArray& name, char c) const;
     Verdict startTagDone(bool empty);
     Verdict endTagDone();
     Verdict stanzaDone();

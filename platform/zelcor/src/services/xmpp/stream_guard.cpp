@@ -61,6 +61,17 @@ StreamGuard::StreamGuard(
     connect(socket, &QAbstractSocket::connected, this, &StreamGuard::onConnected);
 }
 
+void StreamGuard::moveTo(QXmppStream* stream)
+{
+    if (!stream || stream == m_Stream || !m_Socket)
+        return;
+    delete of(stream);
+    // The stream that takes the socket connected its reader to it; the bytes pass here first.
+    QObject::disconnect(m_Socket, &QIODevice::readyRead, stream, nullptr);
+    setParent(stream);
+    m_Stream = stream;
+}
+
 void StreamGuard::onConnected()
 {
     // The client's socket connects again for each sign-in: a new stream, read from its start.

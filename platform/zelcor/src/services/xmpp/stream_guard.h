@@ -29,6 +29,9 @@ public:
     // closes the stream; what arrives afterwards is dropped until the socket connects again.
     void close(const QString& condition);
     bool isClosed() const { return m_Closed; }
+    // The socket went over to another stream (one it resumes): the guard reads for that one from
+    // now on, in place of the guard it had.
+    void moveTo(QXmppStream* stream);
 
 signals:
     void closedByGuard(const QString& condition);

@@ -12,6 +12,7 @@
 #include "simulation/xmpp/subscriptions.h"
 
 #include <QDomElement>
+#include <QSet>
 #include <QXmlStreamWriter>
 #include <QXmppPresence.h>
 #include <QXmppRosterIq.h>
@@ -31,7 +32,10 @@ const int InitialPresenceBudgetMs = 4;
 DirectoryExtension::DirectoryExtension(XmppHost* host)
     : WorldExtension(host)
     , m_InitialPresence(InitialPresenceBudgetMs)
-    , m_PreparedItems(QtConcurrent::run([users = host->server()->directory().users()] { return RosterItems(users); }))
+    , m_PreparedItems(
+          QtConcurrent::run([users = host->server()->directory().users(), unchanged = Subscriptions(host->domain())] {
+              return RosterItems(users, unchanged);
+          }))
 {
     connect(&host->server()->directory(), &Directory::presenceChanged, this, &DirectoryExtension::pushPresence);
 }
@@ -89,10 +93,9 @@ void DirectoryExtension::answerRoster(const QDomElement& stanza)
         items = m_PreparedItems.result();
         m_PreparedItems = QFuture<RosterItems>();
     } else {
-        items = RosterItems(world()->directory().users());
+        items = RosterItems(world()->directory().users(), Subscriptions(host()->domain()));
     }
-    const Directory& directory = world()->directory();
-    const QByteArray others = items.without(directory.positionOf(world()->accounts().account(account).directoryId));
+    const QByteArray others = ownItems(account, items);
 
     // The answer's envelope, a reply turned round from the request, around the items.
     QXmppIq envelope;
@@ -113,6 +116,51 @@ void DirectoryExtension::answerRoster(const QDomElement& stanza)
     answer += others;
     answer += QByteArrayLiteral("</query></iq>");
     sendWritten(envelope.to(), answer);
+}
+
+// The account's roster: the directory's items as they are unless the account's subscription to a
+// contact changed (then as the roster pushes said it), with those outside the directory that its
+// subscriptions or requests name, and without the account's own user.
+QByteArray DirectoryExtension::ownItems(const QString& account, const RosterItems& items) const
+{
+    const Directory& directory = world()->directory();
+    const QString owner = host()->accountJid(account);
+    const int ownPosition = directory.positionOf(world()->accounts().account(account).directoryId);
+    const QSet<QString> asked = askedBy(owner);
+    QHash<QString, Subscriptions::State> states = host()->subscriptions().changesOf(owner);
+    for (const QString& contact : asked) {
+        if (!states.contains(contact))
+            states.insert(contact, host()->subscriptions().state(owner, contact));
+    }
+    QMap<int, QByteArray> replaced { { ownPosition, QByteArray() } };
+    QByteArray outside;
+    for (auto changed = states.cbegin(); changed != states.cend(); ++changed) {
+        const QString id = host()->directoryIdOf(changed.key());
+        const QByteArray item = RosterItems::item(changed.key(),
+            id.isEmpty() ? QString() : directory.user(id).displayName, changed.value(), asked.contains(changed.key()));
+        const int position = id.isEmpty() ? -1 : directory.positionOf(id);
+        if (position < 0)
+            outside += item;
+        else if (position != ownPosition)
+            replaced.insert(position, item);
+    }
+    return items.replacing(replaced) + outside;
+}
+
+// The bare addresses the owner asked to see and has no answer from yet.
+QSet<QString> DirectoryExtension::askedBy(const QString& owner) const
+{
+    QSet<QString> asked;
+    const QString ownId = host()->directoryIdOf(owner);
+    for (const QString& account : world()->accounts().names()) {
+        for (const PresenceRequest& request : world()->contacts().presenceRequests(account)) {
+            const bool fromOwner = request.fromId.isEmpty() ? Zelcor::Utils::bareJid(request.jid) == owner
+                                                            : !ownId.isEmpty() && request.fromId == ownId;
+            if (fromOwner)
+                asked.insert(host()->accountJid(account));
+        }
+    }
+    return asked;
 }
 
 void DirectoryExtension::answerVCard(const QDomElement& stanza)

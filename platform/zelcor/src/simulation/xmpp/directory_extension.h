@@ -1,5 +1,6 @@
 #pragma once
-// The directory over XMPP: every signed-in account's roster is the directory, its initial presence
+// The directory over XMPP: every signed-in account's roster is the directory, each item with the
+// account's subscription as it stands, its initial presence
 // is answered with the directory users' presence (and the other clients' and the requests to see
 // its own that waited), later changes (Directory::presenceChanged) are pushed to those who see the
 // user, and a vCard request for a directory user is answered from the directory.
@@ -9,6 +10,7 @@
 #include "zelcor/utils/paced_queue.h"
 
 #include <QFuture>
+#include <QSet>
 #include <QXmppVCardIq.h>
 
 namespace Zelcor {
@@ -26,6 +28,8 @@ public:
 
 private:
     void answerRoster(const QDomElement& stanza);
+    QByteArray ownItems(const QString& account, const RosterItems& items) const;
+    QSet<QString> askedBy(const QString& owner) const;
     void answerVCard(const QDomElement& stanza);
     QXmppVCardIq cardOf(const DirectoryUser& user) const;
     // The chat address of the personal meeting room of the account that is the user; empty

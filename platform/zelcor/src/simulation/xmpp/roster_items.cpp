@@ -9,34 +9,67 @@
 namespace Zelcor {
 namespace Simulation {
 
-RosterItems::RosterItems(const QList<DirectoryUser>& users)
+namespace {
+QString subscriptionName(Subscriptions::State state)
+{
+    switch (state) {
+    case Subscriptions::Both:
+        return QStringLiteral("both");
+    case Subscriptions::To:
+        return QStringLiteral("to");
+    case Subscriptions::From:
+        return QStringLiteral("from");
+    case Subscriptions::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+} // namespace
+
+RosterItems::RosterItems(const QList<DirectoryUser>& users, const Subscriptions& unchanged)
 {
     m_Ends.reserve(users.size());
-    QXmlStreamWriter writer(&m_Text);
     for (const DirectoryUser& user : users) {
         if (!user.jid.isEmpty()) {
-            writer.writeEmptyElement(QStringLiteral("item"));
-            writer.writeAttribute(QStringLiteral("jid"), encodableXmlText(Zelcor::Utils::bareJid(user.jid)));
-            if (!user.displayName.isEmpty())
-                writer.writeAttribute(QStringLiteral("name"), encodableXmlText(user.displayName));
-            writer.writeAttribute(QStringLiteral("subscription"), QStringLiteral("both"));
-            // No text, but the writer closes the element now, so that its end is known.
-            writer.writeCharacters(QString());
+            const QString jid = Zelcor::Utils::bareJid(user.jid);
+            m_Text += item(jid, user.displayName, unchanged.unchangedState(jid));
         }
         m_Ends.append(m_Text.size());
     }
 }
 
-QByteArray RosterItems::without(int position) const
+QByteArray RosterItems::item(const QString& jid, const QString& name, Subscriptions::State state, bool asking)
 {
-    if (position < 0 || position >= m_Ends.size())
-        return m_Text;
-    const int start = position == 0 ? 0 : m_Ends.at(position - 1);
-    QByteArray items;
-    items.reserve(m_Text.size() - (m_Ends.at(position) - start));
-    items.append(m_Text.constData(), start);
-    items.append(m_Text.constData() + m_Ends.at(position), m_Text.size() - m_Ends.at(position));
-    return items;
+    QByteArray text;
+    QXmlStreamWriter writer(&text);
+    writer.writeEmptyElement(QStringLiteral("item"));
+    writer.writeAttribute(QStringLiteral("jid"), encodableXmlText(jid));
+    if (!name.isEmpty())
+        writer.writeAttribute(QStringLiteral("name"), encodableXmlText(name));
+    writer.writeAttribute(QStringLiteral("subscription"), subscriptionName(state));
+    if (asking)
+        writer.writeAttribute(QStringLiteral("ask"), QStringLiteral("subscribe"));
+    // No text, but the writer closes the element now, so that its end is known.
+    writer.writeCharacters(QString());
+    return text;
+}
+
+QByteArray RosterItems::replacing(const QMap<int, QByteArray>& items) const
+{
+    QByteArray text;
+    text.reserve(m_Text.size());
+    int copied = 0;
+    for (auto replaced = items.cbegin(); replaced != items.cend(); ++replaced) {
+        const int position = replaced.key();
+        if (position < 0 || position >= m_Ends.size())
+            continue;
+        const int start = position == 0 ? 0 : m_Ends.at(position - 1);
+        text.append(m_Text.constData() + copied, start - copied);
+        text.append(replaced.value());
+        copied = m_Ends.at(position);
+    }
+    text.append(m_Text.constData() + copied, m_Text.size() - copied);
+    return text;
 }
 
 } // namespace Simulation

@@ -11,12 +11,24 @@ Subscriptions::Subscriptions(const QString& domain)
     : m_Domain(domain.toLower())
 { }
 
+bool Subscriptions::isLocal(const QString& jid) const
+{
+    return QXmppUtils::jidToDomain(jid) == m_Domain && !QXmppUtils::jidToUser(jid).isEmpty();
+}
+
 Subscriptions::State Subscriptions::byDefault(const QString& owner, const QString& contact) const
 {
-    const auto local = [this](const QString& jid) {
-        return QXmppUtils::jidToDomain(jid) == m_Domain && !QXmppUtils::jidToUser(jid).isEmpty();
-    };
-    return local(owner) && local(contact) && owner != contact ? Both : None;
+    return isLocal(owner) && isLocal(contact) && owner != contact ? Both : None;
+}
+
+Subscriptions::State Subscriptions::unchangedState(const QString& contact) const
+{
+    return isLocal(Zelcor::Utils::bareJid(contact)) ? Both : None;
+}
+
+QHash<QString, Subscriptions::State> Subscriptions::changesOf(const QString& owner) const
+{
+    return m_Changed.value(Zelcor::Utils::bareJid(owner));
 }
 
 Subscriptions::State Subscriptions::state(const QString& owner, const QString& contact) const

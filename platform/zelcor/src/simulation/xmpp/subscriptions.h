@@ -20,12 +20,17 @@ public:
 
     // The owner's subscription to the contact.
     State state(const QString& owner, const QString& contact) const;
+    // An account's subscription to the contact while neither of them changed it.
+    State unchangedState(const QString& contact) const;
+    // The owner's subscriptions that are not the unchanged ones, by contact.
+    QHash<QString, State> changesOf(const QString& owner) const;
     // Whether the owner is to be told of the contact's presence.
     bool sees(const QString& owner, const QString& contact) const { return state(owner, contact) & To; }
     // `subscriber` may see `contact`'s presence from now on (true) or no longer (false).
     void approve(const QString& subscriber, const QString& contact, bool approved);
 
 private:
+    bool isLocal(const QString& jid) const;
     State byDefault(const QString& owner, const QString& contact) const;
     void set(const QString& owner, const QString& contact, State state);
 

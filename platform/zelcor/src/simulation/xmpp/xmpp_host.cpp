@@ -13,6 +13,8 @@
 #include "simulation/xmpp/client_presences.h"
 #include "simulation/xmpp/directory_extension.h"
 #include "simulation/xmpp/encodable_stanza.h"
+#include "simulation/xmpp/recent_message_ids.h"
+#include "simulation/xmpp/resumable_client_stream.h"
 #include "simulation/xmpp/room_extension.h"
 #include "simulation/xmpp/secret_checker.h"
 #include "simulation/xmpp/service_extension.h"
@@ -41,6 +43,8 @@ const char* const HostName = "zelcor-xmpp-host";
 // Any process of this machine may open a stream on the loopback port: one that has not signed in
 // within this time is closed.
 const int UnauthenticatedStreamMs = 10000;
+// A stream that reads nothing for this long is closed (the client's pings keep it open).
+const int InactiveStreamSeconds = 120;
 
 // Equal texts in a time that does not tell how much of them matched.
 bool sameSecret(const QString& a, const QString& b)
@@ -69,6 +73,7 @@ XmppHost::XmppHost(Server* server)
     , m_Xmpp(new QXmppServer(this))
     , m_Subscriptions(new Subscriptions(server->domain()))
     , m_Presences(new ClientPresences(this))
+    , m_RecentMessageIds(new RecentMessageIds)
 {
     setObjectName(QLatin1String(HostName));
     m_Xmpp->setDomain(server->domain());
@@ -127,10 +132,28 @@ bool XmppHost::listen()
         return false;
     }
     SIMULATION_LOG_INFO << "The XMPP server listens on loopback port " << port();
-    // The server makes each stream as its connection comes; it is guarded before it reads a byte.
-    for (QXmppSslServer* listener : m_Xmpp->findChildren<QXmppSslServer*>())
-        connect(listener, &QXmppSslServer::newConnection, this, &XmppHost::guardNewStreams);
+    // Each connection gets a stream of ours, which the server's own would not be: one with stream
+    // management.
+    for (QXmppSslServer* listener : m_Xmpp->findChildren<QXmppSslServer*>()) {
+        disconnect(listener, &QXmppSslServer::newConnection, m_Xmpp, nullptr);
+        connect(listener, &QXmppSslServer::newConnection, this, &XmppHost::acceptStream);
+    }
     return true;
+}
+
+void XmppHost::acceptStream(QSslSocket* socket)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    auto* stream = new ResumableClientStream(socket, domain(), m_Xmpp, m_RecentMessageIds.get());
+    socket->setParent(stream);
+    stream->setInactivityTimeout(InactiveStreamSeconds);
+    stream->setPasswordChecker(m_Checker.get());
+    m_Xmpp->addIncomingClient(stream);
+    // It is guarded before it reads a byte.
+    guardNewStreams();
 }
 
 void XmppHost::guardNewStreams()
@@ -143,6 +166,10 @@ void XmppHost::guardNewStreams()
             client->disconnectFromHost();
             continue;
         }
+        // A stream the guard closed for what it read is not kept for its client to resume.
+        if (auto* resumable = qobject_cast<ResumableClientStream*>(client))
+            connect(
+                guard, &Services::Xmpp::StreamGuard::closedByGuard, resumable, &ResumableClientStream::endOnDisconnect);
         QTimer::singleShot(UnauthenticatedStreamMs, guard, [client, guard] {
             if (client->isConnected())
                 return;
@@ -388,6 +415,22 @@ void XmppHost::dropClients()
     SIMULATION_LOG_INFO << "The XMPP server drops " << clients.size() << " client stream(s)";
     for (QXmppIncomingClient* client : clients)
         client->disconnectFromHost();
+}
+
+void XmppHost::cutClientConnections(const QString& address)
+{
+    SIMULATION_LOG_INFO << "The XMPP server's connections to "
+                        << (address.isEmpty() ? QStringLiteral("every client") : address) << " break";
+    for (ResumableClientStream* stream : m_Xmpp->findChildren<ResumableClientStream*>()) {
+        if (address.isEmpty() || Zelcor::Utils::bareJid(stream->jid()) == Zelcor::Utils::bareJid(address))
+            stream->cutConnection();
+    }
+}
+
+void XmppHost::endWaitingStreams()
+{
+    for (ResumableClientStream* stream : m_Xmpp->findChildren<ResumableClientStream*>())
+        stream->endWaiting();
 }
 
 void XmppHost::breakClientStreams()

@@ -33,6 +33,9 @@ public:
     QStringList bareJids() const;
 
     bool handleStanza(const QDomElement& stanza) override;
+    // The user signed out of chat: what the server told is forgotten (a drop keeps it while the
+    // stream may still be resumed).
+    void forget() { clear(); }
 
 signals:
     void rosterReceived();
