@@ -58,7 +58,8 @@ private slots:
             QSKIP("util-linux's flock is not installed");
         // The tool alone holds the lock (-o): its command, which ends with the test's pipe, does not.
         QProcess holder;
-        holder.start(flockTool, { QStringLiteral("-o"), path, QStringLiteral("-c"), QStringLiteral("echo held; exec cat") });
+        holder.start(
+            flockTool, { QStringLiteral("-o"), path, QStringLiteral("-c"), QStringLiteral("echo held; exec cat") });
         QVERIFY(holder.waitForReadyRead(10000));
         FileLock lock(path);
         QVERIFY(!lock.tryLock());
