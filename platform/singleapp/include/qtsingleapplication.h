@@ -16,7 +16,13 @@
 #include <memory>
 
 class QLocalServer;
-class QLockFile;
+namespace Qor {
+namespace Core {
+namespace File {
+class FileLock;
+}
+} // namespace Core
+} // namespace Qor
 
 class QtSingleApplication : public QApplication
 {
@@ -47,6 +53,6 @@ private:
     QString m_Id;
     QLocalServer* m_Server = nullptr;
     QString m_LockPath;
-    std::unique_ptr<QLockFile> m_InstanceLock;
+    std::unique_ptr<Qor::Core::File::FileLock> m_InstanceLock;
     QString m_Target; // the running instance's socket, when found through the lock
 };

@@ -1,5 +1,6 @@
 #include "qtsingleapplication.h"
 
+#include "qor/core/file/file_lock.h"
 #include "qor/core/logging/apache_logger.h"
 
 #include <QCryptographicHash>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #include <sys/socket.h>
@@ -100,14 +100,13 @@ bool QtSingleApplication::lockInstance()
 {
     if (m_LockPath.isEmpty())
         return true;
-    m_InstanceLock = std::make_unique<QLockFile>(m_LockPath);
     // Only a live process keeps the lock: one that died leaves it to the next start.
-    m_InstanceLock->setStaleLockTime(0);
+    m_InstanceLock = std::make_unique<Qor::Core::File::FileLock>(m_LockPath);
     if (m_InstanceLock->tryLock(0))
         return true;
-    if (m_InstanceLock->error() != QLockFile::LockFailedError) {
+    if (m_InstanceLock->error() != Qor::Core::File::FileLock::Error::Held) {
         // A folder that cannot hold the lock must not stop the program from starting.
-        SINGLEAPP_LOG_WARNING << "Cannot lock " << m_LockPath << " (" << m_InstanceLock->error() << ")";
+        SINGLEAPP_LOG_WARNING << "Cannot lock " << m_LockPath << " (" << m_InstanceLock->errorString() << ")";
         return true;
     }
     QFile socket(m_LockPath + QStringLiteral(".socket"));
@@ -130,12 +129,11 @@ bool QtSingleApplication::isRunning()
 
     // The lock serialises two starts racing for the server name. A lock that cannot be made at
     // all (runtime folder not writable) must not stop the program from starting.
-    QLockFile lock(name + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
+    Qor::Core::File::FileLock lock(name + QStringLiteral(".lock"));
     if (!lock.tryLock(5000)) {
-        if (lock.error() == QLockFile::LockFailedError)
+        if (lock.error() == Qor::Core::File::FileLock::Error::Held)
             return true;
-        SINGLEAPP_LOG_WARNING << "Cannot lock " << lock.error() << ": " << name << ".lock";
+        SINGLEAPP_LOG_WARNING << "Cannot lock " << lock.errorString() << ": " << name << ".lock";
     }
 
     QLocalSocket probe;

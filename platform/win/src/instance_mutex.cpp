@@ -1,7 +1,8 @@
 #include "winapi/instance_mutex.h"
 
+#include "qor/core/file/file_lock.h"
+
 #include <QDir>
-#include <QLockFile>
 #include <QMutex>
 #include <QSet>
 #include <QStandardPaths>
@@ -13,7 +14,7 @@ namespace {
 
 struct NamedMutex
 {
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<Qor::Core::File::FileLock> lock;
     bool owned = false;
 };
 
@@ -60,9 +61,8 @@ HANDLE CreateMutexA(void*, bool initialOwner, const char* name)
         return nullptr;
     }
     auto mutex = std::make_unique<NamedMutex>();
-    mutex->lock = std::make_unique<QLockFile>(lockPath(name));
-    // Never stale by age: only a lock whose process is gone is taken over.
-    mutex->lock->setStaleLockTime(0);
+    // Only a live process holds the name: the lock of one that died is free.
+    mutex->lock = std::make_unique<Qor::Core::File::FileLock>(lockPath(name));
 
     DWORD result = ERROR_SUCCESS;
     if (mutex->lock->tryLock(0)) {
@@ -70,7 +70,7 @@ HANDLE CreateMutexA(void*, bool initialOwner, const char* name)
             mutex->owned = true;
         else
             mutex->lock->unlock();
-    } else if (mutex->lock->error() == QLockFile::LockFailedError) {
+    } else if (mutex->lock->error() == Qor::Core::File::FileLock::Error::Held) {
         result = ERROR_ALREADY_EXISTS;
     } else {
         SetLastError(ERROR_ACCESS_DENIED);

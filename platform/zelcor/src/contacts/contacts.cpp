@@ -24,6 +24,11 @@ Contacts::Contacts(QObject* parent)
 
 Contacts::~Contacts()
 {
+    // The contacts lent to other stores are still whole here; those stores keep copies instead.
+    for (const QPointer<Contacts>& borrower : qAsConst(m_Borrowers)) {
+        if (borrower)
+            borrower->releaseSharedFrom(this);
+    }
     // Models first: they hold plain pointers to the contacts.
     qDeleteAll(m_Models);
     m_Models.clear();

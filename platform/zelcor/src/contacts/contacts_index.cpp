@@ -61,6 +61,19 @@ void Contacts::storeContact(IContact* contact)
 
 void Contacts::dropContact(IContact* contact)
 {
+    // A contact another manager lent leaves this store only; it stays its lender's.
+    if (isShared(contact)) {
+        m_Shared.take(contact, false);
+        for (Models::ContactListModel* model : qAsConst(m_Models))
+            model->remove(contact);
+        if (m_GroupsModel)
+            m_GroupsModel->removeContact(contact);
+        m_Roster.removeOne(contact);
+        unindex(contact);
+        emit contactRemoved(*contact);
+        return;
+    }
+    tellBorrowersReleased(contact);
     for (Models::ContactListModel* model : qAsConst(m_Models))
         model->remove(contact);
     if (m_GroupsModel)
@@ -75,6 +88,7 @@ void Contacts::dropContact(IContact* contact)
 
 void Contacts::contactChanged(IContact* contact)
 {
+    tellBorrowersChanged(contact);
     for (Models::ContactListModel* model : qAsConst(m_Models))
         model->update(contact);
     if (m_GroupsModel)
@@ -122,6 +136,7 @@ void Contacts::forget(IContact* contact)
 {
     // The contact is still whole here, so each index is looked up by the contact's own keys
     // instead of being walked entry by entry for every contact that goes.
+    tellBorrowersReleased(contact);
     unindex(contact);
     removeIfHeld(m_Temporary, contact->key(), contact);
     if (isStored(contact)) {

@@ -29,7 +29,8 @@ QAbstractItemModel* Contacts::getModel(int type)
     QList<IContact*> candidates = m_Roster;
     switch (type) {
     case ContactListModel:
-        rule = stored;
+        // Contacts lent by another manager are listed too; their presence is followed there.
+        rule = [this, stored](const IContact* contact) { return stored(contact) || isShared(contact); };
         break;
     case PresenceModel: {
         // Search results get their presence data from presence on demand, which follows this model.

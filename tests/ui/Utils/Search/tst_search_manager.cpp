@@ -16,12 +16,14 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/properties.h"
 #include "zelcor/controllers/search/search_controller.h"
+#include "zelcor/models/contact_list_model.h"
 #include "zelcor/models/search_groups.h"
 #include "zelcor/sessions/session_manager_base.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/generator.h"
 #include "zelcor/simulation/recorder.h"
 #include "zelcor/simulation/server.h"
+#include "zelcor/simulation/server/contact_book.h"
 #include "zelcor/simulation/server/directory.h"
 
 #include <QtTest>
@@ -336,6 +338,61 @@ private slots:
         m_Manager->setSearchText(QStringLiteral("ann"));
         QTRY_VERIFY(!source(Ldap)->isSearching());
         QCOMPARE(enterprise->getContactsModel()->count(), controller()->count(2));
+    }
+
+    // The directory lists the user's stored contacts themselves, not a second contact each. One
+    // that leaves the contacts while it is listed stays listed, as a result of its own; a load
+    // after the change lists the contacts as they are then, and the directory going deletes none.
+    void storedContactsAreListedThemselvesAndStayListedWhenRemoved()
+    {
+        QVERIFY(started({ QStringLiteral("ann.lee"), QStringLiteral("anna.berg") }));
+        Zelcor::Contacts::Contacts* stored = m_Simulated->session()->contactsManager().data();
+        QTRY_VERIFY(stored->isRosterReceived());
+        const QPointer<IContact> ann = stored->getContact(Keys::Uid, QStringLiteral("ann.lee")).data();
+        const QPointer<IContact> anna = stored->getContact(Keys::Uid, QStringLiteral("anna.berg")).data();
+        QVERIFY(ann && anna);
+        auto* list = qobject_cast<Zelcor::Models::ContactListModel*>(m_Manager->createEnterpriseSearch());
+        QVERIFY(list);
+        Search* enterprise = m_Manager->getEnterpriseSearch();
+        QTRY_VERIFY(!enterprise->isSearching());
+        Zelcor::Contacts::ContactsImpl* results = enterprise->getContactsModel();
+        const int users = controller()->count(2);
+        QCOMPARE(results->count(), users);
+        QVERIFY(list->contains(ann));
+        QVERIFY(list->contains(anna));
+        QCOMPARE(ann->manager(), stored);
+
+        QVERIFY(m_Simulated->server()->contacts().removeContact(m_Simulated->account(), ann->id()));
+        QTRY_VERIFY(ann.isNull());
+        QCOMPARE(list->rowCount(), users);
+        Zelcor::Contacts::ContactPtr copy = results->getContactByJid(QStringLiteral("ann.lee@test.org"));
+        QVERIFY(copy);
+        QVERIFY(list->contains(copy.data()));
+        QCOMPARE(copy->manager(), results);
+        QVERIFY(copy->isSearchResult());
+        QCOMPARE(copy->displayName(), QStringLiteral("Ann Lee"));
+        QCOMPARE(copy->workPhone(), QStringLiteral("+1000"));
+        for (int row = 0; row < list->rowCount(); ++row)
+            QVERIFY(!list->data(list->index(row), Zelcor::Models::Roles::Name).toString().isEmpty());
+
+        // The directory loaded again, by a view opened after the change.
+        m_Manager.reset(new SearchManager(m_Simulated->session(), m_Groups.data(), controller()));
+        list = qobject_cast<Zelcor::Models::ContactListModel*>(m_Manager->createEnterpriseSearch());
+        QVERIFY(list);
+        enterprise = m_Manager->getEnterpriseSearch();
+        QTRY_VERIFY(!enterprise->isSearching());
+        results = enterprise->getContactsModel();
+        QCOMPARE(list->rowCount(), users);
+        QVERIFY(list->contains(anna));
+        copy = results->getContactByJid(QStringLiteral("ann.lee@test.org"));
+        QVERIFY(copy);
+        QCOMPARE(copy->manager(), results);
+
+        m_Manager.reset();
+        QVERIFY(TestSupport::settle());
+        QVERIFY(anna);
+        QCOMPARE(anna->manager(), stored);
+        QCOMPARE(stored->count(), 1);
     }
 
     // Thousands of results become contacts over several turns: the source searches until the last

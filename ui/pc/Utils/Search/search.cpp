@@ -41,6 +41,13 @@ Search::Search(Zelcor::Sessions::SessionManagerBase* sessionManager,
     , m_Waiting([this](const ContactSearchResult& result) { takeResult(result); })
 {
     CHECKED_CONNECT(&m_Waiting, &ResultBatches::drained, this, &Search::onResultsTaken);
+    // A stored contact listed among the results that leaves the user's contacts stays listed,
+    // as a result of its own.
+    m_Contacts->setSharedCopyPreparation([this](Zelcor::Contacts::IContact* copy) {
+        copy->setPresenceSubscribed(m_ResultsFollowPresence);
+        copy->setSearchResult(true);
+        copy->setSearchText(SearchManager::searchText());
+    });
 }
 
 Search::~Search()
@@ -277,6 +284,13 @@ Zelcor::Contacts::IContact* Search::createContact(const ContactSearchResult& res
     SEARCH_LOG_ERROR << "A search result was refused by the contacts store";
     delete contact.data();
     return nullptr;
+}
+
+Zelcor::Contacts::IContact* Search::shareStoredContact(const ContactSearchResult& result)
+{
+    if (!result || !m_Session)
+        return nullptr;
+    return m_Contacts->shareStoredContact(m_Session->contactsManager().data(), result->halvaneuid());
 }
 
 int Search::configValue(int id) const

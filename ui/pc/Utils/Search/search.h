@@ -112,6 +112,9 @@ protected:
     // A setting read as a number; 0 without a configuration.
     int configValue(int id) const;
     Zelcor::Controllers::Search::SearchController* controller() const { return m_SearchController; }
+    // The user's stored contact of the result's directory user, listed among the results as it
+    // is instead of a second contact of its own; null when the user has none.
+    Zelcor::Contacts::IContact* shareStoredContact(const Zelcor::Controllers::Search::ContactSearchResult& result);
 
 private:
     void takeResult(const Zelcor::Controllers::Search::ContactSearchResult& result);

@@ -71,6 +71,9 @@ Zelcor::Contacts::IContact* SearchQviEnterprise::createContact(
     const bool large
         = m_ReportedCount > LargeDirectory && (m_ConfiguredLimit > LargeDirectory || m_ConfiguredLimit == 0);
     setResultsFollowPresence(!large);
+    // Most of the directory's users are the user's contacts already: those are listed as they are.
+    if (Zelcor::Contacts::IContact* stored = shareStoredContact(result))
+        return stored;
     Zelcor::Contacts::IContact* contact = SearchQvi::createContact(result);
     if (contact && large)
         contact->setPresenceSubscribed(false);

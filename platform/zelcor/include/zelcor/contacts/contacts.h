@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QAbstractItemModel;
@@ -148,6 +149,16 @@ public:
     // IContact's destructor calls it, so no contact needs a connection of its own for that.
     void forget(IContact* contact);
 
+    // ---- contacts lent by another manager (contacts_sharing.cpp)
+    // Lists `lender`'s stored contact of the directory user `directoryId` here too, instead of a
+    // copy of its own: the contact stays the lender's (its parent, its manager), and this store's
+    // models list it beside its own. When it leaves the lender's roster, or the lender goes, this
+    // store keeps a copy of its own in its place. Null when the lender stores no such contact.
+    IContact* shareStoredContact(Contacts* lender, const QString& directoryId);
+    bool isShared(const IContact* contact) const { return m_Shared.contains(contact); }
+    // What a copy that replaces a lent contact gets before it is stored (as a search result).
+    void setSharedCopyPreparation(std::function<void(IContact*)> prepare) { m_PrepareSharedCopy = std::move(prepare); }
+
 signals:
     void rosterReceived();
     void contactAdded(Zelcor::Contacts::IContact* contact);
@@ -197,6 +208,14 @@ private:
     void fillFromServer(IContact* contact, const Simulation::Contact& stored, ContactFields fields) const;
     void fillPresence(IContact* contact) const;
 
+    // contacts_sharing.cpp
+    // The lender lets go of `contact`: it leaves this store, a copy of its own takes its place.
+    void releaseShared(IContact* contact);
+    void releaseSharedFrom(const Contacts* lender);
+    // Each store `contact` is lent to hears of it; called while it is still whole.
+    void tellBorrowersReleased(IContact* contact);
+    void tellBorrowersChanged(IContact* contact);
+
     // contacts_index.cpp
     void index(IContact* contact);
     void unindex(IContact* contact);
@@ -245,6 +264,11 @@ private:
     IContact* m_Adopting = nullptr; // the contact an addContact on the server is for
     QHash<int, Models::ContactListModel*> m_Models;
     Models::Groups* m_GroupsModel = nullptr;
+    // Contacts another manager keeps that this one lists (never deleted here), and the stores
+    // this manager lends its contacts to.
+    Utils::FlatHash<const IContact*, bool> m_Shared;
+    QList<QPointer<Contacts>> m_Borrowers;
+    std::function<void(IContact*)> m_PrepareSharedCopy;
 };
 
 } // namespace Contacts

@@ -1,0 +1,84 @@
+// Contacts one manager lends another: a directory listing of thousands of users lists the user's
+// stored contacts themselves instead of a second contact per person. The lender keeps owning them
+// and tells each borrower, while the contact is still whole, when one leaves its roster, changes,
+// or is deleted, so no borrower ever holds a contact that is gone.
+
+#include "zelcor/contacts/contacts.h"
+
+#include "zelcor/models/contact_list_model.h"
+#include "zelcor/models/groups.h"
+
+namespace Zelcor {
+namespace Contacts {
+
+IContact* Contacts::shareStoredContact(Contacts* lender, const QString& directoryId)
+{
+    if (!lender || lender == this || directoryId.isEmpty())
+        return nullptr;
+    IContact* contact = lender->findByDirectoryId(directoryId);
+    if (!contact || !lender->isStored(contact) || contact == lender->m_Own)
+        return nullptr;
+    if (isShared(contact))
+        return contact;
+    if (!lender->m_Borrowers.contains(this))
+        lender->m_Borrowers.append(this);
+    m_Shared.insert(contact, true);
+    index(contact);
+    m_Roster.append(contact);
+    contactChanged(contact);
+    emit contactAdded(contact);
+    return contact;
+}
+
+void Contacts::releaseShared(IContact* contact)
+{
+    if (!m_Shared.take(contact, false))
+        return;
+    for (Models::ContactListModel* model : qAsConst(m_Models))
+        model->remove(contact);
+    if (m_GroupsModel)
+        m_GroupsModel->removeContact(contact);
+    m_Roster.removeOne(contact);
+    unindex(contact);
+    emit contactRemoved(*contact);
+
+    IContact* copy = makeTemporary();
+    copy->setKey(contact->key());
+    copy->m_Fields = contact->m_Fields;
+    copy->m_NumberType = contact->m_NumberType;
+    copy->m_DisplayName = contact->m_DisplayName;
+    copy->m_SortText = contact->m_SortText;
+    if (m_PrepareSharedCopy)
+        m_PrepareSharedCopy(copy);
+    storeContact(copy);
+    contactChanged(copy);
+    emit contactAdded(copy);
+}
+
+void Contacts::releaseSharedFrom(const Contacts* lender)
+{
+    const QList<IContact*> roster = m_Roster;
+    for (IContact* contact : roster) {
+        if (isShared(contact) && contact->manager() == lender)
+            releaseShared(contact);
+    }
+}
+
+void Contacts::tellBorrowersReleased(IContact* contact)
+{
+    for (const QPointer<Contacts>& borrower : qAsConst(m_Borrowers)) {
+        if (borrower)
+            borrower->releaseShared(contact);
+    }
+}
+
+void Contacts::tellBorrowersChanged(IContact* contact)
+{
+    for (const QPointer<Contacts>& borrower : qAsConst(m_Borrowers)) {
+        if (borrower && borrower->isShared(contact))
+            borrower->contactChanged(contact);
+    }
+}
+
+} // namespace Contacts
+} // namespace Zelcor
