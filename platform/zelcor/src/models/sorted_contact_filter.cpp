@@ -288,10 +288,22 @@ void SortedContactFilter::showRows(const Rows& rows)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
+    // The new row of each contact a view holds, found in one walk of the new rows.
+    QHash<const IContact*, int> moved;
+    moved.reserve(before.size());
+    for (const QModelIndex& index : before)
+        moved.insert(m_Rows.value(index.row()), -1);
+    for (int row = 0, found = 0; row < rows.size() && found < moved.size(); ++row) {
+        const auto held = moved.find(rows.at(row));
+        if (held != moved.end() && held.value() < 0) {
+            held.value() = row;
+            ++found;
+        }
+    }
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
-        const int row = rows.indexOf(m_Rows.value(index.row()));
+        const int row = moved.value(m_Rows.value(index.row()), -1);
         after.append(row >= 0 ? createIndex(row, 0) : QModelIndex());
     }
     m_Rows = rows;
