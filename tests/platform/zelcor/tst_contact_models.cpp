@@ -474,6 +474,19 @@ private slots:
         QVERIFY(expected.contains("P77777"));
         QCOMPARE(people.at(1)->displayName(), QStringLiteral("P07919"));
         QVERIFY(!column(&filter).contains("P07919"));
+
+        // The whole list goes at once and comes back.
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list.clear();
+        QCOMPARE(filter.rowCount(), 0);
+        list.appendAll(all);
+        QTRY_VERIFY_WITH_TIMEOUT(!filter.isBusy(), 20000);
+        QStringList again;
+        for (const IContact* contact : qAsConst(all))
+            again << contact->displayName();
+        again = again.filter("7");
+        again.sort();
+        QCOMPARE(column(&filter), again);
     }
 
     // Contacts compare by keys made once; a new name or reading-aid choice makes them again.
