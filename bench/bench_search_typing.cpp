@@ -1,6 +1,8 @@
 // The main window's search at size, as a user types it: the longest stall of the GUI thread while
 // signing in until the roster and the enterprise directory are in, then while the search shows
-// what "a" finds, while Escape clears it, and the same for "zeno". A timer pings the GUI thread
+// what "a" finds, while Escape clears it, and the same for "zeno", then while the server pushes
+// 10,000 presence changes as a script would (each due at once, in the order given), and while it
+// adds a contact and removes one. A timer pings the GUI thread
 // every millisecond; a stall is the longest gap between two pings, less the millisecond. Each
 // data file (the built-in one and generated files of the given sizes) signs in in a process of
 // its own, started in turn, and the medians are printed with the resident memory after the walk.
@@ -17,7 +19,10 @@
 #include "zelcor/contacts/contacts.h"
 #include "zelcor/login_handler.h"
 #include "zelcor/sessions/session_manager_base.h"
+#include "zelcor/simulation/clock.h"
+#include "zelcor/simulation/driver.h"
 #include "zelcor/simulation/generator.h"
+#include "zelcor/simulation/server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -80,6 +85,34 @@ qint64 typeAndMeasure(QML::MainWindow* window, StallMeter& meter, const QString&
     return meter.stop();
 }
 
+// Lets the session take in what the server pushed until things are quiet.
+qint64 settleAndMeasure(StallMeter& meter)
+{
+    TestSupport::runEventsUntil([] { return false; }, 3000);
+    return meter.stop();
+}
+
+// 10,000 presence changes of the roster's directory users, pushed by the server's clock.
+qint64 presenceBurst(Zelcor::Sessions::SessionManagerBase* session, StallMeter& meter)
+{
+    Zelcor::Simulation::Server* server = session->server();
+    Zelcor::Simulation::Driver* driver = Zelcor::Simulation::Driver::forServer(server);
+    QStringList people;
+    for (const Zelcor::Simulation::Contact& contact : server->contacts().contacts(session->userName())) {
+        if (!contact.directoryId.isEmpty())
+            people.append(contact.directoryId);
+    }
+    if (!driver || people.isEmpty())
+        return -1;
+    meter.start();
+    for (int i = 0; i < 10000; ++i) {
+        const QString who = people.at(i % people.size());
+        Zelcor::Simulation::Clock::later(
+            driver, 0, [driver, who, i] { driver->changePresence(who, 1 + i % 3, QStringLiteral("busy %1").arg(i)); });
+    }
+    return settleAndMeasure(meter);
+}
+
 int walkOnce()
 {
     TestSupport::ApplicationArguments arguments({ QByteArrayLiteral("--disable-breakpad") });
@@ -106,14 +139,30 @@ int walkOnce()
     const qint64 clearedA = typeAndMeasure(window, meter, QString());
     const qint64 typedZeno = typeAndMeasure(window, meter, QStringLiteral("zeno"));
     const qint64 clearedZeno = typeAndMeasure(window, meter, QString());
-    std::printf("%lld %lld %lld %lld %lld %lld\n", signIn, typedA, clearedA, typedZeno, clearedZeno,
+    Zelcor::Sessions::SessionManagerBase* session = application.client()->currentSession();
+    const qint64 presence = presenceBurst(session, meter);
+    Zelcor::Simulation::ContactBook& book = session->server()->contacts();
+    meter.start();
+    Zelcor::Simulation::Contact added;
+    added.displayName = QStringLiteral("Aaron Added");
+    added.groupIds = { 1 };
+    const int addedId = book.addContact(session->userName(), added);
+    const qint64 contactAdded = settleAndMeasure(meter);
+    meter.start();
+    const QList<Zelcor::Simulation::Contact> held = book.contacts(session->userName());
+    if (!held.isEmpty())
+        book.removeContact(session->userName(), held.first().id);
+    const qint64 contactRemoved = settleAndMeasure(meter);
+    std::printf("%lld %lld %lld %lld %lld %lld %lld %lld %lld\n", signIn, typedA, clearedA, typedZeno, clearedZeno,
+        presence, addedId > 0 ? contactAdded : -1, contactRemoved,
         TestSupport::residentKb(QCoreApplication::applicationPid()));
     return 0;
 }
 
-constexpr int Figures = 6;
+constexpr int Figures = 9;
 const char* const figureNames[Figures] = { "sign-in: longest stall", "typing \"a\": longest stall",
     "Escape after \"a\": longest stall", "typing \"zeno\": longest stall", "Escape after \"zeno\": longest stall",
+    "10,000 presence changes: longest stall", "a contact added: longest stall", "a contact removed: longest stall",
     "resident memory after the walk (KiB)" };
 
 QList<qint64> runChild(const QString& dataFile, const QString& display)

@@ -10,6 +10,7 @@
 #include <QAudioInput>
 #include <QAudioOutput>
 #include <QIODevice>
+#include <QMutex>
 #include <QtEndian>
 
 #include <algorithm>
@@ -21,18 +22,38 @@ using Zelcor::MediaEngine::AudioBackend;
 using Zelcor::MediaEngine::LevelMeter;
 using Zelcor::MediaEngine::SoundPlayer;
 
+// The device lists are read on a worker while sounds may open devices here: Qt's plugin loader
+// builds its lists on first use without a lock of its own, so one asker at a time.
+QMutex& deviceLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QList<QAudioDeviceInfo> devicesOf(QAudio::Mode mode)
+{
+    const QMutexLocker locker(&deviceLock());
+    return QAudioDeviceInfo::availableDevices(mode);
+}
+
+QAudioDeviceInfo defaultDeviceOf(QAudio::Mode mode)
+{
+    const QMutexLocker locker(&deviceLock());
+    return mode == QAudio::AudioOutput ? QAudioDeviceInfo::defaultOutputDevice()
+                                       : QAudioDeviceInfo::defaultInputDevice();
+}
+
 // The named device of a kind, or the system's default one.
 QAudioDeviceInfo deviceOf(QAudio::Mode mode, const QByteArray& device)
 {
     const QString name = QString::fromUtf8(device);
     if (!name.isEmpty()) {
-        for (const QAudioDeviceInfo& info : QAudioDeviceInfo::availableDevices(mode)) {
+        for (const QAudioDeviceInfo& info : devicesOf(mode)) {
             if (info.deviceName() == name)
                 return info;
         }
     }
-    return mode == QAudio::AudioOutput ? QAudioDeviceInfo::defaultOutputDevice()
-                                       : QAudioDeviceInfo::defaultInputDevice();
+    return defaultDeviceOf(mode);
 }
 
 // The samples of a sound, read from the start again and again while it repeats.
@@ -165,12 +186,11 @@ public:
     QStringList deviceNames(bool output) const override
     {
         QStringList names;
-        for (const QAudioDeviceInfo& device :
-            QAudioDeviceInfo::availableDevices(output ? QAudio::AudioOutput : QAudio::AudioInput))
+        for (const QAudioDeviceInfo& device : devicesOf(output ? QAudio::AudioOutput : QAudio::AudioInput))
             names.append(device.deviceName());
         return names;
     }
-    bool hasOutputDevice() const override { return !QAudioDeviceInfo::defaultOutputDevice().isNull(); }
+    bool hasOutputDevice() const override { return !defaultDeviceOf(QAudio::AudioOutput).isNull(); }
     std::unique_ptr<SoundPlayer> createPlayer(const QUrl& source, const QByteArray& device) const override
     {
         return std::make_unique<OutputPlayer>(source, device);

@@ -82,6 +82,42 @@ QStringList contactMismatches(
     return mismatches;
 }
 
+// The names of the stored contacts each group holds by the contacts' own word (their groups,
+// their favourite mark), sorted: what a group's rows must hold whatever moved before.
+QStringList expectedMembers(Contacts* contacts, const IGroup* group)
+{
+    QStringList names;
+    for (int id = 1; id < 20; ++id) {
+        const IContact* contact = contacts->getContact(id).data();
+        if (!contact || contact->isTemporary())
+            continue;
+        const bool member = group->id() == IGroup::MyContacts ? true
+            : group->id() == IGroup::Favorites                ? contact->isFavourite()
+                                                              : contact->isInGroup(group->id());
+        if (member)
+            names << contact->displayName();
+    }
+    names.sort();
+    return names;
+}
+
+// Every group's rows against expectedMembers, as "group: rows / expected" texts.
+QStringList membershipMismatches(Contacts* contacts, const Models::Groups* groups)
+{
+    QStringList mismatches;
+    for (int row = 0; row < groups->rowCount(); ++row) {
+        const IGroup* group = groups->groupAt(row);
+        if (group->id() == IGroup::PendingRequests)
+            continue;
+        QStringList shown = column(groups, groups->index(row, 0));
+        shown.sort();
+        const QStringList expected = expectedMembers(contacts, group);
+        if (shown != expected)
+            mismatches << QStringLiteral("%1: %2 / %3").arg(group->name(), shown.join(','), expected.join(','));
+    }
+    return mismatches;
+}
+
 } // namespace
 
 class TestContactModels : public QObject
@@ -158,6 +194,61 @@ private slots:
         QTRY_VERIFY(contacts->isRosterReceived());
         QCOMPARE(column(models.at(0)), QStringList({ "Bob Baker", "Pizza Palace", "Dave Dale" }));
         qDeleteAll(testers);
+    }
+
+    // Members move between groups, become favourites, go and come, and groups move: every group
+    // holds what its contacts say, and a change reaches the row that shows the contact.
+    void groupsFollowTheirMembersThroughChanges()
+    {
+        SignedInContacts signedIn;
+        QVERIFY(signedIn.ready());
+        Contacts* contacts = signedIn.contacts();
+        Models::Groups* groups = contacts->getGroupsModel();
+        QAbstractItemModelTester tester(groups, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(membershipMismatches(contacts, groups), QStringList());
+        IContact* alice = contacts->getContact(1).data();
+        IContact* bob = contacts->getContact(2).data();
+
+        QVERIFY(contacts->addContactToGroup(bob, 2));
+        QVERIFY(contacts->removeContactFromGroup(bob, 1));
+        QVERIFY(contacts->addContactToGroup(alice, 2));
+        QVERIFY(contacts->addFavourite(2));
+        QVERIFY(contacts->removeFavourite(1));
+        // The server answers each change.
+        QTRY_COMPARE(
+            column(groups, groupRow(groups, "Family")), QStringList({ "Pizza Place", "Bob Baker", "Alice Archer" }));
+        QTRY_COMPARE(column(groups, groupRow(groups, "Favorites")), QStringList({ "Bob Baker" }));
+        QTRY_COMPARE(column(groups, groupRow(groups, "Team")), QStringList({ "Alice Archer" }));
+        QCOMPARE(membershipMismatches(contacts, groups), QStringList());
+
+        // The first member goes: the rows after it move up, and a change finds its new row.
+        QVERIFY(signedIn.driver()->removeContact("demo", 3));
+        QVERIFY(signedIn.server()->contacts().addContact(
+            "demo", { 0, "dave", {}, {}, {}, {}, {}, {}, {}, { 2, 1 }, true }));
+        QCOMPARE(membershipMismatches(contacts, groups), QStringList());
+        QSignalSpy changed(groups, &QAbstractItemModel::dataChanged);
+        QVERIFY(signedIn.driver()->changePresence("alice", 12));
+        QTRY_VERIFY(!changed.isEmpty());
+        QSet<QObject*> changedContacts;
+        for (const QList<QVariant>& arguments : qAsConst(changed)) {
+            const auto index = arguments.at(0).toModelIndex();
+            QCOMPARE(index, arguments.at(1).toModelIndex());
+            changedContacts.insert(index.data(Roles::Contact).value<QObject*>());
+        }
+        QCOMPARE(changedContacts, QSet<QObject*>({ alice }));
+        QCOMPARE(changed.count(), 3); // Team, Family and My Contacts
+
+        // A group moved is built again with the same members.
+        const QModelIndex family = groupRow(groups, "Family");
+        QVERIFY(contacts->moveGroup(groups->groupAt(family.row()), IGroup::MoveFirst));
+        QTRY_VERIFY(groupRow(groups, "Family").row() < groupRow(groups, "Team").row());
+        QCOMPARE(membershipMismatches(contacts, groups), QStringList());
+        // Filtering builds all groups in one walk: offline dave leaves every group, then returns.
+        groups->setFilter(Models::Groups::HideOffline);
+        QVERIFY(!column(groups, groupRow(groups, "Family")).contains("Dave Dale"));
+        QVERIFY(!column(groups, groupRow(groups, "Team")).contains("Dave Dale"));
+        groups->setFilter(Models::Groups::ShowAll);
+        QCOMPARE(membershipMismatches(contacts, groups), QStringList());
     }
 
     // Sorting reads a row's contact straight from the contact models: every row, group rows and
@@ -383,6 +474,19 @@ private slots:
         QVERIFY(expected.contains("P77777"));
         QCOMPARE(people.at(1)->displayName(), QStringLiteral("P07919"));
         QVERIFY(!column(&filter).contains("P07919"));
+
+        // The whole list goes at once and comes back.
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list.clear();
+        QCOMPARE(filter.rowCount(), 0);
+        list.appendAll(all);
+        QTRY_VERIFY_WITH_TIMEOUT(!filter.isBusy(), 20000);
+        QStringList again;
+        for (const IContact* contact : qAsConst(all))
+            again << contact->displayName();
+        again = again.filter("7");
+        again.sort();
+        QCOMPARE(column(&filter), again);
     }
 
     // Contacts compare by keys made once; a new name or reading-aid choice makes them again.

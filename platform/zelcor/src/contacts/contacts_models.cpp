@@ -72,22 +72,34 @@ QAbstractItemModel* Contacts::getModel(int type)
     return model;
 }
 
+QList<IGroup*> Contacts::groupsInOrder() const
+{
+    QList<IGroup*> groups;
+    groups.reserve(m_GroupOrder.size());
+    for (int id : qAsConst(m_GroupOrder))
+        groups.append(m_Groups.value(id));
+    return groups;
+}
+
 Models::Groups* Contacts::getGroupsModel()
 {
     if (m_GroupsModel)
         return m_GroupsModel;
-    auto isMember = [this](const IGroup* group, const IContact* contact) {
+    auto groupsOf = [this](const IContact* contact) {
         auto* held = const_cast<IContact*>(contact);
-        switch (group->id()) {
-        case IGroup::PendingRequests:
-            return m_Requests.contains(held);
-        case IGroup::Favorites:
-            return contact->isFavourite() && isStored(held);
-        case IGroup::MyContacts:
-            return isStored(held);
-        default:
-            return contact->isInGroup(group->id()) && isStored(held);
+        QList<int> ids;
+        if (m_Requests.contains(held))
+            ids.append(IGroup::PendingRequests);
+        if (!isStored(held))
+            return ids;
+        ids.append(IGroup::MyContacts);
+        if (contact->isFavourite())
+            ids.append(IGroup::Favorites);
+        for (int id : contact->groupIds()) {
+            if (id != IGroup::PendingRequests && id != IGroup::MyContacts && id != IGroup::Favorites)
+                ids.append(id);
         }
+        return ids;
     };
     auto everyone = [this] {
         QList<IContact*> all = m_Roster;
@@ -97,9 +109,8 @@ Models::Groups* Contacts::getGroupsModel()
         }
         return all;
     };
-    m_GroupsModel = new Models::Groups(isMember, everyone);
-    for (int id : qAsConst(m_GroupOrder))
-        m_GroupsModel->addGroup(m_Groups.value(id));
+    m_GroupsModel = new Models::Groups(groupsOf, everyone);
+    m_GroupsModel->addGroups(groupsInOrder());
     return m_GroupsModel;
 }
 

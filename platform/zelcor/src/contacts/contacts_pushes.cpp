@@ -203,8 +203,7 @@ void Contacts::finishRoster(bool first)
     }
     if (m_GroupsModel) {
         m_GroupsModel->clear();
-        for (int id : qAsConst(m_GroupOrder))
-            m_GroupsModel->addGroup(m_Groups.value(id));
+        m_GroupsModel->addGroups(groupsInOrder());
     }
     m_RosterReceived = true;
     if (!chatPresence())

@@ -7,6 +7,7 @@
 #include "zelcor/simulation/server.h"
 #include "zelcor_logging.h"
 
+#include <QtConcurrent>
 #include <QtGlobal>
 
 namespace Zelcor {
@@ -58,9 +59,16 @@ IMediaHandlerAudio::IMediaHandlerAudio(QObject* parent)
 IMediaHandlerAudio::IMediaHandlerAudio(Simulation::Server* server, QObject* parent)
     : QObject(parent)
     , m_Server(server)
-{ }
+{
+    connect(&m_ReadWatcher, &QFutureWatcherBase::finished, this, &IMediaHandlerAudio::takeReadDevices);
+}
 
-IMediaHandlerAudio::~IMediaHandlerAudio() = default;
+IMediaHandlerAudio::~IMediaHandlerAudio()
+{
+    // The worker touches nothing of this object, but the sound system must not be asked while
+    // the program goes down.
+    m_Reading.waitForFinished();
+}
 
 void IMediaHandlerAudio::applyDeviceSelection()
 {
@@ -146,7 +154,47 @@ void IMediaHandlerAudio::updateDevices()
     if (m_Scripted)
         applyDevices(m_ScriptedOutputs, m_ScriptedInputs);
     else
-        applyDevices(systemDevices(true), systemDevices(false));
+        readSystemDevices();
+}
+
+void IMediaHandlerAudio::readSystemDevices()
+{
+    // A read under way may have asked before a device came or went: one more follows it.
+    if (m_Reading.isRunning()) {
+        m_ReadAgain = true;
+        return;
+    }
+    m_ReadAgain = false;
+    m_ReadTaken = false;
+    m_Reading = QtConcurrent::run([] { return SystemDeviceLists { systemDevices(true), systemDevices(false) }; });
+    m_ReadWatcher.setFuture(m_Reading);
+}
+
+void IMediaHandlerAudio::takeReadDevices()
+{
+    if (m_ReadTaken || !m_Reading.isFinished())
+        return;
+    m_ReadTaken = true;
+    const SystemDeviceLists read = m_Reading.result();
+    // Devices scripted meanwhile are the machine's from then on.
+    if (!m_Scripted)
+        applyDevices(read.outputs, read.inputs);
+    if (m_ReadAgain && !m_Scripted)
+        readSystemDevices();
+}
+
+void IMediaHandlerAudio::ensureDevicesRead()
+{
+    if (!m_ReadTaken) {
+        m_Reading.waitForFinished();
+        takeReadDevices();
+    }
+    if (!m_Updated) {
+        if (m_Scripted)
+            applyDevices(m_ScriptedOutputs, m_ScriptedInputs);
+        else
+            applyDevices(systemDevices(true), systemDevices(false));
+    }
 }
 
 void IMediaHandlerAudio::setSystemDevices(const QStringList& outputs, const QStringList& inputs)
@@ -176,8 +224,7 @@ int indexOfDevice(const IMediaHandlerAudio::DeviceList& devices, const QByteArra
 
 bool IMediaHandlerAudio::plugInDevice(bool output, const Device& device)
 {
-    if (!m_Updated)
-        updateDevices();
+    ensureDevicesRead();
     DeviceList outputs = m_OutputDevices;
     DeviceList inputs = m_InputDevices;
     DeviceList& devices = output ? outputs : inputs;
@@ -190,8 +237,7 @@ bool IMediaHandlerAudio::plugInDevice(bool output, const Device& device)
 
 bool IMediaHandlerAudio::unplugDevice(bool output, const QByteArray& identifier)
 {
-    if (!m_Updated)
-        updateDevices();
+    ensureDevicesRead();
     DeviceList outputs = m_OutputDevices;
     DeviceList inputs = m_InputDevices;
     DeviceList& devices = output ? outputs : inputs;
@@ -205,16 +251,14 @@ bool IMediaHandlerAudio::unplugDevice(bool output, const QByteArray& identifier)
 
 bool IMediaHandlerAudio::getOutputDeviceList(DeviceList& devices)
 {
-    if (!m_Updated)
-        updateDevices();
+    ensureDevicesRead();
     devices = m_OutputDevices;
     return true;
 }
 
 bool IMediaHandlerAudio::getInputDeviceList(DeviceList& devices)
 {
-    if (!m_Updated)
-        updateDevices();
+    ensureDevicesRead();
     devices = m_InputDevices;
     return true;
 }

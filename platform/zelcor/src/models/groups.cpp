@@ -3,6 +3,11 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/contacts/igroup.h"
 #include "zelcor/models/contact_list_model.h"
+#include "zelcor/utils/flat_hash.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace Zelcor {
 namespace Models {
@@ -16,11 +21,31 @@ struct Groups::Node
 {
     IGroup* group;
     QList<IContact*> members;
+    // The row of each member.
+    Utils::FlatHash<const IContact*, int> rows;
+
+    int rowOf(const IContact* contact) const { return rows.value(contact, -1); }
+    void append(IContact* contact)
+    {
+        rows.insert(contact, members.size());
+        members.append(contact);
+    }
+    void removeAt(int row)
+    {
+        rows.take(members.takeAt(row));
+        for (int i = row; i < members.size(); ++i)
+            rows.insert(members.at(i), i);
+    }
+    void clear()
+    {
+        members.clear();
+        rows.clear();
+    }
 };
 
-Groups::Groups(Membership isMember, AllContacts contacts, QObject* parent)
+Groups::Groups(Membership groupsOf, AllContacts contacts, QObject* parent)
     : QAbstractItemModel(parent)
-    , m_IsMember(std::move(isMember))
+    , m_GroupsOf(std::move(groupsOf))
     , m_AllContacts(std::move(contacts))
 { }
 
@@ -102,29 +127,45 @@ void Groups::setFilter(int filter)
     beginResetModel();
     m_Filter = filter;
     for (Node* node : qAsConst(m_Nodes))
-        node->members = membersOf(node->group);
+        node->clear();
+    fillMembers(m_Nodes);
     endResetModel();
 }
 
-bool Groups::shows(const IGroup* group, const IContact* contact) const
+bool Groups::showsContact(const IContact* contact) const
 {
-    if (!m_IsMember(group, contact))
-        return false;
-    if (m_Filter & HideOffline && group->id() != IGroup::PendingRequests) {
-        const Presence::PresenceData* presence = contact->getPresenceData();
-        return presence && presence->online();
-    }
-    return true;
+    if (!(m_Filter & HideOffline))
+        return true;
+    const Presence::PresenceData* presence = contact->getPresenceData();
+    return presence && presence->online();
 }
 
-QList<IContact*> Groups::membersOf(const IGroup* group) const
+void Groups::fillMembers(const QList<Node*>& nodes) const
 {
-    QList<IContact*> members;
+    if (nodes.isEmpty())
+        return;
+    QHash<int, Node*> byId;
+    for (Node* node : nodes)
+        byId.insert(node->group->id(), node);
     for (IContact* contact : m_AllContacts()) {
-        if (shows(group, contact))
-            members.append(contact);
+        const QList<int> ids = m_GroupsOf(contact);
+        int shown = -1;
+        for (int id : ids) {
+            Node* node = byId.value(id);
+            if (!node)
+                continue;
+            // The requests are answered whether or not the asking contact is online.
+            if (id != IGroup::PendingRequests) {
+                if (shown < 0)
+                    shown = showsContact(contact) ? 1 : 0;
+                if (!shown)
+                    continue;
+            }
+            // A contact naming a group twice is listed once.
+            if (node->rowOf(contact) < 0)
+                node->append(contact);
+        }
     }
-    return members;
 }
 
 int Groups::insertionRow(const IGroup* group) const
@@ -148,12 +189,25 @@ int Groups::insertionRow(const IGroup* group) const
 
 void Groups::addGroup(IGroup* group)
 {
-    if (!group || rowOfGroup(group) >= 0)
-        return;
-    const int row = insertionRow(group);
-    beginInsertRows(QModelIndex(), row, row);
-    m_Nodes.insert(row, new Node { group, membersOf(group) });
-    endInsertRows();
+    addGroups({ group });
+}
+
+void Groups::addGroups(const QList<IGroup*>& groups)
+{
+    QList<Node*> added;
+    for (IGroup* group : groups) {
+        const bool listed
+            = std::any_of(added.cbegin(), added.cend(), [group](const Node* node) { return node->group == group; });
+        if (group && !listed && rowOfGroup(group) < 0)
+            added.append(new Node { group, {}, {} });
+    }
+    fillMembers(added);
+    for (Node* node : qAsConst(added)) {
+        const int row = insertionRow(node->group);
+        beginInsertRows(QModelIndex(), row, row);
+        m_Nodes.insert(row, node);
+        endInsertRows();
+    }
 }
 
 void Groups::removeGroup(IGroup* group)
@@ -168,19 +222,22 @@ void Groups::removeGroup(IGroup* group)
 
 void Groups::updateContact(IContact* contact)
 {
+    const QList<int> ids = m_GroupsOf(contact);
+    const bool online = showsContact(contact);
     for (int row = 0; row < m_Nodes.size(); ++row) {
         Node* node = m_Nodes.at(row);
         const QModelIndex parent = index(row, 0);
-        const int at = node->members.indexOf(contact);
-        const bool show = shows(node->group, contact);
+        const int at = node->rowOf(contact);
+        const int id = node->group->id();
+        const bool show = ids.contains(id) && (online || id == IGroup::PendingRequests);
         if (at < 0 && show) {
             const int end = node->members.size();
             beginInsertRows(parent, end, end);
-            node->members.append(contact);
+            node->append(contact);
             endInsertRows();
         } else if (at >= 0 && !show) {
             beginRemoveRows(parent, at, at);
-            node->members.removeAt(at);
+            node->removeAt(at);
             endRemoveRows();
         } else if (at >= 0) {
             const QModelIndex changed = index(at, 0, parent);
@@ -193,11 +250,11 @@ void Groups::removeContact(const IContact* contact)
 {
     for (int row = 0; row < m_Nodes.size(); ++row) {
         Node* node = m_Nodes.at(row);
-        const int at = node->members.indexOf(const_cast<IContact*>(contact));
+        const int at = node->rowOf(contact);
         if (at < 0)
             continue;
         beginRemoveRows(index(row, 0), at, at);
-        node->members.removeAt(at);
+        node->removeAt(at);
         endRemoveRows();
     }
 }

@@ -288,10 +288,22 @@ void SortedContactFilter::showRows(const Rows& rows)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
+    // The new row of each contact a view holds, found in one walk of the new rows.
+    QHash<const IContact*, int> moved;
+    moved.reserve(before.size());
+    for (const QModelIndex& index : before)
+        moved.insert(m_Rows.value(index.row()), -1);
+    for (int row = 0, found = 0; row < rows.size() && found < moved.size(); ++row) {
+        const auto held = moved.find(rows.at(row));
+        if (held != moved.end() && held.value() < 0) {
+            held.value() = row;
+            ++found;
+        }
+    }
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
-        const int row = rows.indexOf(m_Rows.value(index.row()));
+        const int row = moved.value(m_Rows.value(index.row()), -1);
         after.append(row >= 0 ? createIndex(row, 0) : QModelIndex());
     }
     m_Rows = rows;
@@ -418,8 +430,52 @@ void SortedContactFilter::onSourceRowsInserted(int first, int last)
         insertContact(m_Source->contactAt(row));
 }
 
+void SortedContactFilter::removeMany(int first, int last)
+{
+    // Looking each contact up in the order and the rows would take a walk per contact: a roster
+    // cleared at sign-out would hold the GUI thread for seconds.
+    QSet<const IContact*> gone;
+    gone.reserve(last - first + 1);
+    for (int row = first; row <= last; ++row) {
+        const IContact* contact = m_Source->contactAt(row);
+        gone.insert(contact);
+        m_Pending.remove(contact);
+    }
+    if (m_Ordering)
+        m_SortStale = true;
+    if (m_Matching)
+        m_FilterStale = true;
+    Rows order;
+    QVector<QString> names;
+    order.reserve(m_Order.size());
+    names.reserve(m_Names.size());
+    for (int i = 0; i < m_Order.size(); ++i) {
+        if (!gone.contains(m_Order.at(i))) {
+            order.append(m_Order.at(i));
+            names.append(m_Names.at(i));
+        }
+    }
+    m_Order = std::move(order);
+    m_Names = std::move(names);
+    Rows rows;
+    rows.reserve(m_Rows.size());
+    for (const IContact* contact : qAsConst(m_Rows)) {
+        if (!gone.contains(contact))
+            rows.append(contact);
+    }
+    if (rows.size() == m_Rows.size())
+        return;
+    beginResetModel();
+    m_Rows = std::move(rows);
+    endResetModel();
+}
+
 void SortedContactFilter::onSourceRowsAboutToBeRemoved(int first, int last)
 {
+    if (last - first >= MostRowsInsertedInPlace) {
+        removeMany(first, last);
+        return;
+    }
     for (int row = first; row <= last; ++row) {
         const IContact* contact = m_Source->contactAt(row);
         m_Pending.remove(contact);

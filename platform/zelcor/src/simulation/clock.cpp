@@ -15,8 +15,9 @@ namespace Simulation {
 namespace {
 
 const int NoOverride = -1;
-// The longest one turn of due answers runs before the event loop gets its turn.
-const qint64 TurnBudgetMs = 50;
+// The longest one turn of due answers runs before the event loop gets its turn: half a frame,
+// so that a burst (thousands of presence changes) leaves the window room to draw.
+const qint64 TurnBudgetMs = 8;
 QAtomicInt delayOverride(NoOverride);
 
 int delayFromEnvironment()

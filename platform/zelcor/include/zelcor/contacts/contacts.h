@@ -227,6 +227,8 @@ private:
     void storeGroup(IGroup* group);
     // The account's groups (not the built-in ones) in their order.
     QList<int> accountGroupOrder() const;
+    // Every group, built-in ones included, in the list's order.
+    QList<IGroup*> groupsInOrder() const;
     void dropGroup(int id);
     void contactChanged(IContact* contact);
     // contacts_changes.cpp

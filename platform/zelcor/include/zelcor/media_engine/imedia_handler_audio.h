@@ -4,6 +4,8 @@
 // A change is announced only when it changes something.
 
 #include <QByteArray>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -59,8 +61,12 @@ public:
     // False for a device the system does not have.
     bool selectOutputDevice(const QString& name);
     bool selectInputDevice(const QString& name);
-    // Reads the system's devices again; announces audioDeviceChanged when they changed.
+    // Reads the system's devices again; announces audioDeviceChanged when they changed. The
+    // system's devices are read on a worker (asking the sound system takes long) and taken up
+    // here once read; scripted devices at once. Until then the lists are as before.
     void updateDevices();
+    // True while a worker reads the system's devices.
+    bool isReadingDevices() const { return m_Reading.isRunning(); }
     // From now on the system reports these devices (a scripted machine, a plug-in or unplug);
     // devices given by name only are identified by their name.
     void setSystemDevices(const QStringList& outputs, const QStringList& inputs);
@@ -131,12 +137,26 @@ signals:
     void debugMessage(QString message);
 
 private:
+    struct SystemDeviceLists
+    {
+        DeviceList outputs;
+        DeviceList inputs;
+    };
     void applyDevices(const DeviceList& outputs, const DeviceList& inputs);
+    void readSystemDevices();
+    void takeReadDevices();
+    // The lists are known before they are handed out: a read under way is waited for, so an
+    // empty list never stands for devices not read yet.
+    void ensureDevicesRead();
     void openLevelMeter();
 
     QPointer<Simulation::Server> m_Server;
     bool m_Scripted = false;
     bool m_Updated = false;
+    QFuture<SystemDeviceLists> m_Reading;
+    QFutureWatcher<SystemDeviceLists> m_ReadWatcher;
+    bool m_ReadTaken = true;
+    bool m_ReadAgain = false;
     DeviceList m_ScriptedOutputs;
     DeviceList m_ScriptedInputs;
     DeviceList m_OutputDevices;

@@ -2,6 +2,9 @@
 // The contact list as groups with their contacts beneath: favourites, the account's groups,
 // all contacts (My Contacts) and the people waiting for an answer to a presence request. The
 // contacts manager keeps it current one row at a time; the filter can hide offline contacts.
+// The groups' members are found in one walk of the contacts, each contact naming its groups, and
+// every group knows the row of each member: a roster of 100,000 is neither walked once per group
+// nor searched for each contact that changes.
 
 #include "zelcor/models/contact_roles.h"
 #include "zelcor/models/contact_source.h"
@@ -23,10 +26,11 @@ class Groups : public QAbstractItemModel, public ContactSource
     Q_OBJECT
 public:
     enum Filter { ShowAll = 0, HideOffline = 16 };
-    using Membership = std::function<bool(const Contacts::IGroup*, const Contacts::IContact*)>;
+    // The ids of the groups a contact belongs to, built-in ones included.
+    using Membership = std::function<QList<int>(const Contacts::IContact*)>;
     using AllContacts = std::function<QList<Contacts::IContact*>()>;
 
-    Groups(Membership isMember, AllContacts contacts, QObject* parent = nullptr);
+    Groups(Membership groupsOf, AllContacts contacts, QObject* parent = nullptr);
     ~Groups() override;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -44,6 +48,8 @@ public:
     // ---- kept current by the contacts manager
     // Adds a group with the contacts that belong to it; built-in groups keep their places.
     void addGroup(Contacts::IGroup* group);
+    // Adds the groups not shown yet, their members found in one walk of the contacts.
+    void addGroups(const QList<Contacts::IGroup*>& groups);
     void removeGroup(Contacts::IGroup* group);
     void updateContact(Contacts::IContact* contact);
     void removeContact(const Contacts::IContact* contact);
@@ -54,11 +60,13 @@ public:
 
 private:
     struct Node;
-    bool shows(const Contacts::IGroup* group, const Contacts::IContact* contact) const;
-    QList<Contacts::IContact*> membersOf(const Contacts::IGroup* group) const;
+    // False for an offline contact while those are hidden.
+    bool showsContact(const Contacts::IContact* contact) const;
+    // Fills the members of `nodes` (new, or emptied) from every contact, in the contacts' order.
+    void fillMembers(const QList<Node*>& nodes) const;
     int insertionRow(const Contacts::IGroup* group) const;
 
-    Membership m_IsMember;
+    Membership m_GroupsOf;
     AllContacts m_AllContacts;
     QList<Node*> m_Nodes;
     int m_Filter = ShowAll;

@@ -84,6 +84,8 @@ private:
     void setSourceModelAgain();
     void onSourceRowsInserted(int first, int last);
     void onSourceRowsAboutToBeRemoved(int first, int last);
+    // Many rows going at once (the roster cleared): one walk of the order and of the rows.
+    void removeMany(int first, int last);
     void onSourceDataChanged(int first, int last);
 
     QPointer<Sessions::SessionManagerBase> m_Session;
