@@ -62,17 +62,8 @@ void Contacts::storeContact(IContact* contact)
 void Contacts::dropContact(IContact* contact)
 {
     // A contact another manager lent leaves this store only; it stays its lender's.
-    if (isShared(contact)) {
-        m_Shared.take(contact, false);
-        for (Models::ContactListModel* model : qAsConst(m_Models))
-            model->remove(contact);
-        if (m_GroupsModel)
-            m_GroupsModel->removeContact(contact);
-        m_Roster.removeOne(contact);
-        unindex(contact);
-        emit contactRemoved(*contact);
+    if (unlistShared(contact))
         return;
-    }
     tellBorrowersReleased(contact);
     for (Models::ContactListModel* model : qAsConst(m_Models))
         model->remove(contact);

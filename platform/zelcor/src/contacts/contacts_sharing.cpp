@@ -30,10 +30,10 @@ IContact* Contacts::shareStoredContact(Contacts* lender, const QString& director
     return contact;
 }
 
-void Contacts::releaseShared(IContact* contact)
+bool Contacts::unlistShared(IContact* contact)
 {
     if (!m_Shared.take(contact, false))
-        return;
+        return false;
     for (Models::ContactListModel* model : qAsConst(m_Models))
         model->remove(contact);
     if (m_GroupsModel)
@@ -41,6 +41,13 @@ void Contacts::releaseShared(IContact* contact)
     m_Roster.removeOne(contact);
     unindex(contact);
     emit contactRemoved(*contact);
+    return true;
+}
+
+void Contacts::releaseShared(IContact* contact)
+{
+    if (!unlistShared(contact))
+        return;
 
     IContact* copy = makeTemporary();
     copy->setKey(contact->key());

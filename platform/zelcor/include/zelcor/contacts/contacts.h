@@ -212,6 +212,8 @@ private:
     // The lender lets go of `contact`: it leaves this store, a copy of its own takes its place.
     void releaseShared(IContact* contact);
     void releaseSharedFrom(const Contacts* lender);
+    // Takes a borrowed contact off this store's lists; false when it was not borrowed.
+    bool unlistShared(IContact* contact);
     // Each store `contact` is lent to hears of it; called while it is still whole.
     void tellBorrowersReleased(IContact* contact);
     void tellBorrowersChanged(IContact* contact);
