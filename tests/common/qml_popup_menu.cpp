@@ -126,8 +126,12 @@ bool clickShownEntry(QObject* entry)
 
 bool choosePopupEntry(const QQuickItem* root, const QStringList& path)
 {
-    QObject* menu = shownPopupMenu(root);
-    if (!menu || path.isEmpty())
+    return chooseMenuEntry(shownPopupMenu(root), path);
+}
+
+bool chooseMenuEntry(const QObject* menu, const QStringList& path)
+{
+    if (!menu || !menu->property("__popupVisible").toBool() || path.isEmpty())
         return false;
     // Each sub-menu on the way opens with a click on its title, as the user opens it.
     for (int depth = 1; depth <= path.size(); ++depth) {

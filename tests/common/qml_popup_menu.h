@@ -18,6 +18,8 @@ QObject* popupEntry(const QObject* menu, const QStringList& path);
 // Chooses the entry at the end of the path in the shown popup, the way a click on it does: the
 // menu closes and the entry reports its trigger. False when no such entry is shown and enabled.
 bool choosePopupEntry(const QQuickItem* root, const QStringList& path);
+// The same in any shown QML menu (a menu of the bar, say).
+bool chooseMenuEntry(const QObject* menu, const QStringList& path);
 // The root item of the visible QML window whose popup menu is shown now, or null.
 QQuickItem* rootWithShownPopup();
 // The entry labels the shown popup windows draw ("menuEntryLabel" of the menu style), in the

@@ -428,6 +428,54 @@ private slots:
         QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
     }
 
+    // A call's sub-menu in the main window's Conversations menu acts as the call's own
+    // Communication menu does: choosing Hold Call there holds the call, whether Conversations
+    // stands in the bar or, in a narrow window, in the bar's overflow menu.
+    void conversationsHoldsACallFromItsSubMenu_data()
+    {
+        QTest::addColumn<bool>("overflowed");
+        QTest::newRow("in the bar") << false;
+        QTest::newRow("in the overflow menu") << true;
+    }
+
+    void conversationsHoldsACallFromItsSubMenu()
+    {
+        QFETCH(bool, overflowed);
+        QML::MainWindow* window = m_App->mainWindow();
+        Utils::CommunicationsWindowManager* manager
+            = window->getMenuHandler()->getProvidersFactory()->getCommunicationsWindowManager();
+        QVERIFY(session()->commsSessionController()->createCall(QStringLiteral("+155501003"), 4));
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 1);
+        Utils::CommunicationSessionUiData* uiData = manager->getCommsUiDatas().first();
+        QTRY_VERIFY(uiData->getSession()->getCall());
+        Zelcor::MediaEngine::CallBasePtr* call = uiData->getSession()->getCall();
+        QTRY_COMPARE(call->getCallState(), int(Zelcor::MediaEngine::CallBasePtr::InACall));
+
+        window->showAndActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const int width = window->width();
+        QObject* conversations = barMenu(window, MenuId::EConversations);
+        QVERIFY(conversations);
+        QObject* shown = conversations;
+        QStringList hold { uiData->getTitle(), QStringLiteral("Hold Call") };
+        if (overflowed) {
+            window->resize(260, window->height());
+            QTRY_VERIFY(conversations->property("overflowed").toBool());
+            shown = window->rootObject()->findChild<QObject*>(QStringLiteral("menuBarOverflow"));
+            QVERIFY(shown);
+            hold.prepend(QStringLiteral("Conversations"));
+        }
+        QVERIFY(QMetaObject::invokeMethod(shown, "__popup", Q_ARG(QRectF, QRectF(10, 10, 0, 0)), Q_ARG(int, -1)));
+        QTRY_VERIFY(shown->property("__popupVisible").toBool());
+        QVERIFY(TestSupport::chooseMenuEntry(shown, hold));
+        QTRY_VERIFY(call->isOnHold());
+        QTRY_VERIFY(!shown->property("__popupVisible").toBool());
+
+        window->resize(width, window->height());
+        call->close();
+        QTRY_COMPARE(manager->getCommsUiDatas().size(), 0);
+    }
+
     // In a call with one person the Sharing menu offers Start Sharing at once: the session has
     // its share room from the start, and a room nobody has entered is no running share.
     void sharingEntriesInACall()
