@@ -44,11 +44,8 @@ bool Contacts::unlistShared(IContact* contact)
     return true;
 }
 
-void Contacts::releaseShared(IContact* contact)
+IContact* Contacts::copyOfShared(const IContact* contact)
 {
-    if (!unlistShared(contact))
-        return;
-
     IContact* copy = makeTemporary();
     copy->setKey(contact->key());
     copy->m_Fields = contact->m_Fields;
@@ -57,6 +54,14 @@ void Contacts::releaseShared(IContact* contact)
     copy->m_SortText = contact->m_SortText;
     if (m_PrepareSharedCopy)
         m_PrepareSharedCopy(copy);
+    return copy;
+}
+
+void Contacts::releaseShared(IContact* contact)
+{
+    if (!unlistShared(contact))
+        return;
+    IContact* copy = copyOfShared(contact);
     storeContact(copy);
     contactChanged(copy);
     emit contactAdded(copy);
@@ -64,10 +69,36 @@ void Contacts::releaseShared(IContact* contact)
 
 void Contacts::releaseSharedFrom(const Contacts* lender)
 {
-    const QList<IContact*> roster = m_Roster;
-    for (IContact* contact : roster) {
-        if (isShared(contact) && contact->manager() == lender)
-            releaseShared(contact);
+    // A lender that goes takes back every contact at once (a directory of 100,000 users): each
+    // copy takes its contact's row in one pass, where one removal at a time renumbered the rows
+    // behind it every time.
+    QHash<const IContact*, IContact*> copies;
+    QList<IContact*> released;
+    QList<IContact*> kept;
+    kept.reserve(m_Roster.size());
+    for (IContact* contact : qAsConst(m_Roster)) {
+        if (isShared(contact) && contact->manager() == lender) {
+            copies.insert(contact, copyOfShared(contact));
+            released.append(contact);
+        } else {
+            kept.append(contact);
+        }
+    }
+    if (copies.isEmpty())
+        return;
+    m_Roster = kept;
+    for (Models::ContactListModel* model : qAsConst(m_Models))
+        model->replaceAll(copies);
+    for (IContact* contact : qAsConst(released)) {
+        IContact* copy = copies.value(contact);
+        m_Shared.take(contact, false);
+        if (m_GroupsModel)
+            m_GroupsModel->removeContact(contact);
+        unindex(contact);
+        emit contactRemoved(*contact);
+        storeContact(copy);
+        contactChanged(copy);
+        emit contactAdded(copy);
     }
 }
 

@@ -120,6 +120,25 @@ void ContactListModel::remove(const IContact* contact)
     endRemoveRows();
 }
 
+void ContactListModel::replaceAll(const QHash<const IContact*, IContact*>& replacements)
+{
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_Contacts.size(); ++row) {
+        const auto replacement = replacements.constFind(m_Contacts.at(row));
+        if (replacement == replacements.constEnd())
+            continue;
+        m_Rows.take(m_Contacts.at(row));
+        m_Contacts[row] = replacement.value();
+        m_Rows.insert(replacement.value(), row);
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first), index(last));
+}
+
 void ContactListModel::clear()
 {
     if (m_Contacts.isEmpty())

@@ -122,6 +122,11 @@ private slots:
         QVERIFY(bob);
         // Bob stays lent while his lender keeps him.
         QCOMPARE(bob->isSearchResult(), how == QLatin1String("lender gone"));
+        if (how == QLatin1String("lender gone")) {
+            // Taken back at once, each copy stands in its contact's row.
+            QCOMPARE(list->rowOf(copy.data()), 0);
+            QCOMPARE(list->rowOf(bob), 1);
+        }
         if (how != QLatin1String("lender gone"))
             delete lender;
     }

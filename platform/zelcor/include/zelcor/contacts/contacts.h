@@ -214,6 +214,8 @@ private:
     void releaseSharedFrom(const Contacts* lender);
     // Takes a borrowed contact off this store's lists; false when it was not borrowed.
     bool unlistShared(IContact* contact);
+    // A contact of this store's own with what the borrowed `contact` shows.
+    IContact* copyOfShared(const IContact* contact);
     // Each store `contact` is lent to hears of it; called while it is still whole.
     void tellBorrowersReleased(IContact* contact);
     void tellBorrowersChanged(IContact* contact);

@@ -46,6 +46,8 @@ public:
     // Adds, refreshes or removes the row of `contact` as the rule now says.
     void update(Contacts::IContact* contact);
     void remove(const Contacts::IContact* contact);
+    // Puts each listed contact's stand-in in its row, in one pass and without moving a row.
+    void replaceAll(const QHash<const Contacts::IContact*, Contacts::IContact*>& replacements);
     void clear();
 
 private:
