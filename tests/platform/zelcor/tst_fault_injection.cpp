@@ -137,6 +137,8 @@ private slots:
         Zelcor::Simulation::Server* server = Driver::instance()->server();
         QVERIFY(server->contacts().addGroup(QStringLiteral("demo"), QStringLiteral("Before")) > 0);
         QVERIFY(fixture.signOut());
+        // The state is written on a worker thread.
+        QTRY_VERIFY(QFileInfo::exists(server->stateFilePath()));
         const QMap<QString, QByteArray> before = storedFiles(fixture.folder());
         QVERIFY(before.contains(QFileInfo(server->stateFilePath()).fileName()));
         QVERIFY(before.contains("credentials.dat"));

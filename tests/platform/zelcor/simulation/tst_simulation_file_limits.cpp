@@ -112,7 +112,7 @@ private slots:
             QCOMPARE(copies.size(), 1);
             QCOMPARE(QFileInfo(dir.filePath(copies.first())).size(), StateFile::MaxBytes + 1);
             QCOMPARE(inodeOf(dir.filePath(copies.first())), inode);
-            QCOMPARE(saved.count(), 1);
+            QTRY_COMPARE(saved.count(), 1);
             QVERIFY(QFileInfo(path).size() < 4096);
         } else {
             QVERIFY(corruptCopies(path).isEmpty());

@@ -2,6 +2,7 @@
 #include "settle.h"
 #include "stderr_capture.h"
 
+#include "zelcor/simulation/clock.h"
 #include "zelcor/simulation/data_loader.h"
 #include "zelcor/simulation/server.h"
 
@@ -513,6 +514,59 @@ private slots:
         QCOMPARE(reader.contacts().groups(ann).size(), 2);
         QVERIFY(reader.records().voicemails(ann).isEmpty());
         QVERIFY(reader.rooms().checkRoomPassword(ann, annRoom, QStringLiteral("Room-Secret-77")));
+    }
+
+    // With the program's own delay, changes made one after another in separate turns (a contact,
+    // its group, another) cost one write, which holds all of them.
+    void aBurstOfChangesIsWrittenOnce()
+    {
+        QTemporaryDir folder;
+        Clock::setDelayMs(Clock::DefaultDelayMs);
+        Server server(Fixture::minimalServiceData(), folder.path());
+        QSignalSpy saved(&server, &Server::stateSaved);
+        Contact contact;
+        contact.displayName = QStringLiteral("Locksmith");
+        const int added = server.contacts().addContact(ann, contact);
+        QVERIFY(added > 0);
+        QCoreApplication::processEvents();
+        const int group = server.contacts().addGroup(ann, QStringLiteral("Work"));
+        QVERIFY(group > 0);
+        QCoreApplication::processEvents();
+        QVERIFY(server.contacts().addContactToGroup(ann, added, group));
+        QVERIFY(server.contacts().removeContact(ann, 2));
+        QTRY_COMPARE(saved.count(), 1);
+        QTest::qWait(500);
+        Clock::setDelayMs(-1);
+        QCOMPARE(saved.count(), 1);
+
+        Server reader(Fixture::minimalServiceData(), folder.path());
+        QCOMPARE(reader.contacts().contact(ann, added).displayName, QStringLiteral("Locksmith"));
+        QCOMPARE(reader.contacts().groups(ann).size(), 2);
+        QCOMPARE(reader.contacts().contacts(ann).size(), 2);
+    }
+
+    // Quitting right after a change, or while a write runs, keeps every change: the store writes
+    // what is still waiting when it goes, after the write that runs.
+    void quittingKeepsTheLastChanges_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("no write yet") << false;
+        QTest::newRow("a write running") << true;
+    }
+    void quittingKeepsTheLastChanges()
+    {
+        QFETCH(bool, writing);
+        QTemporaryDir folder;
+        {
+            Server server(Fixture::minimalServiceData(), folder.path());
+            QVERIFY(server.contacts().setFavourite(ann, 2, true));
+            if (writing)
+                QCoreApplication::processEvents(); // hands the first change to the writer
+            QVERIFY(server.contacts().addGroup(ann, QStringLiteral("Work")) > 0);
+        }
+        Server reader(Fixture::minimalServiceData(), folder.path());
+        QVERIFY(reader.contacts().contact(ann, 2).favourite);
+        QCOMPARE(reader.contacts().groups(ann).size(), 2);
     }
 
     void behaviour()

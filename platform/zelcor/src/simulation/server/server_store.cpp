@@ -12,10 +12,31 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QSaveFile>
+#include <QThreadPool>
 
 namespace Zelcor {
 namespace Simulation {
+
+namespace {
+
+// Changes of one burst (a contact and its group, a few in a row) cost one write.
+const int SaveDelayMs = 250;
+
+// One thread for the state files of every store, so writes of one path never overtake each other
+// and a store that starts can wait for all that still run.
+QThreadPool& stateWriter()
+{
+    static QThreadPool* pool = [] {
+        auto* writer = new QThreadPool;
+        writer->setMaxThreadCount(1);
+        return writer;
+    }();
+    return *pool;
+}
+
+} // namespace
 
 ServerStore::ServerStore(const ServiceData& data, const QString& dataFolder, QObject* parent)
     : QObject(parent)
@@ -27,8 +48,9 @@ ServerStore::ServerStore(const ServiceData& data, const QString& dataFolder, QOb
 
 ServerStore::~ServerStore()
 {
-    if (m_SavePending)
-        save();
+    stateWriter().waitForDone();
+    if (m_SavePending && !filePath().isEmpty() && m_MayWrite)
+        write(m_DataFolder, filePath(), m_Data.accountData);
 }
 
 AccountData* ServerStore::account(const QString& userName)
@@ -56,13 +78,17 @@ void ServerStore::changed()
     if (m_SavePending || m_DataFolder.isEmpty())
         return;
     m_SavePending = true;
-    Clock::later(this, 0, [this] { save(); });
+    if (!m_Writing)
+        Clock::later(this, Clock::scaled(SaveDelayMs), [this] { save(); });
 }
 
 void ServerStore::load()
 {
     const QString path = filePath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty())
+        return;
+    stateWriter().waitForDone();
+    if (!QFileInfo::exists(path))
         return;
     QByteArray content;
     QString error;
@@ -101,22 +127,46 @@ void ServerStore::refuse(const QString& path, const QString& reason)
 
 void ServerStore::save()
 {
+    if (!m_SavePending || m_Writing)
+        return;
     m_SavePending = false;
     const QString path = filePath();
     if (path.isEmpty() || !m_MayWrite)
         return;
+    m_Writing = true;
+    const QString folder = m_DataFolder;
+    const QMap<QString, AccountData> accounts = m_Data.accountData;
+    // The destructor waits for the writer before `this` goes, so the answer always finds it.
+    stateWriter().start(QRunnable::create([this, folder, path, accounts] {
+        const bool ok = write(folder, path, accounts);
+        QMetaObject::invokeMethod(
+            this, [this, ok] { written(ok); }, Qt::QueuedConnection);
+    }));
+}
+
+void ServerStore::written(bool ok)
+{
+    m_Writing = false;
+    if (ok)
+        emit saved();
+    if (m_SavePending)
+        Clock::later(this, Clock::scaled(SaveDelayMs), [this] { save(); });
+}
+
+bool ServerStore::write(const QString& folder, const QString& path, const QMap<QString, AccountData>& accounts)
+{
     // The state names the account's contacts, history and rooms: nobody else's business.
     QString error;
-    if (!Qor::Core::File::makeOwnerOnlyFolder(m_DataFolder) || !Qor::Core::File::prepareOwnerOnlyFile(path, &error)) {
+    if (!Qor::Core::File::makeOwnerOnlyFolder(folder) || !Qor::Core::File::prepareOwnerOnlyFile(path, &error)) {
         SIMULATION_LOG_ERROR << "Simulated service state \"" << path << "\" not written: " << error;
-        return;
+        return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(StateFile::write(m_Data.accountData)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(StateFile::write(accounts)) < 0 || !file.commit()) {
         SIMULATION_LOG_ERROR << "Simulated service state \"" << path << "\" not written: " << file.errorString();
-        return;
+        return false;
     }
-    emit saved();
+    return true;
 }
 
 } // namespace Simulation
