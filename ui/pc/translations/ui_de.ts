@@ -3110,6 +3110,13 @@ Zulassen? </translation>
     </message>
 </context>
 <context>
+    <name>QML::SessionDebugWindow</name>
+    <message>
+        <source>Session Debug</source>
+        <translation>Sitzungsdiagnose</translation>
+    </message>
+</context>
+<context>
     <name>QML::About</name>
     <message>
         <source>version %1 build %2</source>

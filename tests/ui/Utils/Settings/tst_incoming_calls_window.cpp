@@ -80,6 +80,32 @@ private slots:
         QTRY_COMPARE(TestSupport::findVisibleItems(content, QStringLiteral("settingsAnywhereDetails")).size(), 1);
     }
 
+    // At the window's narrowest, the anywhere group's longest check box text wraps within its
+    // column instead of running past the page's right edge.
+    void aLongCheckBoxTextWrapsWithinThePage()
+    {
+        QVERIFY(m_Window->minimumWidth() > 0);
+        m_Window->resize(m_Window->minimumWidth(), m_Window->height());
+        QVERIFY(TestSupport::settle());
+        const QString text = QStringLiteral("Alert all enabled locations for Click-to-Dial");
+        QQuickItem* box = nullptr;
+        QTRY_VERIFY(box = findCheckBox(text));
+        QQuickItem* label = nullptr;
+        for (QQuickItem* item : box->findChildren<QQuickItem*>()) {
+            if (item->property("text").toString() == text && item->property("wrapMode").isValid())
+                label = item;
+        }
+        QVERIFY(label);
+        QTRY_VERIFY(label->height() > 0);
+        const qreal labelRight = label->mapToScene(QPointF(label->width(), 0)).x();
+        const qreal columnRight = box->parentItem()->mapToScene(QPointF(box->parentItem()->width(), 0)).x();
+        QVERIFY2(
+            labelRight <= columnRight + 0.5, qPrintable(QStringLiteral("%1 > %2").arg(labelRight).arg(columnRight)));
+        QVERIFY(labelRight <= m_Window->width());
+        // Its words all show: the box grows with its lines.
+        QVERIFY(box->height() >= label->height());
+    }
+
     void aForwardingNumberTypedInItsRowReachesTheServer()
     {
         // The rows show while the forwarding switch is on.
@@ -126,6 +152,16 @@ private slots:
     }
 
 private:
+    QQuickItem* findCheckBox(const QString& text) const
+    {
+        for (QQuickItem* box :
+            TestSupport::findVisibleItems(m_Window->contentItem(), QStringLiteral("settingsCheckBox"))) {
+            if (box->property("text").toString() == text)
+                return box;
+        }
+        return nullptr;
+    }
+
     Utils::Settings::SettingsPage* pageOf(SettingsPageType::Value type) const
     {
         for (Utils::Settings::SettingsPage* page : m_Model->pages()) {

@@ -17,6 +17,7 @@
 #include "zelcor/sessions/sub_session.h"
 #include "zelcor/setting/settings.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -106,6 +107,10 @@ private slots:
         TestSupport::QmlWarningGuard guard;
         QML::SessionDebugWindow window;
         QVERIFY(window.loadQML(QStringLiteral("qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml"), true));
+        // A reader names the window by its title.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Session Debug"));
         auto* model = new Zelcor::Sessions::SessionModel;
         auto* sip = new Zelcor::Sessions::SubSession(
             Zelcor::Sessions::SubSession::SIP, 1, true, QStringLiteral("sip.example.test"), model);

@@ -7,6 +7,7 @@
 #include "zelcor/contacts/icontact.h"
 #include "zelcor/data/comms_session_participant.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,6 +30,8 @@ ContactMouseOver::ContactMouseOver(Providers::Factory* factory, QWindow* parent)
     , m_LeaveTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("contactMouseOver"));
+    // Created hidden ahead of its first use, the card still reads as the program's own window.
+    setTitle(QCoreApplication::applicationName());
     m_HideTimer->setSingleShot(true);
     m_LeaveTimer->setSingleShot(true);
     if (m_Factory)

@@ -8,6 +8,7 @@ namespace QML {
 SessionDebugWindow::SessionDebugWindow(QWindow* parent)
     : Window(false, true, parent)
 {
+    setTitle(tr("Session Debug"));
     // The document offers a switch for each forced IP version setting published here; this
     // build has none, so the switches stay hidden.
     setContextProperty(QStringLiteral("forceIPv4Setting"), nullptr);

@@ -13,6 +13,7 @@
 #include "zelcor/utils/conference_room_helper.h"
 #include "zelcor/utils/credentials/credentials_manager.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QPointer>
 #include <QQuickItem>
@@ -84,6 +85,15 @@ private slots:
         m_Credentials.reset();
         qunsetenv(Room::ConfigurationVariable);
         Settings::setRunMode(0);
+    }
+
+    // Frameless, the wizard still has a title: a reader names it by the program's name.
+    void aReaderNamesTheWizard()
+    {
+        QVERIFY(!QCoreApplication::applicationName().isEmpty());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_Wizard.data());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QCoreApplication::applicationName());
     }
 
     void agreementAfterSignIn()

@@ -39,6 +39,7 @@ ConferenceRoomAdminUi::ConferenceRoomAdminUi(Zelcor::Services::CalendarManager* 
 {
     setCurrentPage(LoginPage);
     setFlags(flags() | Qt::FramelessWindowHint);
+    setTitle(QCoreApplication::applicationName());
     // The calendar's web sign-in page needs the web engine.
     Startup::allowWebEngine();
 }

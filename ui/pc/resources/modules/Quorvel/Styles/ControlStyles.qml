@@ -208,6 +208,36 @@ Item {
             renderType: controlStyles.nativeRenderType
         }
     }
+    // As the check box, its text wrapped within the box's width: a settings column is narrower
+    // than its longest descriptions.
+    property Component settingsCheckBoxStyle: CheckBoxStyle {
+        spacing: 6
+        indicator: Rectangle {
+            implicitWidth: 14
+            implicitHeight: 14
+            radius: 4
+            color: control.checked ? controlStyles.color("PrimaryButton") : "transparent"
+            border.width: 1
+            border.color: controlStyles.color(control.checked ? "PrimaryButton" : "Separators")
+            opacity: control.enabled ? 1 : 0.5
+
+            Text {
+                anchors.centerIn: parent
+                visible: control.checked
+                text: "\u2713"
+                font.pixelSize: newKeloStyle.fontSizeSmall
+                color: controlStyles.color("PrimaryButtonReverse")
+            }
+        }
+        label: Text {
+            width: Math.max(0, control.width - 14 - 6)
+            text: control.text
+            wrapMode: Text.Wrap
+            font: controlStyles.textFont
+            color: controlStyles.color(controlStyles.loginWindow ? "LoginText" : "PrimaryContentText")
+            renderType: controlStyles.nativeRenderType
+        }
+    }
     property Component settingsRadioButtonStyle: RadioButtonStyle {
         spacing: 6
         indicator: RadioIndicator {

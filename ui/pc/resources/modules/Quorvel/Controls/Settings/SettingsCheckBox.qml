@@ -31,7 +31,7 @@ FocusScope {
         focus: true
         activeFocusOnTab: true
         text: control.modelData ? control.modelData.description : ""
-        style: controlStyles.checkBoxStyle
+        style: controlStyles.settingsCheckBoxStyle
         onCheckedChanged: {
             if (control.modelData && control.modelData.on !== checked)
                 control.modelData.on = checked
