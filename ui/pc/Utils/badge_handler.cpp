@@ -1,7 +1,7 @@
 #include "Utils/badge_handler.h"
 
 #include "Utils/app_logging.h"
-#include "libqml/utils/style.h"
+#include "Utils/style_access.h"
 #include "zelcor/models/timeline.h"
 
 #include <QPainter>
@@ -77,7 +77,7 @@ QPixmap BadgeHandler::requestPixmap(const QString& id, QSize* size, const QSize&
         triangle.lineTo(area.bottomRight());
         triangle.lineTo(area.bottomLeft());
         triangle.closeSubpath();
-        const QML::Style* style = QML::Style::instance();
+        const StyleAccess* style = StyleAccess::current();
         const QColor red = style ? style->getColor(QStringLiteral("SymbolicRed")) : QColor(Qt::red);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);

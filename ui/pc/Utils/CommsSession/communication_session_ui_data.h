@@ -52,6 +52,7 @@ class ContactMouseOver;
 class LiveMeetingDebugWindow;
 class OrskShareSelector;
 class ShareControlPanel;
+class Window;
 } // namespace QML
 namespace Providers {
 class ConfigXML;
@@ -193,7 +194,7 @@ public:
     void releaseVideoItems();
 
     QString getIconPath() const override;
-    void connectWindowSpecificSignals(QML::Window* window, bool ownWindow) override;
+    void connectWindowSpecificSignals(QObject* window, bool ownWindow) override;
     void disconnectWindowSpecificSignals() override;
 
     // ---- tab title (SessionTitle), icon and contact card (SessionContactCard)

@@ -114,8 +114,10 @@ void CommunicationSessionUiData::handleShareChanged(bool shareStarted)
     emit shareStateChanged(shareStarted);
 }
 
-void CommunicationSessionUiData::connectWindowSpecificSignals(QML::Window* window, bool ownWindow)
+void CommunicationSessionUiData::connectWindowSpecificSignals(QObject* windowObject, bool ownWindow)
 {
+    // The tab's windows are the program's QML windows; another object counts as none.
+    auto* window = qobject_cast<QML::Window*>(windowObject);
     disconnectWindowSpecificSignals();
     TabData::connectWindowSpecificSignals(window, ownWindow);
     if (m_MenuBarHandler)

@@ -11,8 +11,8 @@
 #include "Utils/CommsWindow/window_manager_chat_helper.h"
 #include "Utils/app_logging.h"
 #include "Utils/application_services.h"
+#include "Utils/style_access.h"
 #include "libqml/components/main_window.h"
-#include "libqml/utils/style.h"
 #include "notificationmanager.h"
 #include "zelcor/configuration/config.h"
 #include "zelcor/configuration/config_ids.h"
@@ -78,8 +78,8 @@ bool CommunicationsWindowManager::Initialize(Zelcor::Sessions::SessionManagerBas
     initMWI();
     m_WebcollabController = session->webcollabController();
     if (m_WebcollabController) {
-        CHECKED_CONNECT(
-            QML::Style::instance(), &QML::Style::colorsChanged, this, &CommunicationsWindowManager::onStyleChanged);
+        if (StyleAccess* style = StyleAccess::current())
+            style->connectColorsChanged(this, [this] { onStyleChanged(); });
         onStyleChanged();
     }
     return true;

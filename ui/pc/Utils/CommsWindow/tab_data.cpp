@@ -1,7 +1,6 @@
 #include "Utils/CommsWindow/tab_data.h"
 
 #include "Utils/app_logging.h"
-#include "libqml/window/qml_window.h"
 
 namespace Utils {
 
@@ -54,18 +53,19 @@ void TabData::setUiShowMode(CommsUIDefs::UiShowMode mode)
     emit uiShowChanged(mode != CommsUIDefs::NoUiShown);
 }
 
-void TabData::connectWindowSpecificSignals(QML::Window* window, bool connectSignals)
+void TabData::connectWindowSpecificSignals(QObject* windowObject, bool connectSignals)
 {
+    auto* window = qobject_cast<QWindow*>(windowObject);
     setWindow(window);
     if (!connectSignals)
         return;
-    CHECKED_CONNECT(this, &TabData::closeWindow, window, &QML::Window::close);
+    CHECKED_CONNECT(this, &TabData::closeWindow, window, &QWindow::close);
 }
 
 void TabData::disconnectWindowSpecificSignals()
 {
-    if (auto* window = qobject_cast<QML::Window*>(m_Window.data()))
-        disconnect(this, &TabData::closeWindow, window, &QML::Window::close);
+    if (QWindow* window = m_Window.data())
+        disconnect(this, &TabData::closeWindow, window, &QWindow::close);
 }
 
 bool TabData::closeUi()

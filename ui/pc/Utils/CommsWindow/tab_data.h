@@ -10,10 +10,6 @@
 #include <QUuid>
 #include <QWindow>
 
-namespace QML {
-class Window;
-}
-
 namespace Utils {
 
 class TabData : public QObject
@@ -28,8 +24,9 @@ public:
     explicit TabData(QObject* parent = nullptr);
 
     virtual QString getIconPath() const = 0;
-    // Records the window; with connectSignals the tab's closeWindow also closes it.
-    virtual void connectWindowSpecificSignals(QML::Window* window, bool connectSignals);
+    // Records the window (none for an object that is not a window); with connectSignals the
+    // tab's closeWindow also closes it.
+    virtual void connectWindowSpecificSignals(QObject* window, bool connectSignals);
     // Undoes the connections of connectWindowSpecificSignals; the window stays recorded.
     virtual void disconnectWindowSpecificSignals();
 

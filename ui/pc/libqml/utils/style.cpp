@@ -71,6 +71,11 @@ Style* Style::instance()
     return m_self;
 }
 
+QMetaObject::Connection Style::connectColorsChanged(QObject* receiver, std::function<void()> slot)
+{
+    return CHECKED_CONNECT(this, &Style::colorsChanged, receiver, std::move(slot));
+}
+
 void Style::setFontFamily(const QString& family, bool force)
 {
     if (family == m_FontFamily && !force)

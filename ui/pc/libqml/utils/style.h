@@ -5,6 +5,7 @@
 // named font sizes and spacings.
 // Every palette change ends in colorsChanged.
 
+#include "Utils/style_access.h"
 #include "libqml/utils/png_color_table.h"
 #include "libqml/utils/style_metrics.h"
 
@@ -19,7 +20,7 @@
 
 namespace QML {
 
-class Style : public QObject
+class Style : public QObject, public Utils::StyleAccess
 {
     Q_OBJECT
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamilyProperty NOTIFY fontFamilyChanged)
@@ -100,7 +101,8 @@ public:
     void readImageColors();
 
     // An id the palette does not name is reported in the QML contract category and logged.
-    Q_INVOKABLE QColor getColor(const QString& id) const;
+    Q_INVOKABLE QColor getColor(const QString& id) const override;
+    QMetaObject::Connection connectColorsChanged(QObject* receiver, std::function<void()> slot) override;
     Q_INVOKABLE QStringList colorNames(int level) const;
     Q_INVOKABLE void changeColor(const QString& colorId, const QString& color);
     Q_INVOKABLE void invertAll(int level);
