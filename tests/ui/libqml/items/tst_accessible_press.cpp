@@ -22,6 +22,14 @@ QAccessibleActionInterface* actionsOf(QQuickWindow* window, const QString& objec
     return accessible ? accessible->actionInterface() : nullptr;
 }
 
+bool showPressableRows(TestSupport::QmlTestWindow& window)
+{
+    if (!window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")))
+        return false;
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 } // namespace
 
 class TestAccessiblePress : public QObject
@@ -51,10 +59,7 @@ private slots:
         TestSupport::SharedQmlEngineScope scope;
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(
-            window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showPressableRows(window));
         QQuickItem* root = TestSupport::findItem(&window, QStringLiteral("root"));
         QVERIFY(root);
 
@@ -76,10 +81,7 @@ private slots:
         TestSupport::SharedQmlEngineScope scope;
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(
-            window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showPressableRows(window));
         QQuickItem* root = TestSupport::findItem(&window, QStringLiteral("root"));
         QVERIFY(root);
 
@@ -109,10 +111,7 @@ private slots:
         TestSupport::SharedQmlEngineScope scope;
         TestSupport::QmlWarningGuard guard;
         TestSupport::QmlTestWindow window;
-        QVERIFY(
-            window.loadDocument(QStringLiteral(KELO_SOURCE_DIR "/tests/ui/libqml/items/documents/PressableRows.qml")));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showPressableRows(window));
         QQuickItem* list = TestSupport::findItem(&window, QStringLiteral("longList"));
         QVERIFY(list);
         QAccessibleInterface* bar

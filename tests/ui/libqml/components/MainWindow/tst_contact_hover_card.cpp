@@ -21,6 +21,18 @@
 
 using QML::ContactHoverCard;
 
+namespace {
+
+// The card reads the pointer against the window it belongs to: that window is shown and active.
+bool showAndActivate(QWindow& window)
+{
+    window.show();
+    window.requestActivate();
+    return QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == &window; });
+}
+
+} // namespace
+
 class TestContactHoverCard : public QObject
 {
     Q_OBJECT
@@ -84,9 +96,7 @@ private slots:
     {
         QWindow window;
         ContactHoverCard hover(m_Factory.get(), &window, nullptr);
-        window.show();
-        window.requestActivate();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), &window);
+        QVERIFY(showAndActivate(window));
         QML::ContactMouseOver* card = hover.card();
         QVERIFY(card);
 
@@ -124,9 +134,7 @@ private slots:
     {
         QWindow window;
         ContactHoverCard hover(m_Factory.get(), &window, nullptr);
-        window.show();
-        window.requestActivate();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), &window);
+        QVERIFY(showAndActivate(window));
         QML::ContactMouseOver* card = hover.card();
         QVERIFY(card);
         Zelcor::Contacts::IContact* other = session()->contactsManager()->getContact(3).data();
