@@ -389,6 +389,7 @@ private slots:
         QML::MainWindow* window = m_App->mainWindow();
         Utils::CommunicationsWindowManager* manager
             = window->getMenuHandler()->getProvidersFactory()->getCommunicationsWindowManager();
+        m_Log.mark();
         QVERIFY(driver()->offerIncomingCall(QStringLiteral("alice.martin")));
         QTRY_COMPARE(manager->getCommsUiDatas().size(), 1);
         Utils::CommunicationSessionUiData* uiData = manager->getCommsUiDatas().first();
@@ -398,6 +399,7 @@ private slots:
         // Nor does the main window's list of it, nor its votes.
         QVERIFY(!handler->itemsBuilt());
         QVERIFY(handler->findChildren<Utils::Menu::MenuItem*>().isEmpty());
+        QVERIFY(!m_Log.contains(QStringLiteral("Unhandled id")));
 
         window->showAndActivate();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -407,6 +409,8 @@ private slots:
             QMetaObject::invokeMethod(conversations, "__popup", Q_ARG(QRectF, QRectF(10, 10, 0, 0)), Q_ARG(int, -1)));
         QTRY_VERIFY(conversations->property("__popupVisible").toBool());
         QVERIFY(handler->itemsBuilt());
+        // The contact entries' handler records the ids it leaves to others as it is built.
+        QVERIFY(m_Log.contains(QStringLiteral("Unhandled id")));
         QObject* callMenu = TestSupport::popupEntry(conversations, { uiData->getTitle() });
         QVERIFY2(callMenu, qPrintable(TestSupport::popupEntries(conversations).join('|')));
         // A call that rings offers to hold it only once answered; its window or tab is not shown
